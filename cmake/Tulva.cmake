@@ -1,0 +1,25 @@
+# One source folder, one static library: tulva_folder(NAME <name> [DEPS <targets...>])
+# takes every .cpp/.h below the calling folder, so adding a unit needs no edit here.
+set(TULVA_PCH_HEADER ${PROJECT_SOURCE_DIR}/src/platform/Pch.h)
+
+function(tulva_folder)
+  cmake_parse_arguments(F "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(tulva_${F_NAME} STATIC ${sources})
+  target_include_directories(tulva_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tulva_${F_NAME} PUBLIC ${F_DEPS})
+  target_precompile_headers(tulva_${F_NAME} PRIVATE ${TULVA_PCH_HEADER})
+endfunction()
+
+# A plug-in library: exactly the names its version script lists are visible.
+function(tulva_plugin)
+  cmake_parse_arguments(P "" "NAME;MAP" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${P_NAME} SHARED ${sources})
+  target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
+  target_precompile_headers(${P_NAME} PRIVATE ${TULVA_PCH_HEADER})
+  target_link_options(${P_NAME} PRIVATE
+      -Wl,--version-script=${P_MAP} -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  set_target_properties(${P_NAME} PROPERTIES LINK_DEPENDS ${P_MAP})
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Database.h"
+
+#include <QWidget>
+
+namespace tulva::cob {
+
+// Connection module of tulvacob, a form that is never shown: it holds DBXConnection, on which
+// every query of the library runs. After every connect the session gets the application role,
+// the language settings and the company of "DEFAULT COMPANY".
+class TGlobal_Library : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGlobal_Library(QWidget* parent = nullptr);
+
+    platform::Database DBXConnection{QStringLiteral("DBXConnection")};
+};
+
+// Company of the "DEFAULT COMPANY" parameter: 0 when it is absent, empty or not a number (the
+// other libraries default to 1).
+double EmpresaPadrao7(const platform::Database& database);
+
+} // namespace tulva::cob

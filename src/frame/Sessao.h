@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Database.h"
+
+namespace tulva::frame {
+
+// Puts a freshly connected session into the state the product's schemas expect: the
+// application role enabled with its password (a deployment setting), the session's language
+// settings, and the company. A failing step stops the sequence and its error passes on.
+void PreparaSessao(platform::Connection& connection, double empresa);
+
+// TULVA.PKG_TULVA.SET_EMPRESA on a connection.
+void DefineEmpresa(platform::Connection& connection, double empresa);
+
+// Language of the windows of this library: 1 Portuguese (the default), 2 Spanish, 3 English.
+int Idioma();
+void DefineIdioma(int idioma);
+
+// Short date format of the library ("dd/mm/yyyy" in the original's notation).
+QString FormatoData();
+
+} // namespace tulva::frame

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tulva::frame {
+
+// Shared lookup dialog created at load (the windows layer completes it).
+class TF_PesquisaGlobal5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
+};
+
+} // namespace tulva::frame

@@ -1,0 +1,123 @@
+#include "host/HostSession.h"
+
+#include "platform/Connection.h"
+#include "platform/DatabaseError.h"
+#include "platform/PluginLibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace tulva::host {
+
+namespace {
+
+using DBSyncFn = void (*)(PGconn*);
+using DBSyncXEFn = void (*)(void*, void*, const char*);
+using SetEmpresaFn = void (*)(double);
+using LibExitFn = void (*)();
+using WindowFn = void (*)(void* owner, bool modal);
+
+bool isWindowExport(const QString& name)
+{
+    return name.startsWith(QStringLiteral("Ex_F_")) || name == u"executa_faturamento" || name == u"ex_nota_avulsa"
+        || name == u"ex_titulo_receber";
+}
+
+QString envValue(const QString& file, const QString& key)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(key + u'=')) return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+// Session rows the host writes before handing its connection to tulvafat or tulvafin.
+void writeSessionRows(platform::Connection& db, const HostOptions& o)
+{
+    const QString sql = QStringLiteral("INSERT INTO tulva.tulva_session (name, n_value, value) VALUES (:name, :ordem, :value)");
+    db.execute(sql, {{"name", QStringLiteral("*BDE*LANGUAGE")}, {"ordem", 1}, {"value", QString::number(o.language)}});
+    db.execute(sql, {{"name", QStringLiteral("*BDE*DEFAULT COMPANY")}, {"ordem", 2}, {"value", QString::number(o.company, 'g', 15)}});
+}
+
+} // namespace
+
+QString LibraryPath(const QString& nameOrPath)
+{
+    if (nameOrPath.contains(u'/')) return nameOrPath;
+    const QString base = nameOrPath.startsWith(QStringLiteral("lib")) ? nameOrPath : QStringLiteral("lib") + nameOrPath;
+    const QString file = base.endsWith(QStringLiteral(".so")) ? base : base + QStringLiteral(".so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") + file;
+}
+
+QString DefaultDatabase()
+{
+    const QString configured = qEnvironmentVariable("TULVA_DATABASE");
+    if (!configured.isEmpty()) return configured;
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(QStringLiteral(TULVA_SOURCE_DIR "/scripts/tulva-db"), {QStringLiteral("start"), QStringLiteral("main")});
+    if (!tool.waitForFinished(300000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        throw platform::Error(QStringLiteral("Não foi possível iniciar o banco de dados privado"));
+    const QString envFile = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    const QString conninfo = envValue(envFile, QStringLiteral("TULVA_DATABASE"));
+    if (conninfo.isEmpty()) throw platform::Error(QStringLiteral("Banco de dados privado sem configuração: %1").arg(envFile));
+    return conninfo;
+}
+
+int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
+{
+    try {
+        const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
+        auto db = platform::Connection::open(conninfo);
+        const QString path = LibraryPath(o.library);
+        platform::PluginLibrary library(path);
+        const QString name = QFileInfo(path).fileName();
+        out << name << ": loaded" << Qt::endl;
+
+        if (auto dbsync = library.function<DBSyncFn>("DBSync")) {
+            writeSessionRows(*db, o);
+            dbsync(db->handle());
+            const qlonglong left = db->scalar(QStringLiteral("SELECT count(*) FROM tulva.tulva_session")).toLongLong();
+            platform::Result s = db->exec(QStringLiteral("SELECT current_user, tulva_pkg_tulva.get_empresa()"));
+            out << "  DBSync: connected on the host's session as " << db->user() << " with role "
+                << s.value(0, 0).toString() << ", company " << s.value(0, 1).toString() << ", language "
+                << o.language << "; session rows left: " << left << Qt::endl;
+        } else if (auto dbsyncxe = library.function<DBSyncXEFn>("DBSyncXE")) {
+            QByteArray text = "SERVER NAME=" + conninfo.toLocal8Bit() + "\r\nDEFAULT COMPANY="
+                + QByteArray::number(o.company, 'g', 15) + "\r\n";
+            if (!o.user.isEmpty()) text += "USER NAME=" + o.user.toLocal8Bit() + "\r\n";
+            if (!o.password.isEmpty()) text += "PASSWORD=" + o.password.toLocal8Bit() + "\r\n";
+            dbsyncxe(nullptr, nullptr, text.constData());
+            out << "  DBSyncXE: connected on its own session, company " << o.company << Qt::endl;
+            if (auto setEmpresa = library.function<SetEmpresaFn>("SetEmpresa")) {
+                setEmpresa(o.company);
+                out << "  SetEmpresa(" << o.company << "): done" << Qt::endl;
+            }
+        } else {
+            throw platform::Error(QStringLiteral("%1 exporta nem DBSync nem DBSyncXE").arg(name));
+        }
+
+        if (!o.exportName.isEmpty()) {
+            if (!isWindowExport(o.exportName))
+                throw platform::Error(QStringLiteral("%1 não é uma janela: rotinas recebem objetos do chamador").arg(o.exportName));
+            auto window = library.function<WindowFn>(o.exportName.toLatin1().constData());
+            if (!window) throw platform::Error(QStringLiteral("%1 não exporta %2").arg(name, o.exportName));
+            window(nullptr, o.modal);
+            out << "  " << o.exportName << ": opened" << Qt::endl;
+        }
+
+        if (auto libExit = library.function<LibExitFn>("LibExit")) libExit();
+        out << "  LibExit: done" << Qt::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        err << "tulva-host: " << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace tulva::host

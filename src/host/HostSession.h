@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace tulva::host {
+
+struct HostOptions {
+    QString library;     // file path, or a bare name such as "tulvacob"
+    QString exportName;  // window export to open after connecting (optional)
+    QString database;    // libpq connection string; empty: TULVA_DATABASE, else the private cluster
+    QString user;        // login for DBSyncXE ("USER NAME"); empty: the one of the connection string
+    QString password;    // password for DBSyncXE; empty: libpq's password file
+    double company = 1;
+    int language = 1;
+    bool modal = false;
+};
+
+// Stands in for the ERP host: opens the database, writes the session rows, loads the library
+// by file name, connects it, opens the named window export and unloads. Reports each step on out.
+// Returns the process exit code.
+int RunHost(const HostOptions& options, QTextStream& out, QTextStream& err);
+
+// The library file a bare name stands for: lib<name>.so in the build's library folder.
+QString LibraryPath(const QString& nameOrPath);
+
+// The connection string of the configured server (TULVA_DATABASE), else of the private cluster
+// "main", which is started (and its schema loaded) when needed.
+QString DefaultDatabase();
+
+} // namespace tulva::host

@@ -1,0 +1,318 @@
+#include "platform/Connection.h"
+
+#include "platform/DatabaseError.h"
+
+#include <libpq-fe.h>
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <limits>
+
+namespace tulva::platform {
+
+namespace {
+
+// Type OIDs fixed by PostgreSQL.
+enum : Oid {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083,
+    kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
+};
+
+void ignoreNotice(void*, const char*) {}
+
+QString scrub(QString text, const QString& password)
+{
+    if (!password.isEmpty()) text.replace(password, QStringLiteral("****"));
+    return text.trimmed();
+}
+
+[[noreturn]] void throwResultError(PGconn* conn, PGresult* res)
+{
+    QString state;
+    QString message;
+    if (res) {
+        if (const char* s = PQresultErrorField(res, PG_DIAG_SQLSTATE)) state = QString::fromLatin1(s);
+        if (const char* m = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY))
+            message = QString::fromUtf8(m);
+        PQclear(res);
+    }
+    if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (state.isEmpty() && PQstatus(conn) != CONNECTION_OK) state = QStringLiteral("08006");
+    throw DatabaseError(state, message);
+}
+
+// Text and Oid of one bound value. Numbers with decimals travel as NUMERIC, so that they meet
+// NUMBER columns and stored procedures without losing digits; texts travel untyped and take the
+// type the statement gives them, as the original's loosely typed parameters did.
+struct Bound {
+    QByteArray text;
+    Oid type = 0;
+    bool null = false;
+    bool binary = false;
+};
+
+Bound bindValue(const QString& name, const QVariant& v)
+{
+    Bound b;
+    if (!v.isValid() || v.isNull()) {
+        b.null = true;
+        return b;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        b.text = v.toBool() ? "t" : "f";
+        b.type = kBool;
+        break;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
+        b.text = v.toString().toLatin1();
+        b.type = kInt8;
+        break;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) throw Error(QStringLiteral("Valor inválido no parâmetro %1").arg(name));
+        b.text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        b.type = kNumeric;
+        break;
+    }
+    case QMetaType::QDate:
+        b.text = v.toDate().toString(Qt::ISODate).toLatin1();
+        b.type = kDate;
+        break;
+    case QMetaType::QDateTime:
+        b.text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        b.type = kTimestamp;
+        break;
+    case QMetaType::QTime:
+        b.text = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        b.type = kTime;
+        break;
+    case QMetaType::QByteArray:
+        b.text = v.toByteArray();
+        b.type = kBytea;
+        b.binary = true;
+        break;
+    default:
+        b.text = v.toString().toUtf8();
+        break;
+    }
+    return b;
+}
+
+QByteArray decodeHexBytea(const char* s, int len)
+{
+    if (len >= 2 && s[0] == '\\' && s[1] == 'x') return QByteArray::fromHex(QByteArray(s + 2, len - 2));
+    size_t outLen = 0;
+    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s), &outLen);
+    QByteArray out(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(outLen));
+    PQfreemem(raw);
+    return out;
+}
+
+QVariant numericValue(const char* s, int len)
+{
+    const QByteArray text(s, len);
+    if (text.contains('.') || text.contains('e') || text.contains('N')) return text.toDouble();
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok) return whole;
+    return text.toDouble();
+}
+
+QDateTime timestampValue(const QString& text)
+{
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+    return dt;
+}
+
+} // namespace
+
+Result::Result(PGresult* result, const std::map<unsigned, QString>* typeNames)
+    : result_(result), typeNames_(typeNames)
+{
+}
+
+Result::Result(Result&& other) noexcept : result_(other.result_), typeNames_(other.typeNames_)
+{
+    other.result_ = nullptr;
+}
+
+Result& Result::operator=(Result&& other) noexcept
+{
+    if (this != &other) {
+        if (result_) PQclear(result_);
+        result_ = other.result_;
+        typeNames_ = other.typeNames_;
+        other.result_ = nullptr;
+    }
+    return *this;
+}
+
+Result::~Result()
+{
+    if (result_) PQclear(result_);
+}
+
+int Result::rowCount() const { return result_ ? PQntuples(result_) : 0; }
+int Result::columnCount() const { return result_ ? PQnfields(result_) : 0; }
+QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(result_, column)); }
+unsigned Result::columnType(int column) const { return PQftype(result_, column); }
+
+int Result::columnIndex(const QString& name) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnName(c).compare(name, Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+bool Result::isNull(int row, int column) const { return PQgetisnull(result_, row, column); }
+
+qint64 Result::rowsAffected() const
+{
+    const char* n = result_ ? PQcmdTuples(result_) : "";
+    return *n ? QByteArray(n).toLongLong() : 0;
+}
+
+QVariant Result::value(int row, const QString& column) const
+{
+    const int c = columnIndex(column);
+    if (c < 0) throw Error(QStringLiteral("Coluna %1 não encontrada").arg(column));
+    return value(row, c);
+}
+
+QVariant Result::value(int row, int column) const
+{
+    if (PQgetisnull(result_, row, column)) return {};
+    const char* s = PQgetvalue(result_, row, column);
+    const int len = PQgetlength(result_, row, column);
+    switch (PQftype(result_, column)) {
+    case kBool: return QVariant(s[0] == 't');
+    case kInt2: case kInt4: return QVariant(QByteArray(s, len).toInt());
+    case kInt8: case kOid: return QVariant(QByteArray(s, len).toLongLong());
+    case kFloat4: case kFloat8: return QVariant(QByteArray(s, len).toDouble());
+    case kNumeric: return numericValue(s, len);
+    case kDate: return QVariant(QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate));
+    case kTime: return QVariant(QTime::fromString(QString::fromLatin1(s, len), Qt::ISODateWithMs));
+    case kTimestamp: case kTimestampTz: return QVariant(timestampValue(QString::fromLatin1(s, len)));
+    case kBytea: return QVariant(decodeHexBytea(s, len));
+    case kText: case kVarchar: case kBpchar: return QVariant(QString::fromUtf8(s, len));
+    default: break;
+    }
+    if (typeNames_) {
+        auto it = typeNames_->find(PQftype(result_, column));
+        // orafce's DATE carries a time of day, as Oracle's does.
+        if (it != typeNames_->end() && it->second == u"date")
+            return QVariant(timestampValue(QString::fromLatin1(s, len)));
+    }
+    return QVariant(QString::fromUtf8(s, len));
+}
+
+Connection::Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned) {}
+
+Connection::~Connection()
+{
+    if (owned_ && conn_) PQfinish(conn_);
+}
+
+std::unique_ptr<Connection> Connection::open(const QString& conninfo, const QString& user,
+                                             const QString& password)
+{
+    const QByteArray db = conninfo.toUtf8();
+    if (conninfo.contains(u'=')) {
+        // libpq's complaint about a malformed string quotes the string's words, and one of them
+        // may be a password: say only that the string is wrong.
+        char* error = nullptr;
+        PQconninfoOption* parsed = PQconninfoParse(db.constData(), &error);
+        if (error) PQfreemem(error);
+        if (!parsed) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("Cadeia de conexão inválida"));
+        PQconninfoFree(parsed);
+    }
+    const QByteArray u = user.toUtf8();
+    const QByteArray pw = password.toUtf8();
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
+    std::vector<const char*> values{db.constData(), "UTF8", "tulva"};
+    if (!user.isEmpty()) { keys.push_back("user"); values.push_back(u.constData()); }
+    if (!password.isEmpty()) { keys.push_back("password"); values.push_back(pw.constData()); }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = scrub(QString::fromUtf8(PQerrorMessage(conn)), password);
+        PQfinish(conn);
+        throw DatabaseError(QStringLiteral("08001"), message);
+    }
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+    return std::unique_ptr<Connection>(new Connection(conn, true));
+}
+
+std::unique_ptr<Connection> Connection::borrow(PGconn* handle)
+{
+    if (!handle || PQstatus(handle) != CONNECTION_OK)
+        throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão recebida não está aberta"));
+    return std::unique_ptr<Connection>(new Connection(handle, false));
+}
+
+Result Connection::exec(const QString& sql, const Params& params)
+{
+    const ParsedSql parsed = parseSql(sql);
+    std::vector<Bound> bound;
+    bound.reserve(parsed.names.size());
+    for (const QString& name : parsed.names) {
+        const QVariant* v = params.find(name);
+        if (!v) throw Error(QStringLiteral("Parâmetro :%1 sem valor").arg(name));
+        bound.push_back(bindValue(name, *v));
+    }
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (const Bound& b : bound) {
+        types.push_back(b.type);
+        values.push_back(b.null ? nullptr : b.text.constData());
+        lengths.push_back(static_cast<int>(b.text.size()));
+        formats.push_back(b.binary ? 1 : 0);
+    }
+    PGresult* res = PQexecParams(conn_, parsed.text.constData(), static_cast<int>(bound.size()),
+                                 types.data(), values.data(), lengths.data(), formats.data(), 0);
+    const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throwResultError(conn_, res);
+    resolveTypeNames(res);
+    return Result(res, &typeNames_);
+}
+
+void Connection::resolveTypeNames(PGresult* res)
+{
+    for (int c = 0; c < PQnfields(res); ++c) {
+        const Oid type = PQftype(res, c);
+        if (type < 10000 || typeNames_.count(type)) continue;
+        const QByteArray oid = QByteArray::number(type);
+        const char* values[] = {oid.constData()};
+        PGresult* r = PQexecParams(conn_, "SELECT typname FROM pg_catalog.pg_type WHERE oid = $1::oid", 1,
+                                   nullptr, values, nullptr, nullptr, 0);
+        QString name;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) name = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        typeNames_[type] = name;
+    }
+}
+
+qint64 Connection::execute(const QString& sql, const Params& params) { return exec(sql, params).rowsAffected(); }
+
+QVariant Connection::scalar(const QString& sql, const Params& params)
+{
+    Result r = exec(sql, params);
+    return r.rowCount() > 0 && r.columnCount() > 0 ? r.value(0, 0) : QVariant();
+}
+
+void Connection::begin() { exec(QStringLiteral("BEGIN")); }
+void Connection::commit() { exec(QStringLiteral("COMMIT")); }
+void Connection::rollback() { exec(QStringLiteral("ROLLBACK")); }
+
+bool Connection::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
+
+QString Connection::user() const { return QString::fromUtf8(PQuser(conn_)); }
+
+} // namespace tulva::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tulva::platform {
+
+// Failure reported by the database server or by libpq. Carries the server's SQLSTATE ("" when
+// the failure is the client's, such as a lost connection) and the message as the server wrote it.
+// Messages never carry a password: whoever builds one from a connection attempt scrubs it first.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString& sqlState, const QString& message);
+
+    const QString& sqlState() const { return sqlState_; }
+    const QString& message() const { return message_; }
+
+private:
+    QString sqlState_;
+    QString message_;
+};
+
+// A failure of our own code that the user must read (bad input, a missing setting). Its text is
+// meant to be shown as it stands.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace tulva::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Marks a function as one of a library's entry points. Only names listed in the library's
+// version script leave the .so; this keeps the compiler from hiding them first.
+#define TULVA_API extern "C" __attribute__((visibility("default")))
+
+namespace tulva::platform {
+
+// What an entry point is, so that a name read from configuration can only reach a routine of the
+// kind the caller expects (a configured writer name can never call LibExit or open a window).
+enum class ExportKind {
+    Frame,             // DBSync, DBSyncXE, SetEmpresa, LibExit
+    Window,            // opens a window: (owner, modal)
+    RemessaCobranca,   // collection remittance writer: (detail form**)
+    RetornoCobranca,   // collection return importer: (detail form**)
+};
+
+struct ExportEntry {
+    const char* name;
+    ExportKind kind;
+    void* address;
+};
+
+using ExportTable = std::span<const ExportEntry>;
+
+// The table of the library this code is linked into; each library sets it at load.
+void setExportTable(ExportTable table);
+ExportTable exportTable();
+
+// The entry of that name and kind, or nullptr. Names compare exactly, as the host binds them.
+const ExportEntry* findExport(ExportTable table, std::string_view name, ExportKind kind);
+
+} // namespace tulva::platform
+
+// Each library lists its exports once, in Exports.inc, as
+//   TULVA_EXPORT(Kind, return type, name, (parameters))
+// and includes that list twice: for the declarations and for its table.
+#define TULVA_DECLARE_EXPORT(kind, ret, name, params) TULVA_API ret name params;
+#define TULVA_TABLE_EXPORT(kind, ret, name, params) \
+    {#name, ::tulva::platform::ExportKind::kind, reinterpret_cast<void*>(&name)},

@@ -1,0 +1,106 @@
+// The real .so files, loaded as the host loads them.
+#include "ConnectTestSupport.h"
+
+#include "platform/PluginLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <set>
+
+using namespace tulva;
+using tulva::test::Scalar;
+using tulva::test::TestDatabase;
+
+namespace {
+
+QString LibraryFile(const char* name) { return QString(TULVA_LIB_DIR "/lib%1.so").arg(name); }
+
+std::set<std::string> DynamicSymbols(const QString& file)
+{
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", file});
+    EXPECT_TRUE(nm.waitForFinished());
+    std::set<std::string> names;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 3) names.insert(parts[2].toStdString());
+    }
+    return names;
+}
+
+#define TULVA_EXPORT(kind, ret, name, params) #name,
+const std::set<std::string> kFatExports = {
+#include "tulvafat/Exports.inc"
+};
+const std::set<std::string> kFinExports = {
+#include "tulvafin/Exports.inc"
+};
+const std::set<std::string> kCobExports = {
+#include "tulvacob/Exports.inc"
+};
+#undef TULVA_EXPORT
+
+TEST(LoadedLibraries, ExportExactlyTheirEntryPoints)
+{
+    EXPECT_EQ(DynamicSymbols(LibraryFile("tulvafat")), kFatExports);
+    EXPECT_EQ(DynamicSymbols(LibraryFile("tulvafin")), kFinExports);
+    EXPECT_EQ(DynamicSymbols(LibraryFile("tulvacob")), kCobExports);
+}
+
+TEST(LoadedLibraries, DataModuleLibrariesConnectOnTheHostsHandle)
+{
+    for (const char* name : {"tulvafat", "tulvafin"}) {
+        auto host = TestDatabase::instance().connect();
+        host->execute("INSERT INTO tulva.tulva_session (name, n_value, value) VALUES ('*BDE*DEFAULT COMPANY', 1, '8')");
+        platform::PluginLibrary library(LibraryFile(name));
+        auto dbsync = library.function<void (*)(PGconn*)>("DBSync");
+        auto libExit = library.function<void (*)()>("LibExit");
+        ASSERT_TRUE(dbsync && libExit) << name;
+        dbsync(host->handle());
+        EXPECT_EQ(Scalar(*host, "SELECT tulva_pkg_tulva.get_empresa()").toInt(), 8) << name;
+        EXPECT_EQ(Scalar(*host, "SELECT count(*) FROM tulva.tulva_session").toInt(), 0) << name;
+        libExit();
+        // The host's connection outlives the library.
+        EXPECT_EQ(Scalar(*host, "SELECT 1").toInt(), 1);
+    }
+}
+
+TEST(LoadedLibraries, ErrorsReachTheHostAsExceptions)
+{
+    platform::PluginLibrary library(LibraryFile("tulvafat"));
+    auto host = TestDatabase::instance().connect();
+    host->execute("INSERT INTO tulva.tulva_session (name, n_value, value) VALUES ('*BDE*DEFAULT COMPANY', 1, 'abc')");
+    auto dbsync = library.function<void (*)(PGconn*)>("DBSync");
+    try {
+        dbsync(host->handle());
+        FAIL() << "bad company accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Empresa padrão inválida"), std::string::npos) << e.what();
+    }
+    library.function<void (*)()>("LibExit")();
+}
+
+TEST(LoadedLibraries, CollectionLibraryConnectsWithItsOwnLogin)
+{
+    platform::PluginLibrary library(LibraryFile("tulvacob"));
+    auto dbsyncxe = library.function<void (*)(void*, void*, const char*)>("DBSyncXE");
+    auto setEmpresa = library.function<void (*)(double)>("SetEmpresa");
+    auto libExit = library.function<void (*)()>("LibExit");
+    ASSERT_TRUE(dbsyncxe && setEmpresa && libExit);
+    const QByteArray text = "SERVER NAME=" + TestDatabase::instance().conninfo().toLocal8Bit() + "\r\nDEFAULT COMPANY=4\r\n";
+    dbsyncxe(nullptr, nullptr, text.constData());
+    setEmpresa(5);
+    const QByteArray wrong = "SERVER NAME=" + test::ScratchLogin::server().toLocal8Bit()
+        + "\r\nUSER NAME=operador\r\nPASSWORD=Nao-Vale-123\r\n";
+    try {
+        dbsyncxe(nullptr, nullptr, wrong.constData());
+        FAIL() << "wrong password accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).find("Nao-Vale-123"), std::string::npos);
+    }
+    libExit();
+}
+
+} // namespace

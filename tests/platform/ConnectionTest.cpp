@@ -1,0 +1,120 @@
+#include "platform/Connection.h"
+#include "platform/DatabaseError.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using tulva::platform::Connection;
+using tulva::platform::DatabaseError;
+using tulva::test::TestDatabase;
+
+namespace {
+
+TEST(Connection, BoundValuesComeBackWithTheirTypes)
+{
+    auto db = TestDatabase::instance().connect();
+    const QByteArray blob("a\0b\xff\x01", 5);
+    const QDateTime stamp(QDate(2026, 2, 28), QTime(23, 59, 58, 125));
+    auto r = db->exec(R"(SELECT :inteiro::int8, :valor::numeric(15,2), :texto::varchar, :data::date,
+                                :momento::timestamp, :bloco::bytea, :nulo::int, :sim::boolean, :fracao::float8)",
+                      {{"inteiro", 9007199254740993LL}, {"valor", 1234567.89}, {"texto", QString("Açúcar ção")},
+                       {"data", QDate(2024, 2, 29)}, {"momento", stamp}, {"bloco", blob}, {"nulo", QVariant()},
+                       {"sim", true}, {"fracao", 0.1}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toLongLong(), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), 1234567.89);
+    EXPECT_EQ(r.value(0, 2).toString(), QString("Açúcar ção"));
+    EXPECT_EQ(r.value(0, 3).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r.value(0, 4).toDateTime(), stamp);
+    EXPECT_EQ(r.value(0, 5).toByteArray(), blob);
+    EXPECT_TRUE(r.isNull(0, 6));
+    EXPECT_FALSE(r.value(0, 6).isValid());
+    EXPECT_TRUE(r.value(0, 7).toBool());
+    EXPECT_DOUBLE_EQ(r.value(0, 8).toDouble(), 0.1);
+}
+
+TEST(Connection, OracleFunctionsOfOrafceAnswer)
+{
+    auto db = TestDatabase::instance().connect();
+    auto r = db->exec("SELECT nvl(NULL::int, 7), sysdate(), decode(1, 1, 'um', 'outro') FROM dual");
+    EXPECT_EQ(r.value(0, 0).toInt(), 7);
+    EXPECT_EQ(r.value(0, 1).toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(r.value(0, 2).toString(), QString("um"));
+}
+
+TEST(Connection, ServerErrorsCarryTheirSqlState)
+{
+    auto db = TestDatabase::instance().connect();
+    try {
+        db->scalar("SELECT 1 / :zero", {{"zero", 0}});
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QString("22012"));
+        EXPECT_TRUE(e.message().contains("division by zero"));
+    }
+    // The connection stays usable after a failed statement.
+    EXPECT_EQ(db->scalar("SELECT 2").toInt(), 2);
+}
+
+TEST(Connection, MissingParameterIsRefusedBeforeTheServerSeesIt)
+{
+    auto db = TestDatabase::instance().connect();
+    EXPECT_THROW(db->exec("SELECT :nada"), tulva::platform::Error);
+}
+
+TEST(Connection, TransactionsCommitAndRollBack)
+{
+    auto db = TestDatabase::instance().connect();
+    db->execute("CREATE TEMP TABLE t (n int)");
+    db->begin();
+    EXPECT_TRUE(db->inTransaction());
+    db->execute("INSERT INTO t VALUES (1)");
+    db->rollback();
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    EXPECT_EQ(db->execute("INSERT INTO t VALUES (2), (3)"), 2);
+    db->commit();
+    EXPECT_EQ(db->scalar("SELECT sum(n) FROM t").toInt(), 5);
+}
+
+TEST(Connection, FailedLoginsNeverShowThePassword)
+{
+    auto& t = TestDatabase::instance();
+    const QString base = t.conninfo().section(" passfile=", 0, 0);
+    const QString secret = "Segredo-Muito-Secreto-42";
+    const QStringList attempts = {
+        base + " password=" + secret,          // wrong password
+        base + " password='" + secret + " x",  // malformed string
+        base + " password=" + secret + " nonsense",
+    };
+    for (const QString& conninfo : attempts) {
+        try {
+            Connection::open(conninfo);
+            FAIL() << "connected with a wrong password";
+        } catch (const DatabaseError& e) {
+            EXPECT_FALSE(e.message().contains(secret)) << e.message().toStdString();
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains(secret));
+            EXPECT_EQ(e.sqlState(), QString("08001"));
+        }
+    }
+    try {
+        Connection::open(base, "operador", secret);
+        FAIL() << "connected with a wrong password";
+    } catch (const DatabaseError& e) {
+        EXPECT_FALSE(e.message().contains(secret));
+    }
+}
+
+TEST(Connection, BorrowedConnectionStaysOpenForItsOwner)
+{
+    auto owner = TestDatabase::instance().connect();
+    {
+        auto borrowed = Connection::borrow(owner->handle());
+        EXPECT_FALSE(borrowed->owned());
+        EXPECT_EQ(borrowed->scalar("SELECT 1").toInt(), 1);
+    }
+    EXPECT_EQ(owner->scalar("SELECT 2").toInt(), 2);
+    EXPECT_THROW(Connection::borrow(nullptr), DatabaseError);
+}
+
+} // namespace
