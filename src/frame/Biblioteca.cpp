@@ -1,5 +1,6 @@
 #include "frame/Biblioteca.h"
 
+#include "frame/MostraFormulario.h"
 #include "frame/Sessao.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Erro.h"
@@ -125,6 +126,8 @@ void FinalizaBiblioteca()
 
 void DescarregaBiblioteca()
 {
+    // Windows still open go before the code they run is unmapped.
+    if (QCoreApplication::instance()) LiberaJanelasNaoModais();
     // The application object owns the report lookup dialog; it goes when the library unloads,
     // and only while the application still exists.
     if (QCoreApplication::instance()) libera(F_PesquisaGlobal5Report);

@@ -1,6 +1,9 @@
 // Start-up and entry points of tulvacob.
 #include "collection_files/Biblioteca7.h"
+#include "frame/MostraFormulario.h"
 #include "platform/Exports.h"
+
+#include <QCoreApplication>
 
 #define TULVA_EXPORT TULVA_DECLARE_EXPORT
 #include "Exports.inc"
@@ -18,6 +21,12 @@ __attribute__((constructor)) void carrega()
 {
     tulva::platform::setExportTable(kExports);
     tulva::cob::IniciaBiblioteca7();
+}
+
+__attribute__((destructor)) void descarrega()
+{
+    // Windows still open go before the code they run is unmapped.
+    if (QCoreApplication::instance()) tulva::frame::LiberaJanelasNaoModais();
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "frame/MostraFormulario.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace tulva::frame {
+
+namespace {
+
+std::vector<QPointer<QDialog>>& naoModais()
+{
+    static std::vector<QPointer<QDialog>> janelas;
+    return janelas;
+}
+
+constexpr qint64 kToleranciaMs = 3 * 60 * 60 * 1000; // 0.125 day
+
+} // namespace
+
+bool RelogioConfere(const QDateTime& servidor, const QDateTime& local)
+{
+    const qint64 diferenca = servidor.msecsTo(local);
+    return diferenca >= -kToleranciaMs && diferenca <= kToleranciaMs;
+}
+
+void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime()>& relogioServidor)
+{
+    // Ours to free until shown modeless: a clock that cannot be read leaves nothing behind.
+    std::unique_ptr<QDialog> dono(janela);
+    const QDateTime servidor = relogioServidor();
+    const QDateTime local = QDateTime::currentDateTime();
+    if (!modal) {
+        dono.release();
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        auto& lista = naoModais();
+        std::erase_if(lista, [](const QPointer<QDialog>& j) { return j.isNull(); });
+        lista.emplace_back(janela);
+        janela->show();
+        return;
+    }
+    if (!RelogioConfere(servidor, local)) {
+        platform::Messages::padrao(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                                   QMessageBox::Warning);
+        return;
+    }
+    platform::Dialogs::exec(*janela);
+}
+
+void LiberaJanelasNaoModais()
+{
+    auto& lista = naoModais();
+    for (QPointer<QDialog>& janela : lista) delete janela.data();
+    lista.clear();
+}
+
+} // namespace tulva::frame

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <functional>
+
+namespace tulva::frame {
+
+// True when the local clock is within 0.125 day (three hours) of the server's, both bounds
+// included: a window whose clock is that far off would stamp documents with the wrong date.
+bool RelogioConfere(const QDateTime& servidor, const QDateTime& local);
+
+// How every window export shows its window. The server's clock is read in both modes, so an
+// export fails with the database error when the server cannot be reached.
+// Modal: a clock more than three hours off shows "Data/hora do servidor é muito diferente do
+// computador local." and the window is not shown; either way the window is freed afterwards.
+// Modeless: the window is shown and returns at once; it is freed when the user closes it, or when
+// the library unloads (its code goes with the library).
+void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime()>& relogioServidor);
+
+// Frees the modeless windows still open; the library's unload calls it.
+void LiberaJanelasNaoModais();
+
+} // namespace tulva::frame

@@ -1,0 +1,52 @@
+#include "platform/Dialogs.h"
+
+#include <QFileDialog>
+
+namespace tulva::platform {
+
+namespace {
+
+Dialogs::ModalScript& modalScript()
+{
+    static Dialogs::ModalScript s;
+    return s;
+}
+
+Dialogs::FileScript& fileScript()
+{
+    static Dialogs::FileScript s;
+    return s;
+}
+
+} // namespace
+
+int Dialogs::exec(QDialog& dialog)
+{
+    if (modalScript()) {
+        // The window is shown as it would be, so its show handlers run, but nothing waits on it.
+        dialog.setModal(true);
+        dialog.show();
+        const int result = modalScript()(dialog);
+        dialog.hide();
+        dialog.setResult(result);
+        return result;
+    }
+    return dialog.exec();
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter)
+{
+    if (fileScript()) return fileScript()(caption, suggested);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (fileScript()) return fileScript()(caption, folder);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+void Dialogs::setModalScript(ModalScript s) { modalScript() = std::move(s); }
+void Dialogs::setFileScript(FileScript s) { fileScript() = std::move(s); }
+
+} // namespace tulva::platform

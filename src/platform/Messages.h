@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+namespace tulva::platform {
+
+// The kinds of message box of the system. Each framed kind has its title (".:: Erro ::." ...);
+// Padrao is the standard message dialog, which carries no title of its own.
+enum class MessageKind { Advertencia, Atencao, Erro, Confirmacao, Aviso, Informacao, Padrao };
+
+QString MessageTitle(MessageKind kind);
+
+struct MessageRequest {
+    MessageKind kind = MessageKind::Padrao;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+    QString title() const { return MessageTitle(kind); }
+};
+
+// The one service that shows message boxes. Windows and routines never build a QMessageBox
+// themselves, so tests can put a script in its place and run every window headless.
+class Messages {
+public:
+    // Shows the box modally and returns the button pressed.
+    static QMessageBox::StandardButton show(const MessageRequest& request);
+
+    // The usual boxes: framed title, the kind's icon, OK (Yes/No for questions).
+    static void advertencia(const QString& text);
+    static void atencao(const QString& text);
+    static void erro(const QString& text);
+    static void aviso(const QString& text);
+    static void informacao(const QString& text);
+    static bool confirmacao(const QString& text); // true when the answer is Yes
+    // The standard untitled dialog with an icon and buttons of the caller's choice.
+    static QMessageBox::StandardButton padrao(const QString& text, QMessageBox::Icon icon,
+                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+    // Tests: every request goes to the script, which returns the answer; an empty script brings
+    // the real boxes back.
+    using Script = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+    static void setScript(Script script);
+};
+
+} // namespace tulva::platform

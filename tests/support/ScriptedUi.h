@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+namespace tulva::test {
+
+// Puts a script in place of the user while it lives: every message box is recorded and answered
+// from the queue of answers (OK, or the first button offered, when the queue is empty), and every
+// modal run is handed to the queue of modal steps (rejected when it is empty).
+class ScriptedUi {
+public:
+    ScriptedUi();
+    ~ScriptedUi();
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    void onModal(std::function<int(QDialog&)> step) { modalSteps_.push_back(std::move(step)); }
+    void saveAs(const QString& fileName) { files_.push_back(fileName); }
+
+    const QList<platform::MessageRequest>& messages() const { return messages_; }
+    QStringList texts() const;
+    int modalRuns() const { return modalRuns_; }
+
+private:
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<std::function<int(QDialog&)>> modalSteps_;
+    std::deque<QString> files_;
+    QList<platform::MessageRequest> messages_;
+    int modalRuns_ = 0;
+};
+
+} // namespace tulva::test
