@@ -10,6 +10,16 @@ function(tulva_folder)
   target_include_directories(tulva_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tulva_${F_NAME} PUBLIC ${F_DEPS})
   target_precompile_headers(tulva_${F_NAME} PRIVATE ${TULVA_PCH_HEADER})
+  # AUTOMOC does not notice a header added since its last run (its step depends on the headers it
+  # saw before): when the folder's list of files changes, drop its stamp so that it runs again.
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/tulva_${F_NAME}_files.txt)
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+    if(NOT previous STREQUAL "${sources}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/tulva_${F_NAME}_autogen/timestamp)
+    endif()
+  endif()
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${sources}")
 endfunction()
 
 # A plug-in library: exactly the names its version script lists are visible.
