@@ -1,0 +1,110 @@
+#include "platform/Http.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace tulva::platform {
+
+namespace {
+
+void ensureInit()
+{
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    if (!done) throw HttpError(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+size_t appendHeader(char* data, size_t size, size_t count, void* out)
+{
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    const qsizetype colon = line.indexOf(':');
+    auto* headers = static_cast<HttpHeaders*>(out);
+    if (line.startsWith("HTTP/")) headers->clear(); // a new response after a redirect or 100
+    else if (colon > 0) headers->append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return size * count;
+}
+
+// Where the call went, for messages: scheme, host and path, nothing of the credentials or query.
+QString destination(const QString& url)
+{
+    const QUrl u(url);
+    return u.isValid() ? u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment) : QStringLiteral("(endereço inválido)");
+}
+
+} // namespace
+
+QByteArray HttpResponse::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+HttpResponse HttpCall(const HttpRequest& request)
+{
+    ensureInit();
+    const QUrl url(request.url);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        throw HttpError(QStringLiteral("Endereço inválido: %1").arg(destination(request.url)));
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) throw HttpError(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
+    CURL* c = curl.get();
+    const QByteArray target = request.url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, target.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
+    if (request.method == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT") {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    const QByteArray user = request.user.toUtf8();
+    const QByteArray password = request.password.toUtf8();
+    if (!request.user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+    curl_slist* headers = nullptr;
+    std::vector<QByteArray> lines;
+    for (const auto& [name, value] : request.headers) {
+        lines.push_back(name + ": " + value);
+        headers = curl_slist_append(headers, lines.back().constData());
+    }
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+    if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+
+    HttpResponse response;
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, appendHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        const QString why = code == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("o servidor não respondeu a tempo")
+                                                             : QString::fromUtf8(curl_easy_strerror(code));
+        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(destination(request.url), why));
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    return response;
+}
+
+QByteArray UrlEncode(const QString& text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+} // namespace tulva::platform

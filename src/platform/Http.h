@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/DatabaseError.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace tulva::platform {
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString url;                 // http:// or https://
+    HttpHeaders headers;
+    QByteArray body;
+    QString user;                // basic authentication when not empty
+    QString password;
+    int connectTimeoutMs = 15000;
+    int timeoutMs = 120000;      // the whole exchange; a call never waits longer
+};
+
+struct HttpResponse {
+    int status = 0;
+    QByteArray body;
+    HttpHeaders headers;
+    QByteArray header(const QByteArray& name) const; // first of that name, ignoring case
+};
+
+// The call did not complete (no answer, refused, timed out, bad certificate). The text names the
+// failure and the host, never the credentials or the query string.
+class HttpError : public Error {
+public:
+    explicit HttpError(const QString& message) : Error(message) {}
+};
+
+// A blocking call on the caller's thread. TLS peers are verified. An HTTP error status is an
+// answer, not a failure: the caller reads status.
+HttpResponse HttpCall(const HttpRequest& request);
+
+// Percent-encoding of a query or form value (unreserved characters kept, everything else,
+// line breaks included, encoded from UTF-8).
+QByteArray UrlEncode(const QString& text);
+
+} // namespace tulva::platform

@@ -1,0 +1,31 @@
+#include "support/FakeHttpServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace tulva::test {
+
+FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) {}
+
+FakeHttpServer::~FakeHttpServer()
+{
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void FakeHttpServer::get(const std::string& pattern, Handler handler) { server_->Get(pattern, std::move(handler)); }
+void FakeHttpServer::post(const std::string& pattern, Handler handler) { server_->Post(pattern, std::move(handler)); }
+
+void FakeHttpServer::start()
+{
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the fake server could not bind 127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+QString FakeHttpServer::url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path); }
+
+} // namespace tulva::test

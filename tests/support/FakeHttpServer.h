@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace tulva::test {
+
+// A small HTTP server on 127.0.0.1 (a port of its own) standing in for an outside web service.
+// Routes are added before start(); the server stops when the object goes.
+class FakeHttpServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    FakeHttpServer();
+    ~FakeHttpServer();
+
+    void get(const std::string& pattern, Handler handler);
+    void post(const std::string& pattern, Handler handler);
+    void start();
+    QString url(const QString& path = {}) const; // http://127.0.0.1:<port><path>
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+} // namespace tulva::test
