@@ -28,6 +28,8 @@ function(tulva_plugin)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${P_NAME} SHARED ${sources})
   target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
+  # The library's own folder first: platform/LibraryExports.inc includes its Exports.inc.
+  target_include_directories(${P_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_precompile_headers(${P_NAME} PRIVATE ${TULVA_PCH_HEADER})
   target_link_options(${P_NAME} PRIVATE
       -Wl,--version-script=${P_MAP} -Wl,--no-undefined -Wl,--exclude-libs,ALL)

@@ -1,21 +1,11 @@
 // Start-up and entry points of tulvacob.
 #include "collection_files/Biblioteca7.h"
 #include "frame/MostraFormulario.h"
-#include "platform/Exports.h"
+#include "platform/LibraryExports.inc"
 
 #include <QCoreApplication>
 
-#define TULVA_EXPORT TULVA_DECLARE_EXPORT
-#include "Exports.inc"
-#undef TULVA_EXPORT
-
 namespace {
-
-const tulva::platform::ExportEntry kExports[] = {
-#define TULVA_EXPORT TULVA_TABLE_EXPORT
-#include "Exports.inc"
-#undef TULVA_EXPORT
-};
 
 __attribute__((constructor)) void carrega()
 {

@@ -1,18 +1,8 @@
 // Start-up and entry points of tulvafin.
 #include "frame/Biblioteca.h"
-#include "platform/Exports.h"
-
-#define TULVA_EXPORT TULVA_DECLARE_EXPORT
-#include "Exports.inc"
-#undef TULVA_EXPORT
+#include "platform/LibraryExports.inc"
 
 namespace {
-
-const tulva::platform::ExportEntry kExports[] = {
-#define TULVA_EXPORT TULVA_TABLE_EXPORT
-#include "Exports.inc"
-#undef TULVA_EXPORT
-};
 
 __attribute__((constructor)) void carrega()
 {
