@@ -215,6 +215,7 @@ protected:
         writeFile(fakeLp, QStringLiteral(
             "#!/bin/sh\n"
             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1/args'\n"
+            "if [ \"$2\" = recusa ]; then echo 'lp: Unauthorized' >&2; exit 1; fi\n"
             "cat > '%1/job'\n"
             "if [ \"$2\" = ausente ]; then echo 'lp: The printer or class does not exist.' >&2; exit 1; fi\n")
                               .arg(dir.path()).toUtf8());
@@ -262,6 +263,13 @@ TEST_F(RawQueueTest, RefusedJobIsAnErrorWithTheReason)
         EXPECT_TRUE(e.message().contains(QStringLiteral("ausente"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("does not exist"))) << e.message().toStdString();
     }
+
+    // A queue that refuses before reading the job: a long job must not break the pipe of the program.
+    p.PortaComunicacao = QStringLiteral("recusa");
+    p.Abrir();
+    for (int line = 1; line <= 999; ++line)
+        p.Imp(line, 1, QString(80, u'X'));
+    EXPECT_THROW(p.Fechar(), Error);
 
     setRawPrintProgram(out(QStringLiteral("no-such-program")));
     p.Abrir();
@@ -330,10 +338,8 @@ TEST(MatrixPreviewTest, PageDrawsItsTextsInTheGrid)
     EXPECT_NEAR(doc.pageSizeMm(0).width(), 101.6 + 20, 0.01);
     EXPECT_NEAR(doc.pageSizeMm(0).height(), 42.33 + 20, 0.01);
 
-    QImage img(244, 125, QImage::Format_RGB32);   // 2 pixels per millimetre
-    QPainter painter(&img);
-    doc.paintPage(0, painter, QRectF(0, 0, img.width(), img.height()));
-    painter.end();
+    const QImage img = pageImage(doc, 0, 50.8);   // 2 pixels per millimetre
+    ASSERT_EQ(img.size(), QSize(243, 125));
     auto inked = [&](QRect r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 
@@ -18,5 +19,8 @@ public:
     // Draws page `page` (0-based) scaled into `target`, in the painter's device coordinates.
     virtual void paintPage(int page, QPainter& painter, const QRectF& target) const = 0;
 };
+
+// Page `page` drawn on a white image at `dotsPerInch` (the preview's zoom, a thumbnail).
+QImage pageImage(const PageSource& pages, int page, double dotsPerInch);
 
 } // namespace tulva::platform
