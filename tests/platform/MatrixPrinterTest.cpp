@@ -69,7 +69,7 @@ protected:
         p.TamanhoQteColunas = 40;
         p.TamanhoQteLPP = LinesPerInch::Seis;
         p.FonteTamanhoPadrao = Pitch::S10cpp;
-        p.ArquivoSaida = file;
+        p.outputFile = file;
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(MatrixPrinterTest, EveryFontSetOnTwoPagesMatchesGoldenPictureAndPrinterCo
 {
     MatrixPrinter p;
     smallPage(p, out("job.prn"));
-    p.Titulo = QStringLiteral("Fontes");
+    p.title = QStringLiteral("Fontes");
     p.Abrir();
     p.Imp(1, 1, QStringLiteral("padrao"));
     p.ImpF(1, 20, QStringLiteral("negrito"), {TipoFonte::negrito});
@@ -99,9 +99,9 @@ TEST_F(MatrixPrinterTest, EveryFontSetOnTwoPagesMatchesGoldenPictureAndPrinterCo
     p.ImpF(8, 35, QStringLiteral("FIM"), {TipoFonte::expandido, TipoFonte::negrito});
     p.Fechar();
 
-    ASSERT_TRUE(p.ultimoDocumento().has_value());
-    EXPECT_EQ(p.ultimoDocumento()->pageCount(), 2);
-    expectGolden(QStringLiteral("matrix_fonts.txt"), p.ultimoDocumento()->picture());
+    ASSERT_TRUE(p.lastDocument().has_value());
+    EXPECT_EQ(p.lastDocument()->pageCount(), 2);
+    expectGolden(QStringLiteral("matrix_fonts.txt"), p.lastDocument()->picture());
     expectGolden(QStringLiteral("matrix_fonts.escp.txt"), readableEscP(readFile(out("job.prn"))));
 }
 
@@ -124,8 +124,8 @@ TEST_F(MatrixPrinterTest, AbortedJobPrintsNothingAndTheNextJobStandsAlone)
     p.TamanhoQteLinhas = 3;   // read at Abrir: this job keeps 8 lines
     p.ImpF(2, 3, QStringLiteral("NOTA 000124"), {TipoFonte::expandido});
     p.Fechar();
-    EXPECT_EQ(p.ultimoDocumento()->pageCount(), 1);
-    expectGolden(QStringLiteral("matrix_after_abort.txt"), p.ultimoDocumento()->picture());
+    EXPECT_EQ(p.lastDocument()->pageCount(), 1);
+    expectGolden(QStringLiteral("matrix_after_abort.txt"), p.lastDocument()->picture());
     expectGolden(QStringLiteral("matrix_after_abort.escp.txt"), readableEscP(readFile(out("abort.prn"))));
 }
 
@@ -150,9 +150,9 @@ TEST_F(MatrixPrinterTest, TextOutsideTheGridIsDroppedWithoutMessage)
         p.FonteTamanhoPadrao = c.pitch;
         p.Abrir();
         p.Imp(c.line, c.column, QStringLiteral("X"));
-        p.ArquivoSaida = out(QStringLiteral("grid.prn"));
+        p.outputFile = out(QStringLiteral("grid.prn"));
         p.Fechar();
-        EXPECT_EQ(p.ultimoDocumento()->hasText(), c.printed) << "line " << c.line << " column " << c.column;
+        EXPECT_EQ(p.lastDocument()->hasText(), c.printed) << "line " << c.line << " column " << c.column;
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(MatrixPrinterTest, DataCannotSendPrinterCommands)
     // An observation with a carriage return and an ESC in the middle, as stored text may hold.
     p.Imp(1, 1, QStringLiteral("A\r\n\x1b@B\fC\tD"));
     p.Fechar();
-    EXPECT_EQ(p.ultimoDocumento()->pages[0].texts[0].text, QStringLiteral("A@BCD"));
+    EXPECT_EQ(p.lastDocument()->pages[0].texts[0].text, QStringLiteral("A@BCD"));
     const QByteArray bytes = readFile(out("ctl.prn"));
     EXPECT_TRUE(bytes.contains("A@BCD\r\n\f"));
     EXPECT_EQ(bytes.count('\x1b'), 5) << readableEscP(bytes).toStdString();   // set-up (4) and the final reset only
@@ -182,7 +182,7 @@ TEST_F(MatrixPrinterTest, OneJobIsSharedByEveryPrinterOfTheProcess)
     rd2.Imp(2, 30, QStringLiteral("fora das 10 colunas do rd2"));
     rd1.Imp(3, 30, QStringLiteral("do rd1"));
     rd1.Fechar();
-    const auto& texts = rd1.ultimoDocumento()->pages.at(0).texts;
+    const auto& texts = rd1.lastDocument()->pages.at(0).texts;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, QStringLiteral("do rd2"));
     EXPECT_EQ(texts[1].text, QStringLiteral("do rd1"));
@@ -241,12 +241,12 @@ TEST_F(RawQueueTest, JobGoesToTheQueueAsArgumentsNeverThroughAShell)
     MatrixPrinter p;
     p.PortaComunicacao = QStringLiteral("fila; touch '%1/pwned'").arg(dir.path());
     p.NumerodeCopias = 2;
-    p.Titulo = QStringLiteral("Nota $(id) 123");
+    p.title = QStringLiteral("Nota $(id) 123");
     p.Abrir();
     p.Imp(1, 1, QStringLiteral("NOTA"));
     p.Fechar();
     EXPECT_EQ(args(), (QStringList{"-d", p.PortaComunicacao, "-n", "2", "-o", "raw", "-t", "Nota $(id) 123"}));
-    EXPECT_EQ(readFile(out("job")), p.ultimoDocumento()->toEscP());
+    EXPECT_EQ(readFile(out("job")), p.lastDocument()->toEscP());
     EXPECT_FALSE(QFileInfo::exists(out("pwned")));
 }
 
@@ -281,7 +281,7 @@ TEST_F(RawQueueTest, SetupAndPreviewFollowTheUsersAnswers)
 {
     AnsweringPrintServices ui;
     MatrixPrinter p;
-    p.Titulo = QStringLiteral("Nota Fiscal");
+    p.title = QStringLiteral("Nota Fiscal");
     p.Abrir();
 
     ui.acceptDialog = false;
@@ -331,9 +331,9 @@ TEST(MatrixPreviewTest, PageDrawsItsTextsInTheGrid)
     p.ImpF(1, 1, QStringLiteral("MMMMMMMMMM"), {TipoFonte::negrito});
     p.ImpF(10, 31, QStringLiteral("MMMMMMMMMM"), {TipoFonte::comp17});
     QTemporaryDir d;
-    p.ArquivoSaida = d.filePath(QStringLiteral("x.prn"));
+    p.outputFile = d.filePath(QStringLiteral("x.prn"));
     p.Fechar();
-    const MatrixDocument& doc = *p.ultimoDocumento();
+    const MatrixDocument& doc = *p.lastDocument();
     // 40 columns at 10 cpi and 10 lines at 6 lpi, plus 10 mm margins.
     EXPECT_NEAR(doc.pageSizeMm(0).width(), 101.6 + 20, 0.01);
     EXPECT_NEAR(doc.pageSizeMm(0).height(), 42.33 + 20, 0.01);

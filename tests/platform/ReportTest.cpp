@@ -184,6 +184,8 @@ TEST(ReportTest, SixtyRowListingToPdfHoldsTitleFooterAndEveryRow)
         ASSERT_GE(at, 0) << name.toStdString() << " missing or out of order";
         const QString line = all.mid(at, all.indexOf(u'\n', at) - at);
         EXPECT_TRUE(line.contains(money(1000.0 + n * 37.5))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QDate(2024, 1 + n % 12, 1 + n % 28).toString(QStringLiteral("dd/MM/yyyy"))))
+            << line.toStdString();
         from = at + name.size();
     }
 

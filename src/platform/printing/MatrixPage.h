@@ -73,8 +73,9 @@ public:
 
     bool hasText() const;
 
-    // Readable picture of every page: a ruler, each line's characters at their columns (a later
-    // text covers an earlier one), then the texts placed with a font set. Used by golden files.
+    // Readable picture of every page: a ruler, each line's characters from their column on, one
+    // character per column whatever its pitch (a later text covers an earlier one), then the
+    // texts placed with a font set. Golden files of layouts are written in it.
     QString picture() const;
 
     // The job for an ESC/P (Epson-compatible) printer: set-up, one text line per page line with

@@ -39,10 +39,10 @@ MatrixPageSetup MatrixPrinter::setup() const
     s.columns = TamanhoQteColunas;
     s.lpp = TamanhoQteLPP;
     s.pitch = FonteTamanhoPadrao;
-    s.marginTop = MargemSuperior;
-    s.marginBottom = MargemInferior;
-    s.marginLeft = MargemEsquerda;
-    s.marginRight = MargemDireita;
+    s.marginTop = marginTop;
+    s.marginBottom = marginBottom;
+    s.marginLeft = marginLeft;
+    s.marginRight = marginRight;
     return s;
 }
 
@@ -55,7 +55,7 @@ void MatrixPrinter::Abrir()
                         .arg(TamanhoQteLinhas).arg(TamanhoQteColunas));
     Job job;
     job.owner = this;
-    job.doc.title = Titulo;
+    job.doc.title = title;
     job.doc.setup = setup();
     job.doc.pages.emplace_back();
     current = std::move(job);
@@ -119,11 +119,11 @@ void MatrixPrinter::print(const MatrixDocument& doc, const QString& queue, int c
     if (!doc.hasText())
         return;   // an empty selection must not feed a blank pre-printed form
     const QByteArray bytes = doc.toEscP();
-    if (!ArquivoSaida.isEmpty()) {
-        QSaveFile file(ArquivoSaida);
+    if (!outputFile.isEmpty()) {
+        QSaveFile file(outputFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw Error(QStringLiteral("Não foi possível gravar a impressão no arquivo %1: %2")
-                            .arg(ArquivoSaida, file.errorString()));
+                            .arg(outputFile, file.errorString()));
         return;
     }
     sendRawToQueue(bytes, queue, copies, doc.title);

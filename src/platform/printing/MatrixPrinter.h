@@ -40,11 +40,11 @@ public:
         EstadoBotao BotaoImprimir = EstadoBotao::Ativo;
     } OpcoesPreview;
     // Margins of the sheet drawn in the preview, in millimetres.
-    double MargemSuperior = 10, MargemInferior = 10, MargemEsquerda = 10, MargemDireita = 10;
+    double marginTop = 10, marginBottom = 10, marginLeft = 10, marginRight = 10;
     // Job title in the print queue and caption of the preview.
-    QString Titulo;
+    QString title;
     // When set, a closed job is written to this file instead of a print queue.
-    QString ArquivoSaida;
+    QString outputFile;
 
     // Opens a job with this printer's geometry, discarding a job left open.
     void Abrir();
@@ -66,7 +66,7 @@ public:
     // Whether a job is open in the process.
     static bool jobOpen();
     // The document of the last job this printer closed (printed, written or previewed).
-    const std::optional<MatrixDocument>& ultimoDocumento() const { return last_; }
+    const std::optional<MatrixDocument>& lastDocument() const { return last_; }
 
 private:
     MatrixPageSetup setup() const;
