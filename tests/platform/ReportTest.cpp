@@ -260,6 +260,28 @@ TEST(ReportTest, BandsKeepTheirOrderAndPlacesAcrossPages)
         EXPECT_EQ(q.pageTexts(p).at(2), QStringLiteral("G%1").arg(p * 3));
 }
 
+TEST(ReportTest, MemoGrowsItsBandToShowEveryLine)
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("palavra%1").arg(i);
+    TableRowSource rows({"OBS"}, {{words.join(u' ')}, {QStringLiteral("curta")}});
+    Report report;
+    report.data = &rows;
+    ReportBand& detail = report.band(BandKind::Detail);
+    detail.height = 5;
+    ReportElement& memo = detail.field(0, 0, 60, 5, QStringLiteral("OBS"));
+    memo.wordWrap = true;
+    memo.stretch = true;
+    const RenderedReport r = report.render();
+    const auto& page = r.pages.at(0);
+    ASSERT_EQ(page.size(), 2u);
+    // 40 words of about 16 mm in 60 mm: ten or more lines of a 10-point font.
+    EXPECT_GT(page[0].rect.height(), 35);
+    EXPECT_DOUBLE_EQ(page[1].rect.top(), page[0].rect.bottom());
+    EXPECT_DOUBLE_EQ(page[1].rect.height(), 5);   // a short text keeps the band's height
+}
+
 TEST(ReportTest, EmptyDataPrintsHeadersOrNothingAsTheReportSays)
 {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "platform/DatabaseError.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPageSize>
@@ -48,6 +49,19 @@ bool dependsOnPage(const ReportElement& e)
 {
     return e.system && *e.system != SystemValue::Data && *e.system != SystemValue::Hora
            && *e.system != SystemValue::DataHora;
+}
+
+QFont qfont(const ReportFont& f, double unitsPerMm);
+
+// Height in millimetres that a word-wrapped text needs in its element's width, measured at
+// a fine scale so that the answer holds for the printer and the preview alike.
+double textHeightMm(const ReportElement& e)
+{
+    constexpr double unitsPerMm = 20;
+    const QFontMetricsF fm(qfont(e.font, unitsPerMm));
+    const QRectF r = fm.boundingRect(QRectF(0, 0, e.rect.width() * unitsPerMm, 1e7),
+                                     int(e.alignment) | Qt::TextWordWrap, e.text);
+    return r.height() / unitsPerMm + 0.2;
 }
 
 // A band as it prints at one moment: its visible elements with their texts resolved.
@@ -148,6 +162,12 @@ private:
                 } else if (e.system)
                     text += systemText(*e.system, out_.printedAt, 0, 0);
                 r.text = text;
+                if (e.wordWrap && e.stretch) {
+                    const double needed = textHeightMm(r);
+                    if (needed > r.rect.height())
+                        r.rect.setHeight(needed);
+                    b.height = std::max(b.height, r.rect.bottom());
+                }
                 r.field.clear();
                 r.format = nullptr;
                 r.compute = nullptr;

@@ -50,6 +50,8 @@ struct ReportElement {
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
+    // With wordWrap: the element grows to show every line, and its band with it (a memo).
+    bool stretch = false;
 
     QImage image;
     bool keepAspect = false;   // false: stretched into the rectangle
