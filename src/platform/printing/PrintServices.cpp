@@ -1,0 +1,22 @@
+#include "platform/printing/PrintServices.h"
+
+#include "platform/DatabaseError.h"
+
+namespace tulva::platform {
+
+namespace {
+PrintServices* installed = nullptr;
+}
+
+void setPrintServices(PrintServices* services) { installed = services; }
+
+PrintServices* printServices() { return installed; }
+
+std::optional<PrinterChoice> showPreview(const PageSource& pages, const QString& caption, bool canPrint)
+{
+    if (!installed)
+        throw Error(QStringLiteral("A visualização de impressão não está disponível."));
+    return installed->preview(pages, caption, canPrint);
+}
+
+} // namespace tulva::platform

@@ -1,0 +1,28 @@
+#include "platform/printing/RowSource.h"
+
+#include "platform/DatabaseError.h"
+
+namespace tulva::platform {
+
+TableRowSource::TableRowSource(QStringList fields, std::vector<QVariantList> rows)
+    : fields_(std::move(fields)), rows_(std::move(rows))
+{
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].size() != fields_.size())
+            throw Error(QStringLiteral("A linha %1 tem %2 valores para %3 campos.")
+                            .arg(i + 1).arg(rows_[i].size()).arg(fields_.size()));
+}
+
+QVariant TableRowSource::value(const QString& field) const
+{
+    qsizetype i = 0;
+    while (i < fields_.size() && fields_[i].compare(field, Qt::CaseInsensitive) != 0)
+        ++i;
+    if (i == fields_.size())
+        throw Error(QStringLiteral("Campo %1 não encontrado.").arg(field));
+    if (eof())
+        return {};
+    return rows_[row_][i];
+}
+
+} // namespace tulva::platform
