@@ -47,19 +47,23 @@ bool digitoOuLetraLatina(QChar c)
 QString AjustaTextoBoleto(QStringView texto, int tamanho, bool preencherDireita, QChar preenchimento)
 {
     if (!digitoOuLetraLatina(preenchimento)) preenchimento = u' ';
-    QString s = texto.trimmed().toString().toUpper();
-    for (QChar& c : s) {
-        if (!permitido(c.unicode())) c = QChar(semAcento(c.unicode()));
-    }
+    preenchimento = preenchimento.toUpper();
     if (tamanho < 0) tamanho = 0;
-    if (preencherDireita) {
-        if (s.size() > tamanho) s.truncate(tamanho);
-        else s.append(QString(tamanho - s.size(), preenchimento));
-    } else {
-        if (s.size() > tamanho) s = s.right(tamanho);
-        else s.prepend(QString(tamanho - s.size(), preenchimento));
+
+    // Character by character, so that the text never changes length (an upper case that would
+    // spell a letter with two, as "ß", leaves it alone, and it becomes a blank).
+    const QStringView t = texto.trimmed();
+    const qsizetype k = std::min<qsizetype>(t.size(), tamanho);
+    const qsizetype origem = preencherDireita ? 0 : t.size() - k;   // the first or the last k characters
+    QString s(tamanho, preenchimento);
+    QChar* destino = s.data() + (preencherDireita ? 0 : tamanho - k);
+    for (qsizetype i = 0; i < k; ++i) {
+        char16_t c = t[origem + i].unicode();
+        if (c >= u'a' && c <= u'z') c = c - u'a' + u'A';
+        else if (c >= 0x80) c = QChar(c).toUpper().unicode();
+        destino[i] = QChar(permitido(c) ? c : semAcento(c));
     }
-    return s.toUpper();
+    return s;
 }
 
 QString RemoveZerosEsquerdaBoleto(QStringView texto)
