@@ -1,6 +1,5 @@
 #include "boleto/Titulo.h"
 
-#include "boleto/CamposBoleto.h"
 #include "boleto/Modulos.h"
 #include "boleto/RegrasBanco.h"
 #include "boleto/TextoBoleto.h"
@@ -193,20 +192,5 @@ int TgbTituloList::Remove(const TgbTitulo* titulo)
     if (i >= 0) titulos_.erase(titulos_.begin() + i);
     return i;
 }
-
-// --- fields of the bank rules ---------------------------------------------------------------
-
-namespace campos {
-
-QString AnoDocumento(const TgbTitulo& t)
-{
-    if (!t.DataDocumento.isValid())
-        throw Error(QStringLiteral("O título não tem data do documento: o nosso número do banco %1 com "
-                                   "correspondente 422 leva o ano do documento")
-                        .arg(CodigoBancoBoleto(t.Cedente.ContaBancaria.Banco.Codigo())));
-    return QStringLiteral("%1").arg(t.DataDocumento.year() % 100, 2, 10, QChar(u'0'));
-}
-
-} // namespace campos
 
 } // namespace tulva::boleto

@@ -367,6 +367,12 @@ TEST(Bancos, SpecialCasesOfTheRules)
     b237.Carteira = QStringLiteral("09");
     EXPECT_EQ(b237.DigitoNossoNumero(), u"P");
 
+    // Agency, wallet and nosso número under modulo 10: a published example of the rule these six
+    // banks share (agency 0001, wallet 121, nosso número 0016086074, digit 1).
+    for (const char* banco : {"212", "224", "246", "604", "643", "707"}) {
+        EXPECT_EQ(Monta(banco, {.ag = "0001", .cart = "121", .nn = "0016086074"}).DigitoNossoNumero(), u"1") << banco;
+    }
+
     // Bank 021: nosso número 1234 gives the two digits 39.
     EXPECT_EQ(Monta("021", {.nn = "1234"}).DigitoNossoNumero(), u"39");
 

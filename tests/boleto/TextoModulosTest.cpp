@@ -58,6 +58,7 @@ TEST(Modulo10Boleto, SumsTheDigitsOfEachProduct)
         {"001905009", 5},                     // the fields of a published typeable line
         {"4014481606", 9},
         {"0680935031", 4},
+        {"00011210016086074", 1},             // agency 0001, wallet 121, nosso número 0016086074
     };
     for (const auto& c : casos) EXPECT_EQ(Modulo10Boleto(QString::fromLatin1(c.digitos)), c.esperado) << c.digitos;
 }
