@@ -1,0 +1,28 @@
+#include "boleto/Bancos.h"
+
+#include "boleto/CamposBoleto.h"
+
+namespace tulva::boleto {
+
+using namespace campos;
+
+QString TgbBanco653::GetNomeBanco() const { return QStringLiteral("Banco Indusval S. A. - Voiter"); }
+
+QString TgbBanco653::CalcularDigitoNossoNumero(const TgbTitulo& t) const { return M10(NN(t, 8)); }
+
+QString TgbBanco653::GetCampoLivreCodigoBarra(const TgbTitulo& t) const
+{
+    return QStringLiteral("30000") + NN(t, 8) + Aj(t.Cedente.CodigoEmpresaBanco, 8) + QStringLiteral("0000");
+}
+
+void TgbBanco653::FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const
+{
+    AAgenciaCodigoCedente = Ag(t, 4) + u'/' + Ced(t, 9) + u'-' + DCedBruto(t);
+    ANossoNumero = NN(t, 8);
+    ACarteira = Cart(t, 3);
+    AEspecieDocumento = QStringLiteral("DM");
+    AUsoBanco = Conta(t).UsoBanco.trimmed();
+}
+
+} // namespace tulva::boleto

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "boleto/Modulos.h"
+#include "boleto/Titulo.h"
+
+#include <QRegularExpression>
+
+namespace tulva::boleto::test {
+
+// A title ready for a barcode: due 15/03/2025 (factor 1021), R$ 1.234,56, document of
+// 02/12/2024, account 1234-5 / 12345-6, beneficiary 7654321-8.
+inline TgbTitulo TituloPadrao(const char* banco)
+{
+    TgbTitulo t;
+    auto& conta = t.Cedente.ContaBancaria;
+    conta.Banco.setCodigo(QString::fromLatin1(banco));
+    conta.CodigoAgencia = QStringLiteral("1234");
+    conta.DigitoAgencia = QStringLiteral("5");
+    conta.NumeroConta = QStringLiteral("12345");
+    conta.DigitoConta = QStringLiteral("6");
+    t.Cedente.CodigoCedente = QStringLiteral("7654321");
+    t.Cedente.DigitoCodigoCedente = QStringLiteral("8");
+    t.DataVencimento = QDate(2025, 3, 15);
+    t.DataDocumento = QDate(2024, 12, 2);
+    t.ValorDocumento = Money::fromCents(123456);
+    return t;
+}
+
+// The barcode a typeable line stands for, read back field by field: bank and currency, the free
+// field's three parts, the general digit, factor and value. Empty when a field's digit is wrong
+// or the line is not in the 5.5 5.6 5.6 1 14 shape.
+inline QString CodigoDaLinhaDigitavel(const QString& linha)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{5})\\.(\\d{5}) (\\d{5})\\.(\\d{6}) (\\d{5})\\.(\\d{6}) (\\d) (\\d{14})$"));
+    const auto m = forma.match(linha);
+    if (!m.hasMatch()) return {};
+    const QString c1 = m.captured(1) + m.captured(2);
+    const QString c2 = m.captured(3) + m.captured(4);
+    const QString c3 = m.captured(5) + m.captured(6);
+    for (const QString& campo : {c1, c2, c3}) {
+        if (Modulo10Boleto(QStringView(campo).chopped(1)) != campo.right(1).toInt()) return {};
+    }
+    return c1.left(4) + m.captured(7) + m.captured(8) + c1.mid(4, 5) + c2.left(10) + c3.left(10);
+}
+
+// True when the barcode's digit at position 5 is its modulo-11 digit (0, 10 and 11 written as 1).
+inline bool DigitoGeralConfere(const QString& codigo)
+{
+    if (codigo.size() != 44) return false;
+    int d = Modulo11Boleto(QString(codigo.left(4) + codigo.mid(5)), 9);
+    if (d == 0) d = 1;
+    return codigo[4] == QChar(u'0' + d);
+}
+
+} // namespace tulva::boleto::test
