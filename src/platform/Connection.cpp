@@ -1,8 +1,11 @@
 #include "platform/Connection.h"
 
+#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 
 #include <libpq-fe.h>
+
+#include <atomic>
 
 #include <QTimeZone>
 
@@ -58,6 +61,11 @@ Bound bindValue(const QString& name, const QVariant& v)
     Bound b;
     if (!v.isValid() || v.isNull()) {
         b.null = true;
+        return b;
+    }
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        b.text = v.value<Currency>().toString().toLatin1();
+        b.type = kNumeric;
         return b;
     }
     switch (v.typeId()) {
@@ -210,10 +218,30 @@ QVariant Result::value(int row, int column) const
     return QVariant(QString::fromUtf8(s, len));
 }
 
-Connection::Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned) {}
+QByteArrayView Result::text(int row, int column) const
+{
+    return QByteArrayView(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+}
+
+int Result::columnModifier(int column) const { return PQfmod(result_, column); }
+
+QString Result::typeName(unsigned type) const
+{
+    if (!typeNames_) return {};
+    auto it = typeNames_->find(type);
+    return it == typeNames_->end() ? QString() : it->second;
+}
+
+namespace {
+std::atomic<quint64> gSerial{0};
+std::atomic<quint64> gStatementName{0};
+} // namespace
+
+Connection::Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned), serial_(++gSerial) {}
 
 Connection::~Connection()
 {
+    for (Statement* s : statements_) s->conn_ = nullptr;
     if (owned_ && conn_) PQfinish(conn_);
 }
 
@@ -277,10 +305,207 @@ Result Connection::exec(const QString& sql, const Params& params)
     }
     PGresult* res = PQexecParams(conn_, parsed.text.constData(), static_cast<int>(bound.size()),
                                  types.data(), values.data(), lengths.data(), formats.data(), 0);
+    return checked(res);
+}
+
+Result Connection::checked(PGresult* res)
+{
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throwResultError(conn_, res);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE)
+        throwResultError(conn_, res);
     resolveTypeNames(res);
     return Result(res, &typeNames_);
+}
+
+namespace {
+
+// The values of one run, in placeholder order, as libpq takes them.
+struct BoundSet {
+    std::vector<Bound> bound;
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+
+    BoundSet(const QStringList& names, const Params& params)
+    {
+        bound.reserve(names.size());
+        for (const QString& name : names) {
+            const QVariant* v = params.find(name);
+            if (!v) throw Error(QStringLiteral("Parâmetro :%1 sem valor").arg(name));
+            bound.push_back(bindValue(name, *v));
+        }
+        for (const Bound& b : bound) {
+            types.push_back(b.type);
+            values.push_back(b.null ? nullptr : b.text.constData());
+            lengths.push_back(static_cast<int>(b.text.size()));
+            formats.push_back(b.binary ? 1 : 0);
+        }
+    }
+};
+
+} // namespace
+
+Statement::Statement(Connection* conn, ParsedSql parsed) : conn_(conn), parsed_(std::move(parsed))
+{
+    conn_->statements_.insert(this);
+}
+
+Statement::~Statement()
+{
+    if (!conn_) return;
+    conn_->statements_.erase(this);
+    deallocate();
+}
+
+void Statement::deallocate()
+{
+    if (name_.isEmpty() || !conn_) return;
+    // Inside an aborted transaction this fails; the statement then lives until the session ends.
+    if (!conn_->copying_ && PQisBusy(conn_->conn_) == 0) {
+        PGresult* r = PQexec(conn_->conn_, QByteArray("DEALLOCATE " + name_).constData());
+        PQclear(r);
+    }
+    name_.clear();
+}
+
+Result Statement::exec(const Params& params)
+{
+    if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
+    BoundSet set(parsed_.names, params);
+    // Prepared with the types of its first run; a later run whose values are of other types
+    // (a Null first, a number later) prepares it again, so the server never misreads a value.
+    bool same = !name_.isEmpty() && types_.size() == set.types.size();
+    for (size_t i = 0; same && i < types_.size(); ++i)
+        same = types_[i] == set.types[i] || set.bound[i].null;
+    if (!same) {
+        deallocate();
+        const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+        PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(),
+                                static_cast<int>(set.types.size()), set.types.data());
+        conn_->checked(r);
+        name_ = name;
+        types_.assign(set.types.begin(), set.types.end());
+    }
+    PGresult* res = PQexecPrepared(conn_->conn_, name_.constData(), static_cast<int>(set.bound.size()),
+                                   set.values.data(), set.lengths.data(), set.formats.data(), 0);
+    return conn_->checked(res);
+}
+
+std::unique_ptr<Statement> Connection::prepare(const QString& sql)
+{
+    return std::unique_ptr<Statement>(new Statement(this, parseSql(sql)));
+}
+
+void Connection::stream(const QString& sql, const Params& params, const std::function<void(const Result&)>& perRow)
+{
+    const ParsedSql parsed = parseSql(sql);
+    BoundSet set(parsed.names, params);
+    if (!PQsendQueryParams(conn_, parsed.text.constData(), static_cast<int>(set.bound.size()), set.types.data(),
+                           set.values.data(), set.lengths.data(), set.formats.data(), 0))
+        throwResultError(conn_, nullptr);
+    PQsetSingleRowMode(conn_);
+    // Every result must be read, also after a failure in perRow, or the connection stays busy.
+    std::exception_ptr failure;
+    while (PGresult* res = PQgetResult(conn_)) {
+        if (failure) { PQclear(res); continue; }
+        try {
+            Result r = checked(res);
+            if (PQresultStatus(res) == PGRES_SINGLE_TUPLE) perRow(r);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::unique_ptr<CopyWriter> Connection::copyIn(const QString& table, const QStringList& columns)
+{
+    if (!isSqlName(table)) throw Error(QStringLiteral("Nome de tabela inválido: %1").arg(table));
+    QStringList quoted;
+    for (const QString& c : columns) {
+        if (!isSqlName(c) || c.contains(u'.')) throw Error(QStringLiteral("Nome de coluna inválido: %1").arg(c));
+        quoted << c;
+    }
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, quoted.join(QStringLiteral(", ")));
+    PGresult* res = PQexec(conn_, sql.toUtf8().constData());
+    if (PQresultStatus(res) != PGRES_COPY_IN) throwResultError(conn_, res);
+    PQclear(res);
+    copying_ = true;
+    return std::unique_ptr<CopyWriter>(new CopyWriter(this, static_cast<int>(columns.size())));
+}
+
+CopyWriter::CopyWriter(Connection* conn, int columns) : conn_(conn), columns_(columns)
+{
+    buffer_.reserve(1 << 17);
+}
+
+CopyWriter::~CopyWriter()
+{
+    if (done_) return;
+    // Dropped unfinished (an error while the rows were made): cancel, so nothing is written.
+    PQputCopyEnd(conn_->conn_, "cancelado pelo cliente");
+    while (PGresult* r = PQgetResult(conn_->conn_)) PQclear(r);
+    conn_->copying_ = false;
+}
+
+namespace {
+
+void appendCopyText(QByteArray& out, const QByteArray& text)
+{
+    for (char ch : text) {
+        switch (ch) {
+        case '\\': out.append("\\\\"); break;
+        case '\t': out.append("\\t"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        default: out.append(ch);
+        }
+    }
+}
+
+} // namespace
+
+void CopyWriter::add(const QVariantList& row)
+{
+    if (done_) throw Error(QStringLiteral("Cópia em massa já encerrada"));
+    if (row.size() != columns_)
+        throw Error(QStringLiteral("Linha %1 da cópia com %2 valores para %3 colunas").arg(rows_ + 1).arg(row.size()).arg(columns_));
+    for (int i = 0; i < columns_; ++i) {
+        if (i) buffer_.append('\t');
+        const Bound b = bindValue(QString::number(i + 1), row[i]);
+        if (b.null) buffer_.append("\\N");
+        else if (b.binary) buffer_.append("\\\\x").append(b.text.toHex());
+        else appendCopyText(buffer_, b.text);
+    }
+    buffer_.append('\n');
+    ++rows_;
+    if (buffer_.size() >= (1 << 17)) flush();
+}
+
+void CopyWriter::flush()
+{
+    if (buffer_.isEmpty()) return;
+    if (PQputCopyData(conn_->conn_, buffer_.constData(), static_cast<int>(buffer_.size())) != 1)
+        throwResultError(conn_->conn_, nullptr);
+    buffer_.clear();
+}
+
+qint64 CopyWriter::finish()
+{
+    flush();
+    done_ = true;
+    conn_->copying_ = false;
+    if (PQputCopyEnd(conn_->conn_, nullptr) != 1) throwResultError(conn_->conn_, nullptr);
+    std::exception_ptr failure;
+    while (PGresult* r = PQgetResult(conn_->conn_)) {
+        if (!failure && PQresultStatus(r) != PGRES_COMMAND_OK) {
+            try { throwResultError(conn_->conn_, r); } catch (...) { failure = std::current_exception(); }
+            continue;
+        }
+        PQclear(r);
+    }
+    if (failure) std::rethrow_exception(failure);
+    return rows_;
 }
 
 void Connection::resolveTypeNames(PGresult* res)

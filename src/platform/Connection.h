@@ -5,8 +5,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 // libpq's handle type, named here so that no unit outside src/platform/ includes libpq.
 typedef struct pg_conn PGconn;
@@ -35,6 +38,13 @@ public:
     QVariant value(int row, const QString& column) const;
     qint64 rowsAffected() const;
 
+    // The server's text of one value, without conversion (empty for Null); valid while this
+    // Result lives. Datasets read through this to convert each value once, in their own way.
+    QByteArrayView text(int row, int column) const;
+    int columnModifier(int column) const; // the type modifier: varchar length, numeric precision
+    // The name of a type without a fixed OID ("date" of orafce), empty when unknown.
+    QString typeName(unsigned type) const;
+
 private:
     PGresult* result_ = nullptr;
     const std::map<unsigned, QString>* typeNames_ = nullptr;
@@ -42,6 +52,58 @@ private:
 
 // One libpq connection: either our own (opened from a connection string, closed with this
 // object) or one borrowed from the host, which stays open when we let it go.
+class Connection;
+
+// A statement prepared once on its connection and run many times with new values: the server
+// parses and plans it once. Made by Connection::prepare; it must not outlive its connection
+// (when the connection goes first, running it throws instead of touching freed memory).
+class Statement {
+public:
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Result exec(const Params& params = {});
+    qint64 execute(const Params& params = {}) { return exec(params).rowsAffected(); }
+    const QStringList& names() const { return parsed_.names; }
+    bool valid() const { return conn_ != nullptr; }
+
+private:
+    friend class Connection;
+    Statement(Connection* conn, ParsedSql parsed);
+    void deallocate();
+
+    Connection* conn_;
+    ParsedSql parsed_;
+    QByteArray name_;             // empty until prepared on the server
+    std::vector<unsigned> types_; // the parameter types it was prepared with
+};
+
+// Bulk writer on COPY ... FROM STDIN: rows are sent in large chunks without a round trip per
+// row. Values are converted as bound parameters are. finish() ends the copy and reports the
+// server's verdict; a writer dropped without finish() cancels the copy, and nothing is written.
+class CopyWriter {
+public:
+    ~CopyWriter();
+    CopyWriter(const CopyWriter&) = delete;
+    CopyWriter& operator=(const CopyWriter&) = delete;
+
+    void add(const QVariantList& row);
+    qint64 finish(); // rows written
+    qint64 rows() const { return rows_; }
+
+private:
+    friend class Connection;
+    CopyWriter(Connection* conn, int columns);
+    void flush();
+
+    Connection* conn_;
+    int columns_;
+    QByteArray buffer_;
+    qint64 rows_ = 0;
+    bool done_ = false;
+};
+
 class Connection {
 public:
     // Opens a connection. conninfo is a libpq connection string or a bare database name; user
@@ -60,21 +122,39 @@ public:
     qint64 execute(const QString& sql, const Params& params = {}); // rows affected
     QVariant scalar(const QString& sql, const Params& params = {}); // first column of first row
 
+    // Prepares sql (with ":name" parameters) for repeated runs; the server sees it at the first run.
+    std::unique_ptr<Statement> prepare(const QString& sql);
+    // Runs sql and hands each row to perRow as it arrives (a one-row Result), so a result of any
+    // size is read without holding it whole in memory.
+    void stream(const QString& sql, const Params& params, const std::function<void(const Result& row)>& perRow);
+    // Starts COPY table (columns) FROM STDIN. table and columns are program names (checked, never
+    // values); the rows go through the returned writer.
+    std::unique_ptr<CopyWriter> copyIn(const QString& table, const QStringList& columns);
+
     void begin();
     void commit();
     void rollback();
     bool inTransaction() const;
 
+    // Distinct for every connection of the process: tells a statement prepared on an earlier
+    // connection of a Database from one prepared on the current.
+    quint64 serial() const { return serial_; }
     bool owned() const { return owned_; }
     PGconn* handle() const { return conn_; }
     QString user() const;
 
 private:
+    friend class Statement;
+    friend class CopyWriter;
     Connection(PGconn* conn, bool owned);
     void resolveTypeNames(PGresult* result);
+    Result checked(PGresult* result);
 
     PGconn* conn_;
     bool owned_;
+    quint64 serial_;
+    std::set<Statement*> statements_; // live statements, told when the connection goes
+    bool copying_ = false;
     std::map<unsigned, QString> typeNames_; // names of types without a fixed OID (orafce's date)
 };
 

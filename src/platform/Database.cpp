@@ -89,4 +89,59 @@ Connection& Database::connection()
     return *connection_;
 }
 
+void Database::startTransaction()
+{
+    Connection& c = connection();
+    if (c.inTransaction()) throw Error(QStringLiteral("Já existe uma transação ativa em %1").arg(name_));
+    c.begin();
+}
+
+void Database::commit() { connection().commit(); }
+void Database::rollback() { connection().rollback(); }
+bool Database::inTransaction() const { return connection_ && connection_->inTransaction(); }
+
+namespace {
+int gSavepoint = 0;
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection)
+{
+    if (connection_.inTransaction()) {
+        savepoint_ = QStringLiteral("tulva_sp_%1").arg(++gSavepoint);
+        connection_.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+    } else {
+        connection_.begin();
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (!open_) return;
+    try {
+        rollback();
+    } catch (...) {
+        // The connection is gone or broken: there is nothing left to undo.
+    }
+}
+
+void Transaction::commit()
+{
+    if (!open_) return;
+    open_ = false;
+    if (nested()) connection_.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    else connection_.commit();
+}
+
+void Transaction::rollback()
+{
+    if (!open_) return;
+    open_ = false;
+    if (nested()) {
+        connection_.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
+        connection_.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    } else {
+        connection_.rollback();
+    }
+}
+
 } // namespace tulva::platform

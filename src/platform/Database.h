@@ -50,6 +50,15 @@ public:
 
     // The open connection; a closed database is opened first.
     Connection& connection();
+    // The open connection, or nullptr; never connects.
+    Connection* currentConnection() const { return connection_.get(); }
+
+    // Transactions of the original's database object. startTransaction refuses a second one
+    // (use Transaction for work that may run inside a caller's transaction).
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
 
 private:
     void connected(std::unique_ptr<Connection> connection);
@@ -61,6 +70,27 @@ private:
     QString password_;
     AfterConnect afterConnect_;
     std::unique_ptr<Connection> connection_;
+};
+
+// A unit of work that is all or nothing: a transaction of its own when the connection has
+// none, else a savepoint inside the caller's, so that the caller's commit or rollback decides.
+// Destroyed without commit() it rolls back.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    explicit Transaction(Database& database) : Transaction(database.connection()) {}
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool nested() const { return !savepoint_.isEmpty(); }
+
+private:
+    Connection& connection_;
+    QString savepoint_;
+    bool open_ = true;
 };
 
 } // namespace tulva::platform

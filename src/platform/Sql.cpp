@@ -103,3 +103,32 @@ ParsedSql parseSql(QStringView sql)
 }
 
 } // namespace tulva::platform
+
+namespace tulva::platform {
+
+bool isSqlName(QStringView name)
+{
+    if (name.isEmpty()) return false;
+    bool partStart = true;
+    for (QChar c : name) {
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+        const bool digit = c >= u'0' && c <= u'9';
+        if (c == u'.') {
+            if (partStart) return false;
+            partStart = true;
+            continue;
+        }
+        if (partStart ? !letter : !(letter || digit || c == u'$')) return false;
+        partStart = false;
+    }
+    return !partStart;
+}
+
+QString quotedName(const QString& name)
+{
+    QString out = name;
+    out.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+} // namespace tulva::platform

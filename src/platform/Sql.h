@@ -44,3 +44,14 @@ struct ParsedSql {
 ParsedSql parseSql(QStringView sql);
 
 } // namespace tulva::platform
+
+namespace tulva::platform {
+
+// A name of the program's own SQL (table, column, procedure, sequence: letters, digits, "_",
+// "$", parts joined by "."), never a value. Helpers that put a name into a statement check it
+// with this and refuse anything else.
+bool isSqlName(QStringView name);
+// A column name as the server reported it, double-quoted so that it is taken exactly.
+QString quotedName(const QString& name);
+
+} // namespace tulva::platform

@@ -1,0 +1,117 @@
+#include "platform/Currency.h"
+
+#include "platform/DatabaseError.h"
+
+#include <QMetaType>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+namespace tulva::platform {
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+[[noreturn]] void overflow() { throw Error(QStringLiteral("Valor monetário fora do limite")); }
+
+} // namespace
+
+Currency Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value)) overflow();
+    const double scaled = std::round(value * kScale);
+    if (std::fabs(scaled) >= 9.2e18) overflow();
+    return fromUnits(static_cast<std::int64_t>(scaled));
+}
+
+std::optional<Currency> Currency::parse(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    qsizetype i = 0;
+    bool negative = false;
+    if (text[0] == u'-' || text[0] == u'+') { negative = text[0] == u'-'; ++i; }
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    int fractionDigits = 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+            const int d = c.unicode() - u'0';
+            if (!point) {
+                if (whole > (kMax / kScale - d) / 10) return std::nullopt;
+                whole = whole * 10 + d;
+            } else if (fractionDigits < 4) {
+                fraction = fraction * 10 + d;
+                ++fractionDigits;
+            } else if (d != 0) {
+                return std::nullopt; // a fifth decimal would be lost
+            }
+        } else if ((c == u'.' || c == u',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    while (fractionDigits < 4) { fraction *= 10; ++fractionDigits; }
+    const std::int64_t units = whole * kScale + fraction;
+    return fromUnits(negative ? -units : units);
+}
+
+QString Currency::toString() const { return toString(u'.'); }
+
+QString Currency::toString(QChar separator) const
+{
+    const bool negative = units_ < 0;
+    // The magnitude as unsigned, so that the smallest value does not overflow.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
+    QString out = QString::number(magnitude / kScale);
+    std::uint64_t fraction = magnitude % kScale;
+    if (fraction) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
+        while (digits.endsWith(u'0')) digits.chop(1);
+        out += separator + digits;
+    }
+    return negative ? u'-' + out : out;
+}
+
+Currency operator+(Currency a, Currency b)
+{
+    std::int64_t r;
+    if (__builtin_add_overflow(a.units_, b.units_, &r)) overflow();
+    return Currency::fromUnits(r);
+}
+
+Currency operator-(Currency a, Currency b)
+{
+    std::int64_t r;
+    if (__builtin_sub_overflow(a.units_, b.units_, &r)) overflow();
+    return Currency::fromUnits(r);
+}
+
+Currency operator*(Currency a, std::int64_t n)
+{
+    std::int64_t r;
+    if (__builtin_mul_overflow(a.units_, n, &r)) overflow();
+    return Currency::fromUnits(r);
+}
+
+void registerCurrencyType()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qRegisterMetaType<Currency>();
+        QMetaType::registerConverter<Currency, double>([](Currency c) { return c.toDouble(); });
+        QMetaType::registerConverter<Currency, QString>([](Currency c) { return c.toString(); });
+        QMetaType::registerConverter<Currency, qlonglong>([](Currency c) { return static_cast<qlonglong>(c.units() / Currency::kScale); });
+        QMetaType::registerConverter<Currency, int>([](Currency c) { return static_cast<int>(c.units() / Currency::kScale); });
+    });
+}
+
+} // namespace tulva::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace tulva::platform {
+
+// Exact money: a 64-bit count of ten-thousandths, the precision of the original platform's
+// currency type. NUMERIC values with up to four decimals travel through datasets as this type, so
+// cents are never lost to binary floating point; a double is only produced when a caller asks for
+// one (Field::asFloat, QVariant::toDouble).
+class Currency {
+public:
+    static constexpr std::int64_t kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromUnits(std::int64_t tenThousandths) { Currency c; c.units_ = tenThousandths; return c; }
+    // Rounds half away from zero to four decimals; throws Error when out of range or not finite.
+    static Currency fromDouble(double value);
+    // Decimal text with '.' or ',' as separator; nullopt when it is not a number, has more than
+    // four decimals that are not zeros, or is out of range.
+    static std::optional<Currency> parse(QStringView text);
+    static std::optional<Currency> parse(const QString& text) { return parse(QStringView(text)); }
+
+    constexpr std::int64_t units() const { return units_; }
+    double toDouble() const { return static_cast<double>(units_) / kScale; }
+    // Plain decimal text with '.' and no trailing zeros after the point ("12.5", "-0.0001", "3").
+    QString toString() const;
+    QString toString(QChar decimalSeparator) const;
+
+    friend constexpr bool operator==(Currency a, Currency b) { return a.units_ == b.units_; }
+    friend constexpr auto operator<=>(Currency a, Currency b) { return a.units_ <=> b.units_; }
+    friend Currency operator+(Currency a, Currency b);
+    friend Currency operator-(Currency a, Currency b);
+    friend Currency operator*(Currency a, std::int64_t n);
+    Currency& operator+=(Currency b) { return *this = *this + b; }
+    Currency& operator-=(Currency b) { return *this = *this - b; }
+
+private:
+    std::int64_t units_ = 0;
+};
+
+// Lets QVariant hold a Currency and convert it to double, integers and text.
+void registerCurrencyType();
+
+} // namespace tulva::platform
+
+Q_DECLARE_METATYPE(tulva::platform::Currency)

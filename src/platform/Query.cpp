@@ -1,0 +1,316 @@
+#include "platform/Query.h"
+
+#include "platform/DataSource.h"
+#include "platform/DatabaseError.h"
+
+#include <libpq-fe.h>
+
+namespace tulva::platform {
+
+namespace {
+
+enum : unsigned {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083,
+    kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
+};
+
+enum class Conv { Text, Bool, Int, Int8, Float, Numeric, Date, Time, Timestamp, TimestampTz, OraDate, Bytea };
+
+struct Column {
+    Conv conv;
+    FieldType type;
+    int size = 0;
+    int precision = 0;
+    int scale = 0;
+};
+
+Column describe(const Result& r, int c)
+{
+    const unsigned oid = r.columnType(c);
+    const int mod = r.columnModifier(c);
+    switch (oid) {
+    case kBool: return {Conv::Bool, FieldType::Boolean};
+    case kBytea: return {Conv::Bytea, FieldType::Blob};
+    case kInt8: return {Conv::Int8, FieldType::LargeInt};
+    case kInt2: case kInt4: return {Conv::Int, FieldType::Integer};
+    case kOid: return {Conv::Int8, FieldType::LargeInt};
+    case kText: return {Conv::Text, FieldType::Memo};
+    case kFloat4: case kFloat8: return {Conv::Float, FieldType::Float};
+    case kBpchar: case kVarchar: return {Conv::Text, FieldType::String, mod >= 4 ? mod - 4 : 0};
+    case kDate: return {Conv::Date, FieldType::Date};
+    case kTime: return {Conv::Time, FieldType::Time};
+    case kTimestamp: return {Conv::Timestamp, FieldType::DateTime};
+    case kTimestampTz: return {Conv::TimestampTz, FieldType::DateTime};
+    case kNumeric: {
+        Column col{Conv::Numeric, FieldType::Numeric};
+        if (mod >= 4) {
+            col.precision = ((mod - 4) >> 16) & 0xffff;
+            col.scale = (mod - 4) & 0xffff;
+        }
+        return col;
+    }
+    default: break;
+    }
+    if (r.typeName(oid) == u"date") return {Conv::OraDate, FieldType::DateTime};
+    return {Conv::Text, FieldType::String};
+}
+
+int digits(const char* s, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        v = v * 10 + (s[i] - '0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD[ HH:MM:SS[.ffffff]]" as the server writes it in ISO style; also "DD/MM/YYYY ..."
+// (orafce's DATE under the session's date format).
+QDateTime parseStamp(QByteArrayView t, bool* ok)
+{
+    const char* s = t.data();
+    const int n = static_cast<int>(t.size());
+    int y, mo, d;
+    int rest;
+    if (n >= 10 && s[4] == '-' && s[7] == '-') { y = digits(s, 4); mo = digits(s + 5, 2); d = digits(s + 8, 2); rest = 10; }
+    else if (n >= 10 && s[2] == '/' && s[5] == '/') { d = digits(s, 2); mo = digits(s + 3, 2); y = digits(s + 6, 4); rest = 10; }
+    else { *ok = false; return {}; }
+    QTime time(0, 0);
+    if (n >= rest + 9 && s[rest + 3] == ':' && s[rest + 6] == ':') {
+        int ms = 0;
+        if (n > rest + 9 && s[rest + 9] == '.') {
+            int scale = 100;
+            for (int i = rest + 10; i < n && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) ms += (s[i] - '0') * scale;
+        }
+        time = QTime(digits(s + rest + 1, 2), digits(s + rest + 4, 2), digits(s + rest + 7, 2), ms);
+    }
+    const QDate date(y, mo, d);
+    *ok = date.isValid() && time.isValid();
+    return QDateTime(date, time);
+}
+
+QVariant convertValue(const Result& r, int row, int c, const Column& col)
+{
+    if (r.isNull(row, c)) return {};
+    const QByteArrayView t = r.text(row, c);
+    switch (col.conv) {
+    case Conv::Text: return QString::fromUtf8(t);
+    case Conv::Bool: return t.size() > 0 && t[0] == 't';
+    case Conv::Int: return QByteArray::fromRawData(t.data(), t.size()).toInt();
+    case Conv::Int8: return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
+    case Conv::Float: return QByteArray::fromRawData(t.data(), t.size()).toDouble();
+    case Conv::Numeric: {
+        const QString s = QString::fromLatin1(t);
+        if (auto cur = Currency::parse(s)) return QVariant::fromValue(*cur);
+        return s.toDouble();
+    }
+    case Conv::Date: {
+        bool ok = false;
+        const QDateTime dt = parseStamp(t, &ok);
+        return ok ? QVariant(dt.date()) : QVariant();
+    }
+    case Conv::Time: return QTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
+    case Conv::Timestamp: case Conv::OraDate: {
+        bool ok = false;
+        const QDateTime dt = parseStamp(t, &ok);
+        return ok ? QVariant(dt) : QVariant(QDateTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs));
+    }
+    case Conv::TimestampTz: return r.value(row, c);
+    case Conv::Bytea: return r.value(row, c);
+    }
+    return {};
+}
+
+bool isPlainDml(const QString& sql)
+{
+    // The first word after blanks and comments.
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        if (sql[i].isSpace()) { ++i; continue; }
+        if (sql.mid(i, 2) == u"--") { i = sql.indexOf(u'\n', i); if (i < 0) return false; continue; }
+        if (sql.mid(i, 2) == u"/*") { i = sql.indexOf(u"*/", i); if (i < 0) return false; i += 2; continue; }
+        break;
+    }
+    const QString word = sql.mid(i, 6).toUpper();
+    return word == u"INSERT" || word == u"UPDATE" || word == u"DELETE";
+}
+
+} // namespace
+
+Query::Query(QObject* parent) : Dataset(parent) {}
+
+Query::Query(Database& database, QObject* parent) : Dataset(parent), database_(&database) {}
+
+Query::~Query()
+{
+    if (masterLink_) disconnect(masterLink_);
+}
+
+void Query::setDatabase(Database* database)
+{
+    if (database == database_) return;
+    close();
+    unprepare();
+    database_ = database;
+}
+
+QStringList Query::paramNames() const { return parseSql(sql_).names; }
+
+QueryParam& Query::param(const QString& name)
+{
+    for (QueryParam& p : params_)
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0) return p;
+    if (!paramNames().contains(name, Qt::CaseInsensitive))
+        throw Error(QStringLiteral("%1: parâmetro '%2' não encontrado").arg(objectName(), name));
+    params_.emplace_back(name);
+    return params_.back();
+}
+
+Query& Query::bind(const QString& name, const QVariant& value)
+{
+    param(name).setValue(value);
+    return *this;
+}
+
+void Query::clearParams() { params_.clear(); }
+
+void Query::prepare()
+{
+    if (!database_) throw Error(QStringLiteral("%1 sem banco de dados").arg(objectName()));
+    Connection& c = database_->connection();
+    if (statement_ && statementSql_ == sql_ && statementSerial_ == c.serial() && statement_->valid()) return;
+    unprepare();
+    statement_ = c.prepare(sql_);
+    statementSql_ = sql_;
+    statementSerial_ = c.serial();
+}
+
+void Query::unprepare()
+{
+    // A statement whose connection is gone knows it and drops only itself.
+    statement_.reset();
+    statementSql_.clear();
+}
+
+Params Query::boundParams(const QStringList& names)
+{
+    Params out;
+    Dataset* master = master_ ? master_->dataset() : nullptr;
+    masterValues_.clear();
+    for (const QString& name : names) {
+        if (master) {
+            if (Field* f = master->findField(name)) {
+                const QVariant v = master->active() ? f->value() : QVariant();
+                masterValues_ << v;
+                out.bind(name, v);
+                continue;
+            }
+        }
+        QueryParam* p = nullptr;
+        for (QueryParam& x : params_)
+            if (x.name().compare(name, Qt::CaseInsensitive) == 0) p = &x;
+        if (!p || !p->bound()) throw Error(QStringLiteral("%1: parâmetro :%2 sem valor").arg(objectName(), name));
+        out.bind(name, p->value());
+    }
+    return out;
+}
+
+Result Query::run()
+{
+    prepare();
+    Params params = boundParams(statement_->names());
+    Result r = statement_->exec(params);
+    rowsAffected_ = r.rowsAffected();
+    return r;
+}
+
+qint64 Query::execSql()
+{
+    run();
+    return rowsAffected_;
+}
+
+void Query::openCursor()
+{
+    Result r = run();
+    const int columns = r.columnCount();
+    std::vector<Column> cols;
+    std::vector<int> slotOf(columns);
+    cols.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        cols.push_back(describe(r, c));
+        defineField(r.columnName(c), cols.back().type, cols.back().size, cols.back().precision, cols.back().scale);
+    }
+    endFieldDefs();
+    for (int c = 0; c < columns; ++c) slotOf[c] = field(r.columnName(c)).slot();
+    const int n = r.rowCount();
+    rows_.reserve(n);
+    for (int row = 0; row < n; ++row) {
+        std::vector<QVariant> values(slotCount());
+        for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+        addRow(std::move(values));
+    }
+}
+
+bool Query::canModify() const { return cachedUpdates() || updateObject_; }
+
+Connection* Query::updateConnection() { return database_ ? &database_->connection() : nullptr; }
+
+void Query::writeRow(const Row& row, UpdateKind kind) { applyRow(row, kind); }
+
+void Query::applyRow(const Row& row, UpdateKind kind)
+{
+    if (!updateObject_) throw Error(QStringLiteral("%1 não tem objeto de atualização").arg(objectName()));
+    if (!database_) throw Error(QStringLiteral("%1 sem banco de dados").arg(objectName()));
+    updateObject_->apply(database_->connection(), RowImage(*this, row, kind));
+}
+
+void Query::setMasterSource(DataSource* master)
+{
+    if (masterLink_) disconnect(masterLink_);
+    master_ = master;
+    if (master) masterLink_ = connect(master, &DataSource::dataChanged, this, [this] { masterChanged(); });
+}
+
+void Query::masterChanged()
+{
+    if (!active() || !master_) return;
+    Dataset* m = master_->dataset();
+    const QStringList names = statement_ ? statement_->names() : paramNames();
+    QVariantList now;
+    for (const QString& name : names)
+        if (m) if (Field* f = m->findField(name)) now << (m->active() ? f->value() : QVariant());
+    if (now == masterValues_) return;
+    close();
+    open();
+}
+
+// --- UpdateSql
+
+UpdateSql::~UpdateSql() = default;
+
+void UpdateSql::apply(Connection& connection, const RowImage& row)
+{
+    const int k = static_cast<int>(row.kind());
+    const QString& sql = row.kind() == UpdateKind::Insert ? insertSql : row.kind() == UpdateKind::Modify ? modifySql : deleteSql;
+    if (sql.trimmed().isEmpty()) throw Error(QStringLiteral("%1 sem comando para esta alteração").arg(objectName()));
+    Cached& c = cached_[k];
+    if (!c.statement || c.sql != sql || c.serial != connection.serial() || !c.statement->valid()) {
+        c.statement = connection.prepare(sql);
+        c.sql = sql;
+        c.serial = connection.serial();
+    }
+    Params params;
+    for (const QString& name : c.statement->names()) {
+        if (name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive)) params.bind(name, row.oldValue(name.mid(4)));
+        else params.bind(name, row.value(name));
+    }
+    const qint64 affected = c.statement->execute(params);
+    if (affected == 0 && isPlainDml(sql))
+        throw DatabaseError(QString(), QStringLiteral("Falha na gravação: o registro não foi encontrado ou foi alterado por outro usuário"));
+}
+
+} // namespace tulva::platform

@@ -1,0 +1,168 @@
+#include "DatasetFixture.h"
+
+#include "platform/StoredProc.h"
+
+using namespace tulva::platform;
+using tulva::test::DatasetTest;
+
+namespace {
+
+class BulkAndProc : public DatasetTest {};
+
+TEST_F(BulkAndProc, StoredProcedureInputsAndOutputs)
+{
+    seed();
+    StoredProc p(*db, "public.soma_parcelas");
+    p.addParam("p_titulo").addParam("p_total", ParamDirection::InputOutput).addParam("p_quantidade", ParamDirection::Output);
+    p.bind("p_titulo", 1).bind("p_total", QVariant::fromValue(*Currency::parse("0.01"))).execProc();
+    EXPECT_EQ(p.value("p_total").toString(), "100.11");
+    EXPECT_EQ(p.value("p_quantidade").toInt(), 2);
+
+    StoredProc f(*db, "public.dobro");
+    f.function = true;
+    f.addParam("p").bind("p", 21).execProc();
+    EXPECT_EQ(f.value("Result").toInt(), 42);
+
+    StoredProc missing(*db, "public.soma_parcelas");
+    missing.addParam("p_titulo").addParam("p_total", ParamDirection::InputOutput).addParam("p_quantidade", ParamDirection::Output);
+    missing.bind("p_titulo", 1);
+    EXPECT_THROW(missing.execProc(), Error); // p_total never bound
+    StoredProc bad(*db, "public.dobro(1); DROP TABLE public.titulo; --");
+    EXPECT_THROW(bad.execProc(), Error);
+}
+
+TEST_F(BulkAndProc, ReplicatedChangesAreOneUnitAndSwitchTheModeOff)
+{
+    seed();
+    auto& c = db->connection();
+    replicated(*db, [&] {
+        EXPECT_TRUE(c.scalar("SELECT tulva_pkg_rpl.replication_mode()").toBool());
+        c.execute("UPDATE public.titulo SET numero_titulo = 'R' WHERE sequencial_titulo = 1");
+    });
+    EXPECT_FALSE(c.scalar("SELECT tulva_pkg_rpl.replication_mode()").toBool());
+    EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "R");
+    EXPECT_FALSE(c.inTransaction());
+
+    EXPECT_THROW(replicated(*db, [&] {
+        c.execute("UPDATE public.titulo SET numero_titulo = 'S' WHERE sequencial_titulo = 1");
+        c.execute("UPDATE public.titulo SET numero_titulo = NULL WHERE sequencial_titulo = 2");
+    }), DatabaseError);
+    EXPECT_FALSE(c.scalar("SELECT tulva_pkg_rpl.replication_mode()").toBool());
+    EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "R");
+
+    // Inside a caller's transaction it is a savepoint: the caller's rollback decides.
+    db->startTransaction();
+    replicated(*db, [&] { c.execute("DELETE FROM public.titulo WHERE sequencial_titulo = 3"); });
+    EXPECT_TRUE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 3);
+}
+
+TEST_F(BulkAndProc, TransactionsOnTheDatabaseAndSecondConnections)
+{
+    seed();
+    EXPECT_FALSE(db->inTransaction());
+    db->startTransaction();
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_THROW(db->startTransaction(), Error);
+    db->connection().execute("DELETE FROM public.titulo");
+    // A second connection to the same server (the supervisor login) does not see uncommitted work.
+    Database second("Supervisor");
+    second.setServer(tulva::test::TestDatabase::instance().conninfo(), {}, {});
+    EXPECT_EQ(second.connection().scalar("SELECT count(*) FROM public.titulo").toInt(), 3);
+    db->rollback();
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 3);
+
+    db->startTransaction();
+    {
+        Transaction inner(*db);
+        EXPECT_TRUE(inner.nested());
+        db->connection().execute("DELETE FROM public.titulo WHERE sequencial_titulo = 1");
+    } // not committed: back to the savepoint
+    db->commit();
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 3);
+}
+
+TEST_F(BulkAndProc, BulkCopyWritesAwkwardValuesExactly)
+{
+    auto& c = db->connection();
+    auto w = c.copyIn("public.titulo", {"sequencial_titulo", "numero_titulo", "valor_titulo", "data_vencimento", "observacao", "anexo"});
+    const QByteArray blob("\x00\\\t\n\xff", 5);
+    w->add({1, "tab\there", QVariant::fromValue(*Currency::parse("0.07")), QDate(2026, 12, 31), "linha\nbarra\\ fim", blob});
+    w->add({2, "nulos", QVariant(), QVariant(), QVariant(), QVariant()});
+    for (int i = 3; i <= 1000; ++i) w->add({i, QString("N-%1").arg(i), 1.5, QDate(2026, 1, 1), "x", QVariant()});
+    EXPECT_THROW(w->add({1, 2}), Error); // a short row is refused, the copy goes on
+    EXPECT_EQ(w->finish(), 1000);
+    auto r = c.exec("SELECT numero_titulo, valor_titulo, observacao, anexo, data_vencimento FROM public.titulo WHERE sequencial_titulo IN (1, 2) ORDER BY sequencial_titulo");
+    EXPECT_EQ(r.value(0, 0).toString(), "tab\there");
+    EXPECT_EQ(r.value(0, 1).toString(), "0.07");
+    EXPECT_EQ(r.value(0, 2).toString(), "linha\nbarra\\ fim");
+    EXPECT_EQ(r.value(0, 3).toByteArray(), blob);
+    EXPECT_EQ(r.value(0, 4).toDate(), QDate(2026, 12, 31));
+    EXPECT_TRUE(r.isNull(1, 1));
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 1000);
+
+    // A copy the server refuses writes nothing, and the connection goes on.
+    auto dup = c.copyIn("public.titulo", {"sequencial_titulo", "numero_titulo"});
+    dup->add({5000, "novo"});
+    dup->add({1, "duplicado"});
+    EXPECT_THROW(dup->finish(), DatabaseError);
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 1000);
+    {
+        auto dropped = c.copyIn("public.titulo", {"sequencial_titulo", "numero_titulo"});
+        dropped->add({6000, "abandonado"});
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo WHERE sequencial_titulo = 6000").toInt(), 0);
+    EXPECT_THROW(c.copyIn("public.titulo(x); --", {"a"}), Error);
+}
+
+TEST_F(BulkAndProc, StreamingHandsOverEveryRow)
+{
+    auto& c = db->connection();
+    qint64 sum = 0;
+    int rows = 0;
+    c.stream("SELECT g FROM generate_series(1, :n) g", {{"n", 20000}}, [&](const Result& r) {
+        sum += r.value(0, 0).toLongLong();
+        ++rows;
+    });
+    EXPECT_EQ(rows, 20000);
+    EXPECT_EQ(sum, 20000LL * 20001 / 2);
+    // A failure in the middle is reported and leaves the connection usable.
+    EXPECT_THROW(c.stream("SELECT 1 / (g - 500) FROM generate_series(1, 1000) g", {}, [](const Result&) {}), DatabaseError);
+    EXPECT_THROW(c.stream("SELECT g FROM generate_series(1, 10) g", {}, [](const Result&) { throw Error("parou"); }), Error);
+    EXPECT_EQ(c.scalar("SELECT 7").toInt(), 7);
+}
+
+TEST_F(BulkAndProc, PreparedStatementInALoopAndAfterItsConnection)
+{
+    auto& c = db->connection();
+    auto s = c.prepare("INSERT INTO public.cliente (codigo_cliente, nome) VALUES (:codigo, :nome)");
+    for (int i = 1; i <= 200; ++i) s->execute({{"codigo", i}, {"nome", i % 2 ? QVariant() : QVariant(QString("C%1").arg(i))}});
+    EXPECT_EQ(scalar("SELECT count(nome) FROM public.cliente").toInt(), 100);
+    db->close();
+    EXPECT_FALSE(s->valid());
+    EXPECT_THROW(s->execute({{"codigo", 1}, {"nome", "x"}}), DatabaseError);
+}
+
+TEST(Currency, ExactDecimalArithmetic)
+{
+    struct Case { const char* text; const char* expected; };
+    const Case cases[] = {{"0.1", "0.1"}, {"-0,05", "-0.05"}, {"12", "12"}, {"1.23450", "1.2345"}, {"922337203685477.5807", "922337203685477.5807"}};
+    for (const Case& c : cases) {
+        auto v = Currency::parse(QString::fromLatin1(c.text));
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(v->toString(), QString::fromLatin1(c.expected));
+    }
+    EXPECT_FALSE(Currency::parse("1.23456")); // a fifth decimal would be lost
+    EXPECT_FALSE(Currency::parse("abc"));
+    EXPECT_FALSE(Currency::parse("922337203685478"));
+    Currency sum;
+    for (int i = 0; i < 10; ++i) sum += *Currency::parse("0.1");
+    EXPECT_EQ(sum.toString(), "1");
+    EXPECT_EQ(Currency::fromDouble(0.1 + 0.2).toString(), "0.3");
+    registerCurrencyType();
+    EXPECT_DOUBLE_EQ(QVariant::fromValue(*Currency::parse("2.5")).toDouble(), 2.5);
+    EXPECT_THROW(*Currency::parse("900000000000000") + *Currency::parse("900000000000000"), Error);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "DatasetFixture.h"
+
+#include "platform/Abort.h"
+#include "platform/Query.h"
+
+using namespace tulva::platform;
+using tulva::test::DatasetTest;
+
+namespace {
+
+class QueryTest : public DatasetTest {};
+
+TEST_F(QueryTest, TypedParametersAndFieldAccessorsKeepTheirValues)
+{
+    Query q(*db);
+    const QByteArray blob("\x00\x01\xff\\\t\n'", 7);
+    q.setSql(R"(SELECT :texto::varchar(20) AS texto, :inteiro::integer AS inteiro, :fracao::float8 AS fracao,
+                       :valor::numeric(15,2) AS valor, :data::date AS data, :momento::timestamp AS momento,
+                       :bloco::bytea AS bloco, :nulo::numeric AS nulo, :sim::boolean AS sim)");
+    q.param("texto").setAsString("Açúcar");
+    q.param("inteiro").setAsInteger(42);
+    q.param("fracao").setAsFloat(0.1);
+    q.param("valor").setAsCurrency(*Currency::parse("9876543210123.45"));
+    q.param("data").setAsDate(QDate(2024, 2, 29));
+    q.param("momento").setAsDateTime(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 58, 125)));
+    q.param("bloco").setAsBlob(blob);
+    q.param("nulo").clear();
+    q.param("sim").setAsBoolean(true);
+    q.open();
+
+    EXPECT_EQ(q["texto"].asString(), "Açúcar");
+    EXPECT_EQ(q["texto"].type(), FieldType::String);
+    EXPECT_EQ(q["texto"].size(), 20);
+    EXPECT_EQ(q["inteiro"].asInteger(), 42);
+    EXPECT_EQ(q["inteiro"].asString(), "42");
+    EXPECT_DOUBLE_EQ(q["fracao"].asFloat(), 0.1);
+    EXPECT_EQ(q["fracao"].asString(), "0,1");
+    // Money keeps every cent even beyond what a double holds exactly.
+    EXPECT_EQ(q["valor"].asCurrency().toString(), "9876543210123.45");
+    EXPECT_EQ(q["valor"].asString(), "9876543210123,45");
+    EXPECT_EQ(q["valor"].type(), FieldType::Numeric);
+    EXPECT_EQ(q["valor"].scale(), 2);
+    EXPECT_EQ(q["data"].asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(q["data"].asString(), "29/02/2024");
+    EXPECT_EQ(q["momento"].asDateTime(), QDateTime(QDate(2026, 3, 1), QTime(23, 59, 58, 125)));
+    EXPECT_EQ(q["bloco"].asBytes(), blob);
+    EXPECT_TRUE(q["nulo"].isNull());
+    EXPECT_EQ(q["nulo"].asString(), "");
+    EXPECT_EQ(q["nulo"].asFloat(), 0.0);
+    EXPECT_EQ(q["nulo"].asInteger(), 0);
+    EXPECT_FALSE(q["nulo"].asDateTime().isValid());
+    EXPECT_TRUE(q["sim"].asBoolean());
+    EXPECT_EQ(q.field(0).name(), "texto");
+    EXPECT_THROW(q["inexistente"], Error);
+}
+
+TEST_F(QueryTest, BlobAndNullsRoundTripThroughCachedUpdates)
+{
+    seed();
+    Query q(*db);
+    UpdateSql upd;
+    upd.modifySql = "UPDATE public.titulo SET anexo = :anexo, observacao = :observacao WHERE sequencial_titulo = :OLD_sequencial_titulo";
+    q.setUpdateObject(&upd);
+    q.setCachedUpdates(true);
+    q.setSql("SELECT * FROM public.titulo WHERE sequencial_titulo = :seq");
+    q.bind("seq", 1).open();
+    QByteArray big(300000, '\0');
+    for (int i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    q.edit();
+    q["anexo"].setAsBytes(big);
+    q["observacao"].clear();
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    q.close();
+    q.open();
+    EXPECT_EQ(q["anexo"].asBytes(), big);
+    EXPECT_TRUE(q["observacao"].isNull());
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo WHERE observacao IS NULL").toInt(), 2);
+}
+
+TEST_F(QueryTest, ExecSqlReportsRowsAffectedAndReusesItsStatement)
+{
+    seed();
+    Query q(*db);
+    q.setSql("UPDATE public.titulo SET codigo_cliente = :cliente WHERE codigo_cliente = :antigo");
+    EXPECT_EQ(q.bind("cliente", 30).bind("antigo", 10).execSql(), 2);
+    EXPECT_TRUE(q.prepared());
+    // The same statement in a loop with new values; a Null after numbers needs no new prepare.
+    for (int i = 0; i < 3; ++i) q.bind("cliente", 40 + i).bind("antigo", i == 0 ? 30 : 40 + i - 1).execSql();
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo WHERE codigo_cliente = 42").toInt(), 2);
+    q.bind("cliente", QVariant()).bind("antigo", 42);
+    EXPECT_EQ(q.execSql(), 2);
+    EXPECT_EQ(q.rowsAffected(), 2);
+}
+
+TEST_F(QueryTest, UnsetParameterIsRefusedAndCastsAreNotParameters)
+{
+    Query q(*db);
+    q.setSql("SELECT '10:30'::text AS hora, :n::int + 1 AS n");
+    EXPECT_EQ(q.paramNames(), QStringList{"n"});
+    EXPECT_THROW(q.open(), Error);
+    EXPECT_FALSE(q.active());
+    q.bind("N", 4).open(); // names ignore case
+    EXPECT_EQ(q["hora"].asString(), "10:30");
+    EXPECT_EQ(q["n"].asInteger(), 5);
+}
+
+// The optional-block switching edits the query's text in place; the next open prepares the new text.
+TEST_F(QueryTest, EditedSqlTextIsPreparedAgainOnTheNextOpen)
+{
+    seed();
+    Query q(*db);
+    q.setSql("SELECT sequencial_titulo FROM public.titulo WHERE 1 = 1 /*CLI(R) AND codigo_cliente = :cliente CLI(R)*/ ORDER BY 1");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 3);
+    q.close();
+    q.sql().replace("/*CLI(R)", "/*CLI(I)*/").replace("CLI(R)*/", "/*CLI(F)*/");
+    q.bind("cliente", 10).open();
+    EXPECT_EQ(q.recordCount(), 2);
+}
+
+TEST_F(QueryTest, ServerErrorsCarryTheirSqlStateAndLeaveTheQueryClosed)
+{
+    Query q(*db);
+    q.setSql("SELECT 1 / :zero AS x");
+    try {
+        q.bind("zero", 0).open();
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(q.active());
+    q.bind("zero", 1).open();
+    EXPECT_EQ(q["x"].asInteger(), 1);
+}
+
+TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)
+{
+    seed();
+    Query q(*db);
+    q.setSql("SELECT * FROM public.titulo");
+    q.open();
+    EXPECT_THROW(q.edit(), Error);
+    EXPECT_THROW(q.append(), Error);
+    EXPECT_EQ(q.state(), DatasetState::Browse);
+}
+
+TEST_F(QueryTest, WithoutCachedUpdatesAPostIsWrittenAtOnce)
+{
+    seed();
+    Query q(*db);
+    UpdateSql upd;
+    upd.insertSql = "INSERT INTO public.titulo (sequencial_titulo, numero_titulo) VALUES (:sequencial_titulo, :numero_titulo)";
+    upd.deleteSql = "DELETE FROM public.titulo WHERE sequencial_titulo = :OLD_sequencial_titulo";
+    q.setUpdateObject(&upd);
+    q.setSql("SELECT sequencial_titulo, numero_titulo FROM public.titulo ORDER BY 1");
+    q.open();
+    q.append();
+    q["sequencial_titulo"].setAsInteger(9);
+    q["numero_titulo"].setAsString("Z-9");
+    q.post();
+    EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 9").toString(), "Z-9");
+    // A refused insert keeps the row in the edit buffer, nothing lost.
+    q.append();
+    q["sequencial_titulo"].setAsInteger(9);
+    q["numero_titulo"].setAsString("dup");
+    EXPECT_THROW(q.post(), DatabaseError);
+    EXPECT_EQ(q.state(), DatasetState::Insert);
+    EXPECT_EQ(q["numero_titulo"].asString(), "dup");
+    q.cancel();
+    q.first();
+    q.remove();
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 3);
+    EXPECT_FALSE(q.updatesPending());
+}
+
+} // namespace
