@@ -111,6 +111,82 @@ int DigitoCodigoBarras(const QString& codigoBarras)
     return (resto == 0 || resto == 1 || resto == 10) ? 1 : 11 - resto;
 }
 
+namespace {
+
+int digitoDe(const QString& texto, qsizetype i)
+{
+    const QChar c = texto[i];
+    if (c < u'0' || c > u'9')
+        throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(texto));
+    return c.unicode() - u'0';
+}
+
+int modulo10Campo(const QString& linha, qsizetype de, qsizetype ate) // positions from 1, inclusive
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype p = ate; p >= de; --p) {
+        const int produto = digitoDe(linha, p - 1) * peso;
+        soma += produto / 10 + produto % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+} // namespace
+
+bool ValidaCodigoBarras(const QString& codigoBarras)
+{
+    if (codigoBarras.size() < 5)
+        throw platform::Error(QStringLiteral("Código de barras incompleto: \"%1\"").arg(codigoBarras));
+    for (qsizetype i = 0; i < codigoBarras.size(); ++i) digitoDe(codigoBarras, i);
+    return digitoDe(codigoBarras, 4) == DigitoCodigoBarras(codigoBarras);
+}
+
+bool DigitoLinhaDigitavel(const QString& linha)
+{
+    if (linha.size() < 32)
+        throw platform::Error(QStringLiteral("Linha digitável incompleta: \"%1\"").arg(linha));
+    return digitoDe(linha, 9) == modulo10Campo(linha, 1, 9) && digitoDe(linha, 20) == modulo10Campo(linha, 11, 20)
+           && digitoDe(linha, 31) == modulo10Campo(linha, 22, 31);
+}
+
+int DigitoModulo(const QString& texto, int modulo)
+{
+    if (modulo != 10 && modulo != 11) throw platform::Error(QStringLiteral("Módulo %1 inválido").arg(modulo));
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const QChar c = texto[i];
+        if (c < u'0' || c > u'9') continue;
+        const int produto = (c.unicode() - u'0') * peso;
+        if (modulo == 10) {
+            soma += produto / 10 + produto % 10;
+            peso = peso == 2 ? 1 : 2;
+        } else {
+            soma += produto;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+    }
+    if (soma < 1) return 0;
+    const int resto = soma % modulo;
+    if (resto == 0) return 0;
+    if (modulo == 10) return 10 - resto;
+    return resto == 1 ? 0 : 11 - resto;
+}
+
+QString DigitoContaCorrente(const QString& conta)
+{
+    const QString numero = TiraBrancos(conta);
+    if (numero.size() > 7) throw platform::Error(QStringLiteral("Conta com mais de 7 dígitos: \"%1\"").arg(conta));
+    const QString sete = numero.rightJustified(7, u'0');
+    static const int pesos[] = {2, 7, 6, 5, 4, 3, 2};
+    int soma = 0;
+    for (int i = 0; i < 7; ++i) soma += digitoDe(sete, i) * pesos[i];
+    const int resto = soma % 11;
+    return resto < 2 ? QStringLiteral("0") : QString::number(11 - resto);
+}
+
 QString DigitosCPF(const QString& cpf) { return digitos(cpf, 9, 11); }
 QString DigitosCNPJ(const QString& cnpj) { return digitos(cnpj, 12, 9); }
 bool CPFValido(const QString& cpf) { return valido(cpf, 11, 11); }

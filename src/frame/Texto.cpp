@@ -231,6 +231,18 @@ double ArredondaDecimais(unsigned casas, double valor)
     return std::nearbyint(escalado) / escala;
 }
 
+double ArredondaInteiro(double valor) { return std::floor(valor + 0.5); }
+
+QDate PrimeiroDiaMes(const QDate& data) { return data.isValid() ? QDate(data.year(), data.month(), 1) : QDate(); }
+
+DataHoraDecodificada DecodificaDataHora(const QDateTime& dataHora)
+{
+    const QDate d = dataHora.date();
+    const QTime t = dataHora.time();
+    return {quint16(d.year()), quint16(d.month()), quint16(d.day()), quint16(t.hour()), quint16(t.minute()),
+            quint16(t.second()), quint16(t.msec())};
+}
+
 QString MesExtenso(int mes)
 {
     static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -63,8 +65,20 @@ double TextoParaValor(const QString& texto, double padrao);
 inline QVariant IIf(bool condicao, const QVariant& valor, const QVariant& senao) { return condicao ? valor : senao; }
 // valor rounded to casas decimal places, halves to the even neighbour.
 double ArredondaDecimais(unsigned casas, double valor);
+// The amount rounded to the nearest whole number, halves up.
+double ArredondaInteiro(double valor);
 // Portuguese month name, "Janeiro" to "Dezembro"; empty outside 1 to 12.
 QString MesExtenso(int mes);
+inline QString NomeMes(int mes) { return MesExtenso(mes); }
+// The first day of the date's month.
+QDate PrimeiroDiaMes(const QDate& data);
+// A date-time split into its parts.
+struct DataHoraDecodificada {
+    quint16 ano, mes, dia, hora, minuto, segundo, milissegundo;
+};
+DataHoraDecodificada DecodificaDataHora(const QDateTime& dataHora);
+// The first value unless it is Null, else the second.
+inline QVariant SeNulo(const QVariant& valor, const QVariant& senao) { return valor.isNull() ? senao : valor; }
 
 // Percent-encoding for a URL or a form field: the unreserved characters A-Z a-z 0-9 - . _ ~
 // stay, every other byte of the UTF-8 text (line breaks included) becomes %XX.

@@ -259,3 +259,57 @@ TEST(Criptografa, ModesAndMalformedCipherTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DigitosCobranca, TypedBarcodeLineModulusAndAccountChecks)
+{
+    EXPECT_TRUE(ValidaCodigoBarras(QStringLiteral("10499898100000214032006561000100040099726390")));
+    EXPECT_FALSE(ValidaCodigoBarras(QStringLiteral("10498898100000214032006561000100040099726390")));
+    EXPECT_THROW(ValidaCodigoBarras(QStringLiteral("1049")), tulva::platform::Error);
+    EXPECT_THROW(ValidaCodigoBarras(QStringLiteral("10499 898")), tulva::platform::Error);
+
+    const QString linha = QStringLiteral("10492006506100010004200997263900989810000021403");
+    EXPECT_TRUE(DigitoLinhaDigitavel(linha));
+    for (int posicao : {10, 21, 32}) {
+        QString errada = linha;
+        errada[posicao - 1] = QChar(u'0' + (linha[posicao - 1].unicode() - u'0' + 1) % 10);
+        EXPECT_FALSE(DigitoLinhaDigitavel(errada)) << posicao;
+    }
+    EXPECT_TRUE(DigitoLinhaDigitavel(linha.left(32)));
+    EXPECT_THROW(DigitoLinhaDigitavel(linha.left(31)), tulva::platform::Error);
+
+    struct Caso {
+        const char* texto;
+        int modulo;
+        int digito;
+    };
+    const Caso casos[] = {{"261533", 10, 4}, {"0001234", 10, 4}, {"000-1234", 11, 3}, {"0001234", 11, 3},
+                          {"01230067896", 11, 0}, {"", 10, 0}, {"000", 11, 0}};
+    for (const Caso& c : casos) EXPECT_EQ(DigitoModulo(QString::fromLatin1(c.texto), c.modulo), c.digito) << c.texto;
+    EXPECT_THROW(DigitoModulo(QStringLiteral("1"), 9), tulva::platform::Error);
+
+    EXPECT_EQ(DigitoContaCorrente(QStringLiteral("12345")), QStringLiteral("5"));
+    EXPECT_EQ(DigitoContaCorrente(QStringLiteral("1")), QStringLiteral("9"));
+    EXPECT_EQ(DigitoContaCorrente(QStringLiteral(" 0 ")), QStringLiteral("0"));
+    EXPECT_THROW(DigitoContaCorrente(QStringLiteral("12345678")), tulva::platform::Error);
+    EXPECT_THROW(DigitoContaCorrente(QStringLiteral("12a45")), tulva::platform::Error);
+}
+
+TEST(DatasENumeros, SmallHelpersOfTheLayouts)
+{
+    EXPECT_EQ(ArredondaInteiro(2.5), 3);
+    EXPECT_EQ(ArredondaInteiro(2.49), 2);
+    EXPECT_EQ(ArredondaInteiro(-2.5), -2);
+    EXPECT_EQ(PrimeiroDiaMes(QDate(2024, 2, 29)), QDate(2024, 2, 1));
+    const DataHoraDecodificada d = DecodificaDataHora(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58, 7)));
+    EXPECT_EQ((std::vector<int>{d.ano, d.mes, d.dia, d.hora, d.minuto, d.segundo, d.milissegundo}),
+              (std::vector<int>{2025, 12, 31, 23, 59, 58, 7}));
+    EXPECT_EQ(SeNulo(QVariant(), 5), QVariant(5));
+    EXPECT_EQ(SeNulo(0, 5), QVariant(0));
+    EXPECT_EQ(IIf(true, 1, 2), QVariant(1));
+    EXPECT_EQ(IIf(false, 1, 2), QVariant(2));
+    EXPECT_EQ(NomeMes(12), QStringLiteral("Dezembro"));
+}
+
+} // namespace
