@@ -15,7 +15,8 @@ namespace tulva::frame {
 
 namespace {
 
-const QString kNome = QStringLiteral("[A-Za-z_][A-Za-z0-9_$#]*");
+// A name PostgreSQL takes unquoted.
+const QString kNome = QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*");
 
 bool casa(const QString& padrao, const QString& texto)
 {
@@ -142,9 +143,8 @@ double ProximoSequencial(platform::Connection& banco, const QString& nome)
 {
     const QString limpo = nome.trimmed();
     const QString naoExiste = QStringLiteral("Sequence %1 não existe!").arg(limpo);
-    // Only names PostgreSQL can hold unquoted: any other cannot be one of our sequences.
-    const QString nomePg = QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*");
-    if (!casa(QStringLiteral("%1(\\.%1)?").arg(nomePg), limpo)) throw platform::Error(naoExiste);
+    // A name PostgreSQL cannot hold unquoted cannot be one of our sequences.
+    if (!casa(QStringLiteral("%1(\\.%1)?").arg(kNome), limpo)) throw platform::Error(naoExiste);
     // The sequence is looked up first, so that a missing one is told apart from every other
     // failure and does not spoil the caller's transaction with a failed statement.
     platform::Result r = banco.exec(QStringLiteral(R"(

@@ -68,3 +68,20 @@ TEST(LogAuditoria, ItsOwnFailuresAreIgnoredAndLeaveTheCallersTransactionUsable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LogAuditoria, NeverForTheLoginThatOwnsTheSchemas)
+{
+    defineAuditoria(0);
+    auto admin = tulva::test::TestDatabase::instance().connectAdmin();
+    auto banco = tulva::test::SessaoPreparada();
+    admin->execute(QStringLiteral("ALTER SCHEMA tulva OWNER TO operador"));
+    const bool gravou = GravaLogAuditoria(*banco, QStringLiteral("F_Teste_Dono"), QStringLiteral("insert"), QStringLiteral("x"));
+    admin->execute(QStringLiteral("ALTER SCHEMA tulva OWNER TO tulva"));
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(linhasDeLog(*banco, QStringLiteral("F_Teste_Dono")), 0);
+    EXPECT_TRUE(GravaLogAuditoria(*banco, QStringLiteral("F_Teste_Dono"), QStringLiteral("insert"), QStringLiteral("x")));
+}
+
+} // namespace

@@ -211,3 +211,41 @@ TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
 }
 
 } // namespace
+
+#include "collection_files/Biblioteca7.h"
+#include "collection_files/Rotinas7.h"
+#include "collection_files/TGlobal_Library.h"
+#include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/TDataModule_Library.h"
+
+namespace {
+
+TEST(RotinasDaBiblioteca, OverloadsWithoutAConnectionUseTheLibrarysOwn)
+{
+    // tulvafat/tulvafin: Data_Base on a handle the host lends.
+    auto hospedeira = tulva::test::TestDatabase::instance().connect();
+    IniciaBiblioteca();
+    ASSERT_NE(DataModule_Library, nullptr);
+    DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=3")});
+    DataModule_Library->Data_Base.attach(hospedeira->handle());
+    EXPECT_EQ(EmpresaAtual(), QVariant(qlonglong(3)));
+    EXPECT_EQ(UsuarioBanco(), QStringLiteral("OPERADOR"));
+    LimpaClausulaIn(9);
+    GravaClausulaIn(9, 1);
+    EXPECT_EQ(hospedeira->scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 9")).toInt(), 1);
+    DataModule_Library->Data_Base.close();
+
+    // tulvacob: DBXConnection, a connection of its own.
+    tulva::cob::IniciaBiblioteca7();
+    ASSERT_NE(tulva::cob::Global_Library, nullptr);
+    auto& dbx = tulva::cob::Global_Library->DBXConnection;
+    dbx.setServer(tulva::test::TestDatabase::instance().conninfo(), {}, {});
+    dbx.setParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("4"));
+    EXPECT_EQ(tulva::cob::EmpresaAtual7(), QVariant(qlonglong(4)));
+    EXPECT_EQ(tulva::cob::UsuarioBanco7(), QStringLiteral("OPERADOR"));
+    EXPECT_GT(tulva::cob::ProximoSequencial7(QStringLiteral("TULVA.SQ_NOTIFICACAO")), 0);
+    dbx.close();
+}
+
+} // namespace
