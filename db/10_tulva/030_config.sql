@@ -1,6 +1,8 @@
 -- Single-row configuration of the installation: one column per setting, read one column at a
 -- time. Later features add their columns.
 CREATE TABLE tulva.config_tulva (
-  ativa_log_auditoria varchar(1) DEFAULT 'N'
+  -- 0 records the audit log (every audit writer of the product reads it so); any other value,
+  -- or none, records nothing.
+  ativa_log_auditoria numeric(1)
 );
 INSERT INTO tulva.config_tulva DEFAULT VALUES;

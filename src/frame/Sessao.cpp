@@ -11,6 +11,13 @@ int gIdioma = 1;
 
 void PreparaSessao(platform::Connection& connection, double empresa)
 {
+    HabilitaPapel(connection);
+    connection.execute(QStringLiteral("CALL tulva.set_nls_parameters()"));
+    DefineEmpresa(connection, empresa);
+}
+
+void HabilitaPapel(platform::Connection& connection)
+{
     const QString senha = platform::setting(QStringLiteral("database/role_password"));
     if (senha.isEmpty())
         throw platform::Error(QStringLiteral("Senha do papel TULVA_USER não configurada em %1")
@@ -18,8 +25,6 @@ void PreparaSessao(platform::Connection& connection, double empresa)
     // The password is bound: it never becomes part of a statement's text or a log.
     connection.execute(QStringLiteral("CALL tulva.habilita_papel('tulva_user', :senha)"),
                        {{QStringLiteral("senha"), senha}});
-    connection.execute(QStringLiteral("CALL tulva.set_nls_parameters()"));
-    DefineEmpresa(connection, empresa);
 }
 
 void DefineEmpresa(platform::Connection& connection, double empresa)

@@ -9,6 +9,9 @@ namespace tulva::frame {
 // settings, and the company. A failing step stops the sequence and its error passes on.
 void PreparaSessao(platform::Connection& connection, double empresa);
 
+// Enables the application role with its password (a deployment setting), bound as a parameter.
+void HabilitaPapel(platform::Connection& connection);
+
 // TULVA.PKG_TULVA.SET_EMPRESA on a connection.
 void DefineEmpresa(platform::Connection& connection, double empresa);
 

@@ -16,6 +16,13 @@ enum class ExportKind {
     Window,            // opens a window: (owner, modal)
     RemessaCobranca,   // collection remittance writer: (detail form**)
     RetornoCobranca,   // collection return importer: (detail form**)
+    ImpressaoNotaSaida,          // outgoing-note layout (imprime_nota_saida): (browser form**)
+    ImpressaoDuplicata,          // duplicata layout (imprime_duplicata): (form**)
+    ImpressaoGuiaTransito,       // transit-guide layout (imprime_guia_transito): (form**)
+    ImpressaoCertificadoInspecao, // sanitary-certificate layout (imprime_certificado_inspecao): (form**)
+    ImpressaoNotaEntrada,        // entry-note layout (imprime_nota_entrada): (form**)
+    ImpressaoBoleto,             // bank boleto print routine (PROCEDURE_IMPRIME_BOLETO): (form**)
+    ImpressaoConhecimentoFrete,  // freight-bill print routine: (form**)
 };
 
 struct ExportEntry {

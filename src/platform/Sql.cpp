@@ -72,8 +72,16 @@ ParsedSql parseSql(QStringView sql)
             qsizetype j = sql.indexOf(u'\n', i);
             copyUntil(j < 0 ? n : j);
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            qsizetype j = sql.indexOf(u"*/", i + 2);
-            copyUntil(j < 0 ? n : j + 2);
+            // PostgreSQL nests block comments: a comment ends at the "*/" that closes its own
+            // "/*", so a switched-off block holding a comment stays one comment.
+            qsizetype j = i + 2;
+            int depth = 1;
+            while (j < n && depth > 0) {
+                if (sql[j] == u'/' && j + 1 < n && sql[j + 1] == u'*') { ++depth; j += 2; }
+                else if (sql[j] == u'*' && j + 1 < n && sql[j + 1] == u'/') { --depth; j += 2; }
+                else ++j;
+            }
+            copyUntil(j);
         } else if (qsizetype tag = dollarTag(sql, i); tag > 0) {
             qsizetype j = sql.indexOf(sql.mid(i, tag), i + tag);
             copyUntil(j < 0 ? n : j + tag);

@@ -1,0 +1,14 @@
+-- Staff, with the per-user feature flags of the product (one column per flag, read for the row
+-- whose USERNAME is the database user).
+CREATE TABLE tulva_rh.funcionario (
+  codigo_funcionario            numeric PRIMARY KEY,
+  username                      varchar(128),
+  id_entidade                   numeric,
+  cte_permitir_faturar          numeric(1),
+  permite_cliente_dev_romaneio  numeric(1),
+  libera_pedido_sem_sintegra    numeric(1),
+  permite_gerar_rom_tela_pedido numeric(1),
+  modo_emissao_documento_edoc   varchar(1),
+  visualiza_frete_pedido        numeric(1)
+);
+CREATE INDEX funcionario_username ON tulva_rh.funcionario (upper(trim(username)));

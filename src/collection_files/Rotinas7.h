@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Connection.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+
+namespace tulva::cob {
+
+// The collection library's shared routines. Each runs on DBXConnection (the overloads with a
+// connection exist for the tests and for callers that hold another one) and behaves as the frame
+// routine of the same name, with the differences said here.
+
+platform::Connection& DBXConnection();
+
+QImage LogotipoEmpresa7();
+QString UsuarioBanco7();
+// As frame::BuscaValor, but the key keeps its own type (a number is bound as a number) and the
+// result is text: a Null column gives an empty text; no row gives Null.
+QVariant BuscaValor7(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                     const QString& colunaChave, const QVariant& valorChave, const QString& condicao = {},
+                     const platform::Params& parametros = {});
+QVariant BuscaValor7(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const QVariant& valorChave, const QString& condicao = {}, const platform::Params& parametros = {});
+QVariant LeConfig7(const QString& coluna);
+QVariant EmpresaAtual7();
+double ProximoSequencial7(const QString& nome);
+QDateTime DataServidor7();
+void LimpaClausulaIn7(int chave);
+// As frame::GravaClausulaIn, for the value types this library's callers hand over: 16- and
+// 32-bit integers, bytes, floating numbers, dates and texts. A 64-bit integer, a Boolean or
+// Null raises "Tipo de dado inválido!".
+void GravaClausulaIn7(platform::Connection& banco, int chave, const QVariant& valor);
+void GravaClausulaIn7(int chave, const QVariant& valor);
+QString SubstituiTexto7(const QString& texto, const QString& padrao, const QString& substituto);
+QString Criptografa7(const QString& modo, const QString& texto, const QString& prefixoChave);
+QStringList QuebraTexto7(const QString& texto, const QString& delimitadores);
+bool ExisteHomologacaoBoleto7(double contaCorrente, double especieCobranca);
+
+// Enables or disables the input controls inside the container, recursively: line edits become
+// read-only (still enabled) or editable; other text edits, buttons, check and radio boxes and
+// date edits are disabled or enabled. Other controls, and the containers, stay as they are.
+void HabilitaControles7(QWidget* container, bool habilita);
+
+} // namespace tulva::cob

@@ -1,0 +1,118 @@
+#include "frame/Arquivos.h"
+
+#include "frame/Mensagens.h"
+#include "frame/Texto.h"
+#include "platform/DatabaseError.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QProcess>
+
+// The smart-pointer transition of qpdf 11: its own std::shared_ptr interfaces only.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tulva::frame {
+
+namespace {
+
+bool iniciaPrograma(const QString& chave, const QString& padrao, const QString& arquivo)
+{
+    const QFileInfo info(arquivo);
+    if (arquivo.isEmpty() || !info.exists() || !info.isFile()) return false;
+    const QString programa = platform::setting(chave, padrao);
+    // The absolute name begins with "/": no program takes it for an option.
+    return QProcess::startDetached(programa, {info.absoluteFilePath()});
+}
+
+} // namespace
+
+bool AbreArquivo(const QString& arquivo)
+{
+    return iniciaPrograma(QStringLiteral("programas/abre_arquivo"), QStringLiteral("xdg-open"), arquivo);
+}
+
+bool ImprimeArquivo(const QString& arquivo)
+{
+    return iniciaPrograma(QStringLiteral("programas/imprime_arquivo"), QStringLiteral("lp"), arquivo);
+}
+
+QString PastaTemporariaPDF()
+{
+    const QString pasta = QDir::tempPath() + QStringLiteral("/tulva-pdf-%1").arg(getuid());
+    const QByteArray caminho = QFile::encodeName(pasta);
+    if (mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
+        throw platform::Error(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
+    // Only a folder of our own that no one else can enter: never one that someone else made
+    // (or a link) under the same name.
+    struct stat st{};
+    if (lstat(caminho.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        throw platform::Error(QStringLiteral("A pasta %1 não pertence ao usuário").arg(pasta));
+    if ((st.st_mode & 0077) != 0 && chmod(caminho.constData(), 0700) != 0)
+        throw platform::Error(QStringLiteral("Não foi possível proteger a pasta %1").arg(pasta));
+    return pasta;
+}
+
+QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino)
+{
+    if (arquivos.isEmpty()) return {};
+    QString nome = NomeArquivoValido(QFileInfo(nomeDestino).fileName());
+    if (nome.isEmpty() || nome == u"." || nome == u"..")
+        throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeDestino));
+    const QString destino = PastaTemporariaPDF() + u'/' + nome;
+    const QString parcial = destino + QStringLiteral(".parcial");
+
+    QPDF saida;
+    saida.emptyPDF();
+    QPDFPageDocumentHelper paginas(saida);
+    std::vector<std::unique_ptr<QPDF>> origens; // the pages refer to their files until written
+    for (const QString& arquivo : arquivos) {
+        try {
+            auto origem = std::make_unique<QPDF>();
+            origem->processFile(QFile::encodeName(arquivo).constData());
+            for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(*origem).getAllPages())
+                paginas.addPage(pagina, false);
+            origens.push_back(std::move(origem));
+        } catch (const std::exception& e) {
+            throw platform::Error(QStringLiteral("Não foi possível ler o PDF %1: %2").arg(arquivo, QString::fromUtf8(e.what())));
+        }
+    }
+    try {
+        QPDFWriter escritor(saida, QFile::encodeName(parcial).constData());
+        escritor.write();
+    } catch (const std::exception& e) {
+        QFile::remove(parcial);
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, QString::fromUtf8(e.what())));
+    }
+    // Written under another name first: a reader never sees half a file.
+    if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(destino).constData()) != 0) {
+        QFile::remove(parcial);
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
+    }
+    return destino;
+}
+
+bool DllCarregavel(const QString& arquivo)
+{
+    QLibrary biblioteca(arquivo);
+    if (!biblioteca.load()) return false;
+    biblioteca.unload();
+    return true;
+}
+
+QString RegistraDllsPDF(bool mostraMensagem)
+{
+    const QString texto = QStringLiteral("Junção de PDF disponível (qpdf %1).").arg(QString::fromStdString(QPDF::QPDFVersion()));
+    if (mostraMensagem) MostraMensagem(TipoMensagem::Informacao, TituloInformacao(), texto);
+    return texto;
+}
+
+} // namespace tulva::frame

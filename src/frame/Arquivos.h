@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tulva::frame {
+
+// Files and outside programs. Programs are started with an argument vector, never through a
+// shell, and only for an existing regular file.
+
+// Opens the file with the desktop's opener (setting programas/abre_arquivo, "xdg-open" by
+// default); false when the file does not exist, is not a regular file or the opener cannot be
+// started.
+bool AbreArquivo(const QString& arquivo);
+// Sends the file to the print spooler (setting programas/imprime_arquivo, "lp" by default), on
+// the same terms.
+bool ImprimeArquivo(const QString& arquivo);
+
+// The folder of this user's merged PDF files: private (mode 0700), made when missing.
+QString PastaTemporariaPDF();
+// Merges the PDF files in list order into one file named nomeDestino (only its file name is
+// used, with the characters file names may not hold replaced) in PastaTemporariaPDF(), and
+// returns its full name; empty when the list is empty. A file that cannot be read as a PDF is
+// refused with platform::Error naming it, and nothing is written.
+QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino);
+
+// True when the shared library can be loaded (it is released again at once).
+bool DllCarregavel(const QString& arquivo);
+// Nothing needs registering here: the PDF merge is built in. Returns what is available, and with
+// mostraMensagem set also shows it.
+QString RegistraDllsPDF(bool mostraMensagem);
+
+} // namespace tulva::frame

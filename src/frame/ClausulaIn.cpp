@@ -1,0 +1,46 @@
+#include "frame/ClausulaIn.h"
+
+#include "frame/Rotinas.h"
+#include "platform/Ansi.h"
+#include "platform/DatabaseError.h"
+
+namespace tulva::frame {
+
+void LimpaClausulaIn(platform::Connection& banco, int chave)
+{
+    banco.execute(QStringLiteral("DELETE FROM tulva.clausula_in WHERE chave = :chave"), {{QStringLiteral("chave"), chave}});
+    banco.execute(QStringLiteral("CALL tulva.limpa_clausula_in_orfa()"));
+}
+
+void LimpaClausulaIn(int chave) { LimpaClausulaIn(Data_Base(), chave); }
+
+void GravaClausulaIn(platform::Connection& banco, int chave, const QVariant& valor)
+{
+    QString coluna;
+    QVariant dado = valor;
+    switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::UChar: case QMetaType::SChar:
+        coluna = QStringLiteral("numero");
+        break;
+    case QMetaType::QDate: case QMetaType::QDateTime:
+        coluna = QStringLiteral("data");
+        break;
+    case QMetaType::QString:
+        coluna = QStringLiteral("caracter");
+        break;
+    case QMetaType::QByteArray: // an 8-bit text of the system's code page
+        coluna = QStringLiteral("caracter");
+        dado = platform::fromAnsi(valor.toByteArray());
+        break;
+    default:
+        throw platform::Error(QStringLiteral("Tipo de dado inválido!"));
+    }
+    banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, %1) VALUES (:chave, :dados)").arg(coluna),
+                  {{QStringLiteral("chave"), chave}, {QStringLiteral("dados"), dado}});
+}
+
+void GravaClausulaIn(int chave, const QVariant& valor) { GravaClausulaIn(Data_Base(), chave, valor); }
+
+} // namespace tulva::frame

@@ -1,0 +1,291 @@
+#include "frame/Rotinas.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Mensagens.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/DatabaseError.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include <unistd.h>
+
+namespace tulva::frame {
+
+namespace {
+
+// A name PostgreSQL takes unquoted.
+const QString kNome = QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*");
+
+bool casa(const QString& padrao, const QString& texto)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(padrao));
+    return re.match(texto).hasMatch();
+}
+
+QString textoDaChave(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull()) return {};
+    switch (valor.typeId()) {
+    case QMetaType::QDate: return valor.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Double: case QMetaType::Float: return QString::number(valor.toDouble(), 'f', -1).remove(QRegularExpression(QStringLiteral("\\.0*$")));
+    default: return valor.toString();
+    }
+}
+
+} // namespace
+
+platform::Connection& Data_Base()
+{
+    IniciaBiblioteca();
+    if (!DataModule_Library) throw platform::Error(QStringLiteral("A aplicação hospedeira não criou sua aplicação Qt"));
+    return DataModule_Library->Data_Base.connection();
+}
+
+QString NomeSQL(const QString& nome)
+{
+    const QString limpo = nome.trimmed();
+    if (!casa(QStringLiteral("%1(\\.%1)?").arg(kNome), limpo))
+        throw platform::Error(QStringLiteral("Nome inválido: \"%1\"").arg(nome));
+    return limpo;
+}
+
+QString ListaTabelasSQL(const QString& tabela)
+{
+    const QString item = QStringLiteral("\\s*%1(\\.%1)?(\\s+%1)?\\s*").arg(kNome);
+    if (!casa(QStringLiteral("%1(,%1)*").arg(item), tabela))
+        throw platform::Error(QStringLiteral("Nome de tabela inválido: \"%1\"").arg(tabela));
+    return tabela.trimmed();
+}
+
+QVariant LeConfig(platform::Connection& banco, const QString& coluna)
+{
+    if (!casa(kNome, coluna.trimmed()))
+        throw platform::Error(QStringLiteral("Nome de configuração inválido: \"%1\"").arg(coluna));
+    return banco.scalar(QStringLiteral("SELECT %1 FROM tulva.config_tulva LIMIT 1").arg(coluna.trimmed()));
+}
+
+QVariant LeConfig(const QString& coluna) { return LeConfig(Data_Base(), coluna); }
+
+QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                    const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                    const platform::Params& parametros)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
+                      .arg(NomeSQL(coluna), ListaTabelasSQL(tabela), NomeSQL(colunaChave));
+    if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
+    sql += QStringLiteral("\nLIMIT 1");
+    platform::Params todos = parametros;
+    const QString chave = textoDaChave(valorChave);
+    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(chave));
+    platform::Result r = banco.exec(sql, todos);
+    return r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+}
+
+QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,
+                    const QString& condicao, const platform::Params& parametros)
+{
+    return BuscaValor(Data_Base(), tabela, coluna, colunaChave, valorChave, condicao, parametros);
+}
+
+QDateTime DataServidor(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT localtimestamp(0)")).toDateTime();
+}
+
+QDateTime DataServidor() { return DataServidor(Data_Base()); }
+
+QVariant EmpresaAtual(platform::Connection& banco)
+{
+    const QVariant empresa = banco.scalar(QStringLiteral("SELECT tulva_pkg_tulva.get_empresa()"));
+    if (empresa.isNull()) return {};
+    return QVariant(qlonglong(std::llround(empresa.toDouble())));
+}
+
+QVariant EmpresaAtual() { return EmpresaAtual(Data_Base()); }
+
+QString UsuarioBanco(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString();
+}
+
+QString UsuarioBanco() { return UsuarioBanco(Data_Base()); }
+
+qint64 CodigoUsuarioBanco(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT tulva.codigo_usuario_banco()")).toLongLong();
+}
+
+qint64 CodigoUsuarioBanco() { return CodigoUsuarioBanco(Data_Base()); }
+
+QString NomeInstalacao(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT upper(min(name)) FROM tulva.parameters")).toString();
+}
+
+QString NomeInstalacao() { return NomeInstalacao(Data_Base()); }
+
+QString NomeEstacao()
+{
+    const QString cliente = qEnvironmentVariable("ClientName").trimmed();
+    const bool invalido = cliente.isEmpty() || cliente.compare(u"Console", Qt::CaseInsensitive) == 0
+                          || cliente.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0 || cliente.size() < 4
+                          || cliente.contains(u'?') || cliente.contains(QChar(0xFF));
+    if (!invalido) return cliente.toUpper();
+    char computador[256] = {};
+    gethostname(computador, sizeof computador - 1);
+    return QString::fromLocal8Bit(computador).toUpper();
+}
+
+double ProximoSequencial(platform::Connection& banco, const QString& nome)
+{
+    const QString limpo = nome.trimmed();
+    const QString naoExiste = QStringLiteral("Sequence %1 não existe!").arg(limpo);
+    // A name PostgreSQL cannot hold unquoted cannot be one of our sequences.
+    if (!casa(QStringLiteral("%1(\\.%1)?").arg(kNome), limpo)) throw platform::Error(naoExiste);
+    // The sequence is looked up first, so that a missing one is told apart from every other
+    // failure and does not spoil the caller's transaction with a failed statement.
+    platform::Result r = banco.exec(QStringLiteral(R"(
+        SELECT nextval(c.oid::regclass)
+          FROM pg_catalog.pg_class c
+         WHERE c.oid = to_regclass(:nome)
+           AND c.relkind = 'S')"),
+        {{QStringLiteral("nome"), limpo.toLower()}});
+    if (r.rowCount() == 0) throw platform::Error(naoExiste);
+    return r.value(0, 0).toDouble();
+}
+
+double ProximoSequencial(const QString& nome) { return ProximoSequencial(Data_Base(), nome); }
+
+QString MensagemErro(platform::Connection& banco, const QString& texto)
+{
+    const QString traduzida = banco.scalar(QStringLiteral("SELECT tulva_pkg_erro.mensagem_erro(:texto)"),
+                                           {{QStringLiteral("texto"), texto}}).toString();
+    return traduzida.isEmpty() ? texto : traduzida;
+}
+
+QString MensagemErro(const QString& texto) { return MensagemErro(Data_Base(), texto); }
+
+QString RamoAtividadeEmpresa(platform::Connection& banco, double empresa)
+{
+    return banco.scalar(QStringLiteral("SELECT ramo_atividade FROM tulva_fis.empresa WHERE codigo_empresa = :empresa"),
+                        {{QStringLiteral("empresa"), empresa}}).toString();
+}
+
+QString RamoAtividadeEmpresa(double empresa) { return RamoAtividadeEmpresa(Data_Base(), empresa); }
+
+int EntidadeAtiva(platform::Connection& banco, double idEntidade)
+{
+    return banco.scalar(QStringLiteral("SELECT coalesce(max(ativa), 0) FROM tulva_ven.entidade WHERE id_entidade = :id"),
+                        {{QStringLiteral("id"), idEntidade}}).toInt();
+}
+
+int EntidadeAtiva(double idEntidade) { return EntidadeAtiva(Data_Base(), idEntidade); }
+
+QImage LogotipoEmpresa(platform::Connection& banco)
+{
+    try {
+        const QByteArray dados = banco.scalar(QStringLiteral(R"(
+            SELECT logotipo FROM tulva_fis.empresa
+             WHERE codigo_empresa = tulva_pkg_tulva.get_empresa())")).toByteArray();
+        return dados.isEmpty() ? QImage() : QImage::fromData(dados);
+    } catch (const std::exception&) {
+        return {}; // a report without its logo still prints
+    }
+}
+
+QImage LogotipoEmpresa() { return LogotipoEmpresa(Data_Base()); }
+
+QString FormataNumeroTituloReceber(platform::Connection& banco, const QString& numero, const QString& separador,
+                                   const QString& formato, double parcela, double empresa)
+{
+    return banco.scalar(QStringLiteral(R"(
+        SELECT tulva_fin_pkg_titulo_receber.formatanumerotituloreceber(
+                 :p_codigo_empresa, :p_numero_titulo, :p_parcela, :p_separador, :p_formato) AS retorno)"),
+        {{QStringLiteral("p_codigo_empresa"), empresa}, {QStringLiteral("p_numero_titulo"), numero},
+         {QStringLiteral("p_parcela"), parcela}, {QStringLiteral("p_separador"), separador},
+         {QStringLiteral("p_formato"), formato}}).toString();
+}
+
+QString FormataNumeroTituloReceber(const QString& numero, const QString& separador, const QString& formato,
+                                   double parcela, double empresa)
+{
+    return FormataNumeroTituloReceber(Data_Base(), numero, separador, formato, parcela, empresa);
+}
+
+bool IntegracaoApiAtiva(platform::Connection& banco, const QString& nomeApi, const QString& recurso)
+{
+    return banco.scalar(QStringLiteral(R"(
+        SELECT EXISTS (SELECT 1
+                         FROM tulva_mat.integracao_api a
+                         JOIN tulva_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api
+                        WHERE strpos(upper(a.nome), upper(:api)) > 0
+                          AND upper(r.nome_recurso) = upper(:recurso)
+                          AND coalesce(trim(r.url), '') <> ''))"),
+        {{QStringLiteral("api"), nomeApi}, {QStringLiteral("recurso"), recurso}}).toBool();
+}
+
+bool IntegracaoApiAtiva(const QString& nomeApi, const QString& recurso)
+{
+    return IntegracaoApiAtiva(Data_Base(), nomeApi, recurso);
+}
+
+QString VersaoSistema() { return QStringLiteral("1.0.0"); }
+
+bool ExisteHomologacaoBoleto(platform::Connection& banco, double contaCorrente, double especieCobranca)
+{
+    return banco.scalar(QStringLiteral(R"(
+        SELECT EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto
+                        WHERE id_especie_cobranca = :id_especie_cobranca
+                          AND sequencial_conta_corrente = :sequencial_conta_corrente))"),
+        {{QStringLiteral("id_especie_cobranca"), especieCobranca},
+         {QStringLiteral("sequencial_conta_corrente"), contaCorrente}}).toBool();
+}
+
+bool VerificaHomologacaoBoleto(platform::Connection& banco, const QString& numeroConta, bool avisa,
+                               double especieCobranca, double contaCorrente)
+{
+    if (ExisteHomologacaoBoleto(banco, contaCorrente, especieCobranca)) return true;
+    if (avisa)
+        MostraMensagem(TipoMensagem::Advertencia, TituloAdvertencia(),
+                       QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", "
+                                      "espécie de cobrança %2, versão do sistema %3!")
+                           .arg(numeroConta)
+                           .arg(qlonglong(especieCobranca), 5, 10, QLatin1Char('0'))
+                           .arg(VersaoSistema()));
+    return false;
+}
+
+bool VerificaHomologacaoBoleto(const QString& numeroConta, bool avisa, double especieCobranca, double contaCorrente)
+{
+    return VerificaHomologacaoBoleto(Data_Base(), numeroConta, avisa, especieCobranca, contaCorrente);
+}
+
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna)
+{
+    if (!casa(kNome, coluna.trimmed()))
+        throw platform::Error(QStringLiteral("Nome de permissão inválido: \"%1\"").arg(coluna));
+    return banco.scalar(QStringLiteral(R"(
+        SELECT %1 FROM tulva_rh.funcionario
+         WHERE upper(trim(username)) = trim(tulva.usuario_banco())
+         ORDER BY codigo_funcionario
+         LIMIT 1)").arg(coluna.trimmed()));
+}
+
+QVariant PermissaoFuncionario(const QString& coluna) { return PermissaoFuncionario(Data_Base(), coluna); }
+
+bool VerificaPermissaoCTe(platform::Connection& banco)
+{
+    const QVariant permite = PermissaoFuncionario(banco, QStringLiteral("cte_permitir_faturar"));
+    if (permite.isNull() || permite.toInt() != 0) return true;
+    MostraMensagem(TipoMensagem::Advertencia, TituloAdvertencia(),
+                   QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
+                                  "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
+    return false;
+}
+
+bool VerificaPermissaoCTe() { return VerificaPermissaoCTe(Data_Base()); }
+
+} // namespace tulva::frame

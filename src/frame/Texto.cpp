@@ -1,0 +1,328 @@
+#include "frame/Texto.h"
+
+#include "platform/DatabaseError.h"
+#include "platform/Numbers.h"
+#include "platform/Settings.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cmath>
+
+namespace tulva::frame {
+
+namespace {
+
+bool ehBranco(QChar c) { return c.unicode() <= 0x20; }
+
+// Plain character of each accented or special character, one for one.
+const QHash<char16_t, char16_t>& tabelaAcentos()
+{
+    static const QHash<char16_t, char16_t> tabela = [] {
+        QHash<char16_t, char16_t> t;
+        auto por = [&t](char16_t plano, std::u16string_view letras) {
+            for (char16_t c : letras) t.insert(c, plano);
+        };
+        por(u'A', u"ÀÁÂÃÄÅÆ");
+        por(u'a', u"àáâãäåæª¦");
+        por(u'C', u"Ç");
+        por(u'c', u"ç¢");
+        por(u'E', u"ÈÉÊË");
+        por(u'e', u"èéêë");
+        por(u'I', u"ÌÍÎÏ¡");
+        por(u'i', u"ìíîï");
+        por(u'D', u"Ð");
+        por(u'N', u"Ñ");
+        por(u'n', u"ñ");
+        por(u'O', u"ÒÓÔÕÖØ");
+        por(u'o', u"òóôõöøº°§");
+        por(u'U', u"ÙÚÛ");
+        por(u'u', u"ùúûµ");
+        por(u'Y', u"ÝŸ");
+        por(u'y', u"ýÿ¥");
+        por(u'b', u"ß");
+        por(u'S', u"Šœ");
+        por(u'R', u"Œ");
+        por(u'Z', u"Ž");
+        por(u'z', u"ž");
+        por(u'f', u"ƒ");
+        por(u'2', u"²");
+        por(u'3', u"³");
+        // Quotes, apostrophes and signs a matrix printer or a bank file cannot take.
+        por(u' ', u"\"'£¤¬±¶¼½¾¿Þþ÷©\u201D\u2020\u2021");
+        return t;
+    }();
+    return tabela;
+}
+
+QString formataMascara(const QString& texto, int digitos, const QString& mascara)
+{
+    QString numeros = SoNumeros(texto);
+    if (numeros.isEmpty())
+        throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(texto));
+    while (numeros.size() > 1 && numeros.startsWith(u'0')) numeros.remove(0, 1);
+    if (numeros.size() > digitos)
+        throw platform::Error(QStringLiteral("\"%1\" tem mais de %2 dígitos").arg(texto).arg(digitos));
+    numeros = numeros.rightJustified(digitos, u'0');
+    QString saida;
+    qsizetype d = 0;
+    for (QChar m : mascara) saida.append(m == u'9' ? numeros[d++] : m);
+    return saida;
+}
+
+} // namespace
+
+QString SoNumeros(const QString& texto)
+{
+    QString saida;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9') saida.append(c);
+    return saida;
+}
+
+QString Espacos(int n) { return n > 0 ? QString(n, u' ') : QString(); }
+
+QString RepeteTexto(const QString& texto, int n) { return n > 0 ? texto.repeated(n) : QString(); }
+
+QString RepeteCaractere(QChar caractere, int n) { return n > 0 ? QString(n, caractere) : QString(); }
+
+QString TiraBrancos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && ehBranco(texto[inicio])) ++inicio;
+    while (fim > inicio && ehBranco(texto[fim - 1])) --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+QString JuntaLinhas(const QString& texto)
+{
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    QStringList linhas = texto.split(quebra);
+    for (QString& linha : linhas) linha = TiraBrancos(linha);
+    return TiraBrancos(linhas.join(u' '));
+}
+
+QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo)
+{
+    if (antigo.isEmpty()) return texto;
+    QString saida;
+    qsizetype de = 0;
+    for (qsizetype achado = texto.indexOf(antigo); achado >= 0; achado = texto.indexOf(antigo, de)) {
+        saida.append(QStringView(texto).mid(de, achado - de)).append(novo);
+        de = achado + antigo.size();
+    }
+    saida.append(QStringView(texto).mid(de));
+    return saida;
+}
+
+QString TrocaCaractere(const QString& texto, QChar de, QChar para)
+{
+    QString saida = texto;
+    saida.replace(de, para);
+    return saida;
+}
+
+QString AlinhaDireita(const QString& texto, int n) { return Espacos(n - int(texto.size())) + TiraBrancos(texto); }
+
+QString AlinhaEsquerda(const QString& texto, int n) { return TiraBrancos(texto) + Espacos(n - int(texto.size())); }
+
+QString RemoveAcentos(const QString& texto)
+{
+    const auto& tabela = tabelaAcentos();
+    QString saida = texto;
+    for (QChar& c : saida) {
+        auto it = tabela.constFind(c.unicode());
+        if (it != tabela.constEnd()) c = QChar(*it);
+    }
+    return saida;
+}
+
+QString RemoveAcentosOuEspaco(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : RemoveAcentos(texto); }
+
+QString TrocaAcentos(const QString& texto)
+{
+    static const QHash<char16_t, char16_t> tabela = [] {
+        QHash<char16_t, char16_t> t;
+        auto por = [&t](char16_t plano, std::u16string_view letras) {
+            for (char16_t c : letras) t.insert(c, plano);
+        };
+        por(u'A', u"ÀÁÂÃÄ"); por(u'a', u"àáâãä");
+        por(u'C', u"Ç"); por(u'c', u"ç");
+        por(u'E', u"ÈÉÊË"); por(u'e', u"èéêë");
+        por(u'I', u"ÌÍÎÏ"); por(u'i', u"ìíîï");
+        por(u'N', u"Ñ"); por(u'n', u"ñ");
+        por(u'O', u"ÒÓÔÕÖ"); por(u'o', u"òóôõö");
+        por(u'U', u"ÙÚÛÜ"); por(u'u', u"ùúûü");
+        return t;
+    }();
+    QString saida = texto;
+    for (QChar& c : saida) {
+        auto it = tabela.constFind(c.unicode());
+        if (it != tabela.constEnd()) c = QChar(*it);
+    }
+    return saida;
+}
+
+QString RemoveCaracteresEspeciais(const QString& texto)
+{
+    static const QString retirados = QStringLiteral("!:<>?Çç");
+    QString saida;
+    for (QChar c : texto)
+        if (!retirados.contains(c)) saida.append(c);
+    return saida;
+}
+
+QString FormataCNPJ(const QString& texto) { return formataMascara(texto, 14, QStringLiteral("99.999.999/9999-99")); }
+
+QString FormataCPF(const QString& texto) { return formataMascara(texto, 11, QStringLiteral("999.999.999-99")); }
+
+QString Formata15Digitos(const QString& texto)
+{
+    QString numeros = SoNumeros(texto);
+    while (numeros.size() > 1 && numeros.startsWith(u'0')) numeros.remove(0, 1);
+    return numeros.rightJustified(15, u'0');
+}
+
+QString NomeArquivoValido(const QString& texto)
+{
+    static const QString proibidos = QStringLiteral("\"*/:<>?\\|");
+    QString saida = texto;
+    for (QChar& c : saida)
+        if (proibidos.contains(c)) c = u'-';
+    return saida;
+}
+
+QStringList QuebraTexto(const QString& texto, const QString& delimitadores)
+{
+    QString junto = texto;
+    junto.remove(u'\r').remove(u'\n');
+    if (junto.isEmpty()) return {};
+    QStringList partes;
+    QString parte;
+    for (QChar c : junto) {
+        if (delimitadores.contains(c)) {
+            partes.append(parte);
+            parte.clear();
+        } else {
+            parte.append(c);
+        }
+    }
+    partes.append(parte);
+    return partes;
+}
+
+double TextoParaValor(const QString& texto, double padrao)
+{
+    QString semMilhar = texto;
+    semMilhar.remove(u'.');
+    return platform::parseDecimal(semMilhar).value_or(padrao);
+}
+
+double ArredondaDecimais(unsigned casas, double valor)
+{
+    const double escala = std::pow(10.0, double(casas));
+    const double escalado = valor * escala;
+    if (!std::isfinite(escalado)) return valor;
+    // nearbyint follows the current rounding mode, which is to-nearest, ties to even.
+    return std::nearbyint(escalado) / escala;
+}
+
+double ArredondaInteiro(double valor) { return std::floor(valor + 0.5); }
+
+QDate PrimeiroDiaMes(const QDate& data) { return data.isValid() ? QDate(data.year(), data.month(), 1) : QDate(); }
+
+DataHoraDecodificada DecodificaDataHora(const QDateTime& dataHora)
+{
+    const QDate d = dataHora.date();
+    const QTime t = dataHora.time();
+    return {quint16(d.year()), quint16(d.month()), quint16(d.day()), quint16(t.hour()), quint16(t.minute()),
+            quint16(t.second()), quint16(t.msec())};
+}
+
+QString MesExtenso(int mes)
+{
+    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return mes >= 1 && mes <= 12 ? QString::fromUtf8(nomes[mes - 1]) : QString();
+}
+
+QString CodificaURL(const QString& texto) { return QString::fromLatin1(QUrl::toPercentEncoding(texto)); }
+
+QByteArray SHA1Texto(const QString& texto) { return QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1); }
+
+QString DigestHex(const QByteArray& digest) { return QString::fromLatin1(digest.toHex()); }
+
+QString Codifica64(const QByteArray& dados)
+{
+    static const char alfabeto[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+    QString saida;
+    quint32 acumulado = 0;
+    int bits = 0;
+    for (char byte : dados) {
+        acumulado = (acumulado << 8) | quint8(byte);
+        bits += 8;
+        while (bits >= 6) {
+            bits -= 6;
+            saida.append(QLatin1Char(alfabeto[(acumulado >> bits) & 0x3F]));
+        }
+    }
+    if (bits > 0) saida.append(QLatin1Char(alfabeto[(acumulado << (6 - bits)) & 0x3F]));
+    return saida;
+}
+
+QString Criptografa(const QString& modo, const QString& texto, const QString& chaveExtra)
+{
+    if (modo != u"E" && modo != u"D") return {};
+    const QString chave = platform::setting(QStringLiteral("cifra/chave"));
+    if (chave.isEmpty())
+        throw platform::Error(QStringLiteral("Chave da cifra não configurada em %1").arg(platform::settingsFile()));
+    return CriptografaComChave(modo, texto, chaveExtra + chave);
+}
+
+QString CriptografaComChave(const QString& modo, const QString& texto, const QString& chave)
+{
+    if (chave.isEmpty() || (modo != u"E" && modo != u"D")) return {};
+    qsizetype posicao = 0;
+    auto proximaChave = [&]() {
+        const int codigo = chave[posicao].unicode() & 0xFF;
+        posicao = (posicao + 1) % chave.size();
+        return codigo;
+    };
+    auto hex = [](int valor) { return QStringLiteral("%1").arg(valor, 2, 16, QLatin1Char('0')).toUpper(); };
+
+    if (modo == u"E") {
+        int anterior = int(QRandomGenerator::global()->bounded(256));
+        QString saida = hex(anterior);
+        for (QChar c : texto) {
+            anterior = ((anterior + c.unicode()) % 255) ^ proximaChave();
+            saida.append(hex(anterior));
+        }
+        return saida;
+    }
+
+    // Deciphering: the first pair is the starting value; each later pair gives one character.
+    if (texto.size() < 2 || texto.size() % 2 != 0)
+        throw platform::Error(QStringLiteral("Texto cifrado inválido"));
+    auto par = [&](qsizetype i) {
+        bool ok = false;
+        const int valor = texto.mid(i, 2).toInt(&ok, 16);
+        if (!ok || texto[i] == u'+' || texto[i] == u'-' || texto[i].isSpace())
+            throw platform::Error(QStringLiteral("Texto cifrado inválido"));
+        return valor;
+    };
+    int anterior = par(0);
+    QString saida;
+    for (qsizetype i = 2; i < texto.size(); i += 2) {
+        const int cifrado = par(i);
+        const int d = cifrado ^ proximaChave();
+        saida.append(QChar(char16_t(anterior < d ? d - anterior : d - anterior + 255)));
+        anterior = cifrado;
+    }
+    return saida;
+}
+
+} // namespace tulva::frame

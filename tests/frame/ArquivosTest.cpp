@@ -1,0 +1,132 @@
+// Files and outside programs: the PDF merge, the opener and the spooler.
+#include "frame/Arquivos.h"
+#include "platform/DatabaseError.h"
+#include "platform/Settings.h"
+#include "FrameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <sys/stat.h>
+
+using namespace tulva::frame;
+
+namespace {
+
+QString pdfDePaginas(const QString& caminho, int paginas)
+{
+    QPdfWriter escritor(caminho);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    QPainter pintor(&escritor);
+    for (int i = 0; i < paginas; ++i) {
+        if (i) escritor.newPage();
+        pintor.drawText(100, 100, QStringLiteral("página %1").arg(i + 1));
+    }
+    pintor.end();
+    return caminho;
+}
+
+size_t paginasDe(const QString& caminho)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(caminho).constData());
+    return QPDFPageDocumentHelper(pdf).getAllPages().size();
+}
+
+TEST(JuntaPDF, MergesInListOrderIntoAPrivateFolder)
+{
+    QTemporaryDir pasta;
+    const QString um = pdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
+    const QString dois = pdfDePaginas(pasta.filePath(QStringLiteral("dois.pdf")), 2);
+    const QString juntado = JuntaPDF({dois, um}, QStringLiteral("../boletos:lote 7.pdf"));
+    EXPECT_EQ(QFileInfo(juntado).absolutePath(), QFileInfo(PastaTemporariaPDF()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(juntado).fileName(), QStringLiteral("boletos-lote 7.pdf"));
+    EXPECT_EQ(paginasDe(juntado), 3u);
+    struct stat st{};
+    ASSERT_EQ(stat(QFile::encodeName(PastaTemporariaPDF()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(JuntaPDF({}, QStringLiteral("vazio.pdf")), QString());
+}
+
+TEST(JuntaPDF, AFileThatIsNoPdfIsNamedAndNothingIsWritten)
+{
+    QTemporaryDir pasta;
+    const QString um = pdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
+    QFile ruim(pasta.filePath(QStringLiteral("ruim.pdf")));
+    ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+    ruim.write("isto não é um PDF");
+    ruim.close();
+    const QString destino = PastaTemporariaPDF() + QStringLiteral("/falha_teste.pdf");
+    QFile::remove(destino);
+    try {
+        JuntaPDF({um, ruim.fileName()}, QStringLiteral("falha_teste.pdf"));
+        ADD_FAILURE();
+    } catch (const tulva::platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(ruim.fileName()));
+    }
+    EXPECT_FALSE(QFile::exists(destino));
+}
+
+TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
+{
+    QTemporaryDir pasta;
+    // A stand-in opener and spooler that write down the arguments they were given.
+    const QString registro = pasta.filePath(QStringLiteral("argumentos.txt"));
+    const QString programa = pasta.filePath(QStringLiteral("registra.sh"));
+    QFile script(programa);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(registro).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString ini = pasta.filePath(QStringLiteral("tulva.ini"));
+    QFile::copy(tulva::platform::settingsFile(), ini);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("programas/abre_arquivo"), programa);
+        s.setValue(QStringLiteral("programas/imprime_arquivo"), programa);
+    }
+    const QByteArray antes = qgetenv("TULVA_CONFIG");
+    qputenv("TULVA_CONFIG", QFile::encodeName(ini));
+
+    const QString perigoso = pasta.filePath(QStringLiteral("nota; rm -rf x $(id).txt"));
+    QFile alvo(perigoso);
+    ASSERT_TRUE(alvo.open(QIODevice::WriteOnly));
+    alvo.close();
+    EXPECT_TRUE(AbreArquivo(perigoso));
+    EXPECT_TRUE(ImprimeArquivo(perigoso));
+    EXPECT_FALSE(AbreArquivo(pasta.filePath(QStringLiteral("nao_existe.pdf"))));
+    EXPECT_FALSE(ImprimeArquivo(pasta.path())); // a folder is no file
+    EXPECT_FALSE(AbreArquivo(QString()));
+
+    QStringList linhas;
+    for (int i = 0; i < 100 && linhas.size() < 2; ++i) {
+        QThread::msleep(50);
+        QFile f(registro);
+        if (f.open(QIODevice::ReadOnly)) linhas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(linhas, (QStringList{perigoso, perigoso}));
+    qputenv("TULVA_CONFIG", antes);
+}
+
+TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
+{
+    EXPECT_TRUE(DllCarregavel(QStringLiteral("libqpdf.so.29")) || DllCarregavel(QStringLiteral("libz.so.1")));
+    EXPECT_FALSE(DllCarregavel(QStringLiteral("/nao/existe/PDFSplitMerge.so")));
+    tulva::test::MensagensRecebidas mensagens;
+    EXPECT_TRUE(RegistraDllsPDF(false).contains(QStringLiteral("qpdf")));
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    RegistraDllsPDF(true);
+    EXPECT_EQ(mensagens.textos.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// Session and configuration routines on the real database.
+#include "frame/Rotinas.h"
+#include "platform/DatabaseError.h"
+#include "FrameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+using namespace tulva::frame;
+using tulva::platform::DatabaseError;
+using tulva::platform::Error;
+
+namespace {
+
+class SessaoRotinas : public ::testing::Test {
+protected:
+    void SetUp() override { banco = tulva::test::SessaoPreparada(7); }
+    std::unique_ptr<tulva::platform::Connection> banco;
+};
+
+TEST_F(SessaoRotinas, LeConfigReadsOneColumnOrNullOrTheDatabaseError)
+{
+    banco->begin();
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET ativa_log_auditoria = 1"));
+    EXPECT_EQ(LeConfig(*banco, QStringLiteral(" ATIVA_LOG_AUDITORIA ")).toInt(), 1);
+    banco->execute(QStringLiteral("DELETE FROM tulva.config_tulva"));
+    EXPECT_TRUE(LeConfig(*banco, QStringLiteral("ativa_log_auditoria")).isNull());
+    banco->rollback();
+
+    EXPECT_THROW(LeConfig(*banco, QStringLiteral("coluna_que_nao_existe")), DatabaseError);
+    EXPECT_THROW(LeConfig(*banco, QStringLiteral("1; DELETE FROM tulva.config_tulva")), Error);
+}
+
+TEST_F(SessaoRotinas, BuscaValorFindsTheFirstRowBindsTheKeyAndGivesNullForNone)
+{
+    banco->begin();
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, ramo_atividade)
+        VALUES (501, 'Frigorífico Um', 'FRIG'), (502, 'Outra', NULL))"));
+    EXPECT_EQ(BuscaValor(*banco, QStringLiteral("TULVA_FIS.EMPRESA"), QStringLiteral("razao_social"),
+                         QStringLiteral("codigo_empresa"), 501.0).toString(), QStringLiteral("Frigorífico Um"));
+    EXPECT_EQ(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa e"), QStringLiteral("e.razao_social"),
+                         QStringLiteral("e.codigo_empresa"), QStringLiteral("502")).toString(), QStringLiteral("Outra"));
+    EXPECT_TRUE(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"),
+                           QStringLiteral("codigo_empresa"), 999).isNull());
+    EXPECT_TRUE(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("ramo_atividade"),
+                           QStringLiteral("codigo_empresa"), 502).isNull());
+    // The condition's own values are bound too.
+    EXPECT_TRUE(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"),
+                           QStringLiteral("codigo_empresa"), 501, QStringLiteral("ramo_atividade = :ramo"),
+                           {{QStringLiteral("ramo"), QStringLiteral("SOAP")}}).isNull());
+    EXPECT_FALSE(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa a, tulva_fis.empresa b"), QStringLiteral("b.razao_social"),
+                            QStringLiteral("a.codigo_empresa"), 501, QStringLiteral("b.codigo_empresa = a.codigo_empresa"))
+                     .isNull());
+    // A key that looks like SQL is only a value.
+    EXPECT_TRUE(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("codigo_empresa"),
+                           QStringLiteral("razao_social"), QStringLiteral("x' OR '1'='1")).isNull());
+    banco->rollback();
+    for (const QString& tabela : {QStringLiteral("tulva_fis.empresa; DELETE FROM x"), QStringLiteral("(SELECT 1)"), QString()})
+        EXPECT_THROW(BuscaValor(*banco, tabela, QStringLiteral("a"), QStringLiteral("b"), 1), Error);
+    EXPECT_THROW(BuscaValor(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("a--"), QStringLiteral("b"), 1), Error);
+}
+
+TEST_F(SessaoRotinas, SessionUserCompanyClockAndInstallation)
+{
+    EXPECT_EQ(UsuarioBanco(*banco), QStringLiteral("OPERADOR"));
+    EXPECT_GT(CodigoUsuarioBanco(*banco), 0);
+    EXPECT_EQ(EmpresaAtual(*banco), QVariant(qlonglong(7)));
+    EXPECT_LE(qAbs(DataServidor(*banco).secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_EQ(DataServidor(*banco).time().msec(), 0);
+
+    banco->begin();
+    EXPECT_EQ(NomeInstalacao(*banco), QString());
+    banco->execute(QStringLiteral("INSERT INTO tulva.parameters (name) VALUES ('matriz'), ('filial')"));
+    EXPECT_EQ(NomeInstalacao(*banco), QStringLiteral("FILIAL"));
+    banco->rollback();
+}
+
+TEST_F(SessaoRotinas, NomeEstacaoPrefersAUsableRemoteClientName)
+{
+    const QByteArray antes = qgetenv("ClientName");
+    qputenv("ClientName", "posto-07");
+    EXPECT_EQ(NomeEstacao(), QStringLiteral("POSTO-07"));
+    for (const char* ruim : {"", "Console", "MS Sans Serif", "abc", "pc?1"}) {
+        qputenv("ClientName", ruim);
+        EXPECT_NE(NomeEstacao(), QString::fromUtf8(ruim).toUpper()) << ruim;
+        EXPECT_EQ(NomeEstacao(), NomeEstacao().toUpper());
+        EXPECT_FALSE(NomeEstacao().isEmpty());
+    }
+    qputenv("ClientName", antes);
+}
+
+TEST_F(SessaoRotinas, ProximoSequencialMapsOracleNamesAndTellsOnlyAMissingSequence)
+{
+    const double primeiro = ProximoSequencial(*banco, QStringLiteral("TULVA.SQ_NOTIFICACAO"));
+    EXPECT_EQ(ProximoSequencial(*banco, QStringLiteral("  tulva.sq_notificacao  ")), primeiro + 1);
+
+    // A missing sequence, or a name that cannot be one, inside a transaction that stays usable.
+    banco->begin();
+    for (const QString& nome : {QStringLiteral(" TULVA_FIN.SQ_NAO_EXISTE "), QStringLiteral("tulva.notificacao"),
+                                QStringLiteral("x'); DROP TABLE y; --")}) {
+        try {
+            ProximoSequencial(*banco, nome);
+            ADD_FAILURE() << nome.toStdString();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Sequence %1 não existe!").arg(nome.trimmed()));
+        }
+    }
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    banco->rollback();
+
+    // Another failure passes through as the database's: a sequence without rights.
+    auto admin = tulva::test::TestDatabase::instance().connectAdmin();
+    admin->execute(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS tulva.sq_sem_direito"));
+    admin->execute(QStringLiteral("REVOKE ALL ON tulva.sq_sem_direito FROM tulva_user"));
+    EXPECT_THROW(ProximoSequencial(*banco, QStringLiteral("TULVA.SQ_SEM_DIREITO")), DatabaseError);
+}
+
+TEST_F(SessaoRotinas, MensagemErroTranslatesOrGivesTheTextBack)
+{
+    banco->begin();
+    banco->execute(QStringLiteral("INSERT INTO tulva.traducao_erro VALUES ('titulo_receber_fk', 'O título tem baixas.')"));
+    EXPECT_EQ(MensagemErro(*banco, QStringLiteral("violates foreign key constraint \"titulo_receber_fk\"")),
+              QStringLiteral("O título tem baixas."));
+    EXPECT_EQ(MensagemErro(*banco, QStringLiteral("outro erro")), QStringLiteral("outro erro"));
+    banco->rollback();
+}
+
+TEST_F(SessaoRotinas, CompanyEntityLogoAndTitleNumber)
+{
+    QImage imagem(4, 3, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+
+    banco->begin();
+    banco->execute(QStringLiteral("INSERT INTO tulva_fis.empresa (codigo_empresa, ramo_atividade, logotipo) VALUES (7, 'SOAP', :logo), (8, NULL, NULL)"),
+                   {{QStringLiteral("logo"), png}});
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.entidade (id_entidade, ativa) VALUES (1, 1), (2, 0)"));
+    EXPECT_EQ(RamoAtividadeEmpresa(*banco, 7), QStringLiteral("SOAP"));
+    EXPECT_EQ(RamoAtividadeEmpresa(*banco, 9), QString());
+    EXPECT_EQ(EntidadeAtiva(*banco, 1), 1);
+    EXPECT_EQ(EntidadeAtiva(*banco, 2), 0);
+    EXPECT_EQ(EntidadeAtiva(*banco, 3), 0);
+    EXPECT_EQ(LogotipoEmpresa(*banco).size(), QSize(4, 3));
+    tulva::frame::DefineEmpresa(*banco, 8);
+    EXPECT_TRUE(LogotipoEmpresa(*banco).isNull());
+    EXPECT_EQ(FormataNumeroTituloReceber(*banco, QStringLiteral("1234"), QStringLiteral("/"), QStringLiteral("00"), 3, 8),
+              QStringLiteral("1234/03"));
+    EXPECT_EQ(FormataNumeroTituloReceber(*banco, QStringLiteral("ABC"), QString(), QString(), 12, 8), QStringLiteral("ABC12"));
+    banco->rollback();
+}
+
+TEST_F(SessaoRotinas, IntegracaoApiAtivaNeedsAResourceWithAUrl)
+{
+    banco->begin();
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome) VALUES (1, 'Webhook Vendas'), (2, 'Rastreio'))"));
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, url)
+        VALUES (1, 1, 'NotaEntrada', 'https://exemplo.invalid/nota'), (2, 2, 'Viagem', '  '))"));
+    EXPECT_TRUE(IntegracaoApiAtiva(*banco, QStringLiteral("webhook"), QStringLiteral("notaentrada")));
+    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("webhook"), QStringLiteral("Pedido")));
+    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("Rastreio"), QStringLiteral("Viagem")));
+    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("%"), QStringLiteral("NotaEntrada")));
+    banco->rollback();
+}
+
+TEST_F(SessaoRotinas, HomologacaoBoletoWarnsOnlyWhenAskedAndMissing)
+{
+    tulva::test::MensagensRecebidas mensagens;
+    banco->begin();
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente)
+        VALUES (1, 5, 40))"));
+    EXPECT_TRUE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), true, 5, 40));
+    EXPECT_FALSE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), false, 6, 40));
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_FALSE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), true, 6, 40));
+    banco->rollback();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(mensagens.titulos[0], QStringLiteral(".:: Advertência ::."));
+    EXPECT_TRUE(mensagens.textos[0].startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
+    EXPECT_TRUE(mensagens.textos[0].contains(QStringLiteral("1234-5")));
+    EXPECT_TRUE(mensagens.textos[0].contains(QStringLiteral("00006")));
+    EXPECT_TRUE(mensagens.textos[0].contains(VersaoSistema()));
+}
+
+TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
+{
+    tulva::test::MensagensRecebidas mensagens;
+    banco->begin();
+    EXPECT_TRUE(PermissaoFuncionario(*banco, QStringLiteral("permite_cliente_dev_romaneio")).isNull());
+    EXPECT_TRUE(VerificaPermissaoCTe(*banco)); // no row: nothing forbids it
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, cte_permitir_faturar, permite_cliente_dev_romaneio)
+        VALUES (1, ' operador ', NULL, 1), (2, 'OUTRO', 0, 0))"));
+    EXPECT_EQ(PermissaoFuncionario(*banco, QStringLiteral("permite_cliente_dev_romaneio")).toInt(), 1);
+    EXPECT_TRUE(VerificaPermissaoCTe(*banco)); // null counts as allowed
+    EXPECT_TRUE(mensagens.textos.isEmpty());
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET cte_permitir_faturar = 0 WHERE codigo_funcionario = 1"));
+    EXPECT_FALSE(VerificaPermissaoCTe(*banco));
+    banco->rollback();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(mensagens.textos[0], QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de "
+                                                  "Funcionário aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
+    EXPECT_THROW(PermissaoFuncionario(*banco, QStringLiteral("username FROM x --")), Error);
+}
+
+} // namespace
+
+#include "collection_files/Biblioteca7.h"
+#include "collection_files/Rotinas7.h"
+#include "collection_files/TGlobal_Library.h"
+#include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/TDataModule_Library.h"
+
+namespace {
+
+TEST(RotinasDaBiblioteca, OverloadsWithoutAConnectionUseTheLibrarysOwn)
+{
+    // tulvafat/tulvafin: Data_Base on a handle the host lends.
+    auto hospedeira = tulva::test::TestDatabase::instance().connect();
+    IniciaBiblioteca();
+    ASSERT_NE(DataModule_Library, nullptr);
+    DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=3")});
+    DataModule_Library->Data_Base.attach(hospedeira->handle());
+    EXPECT_EQ(EmpresaAtual(), QVariant(qlonglong(3)));
+    EXPECT_EQ(UsuarioBanco(), QStringLiteral("OPERADOR"));
+    LimpaClausulaIn(9);
+    GravaClausulaIn(9, 1);
+    EXPECT_EQ(hospedeira->scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 9")).toInt(), 1);
+    DataModule_Library->Data_Base.close();
+
+    // tulvacob: DBXConnection, a connection of its own.
+    tulva::cob::IniciaBiblioteca7();
+    ASSERT_NE(tulva::cob::Global_Library, nullptr);
+    auto& dbx = tulva::cob::Global_Library->DBXConnection;
+    dbx.setServer(tulva::test::TestDatabase::instance().conninfo(), {}, {});
+    dbx.setParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("4"));
+    EXPECT_EQ(tulva::cob::EmpresaAtual7(), QVariant(qlonglong(4)));
+    EXPECT_EQ(tulva::cob::UsuarioBanco7(), QStringLiteral("OPERADOR"));
+    EXPECT_GT(tulva::cob::ProximoSequencial7(QStringLiteral("TULVA.SQ_NOTIFICACAO")), 0);
+    dbx.close();
+}
+
+} // namespace

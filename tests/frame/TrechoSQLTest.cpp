@@ -1,0 +1,88 @@
+// Optional SQL blocks and grid ordering: the text editing, and the edited text on the server.
+#include "frame/TrechoSQL.h"
+#include "platform/DatabaseError.h"
+#include "FrameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva::frame;
+
+namespace {
+
+const QString kDesligado = QStringLiteral(
+    "SELECT n::numeric AS n\n"
+    "  FROM generate_series(1, 10) n\n"
+    " WHERE 1 = 1\n"
+    "/*MINIMO(R)\n"
+    "   AND n >= :minimo /* a comment of its own inside the block */\n"
+    "MINIMO(R)*/\n"
+    "/*MAXIMO(I)*/ AND n <= :maximo::int /*MAXIMO(F)*/");
+
+TEST(AtivaTrechoSQL, SwitchesMarkersAndLeavesColonsAlone)
+{
+    const QString ligado = AtivaTrechoSQL(kDesligado, {QStringLiteral("MINIMO")}, true);
+    EXPECT_TRUE(ligado.contains(QStringLiteral("/*MINIMO(I)*/\n   AND n >= :minimo")));
+    EXPECT_TRUE(ligado.contains(QStringLiteral("inside the block */\n/*MINIMO(F)*/")));
+    EXPECT_TRUE(ligado.contains(QStringLiteral(":maximo::int")));
+    EXPECT_TRUE(ligado.contains(QStringLiteral("n::numeric")));
+    // Off again gives the text back; so does switching on what is on.
+    EXPECT_EQ(AtivaTrechoSQL(ligado, {QStringLiteral("minimo")}, false), kDesligado);
+    EXPECT_EQ(AtivaTrechoSQL(ligado, {QStringLiteral("MINIMO")}, true), ligado);
+    // Several names at once, unknown names ignored, any number of switches.
+    QString texto = kDesligado;
+    for (int i = 0; i < 3; ++i) {
+        texto = AtivaTrechoSQL(texto, {QStringLiteral("MINIMO"), QStringLiteral("MAXIMO"), QStringLiteral("NADA")}, i % 2 == 0);
+    }
+    EXPECT_EQ(texto, AtivaTrechoSQL(kDesligado, {QStringLiteral("MINIMO"), QStringLiteral("MAXIMO")}, true));
+    EXPECT_TRUE(AtivaTrechoSQL(kDesligado, {QStringLiteral("MAXIMO")}, false).contains(QStringLiteral("/*MAXIMO(R) AND n <= :maximo::int MAXIMO(R)*/")));
+}
+
+TEST(AtivaTrechoSQL, WorksOnTheLinesOfAQuery)
+{
+    QStringList linhas = kDesligado.split(u'\n');
+    AtivaTrechoSQL(linhas, {QStringLiteral("MINIMO")}, true);
+    EXPECT_EQ(linhas.join(u'\n'), AtivaTrechoSQL(kDesligado, {QStringLiteral("MINIMO")}, true));
+}
+
+TEST(AtivaTrechoSQL, TheServerRunsOnlyTheLiveBlocks)
+{
+    auto banco = tulva::test::SessaoPreparada();
+    const tulva::platform::Params parametros{{QStringLiteral("minimo"), 4}, {QStringLiteral("maximo"), 6}};
+    // MINIMO off: its parameter sits in a comment (with a comment nested in it) and is not bound.
+    EXPECT_EQ(banco->exec(kDesligado, parametros).rowCount(), 6);
+    const QString ligado = AtivaTrechoSQL(kDesligado, {QStringLiteral("MINIMO")}, true);
+    EXPECT_EQ(banco->exec(ligado, parametros).rowCount(), 3);
+    const QString soMinimo = AtivaTrechoSQL(ligado, {QStringLiteral("MAXIMO")}, false);
+    EXPECT_EQ(banco->exec(soMinimo, parametros).rowCount(), 7);
+}
+
+TEST(OrdenaPorColuna, CutsAtTheMarkerOrWrapsAndQuotesAKnownColumn)
+{
+    const QStringList colunas{QStringLiteral("codigo"), QStringLiteral("razao_social")};
+    const QString semMarca = QStringLiteral("SELECT codigo, razao_social FROM t");
+    EXPECT_EQ(OrdenaPorColuna(semMarca, QStringLiteral("RAZAO_SOCIAL"), colunas),
+              QStringLiteral("SELECT * FROM (SELECT codigo, razao_social FROM t) X\n/* Clausula ORDER BY */\nORDER BY \"razao_social\""));
+    const QString comMarca = QStringLiteral("SELECT * FROM t\n/* Clausula ORDER BY */\nORDER BY 1");
+    EXPECT_EQ(OrdenaPorColuna(comMarca, QStringLiteral("codigo"), colunas),
+              QStringLiteral("SELECT * FROM t\n/* Clausula ORDER BY */\nORDER BY \"codigo\""));
+    for (const QString& ruim : {QStringLiteral("codigo; DROP TABLE t"), QStringLiteral("\"codigo\""), QStringLiteral("outra"), QString()})
+        EXPECT_THROW(OrdenaPorColuna(comMarca, ruim, colunas), tulva::platform::Error) << ruim.toStdString();
+}
+
+TEST(InverteOrdemColuna, AscendingFirstThenDescendingOnTheSameColumn)
+{
+    const QStringList colunas{QStringLiteral("n"), QStringLiteral("m")};
+    const QString base = QStringLiteral("SELECT n, 10 - n AS m FROM generate_series(1, 3) n");
+    const QString asc = InverteOrdemColuna(base, QStringLiteral("n"), colunas);
+    EXPECT_TRUE(asc.endsWith(QStringLiteral("ORDER BY \"n\" ASC /* ORDER ASC */")));
+    const QString desc = InverteOrdemColuna(asc, QStringLiteral("n"), colunas);
+    EXPECT_TRUE(desc.endsWith(QStringLiteral("ORDER BY \"n\" DESC /* ORDER DESC */")));
+    EXPECT_EQ(InverteOrdemColuna(desc, QStringLiteral("n"), colunas), asc);
+    EXPECT_TRUE(InverteOrdemColuna(asc, QStringLiteral("m"), colunas).endsWith(QStringLiteral("ORDER BY \"m\" ASC /* ORDER ASC */")));
+
+    auto banco = tulva::test::SessaoPreparada();
+    EXPECT_EQ(banco->scalar(desc).toInt(), 3);
+    EXPECT_EQ(banco->scalar(asc).toInt(), 1);
+}
+
+} // namespace
