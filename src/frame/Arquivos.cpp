@@ -1,6 +1,6 @@
 #include "frame/Arquivos.h"
 
-#include "frame/Mensagens.h"
+#include "platform/Messages.h"
 #include "frame/Texto.h"
 #include "platform/DatabaseError.h"
 #include "platform/Settings.h"
@@ -111,7 +111,7 @@ bool DllCarregavel(const QString& arquivo)
 QString RegistraDllsPDF(bool mostraMensagem)
 {
     const QString texto = QStringLiteral("Junção de PDF disponível (qpdf %1).").arg(QString::fromStdString(QPDF::QPDFVersion()));
-    if (mostraMensagem) MostraMensagem(TipoMensagem::Informacao, TituloInformacao(), texto);
+    if (mostraMensagem) platform::Messages::informacao(texto);
     return texto;
 }
 

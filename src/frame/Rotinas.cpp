@@ -1,9 +1,9 @@
 #include "frame/Rotinas.h"
 
 #include "frame/Biblioteca.h"
-#include "frame/Mensagens.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/DatabaseError.h"
+#include "platform/Messages.h"
 
 #include <QRegularExpression>
 
@@ -249,8 +249,7 @@ bool VerificaHomologacaoBoleto(platform::Connection& banco, const QString& numer
 {
     if (ExisteHomologacaoBoleto(banco, contaCorrente, especieCobranca)) return true;
     if (avisa)
-        MostraMensagem(TipoMensagem::Advertencia, TituloAdvertencia(),
-                       QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", "
+        platform::Messages::advertencia(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", "
                                       "espécie de cobrança %2, versão do sistema %3!")
                            .arg(numeroConta)
                            .arg(qlonglong(especieCobranca), 5, 10, QLatin1Char('0'))
@@ -280,8 +279,7 @@ bool VerificaPermissaoCTe(platform::Connection& banco)
 {
     const QVariant permite = PermissaoFuncionario(banco, QStringLiteral("cte_permitir_faturar"));
     if (permite.isNull() || permite.toInt() != 0) return true;
-    MostraMensagem(TipoMensagem::Advertencia, TituloAdvertencia(),
-                   QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
+    platform::Messages::advertencia(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
                                   "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
     return false;
 }

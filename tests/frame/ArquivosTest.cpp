@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 #include "FrameTestSupport.h"
 
+#include "support/ScriptedUi.h"
+
 #include <gtest/gtest.h>
 
 #include <QPageSize>
@@ -122,11 +124,11 @@ TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
 {
     EXPECT_TRUE(DllCarregavel(QStringLiteral("libqpdf.so.29")) || DllCarregavel(QStringLiteral("libz.so.1")));
     EXPECT_FALSE(DllCarregavel(QStringLiteral("/nao/existe/PDFSplitMerge.so")));
-    tulva::test::MensagensRecebidas mensagens;
+    tulva::test::ScriptedUi ui;
     EXPECT_TRUE(RegistraDllsPDF(false).contains(QStringLiteral("qpdf")));
-    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
     RegistraDllsPDF(true);
-    EXPECT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(ui.messages().size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/Mensagens.h"
 #include "frame/Sessao.h"
 #include "support/TestDatabase.h"
 
@@ -22,24 +21,5 @@ inline std::unique_ptr<platform::Connection> SessaoPreparada(double empresa = 1)
     frame::PreparaSessao(*conexao, empresa);
     return conexao;
 }
-
-// Collects the messages the routines show, for as long as it lives.
-class MensagensRecebidas {
-public:
-    MensagensRecebidas()
-    {
-        anterior_ = frame::DefineReceptorMensagem([this](frame::TipoMensagem, const QString& titulo, const QString& texto) {
-            titulos.append(titulo);
-            textos.append(texto);
-        });
-    }
-    ~MensagensRecebidas() { frame::DefineReceptorMensagem(std::move(anterior_)); }
-
-    QStringList titulos;
-    QStringList textos;
-
-private:
-    frame::ReceptorMensagem anterior_;
-};
 
 } // namespace tulva::test

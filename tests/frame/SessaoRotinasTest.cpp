@@ -3,6 +3,8 @@
 #include "platform/DatabaseError.h"
 #include "FrameTestSupport.h"
 
+#include "support/ScriptedUi.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -171,27 +173,27 @@ TEST_F(SessaoRotinas, IntegracaoApiAtivaNeedsAResourceWithAUrl)
 
 TEST_F(SessaoRotinas, HomologacaoBoletoWarnsOnlyWhenAskedAndMissing)
 {
-    tulva::test::MensagensRecebidas mensagens;
+    tulva::test::ScriptedUi ui;
     banco->begin();
     banco->execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente)
         VALUES (1, 5, 40))"));
     EXPECT_TRUE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), true, 5, 40));
     EXPECT_FALSE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), false, 6, 40));
-    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(VerificaHomologacaoBoleto(*banco, QStringLiteral("1234-5"), true, 6, 40));
     banco->rollback();
-    ASSERT_EQ(mensagens.textos.size(), 1);
-    EXPECT_EQ(mensagens.titulos[0], QStringLiteral(".:: Advertência ::."));
-    EXPECT_TRUE(mensagens.textos[0].startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
-    EXPECT_TRUE(mensagens.textos[0].contains(QStringLiteral("1234-5")));
-    EXPECT_TRUE(mensagens.textos[0].contains(QStringLiteral("00006")));
-    EXPECT_TRUE(mensagens.textos[0].contains(VersaoSistema()));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].title(), QStringLiteral(".:: Advertência ::."));
+    EXPECT_TRUE(ui.messages()[0].text.startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("1234-5")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("00006")));
+    EXPECT_TRUE(ui.messages()[0].text.contains(VersaoSistema()));
 }
 
 TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
 {
-    tulva::test::MensagensRecebidas mensagens;
+    tulva::test::ScriptedUi ui;
     banco->begin();
     EXPECT_TRUE(PermissaoFuncionario(*banco, QStringLiteral("permite_cliente_dev_romaneio")).isNull());
     EXPECT_TRUE(VerificaPermissaoCTe(*banco)); // no row: nothing forbids it
@@ -200,12 +202,12 @@ TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
         VALUES (1, ' operador ', NULL, 1), (2, 'OUTRO', 0, 0))"));
     EXPECT_EQ(PermissaoFuncionario(*banco, QStringLiteral("permite_cliente_dev_romaneio")).toInt(), 1);
     EXPECT_TRUE(VerificaPermissaoCTe(*banco)); // null counts as allowed
-    EXPECT_TRUE(mensagens.textos.isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET cte_permitir_faturar = 0 WHERE codigo_funcionario = 1"));
     EXPECT_FALSE(VerificaPermissaoCTe(*banco));
     banco->rollback();
-    ASSERT_EQ(mensagens.textos.size(), 1);
-    EXPECT_EQ(mensagens.textos[0], QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de "
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de "
                                                   "Funcionário aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
     EXPECT_THROW(PermissaoFuncionario(*banco, QStringLiteral("username FROM x --")), Error);
 }
