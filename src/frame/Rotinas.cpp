@@ -263,15 +263,33 @@ bool VerificaHomologacaoBoleto(const QString& numeroConta, bool avisa, double es
     return VerificaHomologacaoBoleto(Data_Base(), numeroConta, avisa, especieCobranca, contaCorrente);
 }
 
-QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna)
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario)
 {
     if (!casa(kNome, coluna.trimmed()))
         throw platform::Error(QStringLiteral("Nome de permissão inválido: \"%1\"").arg(coluna));
     return banco.scalar(QStringLiteral(R"(
         SELECT %1 FROM tulva_rh.funcionario
-         WHERE upper(trim(username)) = trim(tulva.usuario_banco())
+         WHERE upper(trim(username)) = upper(trim(:usuario))
          ORDER BY codigo_funcionario
-         LIMIT 1)").arg(coluna.trimmed()));
+         LIMIT 1)").arg(coluna.trimmed()),
+        {{QStringLiteral("usuario"), usuario}});
+}
+
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna)
+{
+    return PermissaoFuncionario(banco, coluna, UsuarioBanco(banco));
+}
+
+bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, const QString& senha)
+{
+    if (usuario.trimmed().isEmpty() || senha.isEmpty()) return false;
+    try {
+        // Logins are lower case on the server; the product shows and types them in upper case.
+        banco.openAnother(usuario.trimmed().toLower(), senha);
+        return true;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
 }
 
 QVariant PermissaoFuncionario(const QString& coluna) { return PermissaoFuncionario(Data_Base(), coluna); }

@@ -96,6 +96,12 @@ bool ExisteHomologacaoBoleto(platform::Connection& banco, double contaCorrente, 
 // name.
 QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna);
 QVariant PermissaoFuncionario(const QString& coluna);
+// The same flag of another user, named as typed (a supervisor who confirmed an action).
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario);
+// Whether the typed user and password open a session on the same server and database as the
+// given connection (a second connection, closed again at once): the check of the supervisor
+// login. An empty user or password never does.
+bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, const QString& senha);
 // Whether the user may issue a CT-e (CTE_PERMITIR_FATURAR, allowed when it is not set). When it
 // is 0 the user is warned; the caller then stops without a further message.
 bool VerificaPermissaoCTe(platform::Connection& banco);
