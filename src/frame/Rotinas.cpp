@@ -3,6 +3,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/Mensagens.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/AnotherConnection.h"
 #include "platform/DatabaseError.h"
 
 #include <QRegularExpression>
@@ -285,7 +286,7 @@ bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, 
     if (usuario.trimmed().isEmpty() || senha.isEmpty()) return false;
     try {
         // Logins are lower case on the server; the product shows and types them in upper case.
-        banco.openAnother(usuario.trimmed().toLower(), senha);
+        platform::openAnotherConnection(banco, usuario.trimmed().toLower(), senha);
         return true;
     } catch (const platform::DatabaseError&) {
         return false;

@@ -256,49 +256,6 @@ std::unique_ptr<Connection> Connection::borrow(PGconn* handle)
     return std::unique_ptr<Connection>(new Connection(handle, false));
 }
 
-std::unique_ptr<Connection> Connection::openAnother(const QString& user, const QString& password) const
-{
-    const bool otherLogin = !user.isEmpty();
-    if (otherLogin && password.isEmpty())
-        throw DatabaseError(QStringLiteral("28P01"), QStringLiteral("senha não informada"));
-    const QByteArray u = user.toUtf8();
-    const QByteArray pw = password.toUtf8();
-    PQconninfoOption* options = PQconninfo(conn_);
-    if (!options) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    // Another login brings its own password: this one's, and any password file, stay out.
-    auto keep = [otherLogin](const char* key) {
-        if (qstrcmp(key, "client_encoding") == 0) return false;
-        return !otherLogin || (qstrcmp(key, "user") != 0 && qstrcmp(key, "password") != 0 && qstrcmp(key, "passfile") != 0);
-    };
-    std::vector<const char*> keys, values;
-    for (PQconninfoOption* o = options; o->keyword; ++o)
-        if (o->val && *o->val && keep(o->keyword)) {
-            keys.push_back(o->keyword);
-            values.push_back(o->val);
-        }
-    keys.push_back("client_encoding");
-    values.push_back("UTF8");
-    if (otherLogin) {
-        keys.push_back("user");
-        values.push_back(u.constData());
-        keys.push_back("password");
-        values.push_back(pw.constData());
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
-    const QString ownPassword = QString::fromUtf8(PQpass(conn_));
-    PQconninfoFree(options);
-    if (!conn) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString message = scrub(scrub(QString::fromUtf8(PQerrorMessage(conn)), ownPassword), password);
-        PQfinish(conn);
-        throw DatabaseError(QStringLiteral("08001"), message);
-    }
-    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
-    return std::unique_ptr<Connection>(new Connection(conn, true));
-}
-
 Result Connection::exec(const QString& sql, const Params& params)
 {
     const ParsedSql parsed = parseSql(sql);

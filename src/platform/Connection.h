@@ -51,11 +51,6 @@ public:
                                             const QString& password = {});
     // Wraps a connection someone else owns (the host's handle).
     static std::unique_ptr<Connection> borrow(PGconn* handle);
-    // A new connection of our own to the same server and database with the same login as this
-    // one (libpq's record of how this one was opened, password included, never shown), or, when
-    // user is given, with that login and password alone (never a stored password: an empty one
-    // is refused).
-    std::unique_ptr<Connection> openAnother(const QString& user = {}, const QString& password = {}) const;
 
     ~Connection();
     Connection(const Connection&) = delete;
