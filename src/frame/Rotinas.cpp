@@ -70,19 +70,29 @@ QVariant LeConfig(platform::Connection& banco, const QString& coluna)
 
 QVariant LeConfig(const QString& coluna) { return LeConfig(Data_Base(), coluna); }
 
-QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,
-                    const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
-                    const platform::Params& parametros)
+bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                          const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                          const platform::Params& parametros, QVariant& valor)
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
                       .arg(NomeSQL(coluna), ListaTabelasSQL(tabela), NomeSQL(colunaChave));
     if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
     sql += QStringLiteral("\nLIMIT 1");
     platform::Params todos = parametros;
-    const QString chave = textoDaChave(valorChave);
-    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(chave));
+    // Bound as text without a type: the column's own type reads it, as a number, a date or a text.
+    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(textoDaChave(valorChave)));
     platform::Result r = banco.exec(sql, todos);
-    return r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    valor = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    return r.rowCount() > 0;
+}
+
+QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                    const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                    const platform::Params& parametros)
+{
+    QVariant valor;
+    BuscaValorEncontrado(banco, tabela, coluna, colunaChave, valorChave, condicao, parametros, valor);
+    return valor;
 }
 
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,

@@ -32,6 +32,11 @@ QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QS
                     const platform::Params& parametros = {});
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                     const QVariant& valorChave, const QString& condicao = {}, const platform::Params& parametros = {});
+// The same search telling whether a row was found (valor then holds its column, Null when the
+// column is Null).
+bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                          const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                          const platform::Params& parametros, QVariant& valor);
 
 // The database server's date and time (to the second).
 QDateTime DataServidor(platform::Connection& banco);
