@@ -284,33 +284,6 @@ std::unique_ptr<Connection> Connection::borrow(PGconn* handle)
     return std::unique_ptr<Connection>(new Connection(handle, false));
 }
 
-std::unique_ptr<Connection> Connection::openAnother() const
-{
-    PQconninfoOption* options = PQconninfo(conn_);
-    if (!options) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    std::vector<const char*> keys, values;
-    for (PQconninfoOption* o = options; o->keyword; ++o)
-        if (o->val && *o->val && qstrcmp(o->keyword, "client_encoding") != 0) {
-            keys.push_back(o->keyword);
-            values.push_back(o->val);
-        }
-    keys.push_back("client_encoding");
-    values.push_back("UTF8");
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
-    const QString password = QString::fromUtf8(PQpass(conn_));
-    PQconninfoFree(options);
-    if (!conn) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString message = scrub(QString::fromUtf8(PQerrorMessage(conn)), password);
-        PQfinish(conn);
-        throw DatabaseError(QStringLiteral("08001"), message);
-    }
-    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
-    return std::unique_ptr<Connection>(new Connection(conn, true));
-}
-
 Result Connection::exec(const QString& sql, const Params& params)
 {
     const ParsedSql parsed = parseSql(sql);

@@ -113,9 +113,6 @@ public:
                                             const QString& password = {});
     // Wraps a connection someone else owns (the host's handle).
     static std::unique_ptr<Connection> borrow(PGconn* handle);
-    // A new connection of our own to the same server and database with the same login as this
-    // one (libpq's record of how this one was opened, password included, never shown).
-    std::unique_ptr<Connection> openAnother() const;
 
     ~Connection();
     Connection(const Connection&) = delete;
