@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include <QTimeZone>
 
@@ -452,6 +453,10 @@ namespace {
 
 void appendCopyText(QByteArray& out, const QByteArray& text)
 {
+    if (text.indexOf('\\') < 0 && text.indexOf('\t') < 0 && text.indexOf('\n') < 0 && text.indexOf('\r') < 0) {
+        out.append(text);
+        return;
+    }
     for (char ch : text) {
         switch (ch) {
         case '\\': out.append("\\\\"); break;
@@ -472,7 +477,34 @@ void CopyWriter::add(const QVariantList& row)
         throw Error(QStringLiteral("Linha %1 da cópia com %2 valores para %3 colunas").arg(rows_ + 1).arg(row.size()).arg(columns_));
     for (int i = 0; i < columns_; ++i) {
         if (i) buffer_.append('\t');
-        const Bound b = bindValue(QString::number(i + 1), row[i]);
+        const QVariant& v = row[i];
+        char text[40];
+        // The common types are written straight into the buffer; the rest as bound values are.
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        case QMetaType::Int: case QMetaType::LongLong:
+            buffer_.append(text, std::snprintf(text, sizeof text, "%lld", v.toLongLong()));
+            continue;
+        case QMetaType::QString:
+            appendCopyText(buffer_, v.toString().toUtf8());
+            continue;
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) break;
+            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
+            continue;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) break;
+            const QDate d = dt.date();
+            const QTime t = dt.time();
+            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(),
+                                               d.day(), t.hour(), t.minute(), t.second(), t.msec()));
+            continue;
+        }
+        default: break;
+        }
+        const Bound b = bindValue(QString::number(i + 1), v);
         if (b.null) buffer_.append("\\N");
         else if (b.binary) buffer_.append("\\\\x").append(b.text.toHex());
         else appendCopyText(buffer_, b.text);

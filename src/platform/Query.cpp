@@ -5,6 +5,8 @@
 
 #include <libpq-fe.h>
 
+#include <ctime>
+
 namespace tulva::platform {
 
 namespace {
@@ -66,6 +68,25 @@ int digits(const char* s, int n)
     return v;
 }
 
+// A wall-clock time of this computer's zone as a QDateTime. A local-time QDateTime asks the C
+// library for the zone at every value (tzset reads the zone file each time), which made reading
+// timestamps several times slower than the rest of a row. The offset comes from localtime_r,
+// which reads the zone once, and the value carries it: the same instant, the same wall time.
+QDateTime localStamp(const QDate& date, const QTime& time)
+{
+    const qint64 wall = (date.toJulianDay() - 2440588) * 86400LL + time.msecsSinceStartOfDay() / 1000;
+    const auto offsetAt = [](qint64 epoch) {
+        const time_t t = static_cast<time_t>(epoch);
+        tm local{};
+        if (!localtime_r(&t, &local)) return 0L;
+        return local.tm_gmtoff;
+    };
+    const long first = offsetAt(wall);
+    const long offset = offsetAt(wall - first);
+    if (offset != offsetAt(wall - offset)) return QDateTime(date, time); // a gap or overlap of the zone
+    return QDateTime(date, time, Qt::OffsetFromUTC, static_cast<int>(offset));
+}
+
 // "YYYY-MM-DD[ HH:MM:SS[.ffffff]]" as the server writes it in ISO style; also "DD/MM/YYYY ..."
 // (orafce's DATE under the session's date format).
 QDateTime parseStamp(QByteArrayView t, bool* ok)
@@ -88,7 +109,14 @@ QDateTime parseStamp(QByteArrayView t, bool* ok)
     }
     const QDate date(y, mo, d);
     *ok = date.isValid() && time.isValid();
-    return QDateTime(date, time);
+    return *ok ? localStamp(date, time) : QDateTime();
+}
+
+QDate parseDate(QByteArrayView t)
+{
+    const char* s = t.data();
+    if (t.size() >= 10 && s[4] == '-' && s[7] == '-') return QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
+    return QDate::fromString(QString::fromLatin1(t), Qt::ISODate);
 }
 
 QVariant convertValue(const Result& r, int row, int c, const Column& col)
@@ -107,9 +135,8 @@ QVariant convertValue(const Result& r, int row, int c, const Column& col)
         return s.toDouble();
     }
     case Conv::Date: {
-        bool ok = false;
-        const QDateTime dt = parseStamp(t, &ok);
-        return ok ? QVariant(dt.date()) : QVariant();
+        const QDate d = parseDate(t);
+        return d.isValid() ? QVariant(d) : QVariant();
     }
     case Conv::Time: return QTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
     case Conv::Timestamp: case Conv::OraDate: {
