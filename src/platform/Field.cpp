@@ -115,6 +115,9 @@ QVariant Field::convert(const QVariant& v) const
     switch (type_) {
     case FieldType::String: case FieldType::Memo: case FieldType::Unknown: {
         QString s = text ? v.toString() : textOf(v);
+        // The product's SQL was written for a database where an empty text is Null; a field
+        // keeps that rule, so "IS NULL" finds what the user emptied.
+        if (s.isEmpty()) return {};
         if (dataset_->truncateStrings_ && size_ > 0 && s.size() > size_) s.truncate(size_);
         return s;
     }

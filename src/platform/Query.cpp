@@ -49,6 +49,9 @@ Column describe(const Result& r, int c)
         if (mod >= 4) {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
+            // Whole numbers of up to 8 digits are integer fields, as both original drivers
+            // mapped them; wider ones and unconstrained NUMERIC stay exact decimals.
+            if (col.scale == 0 && col.precision <= 8) return {Conv::Int, FieldType::Integer, 0, col.precision, 0};
         }
         return col;
     }

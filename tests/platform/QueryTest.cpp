@@ -50,6 +50,7 @@ TEST_F(QueryTest, TypedParametersAndFieldAccessorsKeepTheirValues)
     EXPECT_EQ(q["nulo"].asInteger(), 0);
     EXPECT_FALSE(q["nulo"].asDateTime().isValid());
     EXPECT_TRUE(q["sim"].asBoolean());
+    EXPECT_EQ(q["valor"].value().toDouble(), 9876543210123.45);
     EXPECT_EQ(q.field(0).name(), "texto");
     EXPECT_THROW(q["inexistente"], Error);
 }
@@ -133,6 +134,23 @@ TEST_F(QueryTest, ServerErrorsCarryTheirSqlStateAndLeaveTheQueryClosed)
     EXPECT_FALSE(q.active());
     q.bind("zero", 1).open();
     EXPECT_EQ(q["x"].asInteger(), 1);
+}
+
+TEST_F(QueryTest, NumericColumnsMapByPrecisionAndEmptyTextIsNull)
+{
+    Query q(*db);
+    q.setSql("SELECT 7::numeric(4) AS pequeno, 123456789::numeric(9) AS largo, 1.5::numeric AS livre, 'x'::varchar AS texto");
+    q.setCachedUpdates(true);
+    q.open();
+    EXPECT_EQ(q["pequeno"].type(), FieldType::Integer);
+    EXPECT_EQ(q["pequeno"].value().typeId(), QMetaType::Int);
+    EXPECT_EQ(q["largo"].type(), FieldType::Numeric);
+    EXPECT_EQ(q["largo"].asLargeInt(), 123456789);
+    EXPECT_EQ(q["livre"].asCurrency().toString(), "1.5");
+    q.edit();
+    q["texto"].setAsString("");
+    EXPECT_TRUE(q["texto"].isNull());
+    q.cancel();
 }
 
 TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)
