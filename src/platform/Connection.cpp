@@ -390,8 +390,9 @@ Result Statement::exec(const Params& params)
     PGresult* res = PQexecPrepared(conn_->conn_, name_.constData(), static_cast<int>(set.bound.size()),
                                    set.values.data(), set.lengths.data(), set.formats.data(), 0);
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    if (state && std::string_view(state) == "26000") {
+    if (state && std::string_view(state) == "26000" && PQtransactionStatus(conn_->conn_) == PQTRANS_IDLE) {
         // The session dropped its prepared statements (DISCARD ALL by the host): prepare again.
+        // Inside a transaction the failure has spoilt it, and the error must reach the caller.
         PQclear(res);
         name_.clear();
         return exec(params);
