@@ -825,6 +825,9 @@ void Dataset::beginInsert(bool append)
     try {
         fire(onNewRecord);
         computeCalc(buffer_);
+        // Defaults alone are no change: a new row that only holds them is cancelled, not
+        // posted, when the user moves away.
+        modified_ = false;
     } catch (...) {
         // A refused new row leaves no trace.
         state_ = DatasetState::Browse;

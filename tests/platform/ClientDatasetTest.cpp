@@ -194,6 +194,9 @@ TEST_F(ClientDatasetTest, InMemoryWorkTable)
         m.post();
     }
     EXPECT_EQ(m["DescricaoProdutoPara"].asString(), "uma descri"); // cut to its 10 characters
+    m.append(); // only the defaults of onNewRecord: moving away cancels it
+    m.first();
+    EXPECT_EQ(m.recordCount(), 4);
     EXPECT_FALSE(m.updatesPending());
     m.setIndexFieldNames("ProdutoPara;AgruparMaterial");
     QList<int> order;
