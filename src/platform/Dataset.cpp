@@ -485,6 +485,15 @@ QVariant Dataset::valueOf(const Field& f) const
     }
 }
 
+bool Dataset::isNullOf(const Field& f) const
+{
+    if (state_ == DatasetState::Browse && f.slot_ >= 0) {
+        if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return true;
+        return isNull(view_[cur_]->values[f.slot_]);
+    }
+    return isNull(valueOf(f));
+}
+
 QVariant Dataset::oldValueOf(const Field& f) const
 {
     if (f.slot_ < 0) return {};

@@ -176,6 +176,7 @@ public:
 
     // --- for fields and data sources
     QVariant valueOf(const Field& field) const;
+    bool isNullOf(const Field& field) const; // without copying the value
     QVariant oldValueOf(const Field& field) const;
     void setValueOf(Field& field, const QVariant& value);
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }

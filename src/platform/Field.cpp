@@ -102,6 +102,7 @@ QVariant Field::oldValue() const { return dataset_->oldValueOf(*this); }
 
 bool Field::isNull() const
 {
+    if (kind_ != FieldKind::Lookup) return dataset_->isNullOf(*this);
     const QVariant v = value();
     return !v.isValid() || v.isNull();
 }

@@ -153,6 +153,27 @@ TEST_F(QueryTest, NumericColumnsMapByPrecisionAndEmptyTextIsNull)
     q.cancel();
 }
 
+TEST_F(QueryTest, StreamedQueryReadsTheSameRows)
+{
+    seed();
+    for (const bool streamed : {false, true}) {
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setSql("SELECT * FROM public.titulo WHERE codigo_cliente = :cliente ORDER BY 1");
+        q.bind("cliente", 10).open();
+        EXPECT_EQ(q.recordCount(), 2);
+        EXPECT_EQ(q["valor_titulo"].asString(), "100,1");
+        q.close();
+        q.bind("cliente", 99).open();
+        EXPECT_TRUE(q.isEmpty());
+        EXPECT_EQ(q.fieldCount(), 7); // the columns are known without rows
+        q.close();
+        q.setSql("SELECT 1 / (g - 3) AS x FROM generate_series(1, 5) g");
+        EXPECT_THROW(q.open(), DatabaseError);
+        EXPECT_FALSE(q.active());
+    }
+}
+
 TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)
 {
     seed();
