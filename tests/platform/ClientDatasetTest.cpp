@@ -126,9 +126,12 @@ TEST_F(ClientDatasetTest, RefusalsGoToTheReconcileHandler)
     EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "A-001");
     EXPECT_EQ(c->cds.changeCount(), 2);
 
-    // No limit: the good change is written and merged, the refused one cancelled by the handler.
+    // No limit: the good change is written and merged, the refused ones cancelled by the handler.
+    c->cds.append();
+    c->cds["sequencial_titulo"].setAsInteger(3); // a second refused new row
+    c->cds.post();
     c->cds.onReconcileError = [](ClientDataset&, const DatabaseError&, UpdateKind) { return ReconcileAction::Cancel; };
-    EXPECT_EQ(c->cds.applyUpdates(-1), 1);
+    EXPECT_EQ(c->cds.applyUpdates(-1), 2);
     EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "bom");
     EXPECT_FALSE(c->cds.updatesPending());
     EXPECT_EQ(c->cds.recordCount(), 3);
