@@ -174,6 +174,11 @@ public:
     Event onNewRecord, onCalcFields;
     std::function<ErrorAction(Dataset&, const std::exception&)> onPostError, onDeleteError;
 
+    // --- for grids: any visible row without moving the current one (0-based, in the order
+    // shown; the row being edited shows its edit buffer)
+    QVariant valueAt(int index, const Field& field) const;
+    int currentIndex() const { return state_ == DatasetState::Insert ? -1 : cur_; }
+
     // --- for fields and data sources
     QVariant valueOf(const Field& field) const;
     bool isNullOf(const Field& field) const; // without copying the value

@@ -78,6 +78,7 @@ public:
 
     // The value as a grid shows it: displayFormat applied to numbers ("#,##0.00") and dates.
     QString displayText() const;
+    QString displayText(const QVariant& value) const; // of a value of this field (a grid's row)
 
     // Settings a window gives its fields.
     ProviderFlags providerFlags;
