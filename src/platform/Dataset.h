@@ -60,8 +60,9 @@ private:
 // sorting and cached updates. A window owns its datasets as QObject children, and a routine
 // handed a window finds one with findChild<Dataset*>("MainTable").
 //
-// Events are plain callbacks, one per event as in the original; any of them may throw Abort to
-// stop the operation silently (the dataset stays as it was before the operation).
+// Events are plain callbacks, one per event as in the original. A before-event or onNewRecord
+// may throw Abort to stop the operation silently: the dataset stays as it was before it (a
+// refused post stays in edit). An exception from an after-event passes on after the operation.
 class Dataset : public QObject {
     Q_OBJECT
 public:

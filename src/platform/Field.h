@@ -88,7 +88,8 @@ public:
     QString displayLabel;
     QString displayFormat;
     // Lookup fields: the value of lookupResultField in the row of lookupDataset whose
-    // lookupKeyFields equal this dataset's keyFields (names separated by ';').
+    // lookupKeyFields equal this dataset's keyFields (names separated by ';'). The lookup
+    // dataset must live as long as this field (both belong to the same window).
     Dataset* lookupDataset = nullptr;
     QString keyFields;
     QString lookupKeyFields;
