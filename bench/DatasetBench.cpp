@@ -81,6 +81,27 @@ void DatasetRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The same, with the rows read one at a time as the server sends them.
+void DatasetReadStreamed(benchmark::State& state)
+{
+    Database db("Data_Base");
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    Query q(db);
+    q.setStreamed(true);
+    q.setSql("SELECT id, codigo, nome, descricao, valor, quantidade, data, momento, ativo, obs FROM public.bench_linha");
+    for (auto _ : state) {
+        q.open();
+        qint64 touched = 0;
+        const int n = q.fieldCount();
+        for (q.first(); !q.eof(); q.next())
+            for (int i = 0; i < n; ++i) touched += q.field(i).isNull() ? 0 : 1;
+        benchmark::DoNotOptimize(touched);
+        if (q.recordCount() != kRows) state.SkipWithError("wrong row count");
+        q.close();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void PsqlCopyIn(benchmark::State& state)
 {
     auto admin = test::TestDatabase::instance().connectAdmin();
@@ -121,6 +142,7 @@ void BulkWrite(benchmark::State& state)
 
 BENCHMARK(PsqlCopyOut)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(DatasetRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DatasetReadStreamed)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(PsqlCopyIn)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BulkWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -373,23 +373,61 @@ Result Statement::exec(const Params& params)
 {
     if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
     BoundSet set(parsed_.names, params);
-    // Prepared with the types of its first run; a later run whose values are of other types
-    // (a Null first, a number later) prepares it again, so the server never misreads a value.
-    bool same = !name_.isEmpty() && types_.size() == set.types.size();
-    for (size_t i = 0; same && i < types_.size(); ++i)
-        same = types_[i] == set.types[i] || set.bound[i].null;
-    if (!same) {
-        deallocate();
-        const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
-        PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(),
-                                static_cast<int>(set.types.size()), set.types.data());
-        conn_->checked(r);
-        name_ = name;
-        types_.assign(set.types.begin(), set.types.end());
-    }
+    std::vector<bool> nulls;
+    for (const Bound& b : set.bound) nulls.push_back(b.null);
+    ensurePrepared(std::vector<unsigned>(set.types.begin(), set.types.end()), nulls);
     PGresult* res = PQexecPrepared(conn_->conn_, name_.constData(), static_cast<int>(set.bound.size()),
                                    set.values.data(), set.lengths.data(), set.formats.data(), 0);
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && std::string_view(state) == "26000" && PQtransactionStatus(conn_->conn_) == PQTRANS_IDLE) {
+        // The session dropped its prepared statements (DISCARD ALL by the host): prepare again.
+        // Inside a transaction the failure has spoilt it, and the error must reach the caller.
+        PQclear(res);
+        name_.clear();
+        return exec(params);
+    }
     return conn_->checked(res);
+}
+
+void Statement::ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls)
+{
+    // Prepared with the types of its first run; a later run whose values are of other types
+    // (a Null first, a number later) prepares it again, so the server never misreads a value.
+    bool same = !name_.isEmpty() && types_.size() == types.size();
+    for (size_t i = 0; same && i < types_.size(); ++i) same = types_[i] == types[i] || nulls[i];
+    if (same) return;
+    deallocate();
+    const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+    std::vector<Oid> oids(types.begin(), types.end());
+    PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(), static_cast<int>(oids.size()), oids.data());
+    conn_->checked(r);
+    name_ = name;
+    types_ = types;
+}
+
+void Statement::stream(const Params& params, const std::function<void(const Result&)>& perResult)
+{
+    if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
+    BoundSet set(parsed_.names, params);
+    std::vector<bool> nulls;
+    for (const Bound& b : set.bound) nulls.push_back(b.null);
+    ensurePrepared(std::vector<unsigned>(set.types.begin(), set.types.end()), nulls);
+    PGconn* pg = conn_->conn_;
+    if (!PQsendQueryPrepared(pg, name_.constData(), static_cast<int>(set.bound.size()), set.values.data(),
+                             set.lengths.data(), set.formats.data(), 0))
+        throwResultError(pg, nullptr);
+    PQsetSingleRowMode(pg);
+    // Every result must be read, also after a failure, or the connection stays busy.
+    std::exception_ptr failure;
+    while (PGresult* res = PQgetResult(pg)) {
+        if (failure) { PQclear(res); continue; }
+        try {
+            perResult(conn_->checked(res));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::unique_ptr<Statement> Connection::prepare(const QString& sql)

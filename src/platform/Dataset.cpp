@@ -485,6 +485,28 @@ QVariant Dataset::valueOf(const Field& f) const
     }
 }
 
+QVariant Dataset::valueAt(int index, const Field& f) const
+{
+    if (index < 0 || index >= static_cast<int>(view_.size())) return {};
+    if (index == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
+    if (f.kind() == FieldKind::Lookup) {
+        if (!f.lookupDataset) return {};
+        QVariantList keys;
+        for (const QString& k : f.keyFields.split(u';', Qt::SkipEmptyParts)) keys << valueAt(index, field(k.trimmed()));
+        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
+    }
+    return view_[index]->values[f.slot_];
+}
+
+bool Dataset::isNullOf(const Field& f) const
+{
+    if (state_ == DatasetState::Browse && f.slot_ >= 0) {
+        if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return true;
+        return isNull(view_[cur_]->values[f.slot_]);
+    }
+    return isNull(valueOf(f));
+}
+
 QVariant Dataset::oldValueOf(const Field& f) const
 {
     if (f.slot_ < 0) return {};
@@ -825,6 +847,9 @@ void Dataset::beginInsert(bool append)
     try {
         fire(onNewRecord);
         computeCalc(buffer_);
+        // Defaults alone are no change: a new row that only holds them is cancelled, not
+        // posted, when the user moves away.
+        modified_ = false;
     } catch (...) {
         // A refused new row leaves no trace.
         state_ = DatasetState::Browse;

@@ -60,8 +60,9 @@ private:
 // sorting and cached updates. A window owns its datasets as QObject children, and a routine
 // handed a window finds one with findChild<Dataset*>("MainTable").
 //
-// Events are plain callbacks, one per event as in the original; any of them may throw Abort to
-// stop the operation silently (the dataset stays as it was before the operation).
+// Events are plain callbacks, one per event as in the original. A before-event or onNewRecord
+// may throw Abort to stop the operation silently: the dataset stays as it was before it (a
+// refused post stays in edit). An exception from an after-event passes on after the operation.
 class Dataset : public QObject {
     Q_OBJECT
 public:
@@ -174,8 +175,14 @@ public:
     Event onNewRecord, onCalcFields;
     std::function<ErrorAction(Dataset&, const std::exception&)> onPostError, onDeleteError;
 
+    // --- for grids: any visible row without moving the current one (0-based, in the order
+    // shown; the row being edited shows its edit buffer)
+    QVariant valueAt(int index, const Field& field) const;
+    int currentIndex() const { return state_ == DatasetState::Insert ? -1 : cur_; }
+
     // --- for fields and data sources
     QVariant valueOf(const Field& field) const;
+    bool isNullOf(const Field& field) const; // without copying the value
     QVariant oldValueOf(const Field& field) const;
     void setValueOf(Field& field, const QVariant& value);
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }

@@ -78,6 +78,7 @@ public:
 
     // The value as a grid shows it: displayFormat applied to numbers ("#,##0.00") and dates.
     QString displayText() const;
+    QString displayText(const QVariant& value) const; // of a value of this field (a grid's row)
 
     // Settings a window gives its fields.
     ProviderFlags providerFlags;
@@ -87,7 +88,8 @@ public:
     QString displayLabel;
     QString displayFormat;
     // Lookup fields: the value of lookupResultField in the row of lookupDataset whose
-    // lookupKeyFields equal this dataset's keyFields (names separated by ';').
+    // lookupKeyFields equal this dataset's keyFields (names separated by ';'). The lookup
+    // dataset must live as long as this field (both belong to the same window).
     Dataset* lookupDataset = nullptr;
     QString keyFields;
     QString lookupKeyFields;

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <ctime>
+#include <limits>
 
 namespace tulva::platform {
 
@@ -49,6 +50,9 @@ Column describe(const Result& r, int c)
         if (mod >= 4) {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
+            // Whole numbers of up to 8 digits are integer fields, as both original drivers
+            // mapped them; wider ones and unconstrained NUMERIC stay exact decimals.
+            if (col.scale == 0 && col.precision <= 8) return {Conv::Int, FieldType::Integer, 0, col.precision, 0};
         }
         return col;
     }
@@ -81,9 +85,19 @@ QDateTime localStamp(const QDate& date, const QTime& time)
         if (!localtime_r(&t, &local)) return 0L;
         return local.tm_gmtoff;
     };
+    // Most stamps of a result fall on a few days: a day whose offset is the same at its start
+    // and its end has that offset all day.
+    static thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
+    static thread_local long cachedOffset = 0;
+    if (date.toJulianDay() == cachedDay) return QDateTime(date, time, Qt::OffsetFromUTC, static_cast<int>(cachedOffset));
     const long first = offsetAt(wall);
     const long offset = offsetAt(wall - first);
     if (offset != offsetAt(wall - offset)) return QDateTime(date, time); // a gap or overlap of the zone
+    const qint64 midnight = (date.toJulianDay() - 2440588) * 86400LL;
+    if (offsetAt(midnight - offset) == offset && offsetAt(midnight + 86399 - offset) == offset) {
+        cachedDay = date.toJulianDay();
+        cachedOffset = offset;
+    }
     return QDateTime(date, time, Qt::OffsetFromUTC, static_cast<int>(offset));
 }
 
@@ -130,9 +144,8 @@ QVariant convertValue(const Result& r, int row, int c, const Column& col)
     case Conv::Int8: return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
     case Conv::Float: return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     case Conv::Numeric: {
-        const QString s = QString::fromLatin1(t);
-        if (auto cur = Currency::parse(s)) return QVariant::fromValue(*cur);
-        return s.toDouble();
+        if (auto cur = Currency::parse(QLatin1StringView(t.data(), t.size()))) return QVariant::fromValue(*cur);
+        return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     }
     case Conv::Date: {
         const QDate d = parseDate(t);
@@ -262,6 +275,30 @@ qint64 Query::execSql()
 
 void Query::openCursor()
 {
+    if (streamed_) {
+        prepare();
+        const Params params = boundParams(statement_->names());
+        std::vector<Column> cols;
+        std::vector<int> slotOf;
+        statement_->stream(params, [&](const Result& r) {
+            const int columns = r.columnCount();
+            if (cols.empty() && columns > 0) {
+                for (int c = 0; c < columns; ++c) {
+                    cols.push_back(describe(r, c));
+                    defineField(r.columnName(c), cols.back().type, cols.back().size, cols.back().precision, cols.back().scale);
+                }
+                endFieldDefs();
+                for (int c = 0; c < columns; ++c) slotOf.push_back(field(r.columnName(c)).slot());
+            }
+            for (int row = 0; row < r.rowCount(); ++row) {
+                std::vector<QVariant> values(slotCount());
+                for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+                addRow(std::move(values));
+            }
+        });
+        rowsAffected_ = static_cast<qint64>(rows_.size());
+        return;
+    }
     Result r = run();
     const int columns = r.columnCount();
     std::vector<Column> cols;
