@@ -398,11 +398,14 @@ void TBoleto::ComprovanteEntrega()
 
     Rotulo(b, QStringLiteral("lblMotivosEntrega"), motivos + 3, 31, kLargura - motivos - 4,
            QStringLiteral("Motivos de não entrega(para uso da empresa entregadora)"));
+    ReportElement& legenda = Controle(QStringLiteral("lblMotivosEntrega"));
+    legenda.wordWrap = true;
+    legenda.rect.setHeight(P(17));
     const char* const razoes[] = {"(  ) Mudou-se", "(  ) Recusado", "(  ) Desconhecido", "(  ) Ausente",
                                   "(  ) Não Procurado", "(  ) Endereço insuficiente", "(  ) Não existe n. indicado",
                                   "(  ) Falecido", "(  ) Outros(anotar no verso)"};
     for (int i = 0; i < 9; ++i) {
-        ReportElement& r = Texto(b, QStringLiteral("lblMotivo%1Entrega").arg(i + 1), motivos + 6, 42 + 14 * i,
+        ReportElement& r = Texto(b, QStringLiteral("lblMotivo%1Entrega").arg(i + 1), motivos + 6, 49 + 13.5 * i,
                                  kLargura - motivos - 8, 13, 6.5);
         r.text = QString::fromUtf8(razoes[i]);
     }

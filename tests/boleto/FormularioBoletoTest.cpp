@@ -237,6 +237,7 @@ TEST(FormularioBoleto, HeaderAndBoxesFollowTheBank)
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência DAYCOVAL)"},
         {"no logo", "237", "", "", "BRADESCO S.A.", "BRADESCO S.A.", "237-2",
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência BRADESCO S.A.)"},
+        {"237 through 229", "237", "229", "", "BRADESCO S.A.", "BRADESCO S.A.", "237-2", "Local de Pagamento"},
         {"237 through 707", "237", "707", "", "BRADESCO S.A.", "BRADESCO S.A.", "237-4", "Local de Pagamento"},
         {"748", "748", "", "imgNomeBancoSicredi", "", "", "748-X",
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência )"},
