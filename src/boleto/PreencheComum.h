@@ -1,7 +1,7 @@
 #pragma once
 
-// What the filling routines of the four boleto forms share: the texts of the boxes computed from
-// the title, and the steps that set a part's header, beneficiary and value boxes.
+// What the filling of the four boleto forms shares: the texts of the boxes computed from the
+// title, and the steps that set a part's beneficiary, value, payer and guarantor boxes.
 
 #include "boleto/TBoleto.h"
 

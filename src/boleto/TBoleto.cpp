@@ -226,8 +226,6 @@ void TBoleto::Cabecalho(const Modelo& m, const QString& s, const QString& titulo
 {
     ReportBand& b = Banda(s);
     if (m.comNomeBanco) {
-        ReportFont f;
-        f.bold = true;
         Texto(b, QStringLiteral("txtNomeBanco") + s, 0, 4, 148, 24, 10, Qt::AlignLeft | Qt::AlignVCenter, true);
     }
     // The logos come after the name label: a logo shown over a name covers it.

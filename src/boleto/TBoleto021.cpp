@@ -23,8 +23,9 @@ TBoleto021::TBoleto021() : TBoleto(Modelo021())
         Controle(QStringLiteral("lblLocalPagamento") + s).text =
             QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
 
-    // The key goes below the grid, left of the authentication (and above the bars on the
-    // compensation sheet it would hide nothing: it sits under the authentication caption).
+    // The key goes below the grid: left of the authentication on the receipt and the
+    // registration sheet, under the authentication caption (right of the bars) on the
+    // compensation sheet.
     const double base = Controle(QStringLiteral("lblAutenticacao")).rect.top() / P(1);
     Texto(QRSubDetail1, QStringLiteral("txtChaveASBACE1"), 3, base, 400, 12, 7.5);
     Texto(QRFichaRegistro, QStringLiteral("txtChaveASBACE2"), 3, base - 2, 400, 12, 7.5);
