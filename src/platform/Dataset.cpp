@@ -485,19 +485,6 @@ QVariant Dataset::valueOf(const Field& f) const
     }
 }
 
-QVariant Dataset::valueAt(int index, const Field& f) const
-{
-    if (index < 0 || index >= static_cast<int>(view_.size())) return {};
-    if (index == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
-    if (f.kind() == FieldKind::Lookup) {
-        if (!f.lookupDataset) return {};
-        QVariantList keys;
-        for (const QString& k : f.keyFields.split(u';', Qt::SkipEmptyParts)) keys << valueAt(index, field(k.trimmed()));
-        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
-    }
-    return view_[index]->values[f.slot_];
-}
-
 bool Dataset::isNullOf(const Field& f) const
 {
     if (state_ == DatasetState::Browse && f.slot_ >= 0) {
@@ -523,6 +510,7 @@ QVariant Dataset::oldValueOf(const Field& f) const
 QVariant Dataset::valueAt(int row, const Field& f) const
 {
     if (row < 0 || row >= static_cast<int>(view_.size())) return {};
+    if (row == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
     const Row& r = *view_[row];
     if (f.kind() == FieldKind::Lookup) {
         if (!f.lookupDataset) return {};
