@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,27 @@ TEST(SaidaBoleto, VisualizarOpensThePreviewWindowOnTheBoleto)
     EXPECT_EQ(ui.modalRuns(), 1);
     EXPECT_EQ(titulo, QStringLiteral(" Cobrança - 000123-1  Banco Itaú S.A. - Sacado: Mercado Central de Alimentos S.A."));
     EXPECT_EQ(paginas, 1);
+
+    // Printing from the preview goes to the queue chosen in its printer dialog: one that does not
+    // exist is reported, not passed over.
+    ui.onModal([](QDialog& d) {
+        auto& preview = dynamic_cast<tulva::frame::TF_Preview&>(d);
+        preview.B_Imprime->click();
+        return preview.result();
+    });
+    ui.onModal([](QDialog& d) {
+        auto& dialogo = dynamic_cast<tulva::frame::TF_Impressora&>(d);
+        dialogo.CB_Impressora->addItem(QStringLiteral("fila-inexistente"), QStringLiteral("fila-inexistente"));
+        dialogo.CB_Impressora->setCurrentIndex(dialogo.CB_Impressora->count() - 1);
+        return int(QDialog::Accepted);
+    });
+    try {
+        t.Visualizar();
+        ADD_FAILURE() << "printed on a queue that does not exist";
+    } catch (const Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("A impressora fila-inexistente não foi encontrada."));
+    }
+    EXPECT_EQ(ui.modalRuns(), 3);
     tulva::frame::RemoveServicosImpressao();
 }
 
