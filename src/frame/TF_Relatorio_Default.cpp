@@ -1,5 +1,7 @@
 #include "frame/TF_Relatorio_Default.h"
 
+#include "frame/Rotinas.h"
+
 namespace tulva::frame {
 
 using platform::BandKind;
@@ -57,6 +59,8 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo)
       QRShape1(QRBand2.element(QStringLiteral("QRShape1")))
 {
     setTitulo(titulo);
+    // The company's logo, from the library's own database, unless the report is given another.
+    carregaLogotipo_ = [] { return LogotipoEmpresa(); };
 }
 
 void TF_Relatorio_Default::prepare()

@@ -220,6 +220,7 @@ TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_Relatorio_Default.h"
 
 namespace {
 
@@ -236,6 +237,19 @@ TEST(RotinasDaBiblioteca, OverloadsWithoutAConnectionUseTheLibrarysOwn)
     LimpaClausulaIn(9);
     GravaClausulaIn(9, 1);
     EXPECT_EQ(hospedeira->scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 9")).toInt(), 1);
+    // The base listing report prints the current company's logo unless it is given another.
+    QImage logo(5, 2, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    hospedeira->execute(QStringLiteral("INSERT INTO tulva_fis.empresa (codigo_empresa, logotipo) VALUES (3, :logo)"),
+                        {{QStringLiteral("logo"), png}});
+    TF_Relatorio_Default relatorio(QStringLiteral("Clientes"));
+    relatorio.render();
+    EXPECT_EQ(relatorio.QRImage1.image.size(), QSize(5, 2));
+    hospedeira->execute(QStringLiteral("DELETE FROM tulva_fis.empresa WHERE codigo_empresa = 3"));
     DataModule_Library->Data_Base.close();
 
     // tulvacob: DBXConnection, a connection of its own.
