@@ -204,6 +204,14 @@ void TF_DetailGrid2::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+        // What is typed in any box counts as a change, focused or not.
+        if (editando(MainTable) && !platform::Guarded([this] {
+                for (QWidget* w : findChildren<QWidget*>())
+                    if (auto* controle = dynamic_cast<platform::DataAware*>(w)) controle->updateRecord();
+            })) {
+            event->ignore();
+            return;
+        }
         if (MainTable->cachedUpdates() && (MainTable->updatesPending() || MainTable->rowChanged())) {
             const auto resposta = platform::Messages::padrao(TextoAlteracao(), QMessageBox::Question,
                                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
