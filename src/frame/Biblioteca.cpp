@@ -9,6 +9,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TF_PesquisaGlobal5Report.h"
 #include "frame/TF_Preview.h"
+#include "frame/Traducao.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
 
@@ -61,6 +62,7 @@ void IniciaBiblioteca()
     // Reports and matrix jobs of the library preview and ask for a printer through our windows.
     InstalaServicosImpressao();
     DataModule_Library = new TDataModule_Library;
+    InstalaTradutor();
 }
 
 QStringList LeParametrosSessao(platform::Connection& connection)
@@ -126,6 +128,7 @@ void FinalizaBiblioteca()
     libera(F_Erro);
     libera(DataModule_Library);
     RemoveServicosImpressao();
+    RemoveTradutor();
 }
 
 void DescarregaBiblioteca()

@@ -150,9 +150,9 @@ void DataAware::entered()
     if (onEnter) Guarded([&] { onEnter(*self_); });
 }
 
-void DataAware::left()
+void DataAware::left(Qt::FocusReason reason)
 {
-    if (exiting_) return;
+    if (exiting_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     exiting_ = true;
     const bool ok = Guarded([&] { runExit(); });
     exiting_ = false;
@@ -187,7 +187,7 @@ void DBEdit::storeValue(Field& f)
 }
 
 void DBEdit::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); entered(); }
-void DBEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); left(); }
+void DBEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); left(e->reason()); }
 
 // ---------------------------------------------------------------------------------------------
 // DBMemo
@@ -206,7 +206,7 @@ void DBMemo::storeValue(Field& f)
 }
 
 void DBMemo::focusInEvent(QFocusEvent* e) { QPlainTextEdit::focusInEvent(e); entered(); }
-void DBMemo::focusOutEvent(QFocusEvent* e) { QPlainTextEdit::focusOutEvent(e); left(); }
+void DBMemo::focusOutEvent(QFocusEvent* e) { QPlainTextEdit::focusOutEvent(e); left(e->reason()); }
 
 // ---------------------------------------------------------------------------------------------
 // DBComboBox
@@ -237,8 +237,7 @@ void DBComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e); ente
 void DBComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    // The list that drops down takes the focus for a moment: that is not leaving the control.
-    if (e->reason() != Qt::PopupFocusReason) left();
+    left(e->reason());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,7 +291,7 @@ void DBLookupComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e)
 void DBLookupComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) left();
+    left(e->reason());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,7 +339,7 @@ void DBDateEdit::focusInEvent(QFocusEvent* e) { QDateEdit::focusInEvent(e); ente
 void DBDateEdit::focusOutEvent(QFocusEvent* e)
 {
     QDateEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) left();
+    left(e->reason());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,7 +364,7 @@ void DBCheckBox::loadValue(Field* f)
 void DBCheckBox::storeValue(Field& f) { f.setValue(isChecked() ? valueChecked : valueUnchecked); }
 
 void DBCheckBox::focusInEvent(QFocusEvent* e) { QCheckBox::focusInEvent(e); entered(); }
-void DBCheckBox::focusOutEvent(QFocusEvent* e) { QCheckBox::focusOutEvent(e); left(); }
+void DBCheckBox::focusOutEvent(QFocusEvent* e) { QCheckBox::focusOutEvent(e); left(e->reason()); }
 
 // ---------------------------------------------------------------------------------------------
 // DBRadioGroup
@@ -485,7 +484,7 @@ void TNumEdit::focusOutEvent(QFocusEvent* e)
         }
         if (outside) Guarded([&] { OnOutOfRange(*this); });
     }
-    left();
+    left(e->reason());
 }
 
 } // namespace tulva::platform

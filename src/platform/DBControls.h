@@ -60,7 +60,9 @@ protected:
     // field's value shown again, when the row cannot be edited.
     bool edited();
     void entered();
-    void left();
+    // The control lost the focus: the exit step, unless only the window lost it (another window
+    // activated, a drop-down list opened), which is not leaving the control.
+    void left(Qt::FocusReason reason);
     // For choice controls: edited() and the value stored at once.
     void chosen();
     bool loading() const { return loading_; }
