@@ -1,6 +1,7 @@
 #include "collection_files/LookupDialogBase.h"
 
 #include "frame/TCF_Global_Form7.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +115,7 @@ CaixaPesquisa LookupDialogBase::caixa() const
 void LookupDialogBase::B_LocalizaClick()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frame::ExecutaAcao([this] { localiza(); });
+    platform::Guarded([this] { localiza(); });
     QApplication::restoreOverrideCursor();
 }
 

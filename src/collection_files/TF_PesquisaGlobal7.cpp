@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +88,7 @@ void TF_PesquisaGlobal7::DBGrid1TitleClick(const QString& campo)
     if (!cdsMain->findField(campo)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     query->setSql(AplicaOrdem(query->sql(), {campo}));
-    frame::ExecutaAcao([this] { reabre(); });
+    platform::Guarded([this] { reabre(); });
     QApplication::restoreOverrideCursor();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +116,7 @@ void TF_PesquisaGlobal_tl::OrdenacaoAlterada(const QStringList& colunas)
     if (emMemoria()) return;
     cdsPesquisa->disableControls();
     qryPesquisa->setSql(AplicaOrdem(qryPesquisa->sql(), colunas));
-    frame::ExecutaAcao([this] { reabre(); });
+    platform::Guarded([this] { reabre(); });
     cdsPesquisa->enableControls();
 }
 
