@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
+#include "platform/Uncaught.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ TtlDataControl::~TtlDataControl() { delete detalhe_.data(); }
 void TtlDataControl::liga(QAbstractButton* botao, Acao& guarda, Acao anterior, const std::function<void()>& acao)
 {
     guarda = std::move(anterior);
-    if (botao) connect(botao, &QAbstractButton::clicked, this, [acao] { frame::ExecutaAcao(acao); });
+    if (botao) connect(botao, &QAbstractButton::clicked, this, [acao] { platform::Guarded(acao); });
 }
 
 void TtlDataControl::setButtonInsert(QAbstractButton* botao, Acao anterior)

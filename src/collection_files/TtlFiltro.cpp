@@ -3,6 +3,7 @@
 #include "frame/TCF_Global_Form7.h"
 #include "platform/Dataset.h"
 #include "platform/DatabaseError.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,8 +40,8 @@ TtlFiltro::TtlFiltro(QWidget* parent) : QFrame(parent)
     linha->setContentsMargins(2, 2, 2, 2);
     linha->addStretch();
     linha->addWidget(interno);
-    connect(BtnSearch, &QToolButton::clicked, this, [this] { frame::ExecutaAcao([this] { Param(); }); });
-    connect(BtnClear, &QToolButton::clicked, this, [this] { frame::ExecutaAcao([this] { Clear(); }); });
+    connect(BtnSearch, &QToolButton::clicked, this, [this] { platform::Guarded([this] { Param(); }); });
+    connect(BtnClear, &QToolButton::clicked, this, [this] { platform::Guarded([this] { Clear(); }); });
 }
 
 void TtlFiltro::setHintButton(const QString& hint)
