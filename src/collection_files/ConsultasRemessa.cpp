@@ -301,6 +301,177 @@ SELECT /*PRG# 7572*/
     return sql;
 }
 
+namespace {
+
+// The rows of the two bank-specific queries: the remittance's instructions with their title,
+// payer, account, agency and the title company; the charge species is optional. Address
+// columns come from the billing address when its street and number are given.
+const char* const kBaseBanco = R"(
+WITH p AS (SELECT CAST(:SEQUENCIAL_REMESSA AS numeric) AS remessa),
+cfg AS (SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s),
+base AS (
+  SELECT i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca AS codigo_instrucao, i.complemento,
+         i.situacao_aprovacao AS aprovacao_instrucao, i.sequencial_remessa,
+         t.sequencial_titulo_receber, t.numero_titulo, t.numero_titulo_banco, t.data_emissao, t.valor, t.mora_diaria,
+         t.multa, t.desconto, t.data_desconto,
+         CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS venc,
+         c.codigo_cliente AS cli_codigo, c.razao_social AS cli_razao, c.tipo_pessoa AS cli_tipo, c.cpf_cnpj AS cli_cpf_cnpj,
+         trim(coalesce(c.endereco_cobranca, '') || coalesce(c.numero_cobranca, '')) <> '' AS cobranca,
+         c.endereco, c.numero AS cli_numero, c.bairro, c.cidade AS cli_cidade, c.uf, c.cep AS cli_cep,
+         c.endereco_cobranca, c.numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca, c.cep_cobranca,
+         r.data AS data_remessa, r.numero_remessa,
+         cc.sequencial_conta_corrente AS cc_seq, cc.numero_conta, cc.digito_conta, coalesce(cc.utiliza_cobrebemx, 0) AS cobrebemx,
+         cc.prefixo_boleto, cc.imprime_sacador_avalista, cc.sacador_avalista,
+         ag.codigo_agencia, ag.digito_agencia, ec.codigo_carteira,
+         emp.razao_social AS emp_razao, emp.cgc AS emp_cgc,
+         CASE WHEN cfg.calculo_mora = 'METODO_C' THEN t.mora_diaria ELSE t.mora_diaria / nullif(t.valor, 0) * 100 END AS p_mora,
+         round(t.valor * t.mora_diaria / 100, 2) AS v_mora,
+         round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
+         round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END, 2) AS p_multa,
+         CASE WHEN i.situacao_aprovacao = 'A'
+              THEN coalesce(tulva_fin.valor_abatimento_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
+                                                                i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca), 0)
+              ELSE 0 END AS v_abatimento
+    FROM p CROSS JOIN cfg
+    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+    JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+    JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+    JOIN tulva_fin.remessa r ON r.sequencial_remessa = i.sequencial_remessa
+    JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
+    JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+    JOIN tulva_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa
+    %ESPECIE% JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+   WHERE %CONDICAO%
+),
+linhas AS (SELECT b.*, row_number() OVER (ORDER BY b.numero_titulo, b.sequencial_instrucao_receber) AS linha,
+                  count(*) OVER () AS total, sum(b.valor) OVER () AS soma FROM base b)
+)";
+
+// Columns both bank queries share with qryRemessaCNAB400.
+const char* const kColunasComuns = R"(
+  CASE l.cli_tipo WHEN 'F' THEN '01' WHEN 'J' THEN '02' ELSE '03' END AS tipo_inscricao_cliente,
+  replace(replace(translate(l.cli_cpf_cnpj, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cpf_cnpj_cliente,
+  l.cli_razao AS razao_social_cliente,
+  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+       ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco_cliente,
+  CASE WHEN l.cobranca THEN l.bairro_cobranca ELSE l.bairro END AS bairro_cliente,
+  CASE WHEN l.cobranca THEN coalesce(l.cidade_cobranca, ' ') ELSE l.cli_cidade END AS cidade_cliente,
+  CASE WHEN l.cobranca THEN coalesce(l.uf_cobranca, ' ') ELSE coalesce(l.uf, ' ') END AS uf_cliente,
+  replace(CASE WHEN l.cobranca THEN l.cep_cobranca ELSE l.cli_cep END, '-', '') AS cep_cliente,
+  lpad(l.cc_seq::text, 10, '0') || lpad(l.sequencial_titulo_receber::text, 15, '0') AS seu_numero,
+  l.desconto AS porcentagem_desconto, l.imprime_sacador_avalista, l.sacador_avalista,
+  CASE WHEN l.cobrebemx = 1 THEN l.prefixo_boleto END AS prefixo_boleto, l.cobrebemx AS utiliza_cobrebemx,
+  l.codigo_agencia AS codigo_agencia_pbx, l.digito_agencia AS digito_agenciaa_pbx,
+  trim(l.numero_conta) AS conta_correntea_pbx, l.digito_conta AS digito_conta_correntea_pbx,
+  to_char(l.data_remessa, 'DD/MM/YYYY') AS data_remessa_cbx, to_char(l.data_emissao, 'DD/MM/YYYY') AS data_emissao_cbx,
+  to_char(l.venc, 'DD/MM/YYYY') AS data_vencimento_cbx,
+  NULL::text AS especie_boleto, 0 AS imprime_boleto, 0 AS dias_protesto,)";
+
+QString baseBanco(bool especieOpcional, const char* condicao)
+{
+    QString sql = QString::fromUtf8(kBaseBanco);
+    sql.replace(QStringLiteral("%ESPECIE%"), especieOpcional ? QStringLiteral("LEFT") : QString());
+    sql.replace(QStringLiteral("%CONDICAO%"), QString::fromUtf8(condicao));
+    return sql;
+}
+
+} // namespace
+
+QString SqlArquivoReal()
+{
+    return baseBanco(true, "tulva_fin.possue_instrucao_remessa(i.sequencial_remessa, t.sequencial_titulo_receber, "
+                           "i.codigo_instrucao_cobranca) = 0")
+           + QString::fromUtf8(R"(
+SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
+  'S' || l.sequencial_titulo_receber AS sequencial_titulo_receber,
+  lpad(l.codigo_instrucao::text, 2, '0') AS codigo_instrucao_cobranca,
+  to_char(l.data_remessa, 'DDMMYY') AS data_remessa, l.numero_remessa, l.complemento,
+  substr(l.numero_titulo, 1, 10) AS numero_titulo,
+  to_char(l.data_emissao, 'DDMMYY') AS data_emissao, to_char(l.venc, 'DDMMYY') AS data_vencimento,
+  CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.valor, 0) * 100), 'FM0000000000000') ELSE l.valor::text END AS valor,
+  to_char(round(coalesce(l.v_mora, 0) * 100), 'FM000000000000') AS mora_diaria,
+  to_char(round(coalesce(l.desconto, 0) * 100), 'FM0000000000000') AS desconto,
+  to_char(round(l.v_abatimento * 100), 'FM0000000000000') AS abatimento,
+  CASE WHEN l.cobrebemx = 0 THEN to_char(round(l.v_abatimento * 100), 'FM0000000000000') ELSE trim(l.v_abatimento::text) END AS valor_abatimento,
+  coalesce(to_char(l.data_desconto, 'DDMMYY'), '000000') AS data_desconto,
+  lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS numero_titulo_banco,
+  lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS nosso_numero,
+  l.cli_codigo AS codigo_cliente, l.cli_razao AS razao_social,
+  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+       ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco,
+  lpad(l.codigo_agencia, 4, '0') AS agencia, trim(l.numero_conta) AS conta,
+  CASE WHEN l.cli_tipo = 'J' THEN '02' ELSE '01' END AS tipo_inscricao,
+  CASE WHEN l.cobranca THEN coalesce(l.bairro_cobranca, ' ') ELSE coalesce(l.bairro, ' ') END AS bairro,
+  CASE WHEN l.cobranca THEN coalesce(l.cidade_cobranca, ' ') ELSE coalesce(l.cli_cidade, ' ') END AS cidade,
+  CASE WHEN l.cobranca THEN coalesce(l.uf_cobranca, ' ') ELSE coalesce(l.uf, ' ') END AS uf,
+  replace(CASE WHEN l.cobranca THEN l.cep_cobranca ELSE l.cli_cep END, '-', '') AS cep,
+  replace(replace(translate(l.cli_cpf_cnpj || CASE WHEN l.cli_tipo = 'F' THEN '000' ELSE '' END, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cnpj,
+  to_char(l.total, 'FM000000') AS quantidade_titulos,
+  to_char(round(coalesce(l.soma, 0) * 100), 'FM0000000000000') AS valor_total,
+  E'\r\n8' AS quebra,
+  CASE WHEN coalesce(l.v_mora, 0) = 0 THEN ' '
+       ELSE 'JUROS POR UM DIA: *  R$ ' || to_char(l.v_mora, 'FM999999990D00') END AS mensagem1,
+  'PROTESTO NO 03. DIA APOS VENCIMENTO' AS mensagem2,
+  to_char(2 * (l.linha + 1) - 2, 'FM000000') AS sequencial_linha,
+  to_char(2 * (l.linha + 1) - 1, 'FM000000') AS sequencial_linha2,
+  to_char(2 * (l.total + 2) - 2, 'FM000000') AS total_linhas,
+  substr(l.emp_razao, 1, 30) AS nome_empresa,
+  replace(replace(translate(l.emp_cgc, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cnpj_empresa,
+  coalesce(l.codigo_carteira, 0) AS carteira,
+  CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.desconto * l.valor / 100, 0) * 100), 'FM0000000000000')
+       ELSE (l.valor * l.desconto / 100)::text END AS valor_desconto,
+  CASE WHEN l.cobrebemx = 0 THEN to_char(coalesce(l.v_mora, 0) * 100, 'FM000000000000') ELSE l.v_mora::text END AS valor_mora_diaria,
+  CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.p_mora, 0) * 100), 'FM0000000000000') ELSE l.p_mora::text END AS porcentagem_mora_diaria,
+  l.v_multa AS valor_multa, l.p_multa AS porcentagem_multa
+  FROM linhas l
+ ORDER BY l.linha)");
+}
+
+QString SqlArquivoItau()
+{
+    return baseBanco(false, "true") + QString::fromUtf8(R"(
+SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
+  substr(l.emp_razao, 1, 30) AS nome_empresa,
+  to_char(l.data_remessa, 'DDMMYY') AS data_remessa,
+  substr(tulva.so_numero(l.emp_cgc), 1, 14) AS numero_inscricao,
+  'S' || l.sequencial_titulo_receber AS sequencial_titulo_receber,
+  l.numero_titulo_banco,
+  to_char(coalesce(l.codigo_carteira, 0), 'FM000') AS carteira,
+  CASE WHEN l.codigo_carteira = 358 THEN 'D' ELSE 'I' END AS tipo_carteira,
+  to_char(l.codigo_instrucao, 'FM00') AS codigo_instrucao_cobranca,
+  substr(l.numero_titulo, 1, 10) AS numero_titulo,
+  to_char(l.venc, 'DDMMYY') AS data_vencimento,
+  to_char(round((coalesce(l.valor, 0) - tulva_fin_pkg_remessa.valor_estorno_parcial(l.sequencial_titulo_receber)) * 100),
+          'FM0000000000000') AS valor,
+  to_char(l.data_emissao, 'DDMMYY') AS data_emissao,
+  round(l.mora_diaria, 2) AS mora_diaria,
+  coalesce(to_char(l.data_desconto, 'DDMMYY'), '000000') AS data_desconto,
+  to_char(round(coalesce(l.desconto, 0) * 100), 'FM0000000000000') AS desconto,
+  CASE WHEN l.cli_tipo = 'J' THEN '02' ELSE '01' END AS tipo_inscricao,
+  replace(replace(translate(CASE WHEN l.cli_tipo = 'F' THEN '000' ELSE '' END || l.cli_cpf_cnpj, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cnpj,
+  substr(l.cli_razao, 1, 40) AS razao_social,
+  substr(CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+              ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END, 1, 40) AS endereco,
+  substr(CASE WHEN l.cobranca THEN coalesce(l.bairro_cobranca, ' ') ELSE coalesce(l.bairro, ' ') END, 1, 12) AS bairro,
+  substr(CASE WHEN l.cobranca THEN l.cidade_cobranca ELSE l.cli_cidade END, 1, 15) AS cidade,
+  CASE WHEN l.cobranca THEN l.uf_cobranca ELSE l.uf END AS uf,
+  replace(CASE WHEN l.cobranca THEN l.cep_cobranca ELSE l.cli_cep END, '-', '') AS cep,
+  to_char(l.linha + 1, 'FM000000') AS sequencial_linha,
+  to_char(l.total + 2, 'FM000000') AS total_linhas,
+  l.numero_conta, l.codigo_agencia, l.digito_agencia,
+  lpad(l.codigo_agencia, 4, '0') AS prefixo_agencia,
+  substr(l.digito_conta, 1, 1) AS digito_conta_corrente,
+  lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS nosso_numero,
+  to_char(coalesce(l.v_mora, 0) * 100, 'FM000000000000') AS valor_mora_diaria,
+  to_char(round(coalesce(l.p_mora, 0) * 100), 'FM0000000000000') AS porcentagem_mora_diaria,
+  l.v_multa AS valor_multa, l.p_multa AS porcentagem_multa,
+  to_char(round(coalesce(l.valor * l.desconto / 100, 0) * 100), 'FM0000000000000') AS valor_desconto,
+  to_char(round(l.v_abatimento * 100), 'FM0000000000000') AS valor_abatimento
+  FROM linhas l
+ ORDER BY l.linha)");
+}
+
 QString SqlBradescoRegistro7()
 {
     return QStringLiteral(R"(

@@ -13,13 +13,17 @@ namespace tulva::cob {
 // note columns come from the first of its notes (by key), so the title is never registered
 // twice at the bank and the totals count it once per instruction.
 QString SqlRemessaCNAB400();
+// Bank 356: two records per row (detail and message), without the approval, mapping and
+// GERA_REMESSA conditions of qryRemessaCNAB400.
+QString SqlArquivoReal();
+// Bank 341 under layout index 0: every instruction of the remittance.
+QString SqlArquivoItau();
 QString SqlBradescoRegistro7();
 QString SqlBanco();
 QString SqlParametrosRemessa();
 
 // The query a generation opens for the remittance's bank and layout index: Q_ArquivoItau for
-// bank 341 under index 0, Q_ArquivoReal for bank 356, qryRemessaCNAB400 otherwise (the two
-// bank-specific queries come with their writers).
+// bank 341 under index 0, Q_ArquivoReal for bank 356, qryRemessaCNAB400 otherwise.
 enum class ConsultaRemessa { CNAB400, ArquivoReal, ArquivoItau };
 ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout);
 

@@ -144,6 +144,33 @@ TEST_F(ConsultasRemessa, BradescoRegistro7ReadsTheGuarantorsAddressPadded)
     EXPECT_EQ(r.value(0, "cep").toString(), "79000000");
 }
 
+TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
+{
+    auto banco = test::SessaoRemessa();
+    // Bank 356 writes two records per row and skips only the abatements carried by an entry:
+    // the kind that makes no lines and the one never sent are rows of its file.
+    auto real = banco->exec(cob::SqlArquivoReal(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    ASSERT_EQ(real.rowCount(), 4);
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_TITULO_RECEBER").toString(), "S200");
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_LINHA").toString(), "000002");
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_LINHA2").toString(), "000003");
+    EXPECT_EQ(real.value(1, "SEQUENCIAL_LINHA").toString(), "000004");
+    EXPECT_EQ(real.value(0, "TOTAL_LINHAS").toString(), "000010");
+    EXPECT_EQ(real.value(0, "QUEBRA").toString(), "\r\n8");
+    EXPECT_EQ(real.value(1, "CODIGO_INSTRUCAO_COBRANCA").toString(), "01");
+    EXPECT_EQ(real.value(1, "NOSSO_NUMERO").toString(), "    777");
+    EXPECT_EQ(real.value(0, "CIDADE_CLIENTE").toString(), QString());
+    EXPECT_EQ(real.value(1, "ENDERECO").toString(), "Caixa Postal 55");
+    EXPECT_EQ(real.value(1, "CNPJ").toString(), "12345678909000");
+    // Itaú under FEBRABAN takes every instruction, the abatement included.
+    auto itau = banco->exec(cob::SqlArquivoItau(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    ASSERT_EQ(itau.rowCount(), 5);
+    EXPECT_EQ(itau.value(0, "TOTAL_LINHAS").toString(), "000007");
+    EXPECT_EQ(itau.value(1, "CNPJ").toString(), "00012345678909");
+    EXPECT_EQ(itau.value(0, "VALOR").toString(), "0000000010000");
+    EXPECT_EQ(itau.value(0, "CARTEIRA").toString(), "009");
+}
+
 TEST(ConsultaDoBanco, ItauUnderFebrabanAndRealHaveTheirOwnQueries)
 {
     EXPECT_EQ(cob::ConsultaDoBanco(341, 0), cob::ConsultaRemessa::ArquivoItau);
