@@ -44,15 +44,10 @@ QVariant BuscaValor7(platform::Connection& banco, const QString& tabela, const Q
                      const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
                      const platform::Params& parametros)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
-                      .arg(frame::NomeSQL(coluna), frame::ListaTabelasSQL(tabela), frame::NomeSQL(colunaChave));
-    if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
-    sql += QStringLiteral("\nLIMIT 1");
-    platform::Params todos = parametros;
-    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave);
-    platform::Result r = banco.exec(sql, todos);
-    if (r.rowCount() == 0) return {};
-    return r.isNull(0, 0) ? QString() : r.value(0, 0).toString();
+    QVariant valor;
+    if (!frame::BuscaValorEncontrado(banco, tabela, coluna, colunaChave, valorChave, condicao, parametros, valor))
+        return {};
+    return valor.isNull() ? QString() : valor.toString();
 }
 
 QVariant BuscaValor7(const QString& tabela, const QString& coluna, const QString& colunaChave,

@@ -21,8 +21,8 @@ platform::Connection& DBXConnection();
 
 QImage LogotipoEmpresa7();
 QString UsuarioBanco7();
-// As frame::BuscaValor, but the key keeps its own type (a number is bound as a number) and the
-// result is text: a Null column gives an empty text; no row gives Null.
+// As frame::BuscaValor, but the result is text: a Null column gives an empty text, a number its
+// text form; no row gives Null.
 QVariant BuscaValor7(platform::Connection& banco, const QString& tabela, const QString& coluna,
                      const QString& colunaChave, const QVariant& valorChave, const QString& condicao = {},
                      const platform::Params& parametros = {});

@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/Ansi.h"
+#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 
 namespace tulva::frame {
@@ -35,7 +36,9 @@ void GravaClausulaIn(platform::Connection& banco, int chave, const QVariant& val
         dado = platform::fromAnsi(valor.toByteArray());
         break;
     default:
-        throw platform::Error(QStringLiteral("Tipo de dado inválido!"));
+        // Exact money read from a NUMERIC field is a number too.
+        if (valor.typeId() != qMetaTypeId<platform::Currency>()) throw platform::Error(QStringLiteral("Tipo de dado inválido!"));
+        coluna = QStringLiteral("numero");
     }
     banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, %1) VALUES (:chave, :dados)").arg(coluna),
                   {{QStringLiteral("chave"), chave}, {QStringLiteral("dados"), dado}});

@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/Sessao.h"
+#include "platform/AnotherConnection.h"
 
 namespace tulva::frame {
 
@@ -28,7 +29,7 @@ bool GravaLogAuditoria(platform::Connection& banco, const QString& form, const Q
         }
         if (!registra) return false;
 
-        auto auditoria = banco.openAnother();
+        auto auditoria = platform::openAnotherConnection(banco);
         HabilitaPapel(*auditoria);
         auditoria->execute(QStringLiteral(R"(
             INSERT INTO tulva.log_tulva (usuario, data, form, action, observacao)

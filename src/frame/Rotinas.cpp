@@ -2,6 +2,7 @@
 
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/AnotherConnection.h"
 #include "platform/DatabaseError.h"
 #include "platform/Messages.h"
 
@@ -69,19 +70,29 @@ QVariant LeConfig(platform::Connection& banco, const QString& coluna)
 
 QVariant LeConfig(const QString& coluna) { return LeConfig(Data_Base(), coluna); }
 
-QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,
-                    const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
-                    const platform::Params& parametros)
+bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                          const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                          const platform::Params& parametros, QVariant& valor)
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
                       .arg(NomeSQL(coluna), ListaTabelasSQL(tabela), NomeSQL(colunaChave));
     if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
     sql += QStringLiteral("\nLIMIT 1");
     platform::Params todos = parametros;
-    const QString chave = textoDaChave(valorChave);
-    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(chave));
+    // Bound as text without a type: the column's own type reads it, as a number, a date or a text.
+    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(textoDaChave(valorChave)));
     platform::Result r = banco.exec(sql, todos);
-    return r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    valor = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    return r.rowCount() > 0;
+}
+
+QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                    const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                    const platform::Params& parametros)
+{
+    QVariant valor;
+    BuscaValorEncontrado(banco, tabela, coluna, colunaChave, valorChave, condicao, parametros, valor);
+    return valor;
 }
 
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,
@@ -262,15 +273,33 @@ bool VerificaHomologacaoBoleto(const QString& numeroConta, bool avisa, double es
     return VerificaHomologacaoBoleto(Data_Base(), numeroConta, avisa, especieCobranca, contaCorrente);
 }
 
-QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna)
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario)
 {
     if (!casa(kNome, coluna.trimmed()))
         throw platform::Error(QStringLiteral("Nome de permissão inválido: \"%1\"").arg(coluna));
     return banco.scalar(QStringLiteral(R"(
         SELECT %1 FROM tulva_rh.funcionario
-         WHERE upper(trim(username)) = trim(tulva.usuario_banco())
+         WHERE upper(trim(username)) = upper(trim(:usuario))
          ORDER BY codigo_funcionario
-         LIMIT 1)").arg(coluna.trimmed()));
+         LIMIT 1)").arg(coluna.trimmed()),
+        {{QStringLiteral("usuario"), usuario}});
+}
+
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna)
+{
+    return PermissaoFuncionario(banco, coluna, UsuarioBanco(banco));
+}
+
+bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, const QString& senha)
+{
+    if (usuario.trimmed().isEmpty() || senha.isEmpty()) return false;
+    try {
+        // Logins are lower case on the server; the product shows and types them in upper case.
+        platform::openAnotherConnection(banco, usuario.trimmed().toLower(), senha);
+        return true;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
 }
 
 QVariant PermissaoFuncionario(const QString& coluna) { return PermissaoFuncionario(Data_Base(), coluna); }

@@ -32,6 +32,11 @@ QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QS
                     const platform::Params& parametros = {});
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                     const QVariant& valorChave, const QString& condicao = {}, const platform::Params& parametros = {});
+// The same search telling whether a row was found (valor then holds its column, Null when the
+// column is Null).
+bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
+                          const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                          const platform::Params& parametros, QVariant& valor);
 
 // The database server's date and time (to the second).
 QDateTime DataServidor(platform::Connection& banco);
@@ -96,6 +101,12 @@ bool ExisteHomologacaoBoleto(platform::Connection& banco, double contaCorrente, 
 // name.
 QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna);
 QVariant PermissaoFuncionario(const QString& coluna);
+// The same flag of another user, named as typed (a supervisor who confirmed an action).
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario);
+// Whether the typed user and password open a session on the same server and database as the
+// given connection (a second connection, closed again at once): the check of the supervisor
+// login. An empty user or password never does.
+bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, const QString& senha);
 // Whether the user may issue a CT-e (CTE_PERMITIR_FATURAR, allowed when it is not set). When it
 // is 0 the user is warned; the caller then stops without a further message.
 bool VerificaPermissaoCTe(platform::Connection& banco);

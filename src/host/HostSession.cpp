@@ -1,5 +1,6 @@
 #include "host/HostSession.h"
 
+#include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DatabaseError.h"
 #include "platform/PluginLibrary.h"
@@ -114,6 +115,9 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         if (auto libExit = library.function<LibExitFn>("LibExit")) libExit();
         out << "  LibExit: done" << Qt::endl;
         return 0;
+    } catch (const platform::Abort&) {
+        // A silent abort: the routine has said what it had to say.
+        return 1;
     } catch (const std::exception& e) {
         err << "tulva-host: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;

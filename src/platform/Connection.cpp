@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include <QTimeZone>
 
@@ -284,33 +285,6 @@ std::unique_ptr<Connection> Connection::borrow(PGconn* handle)
     return std::unique_ptr<Connection>(new Connection(handle, false));
 }
 
-std::unique_ptr<Connection> Connection::openAnother() const
-{
-    PQconninfoOption* options = PQconninfo(conn_);
-    if (!options) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    std::vector<const char*> keys, values;
-    for (PQconninfoOption* o = options; o->keyword; ++o)
-        if (o->val && *o->val && qstrcmp(o->keyword, "client_encoding") != 0) {
-            keys.push_back(o->keyword);
-            values.push_back(o->val);
-        }
-    keys.push_back("client_encoding");
-    values.push_back("UTF8");
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
-    const QString password = QString::fromUtf8(PQpass(conn_));
-    PQconninfoFree(options);
-    if (!conn) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString message = scrub(QString::fromUtf8(PQerrorMessage(conn)), password);
-        PQfinish(conn);
-        throw DatabaseError(QStringLiteral("08001"), message);
-    }
-    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
-    return std::unique_ptr<Connection>(new Connection(conn, true));
-}
-
 Result Connection::exec(const QString& sql, const Params& params)
 {
     const ParsedSql parsed = parseSql(sql);
@@ -399,23 +373,61 @@ Result Statement::exec(const Params& params)
 {
     if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
     BoundSet set(parsed_.names, params);
-    // Prepared with the types of its first run; a later run whose values are of other types
-    // (a Null first, a number later) prepares it again, so the server never misreads a value.
-    bool same = !name_.isEmpty() && types_.size() == set.types.size();
-    for (size_t i = 0; same && i < types_.size(); ++i)
-        same = types_[i] == set.types[i] || set.bound[i].null;
-    if (!same) {
-        deallocate();
-        const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
-        PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(),
-                                static_cast<int>(set.types.size()), set.types.data());
-        conn_->checked(r);
-        name_ = name;
-        types_.assign(set.types.begin(), set.types.end());
-    }
+    std::vector<bool> nulls;
+    for (const Bound& b : set.bound) nulls.push_back(b.null);
+    ensurePrepared(std::vector<unsigned>(set.types.begin(), set.types.end()), nulls);
     PGresult* res = PQexecPrepared(conn_->conn_, name_.constData(), static_cast<int>(set.bound.size()),
                                    set.values.data(), set.lengths.data(), set.formats.data(), 0);
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && std::string_view(state) == "26000" && PQtransactionStatus(conn_->conn_) == PQTRANS_IDLE) {
+        // The session dropped its prepared statements (DISCARD ALL by the host): prepare again.
+        // Inside a transaction the failure has spoilt it, and the error must reach the caller.
+        PQclear(res);
+        name_.clear();
+        return exec(params);
+    }
     return conn_->checked(res);
+}
+
+void Statement::ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls)
+{
+    // Prepared with the types of its first run; a later run whose values are of other types
+    // (a Null first, a number later) prepares it again, so the server never misreads a value.
+    bool same = !name_.isEmpty() && types_.size() == types.size();
+    for (size_t i = 0; same && i < types_.size(); ++i) same = types_[i] == types[i] || nulls[i];
+    if (same) return;
+    deallocate();
+    const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+    std::vector<Oid> oids(types.begin(), types.end());
+    PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(), static_cast<int>(oids.size()), oids.data());
+    conn_->checked(r);
+    name_ = name;
+    types_ = types;
+}
+
+void Statement::stream(const Params& params, const std::function<void(const Result&)>& perResult)
+{
+    if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
+    BoundSet set(parsed_.names, params);
+    std::vector<bool> nulls;
+    for (const Bound& b : set.bound) nulls.push_back(b.null);
+    ensurePrepared(std::vector<unsigned>(set.types.begin(), set.types.end()), nulls);
+    PGconn* pg = conn_->conn_;
+    if (!PQsendQueryPrepared(pg, name_.constData(), static_cast<int>(set.bound.size()), set.values.data(),
+                             set.lengths.data(), set.formats.data(), 0))
+        throwResultError(pg, nullptr);
+    PQsetSingleRowMode(pg);
+    // Every result must be read, also after a failure, or the connection stays busy.
+    std::exception_ptr failure;
+    while (PGresult* res = PQgetResult(pg)) {
+        if (failure) { PQclear(res); continue; }
+        try {
+            perResult(conn_->checked(res));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::unique_ptr<Statement> Connection::prepare(const QString& sql)
@@ -479,6 +491,10 @@ namespace {
 
 void appendCopyText(QByteArray& out, const QByteArray& text)
 {
+    if (text.indexOf('\\') < 0 && text.indexOf('\t') < 0 && text.indexOf('\n') < 0 && text.indexOf('\r') < 0) {
+        out.append(text);
+        return;
+    }
     for (char ch : text) {
         switch (ch) {
         case '\\': out.append("\\\\"); break;
@@ -499,7 +515,34 @@ void CopyWriter::add(const QVariantList& row)
         throw Error(QStringLiteral("Linha %1 da cópia com %2 valores para %3 colunas").arg(rows_ + 1).arg(row.size()).arg(columns_));
     for (int i = 0; i < columns_; ++i) {
         if (i) buffer_.append('\t');
-        const Bound b = bindValue(QString::number(i + 1), row[i]);
+        const QVariant& v = row[i];
+        char text[40];
+        // The common types are written straight into the buffer; the rest as bound values are.
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        case QMetaType::Int: case QMetaType::LongLong:
+            buffer_.append(text, std::snprintf(text, sizeof text, "%lld", v.toLongLong()));
+            continue;
+        case QMetaType::QString:
+            appendCopyText(buffer_, v.toString().toUtf8());
+            continue;
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) break;
+            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
+            continue;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) break;
+            const QDate d = dt.date();
+            const QTime t = dt.time();
+            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(),
+                                               d.day(), t.hour(), t.minute(), t.second(), t.msec()));
+            continue;
+        }
+        default: break;
+        }
+        const Bound b = bindValue(QString::number(i + 1), v);
         if (b.null) buffer_.append("\\N");
         else if (b.binary) buffer_.append("\\\\x").append(b.text.toHex());
         else appendCopyText(buffer_, b.text);

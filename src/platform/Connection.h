@@ -65,6 +65,9 @@ public:
 
     Result exec(const Params& params = {});
     qint64 execute(const Params& params = {}) { return exec(params).rowsAffected(); }
+    // Runs it and hands over each result as it arrives: one Result per row, then a last one
+    // without rows (which still describes the columns).
+    void stream(const Params& params, const std::function<void(const Result&)>& perResult);
     const QStringList& names() const { return parsed_.names; }
     bool valid() const { return conn_ != nullptr; }
 
@@ -72,6 +75,7 @@ private:
     friend class Connection;
     Statement(Connection* conn, ParsedSql parsed);
     void deallocate();
+    void ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls);
 
     Connection* conn_;
     ParsedSql parsed_;
@@ -113,9 +117,6 @@ public:
                                             const QString& password = {});
     // Wraps a connection someone else owns (the host's handle).
     static std::unique_ptr<Connection> borrow(PGconn* handle);
-    // A new connection of our own to the same server and database with the same login as this
-    // one (libpq's record of how this one was opened, password included, never shown).
-    std::unique_ptr<Connection> openAnother() const;
 
     ~Connection();
     Connection(const Connection&) = delete;

@@ -26,7 +26,10 @@ Currency Currency::fromDouble(double value)
     return fromUnits(static_cast<std::int64_t>(scaled));
 }
 
-std::optional<Currency> Currency::parse(QStringView text)
+namespace {
+
+template <typename View>
+std::optional<Currency> parseDigits(View text)
 {
     text = text.trimmed();
     if (text.isEmpty()) return std::nullopt;
@@ -44,7 +47,7 @@ std::optional<Currency> Currency::parse(QStringView text)
             digits = true;
             const int d = c.unicode() - u'0';
             if (!point) {
-                if (whole > (kMax / kScale - d) / 10) return std::nullopt;
+                if (whole > (kMax / Currency::kScale - d) / 10) return std::nullopt;
                 whole = whole * 10 + d;
             } else if (fractionDigits < 4) {
                 fraction = fraction * 10 + d;
@@ -60,9 +63,14 @@ std::optional<Currency> Currency::parse(QStringView text)
     }
     if (!digits) return std::nullopt;
     while (fractionDigits < 4) { fraction *= 10; ++fractionDigits; }
-    const std::int64_t units = whole * kScale + fraction;
-    return fromUnits(negative ? -units : units);
+    const std::int64_t units = whole * Currency::kScale + fraction;
+    return Currency::fromUnits(negative ? -units : units);
 }
+
+} // namespace
+
+std::optional<Currency> Currency::parse(QStringView text) { return parseDigits(text); }
+std::optional<Currency> Currency::parse(QLatin1StringView text) { return parseDigits(text); }
 
 QString Currency::toString() const { return toString(u'.'); }
 

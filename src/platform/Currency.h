@@ -25,6 +25,7 @@ public:
     // four decimals that are not zeros, or is out of range.
     static std::optional<Currency> parse(QStringView text);
     static std::optional<Currency> parse(const QString& text) { return parse(QStringView(text)); }
+    static std::optional<Currency> parse(QLatin1StringView text); // the server's own digits
 
     constexpr std::int64_t units() const { return units_; }
     double toDouble() const { return static_cast<double>(units_) / kScale; }

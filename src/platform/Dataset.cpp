@@ -485,6 +485,15 @@ QVariant Dataset::valueOf(const Field& f) const
     }
 }
 
+bool Dataset::isNullOf(const Field& f) const
+{
+    if (state_ == DatasetState::Browse && f.slot_ >= 0) {
+        if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return true;
+        return isNull(view_[cur_]->values[f.slot_]);
+    }
+    return isNull(valueOf(f));
+}
+
 QVariant Dataset::oldValueOf(const Field& f) const
 {
     if (f.slot_ < 0) return {};
@@ -496,6 +505,32 @@ QVariant Dataset::oldValueOf(const Field& f) const
         return view_[cur_]->status == UpdateStatus::Inserted ? QVariant() : view_[cur_]->old(f.slot_);
     default: return valueOf(f);
     }
+}
+
+QVariant Dataset::valueAt(int row, const Field& f) const
+{
+    if (row < 0 || row >= static_cast<int>(view_.size())) return {};
+    if (row == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
+    const Row& r = *view_[row];
+    if (f.kind() == FieldKind::Lookup) {
+        if (!f.lookupDataset) return {};
+        QVariantList keys;
+        for (Field* k : fieldList(f.keyFields)) keys << (k->slot_ < 0 ? QVariant() : r.values[k->slot_]);
+        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
+    }
+    if (f.slot_ < 0) return {};
+    return r.values[f.slot_];
+}
+
+Bookmark Dataset::bookmarkAt(int row) const
+{
+    return row < 0 || row >= static_cast<int>(view_.size()) ? 0 : view_[row]->id;
+}
+
+int Dataset::insertPosition() const
+{
+    if (state_ != DatasetState::Insert) return -1;
+    return appending_ || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
 }
 
 void Dataset::setValueOf(Field& f, const QVariant& value)
@@ -820,11 +855,15 @@ void Dataset::beginInsert(bool append)
     }
     buffer_.assign(slots_, QVariant());
     editRow_ = nullptr;
+    appending_ = append || cur_ < 0;
     state_ = DatasetState::Insert;
     modified_ = false;
     try {
         fire(onNewRecord);
         computeCalc(buffer_);
+        // Defaults alone are no change: a new row that only holds them is cancelled, not
+        // posted, when the user moves away.
+        modified_ = false;
     } catch (...) {
         // A refused new row leaves no trace.
         state_ = DatasetState::Browse;

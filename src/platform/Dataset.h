@@ -60,8 +60,9 @@ private:
 // sorting and cached updates. A window owns its datasets as QObject children, and a routine
 // handed a window finds one with findChild<Dataset*>("MainTable").
 //
-// Events are plain callbacks, one per event as in the original; any of them may throw Abort to
-// stop the operation silently (the dataset stays as it was before the operation).
+// Events are plain callbacks, one per event as in the original. A before-event or onNewRecord
+// may throw Abort to stop the operation silently: the dataset stays as it was before it (a
+// refused post stays in edit). An exception from an after-event passes on after the operation.
 class Dataset : public QObject {
     Q_OBJECT
 public:
@@ -100,6 +101,12 @@ public:
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     bool isEmpty() const { return view_.empty() && state_ != DatasetState::Insert; }
+    // For grids, which show rows they are not on: the value of a field in row `row` (0-based, in
+    // the order shown; the row being edited shows its edit buffer) without moving, and where the
+    // row being inserted stands (-1 when none).
+    QVariant valueAt(int row, const Field& field) const;
+    int insertPosition() const;
+    Bookmark bookmarkAt(int row) const; // 0 when there is no such row
     int recordCount() const { return static_cast<int>(view_.size()); }
     int recNo() const; // 1-based; -1 when there is no current row (empty, or inserting)
     void setRecNo(int recNo);
@@ -174,8 +181,12 @@ public:
     Event onNewRecord, onCalcFields;
     std::function<ErrorAction(Dataset&, const std::exception&)> onPostError, onDeleteError;
 
+    // Index of the current row among those shown (-1 while inserting).
+    int currentIndex() const { return state_ == DatasetState::Insert ? -1 : cur_; }
+
     // --- for fields and data sources
     QVariant valueOf(const Field& field) const;
+    bool isNullOf(const Field& field) const; // without copying the value
     QVariant oldValueOf(const Field& field) const;
     void setValueOf(Field& field, const QVariant& value);
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
@@ -238,6 +249,7 @@ private:
     std::vector<QVariant> buffer_;
     Row* editRow_ = nullptr;
     size_t insertAt_ = 0;
+    bool appending_ = false;
     bool modified_ = false;
     std::vector<QVariant>* calcValues_ = nullptr;
     bool cachedUpdates_ = false;

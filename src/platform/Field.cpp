@@ -102,6 +102,7 @@ QVariant Field::oldValue() const { return dataset_->oldValueOf(*this); }
 
 bool Field::isNull() const
 {
+    if (kind_ != FieldKind::Lookup) return dataset_->isNullOf(*this);
     const QVariant v = value();
     return !v.isValid() || v.isNull();
 }
@@ -115,6 +116,9 @@ QVariant Field::convert(const QVariant& v) const
     switch (type_) {
     case FieldType::String: case FieldType::Memo: case FieldType::Unknown: {
         QString s = text ? v.toString() : textOf(v);
+        // The product's SQL was written for a database where an empty text is Null; a field
+        // keeps that rule, so "IS NULL" finds what the user emptied.
+        if (s.isEmpty()) return {};
         if (dataset_->truncateStrings_ && size_ > 0 && s.size() > size_) s.truncate(size_);
         return s;
     }
@@ -319,20 +323,26 @@ QByteArray Field::asBytes() const
     return asString().toUtf8();
 }
 
-QString Field::displayText() const
+QString Field::displayText() const { return displayText(value()); }
+
+QString Field::displayText(const QVariant& v) const
 {
-    const QVariant v = value();
     if (!v.isValid() || v.isNull()) return {};
     if (!displayFormat.isEmpty()) {
         switch (type_) {
         case FieldType::Float: case FieldType::Numeric: case FieldType::Currency:
-        case FieldType::Integer: case FieldType::LargeInt:
-            return formatNumber(displayFormat, asFloat());
+        case FieldType::Integer: case FieldType::LargeInt: {
+            if (isCurrency(v)) return formatNumber(displayFormat, v.value<Currency>().toDouble());
+            const double d = v.typeId() == QMetaType::QString ? parseDecimal(v.toString()).value_or(0) : v.toDouble();
+            return formatNumber(displayFormat, d);
+        }
         case FieldType::Date: case FieldType::DateTime: {
+            // The original's masks: "dd/mm/yyyy hh:nn" (mm is the month, nn the minutes).
             QString f = displayFormat;
             f.replace(QStringLiteral("mm/"), QStringLiteral("MM/")).replace(QStringLiteral("/mm"), QStringLiteral("/MM"));
             f.replace(QStringLiteral("hh:nn"), QStringLiteral("HH:mm")).replace(QStringLiteral("nn"), QStringLiteral("mm"));
-            return asDateTime().toString(f);
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            return dt.toString(f);
         }
         default: break;
         }

@@ -78,6 +78,8 @@ public:
 
     // The value as a grid shows it: displayFormat applied to numbers ("#,##0.00") and dates.
     QString displayText() const;
+    // The same for a value of this field taken from any row (a grid paints rows it is not on).
+    QString displayText(const QVariant& value) const;
 
     // Settings a window gives its fields.
     ProviderFlags providerFlags;
@@ -87,7 +89,8 @@ public:
     QString displayLabel;
     QString displayFormat;
     // Lookup fields: the value of lookupResultField in the row of lookupDataset whose
-    // lookupKeyFields equal this dataset's keyFields (names separated by ';').
+    // lookupKeyFields equal this dataset's keyFields (names separated by ';'). The lookup
+    // dataset must live as long as this field (both belong to the same window).
     Dataset* lookupDataset = nullptr;
     QString keyFields;
     QString lookupKeyFields;

@@ -191,6 +191,7 @@ int ClientDataset::applyUpdates(int maxErrors)
             for (auto& r : rows_) if (r.get() == row) { revertRow(*r); break; }
             break;
         }
+        rebuild(); // before the next refusal is looked up: a cancelled new row is gone
     }
     rebuild();
     notifyDataChanged();

@@ -5,6 +5,9 @@
 
 #include <libpq-fe.h>
 
+#include <ctime>
+#include <limits>
+
 namespace tulva::platform {
 
 namespace {
@@ -47,6 +50,9 @@ Column describe(const Result& r, int c)
         if (mod >= 4) {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
+            // Whole numbers of up to 8 digits are integer fields, as both original drivers
+            // mapped them; wider ones and unconstrained NUMERIC stay exact decimals.
+            if (col.scale == 0 && col.precision <= 8) return {Conv::Int, FieldType::Integer, 0, col.precision, 0};
         }
         return col;
     }
@@ -64,6 +70,35 @@ int digits(const char* s, int n)
         v = v * 10 + (s[i] - '0');
     }
     return v;
+}
+
+// A wall-clock time of this computer's zone as a QDateTime. A local-time QDateTime asks the C
+// library for the zone at every value (tzset reads the zone file each time), which made reading
+// timestamps several times slower than the rest of a row. The offset comes from localtime_r,
+// which reads the zone once, and the value carries it: the same instant, the same wall time.
+QDateTime localStamp(const QDate& date, const QTime& time)
+{
+    const qint64 wall = (date.toJulianDay() - 2440588) * 86400LL + time.msecsSinceStartOfDay() / 1000;
+    const auto offsetAt = [](qint64 epoch) {
+        const time_t t = static_cast<time_t>(epoch);
+        tm local{};
+        if (!localtime_r(&t, &local)) return 0L;
+        return local.tm_gmtoff;
+    };
+    // Most stamps of a result fall on a few days: a day whose offset is the same at its start
+    // and its end has that offset all day.
+    static thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
+    static thread_local long cachedOffset = 0;
+    if (date.toJulianDay() == cachedDay) return QDateTime(date, time, Qt::OffsetFromUTC, static_cast<int>(cachedOffset));
+    const long first = offsetAt(wall);
+    const long offset = offsetAt(wall - first);
+    if (offset != offsetAt(wall - offset)) return QDateTime(date, time); // a gap or overlap of the zone
+    const qint64 midnight = (date.toJulianDay() - 2440588) * 86400LL;
+    if (offsetAt(midnight - offset) == offset && offsetAt(midnight + 86399 - offset) == offset) {
+        cachedDay = date.toJulianDay();
+        cachedOffset = offset;
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, static_cast<int>(offset));
 }
 
 // "YYYY-MM-DD[ HH:MM:SS[.ffffff]]" as the server writes it in ISO style; also "DD/MM/YYYY ..."
@@ -88,7 +123,14 @@ QDateTime parseStamp(QByteArrayView t, bool* ok)
     }
     const QDate date(y, mo, d);
     *ok = date.isValid() && time.isValid();
-    return QDateTime(date, time);
+    return *ok ? localStamp(date, time) : QDateTime();
+}
+
+QDate parseDate(QByteArrayView t)
+{
+    const char* s = t.data();
+    if (t.size() >= 10 && s[4] == '-' && s[7] == '-') return QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
+    return QDate::fromString(QString::fromLatin1(t), Qt::ISODate);
 }
 
 QVariant convertValue(const Result& r, int row, int c, const Column& col)
@@ -102,14 +144,12 @@ QVariant convertValue(const Result& r, int row, int c, const Column& col)
     case Conv::Int8: return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
     case Conv::Float: return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     case Conv::Numeric: {
-        const QString s = QString::fromLatin1(t);
-        if (auto cur = Currency::parse(s)) return QVariant::fromValue(*cur);
-        return s.toDouble();
+        if (auto cur = Currency::parse(QLatin1StringView(t.data(), t.size()))) return QVariant::fromValue(*cur);
+        return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     }
     case Conv::Date: {
-        bool ok = false;
-        const QDateTime dt = parseStamp(t, &ok);
-        return ok ? QVariant(dt.date()) : QVariant();
+        const QDate d = parseDate(t);
+        return d.isValid() ? QVariant(d) : QVariant();
     }
     case Conv::Time: return QTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
     case Conv::Timestamp: case Conv::OraDate: {
@@ -235,6 +275,30 @@ qint64 Query::execSql()
 
 void Query::openCursor()
 {
+    if (streamed_) {
+        prepare();
+        const Params params = boundParams(statement_->names());
+        std::vector<Column> cols;
+        std::vector<int> slotOf;
+        statement_->stream(params, [&](const Result& r) {
+            const int columns = r.columnCount();
+            if (cols.empty() && columns > 0) {
+                for (int c = 0; c < columns; ++c) {
+                    cols.push_back(describe(r, c));
+                    defineField(r.columnName(c), cols.back().type, cols.back().size, cols.back().precision, cols.back().scale);
+                }
+                endFieldDefs();
+                for (int c = 0; c < columns; ++c) slotOf.push_back(field(r.columnName(c)).slot());
+            }
+            for (int row = 0; row < r.rowCount(); ++row) {
+                std::vector<QVariant> values(slotCount());
+                for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+                addRow(std::move(values));
+            }
+        });
+        rowsAffected_ = static_cast<qint64>(rows_.size());
+        return;
+    }
     Result r = run();
     const int columns = r.columnCount();
     std::vector<Column> cols;

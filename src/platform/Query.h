@@ -77,6 +77,10 @@ public:
     void unprepare(); // drops the server's statement
     bool prepared() const { return statement_ && statement_->valid(); }
     qint64 execSql(); // for statements without rows; returns the rows affected
+    // Reads the rows one at a time as the server sends them (single-row mode) instead of
+    // receiving the whole result first: for results too large to hold twice in memory.
+    void setStreamed(bool on) { streamed_ = on; }
+    bool streamed() const { return streamed_; }
     qint64 rowsAffected() const { return rowsAffected_; }
 
     // Master-detail: parameters named as fields of the master's dataset take that row's values,
@@ -106,6 +110,7 @@ private:
     QString statementSql_;
     quint64 statementSerial_ = 0;
     qint64 rowsAffected_ = 0;
+    bool streamed_ = false;
     QPointer<DataSource> master_;
     QMetaObject::Connection masterLink_;
     QVariantList masterValues_;

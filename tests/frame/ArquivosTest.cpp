@@ -123,7 +123,7 @@ TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
 TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
 {
     EXPECT_TRUE(DllCarregavel(QStringLiteral("libqpdf.so.29")) || DllCarregavel(QStringLiteral("libz.so.1")));
-    EXPECT_FALSE(DllCarregavel(QStringLiteral("/nao/existe/PDFSplitMerge.so")));
+    EXPECT_FALSE(DllCarregavel(QStringLiteral("/nao/existe/libjuntapdf.so")));
     tulva::test::ScriptedUi ui;
     EXPECT_TRUE(RegistraDllsPDF(false).contains(QStringLiteral("qpdf")));
     EXPECT_TRUE(ui.messages().isEmpty());

@@ -1,5 +1,6 @@
 // The selection table: value types, and rows private to each database session.
 #include "frame/ClausulaIn.h"
+#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 #include "FrameTestSupport.h"
 
@@ -25,17 +26,20 @@ TEST(ClausulaIn, EachValueTypeGoesToItsColumnAndOthersAreRefused)
     GravaClausulaIn(*banco, 41, QDateTime(QDate(2024, 3, 1), QTime(10, 30)));
     GravaClausulaIn(*banco, 41, QStringLiteral("João"));
     GravaClausulaIn(*banco, 41, QByteArray("S\xe3o")); // 8-bit text of the system's code page
+    // A NUMERIC field's exact value, as a dataset hands it over.
+    GravaClausulaIn(*banco, 41, QVariant::fromValue(tulva::platform::Currency::fromUnits(1234567)));
     auto r = banco->exec(QStringLiteral(R"(
         SELECT numero, data, caracter FROM tulva.clausula_in WHERE chave = 41
          ORDER BY numero NULLS LAST, data NULLS LAST, caracter)"));
-    ASSERT_EQ(r.rowCount(), 7);
+    ASSERT_EQ(r.rowCount(), 8);
     EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 3.5);
     EXPECT_EQ(r.value(1, 0).toLongLong(), 12);
-    EXPECT_EQ(r.value(2, 0).toLongLong(), 9007199254740);
-    EXPECT_EQ(r.value(3, 1).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
-    EXPECT_EQ(r.value(4, 1).toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 30)));
-    EXPECT_EQ(r.value(5, 2).toString(), QStringLiteral("João"));
-    EXPECT_EQ(r.value(6, 2).toString(), QStringLiteral("São"));
+    EXPECT_DOUBLE_EQ(r.value(2, 0).toDouble(), 123.4567);
+    EXPECT_EQ(r.value(3, 0).toLongLong(), 9007199254740);
+    EXPECT_EQ(r.value(4, 1).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(r.value(5, 1).toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 30)));
+    EXPECT_EQ(r.value(6, 2).toString(), QStringLiteral("João"));
+    EXPECT_EQ(r.value(7, 2).toString(), QStringLiteral("São"));
 
     for (const QVariant& ruim : {QVariant(true), QVariant(), QVariant::fromValue(nullptr), QVariant(QStringList{})}) {
         try {
@@ -45,7 +49,7 @@ TEST(ClausulaIn, EachValueTypeGoesToItsColumnAndOthersAreRefused)
             EXPECT_EQ(e.message(), QStringLiteral("Tipo de dado inválido!"));
         }
     }
-    EXPECT_EQ(contaLinhas(*banco, 41), 7);
+    EXPECT_EQ(contaLinhas(*banco, 41), 8);
     LimpaClausulaIn(*banco, 41);
     EXPECT_EQ(contaLinhas(*banco, 41), 0);
 }

@@ -15,7 +15,7 @@ using namespace tulva::cob;
 
 namespace {
 
-TEST(Rotinas7, BuscaValor7GivesTextAndKeepsTheKeysType)
+TEST(Rotinas7, BuscaValor7GivesTextEmptyForANullColumnAndNullForNoRow)
 {
     auto banco = tulva::test::SessaoPreparada();
     banco->begin();
@@ -29,6 +29,11 @@ TEST(Rotinas7, BuscaValor7GivesTextAndKeepsTheKeysType)
     EXPECT_EQ(vazio.toString(), QString());
     EXPECT_TRUE(BuscaValor7(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"),
                             QStringLiteral("codigo_empresa"), 62).isNull());
+    // A number as the key of a text column reads as that column's text, as the product's SQL
+    // always compared them.
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET cgc = '12345' WHERE codigo_empresa = 61"));
+    EXPECT_EQ(BuscaValor7(*banco, QStringLiteral("tulva_fis.empresa"), QStringLiteral("ramo_atividade"),
+                          QStringLiteral("cgc"), 12345), QVariant(QStringLiteral("FRIG")));
     banco->rollback();
 }
 

@@ -251,3 +251,43 @@ TEST(RotinasDaBiblioteca, OverloadsWithoutAConnectionUseTheLibrarysOwn)
 }
 
 } // namespace
+
+#include <QFile>
+
+namespace {
+
+// The test login's password, from the cluster's password file.
+QString senhaDoOperador()
+{
+    QFile env(qEnvironmentVariable("TULVA_TEST_ENV"));
+    if (!env.open(QIODevice::ReadOnly)) return {};
+    QString passfile;
+    for (const QByteArray& linha : env.readAll().split('\n'))
+        if (linha.startsWith("TULVA_PASSFILE=")) passfile = QString::fromUtf8(linha.mid(15)).trimmed();
+    QFile arquivo(passfile);
+    if (!arquivo.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(arquivo.readAll()).trimmed().section(u':', 4);
+}
+
+TEST(SupervisorLogin, ConfirmsTypedCredentialsOnASecondConnectionAndReadsTheirFlag)
+{
+    auto banco = tulva::test::SessaoPreparada();
+    const QString senha = senhaDoOperador();
+    ASSERT_FALSE(senha.isEmpty());
+    EXPECT_TRUE(ConfirmaUsuario(*banco, QStringLiteral("OPERADOR"), senha));
+    EXPECT_FALSE(ConfirmaUsuario(*banco, QStringLiteral("OPERADOR"), senha + QStringLiteral("x")));
+    // No password typed: the stored one of the login never stands in for it.
+    EXPECT_FALSE(ConfirmaUsuario(*banco, QStringLiteral("OPERADOR"), QString()));
+    EXPECT_FALSE(ConfirmaUsuario(*banco, QString(), senha));
+    EXPECT_FALSE(ConfirmaUsuario(*banco, QStringLiteral("ninguem"), senha));
+
+    banco->begin();
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, libera_pedido_sem_sintegra)
+        VALUES (10, 'SUPERVISOR', 1))"));
+    EXPECT_EQ(PermissaoFuncionario(*banco, QStringLiteral("libera_pedido_sem_sintegra"), QStringLiteral(" supervisor ")).toInt(), 1);
+    EXPECT_TRUE(PermissaoFuncionario(*banco, QStringLiteral("libera_pedido_sem_sintegra")).isNull());
+    banco->rollback();
+}
+
+} // namespace

@@ -139,6 +139,9 @@ TEST_F(BulkAndProc, PreparedStatementInALoopAndAfterItsConnection)
     auto s = c.prepare("INSERT INTO public.cliente (codigo_cliente, nome) VALUES (:codigo, :nome)");
     for (int i = 1; i <= 200; ++i) s->execute({{"codigo", i}, {"nome", i % 2 ? QVariant() : QVariant(QString("C%1").arg(i))}});
     EXPECT_EQ(scalar("SELECT count(nome) FROM public.cliente").toInt(), 100);
+    c.execute("DEALLOCATE ALL"); // the session forgets its statements: the next run prepares again
+    s->execute({{"codigo", 201}, {"nome", "depois"}});
+    EXPECT_EQ(scalar("SELECT count(*) FROM public.cliente").toInt(), 201);
     db->close();
     EXPECT_FALSE(s->valid());
     EXPECT_THROW(s->execute({{"codigo", 1}, {"nome", "x"}}), DatabaseError);

@@ -126,9 +126,12 @@ TEST_F(ClientDatasetTest, RefusalsGoToTheReconcileHandler)
     EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "A-001");
     EXPECT_EQ(c->cds.changeCount(), 2);
 
-    // No limit: the good change is written and merged, the refused one cancelled by the handler.
+    // No limit: the good change is written and merged, the refused ones cancelled by the handler.
+    c->cds.append();
+    c->cds["sequencial_titulo"].setAsInteger(3); // a second refused new row
+    c->cds.post();
     c->cds.onReconcileError = [](ClientDataset&, const DatabaseError&, UpdateKind) { return ReconcileAction::Cancel; };
-    EXPECT_EQ(c->cds.applyUpdates(-1), 1);
+    EXPECT_EQ(c->cds.applyUpdates(-1), 2);
     EXPECT_EQ(scalar("SELECT numero_titulo FROM public.titulo WHERE sequencial_titulo = 1").toString(), "bom");
     EXPECT_FALSE(c->cds.updatesPending());
     EXPECT_EQ(c->cds.recordCount(), 3);
@@ -194,6 +197,9 @@ TEST_F(ClientDatasetTest, InMemoryWorkTable)
         m.post();
     }
     EXPECT_EQ(m["DescricaoProdutoPara"].asString(), "uma descri"); // cut to its 10 characters
+    m.append(); // only the defaults of onNewRecord: moving away cancels it
+    m.first();
+    EXPECT_EQ(m.recordCount(), 4);
     EXPECT_FALSE(m.updatesPending());
     m.setIndexFieldNames("ProdutoPara;AgruparMaterial");
     QList<int> order;
@@ -215,6 +221,59 @@ TEST_F(ClientDatasetTest, InMemoryWorkTable)
     m.close();
     m.open();
     EXPECT_EQ(m.fieldCount(), 7);
+}
+
+TEST(FieldText, ValuesAsTheLibraryWritesThem)
+{
+    registerCurrencyType();
+    struct Case { QVariant value; QString text; };
+    const std::vector<Case> cases = {
+        {QVariant(), ""},
+        {1234.5, "1234,5"},
+        {0.1 + 0.2, "0,3"},
+        {1e20, "100000000000000000000"},
+        {QVariant::fromValue(*Currency::parse("-0.05")), "-0,05"},
+        {qlonglong(9007199254740993LL), "9007199254740993"},
+        {QDate(2024, 2, 29), "29/02/2024"},
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0)), "29/02/2024"},
+        {QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), "29/02/2024 13:05:09"},
+        {true, "True"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(textOf(c.value), c.text) << c.text.toStdString();
+
+    struct Mask { QString mask; double value; QString text; };
+    const std::vector<Mask> masks = {
+        {"#,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,##0.00", -0.001, "0,00"},
+        {"#,##0.00", -1234.5, "-1.234,50"},
+        {",0.000", 12.3456, "12,346"},
+        {"0", 12.5, "13"},
+        {"###,###,###,##0.00", 0, "0,00"},
+    };
+    for (const Mask& m : masks) EXPECT_EQ(formatNumber(m.mask, m.value), m.text) << m.mask.toStdString();
+}
+
+TEST(GridAccess, AnyRowWithoutMovingTheCursor)
+{
+    MemDataset m;
+    m.addField("codigo", FieldType::Integer);
+    m.addField("data", FieldType::Date).displayFormat = "dd/mm/yyyy";
+    m.open();
+    for (int i = 1; i <= 3; ++i) {
+        m.append();
+        m["codigo"].setAsInteger(i * 10);
+        m["data"].setAsDate(QDate(2026, i, 1));
+        m.post();
+    }
+    m.first();
+    m.edit();
+    m["codigo"].setAsInteger(11);
+    EXPECT_EQ(m.valueAt(0, m["codigo"]).toInt(), 11); // the edit buffer of the current row
+    EXPECT_EQ(m.valueAt(2, m["codigo"]).toInt(), 30);
+    EXPECT_EQ(m["data"].displayText(m.valueAt(1, m["data"])), "01/02/2026");
+    EXPECT_FALSE(m.valueAt(3, m["codigo"]).isValid());
+    EXPECT_EQ(m.currentIndex(), 0);
+    EXPECT_EQ(m.state(), DatasetState::Edit);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST_F(QueryTest, TypedParametersAndFieldAccessorsKeepTheirValues)
     EXPECT_EQ(q["nulo"].asInteger(), 0);
     EXPECT_FALSE(q["nulo"].asDateTime().isValid());
     EXPECT_TRUE(q["sim"].asBoolean());
+    EXPECT_EQ(q["valor"].value().toDouble(), 9876543210123.45);
     EXPECT_EQ(q.field(0).name(), "texto");
     EXPECT_THROW(q["inexistente"], Error);
 }
@@ -133,6 +134,44 @@ TEST_F(QueryTest, ServerErrorsCarryTheirSqlStateAndLeaveTheQueryClosed)
     EXPECT_FALSE(q.active());
     q.bind("zero", 1).open();
     EXPECT_EQ(q["x"].asInteger(), 1);
+}
+
+TEST_F(QueryTest, NumericColumnsMapByPrecisionAndEmptyTextIsNull)
+{
+    Query q(*db);
+    q.setSql("SELECT 7::numeric(4) AS pequeno, 123456789::numeric(9) AS largo, 1.5::numeric AS livre, 'x'::varchar AS texto");
+    q.setCachedUpdates(true);
+    q.open();
+    EXPECT_EQ(q["pequeno"].type(), FieldType::Integer);
+    EXPECT_EQ(q["pequeno"].value().typeId(), QMetaType::Int);
+    EXPECT_EQ(q["largo"].type(), FieldType::Numeric);
+    EXPECT_EQ(q["largo"].asLargeInt(), 123456789);
+    EXPECT_EQ(q["livre"].asCurrency().toString(), "1.5");
+    q.edit();
+    q["texto"].setAsString("");
+    EXPECT_TRUE(q["texto"].isNull());
+    q.cancel();
+}
+
+TEST_F(QueryTest, StreamedQueryReadsTheSameRows)
+{
+    seed();
+    for (const bool streamed : {false, true}) {
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setSql("SELECT * FROM public.titulo WHERE codigo_cliente = :cliente ORDER BY 1");
+        q.bind("cliente", 10).open();
+        EXPECT_EQ(q.recordCount(), 2);
+        EXPECT_EQ(q["valor_titulo"].asString(), "100,1");
+        q.close();
+        q.bind("cliente", 99).open();
+        EXPECT_TRUE(q.isEmpty());
+        EXPECT_EQ(q.fieldCount(), 7); // the columns are known without rows
+        q.close();
+        q.setSql("SELECT 1 / (g - 3) AS x FROM generate_series(1, 5) g");
+        EXPECT_THROW(q.open(), DatabaseError);
+        EXPECT_FALSE(q.active());
+    }
 }
 
 TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)
