@@ -79,6 +79,12 @@ TEST_F(Componentes, ParametersAreListedPerOccurrenceAndBound)
     EXPECT_EQ(caixa->text(), QStringLiteral("1"));
     EXPECT_EQ(descricao->text(), QStringLiteral("Banco O'Neil"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
+
+    // Active runs the SQL once, with the values the entries hold, and stays off.
+    botao->setParam("EMPRESA", 2);
+    botao->setActive(true);
+    EXPECT_FALSE(botao->Active());
+    EXPECT_EQ(ui.texts(), QStringList{"SQL Executado com Sucesso !"});
 }
 
 TEST_F(Componentes, TypedKeyIsCheckedWhenTheBoxIsLeft)
