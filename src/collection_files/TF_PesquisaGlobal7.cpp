@@ -3,6 +3,7 @@
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/TCF_Global_Form7.h"
+#include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace tulva::cob {
@@ -31,7 +33,19 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(QWidget* parent) : LookupDialogBase(paren
     dsMain = new platform::DataSource(cdsMain, this);
     dsMain->setObjectName(QStringLiteral("dsMain"));
     cdsMain->afterOpen = [this](platform::Dataset&) { cdsMainAfterOpen(); };
+    DBGrid1 = new platform::DBGrid(Corpo);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setDataSource(dsMain);
+    Corpo->layout()->addWidget(DBGrid1);
+    DBGrid1->onTitleClick = [this](platform::DBGrid& grade, int coluna) {
+        if (platform::Field* campo = grade.gridModel()->fieldOf(coluna)) DBGrid1TitleClick(campo->name());
+    };
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 }
+
+void TF_PesquisaGlobal7::focaGrade() { DBGrid1->setFocus(); }
 
 void TF_PesquisaGlobal7::cdsMainAfterOpen()
 {

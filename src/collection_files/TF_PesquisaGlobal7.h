@@ -10,6 +10,7 @@ class ClientDataset;
 class Database;
 class DatasetProvider;
 class DataSource;
+class DBGrid;
 class Query;
 }
 
@@ -28,6 +29,7 @@ public:
     platform::DatasetProvider* dspMain = nullptr;
     platform::ClientDataset* cdsMain = nullptr;
     platform::DataSource* dsMain = nullptr;
+    platform::DBGrid* DBGrid1 = nullptr;
 
     // Shows the dialog modally: the value of column resultado (1-based) of the row chosen, or
     // Null when the user cancels. The caller's own parameters are bound with parametros.
@@ -42,6 +44,7 @@ public:
 protected:
     void localiza() override;
     void cdsMainAfterOpen();
+    void focaGrade() override;
 
 private:
     void reabre();

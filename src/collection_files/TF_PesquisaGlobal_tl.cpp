@@ -3,6 +3,7 @@
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/TCF_Global_Form7.h"
+#include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace tulva::cob {
@@ -38,7 +40,22 @@ TF_PesquisaGlobal_tl::TF_PesquisaGlobal_tl(QWidget* parent) : LookupDialogBase(p
         const platform::Field& campo = d.field(campoFiltro_);
         aceita = AceitaLinhaPesquisa(campo.value(), campo.type(), operadorFiltro_, valorFiltro_, caixaFiltro_);
     };
+    cxGrid1DBTableView1 = new platform::DBGrid(Corpo);
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->setReadOnly(true);
+    cxGrid1DBTableView1->setRowSelect(true);
+    cxGrid1DBTableView1->setAlternatingRowColors(true);
+    cxGrid1DBTableView1->setDataSource(dsPesquisa);
+    Corpo->layout()->addWidget(cxGrid1DBTableView1);
+    // Paged lists are ordered on the server by the column whose title was clicked (always
+    // ascending); in memory the rows are all there and stay in the order read.
+    cxGrid1DBTableView1->onTitleClick = [this](platform::DBGrid&, int coluna) {
+        if (coluna >= 0 && coluna < Campos.size()) OrdenacaoAlterada({Campos[coluna]});
+    };
+    connect(cxGrid1DBTableView1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 }
+
+void TF_PesquisaGlobal_tl::focaGrade() { cxGrid1DBTableView1->setFocus(); }
 
 void TF_PesquisaGlobal_tl::setConnection(platform::Database* banco) { qryPesquisa->setDatabase(banco); }
 
@@ -69,6 +86,15 @@ QVariant TF_PesquisaGlobal_tl::Open(const QString& sql, int resultado, const QSt
         qryPesquisa->setSql(MolduraPesquisa(sql, colunaOrdem));
     }
     reabre();
+    // One column per field, titled by the SQL's aliases in their order.
+    QList<platform::GridColumn> colunas;
+    for (int i = 0; i < cdsPesquisa->fieldCount(); ++i) {
+        platform::GridColumn c;
+        c.fieldName = cdsPesquisa->field(i).name();
+        c.title = i < Campos.size() ? Campos[i] : QString();
+        colunas << c;
+    }
+    cxGrid1DBTableView1->setColumns(colunas);
     preparaPainel(estilo, Campos, operadorPadrao, colunaPadrao);
     QVariant escolhido;
     if (platform::Dialogs::exec(*this) == QDialog::Accepted) {

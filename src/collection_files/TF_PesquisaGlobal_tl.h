@@ -11,6 +11,7 @@ class ClientDataset;
 class Database;
 class DatasetProvider;
 class DataSource;
+class DBGrid;
 class Query;
 }
 
@@ -29,6 +30,8 @@ public:
     platform::DatasetProvider* dsp = nullptr;
     platform::ClientDataset* cdsPesquisa = nullptr;
     platform::DataSource* dsPesquisa = nullptr;
+    // The table view of the lookup: row selection, no editing.
+    platform::DBGrid* cxGrid1DBTableView1 = nullptr;
 
     QString Select;
     QStringList Campos;
@@ -48,6 +51,7 @@ public:
 protected:
     void localiza() override;
     void Word_SearchChange() override;
+    void focaGrade() override;
 
 private:
     void reabre();

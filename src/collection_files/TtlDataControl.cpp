@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
+#include "platform/Query.h"
 #include "platform/Uncaught.h"
 
 #include <QAbstractButton>
@@ -109,9 +110,15 @@ void TtlDataControl::Delete()
 {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
     if (!platform::Messages::confirmacao(QStringLiteral("Deseja excluir registro?"))) return;
-    platform::Database& banco = Banco ? *Banco : Global_Library->DBXConnection;
-    platform::Transaction transacao(banco.connection());
+    platform::Database* banco = Banco;
+    if (!banco && MainTable->provider() && MainTable->provider()->dataset())
+        banco = MainTable->provider()->dataset()->database();
+    if (!banco) banco = &Global_Library->DBXConnection;
+    platform::Connection& conexao = banco->connection();
+    platform::Transaction transacao(conexao);
     try {
+        // Inside a caller's transaction the caller's isolation holds.
+        if (!transacao.nested()) conexao.execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
         MainTable->remove();
         MainTable->applyUpdates(0);
         transacao.commit();

@@ -1,6 +1,7 @@
 #include "collection_files/TtlFiltro.h"
 
 #include "frame/TCF_Global_Form7.h"
+#include "platform/DBControls.h"
 #include "platform/Dataset.h"
 #include "platform/DatabaseError.h"
 #include "platform/Uncaught.h"
@@ -67,7 +68,7 @@ void TtlFiltro::Clear()
     for (QObject* filho : children()) {
         // By exact class: a control derived from these keeps its own content.
         const std::type_info& classe = typeid(*filho);
-        if (classe == typeid(QLineEdit)) static_cast<QLineEdit*>(filho)->clear();
+        if (classe == typeid(QLineEdit) || classe == typeid(platform::TNumEdit)) static_cast<QLineEdit*>(filho)->clear();
         else if (classe == typeid(QDateEdit)) static_cast<QDateEdit*>(filho)->clear();
         else if (classe == typeid(QComboBox)) static_cast<QComboBox*>(filho)->setCurrentIndex(0);
     }

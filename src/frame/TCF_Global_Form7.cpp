@@ -25,7 +25,9 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TF_Global_Form(parent)
     auto* barra = static_cast<QHBoxLayout*>(Panel_ToolBar->layout());
     Panel_TopToolBar = new QWidget(Panel_ToolBar);
     Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->setFixedWidth(0);
     barra->insertWidget(0, Panel_TopToolBar);
+    barra->setStretchFactor(ToolBar1, 1);
     Bevel_Panel = new QFrame(this);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setFrameShape(QFrame::HLine);

@@ -4,11 +4,14 @@
 #include "collection_files/Pesquisa7.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TF_PesquisaGlobal_tl.h"
+#include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,6 +254,28 @@ TEST_F(PesquisaDialogo, PagedModeSearchesTheAliasOnTheServer)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
     ui.onModal([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_TRUE(d.Open(sql, 2, {}, 50).isNull());
+}
+
+TEST_F(PesquisaDialogo, KeysSearchFromTheBoxAndAcceptFromTheGrid)
+{
+    TF_PesquisaGlobal7& d = *F_PesquisaGlobal7;
+    ui.onModal([&](QDialog&) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), d.Word_Search);
+        EXPECT_FALSE(d.B_Localiza->isEnabled());
+        QTest::keyClicks(d.Word_Search, "silva");
+        EXPECT_TRUE(d.B_Localiza->isEnabled());
+        QTest::keyClick(d.Word_Search, Qt::Key_Return);
+        EXPECT_EQ(d.cdsMain->recordCount(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), d.DBGrid1);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(d.DBGrid1, Qt::Key_Down);
+        QTest::keyClick(d.DBGrid1, Qt::Key_Return);
+        return d.result();
+    });
+    EXPECT_EQ(d.Open(kLista, 2, "codigo", pgStyle::pgWordSearch, 3, 2), QVariant("SILVANA"));
 }
 
 } // namespace
