@@ -147,6 +147,8 @@ void DataAware::runExit()
 
 void DataAware::entered()
 {
+    // The focus coming back after a refused exit never really left: no second enter.
+    if (std::exchange(returning_, false)) return;
     if (onEnter) Guarded([&] { onEnter(*self_); });
 }
 
@@ -156,7 +158,10 @@ void DataAware::left(Qt::FocusReason reason)
     exiting_ = true;
     const bool ok = Guarded([&] { runExit(); });
     exiting_ = false;
-    if (!ok) keepFocus(self_);
+    if (!ok) {
+        returning_ = true;
+        keepFocus(self_);
+    }
 }
 
 DataAware* focusedDataControl()

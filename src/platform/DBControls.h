@@ -76,6 +76,7 @@ private:
     bool modified_ = false;
     bool loading_ = false;
     bool exiting_ = false;
+    bool returning_ = false; // the focus is being given back after a refused exit
 };
 
 // The data-aware control that has the focus, or nullptr.
