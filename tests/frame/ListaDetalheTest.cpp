@@ -2,10 +2,12 @@
 // updates, the close question, the program's rights and the read-only lock.
 #include "frame/TF_DetailGrid5.h"
 #include "frame/TF_EntryGrid2.h"
+#include "frame/TF_FiltroGlobal.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
+#include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
 #include "support/ScriptedUi.h"
@@ -14,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFormLayout>
 #include <QPushButton>
@@ -52,18 +57,25 @@ public:
     DBGrid* Grade;
 };
 
-// The list of products.
+// The list of products, in both generations.
+void ConfiguraLista(TF_EntryGrid2& l, Database& db)
+{
+    l.setObjectName("F_Produtos");
+    l.MainTable->setDatabase(&db);
+    l.MainTable->setSql("SELECT codigo, nome, preco FROM public.produto ORDER BY codigo");
+    l.UPD_MainTable->insertSql = "INSERT INTO public.produto (codigo, nome, preco) VALUES (:codigo, :nome, :preco)";
+    l.UPD_MainTable->modifySql = "UPDATE public.produto SET nome = :nome, preco = :preco WHERE codigo = :OLD_codigo";
+    l.UPD_MainTable->deleteSql = "DELETE FROM public.produto WHERE codigo = :OLD_codigo";
+}
+
 class TF_Produtos : public TF_EntryGrid5 {
 public:
-    explicit TF_Produtos(Database& db)
-    {
-        setObjectName("F_Produtos");
-        MainTable->setDatabase(&db);
-        MainTable->setSql("SELECT codigo, nome, preco FROM public.produto ORDER BY codigo");
-        UPD_MainTable->insertSql = "INSERT INTO public.produto (codigo, nome, preco) VALUES (:codigo, :nome, :preco)";
-        UPD_MainTable->modifySql = "UPDATE public.produto SET nome = :nome, preco = :preco WHERE codigo = :OLD_codigo";
-        UPD_MainTable->deleteSql = "DELETE FROM public.produto WHERE codigo = :OLD_codigo";
-    }
+    explicit TF_Produtos(Database& db) { ConfiguraLista(*this, db); }
+};
+
+class TF_Produtos2 : public TF_EntryGrid2 {
+public:
+    explicit TF_Produtos2(Database& db) { ConfiguraLista(*this, db); }
 };
 
 class ListaDetalheTest : public ::testing::Test {
@@ -328,6 +340,80 @@ TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
     EXPECT_EQ(saidas, QStringList({"", "Maminha"}));
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Maminha=1.00"}));
+}
+
+TEST(MontaCriterioTest, FieldsAreCheckedAndEveryValueIsBound)
+{
+    MemDataset lista;
+    lista.addField("nome", FieldType::String, 40);
+    lista.addField("preco", FieldType::Numeric);
+    lista.addField("validade", FieldType::Date);
+    lista.addCalcField("margem", FieldType::Float);
+    lista.open();
+    QVariantMap valores;
+    const QString sql = MontaCriterio({{"NOME", "Contendo", "o'a"}, {"preco", ">=", "1.234,5"}, {"validade", "<", "31/12/2026"},
+                                       {"nome", "Iniciado", "P"}, {"nome", "=", "x"}},
+                                      lista, valores);
+    EXPECT_EQ(sql, "UPPER(\"nome\"::text) LIKE '%' || UPPER(:filtro_1) || '%' AND \"preco\" >= :filtro_2"
+                   " AND \"validade\" < :filtro_3 AND UPPER(\"nome\"::text) LIKE UPPER(:filtro_4) || '%'"
+                   " AND UPPER(\"nome\") = UPPER(:filtro_5)");
+    EXPECT_EQ(valores["filtro_1"].toString(), "o'a");
+    EXPECT_EQ(valores["filtro_2"].value<Currency>().toString(), "1234.5");
+    EXPECT_EQ(valores["filtro_3"].toDate(), QDate(2026, 12, 31));
+
+    // Only the query's own columns, only the dialog's operators, only values the field can hold.
+    const CriterioFiltro recusados[] = {
+        {"nome\" = '' OR 1=1 --", "=", "x"}, {"margem", "=", "1"}, {"inexistente", "=", "1"},
+        {"nome", "; DROP TABLE x", "1"}, {"preco", "=", "caro"}, {"validade", "=", "ontem"},
+    };
+    for (const CriterioFiltro& c : recusados) {
+        QVariantMap v;
+        EXPECT_THROW(MontaCriterio({c}, lista, v), Error) << c.campo.toStdString() << " " << c.operador.toStdString();
+    }
+    EXPECT_EQ(MontaFiltro("SELECT 1", "", "", ""), "SELECT 1");
+}
+
+TEST_F(ListaDetalheTest, TheFilterDialogRebuildsTheListKeepingOrderAndExtraCondition)
+{
+    db.connection().execute("INSERT INTO public.produto VALUES (3, 'Maminha', 45.00), (4, 'Fraldinha', 39.90)");
+    TF_Produtos2 l(db);
+    l.show();
+    // Title clicks order the list, and the order is remembered for the filter.
+    l.Grid->horizontalHeader()->sectionClicked(2);
+    l.Grid->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(l.MainTable->field("nome").asString(), "Picanha");
+    EXPECT_EQ(l.ULTIMO_ORDER_BY_Filtro, "\"preco\" DESC /* ORDER DESC */");
+
+    ui.onModal([](QDialog& d) {
+        auto& f = static_cast<TF_FiltroGlobal&>(d);
+        f.ComboCampo->setCurrentIndex(f.ComboCampo->findData("nome"));
+        f.ComboOperador->setCurrentText("Contendo");
+        f.edValor->setText("nha");
+        f.B_Adiciona->click();
+        f.ComboCampo->setCurrentIndex(f.ComboCampo->findData("preco"));
+        f.ComboOperador->setCurrentText("<");
+        f.edValor->setText("caro");
+        f.B_Adiciona->click(); // refused at once, not added
+        f.B_OK->click();
+        return d.result();
+    });
+    l.B_Filtro->click();
+    EXPECT_EQ(ui.texts().size(), 1);
+    QStringList mostrados;
+    for (l.MainTable->first(); !l.MainTable->eof(); l.MainTable->next()) mostrados << l.MainTable->field("nome").asString();
+    EXPECT_EQ(mostrados, QStringList({"Picanha", "Maminha", "Fraldinha"}));
+
+    // A search of the window adds its own condition to the criterion and the order.
+    l.AplicaFiltro("preco < :teto", {{"teto", 50}});
+    mostrados.clear();
+    for (l.MainTable->first(); !l.MainTable->eof(); l.MainTable->next()) mostrados << l.MainTable->field("nome").asString();
+    EXPECT_EQ(mostrados, QStringList({"Maminha", "Fraldinha"}));
+
+    // A cancelled dialog changes nothing.
+    const QString antes = l.MainTable->sql();
+    ui.onModal([](QDialog& d) { static_cast<TF_FiltroGlobal&>(d).B_Cancela->click(); return d.result(); });
+    l.B_Filtro->click();
+    EXPECT_EQ(l.MainTable->sql(), antes);
 }
 
 } // namespace
