@@ -225,6 +225,23 @@ TEST_F(DBControlsTest, EnterAndExitHandlersRunWithTheValueStoredAndAnAbortKeepsT
     EXPECT_EQ(eventos.size(), antes);
 }
 
+TEST_F(DBControlsTest, TypingIntoAnEmptyDatasetStartsARowAndKeepsWhatWasTyped)
+{
+    tabela.close();
+    tabela.open();
+    QTest::keyClicks(edtNome, "Cupim");
+    EXPECT_EQ(tabela.state(), DatasetState::Insert);
+    EXPECT_EQ(edtNome->text(), "Cupim");
+    tabela.post();
+    EXPECT_EQ(tabela.recordCount(), 1);
+    EXPECT_EQ(tabela["NOME"].asString(), "Cupim");
+
+    // A control bound to nothing is a plain control.
+    DBEdit solto;
+    QTest::keyClicks(&solto, "livre");
+    EXPECT_EQ(solto.text(), "livre");
+}
+
 TEST_F(DBControlsTest, ARowThatCannotBeEditedShowsItsValueAgain)
 {
     tabela["NOME"].readOnly = true;
