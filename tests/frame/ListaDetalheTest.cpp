@@ -10,6 +10,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 
@@ -312,6 +313,16 @@ TEST_F(ListaDetalheTest, TheProgramsRightsShapeTheListAndLockTheDetail)
     });
     detalhe.NovoRegistro(*lista->MainTable);
     EXPECT_EQ(lista->MainTable->recordCount(), 2);
+
+    // Consulting locks the window whatever the rights.
+    ui.onModal([&](QDialog&) {
+        EXPECT_TRUE(detalhe.SomenteLeitura());
+        EXPECT_FALSE(detalhe.SaveObjectsNow);
+        EXPECT_FALSE(detalhe.B_Grava->isEnabled());
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Browse);
+        return QDialog::Rejected;
+    });
+    detalhe.ConsultaRegistro(*lista->MainTable);
 }
 
 TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
@@ -414,6 +425,35 @@ TEST_F(ListaDetalheTest, TheFilterDialogRebuildsTheListKeepingOrderAndExtraCondi
     ui.onModal([](QDialog& d) { static_cast<TF_FiltroGlobal&>(d).B_Cancela->click(); return d.result(); });
     l.B_Filtro->click();
     EXPECT_EQ(l.MainTable->sql(), antes);
+}
+
+// The preview as a person would see it: the texts of each page.
+class PreviewCapturado : public PrintServices {
+public:
+    PreviewCapturado() { setPrintServices(this); }
+    ~PreviewCapturado() override { setPrintServices(nullptr); }
+    bool choosePrinter(PrinterChoice&, bool) override { return false; }
+    std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption, bool) override
+    {
+        titulo = caption;
+        if (auto* r = dynamic_cast<const RenderedReport*>(&pages)) textos = r->pageTexts(0);
+        return std::nullopt;
+    }
+    QString titulo;
+    QStringList textos;
+};
+
+TEST_F(ListaDetalheTest, PrintListsTheGridAsItShowsIt)
+{
+    PreviewCapturado preview;
+    lista->setWindowTitle("Produtos");
+    lista->MainTable->field("preco").displayFormat = "#,##0.00";
+    lista->Grid->setColumns({{"nome", "Produto"}, {"preco", "Preço"}});
+    lista->B_Print->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(preview.titulo, "Listagem Produtos");
+    for (const QString& t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
+        EXPECT_TRUE(preview.textos.contains(t)) << t.toStdString() << " in " << preview.textos.join("|").toStdString();
 }
 
 } // namespace
