@@ -216,6 +216,19 @@ TEST_F(DBControlsTest, EnterAndExitHandlersRunWithTheValueStoredAndAnAbortKeepsT
     EXPECT_EQ(eventos.last(), "exit Picanha!1234");
     EXPECT_EQ(QApplication::focusWidget(), edtNome);
 
+    // Leaving a numeric edit with a value out of its range runs OnOutOfRange.
+    int foraDaFaixa = 0;
+    valor->MinValue = 0;
+    valor->MaxValue = 100;
+    valor->OnOutOfRange = [&](TNumEdit& e) { foraDaFaixa += e.Value() > 100; };
+    edtNome->selectAll();
+    QTest::keyClicks(edtNome, "Cupim");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "150");
+    edtNome->setFocus();
+    EXPECT_EQ(foraDaFaixa, 1);
+
     // Switching to another window is not leaving the control.
     const int antes = eventos.size();
     QWidget outra;
