@@ -190,6 +190,32 @@ TEST_F(ListaDetalheTest, ARefusedSaveRollsBackAndLeavesTheRowPendingInEditToBeCo
     EXPECT_FALSE(lista->MainTable->updatesPending());
 }
 
+TEST_F(ListaDetalheTest, NewSavesTheRowThenStartsAnotherAndRunsTheShowStepAgain)
+{
+    struct Detalhe : TF_ProdutoDetalhe {
+        using TF_ProdutoDetalhe::TF_ProdutoDetalhe;
+        int mostrou = 0;
+        void FormShow() override { ++mostrou; }
+    };
+    Detalhe detalhe(*lista->MainTable);
+    ui.onModal([&](QDialog&) {
+        EXPECT_EQ(detalhe.mostrou, 1);
+        lista->MainTable->field("codigo").setValue(3);
+        Digita(detalhe, "Cupim", "20");
+        detalhe.B_Novo->click();
+        EXPECT_EQ(detalhe.mostrou, 2);
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Insert);
+        EXPECT_EQ(detalhe.edtNome->text(), "");
+        lista->MainTable->field("codigo").setValue(4);
+        Digita(detalhe, "Acem", "15");
+        detalhe.B_Grava->click();
+        return QDialog::Accepted;
+    });
+    detalhe.NovoRegistro(*lista->MainTable);
+    EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Cupim=20.00", "Acem=15.00"}));
+    EXPECT_FALSE(lista->MainTable->updatesPending());
+}
+
 TEST_F(ListaDetalheTest, DeletingCommitsAndARefusedDeleteGivesTheRowBack)
 {
     db.connection().execute("INSERT INTO public.pedido_item VALUES (2)");
