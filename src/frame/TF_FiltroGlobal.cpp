@@ -34,6 +34,17 @@ bool Texto(const platform::Field& f)
         || f.type() == platform::FieldType::Unknown;
 }
 
+bool Numero(const platform::Field& f)
+{
+    switch (f.type()) {
+    case platform::FieldType::Integer: case platform::FieldType::LargeInt: case platform::FieldType::Float:
+    case platform::FieldType::Numeric: case platform::FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QStringList OperadoresFiltro()
@@ -64,7 +75,9 @@ QString MontaCriterio(const QList<CriterioFiltro>& criterios, const platform::Da
             valores.insert(param, c.valor.trimmed());
         } else {
             // The value is read by the field's own rules (decimal comma, dd/MM/yyyy) and bound typed.
-            const QVariant v = f.convert(c.valor.trimmed());
+            QString texto = c.valor.trimmed();
+            if (Numero(f) && texto.contains(u',')) texto.remove(u'.'); // thousands separators of the local format
+            const QVariant v = f.convert(texto);
             if (!v.isValid()) throw platform::Error(QStringLiteral("Valor vazio para o campo %1 no filtro").arg(f.name()));
             partes << QStringLiteral("%1 %2 :%3").arg(coluna, op, param);
             valores.insert(param, v);
@@ -104,6 +117,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent)
     linha->addWidget(ComboCampo);
     linha->addWidget(ComboOperador);
     linha->addWidget(edValor, 1);
+    B_Adiciona->setAutoDefault(false);
+    B_Limpa->setAutoDefault(false);
     linha->addWidget(B_Adiciona);
     linha->addWidget(B_Limpa);
     corpo->addLayout(linha);

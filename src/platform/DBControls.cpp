@@ -67,6 +67,7 @@ Field* DataAware::field() const
 
 void DataAware::reload()
 {
+    if (entering_) return;
     loading_ = true;
     try {
         loadValue(field());
@@ -87,6 +88,7 @@ void DataAware::recordChanged(Field* f)
 bool DataAware::edited()
 {
     if (loading_) return false;
+    if (!source_ || field_.isEmpty()) return false; // not bound: a plain control
     Field* f = field();
     const bool refused = !f || f->readOnly || f->kind() != FieldKind::Data || !source_->enabled;
     if (refused) {
@@ -99,17 +101,18 @@ bool DataAware::edited()
             reload();
             return false;
         }
-        // Entering edit shows the row afresh; what the user typed must survive it.
-        loading_ = true;
+        // Entering edit may show the row afresh (an empty dataset inserts one); what the user
+        // has just typed must survive it.
+        entering_ = true;
         try {
             source_->edit();
         } catch (const std::exception& e) {
-            loading_ = false;
+            entering_ = false;
             reload();
             ReportUncaught(e);
             return false;
         }
-        loading_ = false;
+        entering_ = false;
     }
     modified_ = true;
     if (onChange) Guarded([&] { onChange(*self_); });
@@ -147,6 +150,8 @@ void DataAware::runExit()
 
 void DataAware::entered()
 {
+    // The focus coming back after a refused exit never really left: no second enter.
+    if (std::exchange(returning_, false)) return;
     if (onEnter) Guarded([&] { onEnter(*self_); });
 }
 
@@ -156,7 +161,10 @@ void DataAware::left(Qt::FocusReason reason)
     exiting_ = true;
     const bool ok = Guarded([&] { runExit(); });
     exiting_ = false;
-    if (!ok) keepFocus(self_);
+    if (!ok) {
+        returning_ = true;
+        keepFocus(self_);
+    }
 }
 
 DataAware* focusedDataControl()

@@ -2,18 +2,24 @@
 // updates, the close question, the program's rights and the read-only lock.
 #include "frame/TF_DetailGrid5.h"
 #include "frame/TF_EntryGrid2.h"
+#include "frame/TF_FiltroGlobal.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
+#include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFormLayout>
 #include <QPushButton>
@@ -52,18 +58,25 @@ public:
     DBGrid* Grade;
 };
 
-// The list of products.
+// The list of products, in both generations.
+void ConfiguraLista(TF_EntryGrid2& l, Database& db)
+{
+    l.setObjectName("F_Produtos");
+    l.MainTable->setDatabase(&db);
+    l.MainTable->setSql("SELECT codigo, nome, preco FROM public.produto ORDER BY codigo");
+    l.UPD_MainTable->insertSql = "INSERT INTO public.produto (codigo, nome, preco) VALUES (:codigo, :nome, :preco)";
+    l.UPD_MainTable->modifySql = "UPDATE public.produto SET nome = :nome, preco = :preco WHERE codigo = :OLD_codigo";
+    l.UPD_MainTable->deleteSql = "DELETE FROM public.produto WHERE codigo = :OLD_codigo";
+}
+
 class TF_Produtos : public TF_EntryGrid5 {
 public:
-    explicit TF_Produtos(Database& db)
-    {
-        setObjectName("F_Produtos");
-        MainTable->setDatabase(&db);
-        MainTable->setSql("SELECT codigo, nome, preco FROM public.produto ORDER BY codigo");
-        UPD_MainTable->insertSql = "INSERT INTO public.produto (codigo, nome, preco) VALUES (:codigo, :nome, :preco)";
-        UPD_MainTable->modifySql = "UPDATE public.produto SET nome = :nome, preco = :preco WHERE codigo = :OLD_codigo";
-        UPD_MainTable->deleteSql = "DELETE FROM public.produto WHERE codigo = :OLD_codigo";
-    }
+    explicit TF_Produtos(Database& db) { ConfiguraLista(*this, db); }
+};
+
+class TF_Produtos2 : public TF_EntryGrid2 {
+public:
+    explicit TF_Produtos2(Database& db) { ConfiguraLista(*this, db); }
 };
 
 class ListaDetalheTest : public ::testing::Test {
@@ -174,6 +187,32 @@ TEST_F(ListaDetalheTest, ARefusedSaveRollsBackAndLeavesTheRowPendingInEditToBeCo
     EXPECT_EQ(ui.messages()[1].text, "Estoque fechado");
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Cupim=10.00"}));
+    EXPECT_FALSE(lista->MainTable->updatesPending());
+}
+
+TEST_F(ListaDetalheTest, NewSavesTheRowThenStartsAnotherAndRunsTheShowStepAgain)
+{
+    struct Detalhe : TF_ProdutoDetalhe {
+        using TF_ProdutoDetalhe::TF_ProdutoDetalhe;
+        int mostrou = 0;
+        void FormShow() override { ++mostrou; }
+    };
+    Detalhe detalhe(*lista->MainTable);
+    ui.onModal([&](QDialog&) {
+        EXPECT_EQ(detalhe.mostrou, 1);
+        lista->MainTable->field("codigo").setValue(3);
+        Digita(detalhe, "Cupim", "20");
+        detalhe.B_Novo->click();
+        EXPECT_EQ(detalhe.mostrou, 2);
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Insert);
+        EXPECT_EQ(detalhe.edtNome->text(), "");
+        lista->MainTable->field("codigo").setValue(4);
+        Digita(detalhe, "Acem", "15");
+        detalhe.B_Grava->click();
+        return QDialog::Accepted;
+    });
+    detalhe.NovoRegistro(*lista->MainTable);
+    EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Cupim=20.00", "Acem=15.00"}));
     EXPECT_FALSE(lista->MainTable->updatesPending());
 }
 
@@ -300,6 +339,16 @@ TEST_F(ListaDetalheTest, TheProgramsRightsShapeTheListAndLockTheDetail)
     });
     detalhe.NovoRegistro(*lista->MainTable);
     EXPECT_EQ(lista->MainTable->recordCount(), 2);
+
+    // Consulting locks the window whatever the rights.
+    ui.onModal([&](QDialog&) {
+        EXPECT_TRUE(detalhe.SomenteLeitura());
+        EXPECT_FALSE(detalhe.SaveObjectsNow);
+        EXPECT_FALSE(detalhe.B_Grava->isEnabled());
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Browse);
+        return QDialog::Rejected;
+    });
+    detalhe.ConsultaRegistro(*lista->MainTable);
 }
 
 TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
@@ -328,6 +377,109 @@ TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
     EXPECT_EQ(saidas, QStringList({"", "Maminha"}));
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Maminha=1.00"}));
+}
+
+TEST(MontaCriterioTest, FieldsAreCheckedAndEveryValueIsBound)
+{
+    MemDataset lista;
+    lista.addField("nome", FieldType::String, 40);
+    lista.addField("preco", FieldType::Numeric);
+    lista.addField("validade", FieldType::Date);
+    lista.addCalcField("margem", FieldType::Float);
+    lista.open();
+    QVariantMap valores;
+    const QString sql = MontaCriterio({{"NOME", "Contendo", "o'a"}, {"preco", ">=", "1.234,5"}, {"validade", "<", "31/12/2026"},
+                                       {"nome", "Iniciado", "P"}, {"nome", "=", "x"}},
+                                      lista, valores);
+    EXPECT_EQ(sql, "UPPER(\"nome\"::text) LIKE '%' || UPPER(:filtro_1) || '%' AND \"preco\" >= :filtro_2"
+                   " AND \"validade\" < :filtro_3 AND UPPER(\"nome\"::text) LIKE UPPER(:filtro_4) || '%'"
+                   " AND UPPER(\"nome\") = UPPER(:filtro_5)");
+    EXPECT_EQ(valores["filtro_1"].toString(), "o'a");
+    EXPECT_EQ(valores["filtro_2"].value<Currency>().toString(), "1234.5");
+    EXPECT_EQ(valores["filtro_3"].toDate(), QDate(2026, 12, 31));
+
+    // Only the query's own columns, only the dialog's operators, only values the field can hold.
+    const CriterioFiltro recusados[] = {
+        {"nome\" = '' OR 1=1 --", "=", "x"}, {"margem", "=", "1"}, {"inexistente", "=", "1"},
+        {"nome", "; DROP TABLE x", "1"}, {"preco", "=", "caro"}, {"validade", "=", "ontem"},
+    };
+    for (const CriterioFiltro& c : recusados) {
+        QVariantMap v;
+        EXPECT_THROW(MontaCriterio({c}, lista, v), Error) << c.campo.toStdString() << " " << c.operador.toStdString();
+    }
+    EXPECT_EQ(MontaFiltro("SELECT 1", "", "", ""), "SELECT 1");
+}
+
+TEST_F(ListaDetalheTest, TheFilterDialogRebuildsTheListKeepingOrderAndExtraCondition)
+{
+    db.connection().execute("INSERT INTO public.produto VALUES (3, 'Maminha', 45.00), (4, 'Fraldinha', 39.90)");
+    TF_Produtos2 l(db);
+    l.show();
+    // Title clicks order the list, and the order is remembered for the filter.
+    l.Grid->horizontalHeader()->sectionClicked(2);
+    l.Grid->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(l.MainTable->field("nome").asString(), "Picanha");
+    EXPECT_EQ(l.ULTIMO_ORDER_BY_Filtro, "\"preco\" DESC /* ORDER DESC */");
+
+    ui.onModal([](QDialog& d) {
+        auto& f = static_cast<TF_FiltroGlobal&>(d);
+        f.ComboCampo->setCurrentIndex(f.ComboCampo->findData("nome"));
+        f.ComboOperador->setCurrentText("Contendo");
+        f.edValor->setText("nha");
+        f.B_Adiciona->click();
+        f.ComboCampo->setCurrentIndex(f.ComboCampo->findData("preco"));
+        f.ComboOperador->setCurrentText("<");
+        f.edValor->setText("caro");
+        f.B_Adiciona->click(); // refused at once, not added
+        f.B_OK->click();
+        return d.result();
+    });
+    l.B_Filtro->click();
+    EXPECT_EQ(ui.texts().size(), 1);
+    QStringList mostrados;
+    for (l.MainTable->first(); !l.MainTable->eof(); l.MainTable->next()) mostrados << l.MainTable->field("nome").asString();
+    EXPECT_EQ(mostrados, QStringList({"Picanha", "Maminha", "Fraldinha"}));
+
+    // A search of the window adds its own condition to the criterion and the order.
+    l.AplicaFiltro("preco < :teto", {{"teto", 50}});
+    mostrados.clear();
+    for (l.MainTable->first(); !l.MainTable->eof(); l.MainTable->next()) mostrados << l.MainTable->field("nome").asString();
+    EXPECT_EQ(mostrados, QStringList({"Maminha", "Fraldinha"}));
+
+    // A cancelled dialog changes nothing.
+    const QString antes = l.MainTable->sql();
+    ui.onModal([](QDialog& d) { static_cast<TF_FiltroGlobal&>(d).B_Cancela->click(); return d.result(); });
+    l.B_Filtro->click();
+    EXPECT_EQ(l.MainTable->sql(), antes);
+}
+
+// The preview as a person would see it: the texts of each page.
+class PreviewCapturado : public PrintServices {
+public:
+    PreviewCapturado() { setPrintServices(this); }
+    ~PreviewCapturado() override { setPrintServices(nullptr); }
+    bool choosePrinter(PrinterChoice&, bool) override { return false; }
+    std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption, bool) override
+    {
+        titulo = caption;
+        if (auto* r = dynamic_cast<const RenderedReport*>(&pages)) textos = r->pageTexts(0);
+        return std::nullopt;
+    }
+    QString titulo;
+    QStringList textos;
+};
+
+TEST_F(ListaDetalheTest, PrintListsTheGridAsItShowsIt)
+{
+    PreviewCapturado preview;
+    lista->setWindowTitle("Produtos");
+    lista->MainTable->field("preco").displayFormat = "#,##0.00";
+    lista->Grid->setColumns({{"nome", "Produto"}, {"preco", "Preço"}});
+    lista->B_Print->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(preview.titulo, "Listagem Produtos");
+    for (const QString& t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
+        EXPECT_TRUE(preview.textos.contains(t)) << t.toStdString() << " in " << preview.textos.join("|").toStdString();
 }
 
 } // namespace
