@@ -275,6 +275,17 @@ QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna
 
 QVariant PermissaoFuncionario(const QString& coluna) { return PermissaoFuncionario(Data_Base(), coluna); }
 
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario)
+{
+    if (!casa(kNome, coluna.trimmed()))
+        throw platform::Error(QStringLiteral("Nome de permissão inválido: \"%1\"").arg(coluna));
+    return banco.scalar(QStringLiteral(R"(
+        SELECT %1 FROM tulva_rh.funcionario
+         WHERE upper(trim(username)) = upper(trim(:usuario))
+         ORDER BY codigo_funcionario
+         LIMIT 1)").arg(coluna.trimmed()), {{QStringLiteral("usuario"), usuario}});
+}
+
 bool VerificaPermissaoCTe(platform::Connection& banco)
 {
     const QVariant permite = PermissaoFuncionario(banco, QStringLiteral("cte_permitir_faturar"));

@@ -96,6 +96,9 @@ bool ExisteHomologacaoBoleto(platform::Connection& banco, double contaCorrente, 
 // name.
 QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna);
 QVariant PermissaoFuncionario(const QString& coluna);
+// The same flag of another login (the supervisor a login confirmation authenticated): the row
+// whose USERNAME, trimmed, is that login (any case).
+QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna, const QString& usuario);
 // Whether the user may issue a CT-e (CTE_PERMITIR_FATURAR, allowed when it is not set). When it
 // is 0 the user is warned; the caller then stops without a further message.
 bool VerificaPermissaoCTe(platform::Connection& banco);

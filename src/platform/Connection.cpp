@@ -311,6 +311,48 @@ std::unique_ptr<Connection> Connection::openAnother() const
     return std::unique_ptr<Connection>(new Connection(conn, true));
 }
 
+std::unique_ptr<Connection> Connection::openAs(const QString& user, const QString& password) const
+{
+    const QString refused = QStringLiteral("login de %1 não confirmado").arg(user);
+    // libpq reads an empty value as "not given" and would then look for a stored password.
+    if (user.isEmpty() || password.isEmpty()) throw DatabaseError(QStringLiteral("28P01"), refused);
+    PQconninfoOption* options = PQconninfo(conn_);
+    if (!options) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
+    const QByteArray u = user.toUtf8();
+    const QByteArray pw = password.toUtf8();
+    std::vector<const char*> keys, values;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        const QByteArray keyword(o->keyword);
+        if (!o->val || !*o->val || keyword == "client_encoding" || keyword == "user" || keyword == "password"
+            || keyword == "passfile" || keyword == "service")
+            continue;
+        keys.push_back(o->keyword);
+        values.push_back(o->val);
+    }
+    for (auto [key, value] : {std::pair{"user", u.constData()}, {"password", pw.constData()},
+                              {"client_encoding", "UTF8"}}) {
+        keys.push_back(key);
+        values.push_back(value);
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    PQconninfoFree(options);
+    if (!conn) throw DatabaseError(QStringLiteral("08001"), QStringLiteral("sem memória para a conexão"));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = scrub(QString::fromUtf8(PQerrorMessage(conn)), password);
+        PQfinish(conn);
+        throw DatabaseError(QStringLiteral("28P01"), refused + QStringLiteral(": ") + message.trimmed());
+    }
+    // Trust or peer authentication lets a login in whatever the password: it confirms nothing.
+    if (!PQconnectionUsedPassword(conn)) {
+        PQfinish(conn);
+        throw DatabaseError(QStringLiteral("28P01"), refused + QStringLiteral(": o servidor não pediu a senha"));
+    }
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+    return std::unique_ptr<Connection>(new Connection(conn, true));
+}
+
 Result Connection::exec(const QString& sql, const Params& params)
 {
     const ParsedSql parsed = parseSql(sql);

@@ -116,6 +116,13 @@ public:
     // A new connection of our own to the same server and database with the same login as this
     // one (libpq's record of how this one was opened, password included, never shown).
     std::unique_ptr<Connection> openAnother() const;
+    // A new connection to the same server and database as this one under another login, the
+    // user name and password taken exactly as given. It confirms that the password is right for
+    // that user: an empty password is refused before connecting, no password file or
+    // environment password stands in for it, and a server that let the login in without asking
+    // for a password is refused too. Failures throw DatabaseError (SQLSTATE 28P01 for a login
+    // that was not confirmed) without the password in the text.
+    std::unique_ptr<Connection> openAs(const QString& user, const QString& password) const;
 
     ~Connection();
     Connection(const Connection&) = delete;
