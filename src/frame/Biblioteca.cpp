@@ -8,6 +8,7 @@
 #include "frame/TF_PesquisaGlobal2.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TF_PesquisaGlobal5Report.h"
+#include "frame/Traducao.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
 
@@ -58,6 +59,7 @@ void IniciaBiblioteca()
     if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
+    InstalaTradutor();
 }
 
 QStringList LeParametrosSessao(platform::Connection& connection)
@@ -122,6 +124,7 @@ void FinalizaBiblioteca()
     libera(F_PesquisaGlobal5);
     libera(F_Erro);
     libera(DataModule_Library);
+    RemoveTradutor();
 }
 
 void DescarregaBiblioteca()

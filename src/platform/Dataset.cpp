@@ -498,6 +498,31 @@ QVariant Dataset::oldValueOf(const Field& f) const
     }
 }
 
+QVariant Dataset::valueAt(int row, const Field& f) const
+{
+    if (row < 0 || row >= static_cast<int>(view_.size())) return {};
+    const Row& r = *view_[row];
+    if (f.kind() == FieldKind::Lookup) {
+        if (!f.lookupDataset) return {};
+        QVariantList keys;
+        for (Field* k : fieldList(f.keyFields)) keys << (k->slot_ < 0 ? QVariant() : r.values[k->slot_]);
+        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
+    }
+    if (f.slot_ < 0) return {};
+    return r.values[f.slot_];
+}
+
+Bookmark Dataset::bookmarkAt(int row) const
+{
+    return row < 0 || row >= static_cast<int>(view_.size()) ? 0 : view_[row]->id;
+}
+
+int Dataset::insertPosition() const
+{
+    if (state_ != DatasetState::Insert) return -1;
+    return appending_ || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
+}
+
 void Dataset::setValueOf(Field& f, const QVariant& value)
 {
     if (f.kind() == FieldKind::Lookup) throw Error(QStringLiteral("O campo %1 é de consulta e não pode ser alterado").arg(f.name()));
@@ -820,6 +845,7 @@ void Dataset::beginInsert(bool append)
     }
     buffer_.assign(slots_, QVariant());
     editRow_ = nullptr;
+    appending_ = append || cur_ < 0;
     state_ = DatasetState::Insert;
     modified_ = false;
     try {

@@ -319,20 +319,25 @@ QByteArray Field::asBytes() const
     return asString().toUtf8();
 }
 
-QString Field::displayText() const
+QString Field::displayText() const { return displayText(value()); }
+
+QString Field::displayText(const QVariant& v) const
 {
-    const QVariant v = value();
     if (!v.isValid() || v.isNull()) return {};
     if (!displayFormat.isEmpty()) {
         switch (type_) {
         case FieldType::Float: case FieldType::Numeric: case FieldType::Currency:
-        case FieldType::Integer: case FieldType::LargeInt:
-            return formatNumber(displayFormat, asFloat());
+        case FieldType::Integer: case FieldType::LargeInt: {
+            if (isCurrency(v)) return formatNumber(displayFormat, v.value<Currency>().toDouble());
+            const double d = v.typeId() == QMetaType::QString ? parseDecimal(v.toString()).value_or(0) : v.toDouble();
+            return formatNumber(displayFormat, d);
+        }
         case FieldType::Date: case FieldType::DateTime: {
             QString f = displayFormat;
             f.replace(QStringLiteral("mm/"), QStringLiteral("MM/")).replace(QStringLiteral("/mm"), QStringLiteral("/MM"));
             f.replace(QStringLiteral("hh:nn"), QStringLiteral("HH:mm")).replace(QStringLiteral("nn"), QStringLiteral("mm"));
-            return asDateTime().toString(f);
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            return dt.toString(f);
         }
         default: break;
         }

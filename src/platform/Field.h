@@ -78,6 +78,8 @@ public:
 
     // The value as a grid shows it: displayFormat applied to numbers ("#,##0.00") and dates.
     QString displayText() const;
+    // The same for a value of this field taken from any row (a grid paints rows it is not on).
+    QString displayText(const QVariant& value) const;
 
     // Settings a window gives its fields.
     ProviderFlags providerFlags;

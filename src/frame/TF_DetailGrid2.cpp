@@ -1,0 +1,266 @@
+#include "frame/TF_DetailGrid2.h"
+
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DatabaseError.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QWidgetAction>
+
+namespace tulva::frame {
+
+namespace {
+
+bool editando(const platform::Query* q)
+{
+    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+}
+
+QAction* item(QWidget* form, QMenu* menu, const QString& name, const QString& caption, const QKeySequence& atalho)
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(name);
+    if (!atalho.isEmpty()) {
+        a->setShortcut(atalho);
+        form->addAction(a);
+    }
+    menu->addAction(a);
+    return a;
+}
+
+} // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Single_Form(parent)
+{
+    B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"), B_Sair);
+    B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"), B_Sair);
+    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
+    connect(B_Grava, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_GravaClick(); }); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = item(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
+    Grava1 = item(this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    PopupMenu1->addAction(Sair1);
+    connect(Novo1, &QAction::triggered, B_Novo, &QPushButton::click);
+    connect(Grava1, &QAction::triggered, B_Grava, &QPushButton::click);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Adiciona1 = item(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Modifica1 = item(this, PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    Exclui1 = item(this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+QString TF_DetailGrid2::TextoExclusao() const { return QStringLiteral("Deseja excluir registro?"); }
+QString TF_DetailGrid2::TextoAlteracao() const { return QStringLiteral("Dados alterados. Deseja gravar o registro?"); }
+
+void TF_DetailGrid2::NovoRegistro(platform::Query& tabela) { Abre(tabela, true); }
+void TF_DetailGrid2::AlteraRegistro(platform::Query& tabela) { Abre(tabela, false); }
+
+void TF_DetailGrid2::Abre(platform::Query& tabela, bool novo)
+{
+    if (!tabela.database()) throw platform::Error(QStringLiteral("%1 sem banco de dados").arg(tabela.objectName()));
+    const DireitosPrograma d = LeDireitosPrograma(tabela.database()->connection());
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
+    RestauraControles();
+    MainTable = &tabela;
+    somenteLeitura_ = !novo && NO_Update;
+    if (novo) Novo();
+    else Altera();
+    try {
+        platform::Dialogs::exec(*this);
+    } catch (...) {
+        if (editando(MainTable)) MainTable->cancel();
+        throw;
+    }
+    if (editando(MainTable)) MainTable->cancel();
+    // A window that could not save leaves nothing behind in the list as if it were saved.
+    if (somenteLeitura_ && MainTable->active() && MainTable->updatesPending()) MainTable->cancelUpdates();
+}
+
+void TF_DetailGrid2::Novo()
+{
+    if (MainTable) MainTable->insert();
+}
+
+void TF_DetailGrid2::Altera()
+{
+    if (MainTable) MainTable->edit();
+}
+
+void TF_DetailGrid2::Grava()
+{
+    if (gravaExecutaOnExit_) ExecutaOnExit();
+    if (!MainTable) return;
+    if (!MainTable->database()) throw platform::Error(QStringLiteral("%1 sem banco de dados").arg(MainTable->objectName()));
+    platform::Transaction transacao(MainTable->database()->connection());
+    try {
+        MainTable->post();
+        MainTable->applyUpdates();
+        if (OnCommit) OnCommit(0);
+        transacao.commit();
+    } catch (...) {
+        try { transacao.rollback(); } catch (...) {} // a broken connection: the first error says why
+        // The row goes back to the user, still pending, to be corrected and saved again.
+        try { Altera(); } catch (...) {}
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+bool TF_DetailGrid2::ExcluiRegistro(platform::Query& tabela)
+{
+    if (platform::Messages::padrao(TextoExclusao(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    return Exclui(tabela);
+}
+
+bool TF_DetailGrid2::Exclui(platform::Query& tabela)
+{
+    if (!tabela.database()) throw platform::Error(QStringLiteral("%1 sem banco de dados").arg(tabela.objectName()));
+    MainTable = &tabela;
+    platform::Transaction transacao(tabela.database()->connection());
+    try {
+        tabela.remove();
+        tabela.applyUpdates();
+        if (OnCommit) OnCommit(1);
+        transacao.commit();
+    } catch (...) {
+        try { transacao.rollback(); } catch (...) {}
+        tabela.cancelUpdates(); // the row is back in the list as it is in the database
+        throw;
+    }
+    tabela.commitUpdates();
+    return true;
+}
+
+void TF_DetailGrid2::Cancela()
+{
+    if (MainTable && MainTable->active()) MainTable->cancelUpdates();
+    if (OnCancel) OnCancel();
+}
+
+void TF_DetailGrid2::ExecutaOnExit()
+{
+    platform::DataAware* controle = platform::focusedDataControl();
+    if (controle && isAncestorOf(&controle->widget())) controle->runExit();
+}
+
+void TF_DetailGrid2::FocaPrimeiroCampo()
+{
+    if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->focusPolicy() != Qt::NoFocus)
+        FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DetailGrid2::ExecutaFormShow()
+{
+    FocaPrimeiroCampo();
+    FormShow();
+}
+
+void TF_DetailGrid2::B_NovoClick()
+{
+    if (!gravaExecutaOnExit_) ExecutaOnExit();
+    Grava();
+    Novo();
+    ExecutaFormShow();
+}
+
+void TF_DetailGrid2::B_GravaClick()
+{
+    if (!gravaExecutaOnExit_) ExecutaOnExit();
+    Grava();
+    close();
+}
+
+void TF_DetailGrid2::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (somenteLeitura_ && !travado_) TravaControles();
+        FocaPrimeiroCampo();
+    }
+    TF_Single_Form::showEvent(event);
+}
+
+void TF_DetailGrid2::closeEvent(QCloseEvent* event)
+{
+    if (MainTable && MainTable->active() && !NO_Update && !somenteLeitura_) {
+        if (!gravaExecutaOnExit_ && editando(MainTable) && !platform::Guarded([this] { ExecutaOnExit(); })) {
+            event->ignore();
+            return;
+        }
+        // What is typed in any box counts as a change, focused or not.
+        if (editando(MainTable) && !platform::Guarded([this] {
+                for (QWidget* w : findChildren<QWidget*>())
+                    if (auto* controle = dynamic_cast<platform::DataAware*>(w)) controle->updateRecord();
+            })) {
+            event->ignore();
+            return;
+        }
+        if (MainTable->cachedUpdates() && (MainTable->updatesPending() || MainTable->rowChanged())) {
+            const auto resposta = platform::Messages::padrao(TextoAlteracao(), QMessageBox::Question,
+                                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (resposta == QMessageBox::Yes) {
+                if (!platform::Guarded([this] { Grava(); })) {
+                    event->ignore();
+                    return;
+                }
+            } else if (resposta == QMessageBox::No) {
+                platform::Guarded([this] { Cancela(); });
+            } else {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    TF_Single_Form::closeEvent(event);
+}
+
+void TF_DetailGrid2::TravaControles()
+{
+    estados_.clear();
+    for (QAbstractButton* b : ToolBar1->findChildren<QAbstractButton*>()) {
+        if (b == B_Sair) continue;
+        estados_.emplace_back(b, b->isEnabled());
+        b->setEnabled(false);
+    }
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a == Sair1 || a->objectName().isEmpty() || qobject_cast<QWidgetAction*>(a)) continue;
+        estados_.emplace_back(a, a->isEnabled());
+        a->setEnabled(false);
+    }
+    for (platform::DBGrid* g : findChildren<platform::DBGrid*>()) {
+        estados_.emplace_back(g, g->readOnly());
+        g->setReadOnly(true);
+    }
+    travado_ = true;
+}
+
+void TF_DetailGrid2::RestauraControles()
+{
+    for (auto& [objeto, estado] : estados_) {
+        if (!objeto) continue;
+        if (auto* g = qobject_cast<platform::DBGrid*>(objeto.data())) g->setReadOnly(estado);
+        else if (auto* a = qobject_cast<QAction*>(objeto.data())) a->setEnabled(estado);
+        else if (auto* w = qobject_cast<QWidget*>(objeto.data())) w->setEnabled(estado);
+    }
+    estados_.clear();
+    travado_ = false;
+}
+
+} // namespace tulva::frame

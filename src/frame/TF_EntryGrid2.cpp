@@ -1,0 +1,289 @@
+#include "frame/TF_EntryGrid2.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Controles.h"
+#include "frame/TDataModule_Library.h"
+#include "frame/TF_FiltroGlobal.h"
+#include "frame/TF_Relatorio_Default.h"
+#include "frame/TrechoSQL.h"
+#include "platform/DBGrid.h"
+#include "platform/DatabaseError.h"
+#include "platform/MemDataset.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tulva::frame {
+
+namespace {
+
+QAction* item(QWidget* form, QMenu* menu, const QString& name, const QString& caption, const QKeySequence& atalho,
+              QPushButton* botao)
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(name);
+    a->setShortcut(atalho);
+    form->addAction(a);
+    menu->addAction(a);
+    QObject::connect(a, &QAction::triggered, botao, &QPushButton::click);
+    return a;
+}
+
+void liga(QPushButton* botao, QObject* contexto, std::function<void()> handler)
+{
+    QObject::connect(botao, &QPushButton::clicked, contexto, [handler] { platform::Guarded(handler); });
+}
+
+// The grid as a listing: one column per grid column, widths in the grid's proportions, the
+// texts as the grid shows them.
+void ImprimeGrade(platform::DBGrid& grade, const QString& titulo)
+{
+    const int colunas = grade.model()->columnCount();
+    if (colunas == 0) return;
+    QStringList nomes;
+    std::vector<QVariantList> linhas;
+    for (int c = 0; c < colunas; ++c) nomes << QStringLiteral("c%1").arg(c);
+    for (int r = 0; r < grade.model()->rowCount(); ++r) {
+        QVariantList linha;
+        for (int c = 0; c < colunas; ++c) linha << grade.model()->index(r, c).data().toString();
+        linhas.push_back(linha);
+    }
+    platform::TableRowSource dados(nomes, std::move(linhas));
+    TF_Relatorio_Default relatorio(titulo);
+    relatorio.data = &dados;
+    double total = 0;
+    for (int c = 0; c < colunas; ++c) total += qMax(20, grade.columnWidth(c));
+    const double largura = relatorio.contentWidth();
+    platform::ReportFont negrito;
+    negrito.size = 8;
+    negrito.bold = true;
+    platform::ReportFont normal;
+    normal.size = 8;
+    auto& cabecalho = relatorio.band(platform::BandKind::ColumnHeader);
+    auto& detalhe = relatorio.band(platform::BandKind::Detail);
+    cabecalho.height = 6;
+    detalhe.height = 5;
+    double x = 0;
+    for (int c = 0; c < colunas; ++c) {
+        const double w = largura * qMax(20, grade.columnWidth(c)) / total;
+        const auto alinhamento = Qt::Alignment(grade.model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
+        cabecalho.label(x, 0, w - 1, 5, grade.model()->headerData(c, Qt::Horizontal).toString(), negrito);
+        detalhe.field(x, 0, w - 1, 5, nomes[c], normal, alinhamento ? alinhamento : Qt::AlignLeft | Qt::AlignVCenter);
+        x += w;
+    }
+    cabecalho.line(0, 5.5, largura, 0);
+    relatorio.preview();
+}
+
+} // namespace
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Single_Form(parent)
+{
+    B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), {}, B_Sair);
+    B_Altera = AdicionaBotao(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), {}, B_Sair);
+    B_Exclui = AdicionaBotao(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), {}, B_Sair);
+    B_Filtro = AdicionaBotao(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), {}, B_Sair);
+    B_Print = AdicionaBotao(QStringLiteral("B_Print"), QStringLiteral("&Imprime"), {}, B_Sair);
+    liga(B_Novo, this, [this] { B_NovoClick(); });
+    liga(B_Altera, this, [this] { B_AlteraClick(); });
+    liga(B_Exclui, this, [this] { B_ExcluiClick(); });
+    liga(B_Filtro, this, [this] { B_FiltroClick(); });
+    liga(B_Print, this, [this] { B_PrintClick(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = item(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert, B_Novo);
+    Altera1 = item(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = item(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = item(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    PopupMenu1->addAction(Sair1);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    MainTable = new platform::Query(this);
+    MainTable->setObjectName(QStringLiteral("MainTable"));
+    if (DataModule_Library) MainTable->setDatabase(&DataModule_Library->Data_Base);
+    MainTable->setCachedUpdates(true);
+    UPD_MainTable = new platform::UpdateSql(this);
+    UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
+    MainTable->setUpdateObject(UPD_MainTable);
+    DS_MainTable = new platform::DataSource(MainTable, this);
+    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+
+    auto* corpo = new QVBoxLayout(Corpo);
+    corpo->setContentsMargins(2, 2, 2, 2);
+    Grid = new platform::DBGrid(Corpo);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setReadOnly(true);
+    Grid->setRowSelect(true);
+    Grid->setDataSource(DS_MainTable);
+    corpo->addWidget(Grid);
+    Grid->onTitleClick = [this](platform::DBGrid&, int coluna) { CliqueTitulo(coluna); };
+}
+
+TF_EntryGrid2::~TF_EntryGrid2()
+{
+    if (MainTable) MainTable->close();
+}
+
+void TF_EntryGrid2::FormShow()
+{
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    if (SQL_INICIAL_Filtro.isEmpty() && MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->sql();
+    if (MainTable && MainTable->database()) {
+        const DireitosPrograma d = LeDireitosPrograma(MainTable->database()->connection());
+        NO_Insert = d.NO_Insert;
+        NO_Update = d.NO_Update;
+        NO_Delete = d.NO_Delete;
+    }
+    AtualizaBotoes();
+    if (MainTable) MainTable->open();
+}
+
+void TF_EntryGrid2::AtualizaBotoes()
+{
+    B_Novo->setEnabled(!NO_Insert);
+    B_Exclui->setEnabled(!NO_Delete);
+    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Altera1->setText(B_Altera->text());
+}
+
+void TF_EntryGrid2::CliqueTitulo(int coluna)
+{
+    if (!Grid) return;
+    InverteOrdemColuna(*Grid, coluna);
+    if (auto* q = qobject_cast<platform::Query*>(Grid->dataset())) {
+        const qsizetype marca = q->sql().indexOf(MarcaOrderBy());
+        if (marca >= 0) ULTIMO_ORDER_BY_Filtro = q->sql().mid(marca + MarcaOrderBy().size()).trimmed().mid(9).trimmed();
+    }
+}
+
+void TF_EntryGrid2::B_FiltroClick()
+{
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    TF_FiltroGlobal filtro(this);
+    filtro.SQLInicial = SQL_INICIAL_Filtro;
+    filtro.UltimoCriterio = ULTIMO_CRITERIO_Filtro;
+    filtro.Valores = ULTIMOS_VALORES_Filtro;
+    filtro.UltimoOrderBy = ULTIMO_ORDER_BY_Filtro;
+    filtro.CondicaoExtra = ULTIMA_CONDICAO_EXTRA;
+    QString novo;
+    if (!filtro.Filtro(MainTableFiltro, false, novo)) return;
+    const QString criterio = ULTIMO_CRITERIO_Filtro;
+    const QVariantMap valores = ULTIMOS_VALORES_Filtro;
+    const QString ordem = ULTIMO_ORDER_BY_Filtro;
+    ULTIMO_CRITERIO_Filtro = filtro.UltimoCriterio;
+    ULTIMOS_VALORES_Filtro = filtro.Valores;
+    ULTIMO_ORDER_BY_Filtro = filtro.UltimoOrderBy;
+    try {
+        TrocaSQL(novo, filtro.Valores);
+    } catch (...) {
+        ULTIMO_CRITERIO_Filtro = criterio;
+        ULTIMOS_VALORES_Filtro = valores;
+        ULTIMO_ORDER_BY_Filtro = ordem;
+        throw;
+    }
+}
+
+void TF_EntryGrid2::AplicaFiltro(const QString& condicao, const QVariantMap& valores)
+{
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    if (SQL_INICIAL_Filtro.isEmpty() && MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->sql();
+    TF_FiltroGlobal filtro(this);
+    filtro.SQLInicial = SQL_INICIAL_Filtro;
+    filtro.UltimoCriterio = ULTIMO_CRITERIO_Filtro;
+    filtro.UltimoOrderBy = ULTIMO_ORDER_BY_Filtro;
+    filtro.CondicaoExtra = condicao;
+    QString novo;
+    filtro.Filtro(MainTableFiltro, true, novo);
+    QVariantMap todos = ULTIMOS_VALORES_Filtro;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) todos.insert(it.key(), it.value());
+    const QString anterior = ULTIMA_CONDICAO_EXTRA;
+    ULTIMA_CONDICAO_EXTRA = condicao;
+    try {
+        TrocaSQL(novo, todos);
+    } catch (...) {
+        ULTIMA_CONDICAO_EXTRA = anterior;
+        throw;
+    }
+}
+
+void TF_EntryGrid2::TrocaSQL(const QString& sql, const QVariantMap& valores)
+{
+    platform::Query* q = MainTableFiltro ? MainTableFiltro : MainTable;
+    if (!q || sql.compare(q->sql(), Qt::CaseInsensitive) == 0) return;
+    const QString anterior = q->sql();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        q->close();
+        q->setSql(sql);
+        const QStringList nomes = q->paramNames();
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            if (nomes.contains(it.key(), Qt::CaseInsensitive)) q->bind(it.key(), it.value());
+        q->open();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        try {
+            q->close();
+            q->setSql(anterior);
+            q->open();
+        } catch (...) {
+            // The list stays closed; the first error says why.
+        }
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TF_EntryGrid2::B_PrintClick()
+{
+    if (Grid) ImprimeGrade(*Grid, QStringLiteral("Listagem ") + windowTitle());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_EntryGrid2(parent)
+{
+    EscondeBotao(B_Filtro);
+    Filtro1->setVisible(false);
+    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), {}, B_Print);
+    liga(B_Localiza, this, [this] { B_LocalizaClick(); });
+    Criterios = new platform::MemDataset(this);
+    Criterios->setObjectName(QStringLiteral("Criterios"));
+    Criterios->addField(QStringLiteral("CAMPO"), platform::FieldType::String, 60);
+    Criterios->addField(QStringLiteral("OPERADOR"), platform::FieldType::String, 20);
+    Criterios->addField(QStringLiteral("VALOR"), platform::FieldType::String, 200);
+    MainTable->afterOpen = [this](platform::Dataset&) { MainTableAfterOpen(); };
+    MainTable->afterPost = [this](platform::Dataset&) { MainTableAfterPost(); };
+}
+
+void TF_EntryGrid5::FormShow()
+{
+    Criterios->close();
+    Criterios->open();
+    TF_EntryGrid2::FormShow();
+}
+
+void TF_EntryGrid5::closeEvent(QCloseEvent* event)
+{
+    TF_EntryGrid2::closeEvent(event);
+    if (event->isAccepted()) Criterios->close();
+}
+
+void TF_EntryGrid5::B_LocalizaClick()
+{
+    // Leaving the active control runs its exit step before the search.
+    if (QWidget* w = focusWidget()) w->clearFocus();
+}
+
+} // namespace tulva::frame
