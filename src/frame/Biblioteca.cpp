@@ -11,6 +11,7 @@
 #include "frame/Traducao.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
+#include "platform/Uncaught.h"
 
 #include <QApplication>
 
@@ -60,6 +61,7 @@ void IniciaBiblioteca()
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     InstalaTradutor();
+    platform::setUncaughtHandler([](const std::exception& erro) { MostraErro(erro); });
 }
 
 QStringList LeParametrosSessao(platform::Connection& connection)
@@ -125,6 +127,7 @@ void FinalizaBiblioteca()
     libera(F_Erro);
     libera(DataModule_Library);
     RemoveTradutor();
+    platform::setUncaughtHandler({});
 }
 
 void DescarregaBiblioteca()

@@ -108,19 +108,11 @@ void TF_Erro::Mostra(const TextoErro& texto)
     platform::Dialogs::exec(*this);
 }
 
-void MostraErro(std::exception_ptr erro) noexcept
+namespace {
+
+void mostra(const TextoErro& texto)
 {
     try {
-        TextoErro texto;
-        try {
-            std::rethrow_exception(erro);
-        } catch (const platform::Abort&) {
-            return; // the handler has already said what was wrong, or declined quietly
-        } catch (const std::exception& e) {
-            texto = TextoDoErro(e);
-        } catch (...) {
-            texto = {QStringLiteral("Erro desconhecido"), QStringLiteral("exceção que não deriva de std::exception")};
-        }
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             std::fprintf(stderr, "%s\n", texto.tecnica.toLocal8Bit().constData());
             return;
@@ -136,6 +128,29 @@ void MostraErro(std::exception_ptr erro) noexcept
         form->Mostra(texto);
     } catch (...) {
         // The handler of last resort has nowhere further to send a failure of its own.
+    }
+}
+
+} // namespace
+
+void MostraErro(const std::exception& erro) noexcept
+{
+    // The silent abort: the handler has already said what was wrong, or declined quietly.
+    if (dynamic_cast<const platform::Abort*>(&erro)) return;
+    try {
+        mostra(TextoDoErro(erro));
+    } catch (...) {
+    }
+}
+
+void MostraErro(std::exception_ptr erro) noexcept
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const std::exception& e) {
+        MostraErro(e);
+    } catch (...) {
+        mostra({QStringLiteral("Erro desconhecido"), QStringLiteral("exceção que não deriva de std::exception")});
     }
 }
 

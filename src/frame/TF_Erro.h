@@ -50,7 +50,10 @@ private:
 // The application's exception handler: shows the exception in the library's error form (a form
 // of its own when that one is missing or already showing another error). The silent abort
 // (platform::Abort) shows nothing. Never throws.
+// Installed at library start as the platform's handler of uncaught exceptions
+// (platform::setUncaughtHandler), so the data-aware controls' guarded handlers reach it too.
 void MostraErro(std::exception_ptr erro) noexcept;
+void MostraErro(const std::exception& erro) noexcept;
 
 // Runs a window export's body or an event handler: whatever exception leaves it reaches the
 // error form, never Qt's event loop (which cannot carry one) nor the host.

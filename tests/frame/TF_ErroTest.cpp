@@ -3,6 +3,7 @@
 #include "frame/TF_Single_Form.h"
 #include "platform/Abort.h"
 #include "platform/DatabaseError.h"
+#include "platform/Uncaught.h"
 #include "support/ScriptedUi.h"
 #include "FrameTestSupport.h"
 
@@ -77,6 +78,7 @@ TEST(TF_Erro, DatabaseErrorOfAHandlerIsShownTranslatedWithItsTechnicalText)
 
 TEST(TF_Erro, EachKindOfExceptionReachesTheFormOrNot)
 {
+    IniciaBiblioteca();
     const struct {
         const char* caso;
         std::function<void()> falha;
@@ -103,6 +105,18 @@ TEST(TF_Erro, EachKindOfExceptionReachesTheFormOrNot)
         ASSERT_EQ(mostrados.size(), 1) << c.caso;
         EXPECT_EQ(mostrados[0].mensagem, QString::fromUtf8(c.mostrado)) << c.caso;
     }
+}
+
+TEST(TF_Erro, TheDataControlsGuardedHandlersReachTheLibrarysForm)
+{
+    IniciaBiblioteca();
+    test::ScriptedUi ui;
+    QList<Mostrado> mostrados;
+    RegistraErro(ui, mostrados);
+    EXPECT_FALSE(platform::Guarded([] { throw platform::Error("Valor inválido para o campo"); }));
+    ASSERT_EQ(mostrados.size(), 1);
+    EXPECT_EQ(mostrados[0].mensagem, QString("Valor inválido para o campo"));
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST(TF_Erro, AnErrorRaisedWhileTheFormShowsAnotherGetsAFormOfItsOwn)
