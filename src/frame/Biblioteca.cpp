@@ -12,6 +12,7 @@
 #include "frame/Traducao.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
+#include "platform/Uncaught.h"
 
 #include <QApplication>
 
@@ -63,6 +64,7 @@ void IniciaBiblioteca()
     InstalaServicosImpressao();
     DataModule_Library = new TDataModule_Library;
     InstalaTradutor();
+    platform::setUncaughtHandler([](const std::exception& erro) { MostraErro(erro); });
 }
 
 QStringList LeParametrosSessao(platform::Connection& connection)
@@ -129,6 +131,7 @@ void FinalizaBiblioteca()
     libera(DataModule_Library);
     RemoveServicosImpressao();
     RemoveTradutor();
+    platform::setUncaughtHandler({});
 }
 
 void DescarregaBiblioteca()

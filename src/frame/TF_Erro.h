@@ -1,14 +1,82 @@
 #pragma once
 
 #include <QDialog>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace tulva::frame {
 
-// Error form: shows an error that reached the top of a window (the windows layer completes it).
+// What the error form shows for one exception: the user's message (a database error translated
+// through TULVA.PKG_ERRO) and the technical one (the error as it was raised, with its SQLSTATE).
+struct TextoErro {
+    QString mensagem;
+    QString tecnica;
+};
+
+// The texts of an exception. The translation runs on the library's connection only when it is
+// already open (an error is never the moment to connect) and falls back to the error's own text
+// when it cannot run (a lost connection, a transaction the error aborted).
+TextoErro TextoDoErro(const std::exception& erro);
+
+// The application's error form (caption "Mensagem"): the message, the technical text under it,
+// and buttons to copy either to the clipboard.
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Erro(QWidget* parent = nullptr);
+
+    QLabel* L_Mensagem = nullptr;
+    QPlainTextEdit* M_Detalhes = nullptr;
+    QPushButton* B_OK = nullptr;
+    QPushButton* B_CopiaMensagem = nullptr;
+    QPushButton* B_CopiaDetalhes = nullptr;
+
+    // Shows the texts modally (through platform::Dialogs).
+    void Mostra(const TextoErro& texto);
+    const TextoErro& Texto() const { return texto_; }
+
+private:
+    TextoErro texto_;
 };
+
+// The application's exception handler: shows the exception in the library's error form (a form
+// of its own when that one is missing or already showing another error). The silent abort
+// (platform::Abort) shows nothing. Never throws.
+// Installed at library start as the platform's handler of uncaught exceptions
+// (platform::setUncaughtHandler), so the data-aware controls' guarded handlers reach it too.
+void MostraErro(std::exception_ptr erro) noexcept;
+void MostraErro(const std::exception& erro) noexcept;
+
+// Runs a window export's body or an event handler: whatever exception leaves it reaches the
+// error form, never Qt's event loop (which cannot carry one) nor the host.
+template <typename F> void ExecutaTratado(F&& handler) noexcept
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        MostraErro(std::current_exception());
+    }
+}
+
+// QObject::connect for event handlers: the handler runs under ExecutaTratado. It takes the
+// signal's arguments, or none.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection Conecta(Sender* sender, Signal signal, const QObject* context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+        ExecutaTratado([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) handler(args...);
+            else handler();
+        });
+    });
+}
 
 } // namespace tulva::frame

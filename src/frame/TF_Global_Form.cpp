@@ -1,5 +1,7 @@
 #include "frame/TF_Global_Form.h"
 
+#include "frame/TF_Erro.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -85,7 +87,7 @@ void TF_Global_Form::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     observa(this);
     gFormularioAtual = objectName();
-    FormShow();
+    ExecutaTratado([this] { FormShow(); });
 }
 
 void TF_Global_Form::observa(QObject* object)

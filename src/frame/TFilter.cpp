@@ -1,5 +1,7 @@
 #include "frame/TFilter.h"
 
+#include "frame/TF_Erro.h"
+
 #include <QPushButton>
 
 namespace tulva::frame {
@@ -9,8 +11,8 @@ TFilter::TFilter(QWidget* parent) : TF_Global_Form(parent)
     setSizeGripEnabled(false);
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    connect(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
-    connect(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
+    Conecta(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
+    Conecta(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
 }
 
 TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent)

@@ -33,12 +33,16 @@ std::unique_ptr<Connection> openAnotherConnection(const Connection& base, const 
         if (key == "password") ownPassword = QString::fromUtf8(o->val);
         // The encoding and the application name are Connection::open's own.
         if (key == "client_encoding" || key == "application_name") continue;
-        if (otherLogin && (key == "user" || key == "password" || key == "passfile")) continue;
+        if (otherLogin && (key == "user" || key == "password" || key == "passfile" || key == "service")) continue;
         pairs.append(pair(o->keyword, o->val));
     }
     PQconninfoFree(options);
     try {
-        return Connection::open(pairs.join(u' '), user, password);
+        auto connection = Connection::open(pairs.join(u' '), user, password);
+        // Trust or peer authentication lets a login in whatever the password: that confirms nothing.
+        if (otherLogin && !PQconnectionUsedPassword(connection->handle()))
+            throw DatabaseError(QStringLiteral("28P01"), QStringLiteral("o servidor não pediu a senha"));
+        return connection;
     } catch (const DatabaseError& e) {
         QString message = e.message();
         if (!ownPassword.isEmpty()) message.replace(ownPassword, QStringLiteral("****"));

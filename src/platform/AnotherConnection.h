@@ -13,7 +13,8 @@ namespace tulva::platform {
 // - without a user: with the same login and password (never shown), for work that must commit
 //   apart from the open connection's transaction;
 // - with a user: with that login and the given password alone (never the other login's password
-//   nor a password file; an empty password is refused), to check typed credentials.
+//   nor a password file; an empty password is refused, and so is a server that let the login
+//   in without asking for it), to check typed credentials.
 // Failures throw DatabaseError with a text that shows no password.
 std::unique_ptr<Connection> openAnotherConnection(const Connection& base, const QString& user = {},
                                                   const QString& password = {});

@@ -150,9 +150,12 @@ TEST(BaseForms, PrintButtonsIgnoreAPressWhileOneIsRunning)
     form.B_Imprime->click();
     EXPECT_EQ(form.calls, QStringList({"B_Visualiza", "B_Imprime"}));
 
-    // A failing press does not leave the window refusing every later press.
+    // A failing press reaches the error form and does not leave the window refusing every later
+    // press.
+    tulva::test::ScriptedUi ui;
     form.fail = true;
-    EXPECT_THROW(form.B_Visualiza->click(), std::runtime_error);
+    form.B_Visualiza->click();
+    EXPECT_EQ(ui.modalRuns(), 1);
     form.B_Imprime->click();
     EXPECT_EQ(form.calls.last(), QString("B_Imprime"));
 }

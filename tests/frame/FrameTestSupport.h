@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frame/Biblioteca.h"
 #include "frame/Sessao.h"
+#include "frame/TDataModule_Library.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>
@@ -21,5 +23,21 @@ inline std::unique_ptr<platform::Connection> SessaoPreparada(double empresa = 1)
     frame::PreparaSessao(*conexao, empresa);
     return conexao;
 }
+
+// The library's Data_Base on a connection of the test login, as the host lends one, while it lives.
+class BibliotecaConectada {
+public:
+    BibliotecaConectada() : hospedeira_(TestDatabase::instance().connect())
+    {
+        frame::IniciaBiblioteca();
+        frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=1")});
+        frame::DataModule_Library->Data_Base.attach(hospedeira_->handle());
+    }
+    ~BibliotecaConectada() { frame::DataModule_Library->Data_Base.close(); }
+    platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
+
+private:
+    std::unique_ptr<platform::Connection> hospedeira_;
+};
 
 } // namespace tulva::test
