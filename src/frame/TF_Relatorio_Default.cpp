@@ -1,6 +1,8 @@
 #include "frame/TF_Relatorio_Default.h"
 
+#include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
 
 namespace tulva::frame {
 
@@ -59,8 +61,11 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo)
       QRShape1(QRBand2.element(QStringLiteral("QRShape1")))
 {
     setTitulo(titulo);
-    // The company's logo, from the library's own database, unless the report is given another.
-    carregaLogotipo_ = [] { return LogotipoEmpresa(); };
+    // The company's logo, from the library's database while it is connected, unless the report
+    // is given another: printing a listing never starts or connects the library by itself.
+    carregaLogotipo_ = [] {
+        return DataModule_Library && DataModule_Library->Data_Base.connected() ? LogotipoEmpresa() : QImage();
+    };
 }
 
 void TF_Relatorio_Default::prepare()
