@@ -35,7 +35,7 @@ class TF_DetailGrid2 : public TF_Single_Form {
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
 
-    platform::Query* MainTable = nullptr;
+    QPointer<platform::Query> MainTable; // cleared if the query goes first
     QWidget* FirstTabField = nullptr; // focused on show when it can take the focus
     bool NO_Insert = false;
     bool NO_Update = false;
