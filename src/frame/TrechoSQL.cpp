@@ -1,6 +1,9 @@
 #include "frame/TrechoSQL.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/Numbers.h"
+
+#include <QDate>
 
 namespace tulva::frame {
 
@@ -80,6 +83,80 @@ QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStr
     const bool inverte = ordemAtual == ascendente;
     return corpoSemOrdem(sql) + MarcaOrderBy() + u'\n'
            + (inverte ? QStringLiteral("ORDER BY \"%1\" DESC /* ORDER DESC */").arg(nome) : ascendente);
+}
+
+namespace {
+
+QString aspas(const QString& nome)
+{
+    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+bool numerico(platform::FieldType tipo)
+{
+    using platform::FieldType;
+    return tipo == FieldType::Integer || tipo == FieldType::LargeInt || tipo == FieldType::Float
+           || tipo == FieldType::Numeric || tipo == FieldType::Currency;
+}
+
+bool data(platform::FieldType tipo)
+{
+    return tipo == platform::FieldType::Date || tipo == platform::FieldType::DateTime;
+}
+
+} // namespace
+
+QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem)
+{
+    QString texto = QStringLiteral("SELECT * FROM (\n%1\n) pesquisa\n%2\n%3").arg(sql, MarcaWhere(), MarcaOrderBy());
+    if (!colunaOrdem.trimmed().isEmpty()) texto += QStringLiteral("\nORDER BY ") + aspas(colunaOrdem.trimmed());
+    return texto;
+}
+
+CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList& colunas, platform::FieldType tipo,
+                                       const QString& operador, const QString& texto)
+{
+    if (!colunas.contains(coluna)) throw platform::Error(QStringLiteral("Coluna \"%1\" não pertence à consulta").arg(coluna));
+    static const QStringList comparacoes{"=", "<", "<=", ">", ">=", "<>"};
+    const bool like = operador == u"Iniciado" || operador == u"Finalizado" || operador == u"Contendo";
+    if (!like && !comparacoes.contains(operador))
+        throw platform::Error(QStringLiteral("Operador de pesquisa inválido: \"%1\"").arg(operador));
+    const QString valor = texto.trimmed();
+    if (valor.isEmpty()) return {};
+
+    const QString p = u':' + ParametroPesquisa();
+    const QString c = aspas(coluna);
+    const bool textoPuro = !numerico(tipo) && !data(tipo);
+    if (like) {
+        const QString padrao = operador == u"Iniciado" ? valor + u'%' : operador == u"Finalizado" ? u'%' + valor : u'%' + valor + u'%';
+        const QString expressao = textoPuro      ? QStringLiteral("upper(%1::text)").arg(c)
+                                  : data(tipo)   ? QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(c)
+                                                 : QStringLiteral("%1::text").arg(c);
+        return {QStringLiteral("WHERE %1 LIKE %2").arg(expressao, textoPuro ? QStringLiteral("upper(CAST(%1 AS text))").arg(p) : p),
+                padrao};
+    }
+    if (numerico(tipo)) {
+        QString normalizado = valor;
+        if (normalizado.contains(u',')) normalizado.remove(u'.');
+        const auto numero = platform::parseDecimal(normalizado);
+        if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido para a coluna %2").arg(valor, coluna));
+        return {QStringLiteral("WHERE %1 %2 %3").arg(c, operador, p), *numero};
+    }
+    if (data(tipo)) {
+        const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+        if (!dia.isValid()) throw platform::Error(QStringLiteral("\"%1\" não é uma data válida (dd/mm/aaaa) para a coluna %2").arg(valor, coluna));
+        return {QStringLiteral("WHERE %1::date %2 %3").arg(c, operador, p), dia};
+    }
+    return {QStringLiteral("WHERE upper(%1::text) %2 upper(CAST(%3 AS text))").arg(c, operador, p), valor};
+}
+
+QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao)
+{
+    const qsizetype onde = sql.lastIndexOf(MarcaWhere());
+    const qsizetype ordem = sql.indexOf(MarcaOrderBy(), qMax<qsizetype>(onde, 0));
+    if (onde < 0 || ordem < 0) throw platform::Error(QStringLiteral("A consulta da pesquisa não tem as marcas de cláusula"));
+    const QString meio = condicao.isEmpty() ? QStringLiteral("\n") : u'\n' + condicao + u'\n';
+    return sql.left(onde) + MarcaWhere() + meio + sql.mid(ordem);
 }
 
 } // namespace tulva::frame

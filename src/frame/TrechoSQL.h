@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/Field.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace tulva::frame {
 
@@ -28,5 +31,33 @@ QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QString
 // ("ASC /* ORDER ASC */") the first time or after another column, descending when the text is
 // already ordered ascending by that column.
 QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStringList& colunas);
+
+// The marker after which a lookup's search condition goes.
+inline QString MarcaWhere() { return QStringLiteral("/* Clausula WHERE */"); }
+
+// The text a lookup list runs: "SELECT * FROM (" the caller's SELECT ") pesquisa", the WHERE and
+// ORDER BY markers and, when colunaOrdem is given, ORDER BY that column in double quotes (a
+// double quote inside the name doubled). The caller's SELECT is a text of the program.
+QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem = {});
+
+// The search condition of a lookup over one of its columns, the typed text bound as
+// :p_pesquisa_valor (never part of the SQL). Texts compare in upper case; "Iniciado",
+// "Finalizado" and "Contendo" are LIKE with "%" after, before or on both sides of the text,
+// over the column's text for numbers and dates; "=", "<", "<=", ">", ">=", "<>" compare with the
+// text read as the column's type (numbers with the decimal comma or point, dates dd/mm/yyyy).
+// An empty text gives no condition. The column must be one of colunas; an unknown column or
+// operator, or a text that is not a number or date where one is needed, is refused with
+// platform::Error before anything runs.
+struct CondicaoPesquisa {
+    QString sql;    // "WHERE ...", or empty
+    QVariant valor; // the value of :p_pesquisa_valor
+};
+inline QString ParametroPesquisa() { return QStringLiteral("p_pesquisa_valor"); }
+CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList& colunas, platform::FieldType tipo,
+                                       const QString& operador, const QString& texto);
+
+// The lookup text with its condition in place: everything from the last WHERE marker up to the
+// ORDER BY marker is replaced by the marker and the condition.
+QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao);
 
 } // namespace tulva::frame

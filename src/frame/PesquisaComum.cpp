@@ -1,0 +1,55 @@
+#include "frame/PesquisaComum.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/DatabaseError.h"
+
+#include <QHeaderView>
+
+namespace tulva::frame {
+
+namespace {
+bool ehRowid(const QString& nome) { return nome.compare(u"rowid", Qt::CaseInsensitive) == 0; }
+} // namespace
+
+void PreparaConsultaPesquisa(platform::Query& consulta)
+{
+    if (consulta.database()) return;
+    IniciaBiblioteca();
+    if (!DataModule_Library) throw platform::Error(QStringLiteral("A aplicação hospedeira não criou sua aplicação Qt"));
+    consulta.setDatabase(&DataModule_Library->Data_Base);
+}
+
+void MostraColunasPesquisa(platform::DBGrid& grade)
+{
+    QList<platform::GridColumn> colunas;
+    if (platform::Dataset* dados = grade.dataset())
+        for (const QString& nome : CamposPesquisa(*dados)) colunas.append({nome, nome});
+    grade.setColumns(colunas);
+    grade.resizeColumnsToContents();
+    grade.horizontalHeader()->setStretchLastSection(true);
+}
+
+QStringList CamposPesquisa(const platform::Dataset& dados)
+{
+    QStringList nomes;
+    for (const QString& nome : dados.fieldNames())
+        if (!ehRowid(nome)) nomes.append(nome);
+    return nomes;
+}
+
+QVariant ValorEscolhido(const platform::Dataset& dados, int coluna)
+{
+    if (!dados.active() || dados.isEmpty() || coluna < 1 || coluna > dados.fieldCount()) return {};
+    return dados.field(coluna - 1).value();
+}
+
+QVariantList LinhaEscolhida(const platform::Dataset& dados)
+{
+    QVariantList linha;
+    if (!dados.active() || dados.isEmpty()) return linha;
+    for (int i = 0; i < dados.fieldCount(); ++i) linha.append(dados.field(i).value());
+    return linha;
+}
+
+} // namespace tulva::frame
