@@ -1,5 +1,6 @@
 #include "collection_files/TF_ArquivoRemessa.h"
 
+#include "collection_files/RelatorioRemessa.h"
 #include "collection_files/Remessas.h"
 #include "collection_files/Rotinas7.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
@@ -359,6 +360,19 @@ void TF_ArquivoRemessa::Main_CDSBeforeDelete()
                                                 "Exclua as instruções para continuar."));
         platform::abortSilently();
     }
+}
+
+void TF_ArquivoRemessa::B_PrintClick()
+{
+    if (!Main_CDS->active() || Main_CDS->isEmpty()) return;
+    QImage logo;
+    try {
+        logo = LogotipoEmpresa7();
+    } catch (const std::exception&) {
+        // the report prints without it
+    }
+    RelatorioRemessa relatorio(banco(), Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), logo);
+    relatorio.preview();
 }
 
 void TF_ArquivoRemessa::B_XMLClick()

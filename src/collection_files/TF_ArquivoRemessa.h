@@ -57,6 +57,7 @@ protected:
     void Main_CDSAfterPost() override;
     void B_NovoClick();
     void B_XMLClick();
+    void B_PrintClick() override;
     void Main_CDSAfterInsert();
     void Main_CDSBeforePost();
     void Main_CDSBeforeDelete();
