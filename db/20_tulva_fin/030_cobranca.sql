@@ -283,3 +283,33 @@ CREATE TABLE tulva_fin.erros_remessa_plugboleto (
   data                        timestamp(0)
 );
 CREATE SEQUENCE tulva_fin.sq_erros_remessa_plugboleto;
+
+-- Remittance numbers come from MAX + 1 when the row is made, so two users adding a remittance
+-- to the same account at once would propose the same number. Every insert takes its turn on the
+-- company and account (until its transaction ends) and, when its number is already taken (in
+-- the same year, for accounts numbered by year), gets the next free one.
+CREATE FUNCTION tulva_fin.remessa_numeracao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  anual boolean;
+BEGIN
+  PERFORM pg_advisory_xact_lock(7571, hashtext(trunc(NEW.codigo_empresa)::text || '/'
+                                               || trunc(coalesce(NEW.sequencial_conta_corrente, 0))::text));
+  SELECT coalesce(c.numeracao_remessa_anual, 0) = 1 INTO anual
+    FROM tulva_fin.conta_corrente c WHERE c.sequencial_conta_corrente = NEW.sequencial_conta_corrente;
+  IF EXISTS (SELECT 1 FROM tulva_fin.remessa r
+              WHERE r.codigo_empresa = NEW.codigo_empresa
+                AND r.sequencial_conta_corrente IS NOT DISTINCT FROM NEW.sequencial_conta_corrente
+                AND r.numero_remessa = NEW.numero_remessa
+                AND (NOT coalesce(anual, false) OR extract(year FROM r.data) = extract(year FROM NEW.data))) THEN
+    SELECT coalesce(max(r.numero_remessa), 0) + 1 INTO NEW.numero_remessa
+      FROM tulva_fin.remessa r
+     WHERE r.codigo_empresa = NEW.codigo_empresa
+       AND r.sequencial_conta_corrente IS NOT DISTINCT FROM NEW.sequencial_conta_corrente
+       AND (NOT coalesce(anual, false) OR extract(year FROM r.data) = extract(year FROM NEW.data));
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER remessa_numeracao BEFORE INSERT ON tulva_fin.remessa
+  FOR EACH ROW EXECUTE FUNCTION tulva_fin.remessa_numeracao();

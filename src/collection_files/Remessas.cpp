@@ -18,6 +18,101 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 
 } // namespace
 
+QString SqlListaRemessas()
+{
+    return QStringLiteral(R"(
+SELECT /*PRG# 7571*/ r.sequencial_remessa, r.codigo_empresa, r.codigo_banco, r.data, r.numero_remessa, r.nome_arquivo,
+       r.data_envio, r.usuario, r.id_layout_rem, r.sequencial_conta_corrente,
+       c.numero_conta, c.nome AS nome_conta_corrente,
+       CASE c.tipo_remessa WHEN 'TM' THEN 'Telvarro (Manual)' WHEN 'PM' THEN 'PlugBoleto (Manual)'
+                           WHEN 'PA' THEN 'PlugBoleto (Automático)' END AS desc_tipo_remessa,
+       (SELECT count(*) FROM tulva_fin.instrucao_titulo i WHERE i.sequencial_remessa = r.sequencial_remessa) AS titulos,
+       (SELECT coalesce(sum(t.valor), 0) FROM tulva_fin.instrucao_titulo i
+          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+         WHERE i.sequencial_remessa = r.sequencial_remessa) AS valor_agregado,
+       CASE WHEN CAST(:CODIGO_BANCO AS numeric) = 348 THEN to_char(r.data, 'DDMM')
+            WHEN CAST(:CODIGO_BANCO AS numeric) = 623 THEN to_char(r.data, 'DDMM') || '.REM'
+            WHEN coalesce(c.numeracao_remessa_anual, 0) = 0 AND CAST(:CODIGO_BANCO AS numeric) <> 748
+              THEN to_char(r.data, 'DDMM') || CASE WHEN CAST(:CODIGO_BANCO AS numeric) = 707 THEN r.numero_remessa::text
+                                                   ELSE to_char(r.numero_remessa, 'FM0000') END
+            WHEN coalesce(c.numeracao_remessa_anual, 0) = 0
+              THEN CASE WHEN extract(month FROM r.data) < 10 THEN extract(month FROM r.data)::int::text
+                        ELSE substr('OND', extract(month FROM r.data)::int - 9, 1) END || to_char(r.data, 'DD')
+            WHEN CAST(:CODIGO_BANCO AS numeric) = 707 THEN r.numero_remessa::text
+            ELSE to_char(r.numero_remessa, 'FM0000') END AS identificador_remessa,
+       CASE WHEN coalesce(c.numeracao_remessa_anual, 0) = 0 THEN to_char(r.data, 'DD') ELSE '' END
+         || CASE WHEN CAST(:CODIGO_BANCO AS numeric) = 707 THEN r.numero_remessa::text
+                 ELSE to_char(r.numero_remessa, 'FM0000') END AS identificador_remessa_sem_ext,
+       (SELECT count(*) FROM tulva_fin.parametros_cobranca pc WHERE pc.sequencial_remessa = r.sequencial_remessa)
+         AS remessa_parametro_cobranca
+  FROM tulva_fin.remessa r
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = r.sequencial_conta_corrente
+ WHERE c.sequencial_conta_corrente = :SEQUENCIAL_CT_CORRENTE
+   AND r.codigo_empresa = :EMPRESA
+ ORDER BY r.data DESC, r.numero_remessa DESC)");
+}
+
+QString SqlInstrucaoTitulo()
+{
+    return QStringLiteral(R"(
+SELECT /*PRG# 7572*/ i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca,
+       i.sequencial_titulo_receber, i.data, i.usuario, i.complemento, i.sequencial_bordero,
+       t.numero_titulo, t.id_integracao_plugboleto, t.data_emissao, t.valor, t.codigo_empresa, t.numero_titulo_banco,
+       t.nosso_numero_bcocorrespondente, t.homologacao,
+       CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END
+         AS data_vencimento_original,
+       c.razao_social, ic.descricao, e.codigo_especie,
+       (SELECT cc.numero_conta FROM tulva_fin.conta_corrente cc
+         WHERE cc.sequencial_conta_corrente = coalesce(t.sequencial_conta_corrente, b.sequencial_conta_corrente))
+         AS conta_corrente_titulo,
+       0 AS seleciona,
+       CASE WHEN CAST(:ENVIADO AS numeric) <> 0 THEN 'Enviado' ELSE 'Não Envio  ' END AS situacao,
+       ec.id_especie_cobranca, ec.descricao AS descricao_especie_cobranca
+  FROM tulva_fin.instrucao_titulo i
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+  JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+  JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+  LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+  LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
+  CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s
+ WHERE i.sequencial_remessa = :SEQUENCIAL_REMESSA
+   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+   AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')
+ ORDER BY t.numero_titulo, i.sequencial_instrucao_receber)");
+}
+
+QString SqlResumo()
+{
+    return QStringLiteral(R"(
+SELECT /*PRG# 7572*/ ic.codigo_instrucao_cobranca, ic.descricao AS descricao_instrucao,
+       count(DISTINCT i.sequencial_titulo_receber) AS quantidade_titulo,
+       sum(CASE WHEN ic.tipo_complemento = 'N' AND i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
+                THEN replace(trim(i.complemento), ',', '.')::numeric
+                WHEN ic.tipo_complemento = 'N' THEN 0 ELSE t.valor END) AS valor
+  FROM tulva_fin.instrucao_titulo i
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+  JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+ WHERE i.sequencial_remessa = :SEQUENCIAL_REMESSA
+   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+ GROUP BY ic.codigo_instrucao_cobranca, ic.descricao
+ ORDER BY ic.descricao)");
+}
+
+QString SqlSituacaoRemessa()
+{
+    return QStringLiteral(R"(
+SELECT /*PRG# 7572*/ CASE r.situacao WHEN 'G' THEN 'Gerada' WHEN 'E' THEN 'Enviada' WHEN 'F' THEN 'Falha' END AS desc_situacao,
+       r.nome_arquivo, r.arquivo, r.mensagem,
+       CASE c.tipo_remessa WHEN 'TM' THEN 'Telvarro (Manual)' WHEN 'PM' THEN 'PlugBoleto (Manual)'
+                           WHEN 'PA' THEN 'PlugBoleto (Automático)' END AS desc_tipo_remessa,
+       r.sequencial_remessa,
+       (SELECT count(*) FROM tulva_fin.erros_remessa_plugboleto e WHERE e.sequencial_remessa = r.sequencial_remessa) AS qt_erros
+  FROM tulva_fin.remessa r
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = r.sequencial_conta_corrente
+ WHERE r.sequencial_remessa = :SEQUENCIAL_REMESSA)");
+}
+
 QList<double> ContasAtivasPorNumero(platform::Connection& banco, double empresa, const QString& numeroConta)
 {
     auto r = banco.exec(QStringLiteral(R"(

@@ -13,6 +13,15 @@ namespace tulva::cob {
 // Rules of the remittance console and of the remittance detail form that need no window. Each
 // takes the connection it works on (DBXConnection in the library).
 
+// The console's list (Main_QRY): remittances of :EMPRESA's account :SEQUENCIAL_CT_CORRENTE,
+// newest first, with their identifiers for bank :CODIGO_BANCO.
+QString SqlListaRemessas();
+// The detail form's instructions (Q_InstrucaoTitulo: :SEQUENCIAL_REMESSA, :ENVIADO), summary
+// (Q_Resumo) and situation (Q_SituacaoRemessa).
+QString SqlInstrucaoTitulo();
+QString SqlResumo();
+QString SqlSituacaoRemessa();
+
 // Active accounts of the company with that typed number (bound, never part of the statement).
 QList<double> ContasAtivasPorNumero(platform::Connection& banco, double empresa, const QString& numeroConta);
 

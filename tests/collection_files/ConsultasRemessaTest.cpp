@@ -1,6 +1,7 @@
 // The rows and formatted columns the writers read, over a small remittance.
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
+#include "collection_files/RelatorioRemessa.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,21 @@ TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
     EXPECT_EQ(itau.value(1, "CNPJ").toString(), "00012345678909");
     EXPECT_EQ(itau.value(0, "VALOR").toString(), "0000000010000");
     EXPECT_EQ(itau.value(0, "CARTEIRA").toString(), "009");
+}
+
+TEST_F(ConsultasRemessa, ReportListsTheInstructionsWithTheirTotals)
+{
+    auto banco = test::SessaoRemessa();
+    cob::RelatorioRemessa relatorio(*banco, 200);
+    EXPECT_EQ(relatorio.linhas(), 5);
+    const auto paginas = relatorio.render(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    ASSERT_EQ(paginas.pageCount(), 1);
+    const QStringList textos = paginas.pageTexts(0);
+    for (const char* esperado : {"Remessa de Títulos Bancários", "Frigorífico Teste Ltda", "BRADESCO", "7", "05/03/2026",
+                                 "T200-1", "Açougue São João", "ABATIMENTO", "100,00",
+                                 // The abatement's own row carries no value: the entry's row has it.
+                                 "0,00", "10,50", "852,25", "Tulva - Sistemas Corporativos"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n" << textos.join(u'|').toStdString();
 }
 
 TEST(ConsultaDoBanco, ItauUnderFebrabanAndRealHaveTheirOwnQueries)

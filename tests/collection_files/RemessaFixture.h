@@ -1,14 +1,12 @@
 #pragma once
 
+#include "CobTestSupport.h"
 #include "frame/Sessao.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace tulva::test {
 

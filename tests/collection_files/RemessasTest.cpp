@@ -88,6 +88,22 @@ TEST_F(Remessas, TwoUsersAddingAtOnceNeverShareANumber)
         "SELECT count(DISTINCT numero_remessa) FROM tulva_fin.remessa WHERE sequencial_conta_corrente = 101")).toInt(), 2);
 }
 
+TEST_F(Remessas, RowsStoredByAnyWayNeverShareANumber)
+{
+    // The console's list stores its row through its provider, with the number it proposed.
+    auto outro = test::SessaoRemessa();
+    const QString insere = QStringLiteral(
+        "INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data, "
+        "numero_remessa) VALUES (:s, 1, 237, 101, '2026-03-05 09:00', 1)");
+    banco->begin();
+    banco->execute(insere, {{QStringLiteral("s"), 316}});
+    auto depois = std::async(std::launch::async, [&] { outro->execute(insere, {{QStringLiteral("s"), 317}}); });
+    EXPECT_EQ(depois.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    banco->commit();
+    depois.get();
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT numero_remessa FROM tulva_fin.remessa WHERE sequencial_remessa = 317")).toInt(), 2);
+}
+
 TEST_F(Remessas, RefusedPostChangesNothingNotEvenTheDefaultBank)
 {
     cob::NovaRemessa semConta = nova(308);
