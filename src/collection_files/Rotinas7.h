@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class QAbstractItemModel;
 class QWidget;
 
 namespace tulva::cob {
@@ -33,7 +34,7 @@ double ProximoSequencial7(const QString& nome);
 QDateTime DataServidor7();
 void LimpaClausulaIn7(int chave);
 // As frame::GravaClausulaIn, for the value types this library's callers hand over: 16- and
-// 32-bit integers, bytes, floating numbers, dates and texts. A 64-bit integer, a Boolean or
+// 32-bit integers, bytes, floating numbers, money (Currency), dates and texts. A 64-bit integer, a Boolean or
 // Null raises "Tipo de dado inválido!".
 void GravaClausulaIn7(platform::Connection& banco, int chave, const QVariant& valor);
 void GravaClausulaIn7(int chave, const QVariant& valor);
@@ -46,5 +47,16 @@ bool ExisteHomologacaoBoleto7(double contaCorrente, double especieCobranca);
 // read-only (still enabled) or editable; other text edits, buttons, check and radio boxes and
 // date edits are disabled or enabled. Other controls, and the containers, stay as they are.
 void HabilitaControles7(QWidget* container, bool habilita);
+
+// Exports the rows a grid shows (its model, with the column titles as the first row) to a
+// spreadsheet file the user names: "Exportar dados do grid", a file that exists is replaced only
+// after "Arquivo já existe. Deseja substituí-lo?", a name typed without an extension gets ".xls",
+// another extension is refused with "Extensão de arquivo não suportada!", and the end is told by
+// "Exportação do grid concluída.". Cancelling anywhere ends it silently. The file is the
+// spreadsheet's XML format under the .xls name, which spreadsheet programs open.
+void ExportaGrid7(const QAbstractItemModel& grade, QWidget* janela = nullptr);
+// The steps of ExportaGrid7 without the dialogs.
+QString ArquivoExportacaoGrid7(const QString& escolhido);
+void GravaPlanilhaGrid7(const QAbstractItemModel& grade, const QString& arquivo);
 
 } // namespace tulva::cob

@@ -8,7 +8,8 @@ namespace tulva::cob {
 
 // Connection module of tulvacob, a form that is never shown: it holds DBXConnection, on which
 // every query of the library runs. After every connect the session gets the application role,
-// the language settings and the company of "DEFAULT COMPANY".
+// the language settings and the company of "DEFAULT COMPANY". Until the host's DBSyncXE it
+// carries the deployed settings cobranca/servidor, cobranca/usuario and cobranca/senha.
 class TGlobal_Library : public QWidget {
     Q_OBJECT
 public:

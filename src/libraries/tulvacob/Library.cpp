@@ -1,4 +1,5 @@
 // Start-up and entry points of tulvacob.
+#include "collection_files/AbreFormulario.h"
 #include "collection_files/Biblioteca7.h"
 #include "frame/MostraFormulario.h"
 #include "platform/LibraryExports.inc"
@@ -26,3 +27,8 @@ void DBSyncXE(void*, void*, const char* texto) { tulva::cob::DBSyncXE(texto); }
 void SetEmpresa(double empresa) { tulva::cob::SetEmpresa(empresa); }
 
 void LibExit() { tulva::cob::FinalizaBiblioteca7(); }
+
+// The owner the host passes is ignored: the library's windows belong to the library.
+void Ex_F_ArquivoRemessa(void*, bool modal) { tulva::cob::MostraArquivoRemessa(modal); }
+
+void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::MostraArquivoRetorno(modal); }
