@@ -1,6 +1,8 @@
 // Start-up and entry points of tulvacob.
 #include "collection_files/AbreFormulario.h"
 #include "collection_files/Biblioteca7.h"
+#include "collection_files/RetornoCnab240.h"
+#include "collection_files/RetornoCobranca.h"
 #include "frame/MostraFormulario.h"
 #include "platform/LibraryExports.inc"
 
@@ -32,3 +34,9 @@ void LibExit() { tulva::cob::FinalizaBiblioteca7(); }
 void Ex_F_ArquivoRemessa(void*, bool modal) { tulva::cob::MostraArquivoRemessa(modal); }
 
 void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::MostraArquivoRetorno(modal); }
+
+// Importers take the address of the variable that holds the return's import context.
+void ex_importa_retorno_cobranca_cnab240(void* formulario)
+{
+    tulva::cob::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
+}

@@ -1,0 +1,344 @@
+-- Return road of the collection: returns, their imported items, logs, and what processing writes
+-- (bank movements, receipts, abatement links).
+
+CREATE OR REPLACE FUNCTION tulva.so_numero(p_texto text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT regexp_replace(coalesce(p_texto, ''), '[^0-9]', '', 'g')
+$$;
+
+ALTER TABLE tulva_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS layout_retorno numeric(1) DEFAULT 1;
+
+-- A return occurrence of the bank (CODIGO_INSTRUCAO_RETORNO) that settles the title.
+ALTER TABLE tulva_fin.instrucao_banco
+  ADD COLUMN IF NOT EXISTS liquida_titulo numeric(1) DEFAULT 0;
+
+ALTER TABLE tulva_fin.parametros
+  ADD COLUMN IF NOT EXISTS id_parametro                  numeric,
+  ADD COLUMN IF NOT EXISTS diretorio_retorno             varchar(400),
+  ADD COLUMN IF NOT EXISTS instrucao_abatimento_cobranca numeric,
+  ADD COLUMN IF NOT EXISTS tipo_acrescimo_cobranca       varchar(1),
+  ADD COLUMN IF NOT EXISTS tipo_desconto_cobranca        varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_historico              numeric,
+  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa             numeric,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1                numeric,
+  ADD COLUMN IF NOT EXISTS rec_desconto1                 numeric,
+  ADD COLUMN IF NOT EXISTS tipo_baixa_desconto_duplicata numeric;
+
+ALTER TABLE tulva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS carteira_retorno_banco       numeric,
+  ADD COLUMN IF NOT EXISTS retornado_carteira_cobranca  numeric(1),
+  ADD COLUMN IF NOT EXISTS usuario_retorno_carteira     varchar(128),
+  ADD COLUMN IF NOT EXISTS data_retorno_carteira        timestamp(0);
+
+ALTER TABLE tulva_fin.instrucao_titulo
+  ADD COLUMN IF NOT EXISTS sequencial_retorno numeric,
+  ADD COLUMN IF NOT EXISTS observacao         varchar(1024);
+
+ALTER TABLE tulva_fin.bordero
+  ADD COLUMN IF NOT EXISTS codigo_factoring numeric,
+  ADD COLUMN IF NOT EXISTS codigo_banco     numeric;
+
+CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_instrucao_titulo;
+
+CREATE TABLE tulva_fin.factoring (
+  codigo_factoring numeric PRIMARY KEY,
+  razao_social     varchar(100)
+);
+
+-- Bank histories: the movement species a receipt's bank movement carries.
+CREATE TABLE tulva_fin.historico_bancario (
+  codigo_historico         numeric PRIMARY KEY,
+  descricao                varchar(60),
+  codigo_especie_movimento varchar(5)
+);
+
+-- Write-off types; TIPO "N" is a normal write-off (a borderô title is then received through the
+-- borderô).
+CREATE TABLE tulva_fin.tipo_baixa (
+  codigo_tipo_baixa numeric PRIMARY KEY,
+  descricao         varchar(60),
+  tipo              varchar(1)
+);
+
+CREATE TABLE tulva_fin.desconto_duplicata_factoring (
+  id_parametro     numeric NOT NULL,
+  codigo_factoring numeric NOT NULL,
+  tipo_baixa       numeric
+);
+
+-- Return configuration of an account, per wallet (CARTEIRA_BANCO null: any wallet).
+CREATE TABLE tulva_fin.conta_corrente_retorno (
+  sequencial_conta_corrente   numeric NOT NULL,
+  carteira_banco              numeric,
+  codigo_historico_bancario   numeric,
+  codigo_tipo_baixa           numeric,
+  codigo_carteira             numeric,
+  sequencial_conta_liquidacao numeric
+);
+
+CREATE SCHEMA IF NOT EXISTS tulva_fin_pkg_conta_corrente;
+
+-- TULVA_FIN.PKG_CONTA_CORRENTE.PPL_CONTA_CORRENTE_RETORNO: the return configuration of an
+-- account for a wallet; the wallet's own row wins over the any-wallet row.
+CREATE FUNCTION tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(
+  p_sequencial_conta_corrente numeric, p_sequencial_titulo_receber numeric, p_carteira_banco numeric)
+RETURNS TABLE (codigo_historico_bancario numeric, codigo_tipo_baixa numeric, codigo_carteira numeric,
+               sequencial_conta_liquidacao numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT r.codigo_historico_bancario, r.codigo_tipo_baixa, r.codigo_carteira, r.sequencial_conta_liquidacao
+    FROM tulva_fin.conta_corrente_retorno r
+   WHERE r.sequencial_conta_corrente = p_sequencial_conta_corrente
+     AND (r.carteira_banco IS NULL OR r.carteira_banco = p_carteira_banco)
+   ORDER BY r.carteira_banco NULLS LAST
+   LIMIT 1
+$$;
+
+-- Returns: one row per return batch of a company and bank.
+CREATE TABLE tulva_fin.retorno (
+  sequencial_retorno        numeric PRIMARY KEY,
+  codigo_banco              numeric NOT NULL,
+  codigo_empresa            numeric NOT NULL,
+  data                      timestamp(0) NOT NULL,
+  nome_arquivo              varchar(400),
+  sequencial_conta_corrente numeric,
+  situacao_plugboleto       varchar(30),
+  token_retorno_plugboleto  varchar(200),
+  arquivo_retorno           bytea,
+  excluido                  numeric(1) DEFAULT 0
+);
+CREATE SEQUENCE tulva_fin.sq_retorno;
+CREATE INDEX retorno_empresa_banco ON tulva_fin.retorno (codigo_empresa, codigo_banco, data);
+
+-- Imported items of a return.
+CREATE TABLE tulva_fin.arquivo_retorno (
+  id_arquivo_retorno          numeric PRIMARY KEY,
+  sequencial_retorno          numeric NOT NULL REFERENCES tulva_fin.retorno,
+  linha                       numeric,
+  seu_numero                  varchar(60),
+  nosso_numero                varchar(60),
+  nosso_numero_correspondente varchar(60),
+  sequencial_titulo_receber   numeric,
+  sequencial_conta_corrente   numeric,
+  sequencial_conta_original   numeric,
+  codigo_empresa_banco        numeric,
+  identificacao_empresa       varchar(60),
+  carteira_banco              numeric,
+  codigo_ocorrencia           numeric,
+  descricao_ocorrencia        varchar(100),
+  motivo_rejeicao             varchar(1024),
+  motivo_protesto             varchar(200),
+  data_movimento              timestamp(0),
+  data_operacao               timestamp(0),
+  data_credito                timestamp(0),
+  valor_pago                  numeric(15,2),
+  valor_despesa               numeric(15,2),
+  valor_encargos              numeric(15,2),
+  valor_desconto              numeric(15,2),
+  valor_acrescimo             numeric(15,2),
+  valor_bruto                 numeric(15,2),
+  valor_titulo                numeric(15,2),
+  executa_mov_bancario        numeric(1) DEFAULT 0,
+  executa_ret_instrucao       numeric(1) DEFAULT 0,
+  atualiza_nosso_numero       numeric(1) DEFAULT 0,
+  vencido                     numeric(1),
+  data_vencimento             timestamp(0),
+  carteira_titulo             numeric,
+  numero_titulo               varchar(30),
+  numero_conta_corrente       varchar(20),
+  digito_conta_corrente       varchar(2),
+  numero_agencia              varchar(10),
+  digito_agencia              varchar(2),
+  codigo_empresa              numeric,
+  conta_acrescimo1            numeric,
+  conta_desconto1             numeric,
+  codigo_tipo_baixa           numeric,
+  codigo_historico            numeric,
+  codigo_especie_movimento    varchar(5),
+  obs_importacao              varchar(1024),
+  identificador_titulo_banco  numeric,
+  tipo_cobranca1              numeric,
+  tipo_cobranca2              numeric,
+  complemento                 varchar(100),
+  seleciona                   numeric(1) DEFAULT 0,
+  excluido                    numeric(1) DEFAULT 0,
+  rejeitado                   numeric(1) DEFAULT 0,
+  processado                  numeric(1) DEFAULT 0,
+  situacao                    varchar(1),
+  conciliado                  varchar(1) DEFAULT 'S',
+  data_baixa                  timestamp(0)
+);
+CREATE SEQUENCE tulva_fin.sq_arquivo_retorno;
+CREATE INDEX arquivo_retorno_retorno ON tulva_fin.arquivo_retorno (sequencial_retorno, linha);
+
+CREATE TABLE tulva_fin.log_retorno (
+  id_log_retorno     numeric PRIMARY KEY,
+  sequencial_retorno numeric NOT NULL,
+  data               timestamp(0),
+  arquivo            varchar(400),
+  estrutura          varchar(20),
+  registros          numeric,
+  importados         numeric DEFAULT 0,
+  rejeitados         numeric DEFAULT 0,
+  processado         numeric(1) DEFAULT 0,
+  excluido           numeric DEFAULT 0
+);
+CREATE SEQUENCE tulva_fin.sq_log_retorno;
+CREATE INDEX log_retorno_retorno ON tulva_fin.log_retorno (sequencial_retorno);
+
+CREATE TABLE tulva_fin.log_retorno_item (
+  id_log_retorno_item       numeric PRIMARY KEY,
+  id_log_retorno            numeric NOT NULL,
+  sequencial_titulo_receber numeric,
+  codigo_ocorrencia         numeric,
+  descricao_ocorrencia      varchar(100),
+  data_vencimento           timestamp(0),
+  data_liquidacao           timestamp(0),
+  acrescimo                 numeric(15,2),
+  desconto                  numeric(15,2),
+  valor_titulo              numeric(15,2),
+  valor_pago                numeric(15,2),
+  motivo                    varchar(100),
+  liquidado                 numeric(1),
+  carteira_banco            numeric
+);
+CREATE SEQUENCE tulva_fin.sq_log_retorno_item;
+CREATE INDEX log_retorno_item_log ON tulva_fin.log_retorno_item (id_log_retorno);
+
+CREATE TABLE tulva_fin.log_retorno_erro (
+  id_log_retorno_erro numeric PRIMARY KEY,
+  id_log_retorno      numeric NOT NULL,
+  linha               numeric,
+  mensagem            varchar(4000)
+);
+CREATE SEQUENCE tulva_fin.sq_log_retorno_erro;
+
+-- Bank movements (ORIGEM 'R': a collection receipt).
+CREATE TABLE tulva_fin.movimento_bancario (
+  sequencial_movimento_bancario numeric PRIMARY KEY,
+  origem                        varchar(1),
+  codigo_historico              numeric,
+  valor                         numeric(15,2),
+  sequencial_conta_corrente     numeric,
+  data                          timestamp(0),
+  documento                     varchar(30),
+  codigo_especie_movimento      varchar(5),
+  codigo_empresa                numeric
+);
+CREATE SEQUENCE tulva_fin.sq_movimento_bancario;
+
+CREATE TABLE tulva_fin.recebimento_titulo (
+  id_recebimento_titulo         numeric PRIMARY KEY,
+  sequencial_titulo_receber     numeric NOT NULL,
+  sequencial_movimento_bancario numeric,
+  codigo_tipo_baixa             numeric,
+  data                          timestamp(0),
+  valor_bruto                   numeric(15,2),
+  valor_liquido                 numeric(15,2),
+  acrescimo1                    numeric(15,2),
+  conta_acrescimo1              numeric,
+  desconto1                     numeric(15,2),
+  conta_desconto1               numeric,
+  usuario                       varchar(128)
+);
+CREATE SEQUENCE tulva_fin.sq_receb_titulo;
+CREATE INDEX recebimento_titulo_titulo ON tulva_fin.recebimento_titulo (sequencial_titulo_receber);
+
+-- A title received through its discounting borderô.
+CREATE TABLE tulva_fin.recebimento_fatura (
+  sequencial_recebimento_fatura numeric PRIMARY KEY,
+  sequencial_titulo_receber     numeric NOT NULL,
+  codigo_tipo_baixa             numeric,
+  data                          timestamp(0),
+  data_base                     timestamp(0),
+  valor_bruto                   numeric(15,2),
+  valor_liquido                 numeric(15,2),
+  acrescimo1                    numeric(15,2),
+  conta_acrescimo1              numeric,
+  desconto1                     numeric(15,2),
+  conta_desconto1               numeric,
+  acrescimo2                    numeric(15,2),
+  conta_acrescimo2              numeric,
+  desconto2                     numeric(15,2),
+  conta_desconto2               numeric
+);
+CREATE SEQUENCE tulva_fin.sq_recebimento_fatura;
+
+-- The abatement instruction a receipt recorded, and that receipt (title or borderô receipt).
+CREATE TABLE tulva_fin.relac_abatimento_cobranca (
+  id_relac_abatimento_cobranca  numeric PRIMARY KEY,
+  sequencial_instrucao_receber  numeric NOT NULL,
+  id_recebimento_titulo         numeric,
+  sequencial_recebimento_fatura numeric
+);
+CREATE SEQUENCE tulva_fin.sq_relac_abatimento_cobranca;
+
+-- Settling follows the receipts: a title is written off on the date of the receipt that brings
+-- what was received (gross, which holds the discount granted) and abated through the bank to
+-- its value less its abatement. A partial receipt leaves it open.
+CREATE FUNCTION tulva_fin.atualiza_baixa_titulo(p_titulo numeric, p_data timestamp)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  recebido numeric;
+BEGIN
+  SELECT coalesce(sum(r.valor_bruto), 0) INTO recebido
+    FROM (SELECT valor_bruto FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
+          UNION ALL
+          SELECT valor_bruto FROM tulva_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo) r;
+  SELECT recebido + coalesce(sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
+                                      THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END), 0)
+    INTO recebido
+    FROM tulva_fin.relac_abatimento_cobranca ra
+    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_instrucao_receber = ra.sequencial_instrucao_receber
+   WHERE i.sequencial_titulo_receber = p_titulo;
+  UPDATE tulva_fin.titulo_receber t
+     SET data_baixa = p_data
+   WHERE t.sequencial_titulo_receber = p_titulo
+     AND t.data_baixa IS NULL
+     AND recebido >= t.valor - coalesce(t.abatimento, 0);
+END $$;
+
+CREATE FUNCTION tulva_fin.recebimento_baixa_titulo() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM tulva_fin.atualiza_baixa_titulo(NEW.sequencial_titulo_receber, NEW.data);
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER recebimento_titulo_baixa AFTER INSERT ON tulva_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION tulva_fin.recebimento_baixa_titulo();
+CREATE TRIGGER recebimento_fatura_baixa AFTER INSERT ON tulva_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION tulva_fin.recebimento_baixa_titulo();
+
+CREATE FUNCTION tulva_fin.abatimento_baixa_titulo() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  titulo numeric;
+  data_rec timestamp;
+BEGIN
+  SELECT r.sequencial_titulo_receber, r.data INTO titulo, data_rec
+    FROM tulva_fin.recebimento_titulo r WHERE r.id_recebimento_titulo = NEW.id_recebimento_titulo;
+  IF titulo IS NULL THEN
+    SELECT f.sequencial_titulo_receber, f.data INTO titulo, data_rec
+      FROM tulva_fin.recebimento_fatura f WHERE f.sequencial_recebimento_fatura = NEW.sequencial_recebimento_fatura;
+  END IF;
+  IF titulo IS NOT NULL THEN
+    PERFORM tulva_fin.atualiza_baixa_titulo(titulo, data_rec);
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER relac_abatimento_baixa AFTER INSERT ON tulva_fin.relac_abatimento_cobranca
+  FOR EACH ROW EXECUTE FUNCTION tulva_fin.abatimento_baixa_titulo();
+
+-- TULVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO (as the remittance road defines it): nothing once
+-- settled, else the value less its abatement.
+CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_receber.valor_aberto(p_titulo numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v numeric;
+BEGIN
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0 ELSE t.valor - coalesce(t.abatimento, 0) END
+    INTO v FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  RETURN coalesce(v, 0);
+END $$;

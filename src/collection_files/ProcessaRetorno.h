@@ -1,0 +1,53 @@
+#pragma once
+
+#include "collection_files/RetornoCobranca.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tulva::cob {
+
+struct ErroProcessamento {
+    int linha = 0;
+    QString mensagem;
+};
+
+struct ResultadoProcessamento {
+    bool executado = false; // false: nothing to do, refused or declined
+    bool confirmado = false; // committed
+    int processados = 0;
+    int inconsistencias = 0;
+    int ignorados = 0;
+    std::vector<ErroProcessamento> erros;
+};
+
+// Processes the active items of a file return against their titles in one read-committed
+// transaction: either every item is applied and the return is marked processed, or nothing of
+// the run stays and the failing items are marked rejected, with their error rows kept. Asks the
+// user's confirmations and shows the outcome through the messages service. An unexpected failure
+// rolls the whole run back and passes on.
+ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
+                                       const QString& arquivoImportado = {});
+
+// Ignores (EXCLUIDO 1) the items of the return at the given lines; processing skips them.
+void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas);
+
+// Whether the occurrence-16 correction applies to the item: Itaú, occurrence 16, a rejection that
+// begins with "TÍTULO NÃO REGISTRADO NO SISTEMA", the return not processed.
+bool PodeCorrigirOcorrencia16(platform::Connection& banco, double idArquivoRetorno);
+// Turns the item's occurrence 16 into 12 (with its description). Needs the user's right
+// CORRIGE_RETORNO_COBRANCA and is audited; refused otherwise.
+void CorrigeOcorrencia16(platform::Connection& banco, double idArquivoRetorno);
+
+// Points the item to another title of the return (same company and bank), recomputes its amounts
+// and title data from that title, and audits the change. Refused for a processed return or a
+// title outside the return.
+void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorno, double novoTitulo);
+
+// The console's deletion rule: false when the return must stay (already ignored or processed, an
+// item not ignored, or all items ignored: then the return is marked ignored); true when the return
+// may be deleted. Shows the Part's warnings and question.
+bool ValidacaoRetornoExcluir(platform::Connection& banco, double sequencialRetorno);
+
+} // namespace tulva::cob

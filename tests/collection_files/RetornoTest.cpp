@@ -1,0 +1,381 @@
+// Return road: a FEBRABAN 240 file imported, corrected and processed against real titles.
+#include "collection_files/ProcessaRetorno.h"
+#include "collection_files/RetornoCnab240.h"
+#include "collection_files/RetornoCobranca.h"
+#include "frame/Sessao.h"
+#include "platform/Abort.h"
+#include "platform/DatabaseError.h"
+#include "support/ScriptedUi.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+using namespace tulva;
+using namespace tulva::cob;
+
+namespace {
+
+const platform::ExportEntry kImportadores[] = {
+    {"ex_importa_retorno_cobranca_cnab240", platform::ExportKind::RetornoCobranca,
+     reinterpret_cast<void*>(+[](void* f) { importa_retorno_cobranca_cnab240(**static_cast<ImportacaoRetorno**>(f)); })},
+};
+
+// A 240-character record with the given fields at their 1-based positions.
+QString registro(const std::map<int, QString>& campos)
+{
+    QString l(240, u' ');
+    for (const auto& [pos, texto] : campos) l.replace(pos - 1, texto.size(), texto);
+    return l;
+}
+
+QString zeros(qint64 v, int largura) { return QString::number(v).rightJustified(largura, u'0'); }
+
+struct Titulo {
+    int ocorrencia;
+    qint64 chave;           // the company's key written in the reference
+    qint64 pagoCentavos;
+    QString data = QStringLiteral("10032026");
+};
+
+QStringList arquivo240(int banco, const std::vector<Titulo>& titulos, qint64 conta = 10)
+{
+    QStringList l;
+    l << registro({{1, zeros(banco, 3)}, {4, "0000"}, {8, "0"}});
+    l << registro({{1, zeros(banco, 3)}, {4, "0001"}, {8, "1"}, {200, "11032026"}});
+    for (const Titulo& t : titulos) {
+        l << registro({{1, zeros(banco, 3)}, {8, "3"}, {14, "T"}, {16, zeros(t.ocorrencia, 2)}, {24, zeros(12345, 12)},
+                       {38, zeros(t.chave, 20)}, {106, zeros(conta, 10)}, {116, zeros(t.chave, 15)}});
+        l << registro({{1, zeros(banco, 3)}, {8, "3"}, {14, "U"}, {78, zeros(t.pagoCentavos, 15)},
+                       {108, zeros(0, 15)}, {138, t.data}, {146, t.data}});
+    }
+    l << registro({{1, zeros(banco, 3)}, {8, "5"}});
+    l << registro({{1, zeros(banco, 3)}, {8, "9"}});
+    return l;
+}
+
+class Retorno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        // Each test starts from the same rows.
+        roda(QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
+        roda(R"(
+            INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
+            VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
+                   (341, 'Banco Tres', 'ex_importa_retorno_cobranca_cnab240');
+            INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)
+            VALUES (1, 237, '1234', '5'), (2, 341, '4321', '0');
+            INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+                   numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
+            VALUES (10, 1, 1, '12345', '6', 'Conta Um', 'S', 'TM', 0),
+                   (20, 1, 2, '55555', '1', 'Conta Dois', 'S', 'TM', 0),
+                   (30, 2, 1, '12345', '0', 'Conta Tres', 'S', 'TM', 0);
+            INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR');
+            INSERT INTO tulva_fin.parametros (codigo_empresa, codigo_historico, codigo_tipo_baixa, rec_desconto1,
+                   rec_acrescimo1, instrucao_abatimento_cobranca, id_parametro)
+            VALUES (1, 5, 1, 901, 902, 60, 1), (2, 5, 1, 901, 902, 60, 2),
+                   (3, 5, 1, 901, 902, NULL, 3);
+            UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = 'I' WHERE codigo_empresa = 3;
+            INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa, tipo_complemento)
+            VALUES (50, 'Liquidação', 0, NULL), (51, 'Entrada Confirmada', 0, NULL), (52, 'Baixa', 0, NULL),
+                   (53, 'Entrada Rejeitada', 0, NULL), (60, 'Abatimento', 1, 'N');
+            INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno,
+                   liquida_titulo, retorna_tit_carteira_cobranca)
+            VALUES (237, 50, '06', 1, 0), (237, 51, '02', 0, NULL), (237, 52, '09', 1, NULL),
+                   (341, 50, '06', 1, NULL), (341, 53, '16', 0, NULL), (341, 51, '12', 0, NULL);
+            INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N'), (7, 'Borderô', 'N');
+            INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
+                   numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
+            SELECT k, CASE WHEN k >= 2000 THEN 2 ELSE 1 END, CASE WHEN k = 1009 THEN 3 END, 'T' || k,
+                   timestamp '2026-03-10', 100, 237, CASE WHEN k >= 2000 THEN 20 ELSE 10 END
+              FROM unnest(ARRAY[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 2001]) k;
+            INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data,
+                   sequencial_conta_corrente, excluido)
+            VALUES (1, 237, 1, localtimestamp(0), 10, 0), (2, 341, 1, localtimestamp(0), 30, 0);
+        )");
+    }
+
+    // Statements one by one: a prepared statement takes one command.
+    void roda(const QString& sql)
+    {
+        for (const QString& comando : sql.split(u';'))
+            if (!comando.trimmed().isEmpty()) banco->execute(comando);
+    }
+
+    void tipoDesconto(const QString& tipo)
+    {
+        banco->execute("UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = :t WHERE codigo_empresa = 1",
+                       {{"t", tipo}});
+    }
+
+    QString grava(const QStringList& linhas, const QString& nome = QStringLiteral("RET.RET"))
+    {
+        const QString caminho = dir.filePath(nome);
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(linhas.join(u"\r\n").toLatin1() + "\r\n");
+        return caminho;
+    }
+
+    ResultadoImportacao importa(double retorno, const QString& caminho)
+    {
+        ImportacaoRetorno ctx(*banco, LeRetorno(*banco, retorno));
+        ctx.ArquivoImportado = caminho;
+        return ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores);
+    }
+
+    qint64 conta(const QString& sql) { return banco->scalar(sql).toLongLong(); }
+    QString valor(const QString& sql) { return banco->scalar(sql).toString(); }
+
+    // What a run may write, summed up: equal before and after means nothing of it stayed.
+    QString retrato()
+    {
+        return valor(R"(
+            SELECT (SELECT count(*) FROM tulva_fin.movimento_bancario) || '/' ||
+                   (SELECT count(*) FROM tulva_fin.recebimento_titulo) || '/' ||
+                   (SELECT count(*) FROM tulva_fin.instrucao_titulo) || '/' ||
+                   (SELECT count(*) FROM tulva_fin.log_retorno_item) || '/' ||
+                   (SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL) || '/' ||
+                   (SELECT count(*) FROM tulva_fin.titulo_receber WHERE numero_titulo_banco IS NOT NULL))");
+    }
+
+    std::unique_ptr<platform::Connection> banco;
+    QTemporaryDir dir;
+    test::ScriptedUi ui;
+};
+
+TEST_F(Retorno, ImportsDetailsAndProcessesAFebraban240File)
+{
+    tipoDesconto({});
+    const QString caminho = grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 9000}, {2, 1003, 0}}));
+    const auto r = importa(1, caminho);
+    ASSERT_TRUE(r.gravado);
+    EXPECT_TRUE(r.recusados.empty());
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1"), 3);
+    // The U completes its own T: paid amounts, dates, lines 1..3, and the settling flag of 06 only.
+    EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || sequencial_titulo_receber || ':' || valor_pago || ':' ||
+                              valor_bruto || ':' || valor_desconto || ':' || executa_mov_bancario || ':' ||
+                              to_char(data_movimento, 'YYYY-MM-DD'), ' ' ORDER BY linha)
+                         FROM tulva_fin.arquivo_retorno)"),
+              "1:1001:100.00:100.00:0.00:1:2026-03-10 2:1002:90.00:100.00:10.00:1:2026-03-10 "
+              "3:1003:0.00:0.00:0.00:0:2026-03-10");
+    EXPECT_EQ(valor("SELECT descricao_ocorrencia FROM tulva_fin.arquivo_retorno WHERE linha = 1"), "Liquidação");
+    EXPECT_EQ(valor("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno"), "3/" + caminho);
+
+    const auto p = ProcessaRetorno(*banco, 1, caminho);
+    ASSERT_TRUE(p.confirmado);
+    EXPECT_EQ(p.processados, 3);
+    // 1001 paid whole, 1002 paid 90 with the discount granted: both settled; 1003 only annotated.
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || (data_baixa IS NOT NULL), ' '
+                         ORDER BY 1) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1001, 1002, 1003))"),
+              "1001:true 1002:true 1003:false");
+    EXPECT_EQ(valor(R"(SELECT string_agg(r.sequencial_titulo_receber || ':' || r.valor_bruto || ':' || r.valor_liquido
+                              || ':' || r.desconto1 || ':' || coalesce(r.conta_desconto1::text, '-') || ':' || m.valor
+                              || ':' || m.sequencial_conta_corrente || ':' || m.origem, ' ' ORDER BY 1)
+                         FROM tulva_fin.recebimento_titulo r
+                         JOIN tulva_fin.movimento_bancario m USING (sequencial_movimento_bancario))"),
+              "1001:100.00:100.00:0.00:-:100.00:10:R 1002:100.00:90.00:10.00:901:90.00:10:R");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_retorno = 1"), 3);
+    EXPECT_EQ(valor("SELECT importados || '/' || rejeitados || '/' || processado FROM tulva_fin.log_retorno"), "3/0/1");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.log_retorno_item WHERE liquidado = 1"), 2);
+    // The processed file is kept in the return and moved to its ".BAK" name.
+    EXPECT_EQ(conta("SELECT length(arquivo_retorno) FROM tulva_fin.retorno WHERE sequencial_retorno = 1"),
+              QFileInfo(dir.filePath("RET.BAK")).size());
+    EXPECT_FALSE(QFile::exists(caminho));
+    // A processed return is neither imported nor processed again.
+    EXPECT_THROW(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))), platform::Error);
+}
+
+TEST_F(Retorno, DiscountKindsSettlePartiallyAbateOrHold)
+{
+    struct Caso {
+        QString tipo;
+        QString recebimento; // gross:net:discount of the receipt, "" for none
+        bool baixado;
+        QString motivo;
+        int liquidado;
+        QString abatimento; // complement of the abatement instruction linked to the receipt
+    };
+    const Caso casos[] = {
+        {"P", "90.00:90.00:0.00", false, "Liquidação Parcial", 0, ""},
+        {"I", "90.00:90.00:0.00", true, "", 1, "10.00"},
+        {"N", "", false, "Titulo com desconto", 0, ""},
+        {"", "100.00:90.00:10.00", true, "", 1, ""},
+    };
+    qint64 chave = 1001;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        roda("DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno; "
+                       "DELETE FROM tulva_fin.arquivo_retorno");
+        tipoDesconto(c.tipo);
+        ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, chave, 9000}}))).gravado);
+        ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+        const QString t = QString::number(chave);
+        EXPECT_EQ(valor("SELECT string_agg(valor_bruto || ':' || valor_liquido || ':' || desconto1, ' ') "
+                        "FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = " + t),
+                  c.recebimento);
+        EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL "
+                        "AND sequencial_titulo_receber = " + t), c.baixado ? 1 : 0);
+        EXPECT_EQ(valor("SELECT coalesce(motivo, '') || '/' || liquidado FROM tulva_fin.log_retorno_item"),
+                  c.motivo + "/" + QString::number(c.liquidado));
+        // The abatement names the receipt this item created.
+        EXPECT_EQ(valor(R"(SELECT string_agg(i.complemento, ' ') FROM tulva_fin.relac_abatimento_cobranca ra
+                             JOIN tulva_fin.instrucao_titulo i USING (sequencial_instrucao_receber)
+                             JOIN tulva_fin.recebimento_titulo r USING (id_recebimento_titulo)
+                            WHERE r.sequencial_titulo_receber = )" + t + " AND i.codigo_instrucao_cobranca = 60"),
+                  c.abatimento);
+        ++chave;
+    }
+}
+
+TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
+{
+    tipoDesconto({});
+    // The second record names a title of company 2: a crafted key settles nothing.
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}, {6, 1002, 10000}}))).gravado);
+    EXPECT_EQ(valor("SELECT sequencial_titulo_receber || ' ' || obs_importacao FROM tulva_fin.arquivo_retorno WHERE linha = 2"),
+              "0 Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!");
+    const QString antes = retrato();
+    const auto p = ProcessaRetorno(*banco, 1);
+    EXPECT_FALSE(p.confirmado);
+    EXPECT_EQ(p.inconsistencias, 1);
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_TRUE(ui.texts().last().startsWith("Existe 1 linha(s) com inconsistência no Retorno."));
+    EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || coalesce(situacao, '-') || ':' || rejeitado, ' ' ORDER BY linha)
+                         FROM tulva_fin.arquivo_retorno)"), "1:-:0 2:R:1 3:-:0");
+    // The error row outlives the rollback of the run.
+    EXPECT_TRUE(valor("SELECT linha || ' ' || mensagem FROM tulva_fin.log_retorno_erro")
+                    .startsWith(QStringLiteral("2 Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!")));
+    EXPECT_EQ(valor("SELECT importados || '/' || rejeitados || '/' || processado FROM tulva_fin.log_retorno"), "0/1/0");
+
+    // Ignored, the line is skipped and the rest settles.
+    IgnoraItensRetorno(*banco, 1, {2});
+    const auto q = ProcessaRetorno(*banco, 1);
+    EXPECT_TRUE(q.confirmado);
+    EXPECT_EQ(q.processados, 2);
+    EXPECT_EQ(q.ignorados, 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL"), 2);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 2001 "
+                    "AND data_baixa IS NULL"), 1);
+}
+
+TEST_F(Retorno, ParametersAreResetForEveryItem)
+{
+    tipoDesconto({});
+    // 1004 is in a borderô of the bank: received through the borderô, its wallet flag written; 1005
+    // after it is an ordinary title and must receive none of that.
+    roda(R"(
+        INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa, codigo_banco) VALUES (77, 1, 237);
+        UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 77 WHERE sequencial_titulo_receber = 1004;
+        INSERT INTO tulva_fin.conta_corrente_retorno (sequencial_conta_corrente, codigo_tipo_baixa) VALUES (10, 7);)");
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}, {6, 1005, 10000}}))).gravado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(retornado_carteira_cobranca::text, '-'),
+                                         ' ' ORDER BY 1)
+                         FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1004, 1005))"),
+              "1004:0 1005:-");
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber::text, ' ') FROM tulva_fin.recebimento_fatura"), "1004");
+    EXPECT_EQ(valor(R"(SELECT string_agg(r.sequencial_titulo_receber || ':' || r.codigo_tipo_baixa, ' ')
+                         FROM tulva_fin.recebimento_titulo r)"), "1005:7");
+}
+
+TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}}), "OLD.RET")).gravado);
+    const QString antes = valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno");
+
+    QStringList truncado = arquivo240(237, {{6, 1002, 10000}});
+    truncado.last().chop(30);
+    QStringList segmentos = arquivo240(237, {{6, 1009, 10000}, {6, 1002, 10000}});
+    segmentos.insert(6, registro({{1, "237"}, {8, "3"}, {14, "Y"}}));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        bool lanca;
+        std::vector<int> linhasRecusadas;
+    } casos[] = {
+        {"wrong bank", arquivo240(341, {{6, 1002, 10000}}), true, {}},
+        {"truncated", truncado, true, {}},
+        {"other layout", QStringList{QString(400, u'0')}, true, {}},
+        // 1009's parameters ask for an abatement instruction that is not set: its T is refused, and
+        // its U with it; the unknown segment Y is reported.
+        {"refused records", segmentos, false, {3, 4, 7}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.lanca) {
+            EXPECT_THROW(importa(1, grava(c.linhas)), platform::Error);
+        } else {
+            const auto r = importa(1, grava(c.linhas));
+            EXPECT_FALSE(r.gravado);
+            std::vector<int> linhas;
+            for (const auto& rec : r.recusados) linhas.push_back(rec.linha);
+            EXPECT_EQ(linhas, c.linhasRecusadas);
+        }
+        EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
+    }
+}
+
+TEST_F(Retorno, CorrectionsNeedRightsRecomputeAndAreAudited)
+{
+    banco->execute("UPDATE tulva.config_tulva SET ativa_log_auditoria = 0");
+    tipoDesconto({});
+    banco->execute("UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30 "
+                   "WHERE sequencial_titulo_receber IN (1006, 1007)");
+    QStringList l = arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}}, 30);
+    ASSERT_TRUE(importa(2, grava(l)).gravado);
+    banco->execute(R"(UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA E MAIS'
+                       WHERE linha = 1)");
+    const double id1 = banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno WHERE linha = 1").toDouble();
+    const double id2 = banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno WHERE linha = 2").toDouble();
+    EXPECT_TRUE(PodeCorrigirOcorrencia16(*banco, id1));
+    EXPECT_FALSE(PodeCorrigirOcorrencia16(*banco, id2));
+
+    // Without the right: refused, unchanged.
+    EXPECT_THROW(CorrigeOcorrencia16(*banco, id1), platform::Abort);
+    EXPECT_EQ(conta("SELECT codigo_ocorrencia FROM tulva_fin.arquivo_retorno WHERE linha = 1"), 16);
+    banco->execute(R"(INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, corrige_retorno_cobranca)
+                      VALUES (1, tulva.usuario_banco(), 1))");
+    CorrigeOcorrencia16(*banco, id1);
+    EXPECT_EQ(valor("SELECT codigo_ocorrencia || ' ' || descricao_ocorrencia FROM tulva_fin.arquivo_retorno WHERE linha = 1"),
+              "12 Entrada Confirmada");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva.log_tulva WHERE observacao LIKE 'Corrigiu a ocorrência 16%'"), 1);
+
+    // Re-pointed to another title, the item takes that title's amounts; the whole text is audited.
+    banco->execute("UPDATE tulva_fin.titulo_receber SET valor = 80, codigo_banco = 341, sequencial_conta_corrente = 30 "
+                   "WHERE sequencial_titulo_receber = 1008");
+    AlteraTituloItemRetorno(*banco, id2, 1008);
+    EXPECT_EQ(valor(R"(SELECT sequencial_titulo_receber || ':' || valor_titulo || ':' || valor_bruto || ':' ||
+                              valor_acrescimo || ':' || numero_titulo FROM tulva_fin.arquivo_retorno WHERE linha = 2)"),
+              "1008:80.00:80.00:10.00:T1008");
+    EXPECT_EQ(valor("SELECT observacao FROM tulva.log_tulva WHERE observacao LIKE 'Alterou%'"),
+              "Alterou registro de retorno do arquivo \"" + dir.filePath("RET.RET")
+                  + "\": Linha(2), chave Tit. Antiga(1007), chave Tit. Nova(1008)");
+    // A title of another company is refused.
+    EXPECT_THROW(AlteraTituloItemRetorno(*banco, id2, 2001), platform::Error);
+}
+
+TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000}}))).gravado);
+    banco->execute(R"(INSERT INTO tulva_fin.log_retorno (id_log_retorno, sequencial_retorno, processado)
+                      VALUES (9999, 1, 0))");
+    ui.answer(QMessageBox::Ok);
+    EXPECT_THROW(ValidacaoRetornoExcluir(*banco, 1), platform::Abort); // items not ignored
+    IgnoraItensRetorno(*banco, 1, {1, 2, 3});
+    EXPECT_FALSE(ValidacaoRetornoExcluir(*banco, 1));
+    EXPECT_EQ(valor("SELECT sum(excluido) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), "3");
+    EXPECT_EQ(conta("SELECT excluido FROM tulva_fin.retorno WHERE sequencial_retorno = 1"), 1);
+}
+
+} // namespace

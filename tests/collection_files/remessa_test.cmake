@@ -1,0 +1,4 @@
+tulva_test(remessa_test
+           SOURCES RemessaFixture.h ConsultasRemessaTest.cpp RemessasTest.cpp AdicionaInstrucoesTest.cpp
+                   ContratoRemessaTest.cpp XmlRemessaTest.cpp ArquivoRemessaJanelasTest.cpp
+           LIBS tulva_collection_files)
