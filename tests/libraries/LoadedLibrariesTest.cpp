@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QProcess>
 
 #include <set>
@@ -103,27 +105,40 @@ TEST(LoadedLibraries, CollectionLibraryConnectsWithItsOwnLogin)
     libExit();
 }
 
-TEST(LoadedLibraries, CollectionWindowExportsCheckTheServerAndNeverCrash)
+TEST(LoadedLibraries, CollectionWindowExportsOpenTheirConsolesAndUnloadingFreesThem)
 {
-    platform::PluginLibrary library(LibraryFile("tulvacob"));
-    auto remessa = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRemessa");
-    auto retorno = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRetorno");
-    auto dbsyncxe = library.function<void (*)(void*, void*, const char*)>("DBSyncXE");
-    auto libExit = library.function<void (*)()>("LibExit");
-    ASSERT_TRUE(remessa && retorno && dbsyncxe && libExit);
-    const QByteArray text = "SERVER NAME=" + TestDatabase::instance().conninfo().toLocal8Bit() + "\r\n";
-    dbsyncxe(nullptr, nullptr, text.constData());
-    for (auto exporta : {remessa, retorno}) {
-        for (bool modal : {true, false}) {
+    // Modeless runs only: a modal run would wait for a user, and the loaded library's own copy of
+    // the dialog services takes no test script.
+    QList<QPointer<QWidget>> opened;
+    {
+        platform::PluginLibrary library(LibraryFile("tulvacob"));
+        auto dbsyncxe = library.function<void (*)(void*, void*, const char*)>("DBSyncXE");
+        auto libExit = library.function<void (*)()>("LibExit");
+        ASSERT_TRUE(dbsyncxe && libExit);
+        const QByteArray text = "SERVER NAME=" + TestDatabase::instance().conninfo().toLocal8Bit() + "\r\n";
+        dbsyncxe(nullptr, nullptr, text.constData());
+        for (const char* name : {"Ex_F_ArquivoRemessa", "Ex_F_ArquivoRetorno"}) {
+            auto exporta = library.function<void (*)(void*, bool)>(name);
+            ASSERT_TRUE(exporta) << name;
+            const auto before = QApplication::topLevelWidgets();
             try {
-                exporta(nullptr, modal);
-                FAIL() << "a console this build lacks reported success";
+                exporta(nullptr, false);
             } catch (const std::exception& e) {
+                // A console this build does not have yet says so; it never reports success.
                 EXPECT_NE(std::string(e.what()).find("não está disponível"), std::string::npos) << e.what();
+                continue;
             }
+            int shown = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && w->isVisible()) {
+                    ++shown;
+                    opened << w;
+                }
+            EXPECT_EQ(shown, 1) << name;
         }
+        libExit();
     }
-    libExit();
+    for (const auto& w : opened) EXPECT_TRUE(w.isNull()) << "a window outlived its library";
 }
 
 } // namespace
