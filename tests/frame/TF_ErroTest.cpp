@@ -138,3 +138,32 @@ TEST(TF_Erro, AnErrorRaisedWhileTheFormShowsAnotherGetsAFormOfItsOwn)
 }
 
 } // namespace
+
+#include "frame/MostraFormulario.h"
+
+namespace {
+
+TEST(TF_Erro, AWindowExportsFailureReachesTheFormAndNeverTheHost)
+{
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    QList<Mostrado> mostrados;
+    bool janelaMostrada = false;
+    ui.onModal([&](QDialog& d) { janelaMostrada = d.objectName() == "F_Teste"; return int(QDialog::Accepted); });
+    RegistraErro(ui, mostrados);
+
+    ExecutaJanela(nullptr, true, [](QWidget* owner) {
+        auto* janela = new TF_Single_Form(owner);
+        janela->setObjectName("F_Teste");
+        return janela;
+    });
+    EXPECT_TRUE(janelaMostrada);
+    EXPECT_TRUE(mostrados.isEmpty());
+
+    // The window's own start-up fails: the host's call returns normally.
+    ExecutaJanela(nullptr, true, [](QWidget*) -> QDialog* { throw platform::Error("Parâmetros de cobrança não cadastrados."); });
+    ASSERT_EQ(mostrados.size(), 1);
+    EXPECT_EQ(mostrados[0].mensagem, QString("Parâmetros de cobrança não cadastrados."));
+}
+
+} // namespace
