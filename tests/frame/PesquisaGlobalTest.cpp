@@ -180,6 +180,9 @@ TEST_F(Pesquisa, PreparedLookupBindsWordSearchByTheChosenOptionAndKeepsTheRow)
         }
         f.Word_Search->setText("mercado");
         f.B_Pesquisa->click();
+        f.setResult(QDialog::Rejected);
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return); // Enter on the grid chooses the row
+        EXPECT_EQ(f.result(), QDialog::Accepted);
         return int(QDialog::Accepted);
     });
     F_PesquisaGlobal->Query->setSql("SELECT codigo, nome, limite FROM cliente_pesquisa "
