@@ -56,6 +56,7 @@ TEST(TF_Erro, DatabaseErrorOfAHandlerIsShownTranslatedWithItsTechnicalText)
     test::ScriptedUi ui;
     QList<Mostrado> mostrados;
     RegistraErro(ui, mostrados, [](TF_Erro& erro) {
+        test::SalvaRetrato(erro, "erro.png");
         erro.B_CopiaDetalhes->click();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), erro.M_Detalhes->toPlainText());
         erro.B_CopiaMensagem->click();
