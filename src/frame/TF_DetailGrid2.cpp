@@ -66,10 +66,11 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Single_Form(parent)
 QString TF_DetailGrid2::TextoExclusao() const { return QStringLiteral("Deseja excluir registro?"); }
 QString TF_DetailGrid2::TextoAlteracao() const { return QStringLiteral("Dados alterados. Deseja gravar o registro?"); }
 
-void TF_DetailGrid2::NovoRegistro(platform::Query& tabela) { Abre(tabela, true); }
-void TF_DetailGrid2::AlteraRegistro(platform::Query& tabela) { Abre(tabela, false); }
+void TF_DetailGrid2::NovoRegistro(platform::Query& tabela) { Abre(tabela, Modo::Novo); }
+void TF_DetailGrid2::AlteraRegistro(platform::Query& tabela) { Abre(tabela, Modo::Altera); }
+void TF_DetailGrid2::ConsultaRegistro(platform::Query& tabela) { Abre(tabela, Modo::Consulta); }
 
-void TF_DetailGrid2::Abre(platform::Query& tabela, bool novo)
+void TF_DetailGrid2::Abre(platform::Query& tabela, Modo modo)
 {
     if (!tabela.database()) throw platform::Error(QStringLiteral("%1 sem banco de dados").arg(tabela.objectName()));
     const DireitosPrograma d = LeDireitosPrograma(tabela.database()->connection());
@@ -78,9 +79,10 @@ void TF_DetailGrid2::Abre(platform::Query& tabela, bool novo)
     NO_Delete = d.NO_Delete;
     RestauraControles();
     MainTable = &tabela;
-    somenteLeitura_ = !novo && NO_Update;
-    if (novo) Novo();
-    else Altera();
+    somenteLeitura_ = modo == Modo::Consulta || (modo == Modo::Altera && NO_Update);
+    SaveObjectsNow = !somenteLeitura_;
+    if (modo == Modo::Novo) Novo();
+    else if (modo == Modo::Altera) Altera();
     try {
         platform::Dialogs::exec(*this);
     } catch (...) {

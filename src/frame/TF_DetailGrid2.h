@@ -35,11 +35,13 @@ class TF_DetailGrid2 : public TF_Single_Form {
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
 
-    platform::Query* MainTable = nullptr;
+    QPointer<platform::Query> MainTable; // cleared if the query goes first
     QWidget* FirstTabField = nullptr; // focused on show when it can take the focus
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+    // False while the window only shows the row: nothing it holds is to be saved.
+    bool SaveObjectsNow = true;
     // Run inside the save's transaction after the apply and before the commit: 0 for a save,
     // 1 for a delete. Its error undoes the save.
     std::function<void(int)> OnCommit;
@@ -60,6 +62,8 @@ public:
     void NovoRegistro(platform::Query& tabela);
     // The same for the current row, put in edit.
     void AlteraRegistro(platform::Query& tabela);
+    // Shows the current row only, as AlteraRegistro does without the update right.
+    void ConsultaRegistro(platform::Query& tabela);
     // Asks "Deseja excluir registro?" and on Yes deletes the current row and applies it in a
     // transaction; a refusal rolls back, gives the row back and passes the error on. True when
     // the row was deleted.
@@ -94,7 +98,8 @@ protected:
     bool Exclui(platform::Query& tabela);
 
 private:
-    void Abre(platform::Query& tabela, bool novo);
+    enum class Modo { Novo, Altera, Consulta };
+    void Abre(platform::Query& tabela, Modo modo);
     void RestauraControles();
     void TravaControles();
     void FocaPrimeiroCampo();

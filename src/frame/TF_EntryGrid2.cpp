@@ -220,7 +220,7 @@ void TF_EntryGrid2::AplicaFiltro(const QString& condicao, const QVariantMap& val
 
 void TF_EntryGrid2::TrocaSQL(const QString& sql, const QVariantMap& valores)
 {
-    platform::Query* q = MainTableFiltro ? MainTableFiltro : MainTable;
+    platform::Query* q = MainTableFiltro ? MainTableFiltro : MainTable.data();
     if (!q || sql.compare(q->sql(), Qt::CaseInsensitive) == 0) return;
     const QString anterior = q->sql();
     QApplication::setOverrideCursor(Qt::WaitCursor);

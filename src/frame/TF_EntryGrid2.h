@@ -35,7 +35,7 @@ public:
     explicit TF_EntryGrid2(QWidget* parent = nullptr);
     ~TF_EntryGrid2() override;
 
-    platform::Query* MainTable = nullptr;
+    QPointer<platform::Query> MainTable; // cleared if the query goes first
     platform::DataSource* DS_MainTable = nullptr;
     platform::UpdateSql* UPD_MainTable = nullptr;
     platform::DBGrid* Grid = nullptr; // the list grid: title clicks order it

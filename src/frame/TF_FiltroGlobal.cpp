@@ -117,6 +117,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent)
     linha->addWidget(ComboCampo);
     linha->addWidget(ComboOperador);
     linha->addWidget(edValor, 1);
+    B_Adiciona->setAutoDefault(false);
+    B_Limpa->setAutoDefault(false);
     linha->addWidget(B_Adiciona);
     linha->addWidget(B_Limpa);
     corpo->addLayout(linha);

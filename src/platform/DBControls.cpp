@@ -67,6 +67,7 @@ Field* DataAware::field() const
 
 void DataAware::reload()
 {
+    if (entering_) return;
     loading_ = true;
     try {
         loadValue(field());
@@ -87,6 +88,7 @@ void DataAware::recordChanged(Field* f)
 bool DataAware::edited()
 {
     if (loading_) return false;
+    if (!source_ || field_.isEmpty()) return false; // not bound: a plain control
     Field* f = field();
     const bool refused = !f || f->readOnly || f->kind() != FieldKind::Data || !source_->enabled;
     if (refused) {
@@ -99,17 +101,18 @@ bool DataAware::edited()
             reload();
             return false;
         }
-        // Entering edit shows the row afresh; what the user typed must survive it.
-        loading_ = true;
+        // Entering edit may show the row afresh (an empty dataset inserts one); what the user
+        // has just typed must survive it.
+        entering_ = true;
         try {
             source_->edit();
         } catch (const std::exception& e) {
-            loading_ = false;
+            entering_ = false;
             reload();
             ReportUncaught(e);
             return false;
         }
-        loading_ = false;
+        entering_ = false;
     }
     modified_ = true;
     if (onChange) Guarded([&] { onChange(*self_); });

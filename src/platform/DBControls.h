@@ -76,6 +76,7 @@ private:
     bool modified_ = false;
     bool loading_ = false;
     bool exiting_ = false;
+    bool entering_ = false;  // putting the dataset in edit for what is being typed
     bool returning_ = false; // the focus is being given back after a refused exit
 };
 

@@ -48,7 +48,12 @@ void DatasetModel::setDataSource(DataSource* source)
         connect(source_, &DataSource::dataChanged, this, &DatasetModel::datasetChanged);
         connect(source_, &DataSource::stateChanged, this, &DatasetModel::datasetChanged);
         connect(source_, &DataSource::recordChanged, this, [this](Field*) { rowValuesChanged(); });
-        connect(source_, &QObject::destroyed, this, [this] { setDataSource(nullptr); });
+        connect(source_, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            source_ = nullptr;
+            rebuildColumns();
+            endResetModel();
+        });
     }
     beginResetModel();
     rebuildColumns();
@@ -73,7 +78,7 @@ QList<GridColumn> DatasetModel::columns() const
 
 Field* DatasetModel::fieldOf(int column) const
 {
-    return column >= 0 && column < shown_.size() ? shown_[column].field : nullptr;
+    return column >= 0 && column < shown_.size() && dataset() ? shown_[column].field : nullptr;
 }
 
 void DatasetModel::rebuildColumns()
@@ -169,7 +174,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= shown_.size() || index.row() >= rows_) return {};
     const Shown& s = shown_[index.column()];
-    if (!s.field) return {};
+    // A dataset freed before its grid leaves nothing to show (its fields went with it).
+    if (!s.field || !dataset()) return {};
     const bool boolean = s.field->type() == FieldType::Boolean;
     switch (role) {
     case Qt::DisplayRole: {
@@ -215,6 +221,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
     if (!index.isValid() || index.column() >= shown_.size()) return f;
     const Shown& s = shown_[index.column()];
     Dataset* ds = dataset();
+    if (!ds) return f;
     const bool editable = !readOnly && !s.column.readOnly && s.field && !s.field->readOnly
                           && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
                           && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert);

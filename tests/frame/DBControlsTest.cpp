@@ -216,6 +216,19 @@ TEST_F(DBControlsTest, EnterAndExitHandlersRunWithTheValueStoredAndAnAbortKeepsT
     EXPECT_EQ(eventos.last(), "exit Picanha!1234");
     EXPECT_EQ(QApplication::focusWidget(), edtNome);
 
+    // Leaving a numeric edit with a value out of its range runs OnOutOfRange.
+    int foraDaFaixa = 0;
+    valor->MinValue = 0;
+    valor->MaxValue = 100;
+    valor->OnOutOfRange = [&](TNumEdit& e) { foraDaFaixa += e.Value() > 100; };
+    edtNome->selectAll();
+    QTest::keyClicks(edtNome, "Cupim");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "150");
+    edtNome->setFocus();
+    EXPECT_EQ(foraDaFaixa, 1);
+
     // Switching to another window is not leaving the control.
     const int antes = eventos.size();
     QWidget outra;
@@ -223,6 +236,23 @@ TEST_F(DBControlsTest, EnterAndExitHandlersRunWithTheValueStoredAndAnAbortKeepsT
     QApplication::setActiveWindow(&outra);
     QTest::qWait(0);
     EXPECT_EQ(eventos.size(), antes);
+}
+
+TEST_F(DBControlsTest, TypingIntoAnEmptyDatasetStartsARowAndKeepsWhatWasTyped)
+{
+    tabela.close();
+    tabela.open();
+    QTest::keyClicks(edtNome, "Cupim");
+    EXPECT_EQ(tabela.state(), DatasetState::Insert);
+    EXPECT_EQ(edtNome->text(), "Cupim");
+    tabela.post();
+    EXPECT_EQ(tabela.recordCount(), 1);
+    EXPECT_EQ(tabela["NOME"].asString(), "Cupim");
+
+    // A control bound to nothing is a plain control.
+    DBEdit solto;
+    QTest::keyClicks(&solto, "livre");
+    EXPECT_EQ(solto.text(), "livre");
 }
 
 TEST_F(DBControlsTest, ARowThatCannotBeEditedShowsItsValueAgain)

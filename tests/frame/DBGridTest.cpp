@@ -137,4 +137,26 @@ TEST_F(DBGridTest, StyleHandlersColourCellsFromTheRowsValues)
     EXPECT_EQ(q->recNo(), 1);
 }
 
+TEST(DBGridLifetime, AGridOutlivingItsDatasetOrSourceShowsNothingAndDoesNotCrash)
+{
+    DBGrid grid;
+    auto* tabela = new MemDataset;
+    tabela->addField("NOME", FieldType::String, 10);
+    tabela->open();
+    tabela->append();
+    tabela->field("NOME").setValue("x");
+    tabela->post();
+    auto* fonte = new DataSource(tabela, nullptr);
+    grid.setDataSource(fonte);
+    grid.resize(200, 100);
+    ASSERT_EQ(grid.model()->index(0, 0).data().toString(), "x");
+    delete tabela;
+    grid.grab();
+    EXPECT_FALSE(grid.model()->index(0, 0).data().isValid());
+    EXPECT_EQ(grid.selectedField(), nullptr);
+    delete fonte;
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    grid.grab();
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 
@@ -189,6 +190,32 @@ TEST_F(ListaDetalheTest, ARefusedSaveRollsBackAndLeavesTheRowPendingInEditToBeCo
     EXPECT_FALSE(lista->MainTable->updatesPending());
 }
 
+TEST_F(ListaDetalheTest, NewSavesTheRowThenStartsAnotherAndRunsTheShowStepAgain)
+{
+    struct Detalhe : TF_ProdutoDetalhe {
+        using TF_ProdutoDetalhe::TF_ProdutoDetalhe;
+        int mostrou = 0;
+        void FormShow() override { ++mostrou; }
+    };
+    Detalhe detalhe(*lista->MainTable);
+    ui.onModal([&](QDialog&) {
+        EXPECT_EQ(detalhe.mostrou, 1);
+        lista->MainTable->field("codigo").setValue(3);
+        Digita(detalhe, "Cupim", "20");
+        detalhe.B_Novo->click();
+        EXPECT_EQ(detalhe.mostrou, 2);
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Insert);
+        EXPECT_EQ(detalhe.edtNome->text(), "");
+        lista->MainTable->field("codigo").setValue(4);
+        Digita(detalhe, "Acem", "15");
+        detalhe.B_Grava->click();
+        return QDialog::Accepted;
+    });
+    detalhe.NovoRegistro(*lista->MainTable);
+    EXPECT_EQ(nomes(), QStringList({"Picanha=79.90", "Alcatra=49.90", "Cupim=20.00", "Acem=15.00"}));
+    EXPECT_FALSE(lista->MainTable->updatesPending());
+}
+
 TEST_F(ListaDetalheTest, DeletingCommitsAndARefusedDeleteGivesTheRowBack)
 {
     db.connection().execute("INSERT INTO public.pedido_item VALUES (2)");
@@ -312,6 +339,16 @@ TEST_F(ListaDetalheTest, TheProgramsRightsShapeTheListAndLockTheDetail)
     });
     detalhe.NovoRegistro(*lista->MainTable);
     EXPECT_EQ(lista->MainTable->recordCount(), 2);
+
+    // Consulting locks the window whatever the rights.
+    ui.onModal([&](QDialog&) {
+        EXPECT_TRUE(detalhe.SomenteLeitura());
+        EXPECT_FALSE(detalhe.SaveObjectsNow);
+        EXPECT_FALSE(detalhe.B_Grava->isEnabled());
+        EXPECT_EQ(lista->MainTable->state(), DatasetState::Browse);
+        return QDialog::Rejected;
+    });
+    detalhe.ConsultaRegistro(*lista->MainTable);
 }
 
 TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
@@ -414,6 +451,35 @@ TEST_F(ListaDetalheTest, TheFilterDialogRebuildsTheListKeepingOrderAndExtraCondi
     ui.onModal([](QDialog& d) { static_cast<TF_FiltroGlobal&>(d).B_Cancela->click(); return d.result(); });
     l.B_Filtro->click();
     EXPECT_EQ(l.MainTable->sql(), antes);
+}
+
+// The preview as a person would see it: the texts of each page.
+class PreviewCapturado : public PrintServices {
+public:
+    PreviewCapturado() { setPrintServices(this); }
+    ~PreviewCapturado() override { setPrintServices(nullptr); }
+    bool choosePrinter(PrinterChoice&, bool) override { return false; }
+    std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption, bool) override
+    {
+        titulo = caption;
+        if (auto* r = dynamic_cast<const RenderedReport*>(&pages)) textos = r->pageTexts(0);
+        return std::nullopt;
+    }
+    QString titulo;
+    QStringList textos;
+};
+
+TEST_F(ListaDetalheTest, PrintListsTheGridAsItShowsIt)
+{
+    PreviewCapturado preview;
+    lista->setWindowTitle("Produtos");
+    lista->MainTable->field("preco").displayFormat = "#,##0.00";
+    lista->Grid->setColumns({{"nome", "Produto"}, {"preco", "Preço"}});
+    lista->B_Print->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(preview.titulo, "Listagem Produtos");
+    for (const QString& t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
+        EXPECT_TRUE(preview.textos.contains(t)) << t.toStdString() << " in " << preview.textos.join("|").toStdString();
 }
 
 } // namespace
