@@ -171,6 +171,7 @@ TEST_F(Pesquisa, PreparedLookupBindsWordSearchByTheChosenOptionAndKeepsTheRow)
         }
         f.Word_Search->setText("mercado");
         f.B_Pesquisa->click();
+        test::SalvaRetrato(f, "pesquisa-preparada.png");
         f.setResult(QDialog::Rejected);
         QTest::keyClick(f.DBGrid1, Qt::Key_Return); // Enter on the grid chooses the row
         EXPECT_EQ(f.result(), QDialog::Accepted);
