@@ -1,6 +1,7 @@
 #include "frame/ExportaGrid.h"
 
 #include "platform/Currency.h"
+#include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -93,6 +94,14 @@ void GravaPlanilhaGrid(QAbstractItemView* grid, const QString& arquivo)
     lxw_format* dataHoraFmt = workbook_add_format(livro);
     format_set_num_format(dataHoraFmt, "dd/mm/yyyy hh:mm:ss");
 
+    // A data grid shows formatted texts; its dataset's values keep their types.
+    auto* dados = qobject_cast<platform::DBGrid*>(grid);
+    auto valorDe = [&](const QModelIndex& indice) -> QVariant {
+        if (dados)
+            if (platform::Field* campo = dados->gridModel()->fieldOf(indice.column()))
+                return dados->gridModel()->valueAt(indice.row(), *campo);
+        return modelo->data(indice, Qt::EditRole);
+    };
     const QList<int> colunas = colunasVisiveis(grid);
     for (int i = 0; i < colunas.size(); ++i) {
         const QByteArray texto = modelo->headerData(colunas[i], Qt::Horizontal, Qt::DisplayRole).toString().toUtf8();
@@ -104,7 +113,7 @@ void GravaPlanilhaGrid(QAbstractItemView* grid, const QString& arquivo)
         const lxw_row_t linha = lxw_row_t(r + 1);
         for (int i = 0; i < colunas.size(); ++i) {
             const QModelIndex indice = modelo->index(r, colunas[i]);
-            const QVariant valor = modelo->data(indice, Qt::EditRole);
+            const QVariant valor = valorDe(indice);
             const lxw_col_t coluna = lxw_col_t(i);
             lxw_error erro = LXW_NO_ERROR;
             if (!valor.isValid() || valor.isNull()) {
@@ -115,6 +124,8 @@ void GravaPlanilhaGrid(QAbstractItemView* grid, const QString& arquivo)
                        || valor.typeId() == QMetaType::UInt || valor.typeId() == QMetaType::ULongLong
                        || valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
                 erro = worksheet_write_number(folha, linha, coluna, valor.toDouble(), nullptr);
+            } else if (valor.typeId() == QMetaType::Bool) {
+                erro = worksheet_write_boolean(folha, linha, coluna, valor.toBool(), nullptr);
             } else if (valor.typeId() == QMetaType::QDate && valor.toDate().isValid()) {
                 lxw_datetime d = dataHora(valor.toDate());
                 erro = worksheet_write_datetime(folha, linha, coluna, &d, data);

@@ -1,5 +1,7 @@
 #include "frame/MostraFormulario.h"
 
+#include "frame/Rotinas.h"
+#include "frame/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 
@@ -48,6 +50,13 @@ void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime
         return;
     }
     platform::Dialogs::exec(*janela);
+}
+
+void ExecutaJanela(void* owner, bool modal, const std::function<QDialog*(QWidget* owner)>& cria)
+{
+    ExecutaTratado([&] {
+        MostraFormulario(cria(static_cast<QWidget*>(owner)), modal, [] { return DataServidor(); });
+    });
 }
 
 void LiberaJanelasNaoModais()

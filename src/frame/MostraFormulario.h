@@ -19,6 +19,13 @@ bool RelogioConfere(const QDateTime& servidor, const QDateTime& local);
 // the library unloads (its code goes with the library).
 void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime()>& relogioServidor);
 
+// The body of a window export: creates the window with the host's window as owner (may be null)
+// and shows it by MostraFormulario with the library's server clock. Whatever exception leaves
+// the creation, the clock or the modal run reaches the error form (TF_Erro), never the host.
+//   void Ex_F_ParametrosCobranca(void* owner, bool modal)
+//   { frame::ExecutaJanela(owner, modal, [](QWidget* o) { return new TF_ParametrosCobranca(o); }); }
+void ExecutaJanela(void* owner, bool modal, const std::function<QDialog*(QWidget* owner)>& cria);
+
 // Frees the modeless windows still open; the library's unload calls it.
 void LiberaJanelasNaoModais();
 

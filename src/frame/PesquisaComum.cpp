@@ -26,6 +26,8 @@ void MostraColunasPesquisa(platform::DBGrid& grade)
     if (platform::Dataset* dados = grade.dataset())
         for (const QString& nome : CamposPesquisa(*dados)) colunas.append({nome, nome});
     grade.setColumns(colunas);
+    // Every column as wide as what it shows; the last one takes the rest of the grid.
+    grade.horizontalHeader()->setStretchLastSection(false);
     grade.resizeColumnsToContents();
     grade.horizontalHeader()->setStretchLastSection(true);
 }

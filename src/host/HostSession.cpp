@@ -5,10 +5,16 @@
 #include "platform/DatabaseError.h"
 #include "platform/PluginLibrary.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
+#include <QTimer>
+#include <QWidget>
 
 namespace tulva::host {
 
@@ -70,9 +76,53 @@ QString DefaultDatabase()
     return conninfo;
 }
 
+QWidget* OpenWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu")) last = w;
+    return last;
+}
+
+void SaveScreenshot(QWidget& window, const QString& file)
+{
+    QCoreApplication::processEvents();
+    if (!window.grab().save(file, "PNG"))
+        throw platform::Error(QStringLiteral("Não foi possível gravar a imagem da janela em %1").arg(file));
+}
+
+QObject* ScreenshotWhenModalShows(const QString& file, QString* error, int timeoutMs)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QObject::destroyed, [clock] { delete clock; });
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, file, error, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (clock->elapsed() > timeoutMs) timer->stop();
+            return;
+        }
+        timer->stop();
+        try {
+            SaveScreenshot(*modal, file);
+        } catch (const std::exception& e) {
+            if (error) *error = QString::fromUtf8(e.what());
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+    });
+    timer->start(100);
+    return timer;
+}
+
 int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
 {
     try {
+        if (!o.screenshot.isEmpty() && o.exportName.isEmpty())
+            throw platform::Error(QStringLiteral("--screenshot precisa de uma janela para abrir"));
         const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
         auto db = platform::Connection::open(conninfo);
         const QString path = LibraryPath(o.library);
@@ -108,8 +158,27 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
                 throw platform::Error(QStringLiteral("%1 não é uma janela: rotinas recebem objetos do chamador").arg(o.exportName));
             auto window = library.function<WindowFn>(o.exportName.toLatin1().constData());
             if (!window) throw platform::Error(QStringLiteral("%1 não exporta %2").arg(name, o.exportName));
+            const bool display = QGuiApplication::platformName() != u"offscreen";
+            QString shotError;
+            std::unique_ptr<QObject> modalShot;
+            if (o.modal && !o.screenshot.isEmpty()) modalShot.reset(ScreenshotWhenModalShows(o.screenshot, &shotError));
             window(nullptr, o.modal);
-            out << "  " << o.exportName << ": opened" << Qt::endl;
+            out << "  " << o.exportName << ": opened" << (display ? "" : " offscreen") << Qt::endl;
+            if (!o.screenshot.isEmpty()) {
+                if (!o.modal) {
+                    QWidget* shown = OpenWindow();
+                    if (!shown) throw platform::Error(QStringLiteral("%1 não abriu janela").arg(o.exportName));
+                    SaveScreenshot(*shown, o.screenshot);
+                } else if (!shotError.isEmpty()) {
+                    throw platform::Error(shotError);
+                } else if (!QFileInfo::exists(o.screenshot)) {
+                    throw platform::Error(QStringLiteral("%1 não abriu janela").arg(o.exportName));
+                }
+                out << "  screenshot: " << o.screenshot << Qt::endl;
+            } else if (!o.modal && display && OpenWindow()) {
+                // A modeless window on a real display lives until the user closes it.
+                QApplication::exec();
+            }
         }
 
         if (auto libExit = library.function<LibExitFn>("LibExit")) libExit();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTextStream>
+
+class QWidget;
 
 namespace tulva::host {
 
@@ -14,12 +17,26 @@ struct HostOptions {
     double company = 1;
     int language = 1;
     bool modal = false;
+    QString screenshot;  // PNG of the window the export opened, saved once it shows (optional)
 };
 
 // Stands in for the ERP host: opens the database, writes the session rows, loads the library
 // by file name, connects it, opens the named window export and unloads. Reports each step on out.
 // Returns the process exit code.
 int RunHost(const HostOptions& options, QTextStream& out, QTextStream& err);
+
+// The window an export has open: the modal one, else the active one, else the last visible
+// top-level window; nullptr when none shows.
+QWidget* OpenWindow();
+
+// Saves a PNG of the window's contents once it is on screen (after pending paint events).
+// Throws platform::Error when it cannot be written.
+void SaveScreenshot(QWidget& window, const QString& file);
+
+// For a modal export, which returns only when its window closes: saves the screenshot of the
+// modal window as soon as one shows, then closes it. Polls until timeoutMs; the returned object
+// stops polling when destroyed. The error of a failed save is kept in *error.
+QObject* ScreenshotWhenModalShows(const QString& file, QString* error, int timeoutMs = 30000);
 
 // The library file a bare name stands for: lib<name>.so in the build's library folder.
 QString LibraryPath(const QString& nameOrPath);

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Loads a plug-in library (tulvafat, tulvafin, tulvacob) as the ERP host does: opens the database,\n"
         "writes the session rows, connects the library (DBSync or DBSyncXE), opens the named window\n"
-        "export, and unloads it with LibExit.\n\n"
+        "export, and unloads it with LibExit. The window is real where a display exists (a modeless one\n"
+        "stays until closed) and offscreen otherwise; --screenshot saves a picture of it.\n\n"
         "The database is --database, else the environment variable TULVA_DATABASE (a libpq connection\n"
         "string), else the project's private PostgreSQL cluster, started when needed."));
     parser.addHelpOption();
@@ -27,7 +28,10 @@ int main(int argc, char** argv)
     QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language: 1 Portuguese, 2 Spanish, 3 English (default 1)."), QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Login given to DBSyncXE (default: the connection string's)."), QStringLiteral("name"));
     QCommandLineOption modal(QStringLiteral("modal"), QStringLiteral("Open the window modally."));
-    parser.addOptions({database, company, language, user, modal});
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a PNG of the window the export opens, then close it."),
+                                  QStringLiteral("file.png"));
+    parser.addOptions({database, company, language, user, modal, screenshot});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -39,6 +43,7 @@ int main(int argc, char** argv)
     options.database = parser.value(database);
     options.user = parser.value(user);
     options.modal = parser.isSet(modal);
+    options.screenshot = parser.value(screenshot);
     bool ok = false;
     options.company = parser.value(company).toDouble(&ok);
     if (!ok) parser.showHelp(2);

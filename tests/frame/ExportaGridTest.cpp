@@ -1,5 +1,7 @@
 #include "frame/ExportaGrid.h"
 #include "platform/Currency.h"
+#include "platform/DBGrid.h"
+#include "platform/MemDataset.h"
 #include "platform/DatabaseError.h"
 #include "platform/Zip.h"
 #include "support/ScriptedUi.h"
@@ -94,6 +96,35 @@ TEST(ExportaGrid, WritesTheVisibleColumnsInTheOrderShownWithTypedCells)
     }
     EXPECT_EQ(ui.texts(), QStringList({"Exportação do grid concluída.", "Exportação do grid concluída."}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"grid.XLS", "grid.xlsx"}));
+}
+
+TEST(ExportaGrid, ADataGridExportsItsDatasetsValuesNotTheFormattedTexts)
+{
+    platform::MemDataset titulos;
+    titulos.addField("numero", platform::FieldType::String, 10);
+    titulos.addField("valor", platform::FieldType::Float);
+    titulos.addField("pago", platform::FieldType::Boolean);
+    titulos.open();
+    titulos.append();
+    titulos.field("numero").setAsString("A-001");
+    titulos.field("valor").setAsFloat(1234.5);
+    titulos.field("pago").setAsBoolean(true);
+    titulos.post();
+    titulos.field("valor").displayFormat = "#,##0.00";
+    platform::DataSource fonte(&titulos, nullptr);
+    platform::DBGrid grid;
+    grid.setDataSource(&fonte);
+    grid.setColumns({{"numero", "Número"}, {"valor", "Valor"}, {"pago", "Pago"}});
+    ASSERT_EQ(grid.model()->index(0, 1).data().toString(), QString("1.234,50"));
+
+    QTemporaryDir dir;
+    frame::GravaPlanilhaGrid(&grid, dir.filePath("titulos.xlsx"));
+    const Planilha p = LePlanilha(dir.filePath("titulos.xlsx"));
+    EXPECT_EQ(p.valores.value("A2"), QString("A-001"));
+    EXPECT_EQ(p.valores.value("B2"), QString("1234.5"));
+    EXPECT_EQ(p.tipos.value("B2"), QString("n"));
+    EXPECT_EQ(p.valores.value("C2"), QString("1"));
+    EXPECT_EQ(p.tipos.value("C2"), QString("b"));
 }
 
 TEST(ExportaGrid, RefusesOtherExtensionsAndDoesNothingWhenCancelled)

@@ -52,15 +52,6 @@ protected:
         return codigos;
     }
 
-    // Saves what the dialog shows when TULVA_SCREENSHOT_DIR names a folder (documentation).
-    static void Retrato(QWidget& janela, const QString& nome)
-    {
-        const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-        if (pasta.isEmpty()) return;
-        QTest::qWait(50);
-        janela.grab().save(QDir(pasta).filePath(nome));
-    }
-
     std::unique_ptr<test::BibliotecaConectada> biblioteca;
 };
 
@@ -116,7 +107,7 @@ TEST_F(Pesquisa, WordSearchBindsTheTypedTextForEveryOperatorAndColumnType)
         f.ComboBox2->setCurrentText("Contendo");
         f.Word_Search->setText("ra");
         f.B_Pesquisa->click();
-        Retrato(f, "pesquisa-global.png");
+        test::SalvaRetrato(f, "pesquisa-global.png");
         f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(1, 0));
         return int(QDialog::Accepted);
     });
@@ -180,6 +171,10 @@ TEST_F(Pesquisa, PreparedLookupBindsWordSearchByTheChosenOptionAndKeepsTheRow)
         }
         f.Word_Search->setText("mercado");
         f.B_Pesquisa->click();
+        test::SalvaRetrato(f, "pesquisa-preparada.png");
+        f.setResult(QDialog::Rejected);
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return); // Enter on the grid chooses the row
+        EXPECT_EQ(f.result(), QDialog::Accepted);
         return int(QDialog::Accepted);
     });
     F_PesquisaGlobal->Query->setSql("SELECT codigo, nome, limite FROM cliente_pesquisa "

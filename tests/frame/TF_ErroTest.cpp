@@ -56,6 +56,7 @@ TEST(TF_Erro, DatabaseErrorOfAHandlerIsShownTranslatedWithItsTechnicalText)
     test::ScriptedUi ui;
     QList<Mostrado> mostrados;
     RegistraErro(ui, mostrados, [](TF_Erro& erro) {
+        test::SalvaRetrato(erro, "erro.png");
         erro.B_CopiaDetalhes->click();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), erro.M_Detalhes->toPlainText());
         erro.B_CopiaMensagem->click();
@@ -135,6 +136,35 @@ TEST(TF_Erro, AnErrorRaisedWhileTheFormShowsAnotherGetsAFormOfItsOwn)
     ASSERT_EQ(mostrados.size(), 1);
     EXPECT_EQ(mostrados[0].mensagem, QString("segundo"));
     EXPECT_EQ(ui.modalRuns(), 2);
+}
+
+} // namespace
+
+#include "frame/MostraFormulario.h"
+
+namespace {
+
+TEST(TF_Erro, AWindowExportsFailureReachesTheFormAndNeverTheHost)
+{
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    QList<Mostrado> mostrados;
+    bool janelaMostrada = false;
+    ui.onModal([&](QDialog& d) { janelaMostrada = d.objectName() == "F_Teste"; return int(QDialog::Accepted); });
+    RegistraErro(ui, mostrados);
+
+    ExecutaJanela(nullptr, true, [](QWidget* owner) {
+        auto* janela = new TF_Single_Form(owner);
+        janela->setObjectName("F_Teste");
+        return janela;
+    });
+    EXPECT_TRUE(janelaMostrada);
+    EXPECT_TRUE(mostrados.isEmpty());
+
+    // The window's own start-up fails: the host's call returns normally.
+    ExecutaJanela(nullptr, true, [](QWidget*) -> QDialog* { throw platform::Error("Parâmetros de cobrança não cadastrados."); });
+    ASSERT_EQ(mostrados.size(), 1);
+    EXPECT_EQ(mostrados[0].mensagem, QString("Parâmetros de cobrança não cadastrados."));
 }
 
 } // namespace

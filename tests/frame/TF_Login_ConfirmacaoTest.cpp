@@ -37,6 +37,7 @@ TEST(TF_Login_Confirmacao, ConfirmsTheTypedLoginAndReadsItsOwnRights)
     login.show();
     login.Usuario->setText(supervisor.name());
     login.Senha->setText(supervisor.password());
+    test::SalvaRetrato(login, "login-confirmacao.png");
     login.B_OK->click();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
     EXPECT_EQ(login.conectou, 1);

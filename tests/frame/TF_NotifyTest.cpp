@@ -112,9 +112,7 @@ TEST_F(Notify, SendQueuesOneNotificationPerTickedRecipientWithTagsAndAttachments
     janela.edtAssunto->setText("Boleto disponível - <CLIENTE_RAZAO_SOCIAL>");
     janela.meMensagens->setPlainText("Prezado cliente <cliente_razao_social>,\nsegue o boleto em anexo.");
     janela.show();
-    QTest::qWait(20);
-    const QString pastaRetratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-    if (!pastaRetratos.isEmpty()) janela.grab().save(QDir(pastaRetratos).filePath("notificacao.png"));
+    test::SalvaRetrato(janela, "notificacao.png");
 
     // An empty sender is refused and nothing is queued.
     janela.edtRemetente->clear();

@@ -61,3 +61,53 @@ TEST(Host, LibraryPathOfABareName)
 }
 
 } // namespace
+
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small window with something to see, as an export would open it.
+struct Janela : QDialog {
+    Janela()
+    {
+        setWindowTitle("Pesquisa");
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(new QLabel("Remessa de cobrança", this));
+        resize(320, 120);
+    }
+};
+
+TEST(Host, ScreenshotOfTheWindowAnExportOpened)
+{
+    QTemporaryDir dir;
+    // Modeless: the export returns with the window shown.
+    {
+        Janela janela;
+        janela.show();
+        ASSERT_EQ(tulva::host::OpenWindow(), &janela);
+        tulva::host::SaveScreenshot(janela, dir.filePath("modeless.png"));
+        const QImage imagem(dir.filePath("modeless.png"));
+        EXPECT_EQ(imagem.size(), QSize(320, 120));
+    }
+    // Modal: the export returns only when the window closes, which the screenshot does.
+    {
+        QString erro;
+        std::unique_ptr<QObject> espera(tulva::host::ScreenshotWhenModalShows(dir.filePath("modal.png"), &erro, 5000));
+        Janela janela;
+        QTimer::singleShot(10000, &janela, [&] { janela.accept(); }); // never hang the run
+        EXPECT_EQ(janela.exec(), QDialog::Rejected);
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_EQ(QImage(dir.filePath("modal.png")).size(), QSize(320, 120));
+    }
+    // A screenshot needs a window to take it of.
+    const HostRun semJanela = RunHostProgram({"--database", TestDatabase::instance().conninfo(), "--screenshot",
+                                              dir.filePath("x.png"), "tulvafat"});
+    EXPECT_EQ(semJanela.code, 1);
+    EXPECT_TRUE(semJanela.err.contains("--screenshot precisa de uma janela")) << semJanela.err.toStdString();
+}
+
+} // namespace
