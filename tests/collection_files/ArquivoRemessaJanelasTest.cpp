@@ -3,10 +3,12 @@
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
+#include "collection_files/TF_RelacaoFalhas.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
+#include "platform/Query.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,6 +213,43 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_remessa = :r"),
                              {{QStringLiteral("r"), nova}}).toInt(), 1);
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT banco_padrao FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasRemessa, FailuresOfTheServiceAreCountedAndListed)
+{
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.erros_remessa_plugboleto WHERE sequencial_remessa = 701"));
+    Banco().execute(QStringLiteral("INSERT INTO tulva_fin.erros_remessa_plugboleto VALUES (7011, 701, 'ID7 CEP inválido', now()), "
+                                   "(7012, 701, 'ID8 valor zerado', now())"));
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
+    test::ScriptedUi ui;
+    auto c = console();
+    c->EDT_ContaCorrenteExit();
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
+    c->Main_CDS->first(); // 701
+    QStringList erros;
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        f.show();
+        EXPECT_EQ(f.LBL_Msgs->text(), "Existem 2 falha(s)");
+        ui.onModal([&](QDialog& l) {
+            auto& lista = dynamic_cast<cob::TF_RelacaoFalhas&>(l);
+            EXPECT_EQ(lista.windowTitle(), "Relação de Falhas - Remessa");
+            for (lista.SDS_RelacaoFalhas->first(); !lista.SDS_RelacaoFalhas->eof(); lista.SDS_RelacaoFalhas->next())
+                erros << lista.SDS_RelacaoFalhas->field(QStringLiteral("ERRO")).asString();
+            return int(QDialog::Rejected);
+        });
+        f.EvMostraErrosRemessa();
+        f.close();
+        return int(QDialog::Rejected);
+    });
+    c->B_Altera->click();
+    erros.sort();
+    EXPECT_EQ(erros, (QStringList{"ID7 CEP inválido", "ID8 valor zerado"}));
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.erros_remessa_plugboleto WHERE sequencial_remessa = 701"));
 }
 
 } // namespace
