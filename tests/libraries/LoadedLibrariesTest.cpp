@@ -103,4 +103,28 @@ TEST(LoadedLibraries, CollectionLibraryConnectsWithItsOwnLogin)
     libExit();
 }
 
+TEST(LoadedLibraries, CollectionWindowExportsOpenOrSayTheyAreMissing)
+{
+    platform::PluginLibrary library(LibraryFile("tulvacob"));
+    auto remessa = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRemessa");
+    auto retorno = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRetorno");
+    auto dbsyncxe = library.function<void (*)(void*, void*, const char*)>("DBSyncXE");
+    auto libExit = library.function<void (*)()>("LibExit");
+    ASSERT_TRUE(remessa && retorno && dbsyncxe && libExit);
+    const QByteArray text = "SERVER NAME=" + TestDatabase::instance().conninfo().toLocal8Bit() + "\r\n";
+    dbsyncxe(nullptr, nullptr, text.constData());
+    for (bool modal : {true, false}) {
+        try {
+            retorno(nullptr, modal);
+            FAIL() << "a console this build lacks reported success";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("não está disponível"), std::string::npos) << e.what();
+        }
+    }
+    // The remittance console opens modeless (a modal run would wait for a user) and is freed
+    // when the library goes.
+    EXPECT_NO_THROW(remessa(nullptr, false));
+    libExit();
+}
+
 } // namespace
