@@ -368,7 +368,8 @@ void TF_ArquivoRemessa::Main_CDSAfterInsert()
 void TF_ArquivoRemessa::Main_CDSBeforePost()
 {
     platform::Dataset& d = *Main_CDS;
-    if (d.state() == platform::DatasetState::Insert)
+    inserindo_ = d.state() == platform::DatasetState::Insert;
+    if (inserindo_)
         d.field(QStringLiteral("IDENTIFICADOR_REMESSA"))
             .setValue(IdentificadorNovaRemessa(banco(), d.field(QStringLiteral("CODIGO_BANCO")).asFloat(),
                                                d.field(QStringLiteral("DATA")).asDateTime()));
@@ -402,7 +403,8 @@ void TF_ArquivoRemessa::Main_CDSAfterPost()
 {
     // The stored remittance is this session's while its instructions are gathered.
     const QVariant chave = Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
-    if (!chave.isNull()) ReservaRemessa(banco(), chave.toDouble());
+    if (inserindo_ && !chave.isNull()) ReservaRemessa(banco(), chave.toDouble());
+    inserindo_ = false;
     TCF_EntryGrid7::Main_CDSAfterPost();
 }
 

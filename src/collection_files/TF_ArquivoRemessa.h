@@ -67,6 +67,8 @@ protected:
 private:
     void LimpaConta();
     void abreLista();
+
+    bool inserindo_ = false; // the row being posted is a new remittance
 };
 
 extern QPointer<TF_ArquivoRemessa> F_ArquivoRemessaConsole;

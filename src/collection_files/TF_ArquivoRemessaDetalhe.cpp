@@ -496,6 +496,7 @@ void TF_ArquivoRemessaDetalhe::closeEvent(QCloseEvent* event)
 {
     frame::TCF_DetailGrid7::closeEvent(event);
     // The remittance is no longer being built here: the clean-up may take it when it is empty.
+    // (Releasing a lock this session does not hold only gives a warning from the server.)
     if (event->isAccepted() && console_ && console_->Main_CDS->active() && !console_->Main_CDS->isEmpty()) {
         const QVariant chave = console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
         if (!chave.isNull()) {
