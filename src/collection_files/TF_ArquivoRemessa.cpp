@@ -5,6 +5,7 @@
 #include "collection_files/Rotinas7.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 #include "platform/Uncaught.h"
+#include "collection_files/TF_PesquisaGlobal7.h"
 #include "platform/DBControls.h"
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
@@ -12,6 +13,7 @@
 #include "collection_files/TtlFiltro.h"
 #include "collection_files/XmlRemessa.h"
 #include "platform/Abort.h"
+#include "platform/Uncaught.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/DatabaseError.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +77,14 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
     EDT_ContaCorrente = new QLineEdit(tlFiltro1);
     EDT_ContaCorrente->setObjectName(QStringLiteral("EDT_ContaCorrente"));
     EDT_ContaCorrente->setMaximumWidth(140);
-    filtro->addWidget(EDT_ContaCorrente, 1, 1);
+    auto* conta = new QHBoxLayout;
+    conta->addWidget(EDT_ContaCorrente);
+    B_Conta = new QPushButton(QStringLiteral("..."), tlFiltro1);
+    B_Conta->setObjectName(QStringLiteral("B_Conta"));
+    B_Conta->setMaximumWidth(28);
+    conta->addWidget(B_Conta);
+    filtro->addLayout(conta, 1, 1);
+    connect(B_Conta, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_ContaClick(); }); });
     LBL_NomeBanco = new QLabel(QStringLiteral("-"), tlFiltro1);
     LBL_NomeBanco->setObjectName(QStringLiteral("LBL_NomeBanco"));
     filtro->addWidget(LBL_NomeBanco, 1, 2, 1, 2);
@@ -228,6 +238,7 @@ void TF_ArquivoRemessa::EDT_ContaCorrenteExit()
         } else {
             FContaDuplicada = true;
             platform::Messages::advertencia(QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa."));
+            B_Conta->click();
         }
     } catch (const platform::Abort&) {
         throw;
@@ -239,6 +250,51 @@ void TF_ArquivoRemessa::EDT_ContaCorrenteExit()
         return;
     }
     if (achou && !FContaDuplicada) B_LocalizaClick();
+}
+
+void TF_ArquivoRemessa::B_ContaClick()
+{
+    // The companies and the typed number are bound, never written into the statement.
+    QString sql = QStringLiteral(
+        "SELECT a.codigo_banco AS \"Banco\", c.numero_conta AS \"Número Conta\", c.nome AS \"Nome\", "
+        "c.sequencial_conta_corrente AS \"ID\", CASE c.tipo_remessa WHEN 'TM' THEN 'Telvarro Manual' "
+        "WHEN 'PM' THEN 'PlugBoleto Manual' WHEN 'PA' THEN 'PlugBoleto Automático' END AS \"Tipo Remessa\" "
+        "FROM tulva_fin.conta_corrente c JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.ativa = 'S' AND (c.codigo_empresa = :empresa_conta OR c.codigo_empresa IN "
+        "(SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa_sessao))");
+    platform::Params parametros{{QStringLiteral("empresa_conta"), EmpresaSelecionada()},
+                                {QStringLiteral("empresa_sessao"), EmpresaAtual7()}};
+    if (FContaDuplicada) {
+        sql += QStringLiteral(" AND c.numero_conta = :numero_conta");
+        parametros.bind(QStringLiteral("numero_conta"), EDT_ContaCorrente->text().trimmed());
+    }
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 4, {}, pgStyle::pgWordSearch, 1, 2, parametros);
+    if (chave.isNull()) {
+        EDT_ContaCorrente->setText(QStringLiteral(" "));
+        for (QLabel* l : {LBL_NomeBanco, LBL_DescBanco, LBL_DescAgencia}) l->setText(QStringLiteral("-"));
+        B_Novo->setEnabled(false);
+        V_PesquisarConta = false;
+        return;
+    }
+    FContaDuplicada = false;
+    const auto c = banco().exec(QStringLiteral(R"(
+        SELECT /*PRG# 7571*/ c.numero_conta, c.nome AS nome_conta, a.codigo_banco, b.nome AS nome_banco,
+               a.codigo_agencia, a.nome AS nome_agencia
+          FROM tulva_fin.conta_corrente c
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+          JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
+         WHERE c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE AND c.ativa = 'S')"),
+        {{QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), chave}});
+    Sequencial_CT_Corrente = chave.toDouble();
+    EDT_ContaCorrente->setText(texto(c.value(0, "numero_conta")));
+    LBL_NomeBanco->setText(texto(c.value(0, "nome_banco")));
+    Codigo_Banco = c.value(0, "codigo_banco").toDouble();
+    LBL_DescBanco->setText(texto(c.value(0, "codigo_banco")) + QStringLiteral("      ") + texto(c.value(0, "nome_banco")));
+    LBL_DescAgencia->setText(texto(c.value(0, "codigo_agencia")) + QStringLiteral("      ") + texto(c.value(0, "nome_agencia")));
+    DescricaoContaBanco = EDT_ContaCorrente->text() + QStringLiteral(" - ") + LBL_NomeBanco->text();
+    B_Novo->setEnabled(!NO_Insert);
+    V_PesquisarConta = false;
 }
 
 void TF_ArquivoRemessa::abreLista()
@@ -313,7 +369,8 @@ void TF_ArquivoRemessa::Main_CDSAfterInsert()
 void TF_ArquivoRemessa::Main_CDSBeforePost()
 {
     platform::Dataset& d = *Main_CDS;
-    if (d.state() == platform::DatasetState::Insert)
+    inserindo_ = d.state() == platform::DatasetState::Insert;
+    if (inserindo_)
         d.field(QStringLiteral("IDENTIFICADOR_REMESSA"))
             .setValue(IdentificadorNovaRemessa(banco(), d.field(QStringLiteral("CODIGO_BANCO")).asFloat(),
                                                d.field(QStringLiteral("DATA")).asDateTime()));
@@ -347,7 +404,8 @@ void TF_ArquivoRemessa::Main_CDSAfterPost()
 {
     // The stored remittance is this session's while its instructions are gathered.
     const QVariant chave = Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
-    if (!chave.isNull()) ReservaRemessa(banco(), chave.toDouble());
+    if (inserindo_ && !chave.isNull()) ReservaRemessa(banco(), chave.toDouble());
+    inserindo_ = false;
     TCF_EntryGrid7::Main_CDSAfterPost();
 }
 

@@ -28,6 +28,7 @@ public:
     TtlFiltro* tlFiltro1 = nullptr;
     QComboBox* DBKLP_Empresa = nullptr;
     QLineEdit* EDT_ContaCorrente = nullptr;
+    QPushButton* B_Conta = nullptr;
     QLabel* LBL_NomeBanco = nullptr;
     QLabel* LBL_DescBanco = nullptr;
     QLabel* LBL_DescAgencia = nullptr;
@@ -48,6 +49,7 @@ public:
     QString TipoParametrizacaoBoleto();
     void EDT_ContaCorrenteExit();
     void B_LocalizaClick();
+    void B_ContaClick();
     // The clean-up of the empty remittances of the day, then the list again.
     void VerificaEDeletaRemessasZeradas();
 
@@ -65,6 +67,8 @@ protected:
 private:
     void LimpaConta();
     void abreLista();
+
+    bool inserindo_ = false; // the row being posted is a new remittance
 };
 
 extern QPointer<TF_ArquivoRemessa> F_ArquivoRemessaConsole;

@@ -5,12 +5,13 @@
 #include "collection_files/Rotinas7.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
+#include "collection_files/TF_RelacaoFalhas.h"
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/Arquivos.h"
 #include "frame/Rotinas.h"
-#include "platform/Uncaught.h"
 #include "platform/Abort.h"
+#include "platform/Uncaught.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -136,6 +137,7 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     situacao->addWidget(DBT_Arquivo, 1, 1, 1, 3);
     situacao->addWidget(new QLabel(QStringLiteral("Mensagem"), GBX_SituacaoRemessa), 2, 0);
     LBL_Msgs = rotulo(GBX_SituacaoRemessa, QStringLiteral("LBL_Msgs"));
+    LBL_Msgs->installEventFilter(this);
     situacao->addWidget(LBL_Msgs, 2, 1, 1, 3);
     GBX_SituacaoRemessa->setMinimumWidth(320);
     cabecalho->addWidget(GBX_SituacaoRemessa, 0, 4, 3, 1);
@@ -315,6 +317,7 @@ void TF_ArquivoRemessaDetalhe::AtualizaSituacaoRemessa()
     DBT_Situacao->setText(r.rowCount() ? texto(r.value(0, "desc_situacao")) : QString());
     DBT_Arquivo->setText(r.rowCount() ? texto(r.value(0, "nome_arquivo")) : QString());
     const int erros = r.rowCount() ? r.value(0, "qt_erros").toInt() : 0;
+    temFalhas_ = erros > 0;
     QFont fonte = LBL_Msgs->font();
     fonte.setBold(true);
     fonte.setUnderline(erros > 0);
@@ -360,6 +363,15 @@ void TF_ArquivoRemessaDetalhe::FormShow()
             console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(console_->Sequencial_CT_Corrente);
             console_->Main_CDS->field(QStringLiteral("NUMERO_CONTA")).setValue(console_->EDT_ContaCorrente->text().trimmed());
         }
+        // Accounts numbered by year start again at 1 each January.
+        platform::Dataset& linha = *console_->Main_CDS;
+        const QVariant conta = linha.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).value();
+        if (!conta.isNull()
+            && banco().scalar(QStringLiteral("SELECT coalesce(numeracao_remessa_anual, 0) FROM tulva_fin.conta_corrente "
+                                             "WHERE sequencial_conta_corrente = :c"), {{QStringLiteral("c"), conta}}).toInt() == 1)
+            linha.field(QStringLiteral("NUMERO_REMESSA"))
+                .setValue(ProximoNumeroRemessaAnual(banco(), console_->EmpresaSelecionada(), console_->Codigo_Banco, conta.toDouble(),
+                                                    linha.field(QStringLiteral("DATA")).asDateTime().date()));
     }
     defineLayout();
     AtualizaSituacaoRemessa();
@@ -421,6 +433,12 @@ void TF_ArquivoRemessaDetalhe::b_cancelaClick()
     AtualizaBotoes();
 }
 
+void TF_ArquivoRemessaDetalhe::EvMostraErrosRemessa()
+{
+    TF_RelacaoFalhas falhas(this);
+    falhas.MostraErros(int(sequencialRemessa()));
+}
+
 void TF_ArquivoRemessaDetalhe::DBT_ArquivoClick()
 {
     // The file opens in the desktop's viewer, started with the path as its one argument.
@@ -467,6 +485,10 @@ bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)
         platform::Guarded([this] { DBT_ArquivoClick(); });
         return true;
     }
+    if (watched == LBL_Msgs && event->type() == QEvent::MouseButtonRelease && temFalhas_) {
+        platform::Guarded([this] { EvMostraErrosRemessa(); });
+        return true;
+    }
     return frame::TCF_DetailGrid7::eventFilter(watched, event);
 }
 
@@ -474,6 +496,7 @@ void TF_ArquivoRemessaDetalhe::closeEvent(QCloseEvent* event)
 {
     frame::TCF_DetailGrid7::closeEvent(event);
     // The remittance is no longer being built here: the clean-up may take it when it is empty.
+    // (Releasing a lock this session does not hold only gives a warning from the server.)
     if (event->isAccepted() && console_ && console_->Main_CDS->active() && !console_->Main_CDS->isEmpty()) {
         const QVariant chave = console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
         if (!chave.isNull()) {

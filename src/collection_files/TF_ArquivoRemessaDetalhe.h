@@ -83,6 +83,7 @@ public:
     void b_removeClick();
     void b_cancelaClick();
     void DBT_ArquivoClick();
+    void EvMostraErrosRemessa();
     void MarcaSelecaoTitulos(int de, int para);
     void InverteSelecaoTitulos();
 
@@ -96,6 +97,7 @@ private:
     void defineLayout();
 
     QPointer<TF_ArquivoRemessa> console_;
+    bool temFalhas_ = false;
 };
 
 } // namespace tulva::cob

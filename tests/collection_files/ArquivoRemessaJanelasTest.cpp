@@ -3,10 +3,13 @@
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
+#include "collection_files/TF_PesquisaGlobal7.h"
+#include "collection_files/TF_RelacaoFalhas.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
+#include "platform/Query.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +63,14 @@ protected:
         test::CriaInstrucao(b, 7011, 701, 2, 701);
         test::CriaInstrucao(b, 7020, 702, 1);
         test::CriaInstrucao(b, 7030, 703, 1);
+        // "5555" names account 102 alone while 100 (bank 237) is set aside.
+        b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
+    }
+
+    void TearDown() override
+    {
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
+        CobConectada::TearDown();
     }
 
     // The console showing account 102.
@@ -79,10 +90,34 @@ TEST_F(JanelasRemessa, ConsoleListsTheAccountsRemittancesNewestFirst)
     test::ScriptedUi ui;
     auto c = console();
     EXPECT_EQ(c->DBKLP_Empresa->currentData().toInt(), 1);
-    // "5555" is the number of two accounts of the company (banks 237 and 1).
+    // With 100 back, "5555" is the number of two accounts of the company (banks 237 and 1): the
+    // lookup opens on that number; cancelling it leaves the box blank.
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
+    QStringList ids;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<cob::TF_PesquisaGlobal7&>(d);
+        for (pesquisa.cdsMain->first(); !pesquisa.cdsMain->eof(); pesquisa.cdsMain->next())
+            ids << pesquisa.cdsMain->field(QStringLiteral("ID")).asString();
+        return int(QDialog::Rejected);
+    });
     c->EDT_ContaCorrenteExit();
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa.")});
-    EXPECT_TRUE(c->FContaDuplicada);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"100", "102"}));
+    EXPECT_TRUE(c->EDT_ContaCorrente->text().trimmed().isEmpty());
+    EXPECT_FALSE(c->B_Novo->isEnabled());
+    // Choosing one in the lookup takes it.
+    c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
+    c->V_PesquisarConta = true;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<cob::TF_PesquisaGlobal7&>(d);
+        EXPECT_TRUE(pesquisa.cdsMain->locate(QStringLiteral("ID"), 102));
+        return int(QDialog::Accepted);
+    });
+    c->EDT_ContaCorrenteExit();
+    EXPECT_EQ(c->Sequencial_CT_Corrente, 102);
+    EXPECT_EQ(c->LBL_NomeBanco->text(), "BANCO DO BRASIL"); // after the lookup: the bank's name
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
 
     c->EDT_ContaCorrente->setText(QStringLiteral("9999"));
     c->V_PesquisarConta = true;
@@ -90,12 +125,9 @@ TEST_F(JanelasRemessa, ConsoleListsTheAccountsRemittancesNewestFirst)
     EXPECT_TRUE(c->EDT_ContaCorrente->text().isEmpty());
     EXPECT_FALSE(c->B_Novo->isEnabled());
 
-    // Account 102 alone in the company's accounts of that number once 100 is set aside.
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
     c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
     c->V_PesquisarConta = true;
     c->EDT_ContaCorrenteExit();
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
     EXPECT_EQ(c->Sequencial_CT_Corrente, 102);
     EXPECT_EQ(c->LBL_DescBanco->text(), "1      BANCO DO BRASIL");
     EXPECT_EQ(c->LBL_NomeBanco->text(), "Cobrança BB");
@@ -118,11 +150,9 @@ TEST_F(JanelasRemessa, ConsoleListsTheAccountsRemittancesNewestFirst)
 
 TEST_F(JanelasRemessa, DetailFormOfASentRemittanceOnlyUndoes)
 {
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
     test::ScriptedUi ui;
     auto c = console();
     c->EDT_ContaCorrenteExit();
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
     c->Main_CDS->last(); // remittance 700, sent
     bool visto = false;
     ui.onModal([&](QDialog& d) {
@@ -157,11 +187,9 @@ TEST_F(JanelasRemessa, DetailFormOfASentRemittanceOnlyUndoes)
 
 TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelectedOnes)
 {
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
     test::ScriptedUi ui;
     auto c = console();
     c->EDT_ContaCorrenteExit();
-    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
     double nova = 0;
     ui.onModal([&](QDialog& d) {
         auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
@@ -211,6 +239,41 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_remessa = :r"),
                              {{QStringLiteral("r"), nova}}).toInt(), 1);
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT banco_padrao FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasRemessa, FailuresOfTheServiceAreCountedAndListed)
+{
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.erros_remessa_plugboleto WHERE sequencial_remessa = 701"));
+    Banco().execute(QStringLiteral("INSERT INTO tulva_fin.erros_remessa_plugboleto VALUES (7011, 701, 'ID7 CEP inválido', now()), "
+                                   "(7012, 701, 'ID8 valor zerado', now())"));
+    test::ScriptedUi ui;
+    auto c = console();
+    c->EDT_ContaCorrenteExit();
+    c->Main_CDS->first(); // 701
+    QStringList erros;
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        f.show();
+        EXPECT_EQ(f.LBL_Msgs->text(), "Existem 2 falha(s)");
+        ui.onModal([&](QDialog& l) {
+            auto& lista = dynamic_cast<cob::TF_RelacaoFalhas&>(l);
+            EXPECT_EQ(lista.windowTitle(), "Relação de Falhas - Remessa");
+            for (lista.SDS_RelacaoFalhas->first(); !lista.SDS_RelacaoFalhas->eof(); lista.SDS_RelacaoFalhas->next())
+                erros << lista.SDS_RelacaoFalhas->field(QStringLiteral("ERRO")).asString();
+            return int(QDialog::Rejected);
+        });
+        f.EvMostraErrosRemessa();
+        f.close();
+        return int(QDialog::Rejected);
+    });
+    c->B_Altera->click();
+    erros.sort();
+    EXPECT_EQ(erros, (QStringList{"ID7 CEP inválido", "ID8 valor zerado"}));
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.erros_remessa_plugboleto WHERE sequencial_remessa = 701"));
 }
 
 } // namespace
