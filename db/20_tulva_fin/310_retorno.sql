@@ -170,6 +170,7 @@ CREATE TABLE tulva_fin.arquivo_retorno (
 );
 CREATE SEQUENCE tulva_fin.sq_arquivo_retorno;
 CREATE INDEX arquivo_retorno_retorno ON tulva_fin.arquivo_retorno (sequencial_retorno, linha);
+CREATE INDEX arquivo_retorno_titulo ON tulva_fin.arquivo_retorno (sequencial_retorno, sequencial_titulo_receber);
 
 CREATE TABLE tulva_fin.log_retorno (
   id_log_retorno     numeric PRIMARY KEY,

@@ -182,12 +182,16 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
 
 int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
 {
+    const qint64 chave = qint64(Banco) * 1000000 + InstrucaoRecebida;
+    if (const auto it = instrucoes_.constFind(chave); it != instrucoes_.constEnd()) return *it;
     auto r = banco_.exec(R"(
         SELECT ib.codigo_instrucao_cobranca FROM tulva_fin.instrucao_banco ib
          WHERE ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
          ORDER BY ib.codigo_instrucao_cobranca LIMIT 1)", {{"banco", Banco}, {"instrucao", InstrucaoRecebida}});
-    return r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    const int instrucao = r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    instrucoes_.insert(chave, instrucao);
+    return instrucao;
 }
 
 int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Banco)
@@ -377,9 +381,14 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
     const int ocorrencia = int(item.numero("CODIGO_OCORRENCIA"));
     const int instrucao = BuscaInstrucaoBanco(ocorrencia, int(retorno_.codigoBanco));
     if (SetarDadosOcorrencia) {
-        auto d = banco_.exec("SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
-                             {{"c", instrucao}});
-        item["DESCRICAO_OCORRENCIA"] = d.rowCount() > 0 ? d.value(0, 0).toString() : QString();
+        auto it = descricoes_.constFind(instrucao);
+        if (it == descricoes_.constEnd()) {
+            auto d = banco_.exec(
+                "SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
+                {{"c", instrucao}});
+            it = descricoes_.insert(instrucao, d.rowCount() > 0 ? d.value(0, 0).toString() : QString());
+        }
+        item["DESCRICAO_OCORRENCIA"] = *it;
     }
     if (!temTitulo && !temConta) {
         item["OBS_IMPORTACAO"] = QStringLiteral("Chave Tít(%1) Chave Conta Corrente(%2) não encontrados!")

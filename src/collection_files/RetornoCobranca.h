@@ -4,6 +4,7 @@
 #include "platform/Exports.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -106,6 +107,9 @@ public:
 private:
     platform::Connection& banco_;
     RetornoAtual retorno_;
+    // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
+    QHash<qint64, int> instrucoes_;
+    QHash<int, QString> descricoes_;
 };
 
 // Outcome of one import.

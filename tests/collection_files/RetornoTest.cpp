@@ -379,3 +379,39 @@ TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
+{
+    QTemporaryDir dir;
+    const QByteArray linha = QByteArray(9, 'A') + "\xc7";  // "AAAAAAAAAÇ" in Windows-1252
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        int linhas; // -1: refused
+    } casos[] = {
+        {"CR LF", linha + "\r\n" + linha + "\r\n", 2},
+        {"LF, no final break", linha + "\n" + linha, 2},
+        {"end-of-file mark", linha + "\r\n\x1a", 1},
+        {"truncated last line", linha + "\r\n" + linha.left(6), -1},
+        {"wrong width inside", linha + "\r\n" + linha + "XX\r\n" + linha + "\r\n", -1},
+        {"empty", "", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(dir.filePath("r.ret"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        if (c.linhas < 0) {
+            EXPECT_THROW(LeArquivoRetorno(f.fileName(), 10), platform::Error);
+        } else {
+            const QStringList l = LeArquivoRetorno(f.fileName(), 10);
+            EXPECT_EQ(l.size(), c.linhas);
+            EXPECT_EQ(l.first(), QStringLiteral("AAAAAAAAAÇ"));
+        }
+    }
+}
+
+} // namespace
