@@ -268,6 +268,25 @@ public:
     // amount is negative or does not fit 10 digits, or the bank's free field does not come out as
     // 25 digits. Sets ChaveASBACE.
     TgbCobCodBar CodigoBarra();
+
+    // Output of the filled boleto on the form of its bank (the generic form, or those of banks
+    // 021, 104 and 399's unregistered collection), made, filled and freed within each call. A
+    // title that cannot be filled (nosso número, bank rules, barcode) fails before anything is
+    // shown, printed or written.
+    //
+    // The preview window; printing from it goes to the printer chosen there.
+    void Visualizar();
+    // The system's default printer, without a dialog.
+    void Imprimir();
+    // Writes the PDF into the process's private folder for boletos and returns its path (the
+    // file belongs to the caller); MensagemInstrucao receives the printed instruction lines.
+    // Operacao "I..." also prints (on a PDF printer when one is installed and OrigemGeracao is
+    // not "A"), "V..." also previews, anything else only writes.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // The first page of the generic form filled with the title, in black and white, at 96 dpi.
+    QImage ImagemBoleto();
+    // The compensation sheet of that picture: from its top to the foot of the page.
+    QImage ImagemFichaCompensacao();
 };
 
 // An owning list of titles.

@@ -1,6 +1,7 @@
 #include "collection_files/AbreFormulario.h"
 
 #include "collection_files/Rotinas7.h"
+#include "collection_files/TF_ArquivoRemessa.h"
 #include "frame/MostraFormulario.h"
 #include "platform/DatabaseError.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 } // namespace
 
-void MostraArquivoRemessa(bool) { JanelaIndisponivel(QStringLiteral("de remessa de cobrança")); }
+void MostraArquivoRemessa(bool modal) { AbreFormulario(F_ArquivoRemessa, new TF_ArquivoRemessa(), modal); }
 void MostraArquivoRetorno(bool) { JanelaIndisponivel(QStringLiteral("de retorno de cobrança")); }
 
 } // namespace tulva::cob

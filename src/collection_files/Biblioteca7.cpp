@@ -3,6 +3,7 @@
 #include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/Sessao.h"
+#include "frame/TF_Preview.h"
 #include "platform/Ansi.h"
 #include "platform/DatabaseError.h"
 
@@ -40,6 +41,8 @@ void IniciaBiblioteca7()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     Global_Library = new TGlobal_Library;
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7;
+    // The boletos and reports of the library preview and ask for a printer through our windows.
+    frame::InstalaServicosImpressao();
 }
 
 QStringList LinhasConexao(QByteArrayView texto)
@@ -80,6 +83,7 @@ void FinalizaBiblioteca7()
     TGlobal_Library* global = Global_Library;
     Global_Library = nullptr;
     delete global;
+    frame::RemoveServicosImpressao();
 }
 
 } // namespace tulva::cob

@@ -8,6 +8,7 @@
 #include "frame/TF_PesquisaGlobal2.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TF_PesquisaGlobal5Report.h"
+#include "frame/TF_Preview.h"
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
 
@@ -57,6 +58,8 @@ void IniciaBiblioteca()
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
+    // Reports and matrix jobs of the library preview and ask for a printer through our windows.
+    InstalaServicosImpressao();
     DataModule_Library = new TDataModule_Library;
 }
 
@@ -122,6 +125,7 @@ void FinalizaBiblioteca()
     libera(F_PesquisaGlobal5);
     libera(F_Erro);
     libera(DataModule_Library);
+    RemoveServicosImpressao();
 }
 
 void DescarregaBiblioteca()

@@ -485,19 +485,6 @@ QVariant Dataset::valueOf(const Field& f) const
     }
 }
 
-QVariant Dataset::valueAt(int index, const Field& f) const
-{
-    if (index < 0 || index >= static_cast<int>(view_.size())) return {};
-    if (index == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
-    if (f.kind() == FieldKind::Lookup) {
-        if (!f.lookupDataset) return {};
-        QVariantList keys;
-        for (const QString& k : f.keyFields.split(u';', Qt::SkipEmptyParts)) keys << valueAt(index, field(k.trimmed()));
-        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
-    }
-    return view_[index]->values[f.slot_];
-}
-
 bool Dataset::isNullOf(const Field& f) const
 {
     if (state_ == DatasetState::Browse && f.slot_ >= 0) {
@@ -518,6 +505,32 @@ QVariant Dataset::oldValueOf(const Field& f) const
         return view_[cur_]->status == UpdateStatus::Inserted ? QVariant() : view_[cur_]->old(f.slot_);
     default: return valueOf(f);
     }
+}
+
+QVariant Dataset::valueAt(int row, const Field& f) const
+{
+    if (row < 0 || row >= static_cast<int>(view_.size())) return {};
+    if (row == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Browse)) return valueOf(f);
+    const Row& r = *view_[row];
+    if (f.kind() == FieldKind::Lookup) {
+        if (!f.lookupDataset) return {};
+        QVariantList keys;
+        for (Field* k : fieldList(f.keyFields)) keys << (k->slot_ < 0 ? QVariant() : r.values[k->slot_]);
+        return f.lookupDataset->lookup(f.lookupKeyFields, keys, f.lookupResultField);
+    }
+    if (f.slot_ < 0) return {};
+    return r.values[f.slot_];
+}
+
+Bookmark Dataset::bookmarkAt(int row) const
+{
+    return row < 0 || row >= static_cast<int>(view_.size()) ? 0 : view_[row]->id;
+}
+
+int Dataset::insertPosition() const
+{
+    if (state_ != DatasetState::Insert) return -1;
+    return appending_ || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
 }
 
 void Dataset::setValueOf(Field& f, const QVariant& value)
@@ -842,6 +855,7 @@ void Dataset::beginInsert(bool append)
     }
     buffer_.assign(slots_, QVariant());
     editRow_ = nullptr;
+    appending_ = append || cur_ < 0;
     state_ = DatasetState::Insert;
     modified_ = false;
     try {

@@ -101,6 +101,12 @@ public:
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     bool isEmpty() const { return view_.empty() && state_ != DatasetState::Insert; }
+    // For grids, which show rows they are not on: the value of a field in row `row` (0-based, in
+    // the order shown; the row being edited shows its edit buffer) without moving, and where the
+    // row being inserted stands (-1 when none).
+    QVariant valueAt(int row, const Field& field) const;
+    int insertPosition() const;
+    Bookmark bookmarkAt(int row) const; // 0 when there is no such row
     int recordCount() const { return static_cast<int>(view_.size()); }
     int recNo() const; // 1-based; -1 when there is no current row (empty, or inserting)
     void setRecNo(int recNo);
@@ -175,9 +181,7 @@ public:
     Event onNewRecord, onCalcFields;
     std::function<ErrorAction(Dataset&, const std::exception&)> onPostError, onDeleteError;
 
-    // --- for grids: any visible row without moving the current one (0-based, in the order
-    // shown; the row being edited shows its edit buffer)
-    QVariant valueAt(int index, const Field& field) const;
+    // Index of the current row among those shown (-1 while inserting).
     int currentIndex() const { return state_ == DatasetState::Insert ? -1 : cur_; }
 
     // --- for fields and data sources
@@ -245,6 +249,7 @@ private:
     std::vector<QVariant> buffer_;
     Row* editRow_ = nullptr;
     size_t insertAt_ = 0;
+    bool appending_ = false;
     bool modified_ = false;
     std::vector<QVariant>* calcValues_ = nullptr;
     bool cachedUpdates_ = false;

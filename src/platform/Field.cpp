@@ -332,8 +332,8 @@ QString Field::displayText(const QVariant& v) const
         switch (type_) {
         case FieldType::Float: case FieldType::Numeric: case FieldType::Currency:
         case FieldType::Integer: case FieldType::LargeInt: {
-            bool ok = false;
-            const double d = v.typeId() == QMetaType::QString ? parseDecimal(v.toString()).value_or(0) : v.toDouble(&ok);
+            if (isCurrency(v)) return formatNumber(displayFormat, v.value<Currency>().toDouble());
+            const double d = v.typeId() == QMetaType::QString ? parseDecimal(v.toString()).value_or(0) : v.toDouble();
             return formatNumber(displayFormat, d);
         }
         case FieldType::Date: case FieldType::DateTime: {

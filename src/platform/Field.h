@@ -78,7 +78,8 @@ public:
 
     // The value as a grid shows it: displayFormat applied to numbers ("#,##0.00") and dates.
     QString displayText() const;
-    QString displayText(const QVariant& value) const; // of a value of this field (a grid's row)
+    // The same for a value of this field taken from any row (a grid paints rows it is not on).
+    QString displayText(const QVariant& value) const;
 
     // Settings a window gives its fields.
     ProviderFlags providerFlags;

@@ -25,6 +25,15 @@ void WriteZip(const QString& path, const QList<ZipEntry>& entries)
     for (const ZipEntry& e : entries)
         if (!safeName(e.name)) throw Error(QStringLiteral("Nome de arquivo inválido para o ZIP: %1").arg(e.name));
 
+    // An archive without entries is its end record alone (libzip writes no file for it).
+    if (entries.isEmpty()) {
+        QSaveFile file(path);
+        const QByteArray vazio = QByteArray("PK\x05\x06") + QByteArray(18, '\0');
+        if (!file.open(QIODevice::WriteOnly) || file.write(vazio) != vazio.size() || !file.commit())
+            throw Error(QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString()));
+        return;
+    }
+
     // Built in memory, then saved atomically.
     zip_error_t error;
     zip_error_init(&error);

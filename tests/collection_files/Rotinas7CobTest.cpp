@@ -157,10 +157,10 @@ TEST_F(Rotinas7Cob, ModelessFormsLiveAndTheReferenceIsTheNewest)
     delete F_ArquivoRemessa.data();
 }
 
-TEST_F(Rotinas7Cob, ConsolesNotYetBuiltSaySoAfterCheckingTheServer)
+TEST_F(Rotinas7Cob, RemittanceConsoleOpensAndTheReturnConsoleNotYetBuiltSaysSo)
 {
     test::ScriptedUi ui;
-    for (auto exporta : {&MostraArquivoRemessa, &MostraArquivoRetorno}) {
+    for (auto exporta : {&MostraArquivoRetorno}) {
         try {
             exporta(true);
             FAIL() << "a console that does not exist opened";
@@ -172,6 +172,15 @@ TEST_F(Rotinas7Cob, ConsolesNotYetBuiltSaySoAfterCheckingTheServer)
     }
     EXPECT_EQ(ui.modalRuns(), 0);
     EXPECT_TRUE(ui.messages().isEmpty());
+    // The remittance console opens modally and is freed afterwards.
+    QString titulo;
+    ui.onModal([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    MostraArquivoRemessa(true);
+    EXPECT_EQ(titulo, QStringLiteral("Arquivo de Remessa"));
+    EXPECT_TRUE(F_ArquivoRemessa.isNull());
     // An unreachable server is the database's error, as with a real console.
     Global_Library->DBXConnection.close();
     Global_Library->DBXConnection.setServer(QStringLiteral("host=/nonexistent-socket-dir dbname=x"), {}, {});

@@ -109,4 +109,15 @@ TEST(Zip, WritesAnArchiveThatReadsBackAndRefusesPathsInNames)
     }
 }
 
+TEST(Zip, AnArchiveWithoutEntriesIsWrittenAndReadsBackEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vazio.zip");
+    WriteZip(path, {});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("PK\x05\x06") + QByteArray(18, '\0'));
+    EXPECT_TRUE(ReadZip(path).isEmpty());
+}
+
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace tulva::cob {
+
+// The queries of the remittance detail form from which the writers read their rows, already
+// formatted by the database. Parameters: :SEQUENCIAL_REMESSA (all), :CODIGO_BANCO
+// (qryRemessaCNAB400), :CNPJ (Q_BradescoRegistro7), :CODIGO_BANCO and :SEQUENCIAL_CONTA (Q_Banco),
+// :EMPRESA (Q_Parametros).
+//
+// A title linked to several outgoing notes gives one row per instruction all the same: the
+// note columns come from the first of its notes (by key), so the title is never registered
+// twice at the bank and the totals count it once per instruction.
+QString SqlRemessaCNAB400();
+// Bank 356: two records per row (detail and message), without the approval, mapping and
+// GERA_REMESSA conditions of qryRemessaCNAB400.
+QString SqlArquivoReal();
+// Bank 341 under layout index 0: every instruction of the remittance.
+QString SqlArquivoItau();
+QString SqlBradescoRegistro7();
+QString SqlBanco();
+QString SqlParametrosRemessa();
+
+// The query a generation opens for the remittance's bank and layout index: Q_ArquivoItau for
+// bank 341 under index 0, Q_ArquivoReal for bank 356, qryRemessaCNAB400 otherwise.
+enum class ConsultaRemessa { CNAB400, ArquivoReal, ArquivoItau };
+ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout);
+
+} // namespace tulva::cob

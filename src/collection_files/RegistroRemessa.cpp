@@ -1,0 +1,181 @@
+#include "collection_files/RegistroRemessa.h"
+
+#include "frame/Texto.h"
+#include "platform/Ansi.h"
+#include "platform/Dataset.h"
+#include "platform/Field.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace tulva::cob {
+
+LinhaRegistro LinhaRegistro::DoDataset(const platform::Dataset& dados, int numero, int linhaDados)
+{
+    LinhaRegistro linha;
+    linha.coluna = [&dados](const QString& nome) {
+        const platform::Field& campo = dados.field(nome);
+        return campo.isNull() ? QString() : campo.asString();
+    };
+    linha.numero = numero;
+    linha.linhaDados = linhaDados;
+    return linha;
+}
+
+Trato operator|(Trato a, const Trato& b)
+{
+    if (b.primeiros) a.primeiros = b.primeiros;
+    if (b.ultimos) a.ultimos = b.ultimos;
+    a.soDigitos = a.soDigitos || b.soDigitos;
+    a.semAcentos = a.semAcentos || b.semAcentos;
+    a.maiusculas = a.maiusculas || b.maiusculas;
+    return a;
+}
+
+Trato Primeiros(int n) { return Trato{n, 0, false, false, false}; }
+Trato Ultimos(int n) { return Trato{0, n, false, false, false}; }
+
+Valor Col(const QString& coluna, Trato trato)
+{
+    return {[coluna](const LinhaRegistro& l) { return l.coluna ? l.coluna(coluna) : QString(); }, trato};
+}
+Valor Fixo(const QString& texto) { return {[texto](const LinhaRegistro&) { return texto; }, {}}; }
+Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}}; }
+Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}}; }
+Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { return {std::move(calcula), trato}; }
+
+namespace {
+
+QString aplica(QString texto, const Trato& t)
+{
+    if (t.primeiros > 0) texto = texto.left(t.primeiros);
+    if (t.ultimos > 0) texto = texto.right(t.ultimos);
+    if (t.soDigitos) texto = frame::SoNumeros(texto);
+    if (t.semAcentos) texto = frame::RemoveAcentos(texto);
+    if (t.maiusculas)
+        for (QChar& c : texto)
+            if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return texto;
+}
+
+// Blanks and control characters off both ends (as FormataCampo trims).
+QString apara(const QString& texto)
+{
+    qsizetype i = 0, j = texto.size();
+    while (i < j && texto[i].unicode() <= 32) ++i;
+    while (j > i && texto[j - 1].unicode() <= 32) --j;
+    return texto.mid(i, j - i);
+}
+
+} // namespace
+
+QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao)
+{
+    QString v = valor;
+    if (forma == Forma::ZerosAparado || forma == Forma::BrancosCortado || forma == Forma::BrancosAparado) v = apara(v);
+    const bool zeros = forma == Forma::Zeros || forma == Forma::ZerosAparado;
+    if (v.size() > largura) {
+        if (forma == Forma::BrancosCortado) return v.left(largura);
+        if (zeros)
+            throw RemessaRecusada(QStringLiteral("O valor \"%1\" não cabe em %2 posições no campo %3.")
+                                      .arg(v).arg(largura).arg(descricao));
+        throw RemessaRecusada(QStringLiteral("O texto \"%1\" passa de %2 posições no campo %3.")
+                                  .arg(v).arg(largura).arg(descricao));
+    }
+    if (v.size() < largura) {
+        if (forma == Forma::Igual)
+            throw RemessaRecusada(QStringLiteral("O valor \"%1\" não tem as %2 posições do campo %3.")
+                                      .arg(v).arg(largura).arg(descricao));
+        return zeros ? QString(largura - v.size(), u'0') + v : v + QString(largura - v.size(), u' ');
+    }
+    return v;
+}
+
+LayoutRegistro::LayoutRegistro(QString nome, std::initializer_list<Campo> campos)
+    : LayoutRegistro(std::move(nome), std::vector<Campo>(campos))
+{
+}
+
+LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos) : nome_(std::move(nome)), campos_(std::move(campos))
+{
+    int esperado = 1;
+    for (const Campo& c : campos_) {
+        if (c.inicio != esperado || c.fim < c.inicio)
+            throw std::logic_error(QStringLiteral("Registro %1: campo %2-%3 fora de sequência (esperada a posição %4)")
+                                       .arg(nome_).arg(c.inicio).arg(c.fim).arg(esperado).toStdString());
+        esperado = c.fim + 1;
+    }
+    largura_ = esperado - 1;
+}
+
+QString LayoutRegistro::monta(const LinhaRegistro& linha) const
+{
+    QString registro;
+    registro.reserve(largura_);
+    for (const Campo& c : campos_) {
+        const QString posicoes = QStringLiteral("%1-%2").arg(c.inicio, 3, 10, QChar(u'0')).arg(c.fim, 3, 10, QChar(u'0'));
+        QString descricao = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
+        descricao += QStringLiteral(" do registro %1").arg(nome_);
+        if (linha.linhaDados > 0) descricao += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
+        const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
+        registro += PreencheCampo(aplica(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
+    }
+    return registro;
+}
+
+ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+{
+    const QFileInfo alvo(caminho);
+    if (caminho.trimmed().isEmpty() || !alvo.dir().exists())
+        throw platform::Error(QStringLiteral("Diretório do arquivo de remessa inexistente: %1").arg(alvo.absolutePath()));
+    const QString nomeTemporario = alvo.dir().filePath(
+        QStringLiteral(".%1.%2.tmp").arg(alvo.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+    temporario_ = std::make_unique<QFile>(nomeTemporario);
+    if (!temporario_->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw platform::Error(QStringLiteral("Não foi possível criar o arquivo de remessa %1: %2")
+                                  .arg(caminho, temporario_->errorString()));
+}
+
+ArquivoRemessaTexto::~ArquivoRemessaTexto()
+{
+    if (!concluido_ && temporario_) {
+        temporario_->close();
+        temporario_->remove();
+    }
+}
+
+int ArquivoRemessaTexto::grava(const LayoutRegistro& layout, LinhaRegistro linha)
+{
+    if (linha.numero <= 0) linha.numero = proximoNumero();
+    return gravaTexto(layout.monta(linha), layout.nome());
+}
+
+int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& descricao)
+{
+    if (concluido_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
+    if (registro.size() != largura_)
+        throw RemessaRecusada(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
+                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(largura_));
+    QByteArray bytes = platform::toAnsi(registro);
+    bytes += "\r\n";
+    if (temporario_->write(bytes) != bytes.size())
+        throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
+    return ++registros_;
+}
+
+void ArquivoRemessaTexto::conclui()
+{
+    if (concluido_) return;
+    if (!temporario_->flush())
+        throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
+    temporario_->close();
+    // rename(2) replaces an older file of the same name in one step.
+    if (std::rename(QFile::encodeName(temporario_->fileName()).constData(), QFile::encodeName(caminho_).constData()) != 0)
+        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo de remessa %1").arg(caminho_));
+    concluido_ = true;
+}
+
+} // namespace tulva::cob

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/DatabaseError.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace tulva::platform {
+class Dataset;
+}
+
+namespace tulva::cob {
+
+// A remittance file that must not be written: a value that does not fit its field, a record of
+// the wrong width, a layout the writer does not make. The text is the message for the user.
+// A writer raises it to refuse; the writer call shows it and records nothing.
+class RemessaRecusada : public platform::Error {
+public:
+    explicit RemessaRecusada(const QString& mensagem) : platform::Error(mensagem) {}
+};
+
+// The row a record is built from: a column's text by name, and the record's number in the file.
+struct LinhaRegistro {
+    std::function<QString(const QString& coluna)> coluna;
+    int numero = 0;      // the record's number in the file (1 = header)
+    int linhaDados = 0;  // the row of the query it comes from (1-based; 0 for header and trailer)
+
+    // The current row of a dataset: Null columns read as empty texts.
+    static LinhaRegistro DoDataset(const platform::Dataset& dados, int numero, int linhaDados);
+};
+
+// How a value is treated before it is filled, in this fixed order whatever the order written:
+// the first n (or last n) characters, digits only, accents removed, upper case (a to z only;
+// accents go first, so "ç" becomes "C").
+struct Trato {
+    int primeiros = 0;
+    int ultimos = 0;
+    bool soDigitos = false;
+    bool semAcentos = false;
+    bool maiusculas = false;
+};
+Trato operator|(Trato a, const Trato& b);
+Trato Primeiros(int n);
+Trato Ultimos(int n);
+inline const Trato kMaiusculas{0, 0, false, false, true};
+inline const Trato kSemAcentos{0, 0, false, true, false};
+inline const Trato kSoDigitos{0, 0, true, false, false};
+
+// The value of a field.
+struct Valor {
+    std::function<QString(const LinhaRegistro&)> calcula;
+    Trato trato;
+};
+Valor Col(const QString& coluna, Trato trato = {});   // a column of the row
+Valor Fixo(const QString& texto);                      // a literal
+Valor Vazio();                                         // nothing: blanks or zeros by the form
+Valor Sequencia();                                     // the record's number in the file
+Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {});
+
+// How a value fills its positions. The writers' tables name them in two notations:
+//   Zeros          Z, N of the CNAB 400 tables (RetZero): zeros in front, no trimming
+//   Brancos        B, A (RetSpace): blanks after, no trimming
+//   ZerosAparado   N, N+, NC (FormataCampo "N"): trimmed, zeros in front
+//   BrancosCortado A, AC (FormataCampo "A" with the cut): trimmed, blanks after, cut to the width
+//   BrancosAparado A+ (FormataCampo "A" without the cut): trimmed, blanks after
+//   Igual          =, F, D: written as it is
+// A number is never cut: a value longer than its field under a zero form refuses the file, as
+// does a text longer than its field under a form without the cut, and a literal or unchanged
+// value that is not exactly the field's width. The message names the record, the field and
+// the row.
+enum class Forma { Zeros, Brancos, ZerosAparado, BrancosCortado, BrancosAparado, Igual };
+
+struct Campo {
+    int inicio;
+    int fim;
+    Forma forma;
+    Valor valor;
+    QString nome; // for the messages; the positions when empty
+};
+
+// One record of a layout: fields in writing order, positions 1-based and inclusive. The
+// positions must follow each other from 1 to the width (checked when the layout is made, so a
+// mistyped table fails at once, not in a bank's hands).
+class LayoutRegistro {
+public:
+    LayoutRegistro(QString nome, std::initializer_list<Campo> campos);
+    LayoutRegistro(QString nome, std::vector<Campo> campos);
+
+    const QString& nome() const { return nome_; }
+    int largura() const { return largura_; }
+    // The record for the row; raises RemessaRecusada when a value does not fit.
+    QString monta(const LinhaRegistro& linha) const;
+
+private:
+    QString nome_;
+    std::vector<Campo> campos_;
+    int largura_ = 0;
+};
+
+// Fills one value as the form says; raises RemessaRecusada naming the field when it does not fit.
+QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao);
+
+// A remittance file being written: records in the ANSI code page (Windows-1252), each ended by
+// CR LF, into a temporary file beside the target. conclui() puts it in place under its name; a
+// file never concluded (a refusal or any failure in the middle) is removed, and a file already
+// at the target stays as it was.
+class ArquivoRemessaTexto {
+public:
+    // largura: the width every record must have (400, 444 or 240); a record of a layout of
+    // another width is refused.
+    ArquivoRemessaTexto(const QString& caminho, int largura);
+    ~ArquivoRemessaTexto();
+    ArquivoRemessaTexto(const ArquivoRemessaTexto&) = delete;
+    ArquivoRemessaTexto& operator=(const ArquivoRemessaTexto&) = delete;
+
+    // Builds and writes one record; numero of the row is set to the next record number unless
+    // the caller gave one. Returns the record's number.
+    int grava(const LayoutRegistro& layout, LinhaRegistro linha);
+    // Writes a record built elsewhere, checked for its width.
+    int gravaTexto(const QString& registro, const QString& descricao);
+    int registros() const { return registros_; }
+    int proximoNumero() const { return registros_ + 1; }
+    void conclui();
+
+private:
+    QString caminho_;
+    int largura_;
+    std::unique_ptr<QFile> temporario_;
+    int registros_ = 0;
+    bool concluido_ = false;
+};
+
+} // namespace tulva::cob

@@ -1,0 +1,154 @@
+#include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
+
+#include "collection_files/AdicionaInstrucoes.h"
+#include "collection_files/Rotinas7.h"
+#include "collection_files/TF_ArquivoRemessa.h"
+#include "collection_files/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/Biblioteca7.h"
+#include "collection_files/TGlobal_Library.h"
+#include "platform/Abort.h"
+#include "platform/Field.h"
+#include "platform/MemDataset.h"
+#include "platform/Messages.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tulva::cob {
+
+TF_ArquivoRemessaDetalheAdiciona::TF_ArquivoRemessaDetalheAdiciona(TF_ArquivoRemessa* console, TF_ArquivoRemessaDetalhe* detalhe,
+                                                                   QWidget* parent)
+    : TCF_Dialog_Form7(parent), console_(console), detalhe_(detalhe)
+{
+    setObjectName(QStringLiteral("F_ArquivoRemessaDetalheAdiciona"));
+    setWindowTitle(QStringLiteral("Adicionar Instruções na Remessa"));
+    auto* grade = new QGridLayout(Corpo);
+    auto radio = [this](const QString& nome, const QString& texto) {
+        auto* r = new QRadioButton(texto, Corpo);
+        r->setObjectName(nome);
+        connect(r, &QRadioButton::toggled, this, [this] { AtualizaControles(); });
+        return r;
+    };
+    auto edit = [this](const QString& nome) {
+        auto* e = new QLineEdit(Corpo);
+        e->setObjectName(nome);
+        return e;
+    };
+    cxRadioButton1 = radio(QStringLiteral("cxRadioButton1"), QStringLiteral("Todas instruções não enviadas"));
+    cxRadioButton2 = radio(QStringLiteral("cxRadioButton2"), QStringLiteral("Instruções geradas em"));
+    cxDateEdit1 = new QDateEdit(Corpo);
+    cxDateEdit1->setObjectName(QStringLiteral("cxDateEdit1"));
+    cxDateEdit2 = new QDateEdit(Corpo);
+    cxDateEdit2->setObjectName(QStringLiteral("cxDateEdit2"));
+    for (QDateEdit* d : {cxDateEdit1, cxDateEdit2}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    cxRadioButton3 = radio(QStringLiteral("cxRadioButton3"), QStringLiteral("Título Avulso"));
+    Edit2 = edit(QStringLiteral("Edit2"));
+    cxRadioButton5 = radio(QStringLiteral("cxRadioButton5"), QStringLiteral("Borderô"));
+    Edit3 = edit(QStringLiteral("Edit3"));
+    cxRadioButton4 = radio(QStringLiteral("cxRadioButton4"), QStringLiteral("Todos os Títulos de Pastas Fechadas"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Espécie"), Corpo);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Edit1 = edit(QStringLiteral("Edit1"));
+    Label1 = new QLabel(Corpo);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) {
+        Edit1->setEnabled(marcado);
+        Label1->setEnabled(marcado);
+        if (marcado) Edit1->setFocus();
+    });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] {
+        Label1->setText(BuscaValor7(QStringLiteral("TULVA_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"),
+                                    QStringLiteral("CODIGO_ESPECIE"), Edit1->text().trimmed()).toString());
+    });
+    grade->addWidget(cxRadioButton1, 0, 0, 1, 3);
+    grade->addWidget(cxRadioButton2, 1, 0);
+    grade->addWidget(cxDateEdit1, 1, 1);
+    grade->addWidget(cxDateEdit2, 1, 2);
+    grade->addWidget(cxRadioButton3, 2, 0);
+    grade->addWidget(Edit2, 2, 1, 1, 2);
+    grade->addWidget(cxRadioButton5, 3, 0);
+    grade->addWidget(Edit3, 3, 1, 1, 2);
+    grade->addWidget(cxRadioButton4, 4, 0, 1, 3);
+    grade->addWidget(CheckBox1, 5, 0);
+    grade->addWidget(Edit1, 5, 1);
+    grade->addWidget(Label1, 5, 2);
+    cxRadioButton1->setChecked(true);
+    CheckBox1->setChecked(false);
+    Edit1->setEnabled(false);
+    Label1->setEnabled(false);
+    AtualizaControles();
+}
+
+void TF_ArquivoRemessaDetalheAdiciona::AtualizaControles()
+{
+    cxDateEdit1->setEnabled(cxRadioButton2->isChecked());
+    cxDateEdit2->setEnabled(cxRadioButton2->isChecked());
+    Edit2->setEnabled(cxRadioButton3->isChecked());
+    Edit3->setEnabled(cxRadioButton5->isChecked());
+    const bool especie = !cxRadioButton3->isChecked() && !cxRadioButton5->isChecked();
+    CheckBox1->setEnabled(especie);
+    if (!especie) CheckBox1->setChecked(false);
+}
+
+void TF_ArquivoRemessaDetalheAdiciona::FormShow()
+{
+    // The lookups of the dialog read the remittance's bank (key 1) and company (key 2).
+    LimpaClausulaIn7(1);
+    GravaClausulaIn7(1, console_->Main_CDS->field(QStringLiteral("CODIGO_BANCO")).asFloat());
+    LimpaClausulaIn7(2);
+    GravaClausulaIn7(2, console_->EmpresaSelecionada());
+    cxDateEdit1->setDate(QDate::currentDate());
+    cxDateEdit2->setDate(QDate::currentDate());
+}
+
+void TF_ArquivoRemessaDetalheAdiciona::B_OKClick()
+{
+    platform::Dataset& remessa = *console_->Main_CDS;
+    AdicaoInstrucoes a;
+    a.modo = cxRadioButton2->isChecked()   ? ModoAdicao::Periodo
+             : cxRadioButton3->isChecked() ? ModoAdicao::TituloAvulso
+             : cxRadioButton5->isChecked() ? ModoAdicao::Bordero
+             : cxRadioButton4->isChecked() ? ModoAdicao::PastasFechadas
+                                           : ModoAdicao::Todas;
+    a.remessa = remessa.field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat();
+    a.codigoBanco = remessa.field(QStringLiteral("CODIGO_BANCO")).asFloat();
+    a.contaCorrente = remessa.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat();
+    a.dataRemessa = remessa.field(QStringLiteral("DATA")).asDateTime();
+    a.empresaRemessa = remessa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    a.empresaSelecionada = console_->EmpresaSelecionada();
+    a.dataInicio = cxDateEdit1->date();
+    a.dataFim = cxDateEdit2->date();
+    a.numeroTitulo = Edit2->text();
+    a.bordero = Edit3->text();
+    a.filtraEspecie = CheckBox1->isChecked();
+    a.especie = Edit1->text().trimmed();
+    a.tipoRemessa = console_->TipoParametrizacaoBoleto();
+    platform::Dataset& lista = *detalhe_->CDS_InstrucaoTitulo;
+    a.listaVazia = !lista.active() || lista.isEmpty();
+    if (!a.listaVazia) a.instrucaoLista = lista.field(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).value();
+    try {
+        AdicionaInstrucoes(Global_Library->DBXConnection.connection(), a);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const platform::Error& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        if (mensagem == u"Borderô não informado!") {
+            platform::Messages::show({platform::MessageKind::Padrao, mensagem, QMessageBox::Warning});
+        } else {
+            platform::Messages::erro(mensagem);
+            if (mensagem == u"Espécie inexistente !") Edit1->setFocus();
+        }
+        platform::abortSilently();
+    }
+    TCF_Dialog_Form7::B_OKClick();
+}
+
+} // namespace tulva::cob

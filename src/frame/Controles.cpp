@@ -1,0 +1,148 @@
+#include "frame/Controles.h"
+
+#include "frame/TrechoSQL.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DatabaseError.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tulva::frame {
+
+namespace {
+
+struct Ampulheta {
+    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+};
+
+platform::Query& ConsultaDaGrade(platform::DBGrid& grid)
+{
+    auto* q = qobject_cast<platform::Query*>(grid.dataset());
+    if (!q) throw platform::Error(QStringLiteral("A grade %1 não está ligada a uma consulta").arg(grid.objectName()));
+    return *q;
+}
+
+// The columns the statement itself returns: the only names an ORDER BY may take.
+QStringList ColunasDaConsulta(const platform::Query& q)
+{
+    QStringList nomes;
+    for (const auto& f : q.fields())
+        if (f->kind() == platform::FieldKind::Data) nomes << f->name();
+    return nomes;
+}
+
+QString CampoDaColuna(platform::DBGrid& grid, int coluna)
+{
+    platform::Field* f = grid.gridModel()->fieldOf(coluna);
+    if (!f) throw platform::Error(QStringLiteral("Coluna %1 da grade %2 sem campo").arg(coluna).arg(grid.objectName()));
+    return f->name();
+}
+
+void Reabre(platform::Query& q, const QString& sql)
+{
+    Ampulheta ampulheta;
+    q.close();
+    q.setSql(sql);
+    q.open();
+}
+
+void ReabreOuVolta(platform::Query& q, const QString& novo, const QString& anterior)
+{
+    try {
+        Reabre(q, novo);
+    } catch (...) {
+        try {
+            Reabre(q, anterior);
+        } catch (...) {
+            // The list stays closed; the first error says why.
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+void OrdenaPorColuna(platform::DBGrid& grid, int coluna)
+{
+    platform::Query& q = ConsultaDaGrade(grid);
+    const QString anterior = q.sql();
+    ReabreOuVolta(q, OrdenaPorColuna(anterior, CampoDaColuna(grid, coluna), ColunasDaConsulta(q)), anterior);
+}
+
+void InverteOrdemColuna(platform::DBGrid& grid, int coluna)
+{
+    platform::Query& q = ConsultaDaGrade(grid);
+    const QString anterior = q.sql();
+    try {
+        ReabreOuVolta(q, InverteOrdemColuna(anterior, CampoDaColuna(grid, coluna), ColunasDaConsulta(q)), anterior);
+    } catch (const std::exception&) {
+        platform::Messages::erro(QStringLiteral("Erro no filtro!"));
+    }
+}
+
+void HabilitaControles(QWidget* container, bool habilita)
+{
+    if (!container) return;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<platform::TNumEdit*>(w)) {
+            w->setEnabled(habilita);
+            continue;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->setReadOnly(!habilita);
+            continue;
+        }
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::DBRadioGroup*>(w)
+            || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<platform::DBLookupComboBox*>(w)
+            || qobject_cast<QAbstractItemView*>(w)) {
+            w->setEnabled(habilita);
+            continue;
+        }
+        // Memos and plain drop-down lists stay as they are; containers are walked.
+        if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w)) continue;
+        HabilitaControles(w, habilita);
+    }
+}
+
+void HabilitaCampo(QWidget* controle, bool editavel)
+{
+    if (!controle) return;
+    controle->setEnabled(true);
+    if (auto* e = qobject_cast<QLineEdit*>(controle)) e->setReadOnly(!editavel);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(controle)) m->setReadOnly(!editavel);
+    else if (auto* t = qobject_cast<QTextEdit*>(controle)) t->setReadOnly(!editavel);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(controle)) s->setReadOnly(!editavel);
+    else if (qobject_cast<QComboBox*>(controle)) controle->setEnabled(editavel); // a combo has no read-only state
+    controle->setFocusPolicy(editavel ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette p = controle->palette();
+    p.setColor(QPalette::Base, editavel ? QColor(Qt::white) : QColor(240, 240, 240));
+    controle->setPalette(p);
+}
+
+void HabilitaEdicao(QWidget* container, bool editavel)
+{
+    if (!container) return;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::DBRadioGroup*>(w)) {
+            w->setEnabled(editavel);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                   || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) {
+            HabilitaCampo(w, editavel);
+        } else if (!qobject_cast<QAbstractItemView*>(w)) {
+            HabilitaEdicao(w, editavel);
+        }
+    }
+}
+
+} // namespace tulva::frame

@@ -1,0 +1,32 @@
+#pragma once
+
+class QWidget;
+
+namespace tulva::platform {
+class DBGrid;
+}
+
+namespace tulva::frame {
+
+// Title click of a list grid: reopens the grid's query ordered by the clicked column (the SQL
+// part is OrdenaPorColuna of TrechoSQL.h, which accepts only a column of the query), keeping
+// its parameters, under the hour-glass cursor. When the reopening fails the query goes back to
+// its previous statement and the error passes on.
+void OrdenaPorColuna(platform::DBGrid& grid, int coluna);
+// The same, ascending on the first click of a column and descending on the next; a failure
+// shows "Erro no filtro!" and restores the previous statement.
+void InverteOrdemColuna(platform::DBGrid& grid, int coluna);
+
+// Locks or unlocks the input of every control inside the container (not the container itself):
+// single-line edits, data-aware ones included, become read-only or writable; buttons, check
+// boxes, radio groups, date edits, lookup combos, numeric edits and grids are disabled or
+// enabled. Memos and plain drop-down lists are left as they are.
+void HabilitaControles(QWidget* container, bool habilita);
+// Switches the input controls inside the container between editable and read-only through
+// HabilitaCampo; buttons, check boxes and radio groups are enabled only in editable mode.
+void HabilitaEdicao(QWidget* container, bool editavel);
+// One input control editable (enabled, writable, reached by Tab, white) or read-only (read-only,
+// skipped by Tab, in the grey of menus).
+void HabilitaCampo(QWidget* controle, bool editavel);
+
+} // namespace tulva::frame

@@ -1,0 +1,339 @@
+#include "platform/DBGrid.h"
+
+#include "platform/Uncaught.h"
+
+#include <QFont>
+#include <QHeaderView>
+
+namespace tulva::platform {
+
+namespace {
+
+bool isNumber(const Field& f)
+{
+    switch (f.type()) {
+    case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float:
+    case FieldType::Numeric: case FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// GridRow
+
+QVariant GridRow::value(const QString& field) const
+{
+    Dataset* ds = model_.dataset();
+    if (!ds) return {};
+    return model_.valueAt(row_, ds->field(field));
+}
+
+bool GridRow::current() const { return row_ == model_.currentRow(); }
+
+// ---------------------------------------------------------------------------------------------
+// DatasetModel
+
+DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DatasetModel::setDataSource(DataSource* source)
+{
+    if (source_ == source) return;
+    if (source_) disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) {
+        connect(source_, &DataSource::dataChanged, this, &DatasetModel::datasetChanged);
+        connect(source_, &DataSource::stateChanged, this, &DatasetModel::datasetChanged);
+        connect(source_, &DataSource::recordChanged, this, [this](Field*) { rowValuesChanged(); });
+        connect(source_, &QObject::destroyed, this, [this] { setDataSource(nullptr); });
+    }
+    beginResetModel();
+    rebuildColumns();
+    endResetModel();
+    emit currentRowChanged(currentRow());
+}
+
+void DatasetModel::setColumns(const QList<GridColumn>& columns)
+{
+    beginResetModel();
+    declared_ = columns;
+    rebuildColumns();
+    endResetModel();
+}
+
+QList<GridColumn> DatasetModel::columns() const
+{
+    QList<GridColumn> out;
+    for (const Shown& s : shown_) out << s.column;
+    return out;
+}
+
+Field* DatasetModel::fieldOf(int column) const
+{
+    return column >= 0 && column < shown_.size() ? shown_[column].field : nullptr;
+}
+
+void DatasetModel::rebuildColumns()
+{
+    shown_.clear();
+    shownFields_.clear();
+    Dataset* ds = dataset();
+    rows_ = ds && ds->active() ? ds->recordCount() + (ds->insertPosition() >= 0 ? 1 : 0) : 0;
+    if (!ds) return;
+    if (declared_.isEmpty()) {
+        for (const auto& f : ds->fields()) {
+            if (!f->visible) continue;
+            GridColumn c;
+            c.fieldName = f->name();
+            shown_.push_back({c, f.get()});
+        }
+    } else {
+        for (const GridColumn& c : declared_)
+            if (c.visible) shown_.push_back({c, ds->findField(c.fieldName)});
+    }
+    for (Shown& s : shown_) {
+        if (s.column.title.isEmpty() && s.field)
+            s.column.title = s.field->displayLabel.isEmpty() ? s.field->name() : s.field->displayLabel;
+        if (!s.column.alignment && s.field)
+            s.column.alignment = (isNumber(*s.field) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        shownFields_ << (s.field ? s.field->name() : QString());
+    }
+}
+
+void DatasetModel::datasetChanged()
+{
+    Dataset* ds = dataset();
+    const int rows = ds && ds->active() ? ds->recordCount() + (ds->insertPosition() >= 0 ? 1 : 0) : 0;
+    QStringList fields;
+    if (ds && declared_.isEmpty())
+        for (const auto& f : ds->fields()) if (f->visible) fields << f->name();
+    // The fields of a query change when it is reopened on another statement.
+    bool fieldsChanged = declared_.isEmpty() ? fields != shownFields_ : false;
+    if (!declared_.isEmpty() && ds)
+        for (const Shown& s : shown_) fieldsChanged = fieldsChanged || s.field != ds->findField(s.column.fieldName);
+    if (rows != rows_ || fieldsChanged) {
+        beginResetModel();
+        rebuildColumns();
+        endResetModel();
+    } else if (rows_ > 0 && !shown_.isEmpty()) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(shown_.size()) - 1));
+    }
+    emit currentRowChanged(currentRow());
+}
+
+void DatasetModel::rowValuesChanged()
+{
+    const int row = currentRow();
+    if (row >= 0 && row < rows_ && !shown_.isEmpty())
+        emit dataChanged(index(row, 0), index(row, static_cast<int>(shown_.size()) - 1));
+}
+
+int DatasetModel::currentRow() const
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->active()) return -1;
+    const int ins = ds->insertPosition();
+    if (ins >= 0) return ins;
+    return ds->recNo() - 1;
+}
+
+int DatasetModel::viewRow(int row) const
+{
+    Dataset* ds = dataset();
+    const int ins = ds ? ds->insertPosition() : -1;
+    if (ins < 0) return row;
+    if (row == ins) return -1;
+    return row > ins ? row - 1 : row;
+}
+
+QVariant DatasetModel::valueAt(int row, const Field& field) const
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->active()) return {};
+    // The current row shows what is being typed into it.
+    if (row == currentRow()) return field.value();
+    return ds->valueAt(viewRow(row), field);
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= shown_.size() || index.row() >= rows_) return {};
+    const Shown& s = shown_[index.column()];
+    if (!s.field) return {};
+    const bool boolean = s.field->type() == FieldType::Boolean;
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (boolean) return {};
+        QString text;
+        try { text = s.field->displayText(valueAt(index.row(), *s.field)); } catch (const std::exception&) {}
+        return text;
+    }
+    case Qt::EditRole:
+        return textOf(valueAt(index.row(), *s.field));
+    case Qt::CheckStateRole:
+        if (!boolean) return {};
+        return valueAt(index.row(), *s.field).toBool() ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(s.column.alignment);
+    case Qt::BackgroundRole: case Qt::ForegroundRole: case Qt::FontRole: {
+        CellStyle style{s.column.color, s.column.fontColor, false};
+        if (onCellStyle) {
+            try { onCellStyle(GridRow(*this, index.row()), s.column, style); } catch (const std::exception&) {}
+        }
+        if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
+        if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
+        if (!style.bold) return {};
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= shown_.size()) return {};
+    if (role == Qt::DisplayRole) return shown_[section].column.title;
+    return {};
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!index.isValid() || index.column() >= shown_.size()) return f;
+    const Shown& s = shown_[index.column()];
+    Dataset* ds = dataset();
+    const bool editable = !readOnly && !s.column.readOnly && s.field && !s.field->readOnly
+                          && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
+                          && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert);
+    if (!editable) return f;
+    return f | (s.field->type() == FieldType::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
+    Field* field = shown_[index.column()].field;
+    return Guarded([&] {
+        if (index.row() != currentRow()) moveTo(index.row());
+        if (index.row() != currentRow()) return;
+        source_->edit();
+        if (role == Qt::CheckStateRole) {
+            field->setValue(value.toInt() == Qt::Checked);
+        } else {
+            const QString text = value.toString();
+            // An emptied cell is Null, as a cleared edit box is.
+            if (text.isEmpty()) field->clear();
+            else field->setAsString(text);
+        }
+    });
+}
+
+void DatasetModel::moveTo(int row)
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->active() || row == currentRow()) return;
+    const int target = viewRow(row);
+    if (target < 0) return;
+    const Bookmark mark = ds->bookmarkAt(target);
+    ds->checkBrowseMode(); // the row being edited is posted (or cancelled) before leaving it
+    if (ds->bookmarkValid(mark)) ds->gotoBookmark(mark);
+}
+
+// ---------------------------------------------------------------------------------------------
+// DBGrid
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this))
+{
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (onTitleClick) Guarded([&] { onTitleClick(*this, column); });
+    });
+    connect(model_, &DatasetModel::currentRowChanged, this, [this] { followDataset(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); followDataset(); });
+}
+
+void DBGrid::setColumns(const QList<GridColumn>& columns)
+{
+    pending_ = columns;
+    model_->setColumns(columns);
+}
+
+void DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    GridColumn c;
+    c.fieldName = fieldName;
+    c.title = title;
+    c.width = width;
+    pending_.push_back(c);
+    model_->setColumns(pending_);
+}
+
+int DBGrid::columnOfField(const QString& fieldName) const
+{
+    const QList<GridColumn> cols = model_->columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+Field* DBGrid::selectedField() const { return model_->fieldOf(currentIndex().isValid() ? currentIndex().column() : 0); }
+
+void DBGrid::setRowSelect(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void DBGrid::applyWidths()
+{
+    const QList<GridColumn> cols = model_->columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+}
+
+void DBGrid::followDataset()
+{
+    if (following_) return;
+    following_ = true;
+    const int row = model_->currentRow();
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    } else if (currentIndex().row() != row) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        setCurrentIndex(model_->index(row, qMin(column, qMax(0, model_->columnCount() - 1))));
+    }
+    following_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid() || current.row() == model_->currentRow()) return;
+    // The user picked another row: the dataset goes there; when it cannot (the row being left
+    // was refused), the grid goes back to the dataset's row.
+    Guarded([&] { model_->moveTo(current.row()); });
+    followDataset();
+}
+
+} // namespace tulva::platform

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+
+#include <functional>
+
+namespace tulva::platform {
+
+// One column of a data grid: the field it shows, its title and width, and how its cells look.
+struct GridColumn {
+    QString fieldName;
+    QString title;                // empty: the field's display label, else its name
+    int width = 0;                // pixels; 0 leaves the grid's default
+    Qt::Alignment alignment = {}; // empty: numbers to the right, everything else to the left
+    bool readOnly = false;
+    bool visible = true;
+    QColor color;                 // background of the column's cells
+    QColor fontColor;
+};
+
+// How one cell is painted; a style handler may change any of it.
+struct CellStyle {
+    QColor background;
+    QColor foreground;
+    bool bold = false;
+};
+
+class DatasetModel;
+
+// One row of a grid as a style handler sees it: the values of that row, read without moving the
+// dataset (painting never scrolls the dataset nor fires its events).
+class GridRow {
+public:
+    GridRow(const DatasetModel& model, int row) : model_(model), row_(row) {}
+    int index() const { return row_; }
+    QVariant value(const QString& field) const;
+    bool current() const;
+
+private:
+    const DatasetModel& model_;
+    int row_;
+};
+
+using CellStyleHandler = std::function<void(const GridRow& row, const GridColumn& column, CellStyle& style)>;
+
+// A table model over a dataset, through its data source: one row per row the dataset shows (plus
+// the row being inserted, where it will stand), one column per grid column. The row being
+// edited shows the values typed so far. Editing a cell puts the dataset in edit and stores the
+// value in the field, with the field's conversion and checks.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(QObject* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    Dataset* dataset() const { return source_ ? source_->dataset() : nullptr; }
+
+    // The columns; without any, every visible field of the dataset is a column.
+    void setColumns(const QList<GridColumn>& columns);
+    QList<GridColumn> columns() const;
+    Field* fieldOf(int column) const;
+
+    bool readOnly = false;
+    CellStyleHandler onCellStyle;
+
+    // The model row of the dataset's current row (the row being inserted while inserting);
+    // -1 when there is none.
+    int currentRow() const;
+    // The dataset's value of a field in a model row.
+    QVariant valueAt(int row, const Field& field) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Moves the dataset to a model row (posting or cancelling the row being edited first).
+    void moveTo(int row);
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    struct Shown {
+        GridColumn column;
+        Field* field = nullptr;
+    };
+    void rebuildColumns();
+    void datasetChanged();
+    void rowValuesChanged();
+    int viewRow(int row) const; // the dataset's row for a model row; -1 for the inserted one
+
+    QPointer<DataSource> source_;
+    QList<GridColumn> declared_;
+    QList<Shown> shown_;
+    int rows_ = 0;
+    QStringList shownFields_;
+};
+
+// A data grid ("Grid", "DBGrid1", "cxGrid1DBTableView1"): a table view on a DatasetModel whose
+// current row follows the dataset, and the dataset the row the user picks. A click on a title
+// runs onTitleClick (the list windows order by that column). Read-only mode keeps every cell
+// from being edited; rowSelect paints the whole current row.
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    DatasetModel* gridModel() const { return model_; }
+    void setDataSource(DataSource* source) { model_->setDataSource(source); }
+    DataSource* dataSource() const { return model_->dataSource(); }
+    Dataset* dataset() const { return model_->dataset(); }
+
+    void setColumns(const QList<GridColumn>& columns);
+    void addColumn(const QString& fieldName, const QString& title = {}, int width = 0);
+    QList<GridColumn> columns() const { return model_->columns(); }
+    int columnOfField(const QString& fieldName) const; // -1 when no column shows it
+    Field* selectedField() const;                      // the field of the current column
+
+    void setReadOnly(bool on) { model_->readOnly = on; }
+    bool readOnly() const { return model_->readOnly; }
+    void setRowSelect(bool on);
+    void setCellStyle(CellStyleHandler handler) { model_->onCellStyle = std::move(handler); viewport()->update(); }
+
+    std::function<void(DBGrid& grid, int column)> onTitleClick;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void followDataset();
+    void applyWidths();
+
+    DatasetModel* model_;
+    QList<GridColumn> pending_;
+    bool following_ = false;
+};
+
+} // namespace tulva::platform

@@ -1,0 +1,224 @@
+// The rows and formatted columns the writers read, over a small remittance.
+#include "RemessaFixture.h"
+#include "collection_files/ConsultasRemessa.h"
+#include "collection_files/RelatorioRemessa.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+
+namespace {
+
+class ConsultasRemessa : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoRemessa();
+        test::CriaCadastrosRemessa(*banco);
+        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.remessa WHERE sequencial_remessa = 200")).toInt()) return;
+        test::CriaRemessa(*banco, 200, 7);
+        // Title 200: payer 1 (no billing address), linked to two authorised notes.
+        test::CriaTitulo(*banco, 200, 100);
+        test::ExecutaScript(*banco, QStringLiteral(R"(
+          INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, chave_acesso, numero_documento, serie)
+          VALUES (201, 'A', 1, '50260312345678000190550010000002011000002011', 201, '1'),
+                 (202, 'A', 1, '50260312345678000190550010000002021000002021', 202, '1');
+          INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, valor_total_nota,
+                                            data_emissao, chave_acesso_nfe)
+          VALUES (201, 201, '1', 'N', 201, 60, '2026-03-01', '50260312345678000190550010000002011000002011'),
+                 (202, 202, '1', 'N', 202, 40, '2026-03-01', '50260312345678000190550010000002021000002021');
+          INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+          VALUES (200, 201), (200, 202);
+        )"));
+        test::CriaInstrucao(*banco, 2001, 200, 1, 200);
+        // Title 201: payer 2 (billing address), entry and an abatement of 10,50 in the same
+        // remittance: the abatement travels in the entry's record.
+        test::CriaTitulo(*banco, 201, 250.75, QStringLiteral("codigo_cliente = 2, numero_titulo_banco = '777'"));
+        test::CriaInstrucao(*banco, 2011, 201, 1, 200);
+        test::CriaInstrucao(*banco, 2012, 201, 4, 200, QStringLiteral("2026-03-02 11:00:00"), QStringLiteral("10.50"));
+        // Not rows of the file: a kind that makes no lines, and a kind the bank must never get.
+        test::CriaInstrucao(*banco, 2013, 201, 9, 200);
+        test::CriaInstrucao(*banco, 2014, 201, 5, 200);
+    }
+
+    static platform::Result consulta(platform::Connection& banco)
+    {
+        return banco.exec(cob::SqlRemessaCNAB400(),
+                          {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}, {QStringLiteral("CODIGO_BANCO"), 237}});
+    }
+};
+
+TEST_F(ConsultasRemessa, OneRowPerTitleInstructionEvenWithSeveralNotes)
+{
+    auto banco = test::SessaoRemessa();
+    const auto r = consulta(*banco);
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, "SEQUENCIAL_TITULO_RECEBER").toInt(), 200);
+    EXPECT_EQ(r.value(1, "SEQUENCIAL_TITULO_RECEBER").toInt(), 201);
+    // The header is line 1: details 2 and 3, the trailer 4.
+    EXPECT_EQ(r.value(0, "SEQUENCIAL_LINHA").toString(), "000002");
+    EXPECT_EQ(r.value(1, "SEQUENCIAL_LINHA").toString(), "000003");
+    EXPECT_EQ(r.value(0, "TOTAL_LINHAS").toString(), "000004");
+    EXPECT_EQ(r.value(0, "QTD_TITULOS").toInt(), 2);
+    EXPECT_DOUBLE_EQ(r.value(0, "VALOR_TOTAL_TITULOS").toDouble(), 350.75);
+    // The note columns come from the first note of the title.
+    EXPECT_EQ(r.value(0, "NOTA_FISCAL").toString(), "201");
+    EXPECT_EQ(r.value(0, "CHAVE_ACESSO_NFE").toString(), "50260312345678000190550010000002011000002011");
+    // Without a note, the title number without its instalment.
+    EXPECT_EQ(r.value(1, "NOTA_FISCAL").toString(), "T201");
+}
+
+TEST_F(ConsultasRemessa, ColumnsComeFormattedForTheRecords)
+{
+    auto banco = test::SessaoRemessa();
+    const auto r = consulta(*banco);
+    ASSERT_EQ(r.rowCount(), 2);
+    struct Caso {
+        int linha;
+        const char* coluna;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {0, "VALOR", "0000000010000"},
+        {1, "VALOR", "0000000025075"},
+        {1, "VALOR_ABATIMENTO", "0000000001050"},
+        {0, "VALOR_ABATIMENTO", "0000000000000"},
+        {0, "CODIGO_INSTRUCAO_COBRANCA", "01"},
+        {0, "DATA_VENCIMENTO", "010426"},
+        {0, "DATA_EMISSAO", "010326"},
+        {0, "DATA_REMESSA", "050326"},
+        {0, "DATA_HORA_REMESSA_240", "05032026083000"},
+        {0, "DATA_MULTA", "020426"},
+        {0, "SEU_NUMERO", "0000000100000000000000200"},
+        {0, "CHAVE", "00000000200"},
+        {0, "NOSSO_NUMERO", "0"},   // the bank prints the boleto and has not numbered it yet
+        {1, "NOSSO_NUMERO", "777"},
+        {0, "INSCRICAO_EMPRESA", "12345678000190"},
+        {0, "TIPO_INSCRICAO_EMPRESA", "02"},
+        {0, "CPF_CNPJ_CLIENTE", "11222333000144"},
+        {1, "CPF_CNPJ_CLIENTE", "12345678909"},
+        {1, "TIPO_INSCRICAO_CLIENTE", "01"},
+        // Payer 1 has no billing address: main address, city of its postal code.
+        {0, "ENDERECO_CLIENTE", "Av Brasil 100"},
+        {0, "BAIRRO_CLIENTE", "Vila Nova"},
+        {0, "CIDADE_CLIENTE", "CAMPO GRANDE"},
+        {0, "CEP_CLIENTE", "79000000"},
+        {0, "FONE_CLIENTE", "67 33334444"},
+        // Payer 2 has one: every address column from it.
+        {1, "ENDERECO_CLIENTE", "Caixa Postal 55"},
+        {1, "BAIRRO_CLIENTE", "Jardim"},
+        {1, "CEP_CLIENTE", "79801000"},
+        {0, "PARCELA", "01"},
+        {0, "DIAS_PROTESTO_FORMATADO", "005"},
+        {0, "PROTESTAR", "1"},
+        {0, "MOEDA", "9"},
+        {0, "PORCENTAGEM_MULTA_CHAR", "0200"}, // fine of 2 % (no method: the amount is the percentage of the value)
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(r.value(c.linha, QString::fromLatin1(c.coluna)).toString(), QString::fromLatin1(c.esperado))
+            << c.coluna << " of row " << c.linha;
+}
+
+TEST_F(ConsultasRemessa, BancoFallsBackToTheBanksWriterAndRefusesAnotherBanksAccount)
+{
+    auto banco = test::SessaoRemessa();
+    auto r = banco->exec(cob::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 100}});
+    ASSERT_EQ(r.rowCount(), 1);
+    // The account's name is blanks only: the bank's writer.
+    EXPECT_EQ(r.value(0, "REMESSA_COBRANCA_ELETRONICA").toString(), "ex_gera_remessa_cobranca_teste");
+    EXPECT_EQ(r.value(0, "LAYOUT_ARQUIVO_REMESSA").toString(), "CNAB400");
+    EXPECT_EQ(r.value(0, "IGNORAR_PREFIXO_REMESSA").toInt(), 0);
+    r = banco->exec(cob::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 102}});
+    EXPECT_EQ(r.rowCount(), 0);
+    r = banco->exec(cob::SqlParametrosRemessa(), {{QStringLiteral("EMPRESA"), 1}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, "CNPJ_CEDENTE").toString(), "12345678000190");
+}
+
+TEST_F(ConsultasRemessa, BradescoRegistro7ReadsTheGuarantorsAddressPadded)
+{
+    auto banco = test::SessaoRemessa();
+    const auto r = banco->exec(cob::SqlBradescoRegistro7(), {{QStringLiteral("CNPJ"), QStringLiteral("11222333000144")}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, "endereco").toString(), QStringLiteral("Av Brasil, 100, Vila Nova").leftJustified(45));
+    EXPECT_EQ(r.value(0, "cidade").toString(), QStringLiteral("CAMPO GRANDE").leftJustified(20));
+    EXPECT_EQ(r.value(0, "cep").toString(), "79000000");
+}
+
+TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
+{
+    auto banco = test::SessaoRemessa();
+    // Bank 356 writes two records per row and skips only the abatements carried by an entry:
+    // the kind that makes no lines and the one never sent are rows of its file.
+    auto real = banco->exec(cob::SqlArquivoReal(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    ASSERT_EQ(real.rowCount(), 4);
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_TITULO_RECEBER").toString(), "S200");
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_LINHA").toString(), "000002");
+    EXPECT_EQ(real.value(0, "SEQUENCIAL_LINHA2").toString(), "000003");
+    EXPECT_EQ(real.value(1, "SEQUENCIAL_LINHA").toString(), "000004");
+    EXPECT_EQ(real.value(0, "TOTAL_LINHAS").toString(), "000010");
+    EXPECT_EQ(real.value(0, "QUEBRA").toString(), "\r\n8");
+    EXPECT_EQ(real.value(1, "CODIGO_INSTRUCAO_COBRANCA").toString(), "01");
+    EXPECT_EQ(real.value(1, "NOSSO_NUMERO").toString(), "    777");
+    EXPECT_EQ(real.value(0, "CIDADE_CLIENTE").toString(), QString());
+    EXPECT_EQ(real.value(1, "ENDERECO").toString(), "Caixa Postal 55");
+    EXPECT_EQ(real.value(1, "CNPJ").toString(), "12345678909000");
+    // Itaú under FEBRABAN takes every instruction, the abatement included.
+    auto itau = banco->exec(cob::SqlArquivoItau(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    ASSERT_EQ(itau.rowCount(), 5);
+    EXPECT_EQ(itau.value(0, "TOTAL_LINHAS").toString(), "000007");
+    EXPECT_EQ(itau.value(1, "CNPJ").toString(), "00012345678909");
+    EXPECT_EQ(itau.value(0, "VALOR").toString(), "0000000010000");
+    EXPECT_EQ(itau.value(0, "CARTEIRA").toString(), "009");
+}
+
+TEST_F(ConsultasRemessa, ReportListsTheInstructionsWithTheirTotals)
+{
+    auto banco = test::SessaoRemessa();
+    cob::RelatorioRemessa relatorio(*banco, 200);
+    EXPECT_EQ(relatorio.linhas(), 5);
+    const auto paginas = relatorio.render(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    ASSERT_EQ(paginas.pageCount(), 1);
+    const QStringList textos = paginas.pageTexts(0);
+    for (const char* esperado : {"Remessa de Títulos Bancários", "Frigorífico Teste Ltda", "BRADESCO", "7", "05/03/2026",
+                                 "T200-1", "Açougue São João", "ABATIMENTO", "100,00",
+                                 // The abatement's own row carries no value: the entry's row has it.
+                                 "0,00", "10,50", "852,25", "Tulva - Sistemas Corporativos"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n" << textos.join(u'|').toStdString();
+}
+
+TEST(ConsultaDoBanco, ItauUnderFebrabanAndRealHaveTheirOwnQueries)
+{
+    EXPECT_EQ(cob::ConsultaDoBanco(341, 0), cob::ConsultaRemessa::ArquivoItau);
+    EXPECT_EQ(cob::ConsultaDoBanco(341, 1), cob::ConsultaRemessa::CNAB400);
+    EXPECT_EQ(cob::ConsultaDoBanco(356, 1), cob::ConsultaRemessa::ArquivoReal);
+    EXPECT_EQ(cob::ConsultaDoBanco(237, 0), cob::ConsultaRemessa::CNAB400);
+}
+
+TEST(StandIns, RemittanceFunctionsGiveWhatTheQueriesExpect)
+{
+    auto banco = test::SessaoRemessa();
+    struct Caso {
+        const char* sql;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // Bradesco: wallet 09 + 11 digits, modulo 11 base 7; rest 1 gives "P".
+        {"SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco('09', '123')", "000000001239"},
+        {"SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco('19', '00000000001')", "00000000001P"},
+        {"SELECT tulva_fin_pkg_remessa.formata_data_remessa(237, TIMESTAMP '2026-03-05 10:00')", "050326"},
+        {"SELECT tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(237, 2, 'REM')", "02"},
+        {"SELECT tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(237, 3, 'REM')", "03"},
+        {"SELECT tulva.so_numero('12.345-6/7')", "1234567"},
+        {"SELECT tulva_fin.parcela(200)", "001"},
+        {"SELECT tulva_fin.valor_abatimento_remessa(200, 201, 2011, 1)", "10.5"},
+        {"SELECT tulva_fin.apenas_instrucao_abatimento(200, 201, 4)", "0"},
+        {"SELECT tulva_fin.possue_instrucao_remessa(200, 201, 4)", "1"},
+        {"SELECT tulva_fin.possue_instrucao_remessa(200, 201, 1)", "0"},
+        {"SELECT tulva_fin_pkg_titulo_receber.valor_aberto(201)", "250.75"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(banco->scalar(QString::fromLatin1(c.sql)).toString(), QString::fromLatin1(c.esperado)) << c.sql;
+}
+
+} // namespace

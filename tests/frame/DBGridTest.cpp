@@ -1,0 +1,140 @@
+#include "frame/Controles.h"
+#include "platform/DBGrid.h"
+#include "platform/MemDataset.h"
+#include "platform/DatasetFixture.h"
+#include "support/ScriptedUi.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+using namespace tulva::platform;
+using tulva::test::DatasetTest;
+
+namespace {
+
+class DBGridTest : public DatasetTest {
+protected:
+    void SetUp() override
+    {
+        DatasetTest::SetUp();
+        seed();
+        q = std::make_unique<Query>(*db);
+        q->setObjectName("MainTable");
+        q->setCachedUpdates(true);
+        q->setSql("SELECT sequencial_titulo, numero_titulo, valor_titulo FROM public.titulo WHERE codigo_cliente >= :minimo");
+        q->bind("minimo", 0);
+        q->open();
+        ds = std::make_unique<DataSource>(q.get(), nullptr);
+        grid.setDataSource(ds.get());
+    }
+
+    QStringList column(int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid.model()->rowCount(); ++r) out << grid.model()->index(r, c).data().toString();
+        return out;
+    }
+
+    std::unique_ptr<Query> q;
+    std::unique_ptr<DataSource> ds;
+    DBGrid grid;
+};
+
+TEST_F(DBGridTest, ShowsTheRowsAndTheCurrentRowFollowsTheDatasetBothWays)
+{
+    grid.setColumns({{"numero_titulo", "Número", 120}, {"valor_titulo", "Valor"}});
+    q->field("valor_titulo").displayFormat = "#,##0.00";
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Número");
+    EXPECT_EQ(grid.columnWidth(0), 120);
+    EXPECT_EQ(column(0), QStringList({"A-001", "B-002", "b-003"}));
+    EXPECT_EQ(column(1), QStringList({"100,10", "200,20", "300,30"}));
+    EXPECT_TRUE(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+
+    q->last();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    EXPECT_EQ(q->field("numero_titulo").asString(), "B-002");
+
+    // The row being typed into shows what was typed; a new row appears where it will stand.
+    q->edit();
+    q->field("numero_titulo").setAsString("B-XYZ");
+    EXPECT_EQ(column(0)[1], "B-XYZ");
+    q->post();
+    q->append();
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    q->cancel();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+}
+
+TEST_F(DBGridTest, EditingACellStoresItInTheFieldAndARefusedValueChangesNothing)
+{
+    tulva::test::ScriptedUi ui;
+    grid.setColumns({{"numero_titulo"}, {"valor_titulo"}});
+    const QModelIndex valor = grid.model()->index(1, 1);
+    EXPECT_TRUE(grid.model()->setData(valor, "250,5", Qt::EditRole));
+    EXPECT_EQ(q->state(), DatasetState::Edit);
+    EXPECT_EQ(q->field("numero_titulo").asString(), "B-002");
+    EXPECT_EQ(q->field("valor_titulo").asCurrency().toString(), "250.5");
+
+    EXPECT_FALSE(grid.model()->setData(valor, "duzentos", Qt::EditRole));
+    EXPECT_EQ(q->field("valor_titulo").asCurrency().toString(), "250.5");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].title(), ".:: Erro ::.");
+
+    grid.setReadOnly(true);
+    EXPECT_FALSE(grid.model()->flags(valor) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.model()->setData(valor, "1", Qt::EditRole));
+}
+
+TEST_F(DBGridTest, TitleClicksOrderAscendingThenDescendingKeepingTheParameters)
+{
+    grid.setColumns({{"numero_titulo"}, {"valor_titulo"}});
+    grid.onTitleClick = [](DBGrid& g, int c) { tulva::frame::InverteOrdemColuna(g, c); };
+    q->bind("minimo", 10);
+    grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(0), QStringList({"A-001", "B-002", "b-003"}));
+    grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(0), QStringList({"b-003", "B-002", "A-001"}));
+    EXPECT_TRUE(q->sql().contains("ORDER BY \"valor_titulo\" DESC"));
+    q->bind("minimo", 20);
+    grid.horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(0), QStringList({"B-002"}));
+}
+
+TEST_F(DBGridTest, AFailedOrderingShowsTheErrorAndKeepsThePreviousList)
+{
+    tulva::test::ScriptedUi ui;
+    // The server cannot order by an xml column: the reopening fails.
+    q->close();
+    q->setSql("SELECT numero_titulo, xmlparse(content '<a/>') AS documento FROM public.titulo WHERE codigo_cliente >= :minimo");
+    q->open();
+    const QString before = q->sql();
+    grid.setColumns({{"numero_titulo"}, {"documento"}});
+    tulva::frame::InverteOrdemColuna(grid, 1);
+    EXPECT_EQ(ui.texts(), QStringList({"Erro no filtro!"}));
+    EXPECT_EQ(q->sql(), before);
+    EXPECT_TRUE(q->active());
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+
+    // OrdenaPorColuna lets the error pass, with the list back on its statement too.
+    EXPECT_THROW(tulva::frame::OrdenaPorColuna(grid, 1), DatabaseError);
+    EXPECT_EQ(q->sql(), before);
+    EXPECT_TRUE(q->active());
+}
+
+TEST_F(DBGridTest, StyleHandlersColourCellsFromTheRowsValues)
+{
+    grid.setColumns({{"numero_titulo"}, {"valor_titulo"}});
+    grid.setCellStyle([](const GridRow& row, const GridColumn& column, CellStyle& style) {
+        if (row.value("valor_titulo").value<Currency>().toDouble() > 150) style.background = Qt::red;
+        if (column.fieldName == "numero_titulo") style.bold = true;
+    });
+    EXPECT_FALSE(grid.model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(grid.model()->index(2, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(grid.model()->index(2, 0).data(Qt::FontRole).value<QFont>().bold());
+    // Painting reads rows without moving the dataset.
+    EXPECT_EQ(q->recNo(), 1);
+}
+
+} // namespace
