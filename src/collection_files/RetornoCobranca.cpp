@@ -130,6 +130,13 @@ ImportacaoRetorno::ImportacaoRetorno(platform::Connection& banco, const RetornoA
 {
 }
 
+platform::Result ImportacaoRetorno::consulta(const QString& sql, const Params& parametros)
+{
+    auto& st = preparados_[sql];
+    if (!st) st = banco_.prepare(sql);
+    return st->exec(parametros);
+}
+
 ItemRetorno& ImportacaoRetorno::NovoItem()
 {
     ItemRetorno item;
@@ -156,7 +163,7 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
     // account still asks.
     const double conta = retorno_.sequencialContaCorrente;
     if (conta <= 0) return true;
-    auto v = banco_.exec(R"(
+    auto v = consulta(R"(
         SELECT coalesce(c.valida_prefixo_ext_retorno, 0) FROM tulva_fin.conta_corrente c
          WHERE c.sequencial_conta_corrente = :conta)", {{"conta", conta}});
     if (v.rowCount() > 0 && numeroDe(v.value(0, 0)) != 1) return true;
@@ -164,7 +171,7 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
     const QFileInfo info(NomeArquivo.trimmed());
     const QString arquivo = info.fileName().toUpper();
     const QString extensao = info.suffix().toUpper().left(10);
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT 1 FROM tulva_fin.banco b
          WHERE :arquivo LIKE upper(coalesce(b.prefixo_retorno, '')) || '%'
            AND :extensao = upper(b.extensao_retorno)
@@ -184,7 +191,7 @@ int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
 {
     const qint64 chave = qint64(Banco) * 1000000 + InstrucaoRecebida;
     if (const auto it = instrucoes_.constFind(chave); it != instrucoes_.constEnd()) return *it;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT ib.codigo_instrucao_cobranca FROM tulva_fin.instrucao_banco ib
          WHERE ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
@@ -197,7 +204,7 @@ int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
 int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Banco)
 {
     if (InstrucaoRecebida <= 0 || Banco <= 0) return 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT coalesce(ib.liquida_titulo, 0) FROM tulva_fin.instrucao_banco ib
           JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = ib.codigo_instrucao_cobranca
          WHERE coalesce(ic.gera_remessa, 0) = 0
@@ -221,7 +228,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
     if (chaveTitulo > 0) {
         Params p = base;
         p.bind("chave", chaveTitulo);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber,
                    CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
               FROM tulva_fin.titulo_receber t
@@ -241,7 +248,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
         if (numero.isEmpty()) return 0;
         Params p = base;
         p.bind("numero", numero).bind("banco", codigoBanco).bind("seq_conta", SeqConta);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
              WHERE nullif(tulva.so_numero(t.numero_titulo_banco), '')::numeric = CAST(:numero AS numeric)
                AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
@@ -256,7 +263,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
         // The printed form of the bank number, for titles the bank numbered itself.
         Params p = base;
         p.bind("nosso", nossoNumero).bind("banco", codigoBanco);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
              WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
                AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.'
@@ -270,7 +277,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
 double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTitulo)
 {
     if (identificadorTitulo <= 0) return 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
          WHERE nullif(tulva.so_numero(t.identificador_titulo_banco), '')::numeric = :id
            AND t.codigo_empresa = :empresa
@@ -294,7 +301,7 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
         if (chaveConta != 0) return;
         p.bind("banco", retorno_.codigoBanco).bind("empresa", retorno_.codigoEmpresa)
             .bind("conta_retorno", retorno_.sequencialContaCorrente);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT c.sequencial_conta_corrente, c.seq_conta_credito, c.cobranca_caucionada
               FROM tulva_fin.conta_corrente c
               JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
@@ -320,7 +327,7 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
     tenta(QStringLiteral("c.ativa = 'S' AND (c.codigo_empresa_banco = :idt OR c.identificacao_empresa_cobranca = :idt)"),
           {{"idt", identificacaoEmpresaBanco}});
     if (chaveContaOriginal > 0) {
-        auto r = banco_.exec(R"(
+        auto r = consulta(R"(
             SELECT r.sequencial_conta_liquidacao
               FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(:conta, :titulo, :carteira) r
              WHERE r.sequencial_conta_liquidacao IS NOT NULL)",
@@ -339,7 +346,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                                          double TituloReceber, bool SetarDadosOcorrencia, bool SetarDadosParametros,
                                          bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
 {
-    auto titulo = banco_.exec(R"(
+    auto titulo = consulta(R"(
         SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
                tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) AS valor,
@@ -361,7 +368,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
           LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
          WHERE t.sequencial_titulo_receber = :titulo)",
         {{"titulo", TituloReceber}, {"conta_original", ContaCorrenteOriginal}, {"carteira", item.valor("CARTEIRA_BANCO")}});
-    auto conta = banco_.exec(R"(
+    auto conta = consulta(R"(
         SELECT c.sequencial_conta_corrente, c.numero_conta, c.digito_conta, a.codigo_agencia, a.digito_agencia
           FROM tulva_fin.conta_corrente c
           LEFT JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
@@ -383,7 +390,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
     if (SetarDadosOcorrencia) {
         auto it = descricoes_.constFind(instrucao);
         if (it == descricoes_.constEnd()) {
-            auto d = banco_.exec(
+            auto d = consulta(
                 "SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
                 {{"c", instrucao}});
             it = descricoes_.insert(instrucao, d.rowCount() > 0 ? d.value(0, 0).toString() : QString());
@@ -469,7 +476,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
 QString ImportacaoRetorno::BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta)
 {
     seqConta = 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT trim(coalesce(nullif(trim(c.retorno_cobranca_eletronica), ''), b.retorno_cobranca_eletronica)) AS nome,
                c.sequencial_conta_corrente
           FROM tulva_fin.banco b

@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace tulva::cob {
@@ -105,8 +107,13 @@ public:
     QString BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta);
 
 private:
+    // Runs a lookup through a statement prepared once per import: importers call the lookups for
+    // every record.
+    platform::Result consulta(const QString& sql, const platform::Params& parametros);
+
     platform::Connection& banco_;
     RetornoAtual retorno_;
+    std::map<QString, std::unique_ptr<platform::Statement>> preparados_;
     // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
     QHash<qint64, int> instrucoes_;
     QHash<int, QString> descricoes_;
