@@ -267,6 +267,24 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
                     "AND data_baixa IS NULL"), 1);
 }
 
+TEST_F(Retorno, WrittenOffTitlesAreOnlyAnnotatedAndOldDatesGiveToday)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000, "01011900"}}))).gravado);
+    // 1001 was settled between import and processing.
+    banco->execute("UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' "
+                   "WHERE sequencial_titulo_receber = 1001");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 1001"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 1001"), 1);
+    EXPECT_EQ(conta(R"(SELECT liquidado FROM tulva_fin.log_retorno_item WHERE sequencial_titulo_receber = 1001)"), 1);
+    // Dates of 1900 and before are no dates: the receipt and the movement take today's.
+    EXPECT_EQ(conta(R"(SELECT count(*) FROM tulva_fin.recebimento_titulo r
+                         JOIN tulva_fin.movimento_bancario m USING (sequencial_movimento_bancario)
+                        WHERE r.sequencial_titulo_receber = 1002 AND r.data = current_date AND m.data = current_date)"),
+              1);
+}
+
 TEST_F(Retorno, ParametersAreResetForEveryItem)
 {
     tipoDesconto({});
