@@ -293,6 +293,32 @@ TEST_F(Retorno, WrittenOffTitlesAreOnlyAnnotatedAndOldDatesGiveToday)
               1);
 }
 
+TEST_F(Retorno, AnUnexpectedFailureRollsTheWholeRunBack)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}}))).gravado);
+    // The run's own closing step fails (the log cannot be marked processed).
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE FUNCTION public.recusa_log() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'log recusado'; END $$)");
+    admin->execute(R"(CREATE TRIGGER recusa_log BEFORE UPDATE ON tulva_fin.log_retorno
+                      FOR EACH ROW WHEN (NEW.processado = 1) EXECUTE FUNCTION public.recusa_log())");
+    const QString antes = retrato();
+    try {
+        ProcessaRetorno(*banco, 1);
+        ADD_FAILURE() << "the run went through";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("log recusado\rProblemas ao executar processo."))) << e.what();
+    }
+    admin->execute("DROP TRIGGER recusa_log ON tulva_fin.log_retorno");
+    admin->execute("DROP FUNCTION public.recusa_log()");
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_FALSE(banco->inTransaction());
+    EXPECT_EQ(valor("SELECT processado FROM tulva_fin.log_retorno"), "0");
+    // Nothing was lost: the same return processes once the fault is gone.
+    EXPECT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+}
+
 TEST_F(Retorno, ParametersAreResetForEveryItem)
 {
     tipoDesconto({});
