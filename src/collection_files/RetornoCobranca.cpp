@@ -249,14 +249,14 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
     };
     if (double k = porNumero(true); k > 0) return k;
     {
-        // The printed form of the bank number, for titles the bank numbered itself.
+        // The nosso número as the title's boleto printed it, compared exactly.
         Params p = base;
         p.bind("nosso", nossoNumero).bind("banco", codigoBanco);
         auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
              WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
                AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.'
-               AND trim(t.numero_titulo_banco) = :nosso %1
+               AND trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) = :nosso %1
              ORDER BY t.sequencial_titulo_receber LIMIT 1)").arg(escopo), p);
         if (r.rowCount() > 0) return numeroDe(r.value(0, 0));
     }

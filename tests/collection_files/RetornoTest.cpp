@@ -70,7 +70,7 @@ void Roda(platform::Connection& banco, const QString& sql)
 void Semeia(platform::Connection& banco)
 {
     // Each test starts from the same rows.
-    Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
+    Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva_fin.especie_cobranca; DELETE FROM tulva_fin.carteira; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
     Roda(banco, R"(
         INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
         VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
@@ -317,6 +317,37 @@ TEST_F(Retorno, AnUnexpectedFailureRollsTheWholeRunBack)
     EXPECT_EQ(valor("SELECT processado FROM tulva_fin.log_retorno"), "0");
     // Nothing was lost: the same return processes once the fault is gone.
     EXPECT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+}
+
+TEST_F(Retorno, TitleSearchByKeyThenBankNumberThenPrintedNumber)
+{
+    roda(R"(
+        INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_remessa, imprime_boleto) VALUES (9, '09', 1);
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, codigo_carteira) VALUES (1, 9);
+        UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '12-3' WHERE sequencial_titulo_receber = 1002;
+        UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '555', id_especie_cobranca = 1
+         WHERE sequencial_titulo_receber IN (1003, 2001))");
+    ImportacaoRetorno f(*banco, LeRetorno(*banco, 1));
+    const QString impresso = valor("SELECT tulva_fin.nosso_numero_impresso(237, 1003)");
+    ASSERT_EQ(impresso.size(), 12);
+    struct Caso {
+        double chave;
+        QString nosso;
+        double esperado;
+    } casos[] = {
+        {1001, "000123", 1001}, // a key of the return wins over the number
+        {0, "000123", 1002},    // digits compared as numbers
+        {0, impresso, 1003},    // the printed form, exactly
+        {0, impresso.left(11), 1003}, // without its digit it still holds the bank number
+        {0, "999", 0},
+        {2001, "000123", 0},    // a key of another company is refused, not replaced by a search
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nosso.toStdString());
+        QString fora;
+        EXPECT_EQ(f.LocalizaSequencialTitulo(237, c.chave, c.nosso, 0, &fora), c.esperado);
+        EXPECT_EQ(fora.isEmpty(), c.chave != 2001);
+    }
 }
 
 TEST_F(Retorno, ParametersAreResetForEveryItem)
