@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
 #include "platform/Currency.h"
+#include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -114,7 +115,8 @@ void HabilitaControles7(QWidget* container, bool habilita)
             // A line edit inside a date edit belongs to it: the date edit is switched instead.
             if (!qobject_cast<QAbstractSpinBox*>(container)) edit->setReadOnly(!habilita);
         } else if (qobject_cast<QTextEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
-                   || qobject_cast<QAbstractButton*>(controle) || qobject_cast<QDateTimeEdit*>(controle)) {
+                   || qobject_cast<QAbstractButton*>(controle) || qobject_cast<QDateTimeEdit*>(controle)
+                   || qobject_cast<platform::DBRadioGroup*>(controle)) {
             controle->setEnabled(habilita);
         }
     }

@@ -44,8 +44,8 @@ QStringList QuebraTexto7(const QString& texto, const QString& delimitadores);
 bool ExisteHomologacaoBoleto7(double contaCorrente, double especieCobranca);
 
 // Enables or disables the input controls inside the container, recursively: line edits become
-// read-only (still enabled) or editable; other text edits, buttons, check and radio boxes and
-// date edits are disabled or enabled. Other controls, and the containers, stay as they are.
+// read-only (still enabled) or editable, data-aware ones included; other text edits, buttons,
+// check and radio boxes, radio groups and date edits are disabled or enabled. Other controls, and the containers, stay as they are.
 void HabilitaControles7(QWidget* container, bool habilita);
 
 // Exports the rows a grid shows (its model, with the column titles as the first row) to a

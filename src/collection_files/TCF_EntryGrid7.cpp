@@ -8,6 +8,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ TCF_EntryGrid7::TCF_EntryGrid7(QWidget* parent) : TCF_Global_Form7(parent)
     AdicionaDivisor();
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
     connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
-    connect(B_Print, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_PrintClick(); }); });
+    connect(B_Print, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_PrintClick(); }); });
 
     Main_PopupMenu = CriaMenu(QStringLiteral("Main_PopupMenu"));
     Novo1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);

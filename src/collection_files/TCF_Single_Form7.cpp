@@ -1,6 +1,7 @@
 #include "collection_files/TCF_Single_Form7.h"
 
 #include "collection_files/TtlFiltro.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QMenu>
@@ -56,7 +57,7 @@ TCF_Dialog_Form7::TCF_Dialog_Form7(QWidget* parent) : TCF_Global_Form7(parent)
 {
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a operação"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QStringLiteral("Cancelar a operação"));
-    connect(B_OK, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_OKClick(); }); });
+    connect(B_OK, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_OKClick(); }); });
     connect(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 
 #include "collection_files/RelatorioRemessa.h"
@@ -47,8 +48,8 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
     F_ArquivoRemessaConsole = this;
 
     B_XML = AdicionaBotao(QStringLiteral("B_XML"), QStringLiteral("&XML"), QStringLiteral("Enviar XML"), B_Print);
-    connect(B_XML, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_XMLClick(); }); });
-    connect(B_Localiza, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_LocalizaClick(); }); });
+    connect(B_XML, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_XMLClick(); }); });
+    connect(B_Localiza, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
     tlFiltro1 = new TtlFiltro(Corpo);
@@ -136,7 +137,7 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
         V_PesquisarConta = true;
         FContaDuplicada = false;
     });
-    connect(EDT_ContaCorrente, &QLineEdit::editingFinished, this, [this] { frame::ExecutaAcao([this] { EDT_ContaCorrenteExit(); }); });
+    connect(EDT_ContaCorrente, &QLineEdit::editingFinished, this, [this] { platform::Guarded([this] { EDT_ContaCorrenteExit(); }); });
     connect(DBKLP_Empresa, &QComboBox::activated, this, [this] { V_PesquisarConta = true; });
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 
 #include "collection_files/ConsultasRemessa.h"
@@ -248,10 +249,10 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     PageControl1->addTab(TabSheet2, QStringLiteral("Resumo"));
     corpo->addWidget(PageControl1, 1);
 
-    connect(b_Adiciona, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { b_AdicionaClick(); }); });
-    connect(b_Exclui, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { b_ExcluiClick(); }); });
-    connect(b_remove, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { b_removeClick(); }); });
-    connect(b_cancela, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { b_cancelaClick(); }); });
+    connect(b_Adiciona, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_AdicionaClick(); }); });
+    connect(b_Exclui, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_ExcluiClick(); }); });
+    connect(b_remove, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_removeClick(); }); });
+    connect(b_cancela, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_cancelaClick(); }); });
     connect(B_SelecionarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(0, 1); });
     connect(B_DesmarcarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(1, 0); });
     connect(B_InverterSelecao, &QPushButton::clicked, this, [this] { InverteSelecaoTitulos(); });
@@ -481,11 +482,11 @@ void TF_ArquivoRemessaDetalhe::InverteSelecaoTitulos()
 bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DBT_Arquivo && event->type() == QEvent::MouseButtonRelease) {
-        frame::ExecutaAcao([this] { DBT_ArquivoClick(); });
+        platform::Guarded([this] { DBT_ArquivoClick(); });
         return true;
     }
     if (watched == LBL_Msgs && event->type() == QEvent::MouseButtonRelease && temFalhas_) {
-        frame::ExecutaAcao([this] { EvMostraErrosRemessa(); });
+        platform::Guarded([this] { EvMostraErrosRemessa(); });
         return true;
     }
     return frame::TCF_DetailGrid7::eventFilter(watched, event);

@@ -1,3 +1,4 @@
+#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRetorno.h"
 
 #include "collection_files/ProcessaRetorno.h"
@@ -41,10 +42,10 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_Single_Form7(parent)
     B_Altera = AdicionaBotao(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Abrir o retorno"), B_Sair);
     btnIgnorado = AdicionaBotao(QStringLiteral("btnIgnorado"), QStringLiteral("&Exclui"), QStringLiteral("Excluir/Ignorar"), B_Sair);
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localizar"), B_Sair);
-    connect(B_Novo, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_NovoClick(); }); });
-    connect(B_Altera, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_AlteraClick(); }); });
-    connect(btnIgnorado, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { btnIgnoradoClick(); }); });
-    connect(B_Localiza, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { B_LocalizaClick(); }); });
+    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
+    connect(B_Altera, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_AlteraClick(); }); });
+    connect(btnIgnorado, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnIgnoradoClick(); }); });
+    connect(B_Localiza, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
     auto* filtro = new QGridLayout;
@@ -72,7 +73,7 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_Single_Form7(parent)
     auto* atencao = new QVBoxLayout(grpAtencao);
     atencao->addWidget(new QLabel(QStringLiteral("Exitem arquivos de retornos pendentes de processamento."), grpAtencao));
     corpo->addWidget(grpAtencao);
-    connect(nedtCodBanco, &QLineEdit::editingFinished, this, [this] { frame::ExecutaAcao([this] { nedtCodBancoExit(); }); });
+    connect(nedtCodBanco, &QLineEdit::editingFinished, this, [this] { platform::Guarded([this] { nedtCodBancoExit(); }); });
     connect(comboEmpresas, &QComboBox::activated, this, [this] { MostraAtencao(VisualizaAtencao()); });
 
     Main_QRY = new platform::Query(Global_Library->DBXConnection, this);

@@ -1,3 +1,4 @@
+#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
 
 #include "collection_files/ProcessaRetorno.h"
@@ -36,10 +37,10 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
                                        QStringLiteral("Processar Retorno"), B_Sair);
     btnExcluir = AdicionaBotao(QStringLiteral("btnExcluir"), QStringLiteral("&Excluir"), QString(), B_Sair);
     connect(B_ImportarArquivo, &QPushButton::clicked, this,
-            [this] { frame::ExecutaAcao([this] { B_ImportarArquivoClick(); }); });
+            [this] { platform::Guarded([this] { B_ImportarArquivoClick(); }); });
     connect(B_ProcessarRetorno, &QPushButton::clicked, this,
-            [this] { frame::ExecutaAcao([this] { B_ProcessarRetornoClick(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { frame::ExecutaAcao([this] { btnExcluirClick(); }); });
+            [this] { platform::Guarded([this] { B_ProcessarRetornoClick(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
     Label6 = new QLabel(Corpo);

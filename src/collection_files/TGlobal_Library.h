@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+namespace tulva::platform {
+class DBGrid;
+}
+
 namespace tulva::cob {
 
 // Connection module of tulvacob, a form that is never shown: it holds DBXConnection, on which
@@ -16,6 +20,12 @@ public:
     explicit TGlobal_Library(QWidget* parent = nullptr);
 
     platform::Database DBXConnection{QStringLiteral("DBXConnection")};
+
+    // The grid style sheets the library's lists share ("Windows Standard"): white rows with the
+    // even ones in a light grey, Verdana 8, the header, selection and footer colours of the
+    // product. Default is for plain tables, Default2 for banded ones (its band titles in Tahoma).
+    static void Default(platform::DBGrid& grade);
+    static void Default2(platform::DBGrid& grade);
 };
 
 // Company of the "DEFAULT COMPANY" parameter: 0 when it is absent, empty or not a number (the

@@ -9,6 +9,8 @@
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -35,7 +37,7 @@ TtlDataControl::~TtlDataControl() { delete detalhe_.data(); }
 void TtlDataControl::liga(QAbstractButton* botao, Acao& guarda, Acao anterior, const std::function<void()>& acao)
 {
     guarda = std::move(anterior);
-    if (botao) connect(botao, &QAbstractButton::clicked, this, [acao] { frame::ExecutaAcao(acao); });
+    if (botao) connect(botao, &QAbstractButton::clicked, this, [acao] { platform::Guarded(acao); });
 }
 
 void TtlDataControl::setButtonInsert(QAbstractButton* botao, Acao anterior)
@@ -108,9 +110,15 @@ void TtlDataControl::Delete()
 {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
     if (!platform::Messages::confirmacao(QStringLiteral("Deseja excluir registro?"))) return;
-    platform::Database& banco = Banco ? *Banco : Global_Library->DBXConnection;
-    platform::Transaction transacao(banco.connection());
+    platform::Database* banco = Banco;
+    if (!banco && MainTable->provider() && MainTable->provider()->dataset())
+        banco = MainTable->provider()->dataset()->database();
+    if (!banco) banco = &Global_Library->DBXConnection;
+    platform::Connection& conexao = banco->connection();
+    platform::Transaction transacao(conexao);
     try {
+        // Inside a caller's transaction the caller's isolation holds.
+        if (!transacao.nested()) conexao.execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
         MainTable->remove();
         MainTable->applyUpdates(0);
         transacao.commit();

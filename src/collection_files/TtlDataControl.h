@@ -41,7 +41,8 @@ public:
 
     QPointer<platform::ClientDataset> MainTable;
     FabricaFormulario FormDetail;
-    // The database whose transaction wraps a delete: DBXConnection unless set.
+    // The database whose transaction wraps a delete: the list's own (its provider's query), else
+    // DBXConnection, unless set.
     platform::Database* Banco = nullptr;
 
     void setButtonInsert(QAbstractButton* botao, Acao anterior = {});

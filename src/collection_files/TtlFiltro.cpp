@@ -1,8 +1,10 @@
 #include "collection_files/TtlFiltro.h"
 
 #include "frame/TCF_Global_Form7.h"
+#include "platform/DBControls.h"
 #include "platform/Dataset.h"
 #include "platform/DatabaseError.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,8 +41,8 @@ TtlFiltro::TtlFiltro(QWidget* parent) : QFrame(parent)
     linha->setContentsMargins(2, 2, 2, 2);
     linha->addStretch();
     linha->addWidget(interno);
-    connect(BtnSearch, &QToolButton::clicked, this, [this] { frame::ExecutaAcao([this] { Param(); }); });
-    connect(BtnClear, &QToolButton::clicked, this, [this] { frame::ExecutaAcao([this] { Clear(); }); });
+    connect(BtnSearch, &QToolButton::clicked, this, [this] { platform::Guarded([this] { Param(); }); });
+    connect(BtnClear, &QToolButton::clicked, this, [this] { platform::Guarded([this] { Clear(); }); });
 }
 
 void TtlFiltro::setHintButton(const QString& hint)
@@ -66,7 +68,7 @@ void TtlFiltro::Clear()
     for (QObject* filho : children()) {
         // By exact class: a control derived from these keeps its own content.
         const std::type_info& classe = typeid(*filho);
-        if (classe == typeid(QLineEdit)) static_cast<QLineEdit*>(filho)->clear();
+        if (classe == typeid(QLineEdit) || classe == typeid(platform::TNumEdit)) static_cast<QLineEdit*>(filho)->clear();
         else if (classe == typeid(QDateEdit)) static_cast<QDateEdit*>(filho)->clear();
         else if (classe == typeid(QComboBox)) static_cast<QComboBox*>(filho)->setCurrentIndex(0);
     }

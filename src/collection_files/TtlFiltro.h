@@ -38,9 +38,9 @@ public:
     // Reloads MainTable: "Propriedade MainTable não Informada" without one; OnParam, close,
     // open; an empty list raises MsgNotFound when ShowMessage is set. Errors pass on.
     void Param();
-    // Closes MainTable and empties the panel's own inputs: a plain line edit is cleared, a date
-    // edit cleared, a combo box set to its first item; other controls (and subclasses of these,
-    // which have their own rules) are left alone.
+    // Closes MainTable and empties the panel's own inputs: a plain line edit or a numeric edit is
+    // cleared, a date edit cleared, a combo box set to its first item; other controls (and
+    // subclasses of these, which have their own rules) are left alone.
     void Clear();
 
     QToolButton* BtnSearch = nullptr;

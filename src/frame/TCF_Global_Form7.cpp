@@ -2,7 +2,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +17,6 @@
 
 namespace tulva::frame {
 
-void ExecutaAcao(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const platform::Abort&) {
-    } catch (const std::exception& e) {
-        platform::Messages::erro(QString::fromUtf8(e.what()));
-    }
-}
-
 TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TF_Global_Form(parent)
 {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
@@ -35,7 +25,9 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TF_Global_Form(parent)
     auto* barra = static_cast<QHBoxLayout*>(Panel_ToolBar->layout());
     Panel_TopToolBar = new QWidget(Panel_ToolBar);
     Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->setFixedWidth(0);
     barra->insertWidget(0, Panel_TopToolBar);
+    barra->setStretchFactor(ToolBar1, 1);
     Bevel_Panel = new QFrame(this);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setFrameShape(QFrame::HLine);
@@ -113,7 +105,7 @@ TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent) : TCF_Global_Form7(parent)
     B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"));
     AdicionaDivisor();
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    connect(B_Novo, &QPushButton::clicked, this, [this] { ExecutaAcao([this] { B_NovoClick(); }); });
+    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
     connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
 
     Detail_PopupMenu = CriaMenu(QStringLiteral("Detail_PopupMenu"));

@@ -17,10 +17,6 @@ class Dataset;
 
 namespace tulva::frame {
 
-// Runs a handler of a window's button or menu item: a silent abort stays silent, any other
-// error is shown as an error message (a click never lets an exception out into the event loop).
-void ExecutaAcao(const std::function<void()>& acao);
-
 // Root of the seventh generation of windows (tulvacob's and the invoicing library's newer ones):
 // caption "<Inserir um Título>" until replaced, the tool bar Panel_ToolBar with its bottom line
 // Bevel_Panel, the strip Panel_TopToolBar and ToolBar1, and Enter as the root's, except that in

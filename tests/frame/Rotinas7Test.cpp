@@ -1,5 +1,6 @@
 // The collection library's copies where they differ from the frame's.
 #include "collection_files/Rotinas7.h"
+#include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
 #include "FrameTestSupport.h"
 
@@ -56,7 +57,10 @@ TEST(Rotinas7, HabilitaControles7MakesEditsReadOnlyAndDisablesButtons)
     auto* caixa = new QCheckBox(interno);
     auto* memo = new QTextEdit(&painel);
     auto* data = new QDateEdit(&painel);
+    auto* grupo = new tulva::platform::DBRadioGroup(&painel);
+    grupo->setItems({"A", "B"});
     HabilitaControles7(&painel, false);
+    EXPECT_FALSE(grupo->isEnabled());
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_FALSE(botao->isEnabled());

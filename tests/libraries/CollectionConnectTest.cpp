@@ -101,6 +101,34 @@ TEST_F(CollectionConnect, LoginWithoutTheRoleIsRefusedAndDisconnected)
     EXPECT_FALSE(cob::Global_Library->DBXConnection.connected());
 }
 
+TEST_F(CollectionConnect, BadConnectionTextsAreRefusedClearly)
+{
+    // No text, or one without a server: a clear error, never libpq's defaults.
+    for (const char* text : {static_cast<const char*>(nullptr), "", "USER NAME=operador\r\njunk\r\n=x\r\n"}) {
+        try {
+            cob::DBSyncXE(text);
+            FAIL() << "connected without a server";
+        } catch (const platform::DatabaseError&) {
+            FAIL() << "reached the database";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("sem servidor configurado")) << e.what();
+        }
+        EXPECT_FALSE(cob::Global_Library->DBXConnection.connected());
+    }
+    // A malformed connection string is reported without quoting it (it may hold a password).
+    try {
+        cob::DBSyncXE("SERVER NAME=host='aberto password=Segredo-77\r\n");
+        FAIL() << "a malformed connection string was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).find("Segredo-77"), std::string::npos) << e.what();
+    }
+    // Names in the ANSI code page: a company with an accented letter is no number, so company 0.
+    const QByteArray text = "SERVER NAME=" + Server() + "\r\nDEFAULT COMPANY=\xe9\r\n";
+    EXPECT_EQ(cob::LinhasConexao(text).last(), QString::fromUtf8("DEFAULT COMPANY=\u00e9"));
+    cob::DBSyncXE(text.constData());
+    EXPECT_EQ(Scalar(Session(), "SELECT tulva_pkg_tulva.get_empresa()").toInt(), 0);
+}
+
 TEST_F(CollectionConnect, LibExitWithoutConnectingFreesTheStartUpObjects)
 {
     ASSERT_NE(cob::Global_Library, nullptr);
