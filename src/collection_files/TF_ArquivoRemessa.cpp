@@ -1,4 +1,3 @@
-#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 
 #include "collection_files/RelatorioRemessa.h"
@@ -19,6 +18,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QBoxLayout>

@@ -1,4 +1,3 @@
-#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 
 #include "collection_files/ConsultasRemessa.h"
@@ -20,6 +19,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

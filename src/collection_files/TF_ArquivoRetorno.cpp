@@ -1,4 +1,3 @@
-#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRetorno.h"
 
 #include "collection_files/ProcessaRetorno.h"
@@ -12,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QDateEdit>

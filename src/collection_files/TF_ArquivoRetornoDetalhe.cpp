@@ -1,4 +1,3 @@
-#include "platform/Uncaught.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
 
 #include "collection_files/ProcessaRetorno.h"
@@ -11,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QFileInfo>
 #include <QLabel>
