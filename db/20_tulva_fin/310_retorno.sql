@@ -170,6 +170,7 @@ CREATE TABLE tulva_fin.arquivo_retorno (
 );
 CREATE SEQUENCE tulva_fin.sq_arquivo_retorno;
 CREATE INDEX arquivo_retorno_retorno ON tulva_fin.arquivo_retorno (sequencial_retorno, linha);
+CREATE INDEX arquivo_retorno_titulo ON tulva_fin.arquivo_retorno (sequencial_retorno, sequencial_titulo_receber);
 
 CREATE TABLE tulva_fin.log_retorno (
   id_log_retorno     numeric PRIMARY KEY,
@@ -272,6 +273,9 @@ CREATE TABLE tulva_fin.relac_abatimento_cobranca (
   sequencial_recebimento_fatura numeric
 );
 CREATE SEQUENCE tulva_fin.sq_relac_abatimento_cobranca;
+CREATE INDEX relac_abatimento_instrucao ON tulva_fin.relac_abatimento_cobranca (sequencial_instrucao_receber);
+CREATE INDEX recebimento_fatura_titulo ON tulva_fin.recebimento_fatura (sequencial_titulo_receber);
+CREATE INDEX IF NOT EXISTS instrucao_titulo_titulo ON tulva_fin.instrucao_titulo (sequencial_titulo_receber);
 
 -- Settling follows the receipts: a title is written off on the date of the receipt that brings
 -- what was received (gross, which holds the discount granted) and abated through the bank to
@@ -288,9 +292,10 @@ BEGIN
   SELECT recebido + coalesce(sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
                                       THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END), 0)
     INTO recebido
-    FROM tulva_fin.relac_abatimento_cobranca ra
-    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_instrucao_receber = ra.sequencial_instrucao_receber
-   WHERE i.sequencial_titulo_receber = p_titulo;
+    FROM tulva_fin.instrucao_titulo i
+   WHERE i.sequencial_titulo_receber = p_titulo
+     AND EXISTS (SELECT 1 FROM tulva_fin.relac_abatimento_cobranca ra
+                  WHERE ra.sequencial_instrucao_receber = i.sequencial_instrucao_receber);
   UPDATE tulva_fin.titulo_receber t
      SET data_baixa = p_data
    WHERE t.sequencial_titulo_receber = p_titulo

@@ -1,6 +1,7 @@
 #include "collection_files/AbreFormulario.h"
 
 #include "collection_files/Rotinas7.h"
+#include "collection_files/TF_ArquivoRetorno.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "frame/MostraFormulario.h"
 #include "platform/DatabaseError.h"
@@ -30,6 +31,6 @@ namespace {
 } // namespace
 
 void MostraArquivoRemessa(bool modal) { AbreFormulario(F_ArquivoRemessa, new TF_ArquivoRemessa(), modal); }
-void MostraArquivoRetorno(bool) { JanelaIndisponivel(QStringLiteral("de retorno de cobrança")); }
+void MostraArquivoRetorno(bool modal) { AbreFormulario(F_ArquivoRetorno, new TF_ArquivoRetorno(), modal); }
 
 } // namespace tulva::cob

@@ -82,17 +82,6 @@ QString digitos(const QString& texto)
 
 } // namespace
 
-int ExibeMensagem(const QString& msg, TtipoMensagem tipoMensagem)
-{
-    switch (tipoMensagem) {
-    case TtipoMensagem::alerta: platform::Messages::advertencia(msg); return 1;
-    case TtipoMensagem::erro: platform::Messages::erro(msg); return 1;
-    case TtipoMensagem::confirmacao: return platform::Messages::confirmacao(msg) ? 6 : 7;
-    case TtipoMensagem::informacao: platform::Messages::informacao(msg); return 1;
-    }
-    return 0;
-}
-
 const QStringList& ColunasArquivoRetorno() { return kColunas; }
 
 ItemRetorno::ItemRetorno() { valores_.resize(kColunas.size()); }
@@ -130,6 +119,13 @@ ImportacaoRetorno::ImportacaoRetorno(platform::Connection& banco, const RetornoA
 {
 }
 
+platform::Result ImportacaoRetorno::consulta(const QString& sql, const Params& parametros)
+{
+    auto& st = preparados_[sql];
+    if (!st) st = banco_.prepare(sql);
+    return st->exec(parametros);
+}
+
 ItemRetorno& ImportacaoRetorno::NovoItem()
 {
     ItemRetorno item;
@@ -156,7 +152,7 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
     // account still asks.
     const double conta = retorno_.sequencialContaCorrente;
     if (conta <= 0) return true;
-    auto v = banco_.exec(R"(
+    auto v = consulta(R"(
         SELECT coalesce(c.valida_prefixo_ext_retorno, 0) FROM tulva_fin.conta_corrente c
          WHERE c.sequencial_conta_corrente = :conta)", {{"conta", conta}});
     if (v.rowCount() > 0 && numeroDe(v.value(0, 0)) != 1) return true;
@@ -164,7 +160,7 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
     const QFileInfo info(NomeArquivo.trimmed());
     const QString arquivo = info.fileName().toUpper();
     const QString extensao = info.suffix().toUpper().left(10);
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT 1 FROM tulva_fin.banco b
          WHERE :arquivo LIKE upper(coalesce(b.prefixo_retorno, '')) || '%'
            AND :extensao = upper(b.extensao_retorno)
@@ -182,18 +178,22 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
 
 int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
 {
-    auto r = banco_.exec(R"(
+    const qint64 chave = qint64(Banco) * 1000000 + InstrucaoRecebida;
+    if (const auto it = instrucoes_.constFind(chave); it != instrucoes_.constEnd()) return *it;
+    auto r = consulta(R"(
         SELECT ib.codigo_instrucao_cobranca FROM tulva_fin.instrucao_banco ib
          WHERE ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
          ORDER BY ib.codigo_instrucao_cobranca LIMIT 1)", {{"banco", Banco}, {"instrucao", InstrucaoRecebida}});
-    return r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    const int instrucao = r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    instrucoes_.insert(chave, instrucao);
+    return instrucao;
 }
 
 int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Banco)
 {
     if (InstrucaoRecebida <= 0 || Banco <= 0) return 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT coalesce(ib.liquida_titulo, 0) FROM tulva_fin.instrucao_banco ib
           JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = ib.codigo_instrucao_cobranca
          WHERE coalesce(ic.gera_remessa, 0) = 0
@@ -217,7 +217,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
     if (chaveTitulo > 0) {
         Params p = base;
         p.bind("chave", chaveTitulo);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber,
                    CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
               FROM tulva_fin.titulo_receber t
@@ -237,7 +237,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
         if (numero.isEmpty()) return 0;
         Params p = base;
         p.bind("numero", numero).bind("banco", codigoBanco).bind("seq_conta", SeqConta);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
              WHERE nullif(tulva.so_numero(t.numero_titulo_banco), '')::numeric = CAST(:numero AS numeric)
                AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
@@ -249,14 +249,14 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
     };
     if (double k = porNumero(true); k > 0) return k;
     {
-        // The printed form of the bank number, for titles the bank numbered itself.
+        // The nosso número as the title's boleto printed it, compared exactly.
         Params p = base;
         p.bind("nosso", nossoNumero).bind("banco", codigoBanco);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
              WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
                AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.'
-               AND trim(t.numero_titulo_banco) = :nosso %1
+               AND trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) = :nosso %1
              ORDER BY t.sequencial_titulo_receber LIMIT 1)").arg(escopo), p);
         if (r.rowCount() > 0) return numeroDe(r.value(0, 0));
     }
@@ -266,7 +266,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
 double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTitulo)
 {
     if (identificadorTitulo <= 0) return 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
          WHERE nullif(tulva.so_numero(t.identificador_titulo_banco), '')::numeric = :id
            AND t.codigo_empresa = :empresa
@@ -290,7 +290,7 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
         if (chaveConta != 0) return;
         p.bind("banco", retorno_.codigoBanco).bind("empresa", retorno_.codigoEmpresa)
             .bind("conta_retorno", retorno_.sequencialContaCorrente);
-        auto r = banco_.exec(QStringLiteral(R"(
+        auto r = consulta(QStringLiteral(R"(
             SELECT c.sequencial_conta_corrente, c.seq_conta_credito, c.cobranca_caucionada
               FROM tulva_fin.conta_corrente c
               JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
@@ -316,7 +316,7 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
     tenta(QStringLiteral("c.ativa = 'S' AND (c.codigo_empresa_banco = :idt OR c.identificacao_empresa_cobranca = :idt)"),
           {{"idt", identificacaoEmpresaBanco}});
     if (chaveContaOriginal > 0) {
-        auto r = banco_.exec(R"(
+        auto r = consulta(R"(
             SELECT r.sequencial_conta_liquidacao
               FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(:conta, :titulo, :carteira) r
              WHERE r.sequencial_conta_liquidacao IS NOT NULL)",
@@ -335,7 +335,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                                          double TituloReceber, bool SetarDadosOcorrencia, bool SetarDadosParametros,
                                          bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
 {
-    auto titulo = banco_.exec(R"(
+    auto titulo = consulta(R"(
         SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
                tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) AS valor,
@@ -357,7 +357,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
           LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
          WHERE t.sequencial_titulo_receber = :titulo)",
         {{"titulo", TituloReceber}, {"conta_original", ContaCorrenteOriginal}, {"carteira", item.valor("CARTEIRA_BANCO")}});
-    auto conta = banco_.exec(R"(
+    auto conta = consulta(R"(
         SELECT c.sequencial_conta_corrente, c.numero_conta, c.digito_conta, a.codigo_agencia, a.digito_agencia
           FROM tulva_fin.conta_corrente c
           LEFT JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
@@ -377,9 +377,14 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
     const int ocorrencia = int(item.numero("CODIGO_OCORRENCIA"));
     const int instrucao = BuscaInstrucaoBanco(ocorrencia, int(retorno_.codigoBanco));
     if (SetarDadosOcorrencia) {
-        auto d = banco_.exec("SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
-                             {{"c", instrucao}});
-        item["DESCRICAO_OCORRENCIA"] = d.rowCount() > 0 ? d.value(0, 0).toString() : QString();
+        auto it = descricoes_.constFind(instrucao);
+        if (it == descricoes_.constEnd()) {
+            auto d = consulta(
+                "SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
+                {{"c", instrucao}});
+            it = descricoes_.insert(instrucao, d.rowCount() > 0 ? d.value(0, 0).toString() : QString());
+        }
+        item["DESCRICAO_OCORRENCIA"] = *it;
     }
     if (!temTitulo && !temConta) {
         item["OBS_IMPORTACAO"] = QStringLiteral("Chave Tít(%1) Chave Conta Corrente(%2) não encontrados!")
@@ -460,7 +465,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
 QString ImportacaoRetorno::BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta)
 {
     seqConta = 0;
-    auto r = banco_.exec(R"(
+    auto r = consulta(R"(
         SELECT trim(coalesce(nullif(trim(c.retorno_cobranca_eletronica), ''), b.retorno_cobranca_eletronica)) AS nome,
                c.sequencial_conta_corrente
           FROM tulva_fin.banco b

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "collection_files/ContratoRemessa.h"
 #include "platform/Connection.h"
 #include "platform/Exports.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace tulva::cob {
 
-// Kinds of ExibeMensagem, in the order the remittance side declares them too.
-enum class TtipoMensagem { alerta, erro, confirmacao, informacao };
-
-// The application box of the kind's title and icon; the button pressed (Yes 6, No 7, OK 1).
-int ExibeMensagem(const QString& msg, TtipoMensagem tipoMensagem);
+// TtipoMensagem and ExibeMensagem are the writer contract's (ContratoRemessa.h): importers show
+// their boxes through the same routine.
 
 // The columns of TULVA_FIN.ARQUIVO_RETORNO an import fills, in the order they are written.
 const QStringList& ColunasArquivoRetorno();
@@ -104,8 +105,16 @@ public:
     QString BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta);
 
 private:
+    // Runs a lookup through a statement prepared once per import: importers call the lookups for
+    // every record.
+    platform::Result consulta(const QString& sql, const platform::Params& parametros);
+
     platform::Connection& banco_;
     RetornoAtual retorno_;
+    std::map<QString, std::unique_ptr<platform::Statement>> preparados_;
+    // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
+    QHash<qint64, int> instrucoes_;
+    QHash<int, QString> descricoes_;
 };
 
 // Outcome of one import.

@@ -21,6 +21,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QBoxLayout>

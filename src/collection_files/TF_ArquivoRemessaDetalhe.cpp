@@ -20,6 +20,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

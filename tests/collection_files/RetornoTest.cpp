@@ -59,56 +59,64 @@ QStringList arquivo240(int banco, const std::vector<Titulo>& titulos, qint64 con
     return l;
 }
 
+// Statements one by one: a prepared statement takes one command.
+void Roda(platform::Connection& banco, const QString& sql)
+{
+    for (const QString& comando : sql.split(u';'))
+        if (!comando.trimmed().isEmpty()) banco.execute(comando);
+}
+
+// The rows every test starts from: two banks, accounts of companies 1 and 2, titles, instructions.
+void Semeia(platform::Connection& banco)
+{
+    // Each test starts from the same rows.
+    Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva_fin.especie_cobranca; DELETE FROM tulva_fin.carteira; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
+    Roda(banco, R"(
+        INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
+        VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
+           (341, 'Banco Tres', 'ex_importa_retorno_cobranca_cnab240');
+        INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)
+        VALUES (1, 237, '1234', '5'), (2, 341, '4321', '0');
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+           numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
+        VALUES (10, 1, 1, '12345', '6', 'Conta Um', 'S', 'TM', 0),
+           (20, 1, 2, '55555', '1', 'Conta Dois', 'S', 'TM', 0),
+           (30, 2, 1, '12345', '0', 'Conta Tres', 'S', 'TM', 0);
+        INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR');
+        INSERT INTO tulva_fin.parametros (codigo_empresa, codigo_historico, codigo_tipo_baixa, rec_desconto1,
+           rec_acrescimo1, instrucao_abatimento_cobranca, id_parametro)
+        VALUES (1, 5, 1, 901, 902, 60, 1), (2, 5, 1, 901, 902, 60, 2),
+           (3, 5, 1, 901, 902, NULL, 3);
+        UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = 'I' WHERE codigo_empresa = 3;
+        INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa, tipo_complemento)
+        VALUES (50, 'Liquidação', 0, NULL), (51, 'Entrada Confirmada', 0, NULL), (52, 'Baixa', 0, NULL),
+           (53, 'Entrada Rejeitada', 0, NULL), (60, 'Abatimento', 1, 'N');
+        INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno,
+           liquida_titulo, retorna_tit_carteira_cobranca)
+        VALUES (237, 50, '06', 1, 0), (237, 51, '02', 0, NULL), (237, 52, '09', 1, NULL),
+           (341, 50, '06', 1, NULL), (341, 53, '16', 0, NULL), (341, 51, '12', 0, NULL);
+        INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N'), (7, 'Borderô', 'N');
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
+           numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
+        SELECT k, CASE WHEN k >= 2000 THEN 2 ELSE 1 END, CASE WHEN k = 1009 THEN 3 END, 'T' || k,
+           timestamp '2026-03-10', 100, 237, CASE WHEN k >= 2000 THEN 20 ELSE 10 END
+          FROM unnest(ARRAY[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 2001]) k;
+        INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data,
+           sequencial_conta_corrente, excluido)
+        VALUES (1, 237, 1, localtimestamp(0), 10, 0), (2, 341, 1, localtimestamp(0), 30, 0);
+    )");
+}
+
 class Retorno : public ::testing::Test {
 protected:
     void SetUp() override
     {
         banco = test::TestDatabase::instance().connect();
         frame::PreparaSessao(*banco, 1);
-        // Each test starts from the same rows.
-        roda(QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
-        roda(R"(
-            INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
-            VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
-                   (341, 'Banco Tres', 'ex_importa_retorno_cobranca_cnab240');
-            INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)
-            VALUES (1, 237, '1234', '5'), (2, 341, '4321', '0');
-            INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
-                   numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
-            VALUES (10, 1, 1, '12345', '6', 'Conta Um', 'S', 'TM', 0),
-                   (20, 1, 2, '55555', '1', 'Conta Dois', 'S', 'TM', 0),
-                   (30, 2, 1, '12345', '0', 'Conta Tres', 'S', 'TM', 0);
-            INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR');
-            INSERT INTO tulva_fin.parametros (codigo_empresa, codigo_historico, codigo_tipo_baixa, rec_desconto1,
-                   rec_acrescimo1, instrucao_abatimento_cobranca, id_parametro)
-            VALUES (1, 5, 1, 901, 902, 60, 1), (2, 5, 1, 901, 902, 60, 2),
-                   (3, 5, 1, 901, 902, NULL, 3);
-            UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = 'I' WHERE codigo_empresa = 3;
-            INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa, tipo_complemento)
-            VALUES (50, 'Liquidação', 0, NULL), (51, 'Entrada Confirmada', 0, NULL), (52, 'Baixa', 0, NULL),
-                   (53, 'Entrada Rejeitada', 0, NULL), (60, 'Abatimento', 1, 'N');
-            INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno,
-                   liquida_titulo, retorna_tit_carteira_cobranca)
-            VALUES (237, 50, '06', 1, 0), (237, 51, '02', 0, NULL), (237, 52, '09', 1, NULL),
-                   (341, 50, '06', 1, NULL), (341, 53, '16', 0, NULL), (341, 51, '12', 0, NULL);
-            INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N'), (7, 'Borderô', 'N');
-            INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
-                   numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
-            SELECT k, CASE WHEN k >= 2000 THEN 2 ELSE 1 END, CASE WHEN k = 1009 THEN 3 END, 'T' || k,
-                   timestamp '2026-03-10', 100, 237, CASE WHEN k >= 2000 THEN 20 ELSE 10 END
-              FROM unnest(ARRAY[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 2001]) k;
-            INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data,
-                   sequencial_conta_corrente, excluido)
-            VALUES (1, 237, 1, localtimestamp(0), 10, 0), (2, 341, 1, localtimestamp(0), 30, 0);
-        )");
+        Semeia(*banco);
     }
 
-    // Statements one by one: a prepared statement takes one command.
-    void roda(const QString& sql)
-    {
-        for (const QString& comando : sql.split(u';'))
-            if (!comando.trimmed().isEmpty()) banco->execute(comando);
-    }
+    void roda(const QString& sql) { Roda(*banco, sql); }
 
     void tipoDesconto(const QString& tipo)
     {
@@ -267,6 +275,81 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
                     "AND data_baixa IS NULL"), 1);
 }
 
+TEST_F(Retorno, WrittenOffTitlesAreOnlyAnnotatedAndOldDatesGiveToday)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000, "01011900"}}))).gravado);
+    // 1001 was settled between import and processing.
+    banco->execute("UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' "
+                   "WHERE sequencial_titulo_receber = 1001");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 1001"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 1001"), 1);
+    EXPECT_EQ(conta(R"(SELECT liquidado FROM tulva_fin.log_retorno_item WHERE sequencial_titulo_receber = 1001)"), 1);
+    // Dates of 1900 and before are no dates: the receipt and the movement take today's.
+    EXPECT_EQ(conta(R"(SELECT count(*) FROM tulva_fin.recebimento_titulo r
+                         JOIN tulva_fin.movimento_bancario m USING (sequencial_movimento_bancario)
+                        WHERE r.sequencial_titulo_receber = 1002 AND r.data = current_date AND m.data = current_date)"),
+              1);
+}
+
+TEST_F(Retorno, AnUnexpectedFailureRollsTheWholeRunBack)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}}))).gravado);
+    // The run's own closing step fails (the log cannot be marked processed).
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE FUNCTION public.recusa_log() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'log recusado'; END $$)");
+    admin->execute(R"(CREATE TRIGGER recusa_log BEFORE UPDATE ON tulva_fin.log_retorno
+                      FOR EACH ROW WHEN (NEW.processado = 1) EXECUTE FUNCTION public.recusa_log())");
+    const QString antes = retrato();
+    try {
+        ProcessaRetorno(*banco, 1);
+        ADD_FAILURE() << "the run went through";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("log recusado\rProblemas ao executar processo."))) << e.what();
+    }
+    admin->execute("DROP TRIGGER recusa_log ON tulva_fin.log_retorno");
+    admin->execute("DROP FUNCTION public.recusa_log()");
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_FALSE(banco->inTransaction());
+    EXPECT_EQ(valor("SELECT processado FROM tulva_fin.log_retorno"), "0");
+    // Nothing was lost: the same return processes once the fault is gone.
+    EXPECT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+}
+
+TEST_F(Retorno, TitleSearchByKeyThenBankNumberThenPrintedNumber)
+{
+    roda(R"(
+        INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_remessa, imprime_boleto) VALUES (9, '09', 1);
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, codigo_carteira) VALUES (1, 9);
+        UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '12-3' WHERE sequencial_titulo_receber = 1002;
+        UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '555', id_especie_cobranca = 1
+         WHERE sequencial_titulo_receber IN (1003, 2001))");
+    ImportacaoRetorno f(*banco, LeRetorno(*banco, 1));
+    const QString impresso = valor("SELECT tulva_fin.nosso_numero_impresso(237, 1003)");
+    ASSERT_EQ(impresso.size(), 12);
+    struct Caso {
+        double chave;
+        QString nosso;
+        double esperado;
+    } casos[] = {
+        {1001, "000123", 1001}, // a key of the return wins over the number
+        {0, "000123", 1002},    // digits compared as numbers
+        {0, impresso, 1003},    // the printed form, exactly
+        {0, impresso.left(11), 1003}, // without its digit it still holds the bank number
+        {0, "999", 0},
+        {2001, "000123", 0},    // a key of another company is refused, not replaced by a search
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nosso.toStdString());
+        QString fora;
+        EXPECT_EQ(f.LocalizaSequencialTitulo(237, c.chave, c.nosso, 0, &fora), c.esperado);
+        EXPECT_EQ(fora.isEmpty(), c.chave != 2001);
+    }
+}
+
 TEST_F(Retorno, ParametersAreResetForEveryItem)
 {
     tipoDesconto({});
@@ -376,6 +459,113 @@ TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
     EXPECT_FALSE(ValidacaoRetornoExcluir(*banco, 1));
     EXPECT_EQ(valor("SELECT sum(excluido) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), "3");
     EXPECT_EQ(conta("SELECT excluido FROM tulva_fin.retorno WHERE sequencial_retorno = 1"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
+{
+    QTemporaryDir dir;
+    const QByteArray linha = QByteArray(9, 'A') + "\xc7";  // "AAAAAAAAAÇ" in Windows-1252
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        int linhas; // -1: refused
+    } casos[] = {
+        {"CR LF", linha + "\r\n" + linha + "\r\n", 2},
+        {"LF, no final break", linha + "\n" + linha, 2},
+        {"end-of-file mark", linha + "\r\n\x1a", 1},
+        {"truncated last line", linha + "\r\n" + linha.left(6), -1},
+        {"wrong width inside", linha + "\r\n" + linha + "XX\r\n" + linha + "\r\n", -1},
+        {"empty", "", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(dir.filePath("r.ret"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.conteudo);
+        f.close();
+        if (c.linhas < 0) {
+            EXPECT_THROW(LeArquivoRetorno(f.fileName(), 10), platform::Error);
+        } else {
+            const QStringList l = LeArquivoRetorno(f.fileName(), 10);
+            EXPECT_EQ(l.size(), c.linhas);
+            EXPECT_EQ(l.first(), QStringLiteral("AAAAAAAAAÇ"));
+        }
+    }
+}
+
+} // namespace
+
+#include "collection_files/TF_ArquivoRetorno.h"
+#include "collection_files/TF_ArquivoRetornoDetalhe.h"
+#include "platform/DBGrid.h"
+#include "platform/Dialogs.h"
+#include "platform/Query.h"
+#include "CobTestSupport.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class RetornoJanelas : public test::CobConectada {};
+
+TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        DELETE FROM tulva.empresas_permitidas;
+        INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Um') ON CONFLICT DO NOTHING;
+        INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) VALUES (tulva.usuario_banco(), 1);
+        UPDATE tulva_fin.parametros SET banco_padrao = 237 WHERE codigo_empresa = 1)");
+    platform::setExportTable(kImportadores);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(arquivo240(237, {{6, 1001, 10000}, {2, 1002, 0}}).join(u"\r\n").toLatin1() + "\r\n");
+    }
+    test::ScriptedUi ui;
+    TF_ArquivoRetorno console;
+    console.show();
+    // The company's default bank is filled in, and its pending returns raise the attention box.
+    EXPECT_EQ(console.nedtCodBanco->text(), "237");
+    EXPECT_EQ(console.lblBanco->text(), "Banco Sete");
+    EXPECT_TRUE(console.grpAtencao->isVisibleTo(&console));
+
+    console.cxDataInicial->setDate(console.cxDataFinal->date().addDays(1));
+    console.B_Localiza->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("A Data Inicial não poderá ser maior que a Data Final! Por favor, verifique! "));
+    console.cxDataInicial->setDate(console.cxDataFinal->date());
+    console.B_Localiza->click();
+    ASSERT_EQ(console.Main_QRY->recordCount(), 1);
+    EXPECT_EQ(console.Main_QRY->field("SITUACAO").asString(), "Pendente");
+
+    ui.saveAs(caminho); // the file the import dialog picks
+    ui.onModal([](QDialog& d) {
+        auto& detalhe = static_cast<TF_ArquivoRetornoDetalhe&>(d);
+        detalhe.B_ImportarArquivo->click(); // then "Deseja processar o retorno?" Yes, and the run
+        EXPECT_EQ(detalhe.qryRetorno->recordCount(), 2);
+        EXPECT_FALSE(detalhe.B_ProcessarRetorno->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    console.B_Altera->click();
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")));
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processamento concluído!\rForam processadas 2 linhas.")));
+    EXPECT_EQ(console.Main_QRY->field("SITUACAO").asString(), "Processada");
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL").toInt(), 1);
+    // A processed return is never deleted.
+    console.btnIgnorado->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Não é possível excluir um retorno já processado!"));
+    platform::setExportTable({});
 }
 
 } // namespace

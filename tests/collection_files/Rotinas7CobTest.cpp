@@ -157,23 +157,18 @@ TEST_F(Rotinas7Cob, ModelessFormsLiveAndTheReferenceIsTheNewest)
     delete F_ArquivoRemessa.data();
 }
 
-TEST_F(Rotinas7Cob, RemittanceConsoleOpensAndTheReturnConsoleNotYetBuiltSaysSo)
+TEST_F(Rotinas7Cob, BothConsolesOpenModallyAndAreFreedAfterwards)
 {
     test::ScriptedUi ui;
-    for (auto exporta : {&MostraArquivoRetorno}) {
-        try {
-            exporta(true);
-            FAIL() << "a console that does not exist opened";
-        } catch (const platform::DatabaseError&) {
-            FAIL() << "the server was reachable";
-        } catch (const platform::Error& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("não está disponível")) << e.what();
-        }
-    }
-    EXPECT_EQ(ui.modalRuns(), 0);
-    EXPECT_TRUE(ui.messages().isEmpty());
-    // The remittance console opens modally and is freed afterwards.
     QString titulo;
+    ui.onModal([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    MostraArquivoRetorno(true);
+    EXPECT_EQ(titulo, QStringLiteral("Arquivo de Retorno"));
+    EXPECT_TRUE(F_ArquivoRetorno.isNull());
+    // The remittance console opens modally and is freed afterwards.
     ui.onModal([&](QDialog& d) {
         titulo = d.windowTitle();
         return int(QDialog::Rejected);

@@ -141,4 +141,25 @@ TEST(LoadedLibraries, CollectionWindowExportsOpenTheirConsolesAndUnloadingFreesT
     for (const auto& w : opened) EXPECT_TRUE(w.isNull()) << "a window outlived its library";
 }
 
+TEST(LoadedLibraries, CollectionWindowExportsRaiseWhenNoServerAnswers)
+{
+    platform::PluginLibrary library(LibraryFile("tulvacob"));
+    auto remessa = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRemessa");
+    auto retorno = library.function<void (*)(void*, bool)>("Ex_F_ArquivoRetorno");
+    auto dbsyncxe = library.function<void (*)(void*, void*, const char*)>("DBSyncXE");
+    auto libExit = library.function<void (*)()>("LibExit");
+    ASSERT_TRUE(remessa && retorno && dbsyncxe && libExit);
+    // Both consoles read the server's clock first: with no server reachable the export raises to
+    // the host and shows no window.
+    const QByteArray text = "SERVER NAME=host=/nonexistent-socket-dir dbname=x\r\n";
+    try {
+        dbsyncxe(nullptr, nullptr, text.constData());
+    } catch (const std::exception&) {
+        // the connection is refused here already
+    }
+    for (auto exporta : {remessa, retorno})
+        for (bool modal : {true, false}) EXPECT_THROW(exporta(nullptr, modal), std::exception);
+    libExit();
+}
+
 } // namespace

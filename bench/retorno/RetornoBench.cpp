@@ -1,0 +1,151 @@
+// A FEBRABAN 240 return of 20,000 titles imported (read, looked up, stored) and processed
+// (receipts, movements, instructions, logs) against a company of 20,000 open titles. Run it with
+// bench/run-retorno, which makes a private cluster for it. Items per second are reported.
+#include "collection_files/ProcessaRetorno.h"
+#include "collection_files/RetornoCnab240.h"
+#include "collection_files/RetornoCobranca.h"
+#include "frame/Sessao.h"
+#include "platform/GuiEnvironment.h"
+#include "platform/Messages.h"
+#include "support/TestDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace tulva;
+using namespace tulva::cob;
+
+namespace {
+
+constexpr int kItens = 20000;
+
+const platform::ExportEntry kImportadores[] = {
+    {"ex_importa_retorno_cobranca_cnab240", platform::ExportKind::RetornoCobranca,
+     reinterpret_cast<void*>(+[](void* f) { importa_retorno_cobranca_cnab240(**static_cast<ImportacaoRetorno**>(f)); })},
+};
+
+QTemporaryDir* gDir = nullptr;
+
+QString registro(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(240, u' ');
+    for (const auto& [pos, texto] : campos) l.replace(pos - 1, texto.size(), texto);
+    return l;
+}
+
+QString z(qint64 v, int largura) { return QString::number(v).rightJustified(largura, u'0'); }
+
+QString escreveArquivo()
+{
+    QStringList l;
+    l << registro({{1, "237"}, {4, "0000"}, {8, "0"}});
+    l << registro({{1, "237"}, {4, "0001"}, {8, "1"}, {200, "11032026"}});
+    for (int i = 1; i <= kItens; ++i) {
+        const qint64 chave = 100000 + i;
+        l << registro({{1, "237"}, {8, "3"}, {14, "T"}, {16, i % 10 == 0 ? "02" : "06"}, {24, z(12345, 12)},
+                       {38, z(chave, 20)}, {106, z(10, 10)}, {116, z(chave, 15)}});
+        l << registro({{1, "237"}, {8, "3"}, {14, "U"}, {78, z(i % 3 == 0 ? 9500 : 10000, 15)}, {108, z(0, 15)},
+                       {138, "10032026"}, {146, "10032026"}});
+    }
+    l << registro({{1, "237"}, {8, "5"}});
+    l << registro({{1, "237"}, {8, "9"}});
+    const QString caminho = gDir->filePath("RETORNO.RET");
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(l.join(u"\r\n").toLatin1() + "\r\n");
+    return caminho;
+}
+
+void setUp(platform::Connection& banco)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (237, 'Banco')",
+             "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 237, '1234')",
+             R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+                    numero_conta, ativa, tipo_remessa, layout_retorno) VALUES (10, 1, 1, '12345', 'S', 'TM', 0))",
+             "INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR')",
+             R"(INSERT INTO tulva_fin.parametros (codigo_empresa, codigo_historico, codigo_tipo_baixa, rec_desconto1)
+                VALUES (1, 5, 1, 901))",
+             R"(INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
+                VALUES (50, 'Liquidação', 0), (51, 'Entrada Confirmada', 0))",
+             R"(INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno,
+                    liquida_titulo) VALUES (237, 50, '06', 1), (237, 51, '02', 0))",
+             "INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data, sequencial_conta_corrente, excluido) VALUES (1, 237, 1, localtimestamp(0), 10, 0)",
+         })
+        banco.execute(QString::fromUtf8(sql));
+}
+
+// Fresh titles and an unprocessed return for each repetition.
+void reinicia(platform::Connection& banco)
+{
+    for (const char* sql : {"DELETE FROM tulva_fin.log_retorno_item", "DELETE FROM tulva_fin.log_retorno",
+                            "DELETE FROM tulva_fin.arquivo_retorno", "DELETE FROM tulva_fin.recebimento_titulo",
+                            "DELETE FROM tulva_fin.movimento_bancario", "DELETE FROM tulva_fin.instrucao_titulo",
+                            "DELETE FROM tulva_fin.titulo_receber",
+                            R"(INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
+                                   numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
+                               SELECT 100000 + g, 1, 'T' || g, timestamp '2026-03-10', 100, 237, 10
+                                 FROM generate_series(1, 20000) g)",
+                            "ANALYZE tulva_fin.titulo_receber"})
+        banco.execute(QString::fromUtf8(sql));
+}
+
+void ImportaEProcessa(benchmark::State& state)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 1);
+    setUp(*banco);
+    const QString caminho = escreveArquivo();
+    platform::Messages::setScript([](const platform::MessageRequest& r) {
+        return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    double importacao = 0, processamento = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reinicia(*banco);
+        state.ResumeTiming();
+        QElapsedTimer relogio;
+        relogio.start();
+        ImportacaoRetorno ctx(*banco, LeRetorno(*banco, 1));
+        ctx.ArquivoImportado = caminho;
+        const auto r = ExecutaRotinaRetorno(ctx, QStringLiteral("ex_importa_retorno_cobranca_cnab240"), kImportadores);
+        if (!r.gravado || r.itens != kItens) state.SkipWithError("import failed");
+        importacao += relogio.restart() / 1000.0;
+        const auto p = ProcessaRetorno(*banco, 1);
+        processamento += relogio.elapsed() / 1000.0;
+        if (!p.confirmado || p.processados != kItens) state.SkipWithError("processing failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kItens);
+    state.counters["import_s"] = importacao / double(state.iterations());
+    state.counters["process_s"] = processamento / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(ImportaEProcessa)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    platform::PrepareGuiEnvironment();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    gDir = &dir;
+    test::TestDatabase::instance().create();
+    int rc = 0;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        rc = 1;
+    }
+    test::TestDatabase::instance().drop();
+    benchmark::Shutdown();
+    return rc;
+}
