@@ -279,4 +279,23 @@ TEST_F(RemessaBancos, VoiterTakesTheEndOfALongDocumentNumber)
     EXPECT_EQ(pos(r[1], 111, 120), "-000510-01");
 }
 
+TEST_F(RemessaBancos, PineTakesTheCollectionIdentificationWhenTheAccountHasNoCompanyCode)
+{
+    auto banco = test::SessaoRemessa();
+    banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = NULL WHERE sequencial_conta_corrente = 100"));
+    const QStringList r = gera(cob::gera_remessa_cobranca_pine, 643, 1, 510);
+    banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '4567' WHERE sequencial_conta_corrente = 100"));
+    ASSERT_EQ(r.size(), 3); // no invoice: header, detail, trailer
+    EXPECT_EQ(pos(r[0], 27, 34), "00012345");
+    EXPECT_EQ(pos(r[1], 18, 37), QStringLiteral("12345").leftJustified(20));
+    EXPECT_EQ(pos(r[2], 395, 400), "000003");
+}
+
+TEST_F(RemessaBancos, ItauWithoutAnOpenRemittanceQueryWritesNothing)
+{
+    geracao.indiceLayout = 1;
+    EXPECT_THROW(cob::gera_remessa_cobranca_itau(geracao), platform::Error);
+    EXPECT_TRUE(arquivosDaPasta().isEmpty());
+}
+
 } // namespace
