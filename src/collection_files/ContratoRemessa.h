@@ -24,7 +24,7 @@ struct GeracaoRemessa {
     int indiceLayout = 1;  // rgLayout's item: 0 CNAB240 Febraban, 1 CNAB 400, 2 CNAB 444, 3 CNAB240 Autbank
     platform::Dataset* qryRemessaCNAB400 = nullptr; // open on the remittance unless the bank has its own query
     platform::Dataset* Q_ArquivoReal = nullptr;     // bank 356
-    platform::Dataset* Q_ArquivoItau = nullptr;     // bank 341 under index 0
+    platform::Query* Q_ArquivoItau = nullptr;       // bank 341 under index 0; its writer opens it under the others
     platform::Query* Q_BradescoRegistro7 = nullptr; // closed; a writer that needs it opens it with :CNPJ
     platform::Dataset* Q_Banco = nullptr;           // the bank and account configuration
     platform::Dataset* Q_Parametros = nullptr;      // DIRETORIO_REMESSA, RAZAO_SOCIAL, CNPJ_CEDENTE

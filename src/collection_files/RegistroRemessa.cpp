@@ -22,6 +22,9 @@ LinhaRegistro LinhaRegistro::DoDataset(const platform::Dataset& dados, int numer
     };
     linha.numero = numero;
     linha.linhaDados = linhaDados;
+    if (linhaDados > 0)
+        if (const platform::Field* titulo = dados.findField(QStringLiteral("NUMERO_TITULO")); titulo && !titulo->isNull())
+            linha.titulo = titulo->asString().trimmed();
     return linha;
 }
 
@@ -47,6 +50,15 @@ Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}}; }
 Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}}; }
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { return {std::move(calcula), trato}; }
 
+Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao)
+{
+    return {[condicao = std::move(condicao), sim = std::move(sim), nao = std::move(nao)](const LinhaRegistro& l) {
+                const Valor& v = condicao(l) ? sim : nao;
+                return Trata(v.calcula ? v.calcula(l) : QString(), v.trato);
+            },
+            {}};
+}
+
 namespace {
 
 QString aplica(QString texto, const Trato& t)
@@ -60,6 +72,12 @@ QString aplica(QString texto, const Trato& t)
             if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     return texto;
 }
+
+} // namespace
+
+QString Trata(const QString& texto, const Trato& trato) { return aplica(texto, trato); }
+
+namespace {
 
 // Blanks and control characters off both ends (as FormataCampo trims).
 QString apara(const QString& texto)
@@ -77,6 +95,11 @@ QString PreencheCampo(const QString& valor, Forma forma, int largura, const QStr
     QString v = valor;
     if (forma == Forma::ZerosAparado || forma == Forma::BrancosCortado || forma == Forma::BrancosAparado) v = apara(v);
     const bool zeros = forma == Forma::Zeros || forma == Forma::ZerosAparado;
+    // The database formats amounts with a fixed picture and writes "#" in every place when the
+    // amount is larger: a number that did not fit, never a value to send.
+    if (zeros && v.contains(u'#'))
+        throw RemessaRecusada(QStringLiteral("O valor não cabe em %1 posições no campo %2 (a consulta o entregou como \"%3\").")
+                                  .arg(largura).arg(descricao, v));
     if (v.size() > largura) {
         if (forma == Forma::BrancosCortado) return v.left(largura);
         if (zeros)
@@ -120,6 +143,7 @@ QString LayoutRegistro::monta(const LinhaRegistro& linha) const
         QString descricao = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
         descricao += QStringLiteral(" do registro %1").arg(nome_);
         if (linha.linhaDados > 0) descricao += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
+        if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) descricao += QStringLiteral(" (título %1)").arg(linha.titulo);
         const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
         registro += PreencheCampo(aplica(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
     }

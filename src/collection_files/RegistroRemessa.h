@@ -29,8 +29,10 @@ struct LinhaRegistro {
     std::function<QString(const QString& coluna)> coluna;
     int numero = 0;      // the record's number in the file (1 = header)
     int linhaDados = 0;  // the row of the query it comes from (1-based; 0 for header and trailer)
+    QString titulo;      // the title's document number, named with the row in a refusal
 
-    // The current row of a dataset: Null columns read as empty texts.
+    // The current row of a dataset: Null columns read as empty texts. The title is the row's
+    // NUMERO_TITULO when the dataset has that column.
     static LinhaRegistro DoDataset(const platform::Dataset& dados, int numero, int linhaDados);
 };
 
@@ -61,6 +63,11 @@ Valor Fixo(const QString& texto);                      // a literal
 Valor Vazio();                                         // nothing: blanks or zeros by the form
 Valor Sequencia();                                     // the record's number in the file
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {});
+// One of two values, by a test of the row: a field whose content depends on the row (a bank
+// writes one column or another, or a literal). Each value keeps its own treatment.
+Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao);
+// A value treated as a Trato says (for values computed from other values).
+QString Trata(const QString& texto, const Trato& trato);
 
 // How a value fills its positions. The writers' tables name them in two notations:
 //   Zeros          Z, N of the CNAB 400 tables (RetZero): zeros in front, no trimming

@@ -254,7 +254,7 @@ TEST_F(ChamadaEscritor, RefusalsRecordNothingAndLeaveNoFile)
     };
     const Caso casos[] = {
         {"ex_gera_remessa_cobranca_estreito", 1,
-         "O valor \"0000000123450\" não cabe em 4 posições no campo VALOR (002-005) do registro 1, linha 1 da remessa."},
+         "O valor \"0000000123450\" não cabe em 4 posições no campo VALOR (002-005) do registro 1, linha 1 da remessa (título T400-1)."},
         {"ex_gera_remessa_cobranca_teste", 0, "Layout CNAB240 não disponível para este banco!"},
         {"ex_gera_remessa_cobranca_reclama", 1, "Layout não disponível!"},
         {"ex_gera_remessa_cobranca_nenhum", 1, "Não foi possível gerar o arquivo de remessa!"},
