@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tulva::cob {
@@ -47,10 +48,9 @@ Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}}; }
 Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}}; }
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { return {std::move(calcula), trato}; }
 
-namespace {
-
-QString aplica(QString texto, const Trato& t)
+QString AplicaTrato(const QString& valor, const Trato& t)
 {
+    QString texto = valor;
     if (t.primeiros > 0) texto = texto.left(t.primeiros);
     if (t.ultimos > 0) texto = texto.right(t.ultimos);
     if (t.soDigitos) texto = frame::SoNumeros(texto);
@@ -60,6 +60,8 @@ QString aplica(QString texto, const Trato& t)
             if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     return texto;
 }
+
+namespace {
 
 // Blanks and control characters off both ends (as FormataCampo trims).
 QString apara(const QString& texto)
@@ -111,6 +113,15 @@ LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos) : nome_(
     largura_ = esperado - 1;
 }
 
+LayoutRegistro::LayoutRegistro(QString nome, const LayoutRegistro& base, std::initializer_list<Campo> mais)
+    : LayoutRegistro(std::move(nome), [&] {
+          std::vector<Campo> campos = base.campos_;
+          campos.insert(campos.end(), mais);
+          return campos;
+      }())
+{
+}
+
 QString LayoutRegistro::monta(const LinhaRegistro& linha) const
 {
     QString registro;
@@ -121,12 +132,15 @@ QString LayoutRegistro::monta(const LinhaRegistro& linha) const
         descricao += QStringLiteral(" do registro %1").arg(nome_);
         if (linha.linhaDados > 0) descricao += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
         const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
-        registro += PreencheCampo(aplica(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
+        registro += PreencheCampo(AplicaTrato(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
     }
     return registro;
 }
 
-ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : ArquivoRemessaTexto(caminho, {largura}) {}
+
+ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, std::initializer_list<int> larguras)
+    : caminho_(caminho), larguras_(larguras)
 {
     const QFileInfo alvo(caminho);
     if (caminho.trimmed().isEmpty() || !alvo.dir().exists())
@@ -156,9 +170,12 @@ int ArquivoRemessaTexto::grava(const LayoutRegistro& layout, LinhaRegistro linha
 int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& descricao)
 {
     if (concluido_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
-    if (registro.size() != largura_)
+    if (std::find(larguras_.begin(), larguras_.end(), registro.size()) == larguras_.end()) {
+        QStringList pedidas;
+        for (int l : larguras_) pedidas << QString::number(l);
         throw RemessaRecusada(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
-                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(largura_));
+                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(pedidas.join(QStringLiteral(" ou "))));
+    }
     QByteArray bytes = platform::toAnsi(registro);
     bytes += "\r\n";
     if (temporario_->write(bytes) != bytes.size())
