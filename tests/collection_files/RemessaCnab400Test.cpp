@@ -337,6 +337,18 @@ TEST_F(RemessaCnab400, FieldRulesFollowTheData)
     }
 }
 
+// Sifra's record "4" follows every invoiced title and takes the next number of the file.
+TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
+{
+    ajusta(QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+                          "VALUES (501, 501)"));
+    const QStringList r = registros(gera(cob::gera_remessa_cobranca_sifra_bradesco, 237));
+    ajusta(QStringLiteral("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 501"));
+    QStringList tiposENumeros;
+    for (const QString& registro : r) tiposENumeros << registro.left(1) + registro.mid(394, 6);
+    EXPECT_EQ(tiposENumeros, (QStringList{"0000001", "1000002", "4000003", "1000004", "4000005", "9000006"}));
+}
+
 TEST(SeparaTexto, PiecesAreTrimmedBeforeTheStarGoes)
 {
     struct Caso {
