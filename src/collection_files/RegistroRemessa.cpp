@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tulva::cob {
@@ -54,15 +55,14 @@ Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor na
 {
     return {[condicao = std::move(condicao), sim = std::move(sim), nao = std::move(nao)](const LinhaRegistro& l) {
                 const Valor& v = condicao(l) ? sim : nao;
-                return Trata(v.calcula ? v.calcula(l) : QString(), v.trato);
+                return AplicaTrato(v.calcula ? v.calcula(l) : QString(), v.trato);
             },
             {}};
 }
 
-namespace {
-
-QString aplica(QString texto, const Trato& t)
+QString AplicaTrato(const QString& valor, const Trato& t)
 {
+    QString texto = valor;
     if (t.primeiros > 0) texto = texto.left(t.primeiros);
     if (t.ultimos > 0) texto = texto.right(t.ultimos);
     if (t.soDigitos) texto = frame::SoNumeros(texto);
@@ -72,10 +72,6 @@ QString aplica(QString texto, const Trato& t)
             if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     return texto;
 }
-
-} // namespace
-
-QString Trata(const QString& texto, const Trato& trato) { return aplica(texto, trato); }
 
 namespace {
 
@@ -134,6 +130,15 @@ LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos) : nome_(
     largura_ = esperado - 1;
 }
 
+LayoutRegistro::LayoutRegistro(QString nome, const LayoutRegistro& base, std::initializer_list<Campo> mais)
+    : LayoutRegistro(std::move(nome), [&] {
+          std::vector<Campo> campos = base.campos_;
+          campos.insert(campos.end(), mais);
+          return campos;
+      }())
+{
+}
+
 QString LayoutRegistro::monta(const LinhaRegistro& linha) const
 {
     QString registro;
@@ -145,12 +150,15 @@ QString LayoutRegistro::monta(const LinhaRegistro& linha) const
         if (linha.linhaDados > 0) descricao += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
         if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) descricao += QStringLiteral(" (título %1)").arg(linha.titulo);
         const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
-        registro += PreencheCampo(aplica(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
+        registro += PreencheCampo(AplicaTrato(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
     }
     return registro;
 }
 
-ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : ArquivoRemessaTexto(caminho, {largura}) {}
+
+ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, std::initializer_list<int> larguras)
+    : caminho_(caminho), larguras_(larguras)
 {
     const QFileInfo alvo(caminho);
     if (caminho.trimmed().isEmpty() || !alvo.dir().exists())
@@ -180,9 +188,12 @@ int ArquivoRemessaTexto::grava(const LayoutRegistro& layout, LinhaRegistro linha
 int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& descricao)
 {
     if (concluido_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
-    if (registro.size() != largura_)
+    if (std::find(larguras_.begin(), larguras_.end(), registro.size()) == larguras_.end()) {
+        QStringList pedidas;
+        for (int l : larguras_) pedidas << QString::number(l);
         throw RemessaRecusada(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
-                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(largura_));
+                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(pedidas.join(QStringLiteral(" ou "))));
+    }
     QByteArray bytes = platform::toAnsi(registro);
     bytes += "\r\n";
     if (temporario_->write(bytes) != bytes.size())

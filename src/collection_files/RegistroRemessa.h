@@ -52,6 +52,8 @@ Trato Ultimos(int n);
 inline const Trato kMaiusculas{0, 0, false, false, true};
 inline const Trato kSemAcentos{0, 0, false, true, false};
 inline const Trato kSoDigitos{0, 0, true, false, false};
+// The value after the treatment.
+QString AplicaTrato(const QString& texto, const Trato& trato);
 
 // The value of a field.
 struct Valor {
@@ -66,8 +68,6 @@ Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {
 // One of two values, by a test of the row: a field whose content depends on the row (a bank
 // writes one column or another, or a literal). Each value keeps its own treatment.
 Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao);
-// A value treated as a Trato says (for values computed from other values).
-QString Trata(const QString& texto, const Trato& trato);
 
 // How a value fills its positions. The writers' tables name them in two notations:
 //   Zeros          Z, N of the CNAB 400 tables (RetZero): zeros in front, no trimming
@@ -97,6 +97,8 @@ class LayoutRegistro {
 public:
     LayoutRegistro(QString nome, std::initializer_list<Campo> campos);
     LayoutRegistro(QString nome, std::vector<Campo> campos);
+    // The fields of base followed by more (a record that grows past its usual width).
+    LayoutRegistro(QString nome, const LayoutRegistro& base, std::initializer_list<Campo> mais);
 
     const QString& nome() const { return nome_; }
     int largura() const { return largura_; }
@@ -119,8 +121,10 @@ QString PreencheCampo(const QString& valor, Forma forma, int largura, const QStr
 class ArquivoRemessaTexto {
 public:
     // largura: the width every record must have (400, 444 or 240); a record of a layout of
-    // another width is refused.
+    // another width is refused. A file whose records may have either of two widths (the CNAB
+    // 400 details that carry the NF-e key grow to 444) names both.
     ArquivoRemessaTexto(const QString& caminho, int largura);
+    ArquivoRemessaTexto(const QString& caminho, std::initializer_list<int> larguras);
     ~ArquivoRemessaTexto();
     ArquivoRemessaTexto(const ArquivoRemessaTexto&) = delete;
     ArquivoRemessaTexto& operator=(const ArquivoRemessaTexto&) = delete;
@@ -136,7 +140,7 @@ public:
 
 private:
     QString caminho_;
-    int largura_;
+    std::vector<int> larguras_;
     std::unique_ptr<QFile> temporario_;
     int registros_ = 0;
     bool concluido_ = false;

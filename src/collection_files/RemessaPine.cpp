@@ -56,7 +56,7 @@ LayoutRegistro Detalhe(const QString& codigoEmpresa)
         {140, 142, Forma::Zeros,   Col("CODIGO_BANCO"), "CODIGO_BANCO"},
         {143, 147, Forma::Zeros,   Vazio()},
         {148, 149, Forma::Igual,   Fixo("01")},
-        {150, 150, Forma::Igual,   Se([](const LinhaRegistro& l) { return Trata(l.coluna("ACEITE_COBRANCA").left(1), kMaiusculas) == u"S"; },
+        {150, 150, Forma::Igual,   Se([](const LinhaRegistro& l) { return AplicaTrato(l.coluna("ACEITE_COBRANCA").left(1), kMaiusculas) == u"S"; },
                                       Fixo("A"), Fixo("N"))},
         {151, 156, Forma::Zeros,   Col("DATA_EMISSAO"), "DATA_EMISSAO"},
         {157, 158, Forma::Zeros,   Col("INSTRUCAO_1"), "INSTRUCAO_1"},

@@ -1,0 +1,26 @@
+// The remittance writers' exports (the return importers' unit declares the same message kinds
+// as the writers' contract, so the two stay in units of their own).
+#include "collection_files/EscritorCnab400.h"
+#include "collection_files/RemessaBanespa.h"
+#include "collection_files/RemessaBradesco.h"
+#include "collection_files/RemessaBrasil.h"
+#include "collection_files/RemessaHsbc.h"
+#include "collection_files/RemessaReal.h"
+#include "collection_files/RemessaRural.h"
+#include "platform/Exports.h"
+
+#define TULVA_EXPORT TULVA_DECLARE_EXPORT
+#include "Exports.inc"
+#undef TULVA_EXPORT
+
+using tulva::cob::GeracaoDoEscritor;
+
+// Writers take the address of the variable that holds the detail form's generation.
+void ex_gera_remessa_cobranca_bradesco(void* g) { tulva::cob::gera_remessa_cobranca_bradesco(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_athena(void* g) { tulva::cob::gera_remessa_cobranca_athena(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_sifra_bradesco(void* g) { tulva::cob::gera_remessa_cobranca_sifra_bradesco(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_brasil(void* g) { tulva::cob::gera_remessa_cobranca_brasil(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_hsbc(void* g) { tulva::cob::gera_remessa_cobranca_hsbc(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_rural(void* g) { tulva::cob::gera_remessa_cobranca_rural(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_real(void* g) { tulva::cob::gera_remessa_cobranca_real(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_banespa(void* g) { tulva::cob::gera_remessa_cobranca_banespa(GeracaoDoEscritor(g)); }
