@@ -97,4 +97,11 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
     if (!resto.isEmpty()) lista << resto;
 }
 
+bool ColunaVazia(const LinhaRegistro& linha, const QString& coluna) { return linha.coluna(coluna).isEmpty(); }
+
+Valor Aceite()
+{
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
+}
+
 } // namespace tulva::cob

@@ -66,6 +66,11 @@ double Numero(const LinhaRegistro& linha, const QString& coluna);
 // A column read as a whole number, as the flags and kinds are ("1", "02").
 long long Inteiro(const LinhaRegistro& linha, const QString& coluna);
 
+// Whether a column of the row is empty.
+bool ColunaVazia(const LinhaRegistro& linha, const QString& coluna);
+// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
+Valor Aceite();
+
 // Splits texto at every separador: each piece up to and including its separator trimmed, "*"
 // removed and kept when not empty; what follows the last separator is kept as it is. A text
 // without the separator is the one item. The list is cleared first.

@@ -12,7 +12,7 @@ bool RemessaItau(const LinhaRegistro& l) { return l.coluna("CODIGO_BANCO_REMESSA
 bool TituloBradesco(const LinhaRegistro& l) { return l.coluna("CODIGO_BANCO").trimmed().toInt() == 237; }
 // The wallet as the bank reads one position: "06" is not "6".
 bool Carteira6(const LinhaRegistro& l) { return l.coluna("CARTEIRA_IMPRESSAO") == u"6"; }
-bool ComMulta(const LinhaRegistro& l) { return NumeroColuna(l, "PORCENTAGEM_MULTA") > 0; }
+bool ComMulta(const LinhaRegistro& l) { return Numero(l, "PORCENTAGEM_MULTA") > 0; }
 bool ComSacador(const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALISTA").trimmed() == u"1"; }
 bool ComNota(const LinhaRegistro& l) { return !ColunaVazia(l, "NOTA_SAIDA"); }
 
@@ -147,16 +147,16 @@ const LayoutRegistro kTrailerV2 = Trailer(true);
 
 } // namespace
 
-void gera_remessa_cobranca_abc_brasil(GeracaoRemessa& r)
+void gera_remessa_cobranca_abc_brasil(const GeracaoRemessa& r)
 {
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheV1, linha); }, kTrailerV1);
 }
 
-void gera_remessa_cobranca_abc_brasilv2(GeracaoRemessa& r)
+void gera_remessa_cobranca_abc_brasilv2(const GeracaoRemessa& r)
 {
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalheV2, linha);

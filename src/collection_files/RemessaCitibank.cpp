@@ -91,9 +91,9 @@ const LayoutRegistro kTrailer("9", {
 
 } // namespace
 
-void gera_remessa_cobranca_citibank(GeracaoRemessa& r)
+void gera_remessa_cobranca_citibank(const GeracaoRemessa& r)
 {
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("CitiBank"));
+    TestaLayout(r, QStringLiteral("CitiBank"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

@@ -83,7 +83,7 @@ const LayoutRegistro kTrailer("9", {
 // The writer's own query. Under layout index 0 the generation opens it; under the others it
 // opens qryRemessaCNAB400 (other writers of bank 341 read that one), so the writer opens its
 // query itself on the remittance that query was opened for.
-platform::Dataset& ConsultaItau(GeracaoRemessa& r)
+platform::Dataset& ConsultaItau(const GeracaoRemessa& r)
 {
     if (r.indiceLayout == 0 && r.Q_ArquivoItau && r.Q_ArquivoItau->active()) return *r.Q_ArquivoItau;
     auto* cnab400 = dynamic_cast<platform::Query*>(r.qryRemessaCNAB400);
@@ -98,7 +98,7 @@ platform::Dataset& ConsultaItau(GeracaoRemessa& r)
 } // namespace
 
 // Writes this layout whatever the layout index.
-void gera_remessa_cobranca_itau(GeracaoRemessa& r)
+void gera_remessa_cobranca_itau(const GeracaoRemessa& r)
 {
     GravaCnab400(r.nome_arquivo, ConsultaItau(r), kHeader,
                  [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);

@@ -10,7 +10,7 @@ namespace {
 
 const Trato kNome = kSemAcentos | kMaiusculas;
 
-bool ComMulta(const LinhaRegistro& l) { return NumeroColuna(l, "PORCENTAGEM_MULTA") > 0; }
+bool ComMulta(const LinhaRegistro& l) { return Numero(l, "PORCENTAGEM_MULTA") > 0; }
 
 // The company's code at the bank, read once: its code when the account has one, else its
 // collection identification.
@@ -107,9 +107,9 @@ const LayoutRegistro kTrailer("9", {
 
 } // namespace
 
-void gera_remessa_cobranca_pine(GeracaoRemessa& r)
+void gera_remessa_cobranca_pine(const GeracaoRemessa& r)
 {
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("Pine S/A"));
+    TestaLayout(r, QStringLiteral("Pine S/A"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

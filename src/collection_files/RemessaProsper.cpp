@@ -74,9 +74,9 @@ const LayoutRegistro kTrailer("9", {
 
 } // namespace
 
-void gera_remessa_cobranca_prosper(GeracaoRemessa& r)
+void gera_remessa_cobranca_prosper(const GeracaoRemessa& r)
 {
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("Prosper"));
+    TestaLayout(r, QStringLiteral("Prosper"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

@@ -31,7 +31,7 @@ const LayoutRegistro kHeader("0", {
 // The daily interest arrives in cents; whatever its form, it goes as a whole number.
 QString MoraDiaria(const LinhaRegistro& l)
 {
-    return QString::number(std::llround(NumeroColuna(l, "VALOR_MORA_DIARIA")));
+    return QString::number(std::llround(Numero(l, "VALOR_MORA_DIARIA")));
 }
 
 const LayoutRegistro kDetalhe("1", {
@@ -83,10 +83,10 @@ const LayoutRegistro kTrailer("9", {
 
 } // namespace
 
-void gera_remessa_cobranca_voiter(GeracaoRemessa& r)
+void gera_remessa_cobranca_voiter(const GeracaoRemessa& r)
 {
     if (r.indiceLayout == 2) RecusaLayout(QStringLiteral("Layout \"CNAB444\" não disponível para o Banco Voiter."));
-    TestaLayoutCnab400(r.indiceLayout, QStringLiteral("Voiter"));
+    TestaLayout(r, QStringLiteral("Voiter"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

@@ -20,7 +20,7 @@ using namespace tulva;
 
 namespace {
 
-using Escritor = void (*)(cob::GeracaoRemessa&);
+using Escritor = void (*)(const cob::GeracaoRemessa&);
 
 class RemessaBancos : public ::testing::Test {
 protected:

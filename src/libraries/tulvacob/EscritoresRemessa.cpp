@@ -1,6 +1,7 @@
 // The remittance writers' exports (the return importers' unit declares the same message kinds
 // as the writers' contract, so the two stay in units of their own).
 #include "collection_files/EscritorCnab400.h"
+#include "collection_files/RemessaBancos400.h"
 #include "collection_files/RemessaBanespa.h"
 #include "collection_files/RemessaBradesco.h"
 #include "collection_files/RemessaBrasil.h"
@@ -24,3 +25,10 @@ void ex_gera_remessa_cobranca_hsbc(void* g) { tulva::cob::gera_remessa_cobranca_
 void ex_gera_remessa_cobranca_rural(void* g) { tulva::cob::gera_remessa_cobranca_rural(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_real(void* g) { tulva::cob::gera_remessa_cobranca_real(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_banespa(void* g) { tulva::cob::gera_remessa_cobranca_banespa(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_itau(void* g) { tulva::cob::gera_remessa_cobranca_itau(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_abc_brasil(void* g) { tulva::cob::gera_remessa_cobranca_abc_brasil(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_abc_brasilv2(void* g) { tulva::cob::gera_remessa_cobranca_abc_brasilv2(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_citibank(void* g) { tulva::cob::gera_remessa_cobranca_citibank(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_pine(void* g) { tulva::cob::gera_remessa_cobranca_pine(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_voiter(void* g) { tulva::cob::gera_remessa_cobranca_voiter(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_prosper(void* g) { tulva::cob::gera_remessa_cobranca_prosper(GeracaoDoEscritor(g)); }

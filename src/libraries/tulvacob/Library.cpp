@@ -1,7 +1,6 @@
 // Start-up and entry points of tulvacob.
 #include "collection_files/AbreFormulario.h"
 #include "collection_files/Biblioteca7.h"
-#include "collection_files/RemessaBancos400.h"
 #include "collection_files/RetornoCnab240.h"
 #include "collection_files/RetornoCobranca.h"
 #include "frame/MostraFormulario.h"
@@ -42,13 +41,3 @@ void ex_importa_retorno_cobranca_cnab240(void* formulario)
     tulva::cob::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
 }
 
-// Writers take the address of the variable that holds the remittance being generated.
-using tulva::cob::GeracaoDoEscritor;
-
-void ex_gera_remessa_cobranca_itau(void* g) { tulva::cob::gera_remessa_cobranca_itau(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_abc_brasil(void* g) { tulva::cob::gera_remessa_cobranca_abc_brasil(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_abc_brasilv2(void* g) { tulva::cob::gera_remessa_cobranca_abc_brasilv2(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_citibank(void* g) { tulva::cob::gera_remessa_cobranca_citibank(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_pine(void* g) { tulva::cob::gera_remessa_cobranca_pine(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_voiter(void* g) { tulva::cob::gera_remessa_cobranca_voiter(GeracaoDoEscritor(g)); }
-void ex_gera_remessa_cobranca_prosper(void* g) { tulva::cob::gera_remessa_cobranca_prosper(GeracaoDoEscritor(g)); }
