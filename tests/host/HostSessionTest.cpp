@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using tulva::test::TestDatabase;
 
@@ -52,6 +56,23 @@ TEST(Host, ReportsFailuresWithAnExitCode)
 
     const HostRun usage = RunHostProgram({});
     EXPECT_EQ(usage.code, 2);
+}
+
+TEST(Demo, TheBoletoRoadWritesAPdfWithTheTypeableLine)
+{
+    QTemporaryDir pasta;
+    QProcess demo;
+    demo.start(TULVA_DEMO, {"boleto", "--out", pasta.path()});
+    ASSERT_TRUE(demo.waitForFinished(120000));
+    const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+    EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    const QRegularExpressionMatch linha = QRegularExpression("typeable line: (\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14})").match(out);
+    EXPECT_TRUE(linha.hasMatch()) << out.toStdString();
+    const QStringList pdfs = QDir(pasta.path()).entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1) << out.toStdString();
+    QFile pdf(QDir(pasta.path()).filePath(pdfs[0]));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
 TEST(Host, LibraryPathOfABareName)
