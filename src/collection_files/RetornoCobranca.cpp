@@ -82,17 +82,6 @@ QString digitos(const QString& texto)
 
 } // namespace
 
-int ExibeMensagem(const QString& msg, TtipoMensagem tipoMensagem)
-{
-    switch (tipoMensagem) {
-    case TtipoMensagem::alerta: platform::Messages::advertencia(msg); return 1;
-    case TtipoMensagem::erro: platform::Messages::erro(msg); return 1;
-    case TtipoMensagem::confirmacao: return platform::Messages::confirmacao(msg) ? 6 : 7;
-    case TtipoMensagem::informacao: platform::Messages::informacao(msg); return 1;
-    }
-    return 0;
-}
-
 const QStringList& ColunasArquivoRetorno() { return kColunas; }
 
 ItemRetorno::ItemRetorno() { valores_.resize(kColunas.size()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection_files/ContratoRemessa.h" // TtipoMensagem, ExibeMensagem: one box routine for both roads
 #include "platform/Connection.h"
 #include "platform/Exports.h"
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace tulva::cob {
-
-// Kinds of ExibeMensagem, in the order the remittance side declares them too.
-enum class TtipoMensagem { alerta, erro, confirmacao, informacao };
-
-// The application box of the kind's title and icon; the button pressed (Yes 6, No 7, OK 1).
-int ExibeMensagem(const QString& msg, TtipoMensagem tipoMensagem);
 
 // The columns of TULVA_FIN.ARQUIVO_RETORNO an import fills, in the order they are written.
 const QStringList& ColunasArquivoRetorno();

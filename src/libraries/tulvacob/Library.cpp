@@ -1,6 +1,7 @@
 // Start-up and entry points of tulvacob.
 #include "collection_files/AbreFormulario.h"
 #include "collection_files/Biblioteca7.h"
+#include "collection_files/RemessaCnab240.h"
 #include "collection_files/RetornoCnab240.h"
 #include "collection_files/RetornoCobranca.h"
 #include "frame/MostraFormulario.h"
@@ -39,4 +40,10 @@ void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::MostraArquivoRetorno(m
 void ex_importa_retorno_cobranca_cnab240(void* formulario)
 {
     tulva::cob::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
+}
+
+// Writers take the address of the variable that holds the remittance being generated.
+void ex_gera_remessa_cobranca_cnab240(void* geracao)
+{
+    tulva::cob::gera_remessa_cobranca_cnab240(**static_cast<tulva::cob::GeracaoRemessa* const*>(geracao));
 }
