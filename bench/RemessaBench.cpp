@@ -91,8 +91,25 @@ void GeraRemessaCnab240(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
+// The remittance query alone (opened and read), to tell the database's share from the writer's.
+void AbreConsultaRemessa(benchmark::State& state)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    platform::Query remessa(db);
+    remessa.setSql(cob::SqlRemessaCNAB400());
+    for (auto _ : state) {
+        remessa.close();
+        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+        if (remessa.recordCount() != kTitulos) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
 } // namespace
 
+BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
