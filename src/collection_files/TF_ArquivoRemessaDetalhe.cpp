@@ -538,6 +538,31 @@ bool TF_ArquivoRemessaDetalhe::ValidaEspecieHomologada()
     return true;
 }
 
+namespace {
+
+// A copy of the rows as texts, the named columns turned from numbers into cents ("12.5" gives
+// "1250"); a value already in digits stays as it is.
+void CopiaEmCentavos(platform::Dataset& origem, platform::MemDataset& destino, const QStringList& colunas)
+{
+    for (int i = 0; i < origem.fieldCount(); ++i) destino.addField(origem.field(i).name(), platform::FieldType::String);
+    destino.open();
+    for (origem.first(); !origem.eof(); origem.next()) {
+        destino.append();
+        for (int i = 0; i < origem.fieldCount(); ++i) {
+            const platform::Field& campo = origem.field(i);
+            QString valor = campo.isNull() ? QString() : campo.asString().trimmed();
+            if (colunas.contains(campo.name(), Qt::CaseInsensitive) && (valor.contains(u'.') || valor.contains(u',')))
+                valor = QString::number(qRound64(QString(valor).replace(u',', u'.').toDouble() * 100));
+            destino.field(i).setAsString(valor);
+        }
+        destino.post();
+    }
+    origem.first();
+    destino.first();
+}
+
+} // namespace
+
 // Accounts set to the collection component: the component of the original installations is
 // not available here, so its place is taken by our own writers, chosen by the account's layout.
 bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
@@ -548,11 +573,21 @@ bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
     bool gerado = false;
     try {
         if (layout == u"FEBRABAN240") {
+            // For these accounts the query gives amounts as plain numbers (the component took
+            // them so); the writer takes digit strings with two implied decimals.
+            platform::MemDataset valores;
+            CopiaEmCentavos(*qryRemessaCNAB400, valores,
+                            {QStringLiteral("VALOR"), QStringLiteral("VALOR_DESCONTO"), QStringLiteral("VALOR_ABATIMENTO"),
+                             QStringLiteral("VALOR_MORA_DIARIA"), QStringLiteral("PORCENTAGEM_MORA_MES"),
+                             QStringLiteral("PORCENTAGEM_MULTA_2C")});
+            componente.qryRemessaCNAB400 = &valores;
             gera_remessa_cobranca_cnab240(componente);
             gerado = QFileInfo(componente.nome_arquivo).isFile();
         }
-    } catch (const RemessaRecusada&) {
-        gerado = false;
+    } catch (const RemessaRecusada& recusa) {
+        // The reason is the user's to read: a value that does not fit names its field and row.
+        ExibeMensagem(QString::fromUtf8(recusa.what()), TtipoMensagem::erro);
+        return false;
     }
     if (!gerado) {
         ExibeMensagem(QStringLiteral("Não foi possível gerar o arquivo de remessa!"), TtipoMensagem::erro);

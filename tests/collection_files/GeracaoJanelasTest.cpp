@@ -147,4 +147,38 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
     EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull());
 }
 
+// Accounts set to the collection component are written by our own layer: FEBRABAN 240 through
+// the FEBRABAN writer; a layout the layer does not make is the component's failure.
+TEST_F(GeracaoJanelas, ComponentAccountsAreWrittenByTheEngineLayer)
+{
+    struct Caso {
+        const char* layout;
+        bool gerado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"FEBRABAN240", true, "Processo de Geração do Arquivo concluído!"},
+        {"CNAB400", false, "Não foi possível gerar o arquivo de remessa!"},
+    };
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 1, remessa_cobranca_eletronica = NULL "
+                                   "WHERE sequencial_conta_corrente = 102"));
+    for (const Caso& c : casos) {
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.remessa SET data_envio = NULL, nome_arquivo = NULL WHERE sequencial_remessa = 801"));
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = NULL WHERE sequencial_conta_corrente = 102"));
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = :l WHERE codigo_banco = 1"),
+                        {{QStringLiteral("l"), QString::fromLatin1(c.layout)}});
+        const QString caminho = pasta.filePath(QStringLiteral("CBX.REM"));
+        QFile::remove(caminho);
+        test::ScriptedUi ui;
+        ui.saveAs(caminho);
+        gera(ui);
+        EXPECT_TRUE(ui.texts().contains(QString::fromUtf8(c.mensagem))) << c.layout << ": " << ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(test::Registros(test::LeArquivo(caminho)).size(), c.gerado ? 10 : 0) << c.layout;
+        EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull(),
+                  !c.gerado) << c.layout;
+    }
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = NULL WHERE codigo_banco = 1"));
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 102"));
+}
+
 } // namespace
