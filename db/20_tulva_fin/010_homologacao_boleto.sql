@@ -17,3 +17,31 @@ CREATE TABLE tulva_fin.homologacao_boleto (
   CONSTRAINT homologacao_boleto_par UNIQUE (sequencial_conta_corrente, id_especie_cobranca)
 );
 CREATE SEQUENCE tulva_fin.sq_homologacao_boleto;
+
+-- Divergences found by a remittance's homologation check. Each check takes its own number
+-- (id_verificacao), writes its rows under it and reads and removes only those, so two
+-- generations running at once never see or erase each other's divergences.
+CREATE SEQUENCE tulva_fin.sq_verificacao_homologacao;
+CREATE TABLE tulva_fin.divergencia_homologacao_boleto (
+  id_verificacao            numeric NOT NULL,
+  sequencial_conta_corrente numeric,
+  id_especie_cobranca       numeric,
+  sequencial_titulo_receber numeric,
+  campo_alterado            varchar(200),
+  valor_antigo              text,
+  valor_novo                text
+);
+CREATE INDEX divergencia_homologacao_verificacao ON tulva_fin.divergencia_homologacao_boleto (id_verificacao);
+
+-- Every key stored while a pair is in homologation.
+CREATE SEQUENCE tulva_fin.sq_historico_homologacao;
+CREATE TABLE tulva_fin.historico_homologacao (
+  id_historico_homologacao  numeric PRIMARY KEY,
+  sequencial_conta_corrente numeric,
+  id_especie_cobranca       numeric,
+  tipo                      varchar(1),
+  sequencial_titulo_receber numeric,
+  sequencial_remessa        numeric,
+  usuario                   varchar(128),
+  data                      timestamp(0)
+);

@@ -1,5 +1,10 @@
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 
+#include "collection_files/GeracaoArquivo.h"
+#include "collection_files/HomologacaoRemessa.h"
+#include "collection_files/RemessaCnab240.h"
+#include "collection_files/TF_ArquivoRemessaDetalheArquivo.h"
+
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/Remessas.h"
 #include "collection_files/Rotinas7.h"
@@ -24,6 +29,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -253,6 +259,7 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     connect(b_Adiciona, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_AdicionaClick(); }); });
     connect(b_Exclui, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_ExcluiClick(); }); });
     connect(b_remove, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_removeClick(); }); });
+    connect(b_Enviar, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_EnviarClick(); }); });
     connect(b_cancela, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_cancelaClick(); }); });
     connect(B_SelecionarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(0, 1); });
     connect(B_DesmarcarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(1, 0); });
@@ -478,6 +485,273 @@ void TF_ArquivoRemessaDetalhe::InverteSelecaoTitulos()
     }
     d.first();
     d.enableControls();
+}
+
+
+void TF_ArquivoRemessaDetalhe::marcaAdvertencia(double instrucao)
+{
+    platform::Dataset& d = *CDS_InstrucaoTitulo;
+    for (d.first(); !d.eof(); d.next())
+        if (d.field(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).asFloat() == instrucao) {
+            d.edit();
+            d.field(QStringLiteral("SITUACAO")).setValue(QStringLiteral("Advertência"));
+            d.post();
+            return;
+        }
+}
+
+bool TF_ArquivoRemessaDetalhe::ValidaInstrucoesBanco(int codigoBanco)
+{
+    const auto r = banco().exec(QStringLiteral(R"(
+        SELECT it.sequencial_instrucao_receber, ic.codigo_instrucao_cobranca || '-' || ic.descricao AS instrucao_desc
+          FROM tulva_fin.instrucao_titulo it
+          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = it.sequencial_titulo_receber
+          JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
+         WHERE it.sequencial_remessa = :SEQUENCIAL_REMESSA
+           AND NOT EXISTS (SELECT 1 FROM tulva_fin.instrucao_banco ib
+                            WHERE ib.codigo_banco = :CODIGO_BANCO
+                              AND ib.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca)
+         ORDER BY ic.codigo_instrucao_cobranca)"),
+        {{QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa()}, {QStringLiteral("CODIGO_BANCO"), codigoBanco}});
+    if (r.rowCount() == 0) return true;
+    QStringList tipos;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        marcaAdvertencia(r.value(i, "sequencial_instrucao_receber").toDouble());
+        const QString tipo = texto(r.value(i, "instrucao_desc"));
+        if (!tipos.contains(tipo)) tipos.append(tipo);
+    }
+    platform::Messages::advertencia(QStringLiteral("Atenção Existem Instruções de De/Para não parametrizadas no Cadastro de "
+                                                   "Instrução de Cobrança para o Banco %1. Por favor verifique!\r%2")
+                                        .arg(codigoBanco)
+                                        .arg(tipos.join(u'\r')));
+    return false;
+}
+
+bool TF_ArquivoRemessaDetalhe::ValidaEspecieHomologada()
+{
+    const auto r = banco().exec(QStringLiteral(R"(
+        SELECT coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente) AS conta, t.id_especie_cobranca,
+               it.sequencial_instrucao_receber, e.descricao,
+               EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto h
+                        WHERE h.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente)
+                          AND h.id_especie_cobranca = t.id_especie_cobranca) AS homologada
+          FROM tulva_fin.instrucao_titulo it
+          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = it.sequencial_titulo_receber
+          LEFT JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+         WHERE it.sequencial_remessa = :SEQUENCIAL_REMESSA
+           AND coalesce(t.homologacao, 0) = 0
+         ORDER BY t.id_especie_cobranca)"),
+        {{QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa()}});
+    QStringList especies;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        if (r.value(i, "homologada").toBool()) continue;
+        marcaAdvertencia(r.value(i, "sequencial_instrucao_receber").toDouble());
+        const QString especie = texto(r.value(i, "id_especie_cobranca")) + QStringLiteral(" - ") + texto(r.value(i, "descricao"));
+        if (!especies.contains(especie)) especies.append(especie);
+    }
+    if (especies.isEmpty()) return false;
+    platform::Messages::advertencia(
+        QStringLiteral("Não foi possível Gerar a Remessa porque ela contém títulos da Espécie de Cobrança \r%1,\r"
+                       "não homologada para esta Conta Corrente! Por favor, exclua os títulos destacados em vermelho ou verifique\r"
+                       "os Parametros de Cobrança!").arg(especies.join(u'\r')));
+    return true;
+}
+
+namespace {
+
+// A copy of the rows as texts, the named columns turned from numbers into cents ("12.5" gives
+// "1250"); a value already in digits stays as it is.
+void CopiaEmCentavos(platform::Dataset& origem, platform::MemDataset& destino, const QStringList& colunas)
+{
+    for (int i = 0; i < origem.fieldCount(); ++i) destino.addField(origem.field(i).name(), platform::FieldType::String);
+    destino.open();
+    for (origem.first(); !origem.eof(); origem.next()) {
+        destino.append();
+        for (int i = 0; i < origem.fieldCount(); ++i) {
+            const platform::Field& campo = origem.field(i);
+            QString valor = campo.isNull() ? QString() : campo.asString().trimmed();
+            if (colunas.contains(campo.name(), Qt::CaseInsensitive) && (valor.contains(u'.') || valor.contains(u',')))
+                valor = QString::number(qRound64(QString(valor).replace(u',', u'.').toDouble() * 100));
+            destino.field(i).setAsString(valor);
+        }
+        destino.post();
+    }
+    origem.first();
+    destino.first();
+}
+
+} // namespace
+
+// Accounts set to the collection component: the component of the original installations is
+// not available here, so its place is taken by our own writers, chosen by the account's layout.
+bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
+{
+    const QString layout = texto(Q_Banco->field(QStringLiteral("LAYOUT_ARQUIVO_REMESSA")).value()).trimmed().toUpper();
+    GeracaoRemessa componente = Geracao;
+    componente.indiceLayout = 0;
+    bool gerado = false;
+    try {
+        if (layout == u"FEBRABAN240") {
+            // For these accounts the query gives amounts as plain numbers (the component took
+            // them so); the writer takes digit strings with two implied decimals.
+            platform::MemDataset valores;
+            CopiaEmCentavos(*qryRemessaCNAB400, valores,
+                            {QStringLiteral("VALOR"), QStringLiteral("VALOR_DESCONTO"), QStringLiteral("VALOR_ABATIMENTO"),
+                             QStringLiteral("VALOR_MORA_DIARIA"), QStringLiteral("PORCENTAGEM_MORA_MES"),
+                             QStringLiteral("PORCENTAGEM_MULTA_2C")});
+            componente.qryRemessaCNAB400 = &valores;
+            gera_remessa_cobranca_cnab240(componente);
+            gerado = QFileInfo(componente.nome_arquivo).isFile();
+        }
+    } catch (const RemessaRecusada& recusa) {
+        // The reason is the user's to read: a value that does not fit names its field and row.
+        ExibeMensagem(QString::fromUtf8(recusa.what()), TtipoMensagem::erro);
+        return false;
+    }
+    if (!gerado) {
+        ExibeMensagem(QStringLiteral("Não foi possível gerar o arquivo de remessa!"), TtipoMensagem::erro);
+        return false;
+    }
+    ExibeMensagem(QStringLiteral("Processo de Geração do Arquivo concluído!"), TtipoMensagem::informacao);
+    return true;
+}
+
+// The folder a save dialog chose becomes the company's and the account's remittance folder;
+// it changes settings every later generation uses, so the user is told and asked first.
+bool TF_ArquivoRemessaDetalhe::confirmaPastaRemessa(const QString& pasta)
+{
+    return platform::Messages::confirmacao(
+        QStringLiteral("A pasta de remessa da empresa e da conta corrente passará a ser \"%1\". Confirma a alteração?").arg(pasta));
+}
+
+void TF_ArquivoRemessaDetalhe::b_EnviarClick()
+{
+    platform::ClientDataset& remessa = *console_->Main_CDS;
+    const double chave = remessa.field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat();
+    const int codigoBanco = remessa.field(QStringLiteral("CODIGO_BANCO")).asString().trimmed().toInt();
+    const double conta = remessa.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat();
+    const double empresa = remessa.field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    if (!ValidaInstrucoesBanco(codigoBanco)) return;
+    if (ValidaEspecieHomologada()) return;
+    const QDate dataRemessa = remessa.field(QStringLiteral("DATA")).asDateTime().date();
+    LBL_AvisoRemessa->show();
+    LBL_AvisoRemessa->repaint();
+
+    Q_Parametros->close();
+    Q_Parametros->bind(QStringLiteral("EMPRESA"), console_->EmpresaSelecionada()).open();
+    Q_Banco->close();
+    Q_Banco->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco).bind(QStringLiteral("SEQUENCIAL_CONTA"), conta).open();
+
+    const auto fecha = [&] {
+        LBL_AvisoRemessa->hide();
+        AtualizaBotoes();
+        GravaTipoRemessaTitulos(Global_Library->DBXConnection, chave, conta);
+    };
+    const QString tipoRemessa = BuscaTipoRemessa(banco(), conta);
+    if (tipoRemessa == u"PM" || tipoRemessa == u"PA") {
+        platform::Messages::advertencia(QStringLiteral("O envio de remessas pela API de boletos não está disponível nesta versão "
+                                                       "da biblioteca. Nenhum arquivo foi enviado."));
+        fecha();
+        return;
+    }
+
+    Geracao.indiceLayout = indiceLayout();
+    platform::Query* consulta = qryRemessaCNAB400;
+    if (codigoBanco == 341 && Geracao.indiceLayout == 0) consulta = Q_ArquivoItau;
+    else if (codigoBanco == 356) consulta = Q_ArquivoReal;
+    consulta->close();
+    consulta->bind(QStringLiteral("SEQUENCIAL_REMESSA"), chave);
+    if (consulta == qryRemessaCNAB400) consulta->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco);
+    consulta->open();
+    // A remittance without rows would give a file of headers only, recorded as sent.
+    if (consulta->isEmpty()) {
+        ExibeMensagem(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."), TtipoMensagem::erro);
+        fecha();
+        return;
+    }
+    const platform::Field* componenteCampo = consulta->findField(QStringLiteral("UTILIZA_COBREBEMX"));
+    const bool componente = componenteCampo && componenteCampo->asFloat() != 0;
+
+    const QString pastaEmpresa = texto(Q_Parametros->isEmpty() ? QVariant() : Q_Parametros->field(QStringLiteral("DIRETORIO_REMESSA")).value());
+    NomeRemessa n;
+    n.nomeArquivo = texto(remessa.field(QStringLiteral("NOME_ARQUIVO")).value());
+    n.identificador = texto(remessa.field(QStringLiteral("IDENTIFICADOR_REMESSA")).value());
+    n.identificadorSemExt = texto(remessa.field(QStringLiteral("IDENTIFICADOR_REMESSA_SEM_EXT")).value());
+    if (!Q_Banco->isEmpty()) {
+        n.prefixo = texto(Q_Banco->field(QStringLiteral("PREFIXO_REMESSA")).value());
+        n.prefixoSemPonto = texto(Q_Banco->field(QStringLiteral("PREFIXO_REMESSA_SEM_PONTO")).value());
+        n.extensao = texto(Q_Banco->field(QStringLiteral("EXTENSAO_REMESSA")).value());
+        n.ignorarPrefixo = Q_Banco->field(QStringLiteral("IGNORAR_PREFIXO_REMESSA")).asFloat() != 0;
+        n.ignorarExtensao = Q_Banco->field(QStringLiteral("IGNORAR_EXTENSAO_REMESSA")).asFloat() != 0;
+    }
+    n.data = dataRemessa;
+    n.numerador = QuantidadeRemessasDia(banco(), chave);
+    QString proposto = NomeArquivoProposto(n);
+
+    const QString pastaConta = DiretorioRemessaConta(banco(), conta);
+    bool confirmado = false;
+    if (!pastaConta.isEmpty()) {
+        TF_ArquivoRemessaDetalheArquivo dialogo(this);
+        dialogo.fDiretorioArquivo = pastaConta;
+        dialogo.fNomeArquivo = proposto;
+        confirmado = platform::Dialogs::exec(dialogo) == QDialog::Accepted;
+        proposto = dialogo.fNomeArquivo;
+        nome_arquivo = MontaCaminhoArquivo(pastaConta, proposto);
+    } else {
+        const QString escolhido = platform::Dialogs::saveFileName(this, QStringLiteral("Salvar Arquivo de Remessa"),
+                                                                  QDir(pastaEmpresa).filePath(proposto), QString());
+        if (!escolhido.isEmpty()) {
+            if (!NomeArquivoAceito(QFileInfo(escolhido).fileName())) {
+                platform::Messages::advertencia(kNomeArquivoRecusado);
+                fecha();
+                return;
+            }
+            nome_arquivo = escolhido;
+            confirmado = true;
+        }
+    }
+    if (nome_arquivo.isEmpty()) {
+        platform::Messages::advertencia(QStringLiteral("Diretório Inválido! Por favor Verifique no Cadastro de Conta Corrente"));
+        return;
+    }
+    if (confirmado) {
+        Geracao.nome_arquivo = nome_arquivo;
+        bool gerado = false;
+        if (componente) {
+            gerado = GeraRemessaCobreBemX();
+        } else {
+            if (consulta == qryRemessaCNAB400) {
+                VerificacaoHomologacao verificacao(banco());
+                verificacao.Valida(*qryRemessaCNAB400, *Q_Banco);
+                if (verificacao.ExisteDivergenciaHomologacao()) {
+                    ExibeMensagem(QStringLiteral("Chave inválida! Não é possível gerar a remessa porque a parametrização "
+                                                 "homologada foi alterada!"), TtipoMensagem::erro);
+                    verificacao.LimpaDivergenciaHomologacao();
+                    fecha();
+                    return;
+                }
+            }
+            gerado = ExecutaRotinaRemessa(Geracao);
+        }
+        if (!gerado) {
+            fecha();
+            return;
+        }
+        if (remessa.state() != platform::DatasetState::Edit) remessa.edit();
+        remessa.field(QStringLiteral("NOME_ARQUIVO")).setValue(nome_arquivo);
+        remessa.field(QStringLiteral("USUARIO")).setValue(frame::UsuarioBanco(banco()));
+        remessa.field(QStringLiteral("DATA_ENVIO")).setValue(QDate::currentDate());
+        remessa.post();
+        remessa.applyUpdates(-1);
+        if (pastaConta.isEmpty()) {
+            const QString pasta = QFileInfo(nome_arquivo).absolutePath();
+            if (confirmaPastaRemessa(pasta)) GravaDiretoriosRemessa(banco(), empresa, conta, pasta);
+        }
+        fecha();
+        close();
+        return;
+    }
+    fecha();
 }
 
 bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)

@@ -82,6 +82,7 @@ public:
     void b_ExcluiClick();
     void b_removeClick();
     void b_cancelaClick();
+    void b_EnviarClick();
     void DBT_ArquivoClick();
     void EvMostraErrosRemessa();
     void MarcaSelecaoTitulos(int de, int para);
@@ -94,6 +95,12 @@ protected:
 
 private:
     void reabreInstrucoes();
+    bool ValidaInstrucoesBanco(int codigoBanco);
+    bool ValidaEspecieHomologada();
+    void marcaAdvertencia(double instrucao);
+    bool GeraRemessaCobreBemX();
+    bool confirmaPastaRemessa(const QString& pasta);
+    QString nome_arquivo;
     void defineLayout();
 
     QPointer<TF_ArquivoRemessa> console_;

@@ -2,6 +2,7 @@
 // as the writers' contract, so the two stay in units of their own).
 #include "collection_files/EscritorCnab400.h"
 #include "collection_files/RemessaBancos400.h"
+#include "collection_files/RemessaCnab240.h"
 #include "collection_files/RemessaBanespa.h"
 #include "collection_files/RemessaBradesco.h"
 #include "collection_files/RemessaBrasil.h"
@@ -32,3 +33,4 @@ void ex_gera_remessa_cobranca_citibank(void* g) { tulva::cob::gera_remessa_cobra
 void ex_gera_remessa_cobranca_pine(void* g) { tulva::cob::gera_remessa_cobranca_pine(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_voiter(void* g) { tulva::cob::gera_remessa_cobranca_voiter(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_prosper(void* g) { tulva::cob::gera_remessa_cobranca_prosper(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_cnab240(void* g) { tulva::cob::gera_remessa_cobranca_cnab240(GeracaoDoEscritor(g)); }

@@ -1,0 +1,135 @@
+// A FEBRABAN 240 remittance of 33,333 titles generated from the database (the remittance query
+// opened, every record built and the file written) beside psql's COPY of the same title rows,
+// in the same run. Run it with bench/run-remessa, which makes a private cluster for it.
+#include "RemessaFixture.h"
+#include "collection_files/ConsultasRemessa.h"
+#include "collection_files/ContratoRemessa.h"
+#include "collection_files/RemessaCnab240.h"
+#include "frame/Sessao.h"
+#include "platform/Database.h"
+#include "platform/GuiEnvironment.h"
+#include "platform/Query.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace tulva;
+
+namespace {
+
+// The most one batch holds: the record number in the batch has 5 digits and each title takes
+// three records (P, Q, R), so 33,333 titles give 99,999. A larger remittance is refused by the
+// writer rather than numbered wrongly.
+constexpr int kTitulos = 33333;
+constexpr int kRemessa = 9000;
+QTemporaryDir* gDir = nullptr;
+
+void psql(const QString& command)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                     // The owner reads the rows: the application login reaches the schemas only through its session role.
+                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), command});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
+}
+
+void setUp()
+{
+    auto banco = test::SessaoRemessa();
+    test::CriaCadastrosRemessa(*banco);
+    test::ExecutaScript(*banco, QStringLiteral(R"(
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) VALUES (1, 1, '01');
+      INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data, numero_remessa)
+      VALUES (9000, 1, 1, 102, '2026-03-05 08:30', 1);
+      INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, parcela,
+               codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria, desconto,
+               codigo_banco, sequencial_conta_corrente, sequencial_especie_titulo, id_especie_cobranca, codigo_indice, homologacao)
+      SELECT g, 1, 1, 'T' || g, 1, 1 + g % 2, '2026-03-01', '2026-04-01', '2026-04-01', 100 + g % 1000, 2, 0.1, 0, 1, 102, 1, 1, 1, 1
+        FROM generate_series(100001, 133333) g;
+      INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
+                                              data, usuario, sequencial_remessa, situacao_aprovacao)
+      SELECT g, g, 1, '2026-03-02 10:00', 'TESTE', 9000, 'A' FROM generate_series(100001, 133333) g;
+      ANALYZE;
+    )"));
+}
+
+// The title rows of the remittance, as the database hands them out at its fastest.
+void PsqlCopyTitulos(benchmark::State& state)
+{
+    for (auto _ : state)
+        psql(QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t JOIN tulva_fin.instrucao_titulo i "
+                            "ON i.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE i.sequencial_remessa = %1) TO STDOUT")
+                 .arg(kRemessa));
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+void GeraRemessaCnab240(benchmark::State& state)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    platform::Query remessa(db);
+    remessa.setSql(cob::SqlRemessaCNAB400());
+    cob::GeracaoRemessa geracao;
+    geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
+    geracao.indiceLayout = 0;
+    geracao.qryRemessaCNAB400 = &remessa;
+    for (auto _ : state) {
+        remessa.close();
+        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+        cob::gera_remessa_cobranca_cnab240(geracao);
+        if (QFile(geracao.nome_arquivo).size() != qint64(kTitulos * 3 + 4) * 242) state.SkipWithError("wrong file size");
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// The remittance query alone (opened and read), to tell the database's share from the writer's.
+void AbreConsultaRemessa(benchmark::State& state)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    platform::Query remessa(db);
+    remessa.setSql(cob::SqlRemessaCNAB400());
+    for (auto _ : state) {
+        remessa.close();
+        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+        if (remessa.recordCount() != kTitulos) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+} // namespace
+
+BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    platform::PrepareGuiEnvironment();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    gDir = &dir;
+    test::TestDatabase::instance().create();
+    int rc = 0;
+    try {
+        setUp();
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        rc = 1;
+    }
+    test::TestDatabase::instance().drop();
+    benchmark::Shutdown();
+    return rc;
+}

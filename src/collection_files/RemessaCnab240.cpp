@@ -1,0 +1,376 @@
+#include "collection_files/RemessaCnab240.h"
+
+#include "collection_files/ContratoRemessa.h"
+#include "platform/Dataset.h"
+
+namespace tulva::cob {
+
+namespace {
+
+using F = Forma;
+const QString B = QStringLiteral(" ");
+
+// A number as the query delivers it (a decimal comma is taken too); an empty text is 0.
+double numero(const LinhaRegistro& l, const QString& coluna)
+{
+    return l.coluna(coluna).trimmed().replace(u',', u'.').toDouble();
+}
+
+Valor Se(std::function<bool(const LinhaRegistro&)> condicao, QString sim, QString nao)
+{
+    return Calc([condicao = std::move(condicao), sim, nao](const LinhaRegistro& l) { return condicao(l) ? sim : nao; });
+}
+
+Valor SegundoCaracter(const QString& coluna)
+{
+    return Calc([coluna](const LinhaRegistro& l) { return l.coluna(coluna).mid(1, 1); });
+}
+
+const Trato kNome = kSemAcentos | kMaiusculas;
+
+void acrescenta(std::vector<Campo>& campos, std::initializer_list<Campo> novos) { campos.insert(campos.end(), novos); }
+
+// The 20 positions that identify the company from inicio: its agreement code under layout
+// index 1; its agency and account (19 positions) and the closing character under index 0.
+void identificacao(std::vector<Campo>& c, int inicio, int banco, int indice, const QString& ultimo)
+{
+    const int i = inicio;
+    if (indice == 1) {
+        acrescenta(c, {{i, i + 19, F::Zeros, Col(QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")), QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")}});
+        return;
+    }
+    if (banco == 341) {
+        acrescenta(c, {
+            {i, i, F::Igual, Fixo(QStringLiteral("0"))},
+            {i + 1, i + 4, F::Zeros, Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(4)), QStringLiteral("PREFIXO_AGENCIA")},
+            {i + 5, i + 5, F::Brancos, Vazio()},
+            {i + 6, i + 12, F::Igual, Fixo(QStringLiteral("0000000"))},
+            {i + 13, i + 17, F::Zeros, Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(5)), QStringLiteral("CONTA_CORRENTE")},
+            {i + 18, i + 18, F::Brancos, Vazio()},
+        });
+    } else {
+        acrescenta(c, {
+            {i, i + 4, F::Zeros, Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(5)), QStringLiteral("PREFIXO_AGENCIA")},
+            {i + 5, i + 5, F::Brancos, Col(QStringLiteral("DIGITO_AGENCIA"), Primeiros(1) | kMaiusculas)},
+            {i + 6, i + 17, F::Zeros, Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(12)), QStringLiteral("CONTA_CORRENTE")},
+            {i + 18, i + 18, F::Brancos, Col(QStringLiteral("DIGITO_CONTA_CORRENTE"), Primeiros(1))},
+        });
+    }
+    acrescenta(c, {{i + 19, i + 19, F::Igual, Fixo(ultimo)}});
+}
+
+// The agreement code (20 positions), blank for the banks that identify by account only.
+Campo convenio(int inicio, int banco)
+{
+    if (banco == 756 || banco == 341) return {inicio, inicio + 19, F::Brancos, Vazio()};
+    return {inicio, inicio + 19, F::Brancos, Col(QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")), QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")};
+}
+
+// Positions 1-17 of a segment: bank, batch, record type 3, the number in the batch, the segment.
+void inicioSegmento(std::vector<Campo>& c, const QString& segmento)
+{
+    acrescenta(c, {
+        {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
+        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {8, 8, F::Igual, Fixo(QStringLiteral("3"))},
+        {9, 13, F::Zeros, Sequencia()},
+        {14, 14, F::Igual, Fixo(segmento)},
+        {15, 15, F::Brancos, Vazio()},
+        {16, 17, F::Zeros, Col(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")), QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")},
+    });
+}
+
+LayoutRegistro headerArquivo(int banco, int indice)
+{
+    std::vector<Campo> c{
+        {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
+        {4, 7, F::Igual, Fixo(QStringLiteral("0000"))},
+        {8, 8, F::Igual, Fixo(QStringLiteral("0"))},
+        {9, 17, F::Brancos, Vazio()},
+        {18, 18, F::Zeros, SegundoCaracter(QStringLiteral("TIPO_INSCRICAO_EMPRESA"))},
+        {19, 32, F::Zeros, Col(QStringLiteral("INSCRICAO_EMPRESA")), QStringLiteral("INSCRICAO_EMPRESA")},
+        convenio(33, banco),
+    };
+    identificacao(c, 53, banco, indice, QStringLiteral("0"));
+    acrescenta(c, {
+        {73, 102, F::Brancos, Col(QStringLiteral("NOME_EMPRESA"), Primeiros(30) | kNome)},
+        {103, 132, F::Brancos, Col(QStringLiteral("NOME_BANCO_REMESSA"), Primeiros(30) | kNome)},
+        {133, 142, F::Brancos, Vazio()},
+        {143, 143, F::Igual, Fixo(QStringLiteral("1"))},
+        {144, 157, F::Zeros, Col(QStringLiteral("DATA_HORA_REMESSA_240")), QStringLiteral("DATA_HORA_REMESSA_240")},
+        {158, 163, F::Zeros, Col(QStringLiteral("NUMERO_REMESSA")), QStringLiteral("NUMERO_REMESSA")},
+        {164, 166, F::Zeros, Col(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO")), QStringLiteral("VERSAO_LEIAUTE_ARQUIVO")},
+        {167, 171, F::Zeros, Col(QStringLiteral("DENSIDADE_GRAVACAO")), QStringLiteral("DENSIDADE_GRAVACAO")},
+    });
+    if (banco == 341)
+        acrescenta(c, {{172, 225, F::Brancos, Vazio()}, {226, 228, F::Igual, Fixo(QStringLiteral("000"))}, {229, 240, F::Brancos, Vazio()}});
+    else
+        acrescenta(c, {{172, 240, F::Brancos, Vazio()}});
+    return LayoutRegistro(QStringLiteral("header de arquivo"), std::move(c));
+}
+
+LayoutRegistro headerLote(int banco, int indice)
+{
+    std::vector<Campo> c{
+        {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
+        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {8, 8, F::Igual, Fixo(QStringLiteral("1"))},
+        {9, 9, F::Igual, Fixo(QStringLiteral("R"))},
+        {10, 11, F::Igual, Fixo(QStringLiteral("01"))},
+        {12, 13, F::Igual, Fixo(banco == 341 ? QStringLiteral("00") : QStringLiteral("  "))},
+        {14, 16, F::Zeros, Col(QStringLiteral("VERSAO_LEIAUTE_LOTE")), QStringLiteral("VERSAO_LEIAUTE_LOTE")},
+        {17, 17, F::Brancos, Vazio()},
+        {18, 18, F::Zeros, SegundoCaracter(QStringLiteral("TIPO_INSCRICAO_EMPRESA"))},
+        {19, 33, F::Zeros, Col(QStringLiteral("INSCRICAO_EMPRESA")), QStringLiteral("INSCRICAO_EMPRESA")},
+        convenio(34, banco),
+    };
+    identificacao(c, 54, banco, indice, B);
+    acrescenta(c, {
+        {74, 103, F::Brancos, Col(QStringLiteral("NOME_EMPRESA"), Primeiros(30) | kNome)},
+        {104, 183, F::Brancos, Vazio()}, // messages 1 and 2
+        {184, 191, F::Zeros, Col(QStringLiteral("NUMERO_REMESSA")), QStringLiteral("NUMERO_REMESSA")},
+        {192, 199, F::Zeros, Col(QStringLiteral("DATA_REMESSA_240")), QStringLiteral("DATA_REMESSA_240")},
+        {200, 207, F::Igual, Fixo(QStringLiteral("00000000"))},
+        {208, 240, F::Brancos, Vazio()},
+    });
+    return LayoutRegistro(QStringLiteral("header de lote"), std::move(c));
+}
+
+LayoutRegistro segmentoP(int banco, int indice)
+{
+    std::vector<Campo> c;
+    inicioSegmento(c, QStringLiteral("P"));
+    identificacao(c, 18, banco, indice, B);
+    if (banco == 756) {
+        acrescenta(c, {
+            {38, 47, F::Zeros, Col(QStringLiteral("NOSSO_NUMERO"), Primeiros(10) | kMaiusculas), QStringLiteral("NOSSO_NUMERO")},
+            {48, 49, F::Igual, Fixo(QStringLiteral("01"))},
+            {50, 51, F::Igual, Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("TIPO_COBRANCA")) == 1; },
+                                  QStringLiteral("03"), QStringLiteral("01"))},
+            {52, 52, F::Igual, Fixo(QStringLiteral("4"))},
+            {53, 57, F::Brancos, Vazio()},
+        });
+    } else if (banco == 1 && indice == 0) {
+        acrescenta(c, {{38, 57, F::Brancos, Col(QStringLiteral("NOSSO_NUMERO"), Primeiros(17) | kMaiusculas)}});
+    } else {
+        // The frame gives these banks no title number here; the positions are kept blank so
+        // the record keeps its 240 positions.
+        acrescenta(c, {{38, 57, F::Brancos, Vazio()}});
+    }
+    const auto emissao = Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("IMPRIME_BOLETO")) == 0; },
+                            QStringLiteral("1"), QStringLiteral("2"));
+    if (banco == 341) {
+        acrescenta(c, {
+            {58, 62, F::Igual, Fixo(QStringLiteral("00000"))},
+            {63, 72, F::Brancos, Col(QStringLiteral("NUMERO_TITULO"), Primeiros(10) | kMaiusculas)},
+            {73, 77, F::Brancos, Vazio()},
+        });
+    } else {
+        acrescenta(c, {
+            {58, 58, F::Zeros, Calc([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("CARTEIRA_IMPRESSAO")).trimmed().left(1); })},
+            {59, 59, F::Igual, Fixo(QStringLiteral("0"))},
+            {60, 60, F::Brancos, Vazio()},
+            {61, 61, F::Igual, emissao},
+            {62, 62, F::Igual, emissao},
+            {63, 77, F::Brancos, Col(QStringLiteral("NUMERO_TITULO"), Primeiros(15) | kMaiusculas)},
+        });
+    }
+    acrescenta(c, {
+        {78, 85, F::Zeros, Col(QStringLiteral("DATA_VENCIMENTO_240")), QStringLiteral("DATA_VENCIMENTO_240")},
+        {86, 100, F::Zeros, Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+        {101, 105, F::Igual, Fixo(QStringLiteral("00000"))},
+        {106, 106, F::Brancos, Vazio()},
+        {107, 108, F::Igual, Fixo(QStringLiteral("02"))},
+        {109, 109, F::Igual, Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S"; },
+                                QStringLiteral("A"), QStringLiteral("N"))},
+        {110, 117, F::Zeros, Col(QStringLiteral("DATA_EMISSAO_240")), QStringLiteral("DATA_EMISSAO_240")},
+    });
+    if (banco == 341) {
+        acrescenta(c, {
+            {118, 118, F::Igual, Fixo(QStringLiteral("0"))},
+            {119, 126, F::Zeros, Col(QStringLiteral("DATA_VENCIMENTO_240"))},
+            {127, 141, F::Zeros, Col(QStringLiteral("VALOR_MORA_DIARIA")), QStringLiteral("VALOR_MORA_DIARIA")},
+            {142, 142, F::Igual, Fixo(QStringLiteral("0"))},
+        });
+    } else {
+        acrescenta(c, {
+            {118, 118, F::Igual, Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("PORCENTAGEM_MORA_DIARIA")) > 0; },
+                                    QStringLiteral("2"), QStringLiteral("0"))},
+            {119, 126, F::Zeros, Col(QStringLiteral("DATA_VENCIMENTO_240"))},
+            // Delivered with 15 digits for bank 1 only; the others are filled to the width.
+            {127, 141, F::Zeros, Col(QStringLiteral("PORCENTAGEM_MORA_MES")), QStringLiteral("PORCENTAGEM_MORA_MES")},
+            {142, 142, F::Igual, Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("VALOR_DESCONTO")) > 0; },
+                                    QStringLiteral("1"), QStringLiteral("0"))},
+        });
+    }
+    acrescenta(c, {
+        {143, 150, F::Zeros, Col(QStringLiteral("DATA_DESCONTO_240")), QStringLiteral("DATA_DESCONTO_240")},
+        {151, 165, F::Zeros, Col(QStringLiteral("VALOR_DESCONTO")), QStringLiteral("VALOR_DESCONTO")},
+        {166, 180, F::Igual, Fixo(QStringLiteral("000000000000000"))},
+        {181, 195, F::Zeros, Col(QStringLiteral("VALOR_ABATIMENTO")), QStringLiteral("VALOR_ABATIMENTO")},
+        {196, 220, F::Brancos, Col(QStringLiteral("SEU_NUMERO"), Primeiros(25) | kMaiusculas)},
+        {221, 221, F::Igual, Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("DIAS_PROTESTO")) > 0; },
+                                QStringLiteral("2"), QStringLiteral("3"))},
+        {222, 223, F::Zeros, Calc([](const LinhaRegistro& l) {
+             return numero(l, QStringLiteral("DIAS_PROTESTO")) > 0 ? l.coluna(QStringLiteral("DIAS_PROTESTO")).trimmed() : QStringLiteral("00");
+         }), QStringLiteral("DIAS_PROTESTO")},
+    });
+    if (banco == 341)
+        acrescenta(c, {{224, 224, F::Igual, Fixo(QStringLiteral("0"))},
+                       {225, 226, F::Brancos, Vazio()},
+                       {227, 239, F::Igual, Fixo(QStringLiteral("0000000000000"))},
+                       {240, 240, F::Brancos, Vazio()}});
+    else
+        acrescenta(c, {{224, 224, F::Igual, Fixo(QStringLiteral("0"))},
+                       {225, 227, F::Brancos, Vazio()},
+                       {228, 229, F::Zeros, Col(QStringLiteral("MOEDA")), QStringLiteral("MOEDA")},
+                       {230, 239, F::Igual, Fixo(QStringLiteral("0000000000"))},
+                       {240, 240, F::Brancos, Vazio()}});
+    return LayoutRegistro(QStringLiteral("segmento P"), std::move(c));
+}
+
+LayoutRegistro segmentoQ(int banco)
+{
+    std::vector<Campo> c;
+    inicioSegmento(c, QStringLiteral("Q"));
+    const auto avalista = [](const LinhaRegistro& l) { return numero(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; };
+    acrescenta(c, {
+        {18, 18, F::Zeros, SegundoCaracter(QStringLiteral("TIPO_INSCRICAO_CLIENTE"))},
+        {19, 33, F::Zeros, Col(QStringLiteral("CPF_CNPJ_CLIENTE")), QStringLiteral("CPF_CNPJ_CLIENTE")},
+    });
+    if (banco == 341)
+        acrescenta(c, {{34, 63, F::Brancos, Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), Primeiros(30) | kNome)}, {64, 73, F::Brancos, Vazio()}});
+    else
+        acrescenta(c, {{34, 73, F::Brancos, Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), Primeiros(40) | kNome)}});
+    acrescenta(c, {
+        {74, 113, F::Brancos, Col(QStringLiteral("ENDERECO_CLIENTE"), Primeiros(40) | kNome)},
+        {114, 128, F::Brancos, Col(QStringLiteral("BAIRRO_CLIENTE"), Primeiros(15) | kNome)},
+        {129, 136, F::Zeros, Col(QStringLiteral("CEP_CLIENTE")), QStringLiteral("CEP_CLIENTE")},
+        {137, 151, F::Brancos, Col(QStringLiteral("CIDADE_CLIENTE"), Primeiros(15) | kNome)},
+        {152, 153, F::Brancos, Col(QStringLiteral("UF_CLIENTE"), Primeiros(2) | kNome)},
+        // Without a guarantor, 154-209 are blank.
+        {154, 154, F::Igual, Calc([avalista](const LinhaRegistro& l) {
+             return avalista(l) ? RetZero(l.coluna(QStringLiteral("TIPO_INSCRICAO_SAC_AVAL_240")).mid(1, 1), 1) : QStringLiteral(" ");
+         })},
+        {155, 169, F::Igual, Calc([avalista](const LinhaRegistro& l) {
+             return avalista(l) ? RetZero(l.coluna(QStringLiteral("CPF_CNPJ_AVALISTA")), 15) : QString(15, u' ');
+         }), QStringLiteral("CPF_CNPJ_AVALISTA")},
+        {170, 209, F::Igual, Calc([avalista](const LinhaRegistro& l) {
+             return avalista(l) ? FormataCampo(l.coluna(QStringLiteral("SACADOR_AVALISTA")).toUpper(), u'A', 40, true) : QString(40, u' ');
+         }, kSemAcentos)},
+    });
+    if (banco == 341)
+        acrescenta(c, {{210, 219, F::Brancos, Vazio()}, {220, 222, F::Igual, Fixo(QStringLiteral("000"))}, {223, 240, F::Brancos, Vazio()}});
+    else
+        acrescenta(c, {
+            {210, 212, F::Zeros, Col(QStringLiteral("BANCO_CORRESPONDENTE")), QStringLiteral("BANCO_CORRESPONDENTE")},
+            {213, 232, F::Zeros, Col(QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE"), Primeiros(20) | kMaiusculas)},
+            {233, 240, F::Brancos, Vazio()},
+        });
+    return LayoutRegistro(QStringLiteral("segmento Q"), std::move(c));
+}
+
+LayoutRegistro segmentoR()
+{
+    std::vector<Campo> c;
+    inicioSegmento(c, QStringLiteral("R"));
+    acrescenta(c, {
+        {18, 41, F::Igual, Fixo(QStringLiteral("0") + QString(8, u'0') + QString(15, u'0'))},  // second discount
+        {42, 65, F::Igual, Fixo(QStringLiteral("0") + QString(8, u'0') + QString(15, u'0'))},  // third discount
+        {66, 66, F::Igual, Se([](const LinhaRegistro& l) { return numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; },
+                              QStringLiteral("2"), QStringLiteral("0"))},
+        {67, 74, F::Zeros, Col(QStringLiteral("DATA_VENCIMENTO_240"))},
+        {75, 89, F::Zeros, Col(QStringLiteral("PORCENTAGEM_MULTA_2C")), QStringLiteral("PORCENTAGEM_MULTA_2C")},
+        {90, 199, F::Brancos, Vazio()}, // messages 3 and 4
+        {200, 215, F::Igual, Fixo(QString(16, u'0'))},
+        {216, 216, F::Brancos, Vazio()},
+        {217, 228, F::Igual, Fixo(QString(12, u'0'))},
+        {229, 230, F::Brancos, Vazio()},
+        {231, 231, F::Igual, Fixo(QStringLiteral("0"))},
+        {232, 240, F::Brancos, Vazio()},
+    });
+    return LayoutRegistro(QStringLiteral("segmento R"), std::move(c));
+}
+
+LayoutRegistro trailerLote(int banco)
+{
+    std::vector<Campo> c{
+        {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
+        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {8, 8, F::Igual, Fixo(QStringLiteral("5"))},
+        {9, 17, F::Brancos, Vazio()},
+        {18, 23, F::Zeros, Sequencia(), QStringLiteral("quantidade de registros do lote")},
+    };
+    if (banco == 1) {
+        acrescenta(c, {{24, 240, F::Brancos, Vazio()}});
+        return LayoutRegistro(QStringLiteral("trailer de lote"), std::move(c));
+    }
+    const auto total = [](int inicio, int fim, const char* coluna) {
+        return Campo{inicio, fim, F::Zeros, Col(QString::fromLatin1(coluna)), QString::fromLatin1(coluna)};
+    };
+    acrescenta(c, {total(24, 29, "QTDE_COBRANCA_SIMPLES"), total(30, 46, "VALOR_COBRANCA_SIMPLES"),
+                   total(47, 52, "QTDE_COBRANCA_VINCULADA"), total(53, 69, "VALOR_COBRANCA_VINCULADA")});
+    if (banco == 341)
+        acrescenta(c, {{70, 115, F::Igual, Fixo(QString(46, u'0'))}});
+    else
+        acrescenta(c, {total(70, 75, "QTDE_COBRANCA_CAUCIONADA"), total(76, 92, "VALOR_COBRANCA_CAUCIONADA"),
+                       total(93, 98, "QTDE_COBRANCA_DESCONTADA"), total(99, 115, "VALOR_COBRANCA_DESCONTADA")});
+    acrescenta(c, {{116, 240, F::Brancos, Vazio()}});
+    return LayoutRegistro(QStringLiteral("trailer de lote"), std::move(c));
+}
+
+LayoutRegistro trailerArquivo()
+{
+    return LayoutRegistro(QStringLiteral("trailer de arquivo"), {
+        {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
+        {4, 7, F::Igual, Fixo(QStringLiteral("9999"))},
+        {8, 8, F::Igual, Fixo(QStringLiteral("9"))},
+        {9, 17, F::Brancos, Vazio()},
+        {18, 23, F::Igual, Fixo(QStringLiteral("000001"))},
+        {24, 29, F::Zeros, Sequencia(), QStringLiteral("quantidade de registros do arquivo")},
+        {30, 35, F::Igual, Fixo(QStringLiteral("000000"))},
+        {36, 240, F::Brancos, Vazio()},
+    });
+}
+
+} // namespace
+
+LayoutsCnab240 MontaLayoutsCnab240(int banco, int indiceLayout)
+{
+    return {headerArquivo(banco, indiceLayout), headerLote(banco, indiceLayout), segmentoP(banco, indiceLayout),
+            segmentoQ(banco), segmentoR(), trailerLote(banco), trailerArquivo()};
+}
+
+void RecusaRemessaVazia(const platform::Dataset& dados)
+{
+    if (!dados.active() || dados.isEmpty())
+        throw RemessaRecusada(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."));
+}
+
+void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
+{
+    if (geracao.indiceLayout != 0 && geracao.indiceLayout != 1)
+        RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
+    platform::Dataset& q = *geracao.qryRemessaCNAB400;
+    RecusaRemessaVazia(q);
+    q.first();
+    const int banco = q.field(QStringLiteral("CODIGO_BANCO_REMESSA")).asString().trimmed().toInt();
+    const LayoutsCnab240 l = MontaLayoutsCnab240(banco, geracao.indiceLayout);
+
+    ArquivoRemessaTexto arquivo(geracao.nome_arquivo, 240);
+    arquivo.grava(l.headerArquivo, LinhaRegistro::DoDataset(q, 1, 0));
+    arquivo.grava(l.headerLote, LinhaRegistro::DoDataset(q, 2, 0));
+    int sequencia = 0;
+    for (int linha = 1; !q.eof(); q.next(), ++linha) {
+        arquivo.grava(l.segmentoP, LinhaRegistro::DoDataset(q, ++sequencia, linha));
+        arquivo.grava(l.segmentoQ, LinhaRegistro::DoDataset(q, ++sequencia, linha));
+        arquivo.grava(l.segmentoR, LinhaRegistro::DoDataset(q, ++sequencia, linha));
+    }
+    // The totals of the batch trailer are read from the first row.
+    q.first();
+    arquivo.grava(l.trailerLote, LinhaRegistro::DoDataset(q, sequencia + 2, 0));
+    arquivo.grava(l.trailerArquivo, LinhaRegistro::DoDataset(q, sequencia + 4, 0));
+    arquivo.conclui();
+}
+
+} // namespace tulva::cob

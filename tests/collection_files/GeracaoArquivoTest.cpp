@@ -1,0 +1,60 @@
+#include "RemessaFixture.h"
+#include "collection_files/GeracaoArquivo.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+
+namespace {
+
+TEST(NomeArquivoProposto, NamesFromTheRemittanceAndTheBankSettings)
+{
+    struct Caso {
+        const char* nome;
+        cob::NomeRemessa n;
+        const char* esperado;
+    };
+    const QDate marco5(2026, 3, 5);
+    const Caso casos[] = {
+        {"pattern prefix, extension as typed", {{}, {}, {}, "CB<DIA><MES>", {}, "REM", true, false, marco5, 3}, "CB0503.REM"},
+        {"pattern extension", {{}, {}, {}, "cb<dia><mes>", {}, "R<numerador>", true, true, marco5, 3}, "cb0503.R03"},
+        {"counter of three digits keeps its first two", {{}, {}, {}, "X", {}, "<NUMERADOR>", true, true, marco5, 123}, "X.12"},
+        {"prefix and identifier", {{}, "0503001", "001", "CB", {}, "REM", false, false, marco5, 1}, "CB0503001.REM"},
+        {"extension of blanks: prefix without dot", {{}, "0503001", "001", "CB", "CBX", "   ", false, false, marco5, 1}, "CBX.001"},
+        {"no prefix at all", {{}, "0503001", "001", {}, {}, {}, false, false, marco5, 1}, "0503001.001"},
+        {"extension pattern written as typed when the prefix is not one", {{}, "0503001", "001", "CB", {}, "R<NUMERADOR>", false, true, marco5, 2}, "CB0503001.R<NUMERADOR>"},
+        {"a file generated before keeps its name", {"C:\\remessas\\CB0503.REM", {}, {}, "X", {}, "Y", true, true, marco5, 1}, "CB0503.REM"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(cob::NomeArquivoProposto(c.n), QString::fromUtf8(c.esperado)) << c.nome;
+}
+
+TEST(MontaCaminhoArquivo, FolderMustExistAndTheNameCarriesNoFolder)
+{
+    QTemporaryDir pasta;
+    const QString p = pasta.path();
+    EXPECT_EQ(cob::MontaCaminhoArquivo(p, QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
+    EXPECT_EQ(cob::MontaCaminhoArquivo(p + u'/', QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
+    for (const char* ruim : {"../CB.REM", "sub/CB.REM", "sub\\CB.REM", "..", "", "  "})
+        EXPECT_TRUE(cob::MontaCaminhoArquivo(p, QString::fromUtf8(ruim)).isEmpty()) << ruim;
+    EXPECT_TRUE(cob::MontaCaminhoArquivo(p + QStringLiteral("/nao-existe"), QStringLiteral("CB.REM")).isEmpty());
+}
+
+TEST(QuantidadeRemessasDia, CountsTheDaysRemittancesOfTheAccount)
+{
+    auto banco = test::SessaoRemessa();
+    test::CriaCadastrosRemessa(*banco);
+    banco->execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_remessa BETWEEN 910 AND 913"));
+    test::CriaRemessa(*banco, 910, 91, QStringLiteral("2026-06-05 08:00:00"));
+    test::CriaRemessa(*banco, 911, 92, QStringLiteral("2026-06-05 17:00:00"));
+    test::CriaRemessa(*banco, 912, 93, QStringLiteral("2026-06-05 09:00:00"), 101); // another account
+    test::CriaRemessa(*banco, 913, 94, QStringLiteral("2026-06-06 08:00:00"));
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 2);
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 912), 1);
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 913), 1);
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 0), 1);
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 99999), 1);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// "Gerar Arquivo" end to end: the console, the detail form and the writer, headless.
+#include "GeracaoSupport.h"
+#include "RemessaFixture.h"
+#include "collection_files/RemessaCnab240.h"
+#include "collection_files/TF_ArquivoRemessa.h"
+#include "collection_files/GeracaoArquivo.h"
+#include "collection_files/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/TGlobal_Library.h"
+#include "platform/Field.h"
+#include "support/ScriptedUi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace tulva;
+
+namespace {
+
+void cnab240(void* g) { cob::gera_remessa_cobranca_cnab240(**static_cast<cob::GeracaoRemessa* const*>(g)); }
+
+const platform::ExportEntry kEscritores[] = {
+    {"ex_gera_remessa_cobranca_cnab240", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&cnab240)},
+};
+
+class GeracaoJanelas : public test::CobConectada {
+protected:
+    void SetUp() override
+    {
+        CobConectada::SetUp();
+        platform::setExportTable(kEscritores);
+        platform::Connection& b = Banco();
+        test::CriaCadastrosRemessa(b);
+        b.execute(QStringLiteral("DELETE FROM tulva.empresas_permitidas"));
+        b.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1)"));
+        b.execute(QStringLiteral("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
+        b.execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_conta_corrente = 102"));
+        b.execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
+        b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
+                                 "VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING"));
+        b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_cnab240', "
+                                 "layout_remessa = 0, diretorio_remessa_conta = NULL WHERE sequencial_conta_corrente = 102"));
+        b.execute(QStringLiteral("INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, "
+                                 "data, numero_remessa) VALUES (801, 1, 1, 102, '2026-03-04 15:40', 2)"));
+        for (int t = 800; t < 802; ++t)
+            test::CriaTitulo(b, t, 150 + t - 800, QStringLiteral("codigo_banco = 1, sequencial_conta_corrente = 102, homologacao = 1"));
+        test::CriaInstrucao(b, 8010, 800, 1, 801);
+        test::CriaInstrucao(b, 8011, 801, 2, 801);
+    }
+
+    void TearDown() override
+    {
+        platform::setExportTable({});
+        CobConectada::TearDown();
+    }
+
+    // Opens remittance 801 in the detail form and presses "Gerar Arquivo".
+    void gera(test::ScriptedUi& ui)
+    {
+        auto c = std::make_unique<cob::TF_ArquivoRemessa>();
+        c->show();
+        c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
+        c->V_PesquisarConta = true;
+        // Account 100 has the same number: out of the way while the console finds 102.
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
+        c->EDT_ContaCorrenteExit();
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
+        c->Main_CDS->first();
+        ASSERT_EQ(c->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), 801);
+        ui.onModal([&](QDialog& d) {
+            auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+            f.show();
+            f.b_Enviar->click();
+            return int(QDialog::Rejected);
+        });
+        c->B_Altera->click();
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(GeracaoJanelas, GeneratesTheFebrabanFileAndRecordsTheRemittance)
+{
+    test::ScriptedUi ui;
+    const QString caminho = pasta.filePath(QStringLiteral("CB0403.REM"));
+    ui.saveAs(caminho);
+    ui.answer(QMessageBox::Ok);  // completion
+    ui.answer(QMessageBox::Yes); // the chosen folder becomes the remittance folder
+    gera(ui);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processo de Geração do Arquivo concluído!"))) << ui.texts().join(u'|').toStdString();
+    const QList<QByteArray> registros = test::Registros(test::LeArquivo(caminho));
+    ASSERT_EQ(registros.size(), 10);
+    EXPECT_TRUE(registros[2].startsWith("0010001300001P 01"));
+    EXPECT_TRUE(registros[5].startsWith("0010001300004P 02"));
+    const auto r = Banco().exec(QStringLiteral("SELECT nome_arquivo, data_envio, usuario FROM tulva_fin.remessa WHERE sequencial_remessa = 801"));
+    EXPECT_EQ(r.value(0, 0).toString(), caminho);
+    EXPECT_FALSE(r.isNull(0, 1));
+    EXPECT_FALSE(r.isNull(0, 2));
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT diretorio_remessa_conta FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = 102")).toString(),
+              pasta.path());
+}
+
+TEST_F(GeracaoJanelas, RefusedFileRecordsNothingAndLeavesNoFile)
+{
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 102"));
+    test::ScriptedUi ui;
+    ui.saveAs(pasta.filePath(QStringLiteral("CB0403.REM")));
+    gera(ui);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Layout não disponível para o Banco informado."))) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull());
+}
+
+TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
+{
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = :p WHERE sequencial_conta_corrente = 102"),
+                    {{QStringLiteral("p"), pasta.path()}});
+    test::ScriptedUi ui;
+    auto c = std::make_unique<cob::TF_ArquivoRemessa>();
+    c->show();
+    c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
+    c->V_PesquisarConta = true;
+    // Account 100 has the same number: out of the way while the console finds 102.
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
+    c->EDT_ContaCorrenteExit();
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
+    c->Main_CDS->first();
+    bool dialogoVisto = false;
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        f.show();
+        ui.onModal([&](QDialog& arquivo) {
+            dialogoVisto = true;
+            arquivo.show();
+            auto* edt = arquivo.findChild<QLineEdit*>(QStringLiteral("edtArquivo"));
+            edt->setText(QStringLiteral("../fora.REM"));
+            arquivo.findChild<QPushButton*>(QStringLiteral("B_OK"))->click();
+            EXPECT_FALSE(arquivo.result() == QDialog::Accepted);
+            return int(QDialog::Rejected);
+        });
+        f.b_Enviar->click();
+        return int(QDialog::Rejected);
+    });
+    c->B_Altera->click();
+    EXPECT_TRUE(dialogoVisto);
+    EXPECT_TRUE(ui.texts().contains(cob::kNomeArquivoRecusado)) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull());
+}
+
+// Accounts set to the collection component are written by our own layer: FEBRABAN 240 through
+// the FEBRABAN writer; a layout the layer does not make is the component's failure.
+TEST_F(GeracaoJanelas, ComponentAccountsAreWrittenByTheEngineLayer)
+{
+    struct Caso {
+        const char* layout;
+        bool gerado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"FEBRABAN240", true, "Processo de Geração do Arquivo concluído!"},
+        {"CNAB400", false, "Não foi possível gerar o arquivo de remessa!"},
+    };
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 1, remessa_cobranca_eletronica = NULL "
+                                   "WHERE sequencial_conta_corrente = 102"));
+    for (const Caso& c : casos) {
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.remessa SET data_envio = NULL, nome_arquivo = NULL WHERE sequencial_remessa = 801"));
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = NULL WHERE sequencial_conta_corrente = 102"));
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = :l WHERE codigo_banco = 1"),
+                        {{QStringLiteral("l"), QString::fromLatin1(c.layout)}});
+        const QString caminho = pasta.filePath(QStringLiteral("CBX.REM"));
+        QFile::remove(caminho);
+        test::ScriptedUi ui;
+        ui.saveAs(caminho);
+        gera(ui);
+        EXPECT_TRUE(ui.texts().contains(QString::fromUtf8(c.mensagem))) << c.layout << ": " << ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(test::Registros(test::LeArquivo(caminho)).size(), c.gerado ? 10 : 0) << c.layout;
+        EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull(),
+                  !c.gerado) << c.layout;
+    }
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = NULL WHERE codigo_banco = 1"));
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 102"));
+}
+
+} // namespace
