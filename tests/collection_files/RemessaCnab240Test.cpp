@@ -184,7 +184,7 @@ TEST_F(Cnab240, RefusalsLeaveNoFile)
     const Caso casos[] = {
         {{Titulo()}, 2, "Layout não disponível para o Banco informado."},
         {{Titulo()}, 3, "Layout não disponível para o Banco informado."},
-        {{longo}, 0, "O valor \"1234567890123456\" não cabe em 15 posições no campo VALOR (086-100) do registro segmento P, linha 1 da remessa."},
+        {{longo}, 0, "O valor \"1234567890123456\" não cabe em 15 posições no campo VALOR (086-100) do registro segmento P, linha 1 da remessa (título t001-1)."},
     };
     for (const Caso& c : casos) {
         try {
