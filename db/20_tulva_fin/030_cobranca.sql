@@ -194,6 +194,8 @@ CREATE TABLE tulva_fin.relacionamento_titulo_receber (
   sequencial_nota_saida     numeric,
   sequencial_pedido         numeric
 );
+-- The remittance queries look up each title's notes: without this, one scan per title.
+CREATE INDEX relacionamento_titulo_receber_titulo ON tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 
 CREATE TABLE tulva_fin.conversao_titulo_receber (
   sequencial_conversao numeric PRIMARY KEY
