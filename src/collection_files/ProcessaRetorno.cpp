@@ -551,6 +551,46 @@ void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorn
                                       it.linha.value(0, "linha").toString(), numTexto(antigo), numTexto(novoTitulo)));
 }
 
+int AtualizaDataBaixaTitulos(platform::Connection& banco, double sequencialRetorno)
+{
+    return banco.execute(R"(
+        UPDATE tulva_fin.arquivo_retorno a
+           SET data_baixa = t.data_baixa
+          FROM tulva_fin.titulo_receber t
+         WHERE t.sequencial_titulo_receber = a.sequencial_titulo_receber
+           AND a.sequencial_retorno = :r
+           AND coalesce(a.excluido, 0) <> 1
+           AND a.data_baixa IS NULL
+           AND t.data_baixa IS NOT NULL)", {{"r", sequencialRetorno}});
+}
+
+void ExcluiLogsRetornoSemItens(platform::Connection& banco, double sequencialRetorno)
+{
+    platform::Transaction t(banco);
+    const Params r{{"r", sequencialRetorno}};
+    // Checked inside the transaction that deletes: an import storing items meanwhile keeps its log.
+    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r", r)) > 0) {
+        t.commit();
+        return;
+    }
+    banco.execute(R"(DELETE FROM tulva_fin.log_retorno_erro WHERE id_log_retorno IN
+                       (SELECT id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r))", r);
+    banco.execute(R"(DELETE FROM tulva_fin.log_retorno_item WHERE id_log_retorno IN
+                       (SELECT id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r))", r);
+    banco.execute("DELETE FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r", r);
+    t.commit();
+}
+
+void ExcluiItemRetorno(platform::Connection& banco, double idArquivoRetorno)
+{
+    const ItemDoRetorno it = leItem(banco, idArquivoRetorno);
+    if (it.retorno.processado > 0) throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
+    platform::Transaction t(banco);
+    banco.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE id_arquivo_retorno = :id", {{"id", idArquivoRetorno}});
+    ExcluiLogsRetornoSemItens(banco, it.retorno.sequencialRetorno);
+    t.commit();
+}
+
 bool ValidacaoRetornoExcluir(platform::Connection& banco, double sequencialRetorno)
 {
     const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);

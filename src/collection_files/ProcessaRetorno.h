@@ -45,6 +45,17 @@ void CorrigeOcorrencia16(platform::Connection& banco, double idArquivoRetorno);
 // title outside the return.
 void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorno, double novoTitulo);
 
+// Copies each active item's title write-off date to the item when the item has none yet: after an
+// import the grid shows which titles were settled before the return came. Returns the items set.
+int AtualizaDataBaixaTitulos(platform::Connection& banco, double sequencialRetorno);
+
+// Removes the return's logs (each LOG_RETORNO row with its error and item rows), but only when the
+// return has no items left: the logs of a return with items are its history.
+void ExcluiLogsRetornoSemItens(platform::Connection& banco, double sequencialRetorno);
+
+// Deletes one item of a return not processed; when it was the last, the return's logs go with it.
+void ExcluiItemRetorno(platform::Connection& banco, double idArquivoRetorno);
+
 // The console's deletion rule: false when the return must stay (already ignored or processed, an
 // item not ignored, or all items ignored: then the return is marked ignored); true when the return
 // may be deleted. Shows the Part's warnings and question.

@@ -447,6 +447,49 @@ TEST_F(Retorno, CorrectionsNeedRightsRecomputeAndAreAudited)
     EXPECT_THROW(AlteraTituloItemRetorno(*banco, id2, 2001), platform::Error);
 }
 
+TEST_F(Retorno, WriteOffDatesAreCopiedAndTheLastItemTakesTheLogsAlong)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000}}))).gravado);
+    roda(R"(UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01'
+             WHERE sequencial_titulo_receber IN (1001, 1002);
+            UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 2)");
+    // Only the active item of a settled title takes its date; the ignored one and the open title's do not.
+    EXPECT_EQ(AtualizaDataBaixaTitulos(*banco, 1), 1);
+    EXPECT_EQ(valor("SELECT string_agg(linha || ':' || coalesce(data_baixa::date::text, '-'), ',' ORDER BY linha) "
+                    "FROM tulva_fin.arquivo_retorno"),
+              "1:2026-03-01,2:-,3:-");
+    EXPECT_EQ(AtualizaDataBaixaTitulos(*banco, 1), 0); // a date already copied is kept
+
+    roda(R"(INSERT INTO tulva_fin.log_retorno_item (id_log_retorno_item, id_log_retorno)
+              SELECT 1, id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1;
+            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+              SELECT 1, id_log_retorno, 1, 'x' FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1)");
+    const auto ids = [&] {
+        std::vector<double> v;
+        auto r = banco->exec("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno ORDER BY linha");
+        for (int i = 0; i < r.rowCount(); ++i) v.push_back(r.value(i, 0).toDouble());
+        return v;
+    }();
+    const QString logs = QStringLiteral(
+        "SELECT (SELECT count(*) FROM tulva_fin.log_retorno) + (SELECT count(*) FROM tulva_fin.log_retorno_item) "
+        "+ (SELECT count(*) FROM tulva_fin.log_retorno_erro)");
+    ExcluiItemRetorno(*banco, ids[0]);
+    ExcluiItemRetorno(*banco, ids[1]);
+    ExcluiLogsRetornoSemItens(*banco, 1); // items remain: the history stays
+    EXPECT_EQ(conta(logs), 3);
+    ExcluiItemRetorno(*banco, ids[2]);
+    EXPECT_EQ(conta(logs), 0);
+
+    // A processed return keeps its items.
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))).gravado);
+    banco->execute("UPDATE tulva_fin.log_retorno SET processado = 1 WHERE sequencial_retorno = 1");
+    EXPECT_THROW(ExcluiItemRetorno(*banco, banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno")
+                                               .toDouble()),
+                 platform::Error);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.arquivo_retorno"), 1);
+}
+
 TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
 {
     tipoDesconto({});
@@ -501,7 +544,9 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 
 #include "collection_files/TF_ArquivoRetorno.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/TF_PesquisaGlobal7.h"
 #include "platform/DBGrid.h"
+#include "platform/MemDataset.h"
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
 #include "CobTestSupport.h"
@@ -510,6 +555,7 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -566,6 +612,125 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     console.btnIgnorado->click();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Não é possível excluir um retorno já processado!"));
     platform::setExportTable({});
+}
+
+
+// TULVA_SCREENSHOT_DIR names a folder to keep the windows as the user sees them.
+void foto(QWidget& janela, const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) janela.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
+}
+
+// The foreground and background a grid cell of the item at a line is painted with.
+std::pair<QColor, QColor> cores(TF_ArquivoRetornoDetalhe& d, int linha)
+{
+    auto* m = d.DtvRetorno->gridModel();
+    const int colLinha = d.DtvRetorno->columnOfField(QStringLiteral("LINHA"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, colLinha), Qt::DisplayRole).toInt() == linha) {
+            const QModelIndex i = m->index(r, colLinha);
+            return {m->data(i, Qt::ForegroundRole).value<QColor>(), m->data(i, Qt::BackgroundRole).value<QColor>()};
+        }
+    ADD_FAILURE() << "no line " << linha;
+    return {};
+}
+
+TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
+        UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL;
+        DELETE FROM tulva_fin.cliente WHERE codigo_cliente = 77;
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (77, 'Frigorífico Sul', 'Sul');
+        UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30, codigo_cliente = 77
+         WHERE sequencial_titulo_receber IN (1006, 1007, 1008);
+        UPDATE tulva_fin.titulo_receber SET valor = 80 WHERE sequencial_titulo_receber = 1008;
+        UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1007)");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET341.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        // Line 3's key is no title of the company: the import leaves it without one.
+        f.write(arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30)
+                    .join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 2));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    Roda(banco, R"(
+        UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA' WHERE linha = 1;
+        UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 4)");
+    AtualizaDataBaixaTitulos(banco, 2);
+
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(2);
+    detalhe.resize(1100, 420);
+    detalhe.show();
+    ASSERT_EQ(detalhe.qryRetorno->recordCount(), 4);
+    auto* q = detalhe.qryRetorno;
+    const auto vaiPara = [&](int linha) { ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), linha)); };
+
+    // Colours: Itaú's occurrence 16 and a title settled before the return in red, the ignored line
+    // grey even though its title is settled too, the current line white on dark blue.
+    vaiPara(3);
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::red));
+    EXPECT_EQ(cores(detalhe, 2).first, QColor(Qt::red));
+    EXPECT_EQ(cores(detalhe, 3), std::make_pair(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A)));
+    EXPECT_EQ(cores(detalhe, 4).first, QPalette().color(QPalette::Disabled, QPalette::Text));
+    foto(detalhe, "detalhe.png");
+
+    // The correction is offered on the occurrence-16 line only, and needs the right.
+    vaiPara(2);
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+    vaiPara(1);
+    ASSERT_TRUE(detalhe.B_Corrige->isEnabled());
+    detalhe.B_Corrige->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para corrigir o retorno!"));
+    EXPECT_EQ(q->field(QStringLiteral("CODIGO_OCORRENCIA")).asInteger(), 16);
+    banco.execute(R"(INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, corrige_retorno_cobranca)
+                     VALUES (1, tulva.usuario_banco(), 1))");
+    detalhe.B_Corrige->click();
+    EXPECT_EQ(q->field(QStringLiteral("LINHA")).asInteger(), 1); // still on the corrected line
+    EXPECT_EQ(q->field(QStringLiteral("CODIGO_OCORRENCIA")).asInteger(), 12);
+    EXPECT_EQ(q->field(QStringLiteral("DESCRICAO_OCORRENCIA")).asString(), "Entrada Confirmada");
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+
+    // The title key lookup: refused for a line that has its title, offered for the one without;
+    // it lists the titles of the return's bank and company, and the item takes the chosen one's data.
+    const int modais = ui.modalRuns();
+    vaiPara(2);
+    detalhe.DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    EXPECT_EQ(ui.modalRuns(), modais);
+    vaiPara(3);
+    QStringList oferecidos;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal7&>(d);
+        for (pesquisa.cdsMain->first(); !pesquisa.cdsMain->eof(); pesquisa.cdsMain->next())
+            oferecidos << pesquisa.cdsMain->field(QStringLiteral("Chave Título")).asString() + u' '
+                    + pesquisa.cdsMain->field(QStringLiteral("Valor")).asString();
+        EXPECT_TRUE(pesquisa.cdsMain->locate(QStringLiteral("Chave Título"), 1008));
+        return int(QDialog::Accepted);
+    });
+    detalhe.DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    EXPECT_EQ(oferecidos, (QStringList{"1006 R$ 100,00", "1007 R$ 100,00", "1008 R$ 80,00"}));
+    EXPECT_EQ(q->field(QStringLiteral("LINHA")).asInteger(), 3);
+    EXPECT_EQ(q->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger(), 1008);
+    EXPECT_EQ(q->field(QStringLiteral("NUMERO_TITULO")).asString(), "T1008");
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva.log_tulva WHERE observacao LIKE 'Alterou%'").toInt(), 1);
+
+    // After processing, occurrence 16 is no longer painted red.
+    detalhe.processou = true;
+    banco.execute("UPDATE tulva_fin.arquivo_retorno SET codigo_ocorrencia = 16 WHERE linha = 1");
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    vaiPara(3);
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::black));
 }
 
 } // namespace
