@@ -452,6 +452,18 @@ void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, c
     t.commit();
 }
 
+void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
+                              int valor)
+{
+    platform::Transaction t(banco);
+    auto st = banco.prepare(R"(
+        UPDATE tulva_fin.arquivo_retorno
+           SET seleciona = CASE WHEN :valor >= 0 THEN :valor WHEN seleciona = 1 THEN 0 ELSE 1 END
+         WHERE sequencial_retorno = :r AND linha = :linha)");
+    for (int linha : linhas) st->execute({{"valor", valor}, {"r", sequencialRetorno}, {"linha", linha}});
+    t.commit();
+}
+
 namespace {
 
 struct ItemDoRetorno {

@@ -33,6 +33,10 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
 // Ignores (EXCLUIDO 1) the items of the return at the given lines; processing skips them.
 void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas);
 
+// Ticks (1), unticks (0) or inverts (-1) "Excluir" of the return's items at the given lines.
+void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
+                              int valor);
+
 // Whether the occurrence-16 correction applies to the item: Itaú, occurrence 16, a rejection that
 // begins with "TÍTULO NÃO REGISTRADO NO SISTEMA", the return not processed.
 bool PodeCorrigirOcorrencia16(platform::Connection& banco, double idArquivoRetorno);

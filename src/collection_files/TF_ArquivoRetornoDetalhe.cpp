@@ -2,6 +2,7 @@
 
 #include "collection_files/ProcessaRetorno.h"
 #include "collection_files/Biblioteca7.h"
+#include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/RotinaConfigurada.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tulva::cob {
@@ -46,6 +48,8 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     B_Corrige = AdicionaBotao(QStringLiteral("B_Corrige"), QStringLiteral("&Corrige"), QStringLiteral("Corrige Retorno"),
                               B_Sair);
     connect(B_Corrige, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_CorrigeClick(); }); });
+    btnDetalhes = AdicionaBotao(QStringLiteral("btnDetalhes"), QStringLiteral("&Detalhes"), QString(), B_Sair);
+    connect(btnDetalhes, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnDetalhesClick(); }); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
@@ -108,10 +112,21 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     auto* excluiLinha = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), DtvRetorno, nullptr, nullptr,
                                       Qt::WidgetShortcut);
     connect(excluiLinha, &QShortcut::activated, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
-    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (i.column() == DtvRetorno->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")))
-            platform::Guarded([this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); });
-    });
+    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { platform::Guarded([this, i] { DtvRetornoDblClick(i.column()); }); });
+    auto* selecao = new QHBoxLayout;
+    const auto botaoSelecao = [&](QPushButton*& b, const char* nome, const char* dica, int valor) {
+        b = new QPushButton(QString::fromUtf8(dica), Corpo);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        connect(b, &QPushButton::clicked, this, [this, valor] { platform::Guarded([this, valor] { MarcaSelecaoTitulos(valor); }); });
+        selecao->addWidget(b);
+    };
+    botaoSelecao(b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos", 1);
+    botaoSelecao(b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos", 0);
+    botaoSelecao(b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção", -1);
+    selecao->addStretch(1);
+    corpo->addLayout(selecao);
     corpo->addWidget(DtvRetorno, 1);
     ProgressaoImportacao = new QProgressBar(Corpo);
     ProgressaoImportacao->setObjectName(QStringLiteral("ProgressaoImportacao"));
@@ -140,6 +155,8 @@ void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
     B_ImportarArquivo->setEnabled(editavel);
     B_ProcessarRetorno->setEnabled(editavel && temItens);
     btnExcluir->setEnabled(editavel && temItens);
+    btnDetalhes->setEnabled(temItens);
+    for (QPushButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) b->setEnabled(editavel && temItens);
     cdsRetornoAfterScroll();
 }
 
@@ -302,10 +319,53 @@ void TF_ArquivoRetornoDetalhe::btnExcluirClick()
         platform::abortSilently();
     }
     if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente excluir o registro selecionado?"))) return;
-    IgnoraItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()});
-    qryRetorno->close();
-    qryRetorno->open();
-    AtualizaBotoes();
+    const std::vector<int> marcadas = linhasMostradas(/*soMarcadas=*/true);
+    if (marcadas.empty()) {
+        platform::Messages::atencao(QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+        DtvRetorno->setFocus();
+        platform::abortSilently();
+    }
+    IgnoraItensRetorno(banco(), sequencialRetorno_, marcadas);
+    reabreItens();
+}
+
+std::vector<int> TF_ArquivoRetornoDetalhe::linhasMostradas(bool soMarcadas) const
+{
+    // The lines as the grid shows them: a filtered grid acts on what the user sees only.
+    std::vector<int> linhas;
+    auto* m = DtvRetorno->gridModel();
+    const int colLinha = DtvRetorno->columnOfField(QStringLiteral("LINHA"));
+    const int colSeleciona = DtvRetorno->columnOfField(QStringLiteral("SELECIONA"));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (soMarcadas && m->data(m->index(r, colSeleciona), Qt::DisplayRole).toString() != u"1") continue;
+        linhas.push_back(m->data(m->index(r, colLinha), Qt::DisplayRole).toInt());
+    }
+    return linhas;
+}
+
+void TF_ArquivoRetornoDetalhe::MarcaSelecaoTitulos(int valor)
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, linhasMostradas(false), valor);
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoDblClick(int coluna)
+{
+    if (coluna == DtvRetorno->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))) {
+        DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    } else if (coluna == DtvRetorno->columnOfField(QStringLiteral("SELECIONA")) && btnExcluir->isEnabled()) {
+        MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()}, -1);
+        reabreItens();
+    }
+}
+
+void TF_ArquivoRetornoDetalhe::btnDetalhesClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    TF_ArquivoRetornoDetalheTitulo detalhes(this);
+    detalhes.chave_titulo = qryRetorno->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+    platform::Dialogs::exec(detalhes);
 }
 
 } // namespace tulva::cob

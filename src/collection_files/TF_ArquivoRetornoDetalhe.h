@@ -3,6 +3,8 @@
 #include "collection_files/RetornoCobranca.h"
 #include "collection_files/TCF_Single_Form7.h"
 
+#include <vector>
+
 class QLabel;
 class QProgressBar;
 
@@ -30,6 +32,10 @@ public:
     QPushButton* B_ProcessarRetorno = nullptr;
     QPushButton* btnExcluir = nullptr;
     QPushButton* B_Corrige = nullptr;
+    QPushButton* btnDetalhes = nullptr;
+    QPushButton* b_SelecionarTodos = nullptr;
+    QPushButton* b_DesmarcarTodos = nullptr;
+    QPushButton* b_InverterSelecao = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
     QLabel* Label6 = nullptr;
     platform::Query* qryRetorno = nullptr;
@@ -44,6 +50,11 @@ public:
     void btnExcluirClick();
     void AtualizaBotoes();
     void B_CorrigeClick();
+    void btnDetalhesClick();
+    // 1 ticks every line the grid shows, 0 unticks them, -1 inverts each one.
+    void MarcaSelecaoTitulos(int valor);
+    // A double click on "Excluir" ticks or unticks that line; on "Chave Título" opens the lookup.
+    void DtvRetornoDblClick(int coluna);
     // Ctrl+Del on the grid: deletes the current item; the last one takes the return's logs along.
     void ExcluiItemAtual();
     void cdsRetornoAfterScroll();
@@ -60,6 +71,7 @@ protected:
 
 private:
     void reabreItens();
+    std::vector<int> linhasMostradas(bool soMarcadas) const;
 
     double sequencialRetorno_;
     double codigoBanco_ = 0;

@@ -544,7 +544,9 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 
 #include "collection_files/TF_ArquivoRetorno.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"
 #include "platform/Dialogs.h"
@@ -731,6 +733,79 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
     detalhe.qryRetorno->open();
     vaiPara(3);
     EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::black));
+}
+
+
+TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        DELETE FROM tulva_fin.cliente WHERE codigo_cliente = 77;
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (77, 'Frigorífico Sul', 'Sul');
+        UPDATE tulva_fin.titulo_receber SET codigo_cliente = 77, valor = 1234.5,
+               data_vencimento_original = timestamp '2026-02-10' WHERE sequencial_titulo_receber = 1002)");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    banco.execute("UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA'");
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(1);
+    detalhe.show();
+    auto* q = detalhe.qryRetorno;
+    const auto marcadas = [&] {
+        return banco.scalar("SELECT string_agg(linha::text, ',' ORDER BY linha) FROM tulva_fin.arquivo_retorno "
+                            "WHERE seleciona = 1").toString();
+    };
+    // Another bank's occurrence 16 is neither correctable nor red.
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 1));
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 2));
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::black));
+
+    // Nothing ticked: nothing ignored.
+    ui.answer(QMessageBox::Yes);
+    detalhe.btnExcluir->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE excluido = 1").toInt(), 0);
+
+    detalhe.b_SelecionarTodos->click();
+    EXPECT_EQ(marcadas(), "1,2,3");
+    detalhe.b_DesmarcarTodos->click();
+    EXPECT_EQ(marcadas(), QString());
+    detalhe.DtvRetornoDblClick(detalhe.DtvRetorno->columnOfField(QStringLiteral("SELECIONA"))); // line 2
+    EXPECT_EQ(marcadas(), "2");
+    detalhe.b_InverterSelecao->click();
+    EXPECT_EQ(marcadas(), "1,3");
+    ui.answer(QMessageBox::Yes);
+    detalhe.btnExcluir->click();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(linha || ':' || seleciona || excluido, ',' ORDER BY linha) "
+                           "FROM tulva_fin.arquivo_retorno").toString(),
+              "1:01,2:00,3:01");
+
+    // The title of the current line in the details window.
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 2));
+    ui.onModal([&](QDialog& d) {
+        auto& janela = dynamic_cast<TF_ArquivoRetornoDetalheTitulo&>(d);
+        EXPECT_EQ(janela.windowTitle(), "Detalhes do Título");
+        EXPECT_EQ(janela.edtNumeroTitulo->text(), "T1002");
+        EXPECT_EQ(janela.edtValor->text(), "1.234,50");
+        EXPECT_EQ(janela.edtRazaoSocial->text(), "Frigorífico Sul");
+        EXPECT_EQ(janela.edtNomeFantasia->text(), "Sul");
+        foto(janela, "detalhe-titulo.png");
+        return int(QDialog::Accepted);
+    });
+    detalhe.btnDetalhes->click();
+    EXPECT_EQ(ui.modalRuns(), 1);
 }
 
 } // namespace
