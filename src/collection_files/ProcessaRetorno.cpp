@@ -452,6 +452,48 @@ void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, c
     t.commit();
 }
 
+double BuscaContaPorNumero(platform::Connection& banco, double empresa, double codigoBanco, const QString& numero)
+{
+    auto r = banco.exec(R"(
+        SELECT cc.sequencial_conta_corrente
+          FROM tulva_fin.conta_corrente cc
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+         WHERE cc.numero_conta = :numero
+           AND (coalesce(:empresa, 0) = 0 OR cc.codigo_empresa = :empresa)
+           AND (coalesce(:banco, 0) = 0 OR a.codigo_banco = :banco))",
+                        {{"numero", numero.trimmed()}, {"empresa", empresa}, {"banco", codigoBanco}});
+    if (r.rowCount() == 0) {
+        platform::Messages::erro(QStringLiteral("Não existe uma conta com esse número, por favor, verifique!"));
+        platform::abortSilently();
+    }
+    if (r.rowCount() > 1) {
+        platform::Messages::advertencia(QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa."));
+        platform::abortSilently();
+    }
+    return num(r.value(0, 0));
+}
+
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+{
+    platform::Transaction t(banco);
+    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
+    if (ret.processado > 0 || ret.excluido > 0)
+        throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
+    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+                  {{"r", sequencialRetorno}})) > 0)
+        throw Error(QStringLiteral("A conta corrente não pode ser trocada depois da importação do arquivo!"));
+    const bool daEmpresa = num(first(banco, R"(
+        SELECT count(*) FROM tulva_fin.conta_corrente cc
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+         WHERE cc.sequencial_conta_corrente = :c AND cc.codigo_empresa = :empresa AND a.codigo_banco = :banco)",
+                                     {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}}))
+        > 0;
+    if (!daEmpresa) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+    banco.execute("UPDATE tulva_fin.retorno SET sequencial_conta_corrente = :c WHERE sequencial_retorno = :r",
+                  {{"c", sequencialConta}, {"r", sequencialRetorno}});
+    t.commit();
+}
+
 void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
                               int valor)
 {

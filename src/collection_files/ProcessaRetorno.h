@@ -33,6 +33,14 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
 // Ignores (EXCLUIDO 1) the items of the return at the given lines; processing skips them.
 void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas);
 
+// The key of the account with this number, of the company and bank when given (0: any). No account
+// or more than one: the user is told and the caller aborts.
+double BuscaContaPorNumero(platform::Connection& banco, double empresa, double codigoBanco, const QString& numero);
+
+// Makes the account the return's. Refused while the return has items (they were read for the old
+// account), when it is processed or ignored, or for an account of another company or bank.
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta);
+
 // Ticks (1), unticks (0) or inverts (-1) "Excluir" of the return's items at the given lines.
 void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
                               int valor);

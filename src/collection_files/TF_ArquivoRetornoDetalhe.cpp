@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QProgressBar>
 #include <QShortcut>
@@ -53,9 +54,25 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
+    auto* conta = new QHBoxLayout;
+    auto* Label4 = new QLabel(QStringLiteral("Conta Corrente"), Corpo);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    conta->addWidget(Label4);
+    DBEContaCorrente = new QLineEdit(Corpo);
+    DBEContaCorrente->setObjectName(QStringLiteral("DBEContaCorrente"));
+    DBEContaCorrente->setMaximumWidth(140);
+    connect(DBEContaCorrente, &QLineEdit::editingFinished, this,
+            [this] { platform::Guarded([this] { DBEContaCorrenteExit(); }); });
+    conta->addWidget(DBEContaCorrente);
+    tlPesquisa1 = new QPushButton(QStringLiteral("..."), Corpo);
+    tlPesquisa1->setObjectName(QStringLiteral("tlPesquisa1"));
+    tlPesquisa1->setMaximumWidth(30);
+    connect(tlPesquisa1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { tlPesquisa1Click(); }); });
+    conta->addWidget(tlPesquisa1);
     Label6 = new QLabel(Corpo);
     Label6->setObjectName(QStringLiteral("Label6"));
-    corpo->addWidget(Label6);
+    conta->addWidget(Label6, 1);
+    corpo->addLayout(conta);
     qryRetorno = new platform::Query(Global_Library->DBXConnection, this);
     qryRetorno->setObjectName(QStringLiteral("qryRetorno"));
     // The item's own write-off date when it was copied, else its title's.
@@ -142,8 +159,7 @@ void TF_ArquivoRetornoDetalhe::FormShow()
     const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
     codigoBanco_ = ret.codigoBanco;
     processou = false;
-    Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
-                                   {{"c", ret.sequencialContaCorrente}}).toString());
+    mostraConta();
     AtualizaBotoes();
 }
 
@@ -156,6 +172,9 @@ void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
     B_ProcessarRetorno->setEnabled(editavel && temItens);
     btnExcluir->setEnabled(editavel && temItens);
     btnDetalhes->setEnabled(temItens);
+    // Items were read for the account: it is chosen before the import only.
+    DBEContaCorrente->setEnabled(editavel && !temItens);
+    tlPesquisa1->setEnabled(editavel && !temItens);
     for (QPushButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) b->setEnabled(editavel && temItens);
     cdsRetornoAfterScroll();
 }
@@ -169,6 +188,49 @@ void TF_ArquivoRetornoDetalhe::reabreItens()
     qryRetorno->open();
     if (linha > 0) qryRetorno->locate(QStringLiteral("LINHA"), linha);
     AtualizaBotoes();
+}
+
+void TF_ArquivoRetornoDetalhe::mostraConta()
+{
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    DBEContaCorrente->setText(ret.numeroConta);
+    Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
+                                   {{"c", ret.sequencialContaCorrente}}).toString());
+}
+
+void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()
+{
+    const QString numero = DBEContaCorrente->text().trimmed();
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    if (numero.isEmpty() || numero == u"0" || numero == ret.numeroConta.trimmed()) return;
+    double conta = 0;
+    try {
+        conta = BuscaContaPorNumero(banco(), ret.codigoEmpresa, ret.codigoBanco, numero);
+    } catch (...) {
+        // Refused: the box is emptied and the return keeps the account it had.
+        DBEContaCorrente->clear();
+        Label6->clear();
+        throw;
+    }
+    DefineContaRetorno(banco(), sequencialRetorno_, conta);
+    mostraConta();
+}
+
+void TF_ArquivoRetornoDetalhe::tlPesquisa1Click()
+{
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    // The return's company and bank are bound, never written into the statement.
+    const QString sql = QStringLiteral(
+        "SELECT c.sequencial_conta_corrente AS \"ID\", c.numero_conta AS \"Número Conta\", c.nome AS \"Nome\" "
+        "FROM tulva_fin.conta_corrente c JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.ativa = 'S' AND c.codigo_empresa = :codigo_empresa AND a.codigo_banco = :codigo_banco");
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Número Conta"), pgStyle::pgWordSearch, 3, 2,
+                                         {{QStringLiteral("codigo_empresa"), ret.codigoEmpresa},
+                                          {QStringLiteral("codigo_banco"), ret.codigoBanco}});
+    if (chave.isNull()) return;
+    DefineContaRetorno(banco(), sequencialRetorno_, chave.toDouble());
+    mostraConta();
 }
 
 void TF_ArquivoRetornoDetalhe::ExcluiItemAtual()

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 
 namespace tulva::platform {
@@ -37,6 +38,8 @@ public:
     QPushButton* b_DesmarcarTodos = nullptr;
     QPushButton* b_InverterSelecao = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
+    QLineEdit* DBEContaCorrente = nullptr; // the return's account number, open while it has no items
+    QPushButton* tlPesquisa1 = nullptr;
     QLabel* Label6 = nullptr;
     platform::Query* qryRetorno = nullptr;
     platform::DataSource* DS_Retorno = nullptr;
@@ -50,6 +53,9 @@ public:
     void btnExcluirClick();
     void AtualizaBotoes();
     void B_CorrigeClick();
+    // The account typed: found by number among the accounts of the return's company and bank.
+    void DBEContaCorrenteExit();
+    void tlPesquisa1Click();
     void btnDetalhesClick();
     // 1 ticks every line the grid shows, 0 unticks them, -1 inverts each one.
     void MarcaSelecaoTitulos(int valor);
@@ -71,6 +77,7 @@ protected:
 
 private:
     void reabreItens();
+    void mostraConta();
     std::vector<int> linhasMostradas(bool soMarcadas) const;
 
     double sequencialRetorno_;

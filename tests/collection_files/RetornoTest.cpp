@@ -808,4 +808,76 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
     EXPECT_EQ(ui.modalRuns(), 1);
 }
 
+
+TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+           numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
+        VALUES (40, 1, 1, '77777', '1', 'Conta Quarenta', 'S', 'TM', 0),
+           (41, 1, 1, '77777', '2', 'Conta Quarenta e Um', 'S', 'TM', 0);
+        INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data, excluido)
+        VALUES (3, 237, 1, localtimestamp(0), 0))");
+    const auto contaDoRetorno = [&] {
+        return banco.scalar("SELECT coalesce(sequencial_conta_corrente, 0) FROM tulva_fin.retorno "
+                            "WHERE sequencial_retorno = 3").toInt();
+    };
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(3);
+    detalhe.show();
+    ASSERT_TRUE(detalhe.DBEContaCorrente->isEnabled());
+    const auto digita = [&](const QString& numero) {
+        detalhe.DBEContaCorrente->setText(numero);
+        emit detalhe.DBEContaCorrente->editingFinished();
+    };
+    // Unknown, another company's, or ambiguous numbers are refused and the box is emptied.
+    const struct {
+        const char* numero;
+        const char* mensagem;
+    } recusados[] = {
+        {"99999", "Não existe uma conta com esse número, por favor, verifique!"},
+        {"55555", "Não existe uma conta com esse número, por favor, verifique!"},
+        {"77777", "Existe mais de uma conta com esse número, por favor, use a pesquisa."},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.numero);
+        digita(QString::fromLatin1(c.numero));
+        EXPECT_EQ(ui.texts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(detalhe.DBEContaCorrente->text().isEmpty());
+        EXPECT_EQ(contaDoRetorno(), 0);
+    }
+    digita(QStringLiteral("12345"));
+    EXPECT_EQ(contaDoRetorno(), 10);
+    EXPECT_EQ(detalhe.Label6->text(), "Conta Um");
+
+    // The lookup lists the active accounts of the return's company and bank only.
+    QStringList oferecidas;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal7&>(d);
+        for (pesquisa.cdsMain->first(); !pesquisa.cdsMain->eof(); pesquisa.cdsMain->next())
+            oferecidas << pesquisa.cdsMain->field(QStringLiteral("ID")).asString();
+        EXPECT_TRUE(pesquisa.cdsMain->locate(QStringLiteral("ID"), 41));
+        return int(QDialog::Accepted);
+    });
+    detalhe.tlPesquisa1->click();
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{"10", "40", "41"}));
+    EXPECT_EQ(contaDoRetorno(), 41);
+    EXPECT_EQ(detalhe.DBEContaCorrente->text(), "77777");
+    EXPECT_EQ(detalhe.Label6->text(), "Conta Quarenta e Um");
+
+    // Once items were read for the account, it stays.
+    Roda(banco, R"(INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno, linha)
+                   VALUES (nextval('tulva_fin.sq_arquivo_retorno'), 3, 1))");
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    detalhe.AtualizaBotoes();
+    EXPECT_FALSE(detalhe.DBEContaCorrente->isEnabled());
+    EXPECT_FALSE(detalhe.tlPesquisa1->isEnabled());
+    EXPECT_THROW(DefineContaRetorno(banco, 3, 10), platform::Error);
+    EXPECT_EQ(contaDoRetorno(), 41);
+}
+
 } // namespace
