@@ -543,6 +543,7 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 } // namespace
 
 #include "collection_files/TF_ArquivoRetorno.h"
+#include "collection_files/TF_ArquivoRetornoAtencao.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
 #include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
@@ -613,6 +614,22 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     // A processed return is never deleted.
     console.btnIgnorado->click();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Não é possível excluir um retorno já processado!"));
+
+    // The attention window lists what is still pending (the other bank's return) and locates it.
+    ui.onModal([](QDialog& d) {
+        auto& atencao = dynamic_cast<TF_ArquivoRetornoAtencao&>(d);
+        EXPECT_EQ(atencao.Main_QRY->recordCount(), 1);
+        EXPECT_EQ(atencao.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
+        EXPECT_EQ(atencao.lblTotal->text(), "1");
+        atencao.grdAtencaoTVDblClick();
+        return atencao.result();
+    });
+    ASSERT_TRUE(console.btnVerAtencao->isEnabled());
+    console.btnVerAtencao->click();
+    EXPECT_EQ(console.nedtCodBanco->text(), "341");
+    EXPECT_EQ(console.lblBanco->text(), "Banco Tres");
+    ASSERT_EQ(console.Main_QRY->recordCount(), 1);
+    EXPECT_EQ(console.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
     platform::setExportTable({});
 }
 
