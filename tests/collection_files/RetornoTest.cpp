@@ -823,6 +823,16 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
     });
     detalhe.btnDetalhes->click();
     EXPECT_EQ(ui.modalRuns(), 1);
+
+    // Deleting every item takes the return's log along, and the account opens again.
+    for (int i = 0; i < 3; ++i) {
+        ui.answer(QMessageBox::Yes);
+        detalhe.ExcluiItemAtual();
+    }
+    EXPECT_EQ(q->recordCount(), 0);
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1").toInt(), 0);
+    EXPECT_TRUE(detalhe.DBEContaCorrente->isEnabled());
+    EXPECT_TRUE(detalhe.B_ImportarArquivo->isEnabled());
 }
 
 
