@@ -452,6 +452,60 @@ void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, c
     t.commit();
 }
 
+double BuscaContaPorNumero(platform::Connection& banco, double empresa, double codigoBanco, const QString& numero)
+{
+    auto r = banco.exec(R"(
+        SELECT cc.sequencial_conta_corrente
+          FROM tulva_fin.conta_corrente cc
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+         WHERE cc.numero_conta = :numero
+           AND (coalesce(:empresa, 0) = 0 OR cc.codigo_empresa = :empresa)
+           AND (coalesce(:banco, 0) = 0 OR a.codigo_banco = :banco))",
+                        {{"numero", numero.trimmed()}, {"empresa", empresa}, {"banco", codigoBanco}});
+    if (r.rowCount() == 0) {
+        platform::Messages::erro(QStringLiteral("Não existe uma conta com esse número, por favor, verifique!"));
+        platform::abortSilently();
+    }
+    if (r.rowCount() > 1) {
+        platform::Messages::advertencia(QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa."));
+        platform::abortSilently();
+    }
+    return num(r.value(0, 0));
+}
+
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+{
+    platform::Transaction t(banco);
+    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
+    if (ret.processado > 0 || ret.excluido > 0)
+        throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
+    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+                  {{"r", sequencialRetorno}})) > 0)
+        throw Error(QStringLiteral("A conta corrente não pode ser trocada depois da importação do arquivo!"));
+    const bool daEmpresa = num(first(banco, R"(
+        SELECT count(*) FROM tulva_fin.conta_corrente cc
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+         WHERE cc.sequencial_conta_corrente = :c AND cc.codigo_empresa = :empresa AND a.codigo_banco = :banco)",
+                                     {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}}))
+        > 0;
+    if (!daEmpresa) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+    banco.execute("UPDATE tulva_fin.retorno SET sequencial_conta_corrente = :c WHERE sequencial_retorno = :r",
+                  {{"c", sequencialConta}, {"r", sequencialRetorno}});
+    t.commit();
+}
+
+void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
+                              int valor)
+{
+    platform::Transaction t(banco);
+    auto st = banco.prepare(R"(
+        UPDATE tulva_fin.arquivo_retorno
+           SET seleciona = CASE WHEN :valor >= 0 THEN :valor WHEN seleciona = 1 THEN 0 ELSE 1 END
+         WHERE sequencial_retorno = :r AND linha = :linha)");
+    for (int linha : linhas) st->execute({{"valor", valor}, {"r", sequencialRetorno}, {"linha", linha}});
+    t.commit();
+}
+
 namespace {
 
 struct ItemDoRetorno {
@@ -549,6 +603,46 @@ void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorn
                                             "Antiga(%3), chave Tit. Nova(%4)")
                                  .arg(arquivoDoLog(banco, it.retorno.sequencialRetorno),
                                       it.linha.value(0, "linha").toString(), numTexto(antigo), numTexto(novoTitulo)));
+}
+
+int AtualizaDataBaixaTitulos(platform::Connection& banco, double sequencialRetorno)
+{
+    return banco.execute(R"(
+        UPDATE tulva_fin.arquivo_retorno a
+           SET data_baixa = t.data_baixa
+          FROM tulva_fin.titulo_receber t
+         WHERE t.sequencial_titulo_receber = a.sequencial_titulo_receber
+           AND a.sequencial_retorno = :r
+           AND coalesce(a.excluido, 0) <> 1
+           AND a.data_baixa IS NULL
+           AND t.data_baixa IS NOT NULL)", {{"r", sequencialRetorno}});
+}
+
+void ExcluiLogsRetornoSemItens(platform::Connection& banco, double sequencialRetorno)
+{
+    platform::Transaction t(banco);
+    const Params r{{"r", sequencialRetorno}};
+    // Checked inside the transaction that deletes: an import storing items meanwhile keeps its log.
+    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r", r)) > 0) {
+        t.commit();
+        return;
+    }
+    banco.execute(R"(DELETE FROM tulva_fin.log_retorno_erro WHERE id_log_retorno IN
+                       (SELECT id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r))", r);
+    banco.execute(R"(DELETE FROM tulva_fin.log_retorno_item WHERE id_log_retorno IN
+                       (SELECT id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r))", r);
+    banco.execute("DELETE FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r", r);
+    t.commit();
+}
+
+void ExcluiItemRetorno(platform::Connection& banco, double idArquivoRetorno)
+{
+    const ItemDoRetorno it = leItem(banco, idArquivoRetorno);
+    if (it.retorno.processado > 0) throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
+    platform::Transaction t(banco);
+    banco.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE id_arquivo_retorno = :id", {{"id", idArquivoRetorno}});
+    ExcluiLogsRetornoSemItens(banco, it.retorno.sequencialRetorno);
+    t.commit();
 }
 
 bool ValidacaoRetornoExcluir(platform::Connection& banco, double sequencialRetorno)

@@ -33,6 +33,18 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
 // Ignores (EXCLUIDO 1) the items of the return at the given lines; processing skips them.
 void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas);
 
+// The key of the account with this number, of the company and bank when given (0: any). No account
+// or more than one: the user is told and the caller aborts.
+double BuscaContaPorNumero(platform::Connection& banco, double empresa, double codigoBanco, const QString& numero);
+
+// Makes the account the return's. Refused while the return has items (they were read for the old
+// account), when it is processed or ignored, or for an account of another company or bank.
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta);
+
+// Ticks (1), unticks (0) or inverts (-1) "Excluir" of the return's items at the given lines.
+void MarcaSelecaoItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas,
+                              int valor);
+
 // Whether the occurrence-16 correction applies to the item: Itaú, occurrence 16, a rejection that
 // begins with "TÍTULO NÃO REGISTRADO NO SISTEMA", the return not processed.
 bool PodeCorrigirOcorrencia16(platform::Connection& banco, double idArquivoRetorno);
@@ -44,6 +56,17 @@ void CorrigeOcorrencia16(platform::Connection& banco, double idArquivoRetorno);
 // and title data from that title, and audits the change. Refused for a processed return or a
 // title outside the return.
 void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorno, double novoTitulo);
+
+// Copies each active item's title write-off date to the item when the item has none yet: after an
+// import the grid shows which titles were settled before the return came. Returns the items set.
+int AtualizaDataBaixaTitulos(platform::Connection& banco, double sequencialRetorno);
+
+// Removes the return's logs (each LOG_RETORNO row with its error and item rows), but only when the
+// return has no items left: the logs of a return with items are its history.
+void ExcluiLogsRetornoSemItens(platform::Connection& banco, double sequencialRetorno);
+
+// Deletes one item of a return not processed; when it was the last, the return's logs go with it.
+void ExcluiItemRetorno(platform::Connection& banco, double idArquivoRetorno);
 
 // The console's deletion rule: false when the return must stay (already ignored or processed, an
 // item not ignored, or all items ignored: then the return is marked ignored); true when the return

@@ -2,6 +2,7 @@
 
 #include "collection_files/ProcessaRetorno.h"
 #include "collection_files/Rotinas7.h"
+#include "collection_files/TF_ArquivoRetornoAtencao.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
@@ -72,6 +73,10 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_Single_Form7(parent)
     grpAtencao->setObjectName(QStringLiteral("grpAtencao"));
     auto* atencao = new QVBoxLayout(grpAtencao);
     atencao->addWidget(new QLabel(QStringLiteral("Exitem arquivos de retornos pendentes de processamento."), grpAtencao));
+    btnVerAtencao = new QPushButton(QStringLiteral("Visualizar"), grpAtencao);
+    btnVerAtencao->setObjectName(QStringLiteral("btnVerAtencao"));
+    atencao->addWidget(btnVerAtencao, 0, Qt::AlignLeft);
+    connect(btnVerAtencao, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnVerAtencaoClick(); }); });
     corpo->addWidget(grpAtencao);
     connect(nedtCodBanco, &QLineEdit::editingFinished, this, [this] { platform::Guarded([this] { nedtCodBancoExit(); }); });
     connect(comboEmpresas, &QComboBox::activated, this, [this] { MostraAtencao(VisualizaAtencao()); });
@@ -186,6 +191,13 @@ void TF_ArquivoRetorno::MostraAtencao(bool mostra)
 {
     grpAtencao->setVisible(mostra);
     grpAtencao->setEnabled(mostra);
+    btnVerAtencao->setEnabled(mostra);
+}
+
+void TF_ArquivoRetorno::btnVerAtencaoClick()
+{
+    TF_ArquivoRetornoAtencao atencao(this, this);
+    platform::Dialogs::exec(atencao);
 }
 
 void TF_ArquivoRetorno::B_LocalizaClick()

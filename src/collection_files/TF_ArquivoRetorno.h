@@ -32,6 +32,7 @@ public:
     QDateEdit* cxDataInicial = nullptr;
     QDateEdit* cxDataFinal = nullptr;
     QGroupBox* grpAtencao = nullptr;
+    QPushButton* btnVerAtencao = nullptr;
     QPushButton* B_Novo = nullptr;
     QPushButton* B_Altera = nullptr;
     QPushButton* btnIgnorado = nullptr;
@@ -51,6 +52,7 @@ public:
     void B_NovoClick();
     void B_AlteraClick();
     void btnIgnoradoClick();
+    void btnVerAtencaoClick();
 
 protected:
     void FormShow() override;

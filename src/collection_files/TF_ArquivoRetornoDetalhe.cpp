@@ -2,6 +2,8 @@
 
 #include "collection_files/ProcessaRetorno.h"
 #include "collection_files/Biblioteca7.h"
+#include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
+#include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/RotinaConfigurada.h"
 #include "platform/Abort.h"
@@ -14,8 +16,12 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tulva::cob {
@@ -40,41 +46,104 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
             [this] { platform::Guarded([this] { B_ImportarArquivoClick(); }); });
     connect(B_ProcessarRetorno, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { B_ProcessarRetornoClick(); }); });
+    B_Corrige = AdicionaBotao(QStringLiteral("B_Corrige"), QStringLiteral("&Corrige"), QStringLiteral("Corrige Retorno"),
+                              B_Sair);
+    connect(B_Corrige, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_CorrigeClick(); }); });
+    btnDetalhes = AdicionaBotao(QStringLiteral("btnDetalhes"), QStringLiteral("&Detalhes"), QString(), B_Sair);
+    connect(btnDetalhes, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnDetalhesClick(); }); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
+    auto* conta = new QHBoxLayout;
+    auto* Label4 = new QLabel(QStringLiteral("Conta Corrente"), Corpo);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    conta->addWidget(Label4);
+    DBEContaCorrente = new QLineEdit(Corpo);
+    DBEContaCorrente->setObjectName(QStringLiteral("DBEContaCorrente"));
+    DBEContaCorrente->setMaximumWidth(140);
+    connect(DBEContaCorrente, &QLineEdit::editingFinished, this,
+            [this] { platform::Guarded([this] { DBEContaCorrenteExit(); }); });
+    conta->addWidget(DBEContaCorrente);
+    tlPesquisa1 = new QPushButton(QStringLiteral("..."), Corpo);
+    tlPesquisa1->setObjectName(QStringLiteral("tlPesquisa1"));
+    tlPesquisa1->setMaximumWidth(30);
+    connect(tlPesquisa1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { tlPesquisa1Click(); }); });
+    conta->addWidget(tlPesquisa1);
     Label6 = new QLabel(Corpo);
     Label6->setObjectName(QStringLiteral("Label6"));
-    corpo->addWidget(Label6);
+    conta->addWidget(Label6, 1);
+    corpo->addLayout(conta);
     qryRetorno = new platform::Query(Global_Library->DBXConnection, this);
     qryRetorno->setObjectName(QStringLiteral("qryRetorno"));
+    // The item's own write-off date when it was copied, else its title's.
     qryRetorno->setSql(R"(
-        SELECT a.linha, a.seleciona, a.sequencial_titulo_receber, a.numero_titulo, a.nosso_numero,
-               a.codigo_ocorrencia, a.descricao_ocorrencia, a.valor_pago, a.valor_desconto, a.valor_acrescimo,
-               a.valor_bruto, a.data_credito, a.data_movimento, t.data_baixa, a.obs_importacao, a.excluido,
+        SELECT a.id_arquivo_retorno, a.linha, a.seleciona, a.sequencial_titulo_receber, a.numero_conta_corrente,
+               a.digito_conta_corrente, a.numero_agencia, a.digito_agencia, a.numero_titulo, a.nosso_numero,
+               a.nosso_numero_correspondente, a.codigo_ocorrencia, a.descricao_ocorrencia, a.carteira_titulo,
+               a.carteira_banco, a.valor_pago, a.valor_despesa, a.valor_acrescimo, a.valor_desconto, a.valor_bruto,
+               a.motivo_protesto, a.valor_encargos, a.codigo_empresa_banco, a.identificacao_empresa, a.data_credito,
+               a.data_movimento, coalesce(a.data_baixa, t.data_baixa) AS data_baixa, a.seu_numero, a.obs_importacao,
+               a.processado, a.rejeitado, a.motivo_rejeicao, a.atualiza_nosso_numero, a.excluido,
+               a.identificador_titulo_banco,
                CASE a.situacao WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' ELSE '' END AS desc_situacao
           FROM tulva_fin.arquivo_retorno a
           LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
          WHERE a.sequencial_retorno = :sequencial_retorno
          ORDER BY a.linha)");
+    qryRetorno->afterScroll = [this](platform::Dataset&) { cdsRetornoAfterScroll(); };
     DS_Retorno = new platform::DataSource(qryRetorno, this);
     DtvRetorno = new platform::DBGrid(Corpo);
     DtvRetorno->setObjectName(QStringLiteral("DtvRetorno"));
     DtvRetorno->setDataSource(DS_Retorno);
     DtvRetorno->setReadOnly(true);
-    DtvRetorno->setColumns({{QStringLiteral("LINHA"), QStringLiteral("Linha"), 50},
-                            {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("Chave Título"), 90},
-                            {QStringLiteral("NUMERO_TITULO"), QStringLiteral("Nº Título"), 90},
-                            {QStringLiteral("NOSSO_NUMERO"), QStringLiteral("Nosso Nº"), 110},
-                            {QStringLiteral("CODIGO_OCORRENCIA"), QStringLiteral("Ocorrência"), 70},
-                            {QStringLiteral("DESCRICAO_OCORRENCIA"), QStringLiteral("Descrição da Ocorrência"), 160},
-                            {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor Pago"), 90},
-                            {QStringLiteral("VALOR_DESCONTO"), QStringLiteral("Valor Desconto"), 90},
-                            {QStringLiteral("VALOR_BRUTO"), QStringLiteral("Valor Bruto"), 90},
-                            {QStringLiteral("DATA_CREDITO"), QStringLiteral("Data Crédito"), 90},
-                            {QStringLiteral("DATA_BAIXA"), QStringLiteral("Data Baixa"), 90},
-                            {QStringLiteral("OBS_IMPORTACAO"), QStringLiteral("Observação da Importação"), 220},
-                            {QStringLiteral("DESC_SITUACAO"), QStringLiteral("Situação"), 80}});
+    DtvRetorno->setToolTip(QStringLiteral("Pressione <F3> para pesquisar nas colunas Destacadas"));
+    // The "Chave Título" column is the one F3 searches: it stands out.
+    const QColor destacada(0xFF, 0xFF, 0xE1);
+    const auto col = [](const char* campo, const char* titulo, int largura) {
+        return platform::GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
+    };
+    QList<platform::GridColumn> colunas{
+        col("SELECIONA", "Excluir", 50), col("LINHA", "Linha", 45), col("SEQUENCIAL_TITULO_RECEBER", "Chave Título", 85),
+        col("NUMERO_CONTA_CORRENTE", "Nº C/C", 80), col("DIGITO_CONTA_CORRENTE", "Dig. C/C", 55),
+        col("NUMERO_AGENCIA", "Nº Agência", 70), col("DIGITO_AGENCIA", "Dig. Agência", 70),
+        col("NUMERO_TITULO", "Nº Título", 90), col("NOSSO_NUMERO", "Nosso Nº", 110),
+        col("NOSSO_NUMERO_CORRESPONDENTE", "Nosso Nº Corresp.", 110), col("CODIGO_OCORRENCIA", "Ocorrência", 70),
+        col("DESCRICAO_OCORRENCIA", "Descrição da Ocorrência", 170), col("CARTEIRA_TITULO", "Carteira Título", 80),
+        col("CARTEIRA_BANCO", "Carteira Banco", 80), col("VALOR_PAGO", "Valor Pago", 90),
+        col("VALOR_DESPESA", "Valor Despesas", 90), col("VALOR_ACRESCIMO", "Valor Acréscimo", 90),
+        col("VALOR_DESCONTO", "Valor Desconto", 90), col("VALOR_BRUTO", "Valor Bruto", 90),
+        col("MOTIVO_PROTESTO", "Motivo Protesto", 90), col("VALOR_ENCARGOS", "Valor Encargos", 90),
+        col("CODIGO_EMPRESA_BANCO", "Cód. da Empresa no Banco", 120), col("IDENTIFICACAO_EMPRESA", "Id. da Empresa Cobradora", 120),
+        col("DATA_CREDITO", "Data Crédito", 85), col("DATA_MOVIMENTO", "Data Movimento", 85),
+        col("DATA_BAIXA", "Data Baixa", 85), col("SEU_NUMERO", "Seu Nº", 90),
+        col("OBS_IMPORTACAO", "Observação da Importação", 220), col("MOTIVO_REJEICAO", "Motivo Rejeição", 200),
+        col("DESC_SITUACAO", "Situação", 70), col("IDENTIFICADOR_TITULO_BANCO", "Identificador Título Factoring", 150)};
+    colunas[2].color = destacada;
+    DtvRetorno->setColumns(colunas);
+    DtvRetorno->setCellStyle([this](const platform::GridRow& row, const platform::GridColumn&, platform::CellStyle& style) {
+        DtvRetornoCustomDrawCell(row, style);
+    });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DtvRetorno, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f3, &QShortcut::activated, this,
+            [this] { platform::Guarded([this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); }); });
+    auto* excluiLinha = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), DtvRetorno, nullptr, nullptr,
+                                      Qt::WidgetShortcut);
+    connect(excluiLinha, &QShortcut::activated, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
+    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { platform::Guarded([this, i] { DtvRetornoDblClick(i.column()); }); });
+    auto* selecao = new QHBoxLayout;
+    const auto botaoSelecao = [&](QPushButton*& b, const char* nome, const char* dica, int valor) {
+        b = new QPushButton(QString::fromUtf8(dica), Corpo);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        connect(b, &QPushButton::clicked, this, [this, valor] { platform::Guarded([this, valor] { MarcaSelecaoTitulos(valor); }); });
+        selecao->addWidget(b);
+    };
+    botaoSelecao(b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos", 1);
+    botaoSelecao(b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos", 0);
+    botaoSelecao(b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção", -1);
+    selecao->addStretch(1);
+    corpo->addLayout(selecao);
     corpo->addWidget(DtvRetorno, 1);
     ProgressaoImportacao = new QProgressBar(Corpo);
     ProgressaoImportacao->setObjectName(QStringLiteral("ProgressaoImportacao"));
@@ -88,8 +157,9 @@ void TF_ArquivoRetornoDetalhe::FormShow()
     qryRetorno->bind("sequencial_retorno", sequencialRetorno_);
     qryRetorno->open();
     const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
-    Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
-                                   {{"c", ret.sequencialContaCorrente}}).toString());
+    codigoBanco_ = ret.codigoBanco;
+    processou = false;
+    mostraConta();
     AtualizaBotoes();
 }
 
@@ -101,6 +171,137 @@ void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
     B_ImportarArquivo->setEnabled(editavel);
     B_ProcessarRetorno->setEnabled(editavel && temItens);
     btnExcluir->setEnabled(editavel && temItens);
+    btnDetalhes->setEnabled(temItens);
+    // Items were read for the account: it is chosen before the import only.
+    DBEContaCorrente->setEnabled(editavel && !temItens);
+    tlPesquisa1->setEnabled(editavel && !temItens);
+    for (QPushButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) b->setEnabled(editavel && temItens);
+    cdsRetornoAfterScroll();
+}
+
+void TF_ArquivoRetornoDetalhe::reabreItens()
+{
+    // Reopened on the same line, so a correction leaves the user where he was.
+    const int linha = qryRetorno->active() && !qryRetorno->isEmpty()
+        ? qryRetorno->field(QStringLiteral("LINHA")).asInteger() : 0;
+    qryRetorno->close();
+    qryRetorno->open();
+    if (linha > 0) qryRetorno->locate(QStringLiteral("LINHA"), linha);
+    AtualizaBotoes();
+}
+
+void TF_ArquivoRetornoDetalhe::mostraConta()
+{
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    DBEContaCorrente->setText(ret.numeroConta);
+    Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
+                                   {{"c", ret.sequencialContaCorrente}}).toString());
+}
+
+void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()
+{
+    const QString numero = DBEContaCorrente->text().trimmed();
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    if (numero.isEmpty() || numero == u"0" || numero == ret.numeroConta.trimmed()) return;
+    double conta = 0;
+    try {
+        conta = BuscaContaPorNumero(banco(), ret.codigoEmpresa, ret.codigoBanco, numero);
+    } catch (...) {
+        // Refused: the box is emptied and the return keeps the account it had.
+        DBEContaCorrente->clear();
+        Label6->clear();
+        throw;
+    }
+    DefineContaRetorno(banco(), sequencialRetorno_, conta);
+    mostraConta();
+}
+
+void TF_ArquivoRetornoDetalhe::tlPesquisa1Click()
+{
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    // The return's company and bank are bound, never written into the statement.
+    const QString sql = QStringLiteral(
+        "SELECT c.sequencial_conta_corrente AS \"ID\", c.numero_conta AS \"Número Conta\", c.nome AS \"Nome\" "
+        "FROM tulva_fin.conta_corrente c JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.ativa = 'S' AND c.codigo_empresa = :codigo_empresa AND a.codigo_banco = :codigo_banco");
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Número Conta"), pgStyle::pgWordSearch, 3, 2,
+                                         {{QStringLiteral("codigo_empresa"), ret.codigoEmpresa},
+                                          {QStringLiteral("codigo_banco"), ret.codigoBanco}});
+    if (chave.isNull()) return;
+    DefineContaRetorno(banco(), sequencialRetorno_, chave.toDouble());
+    mostraConta();
+}
+
+void TF_ArquivoRetornoDetalhe::ExcluiItemAtual()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    if (!btnExcluir->isEnabled()) return; // a processed or ignored return is read-only
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente excluir o registro selecionado?"))) return;
+    ExcluiItemRetorno(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::done(int resultado)
+{
+    if (qryRetorno->active() && qryRetorno->isEmpty())
+        platform::Guarded([this] { ExcluiLogsRetornoSemItens(banco(), sequencialRetorno_); });
+    TCF_Single_Form7::done(resultado);
+}
+
+void TF_ArquivoRetornoDetalhe::cdsRetornoAfterScroll()
+{
+    if (!B_Corrige) return;
+    B_Corrige->setEnabled(qryRetorno->active() && !qryRetorno->isEmpty()
+                          && PodeCorrigirOcorrencia16(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat()));
+}
+
+void TF_ArquivoRetornoDetalhe::B_CorrigeClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    CorrigeOcorrencia16(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    if (LeRetorno(banco(), sequencialRetorno_).processado != 0) return;
+    if (!qryRetorno->field(QStringLiteral("NUMERO_TITULO")).asString().trimmed().isEmpty()) return;
+    // The return's company and bank are bound: the lookup never offers another company's title.
+    const QString sql = QStringLiteral(
+        "SELECT t.sequencial_titulo_receber AS \"Chave Título\", t.numero_titulo AS \"N° Titulo\", "
+        "'R$ ' || translate(to_char(t.valor, 'FM999,999,999,999,990.00'), ',.', '.,') AS \"Valor\", "
+        "c.razao_social AS \"Razão Social Cliente\", c.nome_fantazia AS \"Nome Fantasia Cliente\" "
+        "FROM tulva_fin.titulo_receber t JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
+        "WHERE t.codigo_banco = :codigo_banco AND t.codigo_empresa = :codigo_empresa");
+    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Chave Título"), pgStyle::pgWordSearch, 3, 1,
+                                         {{QStringLiteral("codigo_banco"), ret.codigoBanco},
+                                          {QStringLiteral("codigo_empresa"), ret.codigoEmpresa}});
+    if (chave.isNull()) return;
+    AlteraTituloItemRetorno(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat(), chave.toDouble());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoCustomDrawCell(const platform::GridRow& row, platform::CellStyle& style) const
+{
+    style.foreground = Qt::black;
+    if (!processou && codigoBanco_ == 341 && row.value(QStringLiteral("CODIGO_OCORRENCIA")).toString() == u"16")
+        style.foreground = Qt::red;
+    if (row.value(QStringLiteral("EXCLUIDO")).toString() != u"1") {
+        const QVariant baixa = row.value(QStringLiteral("DATA_BAIXA"));
+        if (!baixa.isNull() && !baixa.toString().trimmed().isEmpty()
+            && row.value(QStringLiteral("DESC_SITUACAO")).toString() != u"OK") {
+            style.foreground = Qt::red; // title already settled, item not processed
+        } else if (row.current()) {
+            style.foreground = Qt::white;
+            style.background = QColor(0x0A, 0x24, 0x6A);
+        }
+    } else {
+        style.foreground = QPalette().color(QPalette::Disabled, QPalette::Text);
+    }
 }
 
 void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
@@ -147,6 +348,7 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
                                      .arg(resultado.recusados.size()).arg(linhas.join(u'\r')));
         return;
     }
+    AtualizaDataBaixaTitulos(banco(), sequencialRetorno_);
     qryRetorno->close();
     qryRetorno->open();
     AtualizaBotoes();
@@ -158,6 +360,7 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
 void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
 {
     B_ImportarArquivo->setEnabled(false);
+    processou = true;
     try {
         ProcessaRetorno(banco(), sequencialRetorno_, ArquivoImportado);
     } catch (...) {
@@ -178,10 +381,53 @@ void TF_ArquivoRetornoDetalhe::btnExcluirClick()
         platform::abortSilently();
     }
     if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente excluir o registro selecionado?"))) return;
-    IgnoraItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()});
-    qryRetorno->close();
-    qryRetorno->open();
-    AtualizaBotoes();
+    const std::vector<int> marcadas = linhasMostradas(/*soMarcadas=*/true);
+    if (marcadas.empty()) {
+        platform::Messages::atencao(QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+        DtvRetorno->setFocus();
+        platform::abortSilently();
+    }
+    IgnoraItensRetorno(banco(), sequencialRetorno_, marcadas);
+    reabreItens();
+}
+
+std::vector<int> TF_ArquivoRetornoDetalhe::linhasMostradas(bool soMarcadas) const
+{
+    // The lines as the grid shows them: a filtered grid acts on what the user sees only.
+    std::vector<int> linhas;
+    auto* m = DtvRetorno->gridModel();
+    const int colLinha = DtvRetorno->columnOfField(QStringLiteral("LINHA"));
+    const int colSeleciona = DtvRetorno->columnOfField(QStringLiteral("SELECIONA"));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (soMarcadas && m->data(m->index(r, colSeleciona), Qt::DisplayRole).toString() != u"1") continue;
+        linhas.push_back(m->data(m->index(r, colLinha), Qt::DisplayRole).toInt());
+    }
+    return linhas;
+}
+
+void TF_ArquivoRetornoDetalhe::MarcaSelecaoTitulos(int valor)
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, linhasMostradas(false), valor);
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoDblClick(int coluna)
+{
+    if (coluna == DtvRetorno->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))) {
+        DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    } else if (coluna == DtvRetorno->columnOfField(QStringLiteral("SELECIONA")) && btnExcluir->isEnabled()) {
+        MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()}, -1);
+        reabreItens();
+    }
+}
+
+void TF_ArquivoRetornoDetalhe::btnDetalhesClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    TF_ArquivoRetornoDetalheTitulo detalhes(this);
+    detalhes.chave_titulo = qryRetorno->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+    platform::Dialogs::exec(detalhes);
 }
 
 } // namespace tulva::cob

@@ -3,11 +3,16 @@
 #include "collection_files/RetornoCobranca.h"
 #include "collection_files/TCF_Single_Form7.h"
 
+#include <vector>
+
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 
 namespace tulva::platform {
 class DBGrid;
+class GridRow;
+struct CellStyle;
 class DataSource;
 class Query;
 }
@@ -16,7 +21,9 @@ namespace tulva::cob {
 
 // "Importação do Arquivo Retorno": the items of one return. "Importar" reads a file through the
 // importer of the return's account or bank (nothing is stored unless the whole file was read);
-// "Processar" settles the titles; "Excluir" ignores the ticked lines.
+// "Processar" settles the titles; "Excluir" ignores the current line. Before processing an item
+// may be corrected: "Corrige" turns Itaú's occurrence 16 of an unregistered title into 12, and
+// the title key lookup (F3 on the grid) points the item to another title of the return.
 class TF_ArquivoRetornoDetalhe : public TCF_Single_Form7 {
     Q_OBJECT
 public:
@@ -25,7 +32,14 @@ public:
     QPushButton* B_ImportarArquivo = nullptr;
     QPushButton* B_ProcessarRetorno = nullptr;
     QPushButton* btnExcluir = nullptr;
+    QPushButton* B_Corrige = nullptr;
+    QPushButton* btnDetalhes = nullptr;
+    QPushButton* b_SelecionarTodos = nullptr;
+    QPushButton* b_DesmarcarTodos = nullptr;
+    QPushButton* b_InverterSelecao = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
+    QLineEdit* DBEContaCorrente = nullptr; // the return's account number, open while it has no items
+    QPushButton* tlPesquisa1 = nullptr;
     QLabel* Label6 = nullptr;
     platform::Query* qryRetorno = nullptr;
     platform::DataSource* DS_Retorno = nullptr;
@@ -38,12 +52,36 @@ public:
     void B_ProcessarRetornoClick();
     void btnExcluirClick();
     void AtualizaBotoes();
+    void B_CorrigeClick();
+    // The account typed: found by number among the accounts of the return's company and bank.
+    void DBEContaCorrenteExit();
+    void tlPesquisa1Click();
+    void btnDetalhesClick();
+    // 1 ticks every line the grid shows, 0 unticks them, -1 inverts each one.
+    void MarcaSelecaoTitulos(int valor);
+    // A double click on "Excluir" ticks or unticks that line; on "Chave Título" opens the lookup.
+    void DtvRetornoDblClick(int coluna);
+    // Ctrl+Del on the grid: deletes the current item; the last one takes the return's logs along.
+    void ExcluiItemAtual();
+    void cdsRetornoAfterScroll();
+    // The "Chave Título" lookup: only for an item whose title the import did not find.
+    void DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    void DtvRetornoCustomDrawCell(const platform::GridRow& row, platform::CellStyle& style) const;
+
+    bool processou = false; // processing ran since the form was shown
 
 protected:
     void FormShow() override;
+    // Closing with no items left removes the return's logs: they would describe nothing.
+    void done(int resultado) override;
 
 private:
+    void reabreItens();
+    void mostraConta();
+    std::vector<int> linhasMostradas(bool soMarcadas) const;
+
     double sequencialRetorno_;
+    double codigoBanco_ = 0;
 };
 
 } // namespace tulva::cob

@@ -447,6 +447,49 @@ TEST_F(Retorno, CorrectionsNeedRightsRecomputeAndAreAudited)
     EXPECT_THROW(AlteraTituloItemRetorno(*banco, id2, 2001), platform::Error);
 }
 
+TEST_F(Retorno, WriteOffDatesAreCopiedAndTheLastItemTakesTheLogsAlong)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000}}))).gravado);
+    roda(R"(UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01'
+             WHERE sequencial_titulo_receber IN (1001, 1002);
+            UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 2)");
+    // Only the active item of a settled title takes its date; the ignored one and the open title's do not.
+    EXPECT_EQ(AtualizaDataBaixaTitulos(*banco, 1), 1);
+    EXPECT_EQ(valor("SELECT string_agg(linha || ':' || coalesce(data_baixa::date::text, '-'), ',' ORDER BY linha) "
+                    "FROM tulva_fin.arquivo_retorno"),
+              "1:2026-03-01,2:-,3:-");
+    EXPECT_EQ(AtualizaDataBaixaTitulos(*banco, 1), 0); // a date already copied is kept
+
+    roda(R"(INSERT INTO tulva_fin.log_retorno_item (id_log_retorno_item, id_log_retorno)
+              SELECT 1, id_log_retorno FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1;
+            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+              SELECT 1, id_log_retorno, 1, 'x' FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1)");
+    const auto ids = [&] {
+        std::vector<double> v;
+        auto r = banco->exec("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno ORDER BY linha");
+        for (int i = 0; i < r.rowCount(); ++i) v.push_back(r.value(i, 0).toDouble());
+        return v;
+    }();
+    const QString logs = QStringLiteral(
+        "SELECT (SELECT count(*) FROM tulva_fin.log_retorno) + (SELECT count(*) FROM tulva_fin.log_retorno_item) "
+        "+ (SELECT count(*) FROM tulva_fin.log_retorno_erro)");
+    ExcluiItemRetorno(*banco, ids[0]);
+    ExcluiItemRetorno(*banco, ids[1]);
+    ExcluiLogsRetornoSemItens(*banco, 1); // items remain: the history stays
+    EXPECT_EQ(conta(logs), 3);
+    ExcluiItemRetorno(*banco, ids[2]);
+    EXPECT_EQ(conta(logs), 0);
+
+    // A processed return keeps its items.
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))).gravado);
+    banco->execute("UPDATE tulva_fin.log_retorno SET processado = 1 WHERE sequencial_retorno = 1");
+    EXPECT_THROW(ExcluiItemRetorno(*banco, banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno")
+                                               .toDouble()),
+                 platform::Error);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.arquivo_retorno"), 1);
+}
+
 TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
 {
     tipoDesconto({});
@@ -500,8 +543,13 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 } // namespace
 
 #include "collection_files/TF_ArquivoRetorno.h"
+#include "collection_files/TF_ArquivoRetornoAtencao.h"
 #include "collection_files/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
+#include "collection_files/TF_PesquisaGlobal7.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
+#include "platform/MemDataset.h"
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
 #include "CobTestSupport.h"
@@ -510,6 +558,7 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -565,7 +614,297 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     // A processed return is never deleted.
     console.btnIgnorado->click();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Não é possível excluir um retorno já processado!"));
+
+    // The attention window lists what is still pending (the other bank's return) and locates it.
+    ui.onModal([](QDialog& d) {
+        auto& atencao = dynamic_cast<TF_ArquivoRetornoAtencao&>(d);
+        EXPECT_EQ(atencao.Main_QRY->recordCount(), 1);
+        EXPECT_EQ(atencao.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
+        EXPECT_EQ(atencao.lblTotal->text(), "1");
+        atencao.grdAtencaoTVDblClick();
+        return atencao.result();
+    });
+    ASSERT_TRUE(console.btnVerAtencao->isEnabled());
+    console.btnVerAtencao->click();
+    EXPECT_EQ(console.nedtCodBanco->text(), "341");
+    EXPECT_EQ(console.lblBanco->text(), "Banco Tres");
+    ASSERT_EQ(console.Main_QRY->recordCount(), 1);
+    EXPECT_EQ(console.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
     platform::setExportTable({});
+}
+
+
+// TULVA_SCREENSHOT_DIR names a folder to keep the windows as the user sees them.
+void foto(QWidget& janela, const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) janela.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
+}
+
+// The foreground and background a grid cell of the item at a line is painted with.
+std::pair<QColor, QColor> cores(TF_ArquivoRetornoDetalhe& d, int linha)
+{
+    auto* m = d.DtvRetorno->gridModel();
+    const int colLinha = d.DtvRetorno->columnOfField(QStringLiteral("LINHA"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, colLinha), Qt::DisplayRole).toInt() == linha) {
+            const QModelIndex i = m->index(r, colLinha);
+            return {m->data(i, Qt::ForegroundRole).value<QColor>(), m->data(i, Qt::BackgroundRole).value<QColor>()};
+        }
+    ADD_FAILURE() << "no line " << linha;
+    return {};
+}
+
+TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
+        UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL;
+        DELETE FROM tulva_fin.cliente WHERE codigo_cliente = 77;
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (77, 'Frigorífico Sul', 'Sul');
+        UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30, codigo_cliente = 77
+         WHERE sequencial_titulo_receber IN (1006, 1007, 1008);
+        UPDATE tulva_fin.titulo_receber SET valor = 80 WHERE sequencial_titulo_receber = 1008;
+        UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1007)");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET341.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        // Line 3's key is no title of the company: the import leaves it without one.
+        f.write(arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30)
+                    .join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 2));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    Roda(banco, R"(
+        UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA' WHERE linha = 1;
+        UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 4)");
+    AtualizaDataBaixaTitulos(banco, 2);
+
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(2);
+    detalhe.resize(1100, 420);
+    detalhe.show();
+    ASSERT_EQ(detalhe.qryRetorno->recordCount(), 4);
+    auto* q = detalhe.qryRetorno;
+    const auto vaiPara = [&](int linha) { ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), linha)); };
+
+    // Colours: Itaú's occurrence 16 and a title settled before the return in red, the ignored line
+    // grey even though its title is settled too, the current line white on dark blue.
+    vaiPara(3);
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::red));
+    EXPECT_EQ(cores(detalhe, 2).first, QColor(Qt::red));
+    EXPECT_EQ(cores(detalhe, 3), std::make_pair(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A)));
+    EXPECT_EQ(cores(detalhe, 4).first, QPalette().color(QPalette::Disabled, QPalette::Text));
+    foto(detalhe, "detalhe.png");
+
+    // The correction is offered on the occurrence-16 line only, and needs the right.
+    vaiPara(2);
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+    vaiPara(1);
+    ASSERT_TRUE(detalhe.B_Corrige->isEnabled());
+    detalhe.B_Corrige->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para corrigir o retorno!"));
+    EXPECT_EQ(q->field(QStringLiteral("CODIGO_OCORRENCIA")).asInteger(), 16);
+    banco.execute(R"(INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, corrige_retorno_cobranca)
+                     VALUES (1, tulva.usuario_banco(), 1))");
+    detalhe.B_Corrige->click();
+    EXPECT_EQ(q->field(QStringLiteral("LINHA")).asInteger(), 1); // still on the corrected line
+    EXPECT_EQ(q->field(QStringLiteral("CODIGO_OCORRENCIA")).asInteger(), 12);
+    EXPECT_EQ(q->field(QStringLiteral("DESCRICAO_OCORRENCIA")).asString(), "Entrada Confirmada");
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+
+    // The title key lookup: refused for a line that has its title, offered for the one without;
+    // it lists the titles of the return's bank and company, and the item takes the chosen one's data.
+    const int modais = ui.modalRuns();
+    vaiPara(2);
+    detalhe.DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    EXPECT_EQ(ui.modalRuns(), modais);
+    vaiPara(3);
+    QStringList oferecidos;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal7&>(d);
+        for (pesquisa.cdsMain->first(); !pesquisa.cdsMain->eof(); pesquisa.cdsMain->next())
+            oferecidos << pesquisa.cdsMain->field(QStringLiteral("Chave Título")).asString() + u' '
+                    + pesquisa.cdsMain->field(QStringLiteral("Valor")).asString();
+        EXPECT_TRUE(pesquisa.cdsMain->locate(QStringLiteral("Chave Título"), 1008));
+        return int(QDialog::Accepted);
+    });
+    detalhe.DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    EXPECT_EQ(oferecidos, (QStringList{"1006 R$ 100,00", "1007 R$ 100,00", "1008 R$ 80,00"}));
+    EXPECT_EQ(q->field(QStringLiteral("LINHA")).asInteger(), 3);
+    EXPECT_EQ(q->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger(), 1008);
+    EXPECT_EQ(q->field(QStringLiteral("NUMERO_TITULO")).asString(), "T1008");
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva.log_tulva WHERE observacao LIKE 'Alterou%'").toInt(), 1);
+
+    // After processing, occurrence 16 is no longer painted red.
+    detalhe.processou = true;
+    banco.execute("UPDATE tulva_fin.arquivo_retorno SET codigo_ocorrencia = 16 WHERE linha = 1");
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    vaiPara(3);
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::black));
+}
+
+
+TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        DELETE FROM tulva_fin.cliente WHERE codigo_cliente = 77;
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (77, 'Frigorífico Sul', 'Sul');
+        UPDATE tulva_fin.titulo_receber SET codigo_cliente = 77, valor = 1234.5,
+               data_vencimento_original = timestamp '2026-02-10' WHERE sequencial_titulo_receber = 1002)");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    banco.execute("UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA'");
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(1);
+    detalhe.show();
+    auto* q = detalhe.qryRetorno;
+    const auto marcadas = [&] {
+        return banco.scalar("SELECT string_agg(linha::text, ',' ORDER BY linha) FROM tulva_fin.arquivo_retorno "
+                            "WHERE seleciona = 1").toString();
+    };
+    // Another bank's occurrence 16 is neither correctable nor red.
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 1));
+    EXPECT_FALSE(detalhe.B_Corrige->isEnabled());
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 2));
+    EXPECT_EQ(cores(detalhe, 1).first, QColor(Qt::black));
+
+    // Nothing ticked: nothing ignored.
+    ui.answer(QMessageBox::Yes);
+    detalhe.btnExcluir->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE excluido = 1").toInt(), 0);
+
+    detalhe.b_SelecionarTodos->click();
+    EXPECT_EQ(marcadas(), "1,2,3");
+    detalhe.b_DesmarcarTodos->click();
+    EXPECT_EQ(marcadas(), QString());
+    detalhe.DtvRetornoDblClick(detalhe.DtvRetorno->columnOfField(QStringLiteral("SELECIONA"))); // line 2
+    EXPECT_EQ(marcadas(), "2");
+    detalhe.b_InverterSelecao->click();
+    EXPECT_EQ(marcadas(), "1,3");
+    ui.answer(QMessageBox::Yes);
+    detalhe.btnExcluir->click();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(linha || ':' || seleciona || excluido, ',' ORDER BY linha) "
+                           "FROM tulva_fin.arquivo_retorno").toString(),
+              "1:01,2:00,3:01");
+
+    // The title of the current line in the details window.
+    ASSERT_TRUE(q->locate(QStringLiteral("LINHA"), 2));
+    ui.onModal([&](QDialog& d) {
+        auto& janela = dynamic_cast<TF_ArquivoRetornoDetalheTitulo&>(d);
+        EXPECT_EQ(janela.windowTitle(), "Detalhes do Título");
+        EXPECT_EQ(janela.edtNumeroTitulo->text(), "T1002");
+        EXPECT_EQ(janela.edtValor->text(), "1.234,50");
+        EXPECT_EQ(janela.edtRazaoSocial->text(), "Frigorífico Sul");
+        EXPECT_EQ(janela.edtNomeFantasia->text(), "Sul");
+        foto(janela, "detalhe-titulo.png");
+        return int(QDialog::Accepted);
+    });
+    detalhe.btnDetalhes->click();
+    EXPECT_EQ(ui.modalRuns(), 1);
+
+    // Deleting every item takes the return's log along, and the account opens again.
+    for (int i = 0; i < 3; ++i) {
+        ui.answer(QMessageBox::Yes);
+        detalhe.ExcluiItemAtual();
+    }
+    EXPECT_EQ(q->recordCount(), 0);
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1").toInt(), 0);
+    EXPECT_TRUE(detalhe.DBEContaCorrente->isEnabled());
+    EXPECT_TRUE(detalhe.B_ImportarArquivo->isEnabled());
+}
+
+
+TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+           numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
+        VALUES (40, 1, 1, '77777', '1', 'Conta Quarenta', 'S', 'TM', 0),
+           (41, 1, 1, '77777', '2', 'Conta Quarenta e Um', 'S', 'TM', 0);
+        INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data, excluido)
+        VALUES (3, 237, 1, localtimestamp(0), 0))");
+    const auto contaDoRetorno = [&] {
+        return banco.scalar("SELECT coalesce(sequencial_conta_corrente, 0) FROM tulva_fin.retorno "
+                            "WHERE sequencial_retorno = 3").toInt();
+    };
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(3);
+    detalhe.show();
+    ASSERT_TRUE(detalhe.DBEContaCorrente->isEnabled());
+    const auto digita = [&](const QString& numero) {
+        detalhe.DBEContaCorrente->setText(numero);
+        emit detalhe.DBEContaCorrente->editingFinished();
+    };
+    // Unknown, another company's, or ambiguous numbers are refused and the box is emptied.
+    const struct {
+        const char* numero;
+        const char* mensagem;
+    } recusados[] = {
+        {"99999", "Não existe uma conta com esse número, por favor, verifique!"},
+        {"55555", "Não existe uma conta com esse número, por favor, verifique!"},
+        {"77777", "Existe mais de uma conta com esse número, por favor, use a pesquisa."},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.numero);
+        digita(QString::fromLatin1(c.numero));
+        EXPECT_EQ(ui.texts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(detalhe.DBEContaCorrente->text().isEmpty());
+        EXPECT_EQ(contaDoRetorno(), 0);
+    }
+    digita(QStringLiteral("12345"));
+    EXPECT_EQ(contaDoRetorno(), 10);
+    EXPECT_EQ(detalhe.Label6->text(), "Conta Um");
+
+    // The lookup lists the active accounts of the return's company and bank only.
+    QStringList oferecidas;
+    ui.onModal([&](QDialog& d) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal7&>(d);
+        for (pesquisa.cdsMain->first(); !pesquisa.cdsMain->eof(); pesquisa.cdsMain->next())
+            oferecidas << pesquisa.cdsMain->field(QStringLiteral("ID")).asString();
+        EXPECT_TRUE(pesquisa.cdsMain->locate(QStringLiteral("ID"), 41));
+        return int(QDialog::Accepted);
+    });
+    detalhe.tlPesquisa1->click();
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{"10", "40", "41"}));
+    EXPECT_EQ(contaDoRetorno(), 41);
+    EXPECT_EQ(detalhe.DBEContaCorrente->text(), "77777");
+    EXPECT_EQ(detalhe.Label6->text(), "Conta Quarenta e Um");
+
+    // Once items were read for the account, it stays.
+    Roda(banco, R"(INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno, linha)
+                   VALUES (nextval('tulva_fin.sq_arquivo_retorno'), 3, 1))");
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    detalhe.AtualizaBotoes();
+    EXPECT_FALSE(detalhe.DBEContaCorrente->isEnabled());
+    EXPECT_FALSE(detalhe.tlPesquisa1->isEnabled());
+    EXPECT_THROW(DefineContaRetorno(banco, 3, 10), platform::Error);
+    EXPECT_EQ(contaDoRetorno(), 41);
 }
 
 } // namespace
