@@ -1,7 +1,9 @@
 // "Gerar Arquivo" end to end: the console, the detail form and the writer, headless.
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
+#include "collection_files/RemessaBrasil.h"
 #include "collection_files/RemessaCnab240.h"
+#include "collection_files/EscritorCnab400.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/GeracaoArquivo.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
@@ -17,9 +19,11 @@ using namespace tulva;
 namespace {
 
 void cnab240(void* g) { cob::gera_remessa_cobranca_cnab240(**static_cast<cob::GeracaoRemessa* const*>(g)); }
+void brasil(void* g) { cob::gera_remessa_cobranca_brasil(cob::GeracaoDoEscritor(g)); }
 
 const platform::ExportEntry kEscritores[] = {
     {"ex_gera_remessa_cobranca_cnab240", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&cnab240)},
+    {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&brasil)},
 };
 
 class GeracaoJanelas : public test::CobConectada {
@@ -97,6 +101,27 @@ TEST_F(GeracaoJanelas, GeneratesTheFebrabanFileAndRecordsTheRemittance)
     EXPECT_FALSE(r.isNull(0, 2));
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT diretorio_remessa_conta FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = 102")).toString(),
               pasta.path());
+}
+
+TEST_F(GeracaoJanelas, BancoDoBrasilCnab400GoesTheWholeRoad)
+{
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_brasil', "
+                                   "layout_remessa = 1, codigo_empresa_banco = '1234567' WHERE sequencial_conta_corrente = 102"));
+    test::ScriptedUi ui;
+    const QString caminho = pasta.filePath(QStringLiteral("CB0403.REM"));
+    ui.saveAs(caminho);
+    ui.answer(QMessageBox::Ok);
+    ui.answer(QMessageBox::Yes);
+    gera(ui);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processo de Geração do Arquivo concluído!"))) << ui.texts().join(u'|').toStdString();
+    const QList<QByteArray> registros = test::Registros(test::LeArquivo(caminho));
+    ASSERT_GE(registros.size(), 4);
+    for (const QByteArray& r : registros) EXPECT_EQ(r.size(), 400) << r.constData();
+    EXPECT_TRUE(registros.first().startsWith("01REMESSA")) << registros.first().constData();
+    EXPECT_TRUE(registros[1].startsWith("7")) << registros[1].constData();
+    EXPECT_TRUE(registros.last().startsWith("9")) << registros.last().constData();
+    EXPECT_EQ(registros.last().right(6), QByteArray::number(registros.size()).rightJustified(6, '0'));
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT nome_arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).toString(), caminho);
 }
 
 TEST_F(GeracaoJanelas, RefusedFileRecordsNothingAndLeavesNoFile)
