@@ -7,6 +7,8 @@
 #include "platform/Query.h"
 #include "support/TestDatabase.h"
 
+#include "BenchDatabase.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -146,23 +148,4 @@ BENCHMARK(DatasetReadStreamed)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Use
 BENCHMARK(PsqlCopyIn)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BulkWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    platform::PrepareGuiEnvironment();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    gDir = &dir;
-    test::TestDatabase::instance().create();
-    int rc = 0;
-    try {
-        setUp();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        rc = 1;
-    }
-    test::TestDatabase::instance().drop();
-    benchmark::Shutdown();
-    return rc;
-}
+int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }

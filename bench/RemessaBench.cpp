@@ -10,6 +10,8 @@
 #include "platform/GuiEnvironment.h"
 #include "platform/Query.h"
 
+#include "BenchDatabase.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -113,23 +115,4 @@ BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Use
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    platform::PrepareGuiEnvironment();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    gDir = &dir;
-    test::TestDatabase::instance().create();
-    int rc = 0;
-    try {
-        setUp();
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        rc = 1;
-    }
-    test::TestDatabase::instance().drop();
-    benchmark::Shutdown();
-    return rc;
-}
+int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }

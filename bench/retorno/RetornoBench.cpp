@@ -9,6 +9,8 @@
 #include "platform/Messages.h"
 #include "support/TestDatabase.h"
 
+#include "BenchDatabase.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -130,22 +132,4 @@ void ImportaEProcessa(benchmark::State& state)
 
 BENCHMARK(ImportaEProcessa)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    platform::PrepareGuiEnvironment();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir dir;
-    gDir = &dir;
-    test::TestDatabase::instance().create();
-    int rc = 0;
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        rc = 1;
-    }
-    test::TestDatabase::instance().drop();
-    benchmark::Shutdown();
-    return rc;
-}
+int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir); }
