@@ -1,4 +1,9 @@
 #include "frame/PesquisaComum.h"
+#include <QDialog>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include "platform/DataSource.h"
+#include "frame/TF_Erro.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
@@ -7,6 +12,27 @@
 #include <QHeaderView>
 
 namespace tulva::frame {
+
+GradePesquisa MontaGradePesquisa(QDialog* form, QWidget* corpo, QWidget* painel, QPushButton* ok)
+{
+    GradePesquisa g{};
+    g.Query = new platform::Query(form);
+    g.Query->setObjectName(QStringLiteral("Query"));
+    g.DataSource1 = new platform::DataSource(g.Query, form);
+    g.DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    g.DBGrid1 = new platform::DBGrid(corpo);
+    g.DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    g.DBGrid1->setDataSource(g.DataSource1);
+    g.DBGrid1->setReadOnly(true);
+    g.DBGrid1->setRowSelect(true);
+
+    auto* layout = new QVBoxLayout(corpo);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(painel);
+    layout->addWidget(g.DBGrid1, 1);
+    Conecta(g.DBGrid1, &QAbstractItemView::doubleClicked, form, [ok] { ok->click(); });
+    return g;
+}
 
 namespace {
 bool ehRowid(const QString& nome) { return nome.compare(u"rowid", Qt::CaseInsensitive) == 0; }

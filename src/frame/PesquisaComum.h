@@ -5,14 +5,29 @@
 
 #include <QVariant>
 
+class QDialog;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class QWidget;
+
+namespace tulva::platform {
+class DataSource;
+}
 
 namespace tulva::frame {
 
 // What the lookup dialogs share: their query on the library's database, the read-only result
 // grid and the row chosen.
+
+// The query "Query", its source "DataSource1" and the read-only result grid "DBGrid1" of a lookup
+// dialog, laid out in corpo under the search panel; a double click on a row presses ok.
+struct GradePesquisa {
+    platform::Query* Query;
+    platform::DataSource* DataSource1;
+    platform::DBGrid* DBGrid1;
+};
+GradePesquisa MontaGradePesquisa(QDialog* form, QWidget* corpo, QWidget* painel, QPushButton* ok);
 
 // The lookup's query, on the library's Data_Base unless the caller gave it another database.
 void PreparaConsultaPesquisa(platform::Query& consulta);

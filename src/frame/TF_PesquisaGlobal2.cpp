@@ -52,23 +52,11 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TFilter(parent)
     painel->addWidget(B_Pesquisa, 1, 3);
     painel->setColumnStretch(2, 1);
 
-    Query = new platform::Query(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    DataSource1 = new platform::DataSource(Query, this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = new platform::DBGrid(Corpo);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowSelect(true);
-
-    auto* corpo = new QVBoxLayout(Corpo);
-    corpo->setContentsMargins(8, 8, 8, 8);
-    corpo->addWidget(Panel1);
-    corpo->addWidget(DBGrid1, 1);
-
+    const GradePesquisa grade = MontaGradePesquisa(this, Corpo, Panel1, B_OK);
+    Query = grade.Query;
+    DataSource1 = grade.DataSource1;
+    DBGrid1 = grade.DBGrid1;
     Conecta(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
-    Conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
 }
 
 QStringList TF_PesquisaGlobal2::Operadores() const
