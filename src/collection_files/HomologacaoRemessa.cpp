@@ -272,14 +272,16 @@ void VerificacaoHomologacao::LimpaDivergenciaHomologacao()
 
 QString SqlDivergenciaHomologacao()
 {
+    // concat() passes over a Null part (an account without its digit, a bank without a name):
+    // the description keeps the parts it has instead of becoming empty.
     return QStringLiteral(R"(
         SELECT d.sequencial_conta_corrente,
-               e.id_especie_cobranca || ' - ' || e.descricao AS especie_cobranca_descricao,
+               concat(e.id_especie_cobranca, ' - ', e.descricao) AS especie_cobranca_descricao,
                d.sequencial_titulo_receber,
-               '(' || lpad(t.codigo_empresa::text, 2, '0') || ')' || emp.razao_social AS razao_social,
-               b.codigo_banco || ' - ' || b.nome AS banco_descricao,
-               a.codigo_agencia || ' - ' || a.nome AS agencia_descricao,
-               c.numero_conta || '-' || c.digito_conta || ' - ' || c.nome AS conta_descricao,
+               concat('(', lpad(t.codigo_empresa::text, 2, '0'), ')', emp.razao_social) AS razao_social,
+               concat(b.codigo_banco, ' - ', b.nome) AS banco_descricao,
+               concat(a.codigo_agencia, ' - ', a.nome) AS agencia_descricao,
+               concat(c.numero_conta, '-', c.digito_conta, ' - ', c.nome) AS conta_descricao,
                d.campo_alterado, d.valor_antigo, d.valor_novo
           FROM tulva_fin.divergencia_homologacao_boleto d
           JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = d.sequencial_conta_corrente

@@ -46,6 +46,7 @@ public:
     // Shows the pages modally; the caption names the print job.
     void Execute(const platform::PageSource& paginas, const QString& titulo = {});
 
+    const platform::PageSource* Paginas() const { return paginas_; } // while Execute runs
     int paginaAtual() const { return pagina_; } // 0-based
     void irPara(int pagina);                    // 0-based; out-of-range pages are clamped
 

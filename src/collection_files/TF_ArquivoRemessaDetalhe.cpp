@@ -2,6 +2,7 @@
 
 #include "collection_files/GeracaoArquivo.h"
 #include "collection_files/HomologacaoRemessa.h"
+#include "collection_files/TF_Rel_DivergenciaHomologacaoRemessa.h"
 #include "collection_files/RemessaCnab240.h"
 #include "collection_files/TF_ArquivoRemessaDetalheArquivo.h"
 
@@ -39,6 +40,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace tulva::cob {
 
@@ -720,16 +723,9 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
         if (componente) {
             gerado = GeraRemessaCobreBemX();
         } else {
-            if (consulta == qryRemessaCNAB400) {
-                VerificacaoHomologacao verificacao(banco());
-                verificacao.Valida(*qryRemessaCNAB400, *Q_Banco);
-                if (verificacao.ExisteDivergenciaHomologacao()) {
-                    ExibeMensagem(QStringLiteral("Chave inválida! Não é possível gerar a remessa porque a parametrização "
-                                                 "homologada foi alterada!"), TtipoMensagem::erro);
-                    verificacao.LimpaDivergenciaHomologacao();
-                    fecha();
-                    return;
-                }
+            if (consulta == qryRemessaCNAB400 && !HomologacaoPermiteGerar()) {
+                fecha();
+                return;
             }
             gerado = ExecutaRotinaRemessa(Geracao);
         }
@@ -752,6 +748,41 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
         return;
     }
     fecha();
+}
+
+// The homologation check of the rows about to be written. Divergences refuse the generation:
+// the user is told and shown the report of this check's divergences.
+bool TF_ArquivoRemessaDetalhe::HomologacaoPermiteGerar()
+{
+    VerificacaoHomologacao verificacao(banco());
+    // The check's rows are removed however it ends, so that none outlives it.
+    struct Limpa {
+        VerificacaoHomologacao& v;
+        ~Limpa()
+        {
+            try {
+                v.LimpaDivergenciaHomologacao();
+            } catch (const std::exception&) {
+                // the failure that reaches the user is the one that stopped the generation
+            }
+        }
+    } limpa{verificacao};
+    std::exception_ptr falha;
+    try {
+        verificacao.Valida(*qryRemessaCNAB400, *Q_Banco);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // Asked after a failed check too: what it found is reported before its failure ends the click.
+    const bool divergente = verificacao.ExisteDivergenciaHomologacao();
+    if (divergente) {
+        TF_Rel_DivergenciaHomologacaoRemessa relatorio(verificacao.Numero(), this);
+        ExibeMensagem(QStringLiteral("Chave inválida! Não é possível gerar a remessa porque a parametrização "
+                                     "homologada foi alterada!"), TtipoMensagem::erro);
+        relatorio.Pr_ImprimeDivergenciaHomologacao();
+    }
+    if (falha) std::rethrow_exception(falha);
+    return !divergente;
 }
 
 bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)

@@ -97,6 +97,7 @@ private:
     void reabreInstrucoes();
     bool ValidaInstrucoesBanco(int codigoBanco);
     bool ValidaEspecieHomologada();
+    bool HomologacaoPermiteGerar();
     void marcaAdvertencia(double instrucao);
     bool GeraRemessaCobreBemX();
     bool confirmaPastaRemessa(const QString& pasta);

@@ -1,18 +1,26 @@
 // "Gerar Arquivo" end to end: the console, the detail form and the writer, headless.
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
+#include "collection_files/ConsultasRemessa.h"
+#include "collection_files/HomologacaoRemessa.h"
 #include "collection_files/RemessaBrasil.h"
 #include "collection_files/RemessaCnab240.h"
 #include "collection_files/EscritorCnab400.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/GeracaoArquivo.h"
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/TCF_Preview7.h"
 #include "collection_files/TGlobal_Library.h"
+#include "frame/Texto.h"
 #include "platform/Field.h"
+#include "platform/Query.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace tulva;
 
@@ -38,6 +46,7 @@ protected:
         b.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1)"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_conta_corrente = 102"));
+        b.execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 102"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
         b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
                                  "VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING"));
@@ -57,8 +66,9 @@ protected:
         CobConectada::TearDown();
     }
 
-    // Opens remittance 801 in the detail form and presses "Gerar Arquivo".
-    void gera(test::ScriptedUi& ui)
+    // Opens remittance 801 in the detail form and presses "Gerar Arquivo"; `janela` answers the
+    // modal window the generation opens, when there is one.
+    void gera(test::ScriptedUi& ui, std::function<int(QDialog&)> janela = {})
     {
         auto c = std::make_unique<cob::TF_ArquivoRemessa>();
         c->show();
@@ -73,6 +83,7 @@ protected:
         ui.onModal([&](QDialog& d) {
             auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
             f.show();
+            if (janela) ui.onModal(janela);
             f.b_Enviar->click();
             return int(QDialog::Rejected);
         });
@@ -170,6 +181,65 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
     EXPECT_TRUE(ui.texts().contains(cob::kNomeArquivoRecusado)) << ui.texts().join(u'|').toStdString();
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull());
+}
+
+// A homologated pair whose wallet changed since its key was stored: the generation is refused
+// with the message, then the report of the divergences; no file, nothing recorded, and the
+// check leaves no divergence behind.
+TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNothing)
+{
+    {
+        // The key as the account gives it now, stored with another wallet code.
+        platform::Query remessa(cob::Global_Library->DBXConnection);
+        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 801).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+        platform::Query contaBanco(cob::Global_Library->DBXConnection);
+        contaBanco.setSql(cob::SqlBanco());
+        contaBanco.bind(QStringLiteral("CODIGO_BANCO"), 1).bind(QStringLiteral("SEQUENCIAL_CONTA"), 102).open();
+        QStringList partes = cob::MontaChaveHomologacao(remessa, contaBanco).split(u'|');
+        ASSERT_EQ(partes.size(), 76);
+        ASSERT_EQ(partes[29], QStringLiteral("9"));
+        partes[29] = QStringLiteral("8");
+        Banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente,
+                                                      homologado, chave_remessa_retorno, versao_chave_remessa_ret)
+            VALUES (9800, 1, 102, 'S', :chave, 1))"),
+            {{QStringLiteral("chave"), frame::Criptografa(QStringLiteral("E"), partes.join(u'|'), QString())}});
+    }
+    const int historico = Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.historico_homologacao")).toInt();
+    test::ScriptedUi ui;
+    const QString caminho = pasta.filePath(QStringLiteral("CB0403.REM"));
+    ui.saveAs(caminho);
+    QStringList mensagensAntes;
+    QStringList paginas;
+    gera(ui, [&](QDialog& d) { // the report's preview
+        mensagensAntes = ui.texts();
+        auto* previa = dynamic_cast<cob::TCF_Preview7*>(&d);
+        EXPECT_NE(previa, nullptr);
+        if (previa)
+            if (const auto* r = dynamic_cast<const platform::RenderedReport*>(previa->Paginas()))
+                for (int p = 0; p < r->pageCount(); ++p) paginas += r->pageTexts(p);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(ui.modalRuns(), 2);
+    EXPECT_EQ(mensagensAntes.value(mensagensAntes.size() - 1),
+              QStringLiteral("Chave inválida! Não é possível gerar a remessa porque a parametrização homologada foi alterada!"))
+        << mensagensAntes.join(u'|').toStdString();
+    // One line per title of the pair (both rows carry the wallet).
+    EXPECT_EQ(paginas.count(QStringLiteral("Carteira")), 2) << paginas.join(u'|').toStdString();
+    EXPECT_TRUE(paginas.contains(QStringLiteral("8")));
+    EXPECT_TRUE(paginas.contains(QStringLiteral("9")));
+    EXPECT_TRUE(paginas.contains(QStringLiteral("5555-3 - Cobrança BB")));
+    EXPECT_FALSE(ui.texts().contains(QStringLiteral("Processo de Geração do Arquivo concluído!")));
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    const auto r = Banco().exec(QStringLiteral("SELECT nome_arquivo, data_envio, usuario FROM tulva_fin.remessa WHERE sequencial_remessa = 801"));
+    EXPECT_TRUE(r.isNull(0, 0));
+    EXPECT_TRUE(r.isNull(0, 1));
+    EXPECT_TRUE(r.isNull(0, 2));
+    EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT diretorio_remessa_conta FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = 102")).isNull());
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.historico_homologacao")).toInt(), historico);
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 102")).toInt(), 0);
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 102"));
 }
 
 // Accounts set to the collection component are written by our own layer: FEBRABAN 240 through

@@ -1,10 +1,20 @@
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
 #include "collection_files/HomologacaoRemessa.h"
+#include "collection_files/TCF_Preview7.h"
+#include "collection_files/TF_Rel_DivergenciaHomologacaoRemessa.h"
+#include "collection_files/TGlobal_Library.h"
 #include "frame/Texto.h"
+#include "platform/Query.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace tulva;
 
@@ -88,6 +98,25 @@ TEST_F(Homologacao, KeyHasTheSeventySixValuesInOrder)
     EXPECT_EQ(partes[75], QStringLiteral("extensao_retorno"));
 }
 
+// A Null value is an empty part: the key keeps its 76 parts, so a column emptied later compares
+// by position instead of shifting every value after it.
+TEST_F(Homologacao, NullValuesAreEmptyPartsOfTheKey)
+{
+    test::PreencheRemessa(remessa, {LinhaChave(500, 1, 1)});
+    remessa.edit();
+    remessa[QStringLiteral("DIGITO_CEDENTE")].clear();
+    remessa[QStringLiteral("DIAS_RECEB_APOS_VENCIMENTO")].clear();
+    remessa.post();
+    bancoConta.edit();
+    bancoConta[QStringLiteral("EXTENSAO_RETORNO")].clear();
+    bancoConta.post();
+    const QString chave = cob::MontaChaveHomologacao(remessa, bancoConta);
+    EXPECT_EQ(chave.count(u'|'), 75);
+    EXPECT_TRUE(chave.startsWith(QStringLiteral("codigo_cedente||tipo_inscricao_empresa|"))) << chave.toStdString();
+    EXPECT_TRUE(chave.contains(QStringLiteral("|layout_remessa||layout_arquivo_remessa|"))) << chave.toStdString();
+    EXPECT_TRUE(chave.endsWith(QStringLiteral("|prefixo_retorno|"))) << chave.toStdString();
+}
+
 TEST_F(Homologacao, PairInHomologationStoresItsKeyOncePerCheck)
 {
     par(9500, 500, 1, {});      // HOMOLOGADO empty: becomes 0
@@ -108,6 +137,9 @@ TEST_F(Homologacao, PairInHomologationStoresItsKeyOncePerCheck)
               chaveClara(LinhaChave(500, 1, 11)));
     EXPECT_EQ(r.value(0, QStringLiteral("versao_chave_remessa_ret")).toInt(), 1);
     EXPECT_TRUE(r.value(0, QStringLiteral("usuario")).toBool());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT homologado FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto = 9501"))
+                  .toString(),
+              QStringLiteral("0"));
     EXPECT_EQ(banco->scalar(QStringLiteral(
                   "SELECT string_agg(sequencial_titulo_receber::text || tipo, ',' ORDER BY sequencial_titulo_receber) "
                   "FROM tulva_fin.historico_homologacao WHERE sequencial_conta_corrente = 500")).toString(),
@@ -142,6 +174,10 @@ TEST_F(Homologacao, HomologatedPairsAreComparedOnEveryRow)
          {QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!")}},
         {"stored key of another version", {LinhaChave(500, 3, 24)},
          {{QStringLiteral("VERSÃO DA CHAVE DE HOMOLOGAÇÃO"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("24")}}, {}},
+        // A key of another version is never compared field by field: a changed wallet is not
+        // reported as such, only the version is.
+        {"another version and a changed wallet", {LinhaChave(500, 3, 26, QStringLiteral("18"))},
+         {{QStringLiteral("VERSÃO DA CHAVE DE HOMOLOGAÇÃO"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("26")}}, {}},
         {"homologated without a key", {LinhaChave(500, 4, 25)},
          {{QStringLiteral("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE"), QStringLiteral("-1"), QStringLiteral("75"),
            QStringLiteral("25")}},
@@ -175,6 +211,149 @@ TEST_F(Homologacao, DivergencesBelongToTheirOwnCheck)
     EXPECT_EQ(alterada.Divergencias(), 1);
     alterada.LimpaDivergenciaHomologacao();
     EXPECT_FALSE(alterada.ExisteDivergenciaHomologacao());
+}
+
+// The divergence report over a check's rows: account 102 of bank 1 and account 103 (no check
+// digit) on agency 11, titles 870 and 871 of company 1, charge species 1.
+class DivergenciaRelatorio : public test::CobConectada {
+protected:
+    void SetUp() override
+    {
+        CobConectada::SetUp();
+        platform::Connection& b = Banco();
+        test::CriaCadastrosRemessa(b);
+        b.execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (870, 871)"));
+        b.execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                                  digito_conta, nome, ativa, tipo_remessa, layout_remessa)
+            VALUES (103, 11, 1, '5557', NULL, 'Sem Dígito', 'N', 'TM', 1) ON CONFLICT DO NOTHING)"));
+        test::CriaTitulo(b, 870, 100, QStringLiteral("codigo_banco = 1, sequencial_conta_corrente = 102"));
+        test::CriaTitulo(b, 871, 100, QStringLiteral("codigo_banco = 1, sequencial_conta_corrente = 103"));
+        verificacao = b.scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_verificacao_homologacao')")).toDouble();
+        outra = b.scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_verificacao_homologacao')")).toDouble();
+    }
+
+    void TearDown() override
+    {
+        Banco().execute(QStringLiteral("DELETE FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao IN (:a, :b)"),
+                        {{QStringLiteral("a"), verificacao}, {QStringLiteral("b"), outra}});
+        CobConectada::TearDown();
+    }
+
+    void divergencia(double numero, int conta, int titulo, const QString& campo, const QString& antigo, const QString& novo)
+    {
+        Banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.divergencia_homologacao_boleto
+                   (id_verificacao, sequencial_conta_corrente, id_especie_cobranca, sequencial_titulo_receber,
+                    campo_alterado, valor_antigo, valor_novo)
+            VALUES (:v, :conta, 1, :titulo, :campo, :antigo, :novo))"),
+            {{QStringLiteral("v"), numero}, {QStringLiteral("conta"), conta}, {QStringLiteral("titulo"), titulo},
+             {QStringLiteral("campo"), campo}, {QStringLiteral("antigo"), antigo}, {QStringLiteral("novo"), novo}});
+    }
+
+    double verificacao = 0;
+    double outra = 0;
+};
+
+TEST_F(DivergenciaRelatorio, QueryGivesTheChecksRowsWithTheirDescriptionsByField)
+{
+    divergencia(verificacao, 102, 870, QStringLiteral("Dias Protesto"), QStringLiteral("5"), QStringLiteral("0"));
+    divergencia(verificacao, 103, 871, QStringLiteral("Carteira"), QStringLiteral("9"), QStringLiteral("10"));
+    divergencia(outra, 102, 870, QStringLiteral("Aceite"), QStringLiteral("N"), QStringLiteral("S"));
+    const auto r = Banco().exec(cob::SqlDivergenciaHomologacao(), {{QStringLiteral("VERIFICACAO"), verificacao}});
+    ASSERT_EQ(r.rowCount(), 2);
+    const char* colunas[] = {"campo_alterado", "valor_antigo", "valor_novo", "razao_social", "banco_descricao",
+                             "agencia_descricao", "conta_descricao", "especie_cobranca_descricao", "sequencial_titulo_receber",
+                             "sequencial_conta_corrente"};
+    const QStringList esperado[] = {
+        {"Carteira", "9", "10", "(01)Frigorífico Teste Ltda", "1 - BANCO DO BRASIL", "4321 - CENTRO BB", "5557- - Sem Dígito",
+         "1 - SIMPLES", "871", "103"},
+        {"Dias Protesto", "5", "0", "(01)Frigorífico Teste Ltda", "1 - BANCO DO BRASIL", "4321 - CENTRO BB",
+         "5555-3 - Cobrança BB", "1 - SIMPLES", "870", "102"},
+    };
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 10; ++c)
+            EXPECT_EQ(r.value(i, QString::fromLatin1(colunas[c])).toString(), esperado[i][c]) << i << " " << colunas[c];
+}
+
+QString TextoDoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(DivergenciaRelatorio, ReportShowsTheDivergencesInThePreviewAndReleasesIt)
+{
+    // Enough lines for a second page; a long value wraps into a taller line.
+    const QString longo = QStringLiteral("Rua das Palmeiras Imperiais, 1234, Conjunto Residencial Jardim Botânico, "
+                                         "Bloco C, Apartamento 1502, Bairro Santa Fé");
+    divergencia(verificacao, 102, 870, QStringLiteral("Carteira"), QStringLiteral("9"), QStringLiteral("10"));
+    divergencia(verificacao, 102, 870, QStringLiteral("Logradouro Sacador"), QStringLiteral("Rua A"), longo);
+    for (int i = 0; i < 50; ++i)
+        divergencia(verificacao, 102, 870, QStringLiteral("Zona %1").arg(i, 2, 10, QChar(u'0')), QString::number(i), QString());
+    divergencia(outra, 102, 870, QStringLiteral("Aceite"), QStringLiteral("N"), QStringLiteral("S"));
+
+    cob::TF_Rel_DivergenciaHomologacaoRemessa relatorio(verificacao);
+    auto ui = std::make_unique<test::ScriptedUi>();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("divergencias.pdf"));
+    int paginas = 0;
+    QStringList primeira, ultima;
+    double alturaLonga = 0;
+    ui->onModal([&](QDialog& d) {
+        auto* previa = dynamic_cast<cob::TCF_Preview7*>(&d);
+        EXPECT_NE(previa, nullptr);
+        if (!previa) return int(QDialog::Rejected);
+        EXPECT_EQ(previa->parent(), &relatorio);
+        const auto* r = dynamic_cast<const platform::RenderedReport*>(previa->Paginas());
+        EXPECT_NE(r, nullptr);
+        if (!r) return int(QDialog::Rejected);
+        EXPECT_EQ(r->pageSizeMm(0), QSizeF(215.9, 279.4));
+        paginas = r->pageCount();
+        primeira = r->pageTexts(0);
+        ultima = r->pageTexts(paginas - 1);
+        for (const auto& e : r->pages[0])
+            if (e.element.text == longo) alturaLonga = e.rect.height();
+        platform::writePdf(*r, pdf, r->title);
+        return int(QDialog::Accepted);
+    });
+    relatorio.Pr_ImprimeDivergenciaHomologacao();
+    EXPECT_EQ(ui->modalRuns(), 1);
+    ui.reset();
+    ASSERT_EQ(paginas, 2);
+    const QString usuario = Banco().scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString();
+    for (const QString& t : {QStringLiteral("Divergências Homologação Remessa/Retorno"), QStringLiteral("Empresa:"),
+                             QStringLiteral("(01)Frigorífico Teste Ltda"), QStringLiteral("Banco:"), QStringLiteral("1 - BANCO DO BRASIL"),
+                             QStringLiteral("Agência:"), QStringLiteral("4321 - CENTRO BB"), QStringLiteral("Conta Corrente:"),
+                             QStringLiteral("5555-3 - Cobrança BB"), QStringLiteral("Espécie Cobrança:"), QStringLiteral("1 - SIMPLES"),
+                             QStringLiteral("Campo Alterado"), QStringLiteral("Valor Antigo"), QStringLiteral("Valor Novo"),
+                             QStringLiteral("Carteira"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("Rua A"), longo,
+                             QStringLiteral("TELVARRO Software"), QStringLiteral("Usuário:"), usuario, QStringLiteral("Emissão:"),
+                             QStringLiteral("Página 1 de 2")})
+        EXPECT_TRUE(primeira.contains(t)) << t.toStdString();
+    // Ordered by the field's caption; the other check's row is not there.
+    EXPECT_LT(primeira.indexOf(QStringLiteral("Carteira")), primeira.indexOf(QStringLiteral("Logradouro Sacador")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("Zona 49")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("5555-3 - Cobrança BB"))); // the header on every page
+    EXPECT_FALSE(primeira.contains(QStringLiteral("Aceite")) || ultima.contains(QStringLiteral("Aceite")));
+    EXPECT_GT(alturaLonga, 5);
+    const QString texto = TextoDoPdf(pdf);
+    for (const char* t : {"Divergências Homologação Remessa/Retorno", "Conta Corrente:", "Campo Alterado", "Logradouro Sacador",
+                          "TELVARRO Software", "Página 2 de 2"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // The preview is released and the query closed once it was shown.
+    EXPECT_TRUE(relatorio.findChildren<cob::TCF_Preview7*>().isEmpty());
+    EXPECT_FALSE(relatorio.Q_DivergenciaHomologacaoBoleto->active());
+
+    // ... and also when showing it fails.
+    test::ScriptedUi falha;
+    falha.onModal([](QDialog&) -> int { throw std::runtime_error("impressora indisponível"); });
+    EXPECT_THROW(relatorio.Pr_ImprimeDivergenciaHomologacao(), std::runtime_error);
+    EXPECT_TRUE(relatorio.findChildren<cob::TCF_Preview7*>().isEmpty());
+    EXPECT_FALSE(relatorio.Q_DivergenciaHomologacaoBoleto->active());
 }
 
 } // namespace

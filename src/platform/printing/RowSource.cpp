@@ -1,6 +1,8 @@
 #include "platform/printing/RowSource.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/Dataset.h"
+#include "platform/Field.h"
 
 namespace tulva::platform {
 
@@ -23,6 +25,16 @@ QVariant TableRowSource::value(const QString& field) const
     if (eof())
         return {};
     return rows_[row_][i];
+}
+
+void DatasetRowSource::first() { dataset_.first(); }
+bool DatasetRowSource::eof() const { return dataset_.eof(); }
+void DatasetRowSource::next() { dataset_.next(); }
+
+QVariant DatasetRowSource::value(const QString& field) const
+{
+    const Field& campo = dataset_.field(field); // a field the dataset lacks is refused, as a table's
+    return dataset_.eof() ? QVariant() : campo.value();
 }
 
 } // namespace tulva::platform

@@ -8,8 +8,10 @@
 
 namespace tulva::platform {
 
-// The rows a report walks: a cursor with a current row and values by field name. Datasets
-// implement it; TableRowSource holds rows built in code.
+class Dataset;
+
+// The rows a report walks: a cursor with a current row and values by field name.
+// DatasetRowSource walks an open dataset; TableRowSource holds rows built in code.
 class RowSource {
 public:
     virtual ~RowSource() = default;
@@ -34,6 +36,20 @@ private:
     QStringList fields_;
     std::vector<QVariantList> rows_;
     std::size_t row_ = 0;
+};
+
+// An open dataset as a report's rows: the report moves the dataset's own cursor.
+class DatasetRowSource : public RowSource {
+public:
+    explicit DatasetRowSource(Dataset& dataset) : dataset_(dataset) {}
+
+    void first() override;
+    bool eof() const override;
+    void next() override;
+    QVariant value(const QString& field) const override; // Null past the last row
+
+private:
+    Dataset& dataset_;
 };
 
 } // namespace tulva::platform
