@@ -144,7 +144,8 @@ TEST_F(RetornoSicoob, ImportsBothLayoutsThroughTheDetailForm)
         conta70(QStringLiteral("cobranca_caucionada"), c.caucionada);
         const QString caminho = grava(fixture(c.arquivo), QStringLiteral("CBR756.RET"));
         const QStringList textos = importa(caminho);
-        EXPECT_TRUE(textos.contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!"))) << textos.join(u'\n').toStdString();
+        EXPECT_TRUE(textos.contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")))
+            << textos.join(u'\n').toStdString();
         EXPECT_EQ(itensNaGrade, 3);
         EXPECT_EQ(valor(R"(SELECT string_agg(linha || '|' || sequencial_titulo_receber || '|' || codigo_ocorrencia || '|' ||
                                   coalesce(to_char(data_movimento, 'YYYY-MM-DD'), '-') || '|' ||
@@ -166,6 +167,16 @@ TEST_F(RetornoSicoob, ImportsBothLayoutsThroughTheDetailForm)
         EXPECT_EQ(valor("SELECT registros || ' ' || arquivo FROM tulva_fin.log_retorno WHERE sequencial_retorno = 7"),
                   "3 " + caminho);
     }
+
+    // A CNAB 400 record naming another company's title: imported without it, and never replaced by
+    // a search.
+    QStringList linhas = fixture("cnab400.ret");
+    linhas[2].replace(47, 15, QStringLiteral("000000000002001"));
+    ASSERT_TRUE(importa(grava(linhas, QStringLiteral("CBR756.RET")))
+                    .contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")));
+    EXPECT_EQ(valor("SELECT sequencial_titulo_receber || ' ' || obs_importacao FROM tulva_fin.arquivo_retorno "
+                    "WHERE linha = 3"),
+              QStringLiteral("0 Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!"));
 }
 
 TEST_F(RetornoSicoob, RefusedFilesLeaveTheReturnAsItWas)
