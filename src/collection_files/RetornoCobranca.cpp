@@ -596,4 +596,53 @@ QStringList LeArquivoRetorno(const QString& caminho, int largura)
     return linhas;
 }
 
+QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }
+
+double NumeroRetorno(const QString& texto)
+{
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QVariant DataRetorno(const QString& texto)
+{
+    if (texto.size() != 8 && texto.size() != 6) return {};
+    for (QChar c : texto)
+        if (c < u'0' || c > u'9') return {};
+    int ano = texto.mid(4).toInt();
+    if (texto.size() == 6) {
+        // The year ending in those two digits that lies within fifty years of today.
+        const int inicio = QDate::currentDate().year() - 50;
+        ano += inicio - inicio % 100;
+        if (ano < inicio) ano += 100;
+    }
+    const QDate d(ano, texto.mid(2, 2).toInt(), texto.left(2).toInt());
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QVariant ValorRetorno(const QString& texto)
+{
+    qint64 centavos = 0;
+    for (QChar c : texto) {
+        if (c < u'0' || c > u'9') return QVariant::fromValue(Currency());
+        centavos = centavos * 10 + (c.unicode() - u'0');
+    }
+    return QVariant::fromValue(Currency::fromUnits(centavos * 100));
+}
+
+void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
+{
+    if (NumeroRetorno(bancoArquivo) != bancoRetorno)
+        throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e o retorno é do banco %2!")
+                        .arg(bancoArquivo, numeroTexto(bancoRetorno)));
+}
+
+void CreditoCobrancaCaucionada(ItemRetorno& item, const QString& dataCabecalho)
+{
+    const bool zeros = !dataCabecalho.isEmpty() && dataCabecalho.count(u'0') == dataCabecalho.size();
+    if (!item.valor("DATA_MOVIMENTO").isNull()) item["DATA_CREDITO"] = item.valor("DATA_MOVIMENTO");
+    else if (!zeros) item["DATA_CREDITO"] = DataRetorno(dataCabecalho);
+}
+
 } // namespace tulva::cob

@@ -144,4 +144,23 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
 // message naming the line.
 QStringList LeArquivoRetorno(const QString& caminho, int largura);
 
+// Fields of a fixed-width return record, read alike by every importer. Positions are 1-based and
+// inclusive, as in the banks' tables; the text is trimmed.
+QString CampoRetorno(const QString& linha, int de, int ate);
+// A number of the file; 0 when the text is not one.
+double NumeroRetorno(const QString& texto);
+// A date of the file, DDMMYYYY or DDMMYY (a two-digit year is taken within fifty years of
+// today); zeros, or a date that does not exist, give Null.
+QVariant DataRetorno(const QString& texto);
+// An amount with two implied decimals, read exactly; text that is not all digits reads as 0.
+QVariant ValorRetorno(const QString& texto);
+
+// Refuses a file whose header names another bank than the return's.
+void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno);
+
+// Pledged collection (the account's COBRANCA_CAUCIONADA 1) is credited on the item's movement
+// date, else on the date the file's header gives when that is not all zeros (a header date that
+// is no date leaves the credit date empty).
+void CreditoCobrancaCaucionada(ItemRetorno& item, const QString& dataCabecalho);
+
 } // namespace tulva::cob

@@ -3,6 +3,7 @@
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/RetornoCnab240.h"
 #include "collection_files/RetornoCobranca.h"
+#include "collection_files/RetornoSicoob.h"
 #include "frame/MostraFormulario.h"
 #include "platform/LibraryExports.inc"
 
@@ -41,3 +42,7 @@ void ex_importa_retorno_cobranca_cnab240(void* formulario)
     tulva::cob::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
 }
 
+void ex_importa_retorno_cobranca_sicoob(void* formulario)
+{
+    tulva::cob::importa_retorno_cobranca_sicoob(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
+}
