@@ -118,11 +118,16 @@ void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
                       TtipoMensagem::alerta);
         platform::abortSilently();
     }
+    // A layout this importer does not read is refused, so that the return keeps the items it has
+    // instead of taking an empty file's.
+    if (f.rgLayout != 0 && f.rgLayout != 1) {
+        ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
+        platform::abortSilently();
+    }
     const QStringList linhas = LeArquivoRetorno(f.ArquivoImportado, 240);
     // A file of another layout or of another bank is refused before anything is read from it.
     VerificaCabecalhoCnab240(linhas, f.codigo_banco);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, int(linhas.size()));
-    if (f.rgLayout != 0 && f.rgLayout != 1) return;
 
     SegmentosCnab240 regras;
     regras.banco = f.codigo_banco;

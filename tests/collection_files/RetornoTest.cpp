@@ -361,6 +361,14 @@ TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
         }
         EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
     }
+
+    // A layout the importer does not read must not replace the items with an empty file's.
+    ImportacaoRetorno ctx(*banco, LeRetorno(*banco, 1));
+    ctx.ArquivoImportado = grava(arquivo240(237, {{6, 1002, 10000}}));
+    ctx.rgLayout = 2;
+    EXPECT_THROW(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores), platform::Abort);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Layout não disponível para o Banco informado."))) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
 }
 
 TEST_F(Retorno, CorrectionsNeedRightsRecomputeAndAreAudited)
