@@ -254,6 +254,20 @@ TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows
     EXPECT_FALSE(ilegivel.out.contains(QStringLiteral("loaded"))) << ilegivel.out.toStdString();
 }
 
+// The demo's sample company is company 1: a database whose company 1 is another is left alone.
+TEST_F(EstradasHost, TheDemoRefusesADatabaseWhoseCompanyIsAnother)
+{
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TULVA_DATABASE"), test::TestDatabase::instance().conninfo());
+    demo.setProcessEnvironment(env);
+    demo.start(TULVA_DEMO, {QStringLiteral("remessa"), QStringLiteral("--out"), pasta.path()});
+    ASSERT_TRUE(demo.waitForFinished(120000));
+    EXPECT_EQ(demo.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(demo.readAllStandardError()).contains(QStringLiteral("não é a da demonstração")));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = 9001")).toInt(), 0);
+}
+
 TEST(Roteiro, ParsesStepsAndRefusesWhatItDoesNotKnow)
 {
     const auto passos = host::ParseRoteiro(QStringLiteral("# a comment\n\nwait F_X\ntype F_X/EDT_A texto com  espaços\n"
