@@ -37,10 +37,11 @@ QString Grava(const QString& caminho, const QByteArray& conteudo)
 }
 
 // One road of "Gerar Arquivo": the account it is set on and what its file must look like. A new
-// writer's road is one more row here (and its bank's agency in the set-up, when a new bank).
+// writer's road is one more row here, its agreement data on the account in `ajusteConta` (a bank
+// without an agency in the fixtures gets one, and the mapping of the entry instruction).
 struct Estrada {
     const char* nome;
-    int banco;              // of the account's agency: 1 (agency 11) or 237 (agency 10)
+    int banco;              // of the account's agency
     const char* escritor;   // the account's writer; null for an account of the component layer
     int layout;             // the account's layout (rgLayout's item)
     const char* ajusteConta; // the bank's agreement data on the account
@@ -81,12 +82,23 @@ protected:
     void PreparaEstrada(const Estrada& e, int conta)
     {
         platform::Connection& b = *banco;
+        const platform::Params doBanco{{QStringLiteral("banco"), e.banco}};
+        b.execute(QStringLiteral("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (:banco, 'BANCO ' || :banco) "
+                                 "ON CONFLICT DO NOTHING"), doBanco);
+        b.execute(QStringLiteral(R"(
+          INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
+          SELECT 1000 + :banco, :banco, '3069', '0', 'CENTRO'
+           WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.agencia WHERE codigo_banco = :banco))"), doBanco);
+        b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
+                                 "VALUES (:banco, 1, '01') ON CONFLICT DO NOTHING"), doBanco);
+        const QVariant agencia = b.scalar(QStringLiteral("SELECT min(sequencial_agencia) FROM tulva_fin.agencia WHERE codigo_banco = :banco"),
+                                          doBanco);
         b.execute(QStringLiteral(R"(
           INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
                                                 digito_conta, nome, ativa, tipo_remessa, layout_remessa, layout_retorno,
                                                 remessa_cobranca_eletronica, aceite_cobranca)
           VALUES (:conta, :agencia, 1, :numero, '1', :nome, 'S', 'TM', :layout, 0, :escritor, 'N'))"),
-                  {{QStringLiteral("conta"), conta}, {QStringLiteral("agencia"), e.banco == 1 ? 11 : 10},
+                  {{QStringLiteral("conta"), conta}, {QStringLiteral("agencia"), agencia},
                    {QStringLiteral("numero"), QStringLiteral("9%1").arg(conta)},
                    {QStringLiteral("nome"), QStringLiteral("Estrada %1").arg(QString::fromLatin1(e.nome))},
                    {QStringLiteral("layout"), e.layout},
