@@ -130,7 +130,7 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
     QDir().mkpath(pasta);
     const QString arquivo = QFileInfo(QDir(pasta).filePath(QStringLiteral("REMESSA%1.REM").arg(remessa))).absoluteFilePath();
     QFile::remove(arquivo);
-    out << "Remittance " << remessa << " (bank 1, account " << kNumeroConta << ", two titles) through tulva-host:" << Qt::endl;
+    out << "Remittance " << remessa << " (bank 1, account " << kNumeroConta << ", two titles) through the host:" << Qt::endl;
     // The console, the account typed, the remittance opened, "Gerar Arquivo", the save dialog,
     // and the company's remittance folder left as it was.
     RodaNoHost(QStringLiteral("Ex_F_ArquivoRemessa"),
@@ -183,7 +183,7 @@ void DemoRetorno(const QString& pasta, QTextStream& out)
     if (!retorno.open(QIODevice::WriteOnly) || retorno.write(RetornoLiquidacao240(gerada.readAll(), QDate::currentDate())) < 0)
         throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(arquivo));
     retorno.close();
-    out << "Return of remittance " << remessa << " (both titles paid today) through tulva-host: " << arquivo << Qt::endl;
+    out << "Return of remittance " << remessa << " (both titles paid today) through the host: " << arquivo << Qt::endl;
     // A new return of bank 1, the account typed, the file imported and processed.
     RodaNoHost(QStringLiteral("Ex_F_ArquivoRetorno"),
                QStringLiteral("wait F_ArquivoRetorno\n"
@@ -201,6 +201,8 @@ void DemoRetorno(const QString& pasta, QTextStream& out)
                               "gone F_ArquivoRetornoDetalhe\n"
                               "click F_ArquivoRetorno/B_Sair\n").arg(kNumeroConta, arquivo),
                out);
+    const QString guardado = QFileInfo(arquivo).dir().filePath(QFileInfo(arquivo).completeBaseName() + QStringLiteral(".BAK"));
+    if (QFileInfo::exists(guardado)) out << "  return file processed, kept as " << guardado << Qt::endl;
     const auto liquidados = banco->exec(QStringLiteral(R"(
         SELECT t.numero_titulo, t.valor, t.data_baixa, r.valor_liquido, m.sequencial_movimento_bancario
           FROM tulva_fin.instrucao_titulo i
