@@ -30,9 +30,13 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"wait", Action::Wait, false},     {"gone", Action::Gone, false}, {"type", Action::Type, true},
-    {"click", Action::Click, false},   {"answer", Action::Answer, false},
-    {"file", Action::File, false},     {"close", Action::Close, false},
+    {"wait", Action::Wait, false},
+    {"gone", Action::Gone, false},
+    {"type", Action::Type, true},
+    {"click", Action::Click, false},
+    {"answer", Action::Answer, false},
+    {"file", Action::File, false},
+    {"close", Action::Close, false},
 };
 
 QMessageBox::StandardButton buttonNamed(const QString& name)
