@@ -1,5 +1,7 @@
 #include "host/HostSession.h"
 
+#include "host/Roteiro.h"
+
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DatabaseError.h"
@@ -123,6 +125,13 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
     try {
         if (!o.screenshot.isEmpty() && o.exportName.isEmpty())
             throw platform::Error(QStringLiteral("--screenshot precisa de uma janela para abrir"));
+        if (!o.roteiro.isEmpty() && o.exportName.isEmpty())
+            throw platform::Error(QStringLiteral("--roteiro precisa de uma janela para abrir"));
+        if (!o.roteiro.isEmpty() && !o.screenshot.isEmpty())
+            throw platform::Error(QStringLiteral("--roteiro e --screenshot não andam juntos"));
+        // Read before anything is loaded: a roteiro that cannot run changes nothing.
+        std::unique_ptr<Roteiro> roteiro;
+        if (!o.roteiro.isEmpty()) roteiro = std::make_unique<Roteiro>(ReadRoteiro(o.roteiro), out, o.stepLimitMs);
         const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
         auto db = platform::Connection::open(conninfo);
         const QString path = LibraryPath(o.library);
@@ -162,9 +171,23 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
             QString shotError;
             std::unique_ptr<QObject> modalShot;
             if (o.modal && !o.screenshot.isEmpty()) modalShot.reset(ScreenshotWhenModalShows(o.screenshot, &shotError));
+            if (roteiro) {
+                // The roteiro fills Qt's own file dialog; a desktop's native one is out of its reach.
+                QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+                roteiro->start();
+            }
             window(nullptr, o.modal);
             out << "  " << o.exportName << ": opened" << (display ? "" : " offscreen") << Qt::endl;
-            if (!o.screenshot.isEmpty()) {
+            if (roteiro) {
+                roteiro->waitUntilOver();
+                out << "  roteiro: " << roteiro->stepsDone() << " steps, " << roteiro->messages().size() << " messages" << Qt::endl;
+                if (!roteiro->error().isEmpty()) {
+                    err << "tulva-host: " << roteiro->error() << Qt::endl;
+                    if (auto libExit = library.function<LibExitFn>("LibExit")) libExit();
+                    out << "  LibExit: done" << Qt::endl;
+                    return 1;
+                }
+            } else if (!o.screenshot.isEmpty()) {
                 if (!o.modal) {
                     QWidget* shown = OpenWindow();
                     if (!shown) throw platform::Error(QStringLiteral("%1 não abriu janela").arg(o.exportName));

@@ -18,11 +18,13 @@ struct HostOptions {
     int language = 1;
     bool modal = false;
     QString screenshot;  // PNG of the window the export opened, saved once it shows (optional)
+    QString roteiro;     // file of steps played in the export's windows (optional; see Roteiro.h)
+    int stepLimitMs = 10000; // how long a roteiro step waits for its target
 };
 
 // Stands in for the ERP host: opens the database, writes the session rows, loads the library
-// by file name, connects it, opens the named window export and unloads. Reports each step on out.
-// Returns the process exit code.
+// by file name, connects it, opens the named window export (played by the roteiro when one is
+// given) and unloads. Reports each step on out. Returns the process exit code.
 int RunHost(const HostOptions& options, QTextStream& out, QTextStream& err);
 
 // The window an export has open: the modal one, else the active one, else the last visible

@@ -1,5 +1,6 @@
 // tulva-demo: runs the roads that work end to end on sample data, for a newcomer to see.
 #include "host/DemoBoleto.h"
+#include "host/DemoCobranca.h"
 #include "platform/GuiEnvironment.h"
 
 #include <QApplication>
@@ -10,10 +11,15 @@ int main(int argc, char** argv)
     tulva::platform::PrepareGuiEnvironment();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Runs the roads that work end to end on sample data:\n"
-                                                    "  boleto   a boleto's barcode, typeable line and PDF"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs the roads that work end to end on sample data:\n"
+        "  boleto   a boleto's barcode, typeable line and PDF\n"
+        "  remessa  a remittance of two titles generated through tulva-host (FEBRABAN 240 file)\n"
+        "  retorno  the bank's return of that remittance imported and processed through tulva-host\n\n"
+        "remessa and retorno work on the database of tulva-host (TULVA_DATABASE, else the private cluster),\n"
+        "whose sample company 1 they make when missing."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("road"), QStringLiteral("boleto"));
+    parser.addPositionalArgument(QStringLiteral("road"), QStringLiteral("boleto, remessa or retorno"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -25,6 +31,8 @@ int main(int argc, char** argv)
     QTextStream cerr(stderr);
     try {
         if (args[0] == u"boleto") tulva::host::DemoBoleto(parser.value(out), cout);
+        else if (args[0] == u"remessa") tulva::host::DemoRemessa(parser.value(out), cout);
+        else if (args[0] == u"retorno") tulva::host::DemoRetorno(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
         "Loads a plug-in library (tulvafat, tulvafin, tulvacob) as the ERP host does: opens the database,\n"
         "writes the session rows, connects the library (DBSync or DBSyncXE), opens the named window\n"
         "export, and unloads it with LibExit. The window is real where a display exists (a modeless one\n"
-        "stays until closed) and offscreen otherwise; --screenshot saves a picture of it.\n\n"
+        "stays until closed) and offscreen otherwise; --screenshot saves a picture of it, and --roteiro\n"
+        "plays a file of steps in it (typing, clicking, answering message boxes and file dialogs).\n\n"
         "The database is --database, else the environment variable TULVA_DATABASE (a libpq connection\n"
         "string), else the project's private PostgreSQL cluster, started when needed."));
     parser.addHelpOption();
@@ -31,7 +32,14 @@ int main(int argc, char** argv)
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save a PNG of the window the export opens, then close it."),
                                   QStringLiteral("file.png"));
-    parser.addOptions({database, company, language, user, modal, screenshot});
+    QCommandLineOption roteiro(QStringLiteral("roteiro"),
+                               QStringLiteral("Play the steps of a file in the windows the export opens (one step a line:\n"
+                                              "wait, gone, type, click, answer, file, close; see src/host/Roteiro.h)."),
+                               QStringLiteral("file"));
+    QCommandLineOption stepLimit(QStringLiteral("step-limit"),
+                                 QStringLiteral("Seconds a roteiro step waits for its window or control (default 10)."),
+                                 QStringLiteral("seconds"), QStringLiteral("10"));
+    parser.addOptions({database, company, language, user, modal, screenshot, roteiro, stepLimit});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -44,7 +52,10 @@ int main(int argc, char** argv)
     options.user = parser.value(user);
     options.modal = parser.isSet(modal);
     options.screenshot = parser.value(screenshot);
+    options.roteiro = parser.value(roteiro);
     bool ok = false;
+    options.stepLimitMs = int(parser.value(stepLimit).toDouble(&ok) * 1000);
+    if (!ok || options.stepLimitMs <= 0) parser.showHelp(2);
     options.company = parser.value(company).toDouble(&ok);
     if (!ok) parser.showHelp(2);
     options.language = parser.value(language).toInt(&ok);

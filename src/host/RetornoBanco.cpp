@@ -1,0 +1,71 @@
+#include "host/RetornoBanco.h"
+
+#include "platform/DatabaseError.h"
+
+#include <QList>
+
+namespace tulva::host {
+
+namespace {
+
+// A 240-position record; fields are put at their 1-based positions.
+struct Registro {
+    QByteArray texto = QByteArray(240, ' ');
+    Registro& poe(int de, const QByteArray& valor)
+    {
+        texto.replace(de - 1, valor.size(), valor);
+        return *this;
+    }
+};
+
+QByteArray campo(const QByteArray& registro, int de, int ate) { return registro.mid(de - 1, ate - de + 1); }
+
+QByteArray numero(qint64 v, int largura) { return QByteArray::number(v).rightJustified(largura, '0'); }
+
+} // namespace
+
+QByteArray RetornoLiquidacao240(const QByteArray& remessa, const QDate& pagamento)
+{
+    QList<QByteArray> registros;
+    for (QByteArray r : remessa.split('\n')) {
+        if (r.endsWith('\r')) r.chop(1);
+        if (!r.isEmpty()) registros << r;
+    }
+    if (registros.isEmpty() || registros.first().size() != 240 || campo(registros.first(), 8, 8) != "0")
+        throw platform::Error(QStringLiteral("O arquivo não é uma remessa FEBRABAN 240"));
+    const QByteArray banco = campo(registros.first(), 1, 3);
+    const QByteArray data = pagamento.toString(QStringLiteral("ddMMyyyy")).toLatin1();
+
+    QList<QByteArray> retorno;
+    retorno << Registro().poe(1, banco).poe(4, "0000").poe(8, "0").poe(18, campo(registros.first(), 18, 72))
+                   .poe(143, "2").poe(144, data).texto;
+    retorno << Registro().poe(1, banco).poe(4, "0001").poe(8, "1").poe(9, "T").poe(200, data).texto;
+    int sequencia = 0;
+    for (const QByteArray& p : registros) {
+        if (p.size() != 240 || campo(p, 8, 8) != "3" || campo(p, 14, 14) != "P") continue;
+        retorno << Registro()
+                       .poe(1, banco).poe(4, "0001").poe(8, "3").poe(9, numero(++sequencia, 5)).poe(14, "T")
+                       .poe(16, "06")
+                       .poe(18, campo(p, 18, 57))   // agency, account and the bank's title number
+                       .poe(58, campo(p, 58, 58))   // wallet
+                       .poe(59, campo(p, 63, 77))   // document number
+                       .poe(74, campo(p, 78, 85))   // due date
+                       .poe(82, campo(p, 86, 100))  // amount
+                       .poe(106, campo(p, 196, 220)) // the company's identification of the title
+                       .texto;
+        retorno << Registro()
+                       .poe(1, banco).poe(4, "0001").poe(8, "3").poe(9, numero(++sequencia, 5)).poe(14, "U")
+                       .poe(16, "06")
+                       .poe(18, numero(0, 60))      // fees, rebate and discount: none
+                       .poe(78, campo(p, 86, 100))  // paid
+                       .poe(93, campo(p, 86, 100))  // credited
+                       .poe(108, numero(0, 30))     // other costs and credits: none
+                       .poe(138, data).poe(146, data)
+                       .texto;
+    }
+    retorno << Registro().poe(1, banco).poe(4, "0001").poe(8, "5").poe(18, numero(sequencia + 2, 6)).texto;
+    retorno << Registro().poe(1, banco).poe(4, "9999").poe(8, "9").poe(18, numero(1, 6)).poe(24, numero(retorno.size() + 1, 6)).texto;
+    return retorno.join("\r\n") + "\r\n";
+}
+
+} // namespace tulva::host

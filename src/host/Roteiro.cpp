@@ -1,0 +1,402 @@
+#include "host/Roteiro.h"
+
+#include "platform/DatabaseError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+
+namespace tulva::host {
+
+namespace {
+
+using Action = RoteiroStep::Action;
+
+struct Verb {
+    const char* name;
+    Action action;
+    bool needsText; // a second argument follows the first
+};
+
+const Verb kVerbs[] = {
+    {"wait", Action::Wait, false},
+    {"gone", Action::Gone, false},
+    {"type", Action::Type, true},
+    {"click", Action::Click, false},
+    {"answer", Action::Answer, false},
+    {"file", Action::File, false},
+    {"close", Action::Close, false},
+};
+
+QMessageBox::StandardButton buttonNamed(const QString& name)
+{
+    const QMetaEnum e = QMetaEnum::fromType<QMessageBox::StandardButtons>();
+    bool ok = false;
+    const int value = e.keyToValue(name.toLatin1().constData(), &ok);
+    return ok ? QMessageBox::StandardButton(value) : QMessageBox::NoButton;
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.split(u'\n', Qt::SkipEmptyParts).join(QStringLiteral(" / "));
+}
+
+bool matchesWindow(const QWidget* w, const QString& name)
+{
+    return w->objectName() == name || w->inherits(name.toLatin1().constData());
+}
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> windows;
+    // The active window first: with two of the same name, it is the one the user works in.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) windows << active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->inherits("QMenu") && !windows.contains(w)) windows << w;
+    return windows;
+}
+
+// A control shows when it is visible, or when a tool bar too narrow for it keeps it behind its
+// extension button (still at the user's hand; one the window hid has its action hidden).
+bool showing(QWidget* w)
+{
+    if (w->isVisible()) return true;
+    auto* bar = qobject_cast<QToolBar*>(w->parentWidget());
+    if (!bar || !bar->isVisible()) return false;
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == w) return action->isVisible();
+    return false;
+}
+
+// The visible window of that name or class, or the visible control of that name inside one of
+// the windows (a control of a window's child window belongs to that child window).
+QWidget* findIn(const QList<QWidget*>& windows, const QString& target)
+{
+    const int slash = target.indexOf(u'/');
+    const QString windowName = slash < 0 ? QString() : target.left(slash);
+    const QString name = slash < 0 ? target : target.mid(slash + 1);
+    for (QWidget* window : windows) {
+        if (!windowName.isEmpty() && !matchesWindow(window, windowName)) continue;
+        if (windowName.isEmpty() && matchesWindow(window, name)) return window;
+        for (QWidget* child : window->findChildren<QWidget*>(name))
+            if (child->window() == window && showing(child)) return child;
+    }
+    return nullptr;
+}
+
+// What a user's hand reaches: only the modal window while one is up.
+QList<QWidget*> reachableWindows()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return {modal};
+    return visibleWindows();
+}
+
+QString texts(QWidget* window)
+{
+    QStringList parts;
+    if (auto* box = qobject_cast<QMessageBox*>(window)) return oneLine(box->text());
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty()) parts << oneLine(l->text());
+    return parts.join(QStringLiteral(" | ")).left(400);
+}
+
+QString describe(QWidget* w)
+{
+    QString d = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (!w->windowTitle().isEmpty()) d += QStringLiteral(" \"%1\"").arg(w->windowTitle());
+    const QString t = texts(w);
+    if (!t.isEmpty()) d += QStringLiteral(": ") + t;
+    return d;
+}
+
+} // namespace
+
+QList<RoteiroStep> ParseRoteiro(const QString& text)
+{
+    QList<RoteiroStep> steps;
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QString verb = line.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        const QString rest = line.mid(line.indexOf(verb) + verb.size()).trimmed();
+        const Verb* found = nullptr;
+        for (const Verb& v : kVerbs)
+            if (verb == QLatin1String(v.name)) found = &v;
+        if (!found)
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: passo desconhecido \"%2\"").arg(i + 1).arg(verb));
+        RoteiroStep s;
+        s.action = found->action;
+        s.line = i + 1;
+        s.source = line;
+        if (s.action == Action::File) {
+            s.target = rest; // a path may hold blanks
+        } else {
+            s.target = rest.section(u' ', 0, 0, QString::SectionSkipEmpty);
+            s.text = rest.mid(rest.indexOf(s.target) + s.target.size()).trimmed();
+        }
+        if (s.target.isEmpty() || (found->needsText && s.text.isEmpty()))
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
+        if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: botão desconhecido \"%2\"").arg(i + 1).arg(s.target));
+        steps << s;
+    }
+    return steps;
+}
+
+QList<RoteiroStep> ReadRoteiro(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw platform::Error(QStringLiteral("Não foi possível ler o roteiro %1").arg(file));
+    return ParseRoteiro(QString::fromUtf8(f.readAll()));
+}
+
+QString DescribeOpenWindows()
+{
+    QStringList open;
+    if (QWidget* modal = QApplication::activeModalWidget()) open << QStringLiteral("modal ") + describe(modal);
+    for (QWidget* w : visibleWindows())
+        if (w != QApplication::activeModalWidget()) open << describe(w);
+    return open.isEmpty() ? QStringLiteral("no window open") : QStringLiteral("open: ") + open.join(QStringLiteral("; "));
+}
+
+Roteiro::Roteiro(QList<RoteiroStep> steps, QTextStream& out, int limitMs)
+    : steps_(std::move(steps)), out_(out), limitMs_(limitMs), timer_(new QTimer(this))
+{
+    connect(timer_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+Roteiro::~Roteiro() = default;
+
+void Roteiro::start()
+{
+    state_ = State::Running;
+    index_ = 0;
+    clock_.start();
+    timer_->start(20);
+}
+
+void Roteiro::waitUntilOver()
+{
+    while (!over()) {
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+            if (over()) loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+    }
+}
+
+template <typename Work> void Roteiro::post(QObject* context, Work work)
+{
+    pending_ = true;
+    QPointer<QObject> guard(context);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard, work] {
+            pending_ = false;
+            if (guard) work();
+        },
+        Qt::QueuedConnection);
+}
+
+void Roteiro::tick()
+{
+    if (pending_) return;
+    switch (state_) {
+    case State::Running: {
+        if (index_ == steps_.size()) {
+            state_ = State::Closing;
+            clock_.restart();
+            return;
+        }
+        const RoteiroStep& step = steps_[index_];
+        QString why;
+        if (attempt(step, why)) {
+            ++index_;
+            clock_.restart();
+        } else if (!why.isEmpty() && clock_.elapsed() > limitMs_) {
+            fail(QStringLiteral("roteiro line %1 (%2): %3 within %4 s; %5")
+                     .arg(step.line).arg(step.source, why).arg(limitMs_ / 1000.0).arg(DescribeOpenWindows()));
+        }
+        return;
+    }
+    case State::Closing:
+        // The last step closes the last window; what stays open was left by the roteiro.
+        if (visibleWindows().isEmpty()) finish(State::Done);
+        else if (clock_.elapsed() > limitMs_)
+            fail(QStringLiteral("roteiro over with windows still open; %1").arg(DescribeOpenWindows()));
+        return;
+    case State::Unwinding:
+        unwind();
+        return;
+    default:
+        return;
+    }
+}
+
+bool Roteiro::attempt(const RoteiroStep& step, QString& why)
+{
+    switch (step.action) {
+    case Action::Wait:
+        if (findIn(visibleWindows(), step.target)) return true;
+        why = QStringLiteral("nothing named \"%1\" showed").arg(step.target);
+        return false;
+    case Action::Gone:
+        if (!findIn(visibleWindows(), step.target)) return true;
+        why = QStringLiteral("\"%1\" did not close").arg(step.target);
+        return false;
+    case Action::Type: {
+        QWidget* w = findIn(reachableWindows(), step.target);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        auto* list = qobject_cast<QComboBox*>(w);
+        if ((!edit && !list) || !w->isEnabled() || (edit && edit->isReadOnly())) {
+            why = QStringLiteral("no edit \"%1\" open to typing").arg(step.target);
+            return false;
+        }
+        const QString text = step.text;
+        if (edit) {
+            post(edit, [edit, text] {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                edit->insert(text);
+                // Leaving the box is what runs its exit handler.
+                emit edit->editingFinished();
+            });
+        } else {
+            int index = list->findText(text);
+            if (index < 0) index = list->findText(text, Qt::MatchContains);
+            if (index < 0) {
+                why = QStringLiteral("the list \"%1\" has no item \"%2\"").arg(step.target, text);
+                return false;
+            }
+            post(list, [list, index] {
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            });
+        }
+        return true;
+    }
+    case Action::Click: {
+        auto* button = qobject_cast<QAbstractButton*>(findIn(reachableWindows(), step.target));
+        if (!button || !button->isEnabled()) {
+            why = QStringLiteral("no enabled button \"%1\" showed").arg(step.target);
+            return false;
+        }
+        post(button, [button] { button->click(); });
+        return true;
+    }
+    case Action::Answer: {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            why = QStringLiteral("no message box showed");
+            return false;
+        }
+        const QString text = oneLine(box->text());
+        QAbstractButton* button = box->button(buttonNamed(step.target));
+        if (!step.text.isEmpty() && !text.contains(oneLine(step.text))) {
+            fail(QStringLiteral("roteiro line %1 (%2): the message box says \"%3\"").arg(step.line).arg(step.source, text));
+            return false;
+        }
+        if (!button) {
+            fail(QStringLiteral("roteiro line %1 (%2): the message box \"%3\" has no button %4")
+                     .arg(step.line).arg(step.source, text, step.target));
+            return false;
+        }
+        messages_ << text;
+        out_ << "  message: " << text << " -> " << step.target << Qt::endl;
+        post(button, [button] { button->click(); });
+        return true;
+    }
+    case Action::File: {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            why = QStringLiteral("no file dialog showed");
+            return false;
+        }
+        out_ << "  file: " << step.target << Qt::endl;
+        const QString path = step.target;
+        post(dialog, [dialog, path] {
+            // Typed into the name box, as a user types a whole path there (selecting a file
+            // leaves the box alone while it has the focus).
+            dialog->selectFile(path);
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
+            static_cast<QDialog*>(dialog)->accept(); // the dialog's own checks run, as its button runs them
+        });
+        return true;
+    }
+    case Action::Close: {
+        QWidget* w = findIn(reachableWindows(), step.target);
+        if (!w || !w->isWindow()) {
+            why = QStringLiteral("no window \"%1\" open").arg(step.target);
+            return false;
+        }
+        post(w, [w] { w->close(); });
+        return true;
+    }
+    }
+    return false;
+}
+
+void Roteiro::fail(const QString& error)
+{
+    error_ = error;
+    state_ = State::Unwinding;
+    clock_.restart();
+}
+
+void Roteiro::unwind()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && visibleWindows().isEmpty()) {
+        finish(State::Failed);
+        return;
+    }
+    if (clock_.elapsed() > limitMs_) {
+        // A window that will not close: every event loop is told to end, so the export returns.
+        finish(State::Failed);
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        // The answers that change nothing: No, Cancel, else whatever ends the box.
+        for (auto b : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+            if (QAbstractButton* button = box->button(b)) {
+                post(button, [button] { button->click(); });
+                return;
+            }
+        post(box, [box] { box->reject(); });
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        post(dialog, [dialog] { dialog->reject(); });
+    } else if (modal) {
+        post(modal, [modal] { modal->close(); });
+    } else {
+        for (QWidget* w : visibleWindows()) {
+            post(w, [w] { w->close(); });
+            return;
+        }
+    }
+}
+
+void Roteiro::finish(State state)
+{
+    state_ = state;
+    timer_->stop();
+}
+
+} // namespace tulva::host
