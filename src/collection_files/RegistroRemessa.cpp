@@ -139,6 +139,21 @@ LayoutRegistro::LayoutRegistro(QString nome, const LayoutRegistro& base, std::in
 {
 }
 
+LayoutRegistro LayoutRegistro::trocando(std::initializer_list<Campo> novos) const
+{
+    std::vector<Campo> campos = campos_;
+    for (const Campo& novo : novos) {
+        const auto primeiro = std::find_if(campos.begin(), campos.end(), [&](const Campo& c) { return c.inicio == novo.inicio; });
+        const auto ultimo = std::find_if(primeiro, campos.end(), [&](const Campo& c) { return c.fim == novo.fim; });
+        if (primeiro == campos.end() || ultimo == campos.end())
+            throw std::logic_error(QStringLiteral("Registro %1: o campo %2-%3 não coincide com os campos do registro")
+                                       .arg(nome_).arg(novo.inicio).arg(novo.fim).toStdString());
+        *primeiro = novo;
+        campos.erase(primeiro + 1, ultimo + 1);
+    }
+    return LayoutRegistro(nome_, std::move(campos));
+}
+
 QString LayoutRegistro::monta(const LinhaRegistro& linha) const
 {
     QString registro;

@@ -87,7 +87,7 @@ struct Campo {
     int fim;
     Forma forma;
     Valor valor;
-    QString nome; // for the messages; the positions when empty
+    QString nome = {}; // for the messages; the positions when empty
 };
 
 // One record of a layout: fields in writing order, positions 1-based and inclusive. The
@@ -99,6 +99,11 @@ public:
     LayoutRegistro(QString nome, std::vector<Campo> campos);
     // The fields of base followed by more (a record that grows past its usual width).
     LayoutRegistro(QString nome, const LayoutRegistro& base, std::initializer_list<Campo> mais);
+
+    // The same record with some fields replaced (a bank's form of a shared record): each field
+    // given takes the place of the fields whose positions it covers, and must begin and end
+    // where fields of this record do.
+    LayoutRegistro trocando(std::initializer_list<Campo> novos) const;
 
     const QString& nome() const { return nome_; }
     int largura() const { return largura_; }

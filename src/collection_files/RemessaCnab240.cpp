@@ -347,17 +347,10 @@ void RecusaRemessaVazia(const platform::Dataset& dados)
         throw RemessaRecusada(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."));
 }
 
-void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
+void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsCnab240& l)
 {
-    if (geracao.indiceLayout != 0 && geracao.indiceLayout != 1)
-        RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
-    platform::Dataset& q = *geracao.qryRemessaCNAB400;
-    RecusaRemessaVazia(q);
     q.first();
-    const int banco = q.field(QStringLiteral("CODIGO_BANCO_REMESSA")).asString().trimmed().toInt();
-    const LayoutsCnab240 l = MontaLayoutsCnab240(banco, geracao.indiceLayout);
-
-    ArquivoRemessaTexto arquivo(geracao.nome_arquivo, 240);
+    ArquivoRemessaTexto arquivo(caminho, 240);
     arquivo.grava(l.headerArquivo, LinhaRegistro::DoDataset(q, 1, 0));
     arquivo.grava(l.headerLote, LinhaRegistro::DoDataset(q, 2, 0));
     int sequencia = 0;
@@ -371,6 +364,17 @@ void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
     arquivo.grava(l.trailerLote, LinhaRegistro::DoDataset(q, sequencia + 2, 0));
     arquivo.grava(l.trailerArquivo, LinhaRegistro::DoDataset(q, sequencia + 4, 0));
     arquivo.conclui();
+}
+
+void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
+{
+    if (geracao.indiceLayout != 0 && geracao.indiceLayout != 1)
+        RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
+    platform::Dataset& q = *geracao.qryRemessaCNAB400;
+    RecusaRemessaVazia(q);
+    q.first();
+    const int banco = q.field(QStringLiteral("CODIGO_BANCO_REMESSA")).asString().trimmed().toInt();
+    GravaCnab240(geracao.nome_arquivo, q, MontaLayoutsCnab240(banco, geracao.indiceLayout));
 }
 
 } // namespace tulva::cob

@@ -24,6 +24,13 @@ struct LayoutsCnab240 {
 };
 LayoutsCnab240 MontaLayoutsCnab240(int banco, int indiceLayout);
 
+// Writes one file of the frame from the rows of dados: file header and batch header from the
+// first row, segments P, Q and R of every row numbered 1, 2, 3... in the batch, then the batch
+// trailer (its totals read from the first row) and the file trailer. The record number in the
+// batch has five digits, so a remittance of more than 33,333 rows is refused at the row that
+// does not fit.
+void GravaCnab240(const QString& caminho, platform::Dataset& dados, const LayoutsCnab240& layouts);
+
 // Refuses a remittance without rows: a file with headers and trailers only would tell the bank
 // nothing and still be recorded as sent.
 void RecusaRemessaVazia(const platform::Dataset& dados);

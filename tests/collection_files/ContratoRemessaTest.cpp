@@ -109,6 +109,27 @@ TEST(LayoutRegistro, ATableWithAGapOrOverlapFailsWhenMade)
                  std::logic_error);
 }
 
+// A bank's form of a shared record: a field given replaces the fields it covers, one or several;
+// a field that would split one of the record's fields is a mistyped table.
+TEST(LayoutRegistro, ABanksFormReplacesTheFieldsItCovers)
+{
+    const cob::LayoutRegistro base(QStringLiteral("P"), {
+        {1, 3, Forma::Zeros, cob::Col(QStringLiteral("BANCO"))},
+        {4, 4, Forma::Igual, cob::Fixo(QStringLiteral("A"))},
+        {5, 8, Forma::Zeros, cob::Col(QStringLiteral("DATA"))},
+        {9, 10, Forma::Brancos, cob::Vazio()},
+    });
+    const cob::LayoutRegistro banco = base.trocando({
+        {1, 3, Forma::Igual, cob::Fixo(QStringLiteral("756"))},
+        {4, 8, Forma::Igual, cob::Fixo(QStringLiteral("B0000"))},
+    });
+    EXPECT_EQ(banco.nome(), QStringLiteral("P"));
+    EXPECT_EQ(banco.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "756B0000  ");
+    EXPECT_EQ(base.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "001A0012  ");
+    EXPECT_THROW(base.trocando({{5, 6, Forma::Brancos, cob::Vazio()}}), std::logic_error);
+    EXPECT_THROW(base.trocando({{2, 3, Forma::Brancos, cob::Vazio()}}), std::logic_error);
+}
+
 // A small test layout of 40 positions in place of a bank's 400: header, one detail per row of
 // qryRemessaCNAB400, trailer.
 const cob::LayoutRegistro kHeader(QStringLiteral("0"), {

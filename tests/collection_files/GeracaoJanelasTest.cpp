@@ -1,10 +1,12 @@
 // "Gerar Arquivo" end to end: the console, the detail form and the writer, headless.
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
+#include "SicoobFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/HomologacaoRemessa.h"
 #include "collection_files/RemessaBrasil.h"
 #include "collection_files/RemessaCnab240.h"
+#include "collection_files/RemessaSicoob.h"
 #include "collection_files/EscritorCnab400.h"
 #include "collection_files/TF_ArquivoRemessa.h"
 #include "collection_files/GeracaoArquivo.h"
@@ -28,10 +30,12 @@ namespace {
 
 void cnab240(void* g) { cob::gera_remessa_cobranca_cnab240(**static_cast<cob::GeracaoRemessa* const*>(g)); }
 void brasil(void* g) { cob::gera_remessa_cobranca_brasil(cob::GeracaoDoEscritor(g)); }
+void sicoob(void* g) { cob::gera_remessa_cobranca_sicoob(cob::GeracaoDoEscritor(g)); }
 
 const platform::ExportEntry kEscritores[] = {
     {"ex_gera_remessa_cobranca_cnab240", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&cnab240)},
     {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&brasil)},
+    {"ex_gera_remessa_cobranca_sicoob", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&sicoob)},
 };
 
 class GeracaoJanelas : public test::CobConectada {
@@ -66,20 +70,21 @@ protected:
         CobConectada::TearDown();
     }
 
-    // Opens remittance 801 in the detail form and presses "Gerar Arquivo"; `janela` answers the
-    // modal window the generation opens, when there is one.
-    void gera(test::ScriptedUi& ui, std::function<int(QDialog&)> janela = {})
+    // Opens the remittance of the account (by its number) in the detail form and presses
+    // "Gerar Arquivo"; `janela` answers the modal window the generation opens, when there is one.
+    void gera(test::ScriptedUi& ui, const QString& conta = QStringLiteral("5555"), double sequencialRemessa = 801,
+              std::function<int(QDialog&)> janela = {})
     {
         auto c = std::make_unique<cob::TF_ArquivoRemessa>();
         c->show();
-        c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
+        c->EDT_ContaCorrente->setText(conta);
         c->V_PesquisarConta = true;
         // Account 100 has the same number: out of the way while the console finds 102.
         Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'N' WHERE sequencial_conta_corrente = 100"));
         c->EDT_ContaCorrenteExit();
         Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente = 100"));
         c->Main_CDS->first();
-        ASSERT_EQ(c->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), 801);
+        ASSERT_EQ(c->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), sequencialRemessa);
         ui.onModal([&](QDialog& d) {
             auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
             f.show();
@@ -133,6 +138,47 @@ TEST_F(GeracaoJanelas, BancoDoBrasilCnab400GoesTheWholeRoad)
     EXPECT_TRUE(registros.last().startsWith("9")) << registros.last().constData();
     EXPECT_EQ(registros.last().right(6), QByteArray::number(registros.size()).rightJustified(6, '0'));
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT nome_arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).toString(), caminho);
+}
+
+// Sicoob's writer makes both of its files from the account's layout: the console, the detail
+// form, the file on disk and the remittance recorded.
+TEST_F(GeracaoJanelas, SicoobGoesTheWholeRoadUnderEitherLayout)
+{
+    test::CriaCadastrosSicoob(Banco());
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_remessa = 860"));
+    test::CriaRemessaSicoob(Banco(), 860, QStringLiteral("homologacao = 1"));
+    const struct {
+        int layout;
+        int largura;
+        int registros;
+        QByteArray header;
+        QByteArray detalhe;
+    } casos[] = {
+        {0, 240, 10, "75600000", "7560001300001P 01"},
+        {1, 400, 4, "01REMESSA01COBRAN\xC7" "A", "102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.remessa SET nome_arquivo = NULL, usuario = NULL, data_envio = NULL "
+                                       "WHERE sequencial_remessa = 860"));
+        Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET layout_remessa = :l, diretorio_remessa_conta = NULL "
+                                       "WHERE sequencial_conta_corrente = 156"), {{QStringLiteral("l"), c.layout}});
+        test::ScriptedUi ui;
+        const QString caminho = pasta.filePath(QStringLiteral("CB0503%1.REM").arg(c.layout));
+        ui.saveAs(caminho);
+        ui.answer(QMessageBox::Ok);
+        ui.answer(QMessageBox::Yes);
+        gera(ui, QStringLiteral("75600"), 860);
+        EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processo de Geração do Arquivo concluído!"))) << ui.texts().join(u'|').toStdString();
+        const QList<QByteArray> registros = test::Registros(test::LeArquivo(caminho));
+        ASSERT_EQ(registros.size(), c.registros);
+        for (const QByteArray& r : registros) EXPECT_EQ(r.size(), c.largura) << r.constData();
+        EXPECT_TRUE(registros[0].startsWith(c.header)) << registros[0].constData();
+        EXPECT_TRUE(registros[c.layout == 0 ? 2 : 1].startsWith(c.detalhe));
+        const auto r = Banco().exec(QStringLiteral("SELECT nome_arquivo, data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 860"));
+        EXPECT_EQ(r.value(0, 0).toString(), caminho);
+        EXPECT_FALSE(r.isNull(0, 1));
+    }
 }
 
 TEST_F(GeracaoJanelas, RefusedFileRecordsNothingAndLeavesNoFile)
@@ -212,7 +258,7 @@ TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNo
     ui.saveAs(caminho);
     QStringList mensagensAntes;
     QStringList paginas;
-    gera(ui, [&](QDialog& d) { // the report's preview
+    gera(ui, QStringLiteral("5555"), 801, [&](QDialog& d) { // the report's preview
         mensagensAntes = ui.texts();
         auto* previa = dynamic_cast<cob::TCF_Preview7*>(&d);
         EXPECT_NE(previa, nullptr);

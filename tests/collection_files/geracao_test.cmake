@@ -1,4 +1,4 @@
 tulva_test(geracao_test
-           SOURCES RemessaFixture.h GeracaoSupport.h RemessaCnab240Test.cpp HomologacaoRemessaTest.cpp GeracaoArquivoTest.cpp GeracaoJanelasTest.cpp
+           SOURCES RemessaFixture.h SicoobFixture.h GeracaoSupport.h RemessaCnab240Test.cpp RemessaSicoobTest.cpp HomologacaoRemessaTest.cpp GeracaoArquivoTest.cpp GeracaoJanelasTest.cpp
            LIBS tulva_collection_files)
 target_compile_definitions(geracao_test PRIVATE TULVA_REMESSA_GOLDEN="${CMAKE_CURRENT_SOURCE_DIR}/golden")

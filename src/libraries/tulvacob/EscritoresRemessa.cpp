@@ -9,6 +9,7 @@
 #include "collection_files/RemessaHsbc.h"
 #include "collection_files/RemessaReal.h"
 #include "collection_files/RemessaRural.h"
+#include "collection_files/RemessaSicoob.h"
 #include "platform/Exports.h"
 
 #define TULVA_EXPORT TULVA_DECLARE_EXPORT
@@ -34,3 +35,4 @@ void ex_gera_remessa_cobranca_pine(void* g) { tulva::cob::gera_remessa_cobranca_
 void ex_gera_remessa_cobranca_voiter(void* g) { tulva::cob::gera_remessa_cobranca_voiter(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_prosper(void* g) { tulva::cob::gera_remessa_cobranca_prosper(GeracaoDoEscritor(g)); }
 void ex_gera_remessa_cobranca_cnab240(void* g) { tulva::cob::gera_remessa_cobranca_cnab240(GeracaoDoEscritor(g)); }
+void ex_gera_remessa_cobranca_sicoob(void* g) { tulva::cob::gera_remessa_cobranca_sicoob(GeracaoDoEscritor(g)); }

@@ -1,0 +1,256 @@
+// The Sicoob writer over a two-title remittance read through the real remittance query: each
+// layout against its golden file (golden/sicoob/, one record a line in UTF-8; the written file is
+// the same in Windows-1252 with CR LF; TULVA_UPDATE_GOLDEN=1 rewrites them), then the rules that
+// pick a field's value and the refusals.
+#include "SicoobFixture.h"
+#include "collection_files/ConsultasRemessa.h"
+#include "collection_files/ContratoRemessa.h"
+#include "collection_files/RegistroRemessa.h"
+#include "collection_files/RemessaSicoob.h"
+#include "platform/Ansi.h"
+#include "platform/Database.h"
+#include "platform/Query.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tulva;
+
+namespace {
+
+constexpr int kRemessa = 560;
+
+class RemessaSicoob : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoRemessa();
+        test::CriaCadastrosSicoob(*banco);
+        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.remessa WHERE sequencial_remessa = 560")).toInt()) return;
+        test::CriaRemessaSicoob(*banco, kRemessa);
+    }
+
+    void SetUp() override
+    {
+        db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+        db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+        remessa.setSql(cob::SqlRemessaCNAB400());
+        geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB050301.REM"));
+        geracao.qryRemessaCNAB400 = &remessa;
+    }
+
+    void ajusta(const QString& sql) { test::ExecutaScript(db.connection(), sql); }
+
+    // Opens the query as the generation does for bank 756 and runs the writer under the index.
+    QByteArray gera(int indice)
+    {
+        remessa.close();
+        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
+        geracao.indiceLayout = indice;
+        cob::gera_remessa_cobranca_sicoob(geracao);
+        QFile arquivo(geracao.nome_arquivo);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }
+
+    // The records of the file, each checked for its CR LF and for the layout's width.
+    static QStringList registros(const QByteArray& arquivo, int largura)
+    {
+        QStringList linhas = platform::fromAnsi(arquivo).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(linhas.last().isEmpty()) << "the last record has no CR LF";
+        linhas.removeLast();
+        for (const QString& r : linhas) EXPECT_EQ(r.size(), largura) << r.toStdString();
+        return linhas;
+    }
+
+    QStringList arquivosDaPasta() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    platform::Database db{QStringLiteral("DBXConnection")};
+    platform::Query remessa{db};
+    QTemporaryDir pasta;
+    cob::GeracaoRemessa geracao;
+};
+
+void ComparaComGolden(const QByteArray& escrito, const QString& nome)
+{
+    QFile golden(QStringLiteral(TULVA_REMESSA_GOLDEN "/sicoob/") + nome);
+    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(platform::fromAnsi(escrito).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    const QString texto = QString::fromUtf8(golden.readAll());
+    const QByteArray esperado = platform::toAnsi(QString(texto).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    if (escrito == esperado) return;
+    const QStringList w = platform::fromAnsi(escrito).split(QStringLiteral("\r\n"));
+    const QStringList e = QString(texto).split(u'\n');
+    for (qsizetype i = 0; i < qMax(w.size(), e.size()); ++i) {
+        const QString a = w.value(i), b = e.value(i);
+        if (a == b) continue;
+        qsizetype p = 0;
+        while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+        ADD_FAILURE() << nome.toStdString() << ": record " << i + 1 << " differs from position " << p + 1
+                      << "\n  got:  " << a.mid(p, 40).toStdString() << "\n  want: " << b.mid(p, 40).toStdString();
+        return;
+    }
+    ADD_FAILURE() << nome.toStdString() << ": the bytes differ (code page or line ends)";
+}
+
+// Positions 1-based and inclusive, as the bank's tables give them.
+QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
+
+TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
+{
+    const QByteArray arquivo240 = gera(0);
+    ComparaComGolden(arquivo240, QStringLiteral("cnab240.txt"));
+    const QStringList r240 = registros(arquivo240, 240);
+    ASSERT_EQ(r240.size(), 10);
+    // P, Q, R, P, Q, R numbered 1 to 6 in the one batch; the trailers count 8 and 10 records.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pos(r240[2 + i], 9, 14), QString::number(i + 1).rightJustified(5, u'0') + QChar(u"PQR"[i % 3]));
+    EXPECT_EQ(pos(r240[8], 18, 23), "000008");
+    EXPECT_EQ(pos(r240[9], 24, 29), "000010");
+    // The bank's own fields, not the registry's: name, file and batch versions, density.
+    EXPECT_EQ(pos(r240[0], 103, 132), QStringLiteral("SICOOB").leftJustified(30));
+    EXPECT_EQ(pos(r240[0], 164, 171), "08100000");
+    EXPECT_EQ(pos(r240[1], 14, 16), "040");
+    // Interest and fine from the day after the due date when there are any.
+    EXPECT_EQ(pos(r240[2], 118, 126), "202042026");
+    EXPECT_EQ(pos(r240[5], 118, 126), "000000000");
+    EXPECT_EQ(pos(r240[4], 66, 74), "202042026");
+    EXPECT_EQ(pos(r240[7], 66, 74), "000000000");
+    // The correspondent's number: blanks without one, zero-filled when there is one.
+    EXPECT_EQ(pos(r240[3], 213, 232), QString(20, u' '));
+    EXPECT_EQ(pos(r240[6], 213, 232), QString(17, u'0') + "123");
+
+    const QByteArray arquivo400 = gera(1);
+    ComparaComGolden(arquivo400, QStringLiteral("cnab400.txt"));
+    const QStringList r400 = registros(arquivo400, 400);
+    ASSERT_EQ(r400.size(), 4);
+    EXPECT_EQ(pos(r400[0], 1, 19), "01REMESSA01COBRANÇA");
+    EXPECT_EQ(arquivo400.mid(17, 1), "\xC7"); // Ç in the ANSI code page, one byte
+    EXPECT_EQ(pos(r400[0], 395, 400), "000001");
+    EXPECT_EQ(pos(r400[1], 395, 400), "000002");
+    EXPECT_EQ(pos(r400[2], 395, 400), "000003");
+    EXPECT_EQ(pos(r400[3], 395, 400), "000004");
+    // Interest of 0,03 % a day is 0,9 % a month; a fine of 2 %; four implied decimals.
+    EXPECT_EQ(pos(r400[1], 161, 172), "009000" "020000");
+    EXPECT_EQ(pos(r400[2], 161, 172), "000000" "000000");
+    // Both standing instructions are "01": the two messages.
+    EXPECT_EQ(pos(r400[3], 195, 274), "Após vencimento cobrar multa de 2% e    " "Juros de mora de 0,3% ao dia            ");
+    EXPECT_EQ(remessa.recNo(), 1) << "the query is left on its first row";
+}
+
+// The remitting party of the records: the company, or the guarantor when the account says "S".
+TEST_F(RemessaSicoob, TheAccountSettingChoosesWhoIdentifiesTheFile)
+{
+    const struct {
+        const char* tipoCnpjRemessa;
+        const char* tipo;
+        const char* inscricao;
+        const char* nome;
+    } casos[] = {
+        {"NULL", "02", "12345678000190", "FRIGORIFICO TESTE LTDA"},
+        {"'N'", "02", "12345678000190", "FRIGORIFICO TESTE LTDA"},
+        {"'S'", "01", "12345678909", "FUNDO GARANTIDOR SAO BENTO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipoCnpjRemessa);
+        ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET tipo_cnpj_remessa = %1 WHERE sequencial_conta_corrente = 156")
+                   .arg(QString::fromLatin1(c.tipoCnpjRemessa)));
+        const QString tipo = QString::fromLatin1(c.tipo), inscricao = QString::fromLatin1(c.inscricao);
+        const QString nome = QString::fromLatin1(c.nome).leftJustified(30);
+        const QStringList r240 = registros(gera(0), 240);
+        ASSERT_EQ(r240.size(), 10);
+        EXPECT_EQ(pos(r240[0], 18, 32), tipo.mid(1) + inscricao.rightJustified(14, u'0'));
+        EXPECT_EQ(pos(r240[0], 73, 102), nome);
+        EXPECT_EQ(pos(r240[1], 18, 33), tipo.mid(1) + inscricao.rightJustified(15, u'0'));
+        EXPECT_EQ(pos(r240[1], 74, 103), nome);
+        const QStringList r400 = registros(gera(1), 400);
+        ASSERT_EQ(r400.size(), 4);
+        EXPECT_EQ(pos(r400[0], 47, 76), nome);
+        for (int d : {1, 2}) EXPECT_EQ(pos(r400[d], 2, 17), tipo + inscricao.rightJustified(14, u'0')) << d;
+    }
+    ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET tipo_cnpj_remessa = NULL WHERE sequencial_conta_corrente = 156"));
+}
+
+TEST_F(RemessaSicoob, TrailerMessagesOnlyWhenBothStandingInstructionsAre01)
+{
+    const struct {
+        const char* instrucao1;
+        const char* instrucao2;
+        bool mensagens;
+    } casos[] = {
+        {"01", "01", true},
+        {"01", "02", false},
+        {"00", "01", false},
+        {"1", "1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.instrucao1) + "/" + c.instrucao2);
+        db.connection().execute(QStringLiteral("UPDATE tulva_fin.carteira SET instrucao_1 = :a, instrucao_2 = :b WHERE codigo_carteira = 56"),
+                                {{QStringLiteral("a"), QString::fromLatin1(c.instrucao1)},
+                                 {QStringLiteral("b"), QString::fromLatin1(c.instrucao2)}});
+        const QStringList r = registros(gera(1), 400);
+        ASSERT_EQ(r.size(), 4);
+        EXPECT_EQ(pos(r[3], 195, 274).trimmed().isEmpty(), !c.mensagens) << pos(r[3], 195, 274).toStdString();
+        EXPECT_EQ(pos(r[1], 157, 160), QString::fromLatin1(c.instrucao1).rightJustified(2, u'0')
+                                           + QString::fromLatin1(c.instrucao2).rightJustified(2, u'0'));
+    }
+    ajusta(QStringLiteral("UPDATE tulva_fin.carteira SET instrucao_1 = '01', instrucao_2 = '01' WHERE codigo_carteira = 56"));
+}
+
+// A refusal leaves no file, neither an empty one nor the records written before the row that
+// did not fit; a value longer than its field is named with its record and title.
+TEST_F(RemessaSicoob, RefusalsLeaveNoFile)
+{
+    const struct {
+        int indice;
+        const char* ajuste;
+        const char* desfaz;
+        const char* mensagem;
+    } casos[] = {
+        {2, "", "", "Layout não disponível para o Banco informado."},
+        {3, "", "", "Layout não disponível para o Banco informado."},
+        {-1, "", "", "Layout não disponível para o Banco informado."},
+        // The CNAB 240 wallet code has one position: a code of two is refused, not cut.
+        {0, "UPDATE tulva_fin.carteira SET carteira_impressao = '12' WHERE codigo_carteira = 56",
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 56",
+         "O valor \"12\" não cabe em 1 posições no campo CARTEIRA_IMPRESSAO (058-058) do registro segmento P, "
+         "linha 1 da remessa (título T560-1)."},
+        {1, "UPDATE tulva_fin.carteira SET dias_protesto = 120 WHERE codigo_carteira = 56",
+         "UPDATE tulva_fin.carteira SET dias_protesto = 0 WHERE codigo_carteira = 56",
+         "O valor \"120\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T560-1)."},
+        {1, "UPDATE tulva_fin.titulo_receber SET valor = 123456789012.34 WHERE sequencial_titulo_receber = 561",
+         "UPDATE tulva_fin.titulo_receber SET valor = 250.75 WHERE sequencial_titulo_receber = 561",
+         "O valor não cabe em 13 posições no campo VALOR (127-139) do registro 1, linha 2 da remessa (título T561-1) "
+         "(a consulta o entregou como \"#############\")."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        if (*c.ajuste) ajusta(QString::fromLatin1(c.ajuste));
+        try {
+            gera(c.indice);
+            ADD_FAILURE() << "written";
+        } catch (const cob::RemessaRecusada& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
+        }
+        if (*c.desfaz) ajusta(QString::fromLatin1(c.desfaz));
+        EXPECT_TRUE(arquivosDaPasta().isEmpty());
+    }
+}
+
+TEST_F(RemessaSicoob, EmptyRemittanceIsRefusedWithoutAFile)
+{
+    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), -1).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
+    for (int indice : {0, 1}) {
+        geracao.indiceLayout = indice;
+        EXPECT_THROW(cob::gera_remessa_cobranca_sicoob(geracao), cob::RemessaRecusada) << indice;
+        EXPECT_TRUE(arquivosDaPasta().isEmpty()) << indice;
+    }
+}
+
+} // namespace
