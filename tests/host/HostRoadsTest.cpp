@@ -2,6 +2,7 @@
 // and plays a roteiro in its windows, as a user would, on the collection fixtures.
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
+#include "SicoobFixture.h"
 #include "host/RetornoBanco.h"
 #include "host/Roteiro.h"
 
@@ -49,6 +50,7 @@ struct Estrada {
     int posicaoBanco;       // where the first record carries the bank's code
     int posicaoTipo;        // where each record carries its type
     const char* larguras;   // width of each record type
+    const char* ajusteTitulos = ""; // the titles' settings the bank needs (a wallet of its own)
 };
 
 const Estrada kEstradas[] = {
@@ -57,6 +59,10 @@ const Estrada kEstradas[] = {
     {"bradesco400", 237, "ex_gera_remessa_cobranca_bradesco", 1, "codigo_empresa_banco = '4567'", 4, 77, 1, "0:400 1:400 9:400"},
     {"bradesco444", 237, "ex_gera_remessa_cobranca_bradesco", 2, "codigo_empresa_banco = '4567'", 4, 77, 1, "0:400 1:444 9:400"},
     {"brasil400", 1, "ex_gera_remessa_cobranca_brasil", 1, "codigo_empresa_banco = '1234567'", 6, 77, 1, "0:400 7:400 5:400 9:400"},
+    {"sicoob240", 756, "ex_gera_remessa_cobranca_sicoob", 0, "codigo_cedente = '123456', digito_cedente = '7'", 10, 1, 8,
+     "0:240 1:240 3:240 5:240 9:240", ", id_especie_cobranca = 56"},
+    {"sicoob400", 756, "ex_gera_remessa_cobranca_sicoob", 1, "codigo_cedente = '123456', digito_cedente = '7'", 4, 77, 1, "0:400 1:400 9:400",
+     ", id_especie_cobranca = 56"},
 };
 
 class EstradasHost : public ::testing::Test {
@@ -64,7 +70,7 @@ protected:
     static void SetUpTestSuite()
     {
         auto b = test::SessaoRemessa();
-        test::CriaCadastrosRemessa(*b);
+        test::CriaCadastrosSicoob(*b);
         test::ExecutaScript(*b, QStringLiteral(R"(
           DELETE FROM tulva.empresas_permitidas;
           INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1);
@@ -112,7 +118,8 @@ protected:
                   {{QStringLiteral("banco"), e.banco}, {QStringLiteral("r"), remessa}});
         for (int t = remessa; t < remessa + 2; ++t) {
             test::CriaTitulo(b, t, 150 + t - remessa,
-                             QStringLiteral("codigo_banco = %1, sequencial_conta_corrente = %2, homologacao = 1").arg(e.banco).arg(conta));
+                             QStringLiteral("codigo_banco = %1, sequencial_conta_corrente = %2, homologacao = 1").arg(e.banco).arg(conta)
+                                 + QString::fromLatin1(e.ajusteTitulos));
             test::CriaInstrucao(b, t, t, 1, remessa);
         }
     }
