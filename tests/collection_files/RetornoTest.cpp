@@ -70,7 +70,7 @@ void Roda(platform::Connection& banco, const QString& sql)
 void Semeia(platform::Connection& banco)
 {
     // Each test starts from the same rows.
-    Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva_fin.especie_cobranca; DELETE FROM tulva_fin.carteira; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
+    Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.factoring; DELETE FROM tulva_fin.desconto_duplicata_factoring; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva_fin.especie_cobranca; DELETE FROM tulva_fin.carteira; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
     Roda(banco, R"(
         INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
         VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
@@ -502,6 +502,167 @@ TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
     EXPECT_FALSE(ValidacaoRetornoExcluir(*banco, 1));
     EXPECT_EQ(valor("SELECT sum(excluido) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), "3");
     EXPECT_EQ(conta("SELECT excluido FROM tulva_fin.retorno WHERE sequencial_retorno = 1"), 1);
+}
+
+TEST_F(Retorno, ProcessingLookups)
+{
+    roda(R"(
+        INSERT INTO tulva_fin.factoring VALUES (5, 'Fomento Um'), (6, 'Fomento Dois');
+        INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa, codigo_factoring) VALUES (78, 1, 5);
+        UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 78 WHERE sequencial_titulo_receber = 1004;
+        INSERT INTO tulva_fin.desconto_duplicata_factoring VALUES (1, 5, 7), (2, 5, 1);
+        UPDATE tulva_fin.parametros SET tipo_baixa_desconto_duplicata = 3 WHERE codigo_empresa = 2;
+        INSERT INTO tulva_fin.tipo_baixa VALUES (2, 'Devolução', 'D');
+        INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,
+           codigo_instrucao_cobranca, data)
+        VALUES (1, 1001, 51, timestamp '2026-01-01'), (2, 1001, 51, timestamp '2026-01-02'),
+           (3, 1002, 51, timestamp '2026-01-03'), (4, 1001, 52, timestamp '2026-01-04'))");
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 1004), 78);
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 1001), 0);
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 9999), 0);
+
+    // The company's setting for the factoring, else its type for discounted titles, else 0.
+    const struct {
+        double factoring, empresa, tipo;
+    } factorings[] = {{5, 1, 7}, {5, 2, 1}, {6, 2, 3}, {6, 1, 0}, {5, 3, 0}};
+    for (const auto& c : factorings) {
+        SCOPED_TRACE(testing::Message() << c.factoring << "/" << c.empresa);
+        EXPECT_EQ(TipoBaixaFactoring(*banco, c.factoring, c.empresa), c.tipo);
+    }
+    EXPECT_EQ(TipoBaixaNormal(*banco, 1), 1);
+    EXPECT_EQ(TipoBaixaNormal(*banco, 2), 0);
+    EXPECT_EQ(TipoBaixaNormal(*banco, 99), 0);
+    EXPECT_EQ(TipoComplemento(*banco, 60), "N");
+    EXPECT_EQ(TipoComplemento(*banco, 50), QString());
+
+    EXPECT_TRUE(ExisteInstrucaoTitulo(*banco, 1001, 51));
+    EXPECT_FALSE(ExisteInstrucaoTitulo(*banco, 1001, 50));
+    EXPECT_FALSE(ExisteInstrucaoTitulo(*banco, 1003, 51));
+    // Only the title's latest instruction of that code is dated anew.
+    AtualizaDataInstrucaoTitulo(*banco, 1001, 51);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_instrucao_receber || ':' ||
+                                         CASE WHEN data::date = current_date THEN 'hoje' ELSE data::date::text END,
+                                         ' ' ORDER BY sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo)"),
+              "1:2026-01-01 2:hoje 3:2026-01-03 4:2026-01-04");
+
+    MarcaRetornoPlugBoletoProcessado(*banco, 1);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_retorno || ':' || coalesce(situacao_plugboleto, '-'), ' '
+                                         ORDER BY sequencial_retorno) FROM tulva_fin.retorno)"), "1:Processado 2:-");
+}
+
+TEST_F(Retorno, AFactoringBorderoTitleNeedsItsWriteOffTypeAndIsReceivedThroughTheBordero)
+{
+    tipoDesconto({});
+    roda(R"(
+        INSERT INTO tulva_fin.factoring VALUES (5, 'Fomento Um');
+        INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa, codigo_factoring) VALUES (78, 1, 5);
+        UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 78 WHERE sequencial_titulo_receber = 1004)");
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))).gravado);
+    const QString antes = retrato();
+    const auto p = ProcessaRetorno(*banco, 1);
+    EXPECT_EQ(p.inconsistencias, 1);
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_TRUE(valor("SELECT mensagem FROM tulva_fin.log_retorno_erro")
+                    .contains(QStringLiteral("negociado com a Factoring 5 - Fomento Um")));
+
+    // With the company's write-off type for the factoring (a normal one), through the borderô.
+    roda("INSERT INTO tulva_fin.desconto_duplicata_factoring VALUES (1, 5, 7)");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber || ':' || codigo_tipo_baixa, ' ') "
+                    "FROM tulva_fin.recebimento_fatura"), "1004:7");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.movimento_bancario"), 0);
+}
+
+TEST_F(Retorno, ActiveItemCheckLooksAtTheLinesGiven)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000}}))).gravado);
+    roda(R"(UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1002;
+            UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 3)");
+    const struct {
+        const char* nome;
+        std::optional<std::vector<int>> linhas;
+        bool ativo, baixados;
+    } casos[] = {
+        {"every item", std::nullopt, true, true},
+        {"an open title", std::vector<int>{1}, true, false},
+        {"a settled title", std::vector<int>{1, 2}, true, true},
+        {"an ignored line", std::vector<int>{3}, false, false},
+        {"nothing shown", std::vector<int>{}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool baixados = !c.baixados;
+        EXPECT_EQ(VerificaTitulosBaixados(*banco, 1, c.linhas, baixados), c.ativo);
+        EXPECT_EQ(baixados, c.baixados);
+    }
+
+    // Only ignored lines shown: refused, nothing written.
+    const QString antes = retrato();
+    EXPECT_FALSE(ProcessaRetorno(*banco, 1, {}, std::vector<int>{3}).executado);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
+                                                "todos Ignorados/Excluído!"));
+    EXPECT_EQ(retrato(), antes);
+    // The settled title not shown: no question about it, and the run still takes every active item.
+    const auto p = ProcessaRetorno(*banco, 1, {}, std::vector<int>{1});
+    EXPECT_TRUE(p.confirmado);
+    EXPECT_EQ(p.processados, 2);
+    for (const QString& t : ui.texts()) EXPECT_FALSE(t.contains(QStringLiteral("títulos já liquidados")));
+}
+
+TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartialDiscount)
+{
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 9000}}))).gravado);
+    const double id = banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno").toDouble();
+    roda(R"(UPDATE tulva_fin.arquivo_retorno SET data_movimento = timestamp '2026-03-10',
+                   data_credito = timestamp '2026-03-12', valor_acrescimo = 1.5)");
+    const struct {
+        const char* dataBaixa; // the account's RETORNO_DATA_BAIXA_TITULO
+        const char* tipoDesconto;
+        double desconto;
+        const char* esperado; // liquidation date:discount
+    } casos[] = {
+        {nullptr, "", 10, "2026-03-10:10.00"},
+        {"M", "I", 10, "2026-03-10:10.00"},
+        {"C", "", 10, "2026-03-12:10.00"},
+        {"C", "P", 10, "2026-03-12:0.00"},
+        {"", "", -5, "2026-03-10:0.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.dataBaixa ? c.dataBaixa : "null") << "/" << c.tipoDesconto);
+        banco->execute("UPDATE tulva_fin.conta_corrente SET retorno_data_baixa_titulo = :d WHERE sequencial_conta_corrente = 10",
+                       {{"d", c.dataBaixa ? QVariant(QString::fromLatin1(c.dataBaixa)) : QVariant()}});
+        tipoDesconto(QString::fromLatin1(c.tipoDesconto));
+        banco->execute("UPDATE tulva_fin.arquivo_retorno SET valor_desconto = :d", {{"d", c.desconto}});
+        const double log = CadastrarLogItem(*banco, id);
+        EXPECT_EQ(valor("SELECT data_liquidacao::date || ':' || desconto FROM tulva_fin.log_retorno_item "
+                        "WHERE id_log_retorno_item = " + QString::number(log)),
+                  c.esperado);
+    }
+    // The rest comes from the item, under the return's log; what processing adds is taken as given.
+    const double log = CadastrarLogItem(*banco, id, QStringLiteral("Liquidação Parcial"), 0, 9);
+    EXPECT_EQ(valor(R"(SELECT (i.id_log_retorno = l.id_log_retorno) || ':' || i.sequencial_titulo_receber || ':' ||
+                              i.codigo_ocorrencia || ':' || i.descricao_ocorrencia || ':' || i.data_vencimento::date ||
+                              ':' || i.acrescimo || ':' || i.valor_titulo || ':' || i.valor_pago || ':' || i.motivo ||
+                              ':' || i.liquidado || ':' || i.carteira_banco
+                         FROM tulva_fin.log_retorno_item i, tulva_fin.log_retorno l
+                        WHERE l.sequencial_retorno = 1 AND i.id_log_retorno_item = )" + QString::number(log)),
+              "true:1001:6:Liquidação:2026-03-10:1.50:100.00:90.00:Liquidação Parcial:0:9");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.log_retorno_item WHERE motivo IS NULL AND liquidado IS NULL"), 5);
+
+    // Processing writes its log items by the same rule: an account that settles on the credit date.
+    roda(R"(DELETE FROM tulva_fin.log_retorno_item;
+            UPDATE tulva_fin.conta_corrente SET retorno_data_baixa_titulo = 'C' WHERE sequencial_conta_corrente = 10;
+            UPDATE tulva_fin.arquivo_retorno SET valor_desconto = 10)");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(valor("SELECT data_liquidacao::date || ':' || desconto || ':' || liquidado FROM tulva_fin.log_retorno_item"),
+              "2026-03-12:10.00:1");
+
+    // An item of a return without log has nowhere to go.
+    roda("DELETE FROM tulva_fin.log_retorno");
+    EXPECT_THROW(CadastrarLogItem(*banco, id), platform::Error);
+    EXPECT_THROW(CadastrarLogItem(*banco, -1), platform::Error);
 }
 
 } // namespace
