@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -199,6 +200,7 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     DtvErros->setColumns({col("LINHA", "Linha", 60), col("MENSAGEM", "Mensagem de Erro", 900)});
     DtvErros->setMaximumHeight(110);
     TGlobal_Library::Default2(*DtvErros);
+    DtvErros->horizontalHeader()->setStretchLastSection(true);
     errosLayout->addWidget(DtvErros);
     corpo->addWidget(erros);
 }

@@ -850,7 +850,7 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
 
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(2);
-    detalhe.resize(1100, 420);
+    detalhe.resize(1100, 540);
     detalhe.show();
     ASSERT_EQ(detalhe.qryRetorno->recordCount(), 4);
     auto* q = detalhe.qryRetorno;
@@ -996,6 +996,93 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
     EXPECT_TRUE(detalhe.B_ImportarArquivo->isEnabled());
 }
 
+
+TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        // Line 2 names a title of another company: processing refuses it.
+        f.write(arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(1);
+    detalhe.resize(1100, 520);
+    detalhe.show();
+    auto* erros = detalhe.DtvErros->gridModel();
+    EXPECT_EQ(erros->rowCount(), 0);
+    EXPECT_EQ(detalhe.findChild<QLabel*>(QStringLiteral("shpLiquidadoTexto"))->text(), "Título já liquidado");
+    EXPECT_EQ(detalhe.findChild<QLabel*>(QStringLiteral("shpExcluidaTexto"))->text(), "Linha excluída");
+
+    // A failed run: its error shows under the items, on one line.
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_TRUE(ui.texts().last().startsWith("Existe 1 linha(s) com inconsistência no Retorno."));
+    ASSERT_EQ(erros->rowCount(), 1);
+    EXPECT_EQ(erros->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Mensagem de Erro");
+    EXPECT_EQ(erros->data(erros->index(0, 0), Qt::DisplayRole).toInt(), 2);
+    const QString mensagem = erros->data(erros->index(0, 1), Qt::DisplayRole).toString();
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!")));
+
+    // "Exportar": the items as the grid shows them.
+    const QString planilha = dir.filePath("itens.xls");
+    ui.saveAs(planilha);
+    detalhe.btnExportaExcel->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Exportação do grid concluída."));
+    QFile f(planilha);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString conteudo = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("<Data ss:Type=\"String\">Chave Título</Data>")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Chave Tít(2001) não pertence")));
+    EXPECT_EQ(conteudo.count(QStringLiteral("<Row>")), 3);
+
+    // Line 2 ignored and the grid showing ignored lines only: nothing active to process.
+    IgnoraItensRetorno(banco, 1, {2});
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    detalhe.qryRetorno->setFilter(QStringLiteral("EXCLUIDO = 1"));
+    detalhe.qryRetorno->setFiltered(true);
+    ASSERT_EQ(detalhe.DtvRetorno->gridModel()->rowCount(), 1);
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
+                                                "todos Ignorados/Excluído!"));
+    EXPECT_EQ(banco.scalar("SELECT processado FROM tulva_fin.log_retorno").toInt(), 0);
+    detalhe.qryRetorno->setFiltered(false);
+    Roda(banco, R"(INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+                   SELECT nextval('tulva_fin.sq_log_retorno_erro'), id_log_retorno, 9, E'primeira\r\nsegunda'
+                     FROM tulva_fin.log_retorno)");
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Processamento concluído!\rForam processadas 1 linhas."));
+    // The list is read again after the run; a message of several lines shows on one.
+    ASSERT_EQ(erros->rowCount(), 2);
+    EXPECT_EQ(erros->data(erros->index(1, 1), Qt::DisplayRole).toString(), "primeira segunda");
+
+    // A double click away from the editable columns shows the line's title.
+    ASSERT_TRUE(detalhe.qryRetorno->locate(QStringLiteral("LINHA"), 1));
+    double chave = 0;
+    ui.onModal([&](QDialog& d) {
+        chave = dynamic_cast<TF_ArquivoRetornoDetalheTitulo&>(d).chave_titulo;
+        return int(QDialog::Accepted);
+    });
+    detalhe.DtvRetornoDblClick(detalhe.DtvRetorno->columnOfField(QStringLiteral("NOSSO_NUMERO")));
+    EXPECT_EQ(chave, 1001);
+
+    // A return without items has nothing to export: no dialog.
+    const auto mensagens = ui.texts().size();
+    TF_ArquivoRetornoDetalhe vazio(2);
+    vazio.show();
+    vazio.btnExportaExcel->click();
+    EXPECT_EQ(ui.texts().size(), mensagens);
+}
 
 TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)
 {
