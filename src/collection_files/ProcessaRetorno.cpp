@@ -174,11 +174,9 @@ double TipoBaixaFactoring(platform::Connection& banco, double factoring, double 
 
 int TipoBaixaNormal(platform::Connection& banco, double tipoBaixa)
 {
-    return num(first(banco, R"(
-        SELECT count(*) FROM tulva_fin.tipo_baixa WHERE codigo_tipo_baixa = :t AND tipo = 'N')", {{"t", tipoBaixa}}))
-            > 0
-        ? 1
-        : 0;
+    const QVariant normal = first(banco, R"(
+        SELECT 1 FROM tulva_fin.tipo_baixa WHERE codigo_tipo_baixa = :t AND tipo = 'N' LIMIT 1)", {{"t", tipoBaixa}});
+    return normal.isNull() ? 0 : 1;
 }
 
 QString TipoComplemento(platform::Connection& banco, int instrucao)
