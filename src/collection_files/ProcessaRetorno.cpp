@@ -80,9 +80,7 @@ int idLogRetorno(platform::Connection& banco, double retorno)
 // The complement an instruction of this code must carry: a date ("D") or a number ("N").
 void validaComplemento(platform::Connection& banco, int instrucao, const QString& complemento)
 {
-    const QString tipo = first(banco, R"(
-        SELECT tipo_complemento FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c)",
-                               {{"c", instrucao}}).toString().trimmed().toUpper();
+    const QString tipo = TipoComplemento(banco, instrucao).trimmed().toUpper();
     const QString valor = complemento.isEmpty() ? QStringLiteral("-") : complemento.trimmed();
     if (tipo == u"D" && !QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")).isValid())
         throw Error(QStringLiteral("complemento não é uma data"));
@@ -93,10 +91,128 @@ void validaComplemento(platform::Connection& banco, int instrucao, const QString
     }
 }
 
+// The log row of one item, from the item as stored (see CadastrarLogItem): processing prepares it
+// once per run.
+const char* const kSqlLogItem = R"(
+    INSERT INTO tulva_fin.log_retorno_item
+           (id_log_retorno_item, id_log_retorno, sequencial_titulo_receber, codigo_ocorrencia,
+            descricao_ocorrencia, data_vencimento, data_liquidacao, acrescimo, desconto, valor_titulo,
+            valor_pago, motivo, liquidado, carteira_banco)
+    SELECT nextval('tulva_fin.sq_log_retorno_item'), l.id_log_retorno, a.sequencial_titulo_receber,
+           a.codigo_ocorrencia, a.descricao_ocorrencia, a.data_vencimento,
+           CASE WHEN trim(cc.retorno_data_baixa_titulo) = 'C' THEN a.data_credito ELSE a.data_movimento END,
+           a.valor_acrescimo,
+           CASE WHEN p.tipo_desconto_cobranca = 'P' THEN 0 ELSE greatest(a.valor_desconto, 0) END,
+           a.valor_titulo, a.valor_pago, CAST(:motivo AS varchar), CAST(:liquidado AS numeric),
+           CAST(:carteira_banco AS numeric)
+      FROM tulva_fin.arquivo_retorno a
+      JOIN tulva_fin.retorno r ON r.sequencial_retorno = a.sequencial_retorno
+      JOIN tulva_fin.log_retorno l
+        ON l.id_log_retorno = (SELECT min(m.id_log_retorno) FROM tulva_fin.log_retorno m
+                                WHERE m.sequencial_retorno = a.sequencial_retorno)
+      LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
+      LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = r.codigo_empresa
+     WHERE a.id_arquivo_retorno = :id
+    RETURNING id_log_retorno_item)";
+
+double cadastraLogItem(platform::Statement& insere, double idArquivoRetorno, const QVariant& motivo,
+                       const QVariant& liquidado, const QVariant& carteiraBanco)
+{
+    auto r = insere.exec({{"id", idArquivoRetorno}, {"motivo", motivo}, {"liquidado", liquidado},
+                          {"carteira_banco", carteiraBanco}});
+    if (r.rowCount() == 0)
+        throw Error(QStringLiteral("Item do retorno não encontrado ou retorno sem log de importação!"));
+    return num(r.value(0, 0));
+}
+
 } // namespace
 
+bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetorno,
+                             const std::optional<std::vector<int>>& linhas, bool& baixados)
+{
+    QStringList lista;
+    if (linhas)
+        for (int linha : *linhas) lista << QString::number(linha);
+    auto r = banco.exec(R"(
+        SELECT count(*) FILTER (WHERE coalesce(a.excluido, 0) = 0),
+               count(*) FILTER (WHERE coalesce(a.excluido, 0) = 0 AND t.data_baixa IS NOT NULL)
+          FROM tulva_fin.arquivo_retorno a
+          LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
+         WHERE a.sequencial_retorno = :r
+           AND (:todas = 1 OR a.linha = ANY (string_to_array(CAST(:linhas AS text), ',')::numeric[])))",
+                        {{"r", sequencialRetorno}, {"todas", linhas ? 0 : 1}, {"linhas", lista.join(u',')}});
+    baixados = num(r.value(0, 1)) > 0;
+    return num(r.value(0, 0)) > 0;
+}
+
+double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, const QVariant& motivo,
+                        const QVariant& liquidado, const QVariant& carteiraBanco)
+{
+    auto insere = banco.prepare(QString::fromUtf8(kSqlLogItem));
+    return cadastraLogItem(*insere, idArquivoRetorno, motivo, liquidado, carteiraBanco);
+}
+
+double BuscaBorderoTitulo(platform::Connection& banco, double titulo)
+{
+    return num(first(banco, R"(
+        SELECT coalesce(sequencial_bordero, 0) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :t)",
+                     {{"t", titulo}}));
+}
+
+double TipoBaixaFactoring(platform::Connection& banco, double factoring, double empresa)
+{
+    return num(first(banco, R"(
+        SELECT coalesce(
+                 (SELECT d.tipo_baixa FROM tulva_fin.desconto_duplicata_factoring d
+                    JOIN tulva_fin.parametros p ON p.id_parametro = d.id_parametro
+                   WHERE p.codigo_empresa = :empresa AND d.codigo_factoring = :factoring
+                   ORDER BY d.tipo_baixa NULLS LAST LIMIT 1),
+                 (SELECT p.tipo_baixa_desconto_duplicata FROM tulva_fin.parametros p
+                   WHERE p.codigo_empresa = :empresa), 0))",
+                     {{"empresa", empresa}, {"factoring", factoring}}));
+}
+
+int TipoBaixaNormal(platform::Connection& banco, double tipoBaixa)
+{
+    const QVariant normal = first(banco, R"(
+        SELECT 1 FROM tulva_fin.tipo_baixa WHERE codigo_tipo_baixa = :t AND tipo = 'N' LIMIT 1)", {{"t", tipoBaixa}});
+    return normal.isNull() ? 0 : 1;
+}
+
+QString TipoComplemento(platform::Connection& banco, int instrucao)
+{
+    return first(banco, R"(
+        SELECT tipo_complemento FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c)",
+                 {{"c", instrucao}}).toString();
+}
+
+bool ExisteInstrucaoTitulo(platform::Connection& banco, double titulo, int instrucao)
+{
+    return !first(banco, R"(
+        SELECT 1 FROM tulva_fin.instrucao_titulo
+         WHERE sequencial_titulo_receber = :t AND codigo_instrucao_cobranca = :c LIMIT 1)",
+                  {{"t", titulo}, {"c", instrucao}}).isNull();
+}
+
+void AtualizaDataInstrucaoTitulo(platform::Connection& banco, double titulo, int instrucao)
+{
+    banco.execute(R"(
+        UPDATE tulva_fin.instrucao_titulo SET data = localtimestamp(0)
+         WHERE sequencial_instrucao_receber =
+               (SELECT max(i.sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo i
+                 WHERE i.sequencial_titulo_receber = :t AND i.codigo_instrucao_cobranca = :c))",
+                  {{"t", titulo}, {"c", instrucao}});
+}
+
+void MarcaRetornoPlugBoletoProcessado(platform::Connection& banco, double sequencialRetorno)
+{
+    banco.execute("UPDATE tulva_fin.retorno SET situacao_plugboleto = 'Processado' WHERE sequencial_retorno = :r",
+                  {{"r", sequencialRetorno}});
+}
+
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
-                                       const QString& arquivoImportado)
+                                       const QString& arquivoImportado,
+                                       const std::optional<std::vector<int>>& linhasMostradas)
 {
     ResultadoProcessamento res;
     const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
@@ -113,7 +229,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
         SELECT a.*, t.data_baixa AS data_baixa_titulo,
                (t.codigo_empresa = :empresa AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco))
                    AS titulo_do_retorno,
-               t.sequencial_bordero, cc.retorno_data_baixa_titulo
+               cc.retorno_data_baixa_titulo
           FROM tulva_fin.arquivo_retorno a
           LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
           LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
@@ -126,14 +242,8 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
             "poder processá-lo !"));
         return res;
     }
-    bool ativo = false, baixado = false;
-    for (int i = 0; i < itens.rowCount(); ++i) {
-        Linha l{&itens, i};
-        if (l.n("excluido") != 0) continue;
-        ativo = true;
-        if (!l["data_baixa_titulo"].isNull()) baixado = true;
-    }
-    if (!ativo) {
+    bool baixado = false;
+    if (!VerificaTitulosBaixados(banco, sequencialRetorno, linhasMostradas, baixado)) {
         platform::Messages::advertencia(QStringLiteral(
             "Não existe item Ativo para ser processado.\r\rVerifique se não foram todos Ignorados/Excluído!"));
         return res;
@@ -170,26 +280,11 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
               :valor_pago, :valor_desconto, :valor_acrescimo, :conta_acrescimo1, :conta_desconto1, :codigo_historico,
               :sequencial_conta_corrente, :numero_titulo, :codigo_especie_movimento, :codigo_empresa,
               :instrucao_abatimento_cobranca, :usuario))");
-        auto logItem = banco.prepare(R"(
-            INSERT INTO tulva_fin.log_retorno_item
-                   (id_log_retorno_item, id_log_retorno, sequencial_titulo_receber, codigo_ocorrencia,
-                    descricao_ocorrencia, data_vencimento, data_liquidacao, acrescimo, desconto, valor_titulo,
-                    valor_pago, motivo, liquidado, carteira_banco)
-            VALUES (nextval('tulva_fin.sq_log_retorno_item'), :log, :titulo, :ocorrencia, :descricao,
-                    CAST(:vencimento AS timestamp), CAST(:liquidacao AS timestamp), :acrescimo, :desconto,
-                    :valor_titulo, :valor_pago, :motivo, :liquidado, :carteira))");
+        auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
         ImportacaoRetorno lookups(banco, ret);
         auto gravaLogItem = [&](const Linha& l, const QString& motivo, int liquidado) {
-            const bool credito = l["retorno_data_baixa_titulo"].toString().trimmed() == u"C";
-            const double desconto = tipoDesconto == u"P" ? 0 : std::max(0.0, l.n("valor_desconto"));
-            logItem->execute({{"log", idLog}, {"titulo", l["sequencial_titulo_receber"]},
-                              {"ocorrencia", l["codigo_ocorrencia"]}, {"descricao", l["descricao_ocorrencia"]},
-                              {"vencimento", l["data_vencimento"]},
-                              {"liquidacao", credito ? l["data_credito"] : l["data_movimento"]},
-                              {"acrescimo", l["valor_acrescimo"]}, {"desconto", desconto},
-                              {"valor_titulo", l["valor_titulo"]}, {"valor_pago", l["valor_pago"]},
-                              {"motivo", motivo.isEmpty() ? QVariant() : QVariant(motivo)}, {"liquidado", liquidado},
-                              {"carteira", l["carteira_banco"]}});
+            cadastraLogItem(*logItem, l.n("id_arquivo_retorno"), motivo.isEmpty() ? QVariant() : QVariant(motivo),
+                            liquidado, l["carteira_banco"]);
         };
 
         for (int i = 0; i < itens.rowCount(); ++i) {
@@ -239,7 +334,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 const int liquidado = (tipoDesconto == u"P" && l.n("valor_desconto") > 0) ? 0 : insereRecebimento;
                 const int instrucaoRetornada = lookups.BuscaInstrucaoBanco(int(l.n("codigo_ocorrencia")),
                                                                            int(ret.codigoBanco));
-                const double bordero = l.n("sequencial_bordero");
+                const double bordero = BuscaBorderoTitulo(banco, titulo);
                 QVariant retornaCarteira;
                 if (bordero > 0) {
                     auto ib = banco.exec(R"(
@@ -286,15 +381,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                                                 .arg(numTexto(l.n("codigo_empresa")), b.value(0, 2).toString(),
                                                      b.value(0, 3).toString(), l["carteira_titulo"].toString()));
                         } else {
-                            tipoB = num(first(banco, R"(
-                                SELECT coalesce(
-                                         (SELECT d.tipo_baixa FROM tulva_fin.desconto_duplicata_factoring d
-                                            JOIN tulva_fin.parametros p ON p.id_parametro = d.id_parametro
-                                           WHERE p.codigo_empresa = :empresa AND d.codigo_factoring = :factoring
-                                           LIMIT 1),
-                                         (SELECT p.tipo_baixa_desconto_duplicata FROM tulva_fin.parametros p
-                                           WHERE p.codigo_empresa = :empresa), 0))",
-                                {{"empresa", l["codigo_empresa"]}, {"factoring", b.value(0, 0)}}));
+                            tipoB = TipoBaixaFactoring(banco, num(b.value(0, 0)), l.n("codigo_empresa"));
                             if (tipoB == 0)
                                 throw Error(QStringLiteral(
                                     " Da empresa %1 está vinculado a um Borderô  negociado com a Factoring %2 - %3 , e não "
@@ -306,10 +393,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                         const double retornado = num(first(banco, R"(
                             SELECT coalesce(retornado_carteira_cobranca, 0) FROM tulva_fin.titulo_receber
                              WHERE sequencial_titulo_receber = :t)", {{"t", titulo}}));
-                        const bool normal = num(first(banco, R"(
-                            SELECT count(*) FROM tulva_fin.tipo_baixa WHERE codigo_tipo_baixa = :t AND tipo = 'N')",
-                                                      {{"t", tipoB}})) > 0;
-                        fatura = retornado == 1 ? 0 : (normal ? 1 : 0);
+                        fatura = retornado == 1 ? 0 : TipoBaixaNormal(banco, tipoB);
                         tipoBaixa = tipoB;
                     }
                     if (l["retorno_data_baixa_titulo"].toString().trimmed() == u"C") {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tulva::cob {
@@ -26,9 +27,44 @@ struct ResultadoProcessamento {
 // transaction: either every item is applied and the return is marked processed, or nothing of
 // the run stays and the failing items are marked rejected, with their error rows kept. Asks the
 // user's confirmations and shows the outcome through the messages service. An unexpected failure
-// rolls the whole run back and passes on.
+// rolls the whole run back and passes on. `linhasMostradas` are the lines the detail grid shows:
+// the check for an active item and the question about settled titles look at those (every item
+// when not given); the run itself takes every item of the return.
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
-                                       const QString& arquivoImportado = {});
+                                       const QString& arquivoImportado = {},
+                                       const std::optional<std::vector<int>>& linhasMostradas = std::nullopt);
+
+// True when some item of the return at the given lines (every item when not given) is active
+// (not ignored); `baixados` tells whether the title of such an item is already written off.
+bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetorno,
+                             const std::optional<std::vector<int>>& linhas, bool& baixados);
+
+// Writes the processing log row of an item (LOG_RETORNO_ITEM, under the return's log) and returns
+// its key. From the item: title, occurrence and its description, due date, addition, title and
+// paid amounts; the liquidation date is the credit date when the item's account settles on it
+// (RETORNO_DATA_BAIXA_TITULO "C"), else the movement date; the discount is 0 when the company's
+// discounts make partial liquidations (TIPO_DESCONTO_COBRANCA "P"), never below 0. The reason,
+// the settled flag and the bank wallet are what processing made of the item (null when not given).
+double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, const QVariant& motivo = {},
+                        const QVariant& liquidado = {}, const QVariant& carteiraBanco = {});
+
+// Lookups of processing, one statement each.
+// The borderô the title was negotiated in; 0 when it is in none or the title is missing.
+double BuscaBorderoTitulo(platform::Connection& banco, double titulo);
+// The write-off type of a title of a borderô negotiated with the factoring: the company's setting
+// for that factoring, else the company's type for discounted titles; 0 when neither is set.
+double TipoBaixaFactoring(platform::Connection& banco, double factoring, double empresa);
+// 1 when the write-off type is a normal one (kind "N"), else 0.
+int TipoBaixaNormal(platform::Connection& banco, double tipoBaixa);
+// The complement an instruction takes: "D" a date, "N" a number, anything else free text.
+QString TipoComplemento(platform::Connection& banco, int instrucao);
+// Whether the title already holds an instruction of this code.
+bool ExisteInstrucaoTitulo(platform::Connection& banco, double titulo, int instrucao);
+// Dates the title's latest instruction of this code with the server's date and time: the return
+// repeats an instruction the title holds rather than adding it again.
+void AtualizaDataInstrucaoTitulo(platform::Connection& banco, double titulo, int instrucao);
+// Records that the web service's return was processed (SITUACAO_PLUGBOLETO "Processado").
+void MarcaRetornoPlugBoletoProcessado(platform::Connection& banco, double sequencialRetorno);
 
 // Ignores (EXCLUIDO 1) the items of the return at the given lines; processing skips them.
 void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, const std::vector<int>& linhas);

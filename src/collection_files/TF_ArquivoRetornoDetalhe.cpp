@@ -2,6 +2,7 @@
 
 #include "collection_files/ProcessaRetorno.h"
 #include "collection_files/Biblioteca7.h"
+#include "collection_files/Rotinas7.h"
 #include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TGlobal_Library.h"
@@ -15,6 +16,8 @@
 #include "platform/Uncaught.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -100,7 +103,11 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     // The "Chave Título" column is the one F3 searches: it stands out.
     const QColor destacada(0xFF, 0xFF, 0xE1);
     const auto col = [](const char* campo, const char* titulo, int largura) {
-        return platform::GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
+        platform::GridColumn c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.width = largura;
+        return c;
     };
     QList<platform::GridColumn> colunas{
         col("SELECIONA", "Excluir", 50), col("LINHA", "Linha", 45), col("SEQUENCIAL_TITULO_RECEBER", "Chave Título", 85),
@@ -142,13 +149,60 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     botaoSelecao(b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos", 1);
     botaoSelecao(b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos", 0);
     botaoSelecao(b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção", -1);
+    btnExportaExcel = new QPushButton(QStringLiteral("Exportar"), Corpo);
+    btnExportaExcel->setObjectName(QStringLiteral("btnExportaExcel"));
+    btnExportaExcel->setToolTip(QStringLiteral("Exportar"));
+    connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
+    selecao->addWidget(btnExportaExcel);
     selecao->addStretch(1);
     corpo->addLayout(selecao);
     corpo->addWidget(DtvRetorno, 1);
+
+    // The legend of the colours the grid paints.
+    auto* legenda = new QHBoxLayout;
+    const auto cor = [&](const char* nome, const QColor& c, const char* texto) {
+        auto* quadro = new QLabel(Corpo);
+        quadro->setObjectName(QString::fromLatin1(nome));
+        quadro->setFixedSize(12, 12);
+        quadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(c.name()));
+        legenda->addWidget(quadro);
+        auto* rotulo = new QLabel(QString::fromUtf8(texto), Corpo);
+        rotulo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Texto"));
+        legenda->addWidget(rotulo);
+        legenda->addSpacing(16);
+    };
+    cor("shpLiquidado", Qt::red, "Título já liquidado");
+    cor("shpExcluida", QPalette().color(QPalette::Disabled, QPalette::Text), "Linha excluída");
+    legenda->addStretch(1);
+    corpo->addLayout(legenda);
     ProgressaoImportacao = new QProgressBar(Corpo);
     ProgressaoImportacao->setObjectName(QStringLiteral("ProgressaoImportacao"));
     ProgressaoImportacao->setVisible(false);
     corpo->addWidget(ProgressaoImportacao);
+
+    // The errors of processing, of every log of the return; a message on one line.
+    qryErros = new platform::Query(Global_Library->DBXConnection, this);
+    qryErros->setObjectName(QStringLiteral("qryErros"));
+    qryErros->setSql(R"(
+        SELECT e.id_log_retorno_erro, e.linha, regexp_replace(e.mensagem, '[\r\n]+', ' ', 'g') AS mensagem
+          FROM tulva_fin.log_retorno_erro e
+          JOIN tulva_fin.log_retorno l ON l.id_log_retorno = e.id_log_retorno
+         WHERE l.sequencial_retorno = :sequencial_retorno
+         ORDER BY e.linha, e.id_log_retorno_erro)");
+    DS_Erros = new platform::DataSource(qryErros, this);
+    auto* erros = new QGroupBox(QStringLiteral("Erros do Retorno"), Corpo);
+    erros->setObjectName(QStringLiteral("grpErros"));
+    auto* errosLayout = new QVBoxLayout(erros);
+    DtvErros = new platform::DBGrid(erros);
+    DtvErros->setObjectName(QStringLiteral("DtvErros"));
+    DtvErros->setDataSource(DS_Erros);
+    DtvErros->setReadOnly(true);
+    DtvErros->setColumns({col("LINHA", "Linha", 60), col("MENSAGEM", "Mensagem de Erro", 900)});
+    DtvErros->setMaximumHeight(110);
+    TGlobal_Library::Default2(*DtvErros);
+    DtvErros->horizontalHeader()->setStretchLastSection(true);
+    errosLayout->addWidget(DtvErros);
+    corpo->addWidget(erros);
 }
 
 void TF_ArquivoRetornoDetalhe::FormShow()
@@ -159,8 +213,16 @@ void TF_ArquivoRetornoDetalhe::FormShow()
     const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
     codigoBanco_ = ret.codigoBanco;
     processou = false;
+    reabreErros();
     mostraConta();
     AtualizaBotoes();
+}
+
+void TF_ArquivoRetornoDetalhe::reabreErros()
+{
+    qryErros->close();
+    qryErros->bind("sequencial_retorno", sequencialRetorno_);
+    qryErros->open();
 }
 
 void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
@@ -187,6 +249,7 @@ void TF_ArquivoRetornoDetalhe::reabreItens()
     qryRetorno->close();
     qryRetorno->open();
     if (linha > 0) qryRetorno->locate(QStringLiteral("LINHA"), linha);
+    reabreErros(); // the last item deleted takes the errors along
     AtualizaBotoes();
 }
 
@@ -361,17 +424,20 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
 {
     B_ImportarArquivo->setEnabled(false);
     processou = true;
-    try {
-        ProcessaRetorno(banco(), sequencialRetorno_, ArquivoImportado);
-    } catch (...) {
+    const auto reabre = [this] {
         qryRetorno->close();
         qryRetorno->open();
+        reabreErros();
         AtualizaBotoes();
+    };
+    try {
+        // The checks before the run look at what the user sees.
+        ProcessaRetorno(banco(), sequencialRetorno_, ArquivoImportado, linhasMostradas(false));
+    } catch (...) {
+        reabre();
         throw;
     }
-    qryRetorno->close();
-    qryRetorno->open();
-    AtualizaBotoes();
+    reabre();
 }
 
 void TF_ArquivoRetornoDetalhe::btnExcluirClick()
@@ -416,10 +482,19 @@ void TF_ArquivoRetornoDetalhe::DtvRetornoDblClick(int coluna)
 {
     if (coluna == DtvRetorno->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))) {
         DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
-    } else if (coluna == DtvRetorno->columnOfField(QStringLiteral("SELECIONA")) && btnExcluir->isEnabled()) {
+    } else if (coluna == DtvRetorno->columnOfField(QStringLiteral("SELECIONA"))) {
+        if (!btnExcluir->isEnabled()) return;
         MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()}, -1);
         reabreItens();
+    } else if (btnDetalhes->isEnabled()) {
+        btnDetalhesClick();
     }
+}
+
+void TF_ArquivoRetornoDetalhe::btnExportaExcelClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    ExportaGrid7(*DtvRetorno->gridModel(), this);
 }
 
 void TF_ArquivoRetornoDetalhe::btnDetalhesClick()

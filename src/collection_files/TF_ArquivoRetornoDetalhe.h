@@ -23,7 +23,9 @@ namespace tulva::cob {
 // importer of the return's account or bank (nothing is stored unless the whole file was read);
 // "Processar" settles the titles; "Excluir" ignores the current line. Before processing an item
 // may be corrected: "Corrige" turns Itaú's occurrence 16 of an unregistered title into 12, and
-// the title key lookup (F3 on the grid) points the item to another title of the return.
+// the title key lookup (F3 on the grid) points the item to another title of the return. Under
+// the items: the legend of their colours and the errors of the last processing ("Erros do
+// Retorno"); "Exportar" writes the items as the grid shows them to a spreadsheet.
 class TF_ArquivoRetornoDetalhe : public TCF_Single_Form7 {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
     QPushButton* b_SelecionarTodos = nullptr;
     QPushButton* b_DesmarcarTodos = nullptr;
     QPushButton* b_InverterSelecao = nullptr;
+    QPushButton* btnExportaExcel = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
     QLineEdit* DBEContaCorrente = nullptr; // the return's account number, open while it has no items
     QPushButton* tlPesquisa1 = nullptr;
@@ -44,6 +47,9 @@ public:
     platform::Query* qryRetorno = nullptr;
     platform::DataSource* DS_Retorno = nullptr;
     platform::DBGrid* DtvRetorno = nullptr;
+    platform::Query* qryErros = nullptr; // the errors of every log of the return
+    platform::DataSource* DS_Erros = nullptr;
+    platform::DBGrid* DtvErros = nullptr;
     QString ArquivoImportado;
     QString DiretorioRetorno;
 
@@ -57,9 +63,12 @@ public:
     void DBEContaCorrenteExit();
     void tlPesquisa1Click();
     void btnDetalhesClick();
+    // The items as the grid shows them, to a spreadsheet file; nothing to do for a return without items.
+    void btnExportaExcelClick();
     // 1 ticks every line the grid shows, 0 unticks them, -1 inverts each one.
     void MarcaSelecaoTitulos(int valor);
-    // A double click on "Excluir" ticks or unticks that line; on "Chave Título" opens the lookup.
+    // A double click on "Excluir" ticks or unticks that line; on "Chave Título" opens the lookup;
+    // elsewhere it shows the line's title ("Detalhes"), when that is offered.
     void DtvRetornoDblClick(int coluna);
     // Ctrl+Del on the grid: deletes the current item; the last one takes the return's logs along.
     void ExcluiItemAtual();
@@ -77,6 +86,7 @@ protected:
 
 private:
     void reabreItens();
+    void reabreErros();
     void mostraConta();
     std::vector<int> linhasMostradas(bool soMarcadas) const;
 

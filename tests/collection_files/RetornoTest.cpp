@@ -138,11 +138,12 @@ TEST_F(Retorno, ImportsDetailsAndProcessesAFebraban240File)
     EXPECT_EQ(p.processados, 3);
     // 1001 paid whole, 1002 paid 90 with the discount granted: both settled; 1003 only annotated.
     EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || (data_baixa IS NOT NULL), ' '
-                         ORDER BY 1) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1001, 1002, 1003))"),
+                         ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1001, 1002, 1003))"),
               "1001:true 1002:true 1003:false");
     EXPECT_EQ(valor(R"(SELECT string_agg(r.sequencial_titulo_receber || ':' || r.valor_bruto || ':' || r.valor_liquido
                               || ':' || r.desconto1 || ':' || coalesce(r.conta_desconto1::text, '-') || ':' || m.valor
-                              || ':' || m.sequencial_conta_corrente || ':' || m.origem, ' ' ORDER BY 1)
+                              || ':' || m.sequencial_conta_corrente || ':' || m.origem, ' '
+                              ORDER BY r.sequencial_titulo_receber)
                          FROM tulva_fin.recebimento_titulo r
                          JOIN tulva_fin.movimento_bancario m USING (sequencial_movimento_bancario))"),
               "1001:100.00:100.00:0.00:-:100.00:10:R 1002:100.00:90.00:10.00:901:90.00:10:R");
@@ -317,7 +318,7 @@ TEST_F(Retorno, ParametersAreResetForEveryItem)
     ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}, {6, 1005, 10000}}))).gravado);
     ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
     EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(retornado_carteira_cobranca::text, '-'),
-                                         ' ' ORDER BY 1)
+                                         ' ' ORDER BY sequencial_titulo_receber)
                          FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1004, 1005))"),
               "1004:0 1005:-");
     EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber::text, ' ') FROM tulva_fin.recebimento_fatura"), "1004");
@@ -465,6 +466,167 @@ TEST_F(Retorno, IgnoringAReturnCountsItsItemsOnce)
     EXPECT_FALSE(ValidacaoRetornoExcluir(*banco, 1));
     EXPECT_EQ(valor("SELECT sum(excluido) FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), "3");
     EXPECT_EQ(conta("SELECT excluido FROM tulva_fin.retorno WHERE sequencial_retorno = 1"), 1);
+}
+
+TEST_F(Retorno, ProcessingLookups)
+{
+    roda(R"(
+        INSERT INTO tulva_fin.factoring VALUES (5, 'Fomento Um'), (6, 'Fomento Dois');
+        INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa, codigo_factoring) VALUES (78, 1, 5);
+        UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 78 WHERE sequencial_titulo_receber = 1004;
+        INSERT INTO tulva_fin.desconto_duplicata_factoring VALUES (1, 5, 7), (2, 5, 1);
+        UPDATE tulva_fin.parametros SET tipo_baixa_desconto_duplicata = 3 WHERE codigo_empresa = 2;
+        INSERT INTO tulva_fin.tipo_baixa VALUES (2, 'Devolução', 'D');
+        INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,
+           codigo_instrucao_cobranca, data)
+        VALUES (1, 1001, 51, timestamp '2026-01-01'), (2, 1001, 51, timestamp '2026-01-02'),
+           (3, 1002, 51, timestamp '2026-01-03'), (4, 1001, 52, timestamp '2026-01-04'))");
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 1004), 78);
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 1001), 0);
+    EXPECT_EQ(BuscaBorderoTitulo(*banco, 9999), 0);
+
+    // The company's setting for the factoring, else its type for discounted titles, else 0.
+    const struct {
+        double factoring, empresa, tipo;
+    } factorings[] = {{5, 1, 7}, {5, 2, 1}, {6, 2, 3}, {6, 1, 0}, {5, 3, 0}};
+    for (const auto& c : factorings) {
+        SCOPED_TRACE(testing::Message() << c.factoring << "/" << c.empresa);
+        EXPECT_EQ(TipoBaixaFactoring(*banco, c.factoring, c.empresa), c.tipo);
+    }
+    EXPECT_EQ(TipoBaixaNormal(*banco, 1), 1);
+    EXPECT_EQ(TipoBaixaNormal(*banco, 2), 0);
+    EXPECT_EQ(TipoBaixaNormal(*banco, 99), 0);
+    EXPECT_EQ(TipoComplemento(*banco, 60), "N");
+    EXPECT_EQ(TipoComplemento(*banco, 50), QString());
+
+    EXPECT_TRUE(ExisteInstrucaoTitulo(*banco, 1001, 51));
+    EXPECT_FALSE(ExisteInstrucaoTitulo(*banco, 1001, 50));
+    EXPECT_FALSE(ExisteInstrucaoTitulo(*banco, 1003, 51));
+    // Only the title's latest instruction of that code is dated anew.
+    AtualizaDataInstrucaoTitulo(*banco, 1001, 51);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_instrucao_receber || ':' ||
+                                         CASE WHEN data::date = current_date THEN 'hoje' ELSE data::date::text END,
+                                         ' ' ORDER BY sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo)"),
+              "1:2026-01-01 2:hoje 3:2026-01-03 4:2026-01-04");
+
+    MarcaRetornoPlugBoletoProcessado(*banco, 1);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_retorno || ':' || coalesce(situacao_plugboleto, '-'), ' '
+                                         ORDER BY sequencial_retorno) FROM tulva_fin.retorno)"), "1:Processado 2:-");
+}
+
+TEST_F(Retorno, AFactoringBorderoTitleNeedsItsWriteOffTypeAndIsReceivedThroughTheBordero)
+{
+    tipoDesconto({});
+    roda(R"(
+        INSERT INTO tulva_fin.factoring VALUES (5, 'Fomento Um');
+        INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa, codigo_factoring) VALUES (78, 1, 5);
+        UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 78 WHERE sequencial_titulo_receber = 1004)");
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))).gravado);
+    const QString antes = retrato();
+    const auto p = ProcessaRetorno(*banco, 1);
+    EXPECT_EQ(p.inconsistencias, 1);
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_TRUE(valor("SELECT mensagem FROM tulva_fin.log_retorno_erro")
+                    .contains(QStringLiteral("negociado com a Factoring 5 - Fomento Um")));
+
+    // With the company's write-off type for the factoring (a normal one), through the borderô.
+    roda("INSERT INTO tulva_fin.desconto_duplicata_factoring VALUES (1, 5, 7)");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber || ':' || codigo_tipo_baixa, ' ') "
+                    "FROM tulva_fin.recebimento_fatura"), "1004:7");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.movimento_bancario"), 0);
+}
+
+TEST_F(Retorno, ActiveItemCheckLooksAtTheLinesGiven)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000}}))).gravado);
+    roda(R"(UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1002;
+            UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 3)");
+    const struct {
+        const char* nome;
+        std::optional<std::vector<int>> linhas;
+        bool ativo, baixados;
+    } casos[] = {
+        {"every item", std::nullopt, true, true},
+        {"an open title", std::vector<int>{1}, true, false},
+        {"a settled title", std::vector<int>{1, 2}, true, true},
+        {"an ignored line", std::vector<int>{3}, false, false},
+        {"nothing shown", std::vector<int>{}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool baixados = !c.baixados;
+        EXPECT_EQ(VerificaTitulosBaixados(*banco, 1, c.linhas, baixados), c.ativo);
+        EXPECT_EQ(baixados, c.baixados);
+    }
+
+    // Only ignored lines shown: refused, nothing written.
+    const QString antes = retrato();
+    EXPECT_FALSE(ProcessaRetorno(*banco, 1, {}, std::vector<int>{3}).executado);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
+                                                "todos Ignorados/Excluído!"));
+    EXPECT_EQ(retrato(), antes);
+    // The settled title not shown: no question about it, and the run still takes every active item.
+    const auto p = ProcessaRetorno(*banco, 1, {}, std::vector<int>{1});
+    EXPECT_TRUE(p.confirmado);
+    EXPECT_EQ(p.processados, 2);
+    for (const QString& t : ui.texts()) EXPECT_FALSE(t.contains(QStringLiteral("títulos já liquidados")));
+}
+
+TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartialDiscount)
+{
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 9000}}))).gravado);
+    const double id = banco->scalar("SELECT id_arquivo_retorno FROM tulva_fin.arquivo_retorno").toDouble();
+    roda(R"(UPDATE tulva_fin.arquivo_retorno SET data_movimento = timestamp '2026-03-10',
+                   data_credito = timestamp '2026-03-12', valor_acrescimo = 1.5)");
+    const struct {
+        const char* dataBaixa; // the account's RETORNO_DATA_BAIXA_TITULO
+        const char* tipoDesconto;
+        double desconto;
+        const char* esperado; // liquidation date:discount
+    } casos[] = {
+        {nullptr, "", 10, "2026-03-10:10.00"},
+        {"M", "I", 10, "2026-03-10:10.00"},
+        {"C", "", 10, "2026-03-12:10.00"},
+        {"C", "P", 10, "2026-03-12:0.00"},
+        {"", "", -5, "2026-03-10:0.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.dataBaixa ? c.dataBaixa : "null") << "/" << c.tipoDesconto);
+        banco->execute("UPDATE tulva_fin.conta_corrente SET retorno_data_baixa_titulo = :d WHERE sequencial_conta_corrente = 10",
+                       {{"d", c.dataBaixa ? QVariant(QString::fromLatin1(c.dataBaixa)) : QVariant()}});
+        tipoDesconto(QString::fromLatin1(c.tipoDesconto));
+        banco->execute("UPDATE tulva_fin.arquivo_retorno SET valor_desconto = :d", {{"d", c.desconto}});
+        const double log = CadastrarLogItem(*banco, id);
+        EXPECT_EQ(valor("SELECT data_liquidacao::date || ':' || desconto FROM tulva_fin.log_retorno_item "
+                        "WHERE id_log_retorno_item = " + QString::number(log)),
+                  c.esperado);
+    }
+    // The rest comes from the item, under the return's log; what processing adds is taken as given.
+    const double log = CadastrarLogItem(*banco, id, QStringLiteral("Liquidação Parcial"), 0, 9);
+    EXPECT_EQ(valor(R"(SELECT (i.id_log_retorno = l.id_log_retorno) || ':' || i.sequencial_titulo_receber || ':' ||
+                              i.codigo_ocorrencia || ':' || i.descricao_ocorrencia || ':' || i.data_vencimento::date ||
+                              ':' || i.acrescimo || ':' || i.valor_titulo || ':' || i.valor_pago || ':' || i.motivo ||
+                              ':' || i.liquidado || ':' || i.carteira_banco
+                         FROM tulva_fin.log_retorno_item i, tulva_fin.log_retorno l
+                        WHERE l.sequencial_retorno = 1 AND i.id_log_retorno_item = )" + QString::number(log)),
+              "true:1001:6:Liquidação:2026-03-10:1.50:100.00:90.00:Liquidação Parcial:0:9");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.log_retorno_item WHERE motivo IS NULL AND liquidado IS NULL"), 5);
+
+    // Processing writes its log items by the same rule: an account that settles on the credit date.
+    roda(R"(DELETE FROM tulva_fin.log_retorno_item;
+            UPDATE tulva_fin.conta_corrente SET retorno_data_baixa_titulo = 'C' WHERE sequencial_conta_corrente = 10;
+            UPDATE tulva_fin.arquivo_retorno SET valor_desconto = 10)");
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_EQ(valor("SELECT data_liquidacao::date || ':' || desconto || ':' || liquidado FROM tulva_fin.log_retorno_item"),
+              "2026-03-12:10.00:1");
+
+    // An item of a return without log has nowhere to go.
+    roda("DELETE FROM tulva_fin.log_retorno");
+    EXPECT_THROW(CadastrarLogItem(*banco, id), platform::Error);
+    EXPECT_THROW(CadastrarLogItem(*banco, -1), platform::Error);
 }
 
 } // namespace
@@ -652,7 +814,7 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
 
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(2);
-    detalhe.resize(1100, 420);
+    detalhe.resize(1100, 540);
     detalhe.show();
     ASSERT_EQ(detalhe.qryRetorno->recordCount(), 4);
     auto* q = detalhe.qryRetorno;
@@ -798,6 +960,93 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
     EXPECT_TRUE(detalhe.B_ImportarArquivo->isEnabled());
 }
 
+
+TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("RET.RET");
+    {
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        // Line 2 names a title of another company: processing refuses it.
+        f.write(arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
+    }
+    {
+        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
+        ctx.ArquivoImportado = caminho;
+        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
+    }
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(1);
+    detalhe.resize(1100, 520);
+    detalhe.show();
+    auto* erros = detalhe.DtvErros->gridModel();
+    EXPECT_EQ(erros->rowCount(), 0);
+    EXPECT_EQ(detalhe.findChild<QLabel*>(QStringLiteral("shpLiquidadoTexto"))->text(), "Título já liquidado");
+    EXPECT_EQ(detalhe.findChild<QLabel*>(QStringLiteral("shpExcluidaTexto"))->text(), "Linha excluída");
+
+    // A failed run: its error shows under the items, on one line.
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_TRUE(ui.texts().last().startsWith("Existe 1 linha(s) com inconsistência no Retorno."));
+    ASSERT_EQ(erros->rowCount(), 1);
+    EXPECT_EQ(erros->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Mensagem de Erro");
+    EXPECT_EQ(erros->data(erros->index(0, 0), Qt::DisplayRole).toInt(), 2);
+    const QString mensagem = erros->data(erros->index(0, 1), Qt::DisplayRole).toString();
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!")));
+
+    // "Exportar": the items as the grid shows them.
+    const QString planilha = dir.filePath("itens.xls");
+    ui.saveAs(planilha);
+    detalhe.btnExportaExcel->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Exportação do grid concluída."));
+    QFile f(planilha);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString conteudo = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("<Data ss:Type=\"String\">Chave Título</Data>")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Chave Tít(2001) não pertence")));
+    EXPECT_EQ(conteudo.count(QStringLiteral("<Row>")), 3);
+
+    // Line 2 ignored and the grid showing ignored lines only: nothing active to process.
+    IgnoraItensRetorno(banco, 1, {2});
+    detalhe.qryRetorno->close();
+    detalhe.qryRetorno->open();
+    detalhe.qryRetorno->setFilter(QStringLiteral("EXCLUIDO = 1"));
+    detalhe.qryRetorno->setFiltered(true);
+    ASSERT_EQ(detalhe.DtvRetorno->gridModel()->rowCount(), 1);
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
+                                                "todos Ignorados/Excluído!"));
+    EXPECT_EQ(banco.scalar("SELECT processado FROM tulva_fin.log_retorno").toInt(), 0);
+    detalhe.qryRetorno->setFiltered(false);
+    Roda(banco, R"(INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+                   SELECT nextval('tulva_fin.sq_log_retorno_erro'), id_log_retorno, 9, E'primeira\r\nsegunda'
+                     FROM tulva_fin.log_retorno)");
+    detalhe.B_ProcessarRetorno->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Processamento concluído!\rForam processadas 1 linhas."));
+    // The list is read again after the run; a message of several lines shows on one.
+    ASSERT_EQ(erros->rowCount(), 2);
+    EXPECT_EQ(erros->data(erros->index(1, 1), Qt::DisplayRole).toString(), "primeira segunda");
+
+    // A double click away from the editable columns shows the line's title.
+    ASSERT_TRUE(detalhe.qryRetorno->locate(QStringLiteral("LINHA"), 1));
+    double chave = 0;
+    ui.onModal([&](QDialog& d) {
+        chave = dynamic_cast<TF_ArquivoRetornoDetalheTitulo&>(d).chave_titulo;
+        return int(QDialog::Accepted);
+    });
+    detalhe.DtvRetornoDblClick(detalhe.DtvRetorno->columnOfField(QStringLiteral("NOSSO_NUMERO")));
+    EXPECT_EQ(chave, 1001);
+
+    // A return without items has nothing to export: no dialog.
+    const auto mensagens = ui.texts().size();
+    TF_ArquivoRetornoDetalhe vazio(2);
+    vazio.show();
+    vazio.btnExportaExcel->click();
+    EXPECT_EQ(ui.texts().size(), mensagens);
+}
 
 TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)
 {

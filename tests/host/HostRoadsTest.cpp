@@ -237,7 +237,8 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
               QStringLiteral("%1:6:150.00:O %2:6:151.00:O").arg(titulos[0]).arg(titulos[1]));
     EXPECT_EQ(banco->scalar(QStringLiteral(R"(
         SELECT string_agg(t.sequencial_titulo_receber || ':' || (CAST(t.data_baixa AS date) = current_date) || ':' || r.valor_liquido
-                          || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' ' ORDER BY 1)
+                          || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' '
+                          ORDER BY t.sequencial_titulo_receber)
           FROM tulva_fin.titulo_receber t
           JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
           JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
