@@ -43,10 +43,12 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_Single_Form7(parent)
     B_Altera = AdicionaBotao(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Abrir o retorno"), B_Sair);
     btnIgnorado = AdicionaBotao(QStringLiteral("btnIgnorado"), QStringLiteral("&Exclui"), QStringLiteral("Excluir/Ignorar"), B_Sair);
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localizar"), B_Sair);
+    btnExportaExcel = AdicionaBotao(QStringLiteral("btnExportaExcel"), QStringLiteral("E&xportar"), QStringLiteral("Exportar"), B_Sair);
     connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
     connect(B_Altera, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_AlteraClick(); }); });
     connect(btnIgnorado, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnIgnoradoClick(); }); });
     connect(B_Localiza, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
+    connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
 
     auto* corpo = new QVBoxLayout(Corpo);
     auto* filtro = new QGridLayout;
@@ -192,6 +194,12 @@ void TF_ArquivoRetorno::MostraAtencao(bool mostra)
     grpAtencao->setVisible(mostra);
     grpAtencao->setEnabled(mostra);
     btnVerAtencao->setEnabled(mostra);
+}
+
+void TF_ArquivoRetorno::btnExportaExcelClick()
+{
+    if (!Main_QRY->active() || Main_QRY->isEmpty()) return;
+    ExportaGrid7(*DtvRetorno->gridModel(), this);
 }
 
 void TF_ArquivoRetorno::btnVerAtencaoClick()

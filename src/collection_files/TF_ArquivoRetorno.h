@@ -36,6 +36,7 @@ public:
     QPushButton* B_Novo = nullptr;
     QPushButton* B_Altera = nullptr;
     QPushButton* btnIgnorado = nullptr;
+    QPushButton* btnExportaExcel = nullptr;
     QPushButton* B_Localiza = nullptr;
     platform::Query* Main_QRY = nullptr;
     platform::DataSource* Main_DTS = nullptr;
@@ -53,6 +54,7 @@ public:
     void B_AlteraClick();
     void btnIgnoradoClick();
     void btnVerAtencaoClick();
+    void btnExportaExcelClick();
 
 protected:
     void FormShow() override;

@@ -13,13 +13,13 @@ namespace tulva::platform {
 // One column of a data grid: the field it shows, its title and width, and how its cells look.
 struct GridColumn {
     QString fieldName;
-    QString title;                // empty: the field's display label, else its name
+    QString title{};              // empty: the field's display label, else its name
     int width = 0;                // pixels; 0 leaves the grid's default
     Qt::Alignment alignment = {}; // empty: numbers to the right, everything else to the left
     bool readOnly = false;
     bool visible = true;
-    QColor color;                 // background of the column's cells
-    QColor fontColor;
+    QColor color{};               // background of the column's cells
+    QColor fontColor{};
 };
 
 // How one cell is painted; a style handler may change any of it.

@@ -740,6 +740,18 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     console.btnIgnorado->click();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Não é possível excluir um retorno já processado!"));
 
+    // "Exportar": the list as the grid shows it.
+    const QString planilha = dir.filePath("retornos.xls");
+    ui.saveAs(planilha);
+    console.btnExportaExcel->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Exportação do grid concluída."));
+    QFile exportado(planilha);
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    const QString conteudo = QString::fromUtf8(exportado.readAll());
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("<Data ss:Type=\"String\">Situação</Data>")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("Processada")));
+    EXPECT_EQ(conteudo.count(QStringLiteral("<Row>")), 2);
+
     // The attention window lists what is still pending (the other bank's return) and locates it.
     ui.onModal([](QDialog& d) {
         auto& atencao = dynamic_cast<TF_ArquivoRetornoAtencao&>(d);

@@ -478,8 +478,8 @@ TEST_F(ListaDetalheTest, PrintListsTheGridAsItShowsIt)
     lista->B_Print->click();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
     EXPECT_EQ(preview.titulo, "Listagem Produtos");
-    for (const QString& t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
-        EXPECT_TRUE(preview.textos.contains(t)) << t.toStdString() << " in " << preview.textos.join("|").toStdString();
+    for (const char* t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
+        EXPECT_TRUE(preview.textos.contains(t)) << t << " in " << preview.textos.join("|").toStdString();
 }
 
 } // namespace
