@@ -461,14 +461,23 @@ TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows
                                                   "\"Conta não encontrada")))
         << outra.err.toStdString();
 
-    // A grid step names the column it did not find.
-    const HostRun grade = Roda(QStringLiteral("Ex_F_ArquivoRemessa"),
-                               QStringLiteral("wait F_ArquivoRemessa\npick cxGrid1DBTableView1 Coluna=1\n"),
-                               {QStringLiteral("--step-limit"), QStringLiteral("1")});
-    EXPECT_EQ(grade.code, 1);
-    EXPECT_TRUE(grade.err.contains(QStringLiteral("roteiro line 2 (pick cxGrid1DBTableView1 Coluna=1): the grid "
-                                                  "\"cxGrid1DBTableView1\" has no column \"Coluna\" within 1 s")))
-        << grade.err.toStdString();
+    // A grid step names the column or the row it did not find.
+    const struct {
+        const char* passo;
+        const char* erro;
+    } grades[] = {
+        {"pick cxGrid1DBTableView1 Coluna=1", "the grid \"cxGrid1DBTableView1\" has no column \"Coluna\""},
+        {"pick cxGrid1DBTableView1 Chave=0", "no row of the grid \"cxGrid1DBTableView1\" shows \"0\" under \"Chave\""},
+    };
+    for (const auto& g : grades) {
+        const HostRun grade = Roda(QStringLiteral("Ex_F_ArquivoRemessa"),
+                                   QStringLiteral("wait F_ArquivoRemessa\n%1\n").arg(QString::fromUtf8(g.passo)),
+                                   {QStringLiteral("--step-limit"), QStringLiteral("1")});
+        EXPECT_EQ(grade.code, 1);
+        EXPECT_TRUE(grade.err.contains(QStringLiteral("roteiro line 2 (%1): %2 within 1 s")
+                                           .arg(QString::fromUtf8(g.passo), QString::fromUtf8(g.erro))))
+            << grade.err.toStdString();
+    }
 
     // A roteiro that cannot be read loads nothing.
     const HostRun ilegivel = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), QStringLiteral("wait F_ArquivoRemessa\npress b_Enviar\n"));
