@@ -332,7 +332,8 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
             return false;
         }
         const int igual = step.text.indexOf(u'=');
-        const QPersistentModelIndex cell = cellShowing(view, step.text.left(igual).trimmed(), step.text.mid(igual + 1).trimmed(), why);
+        const QPersistentModelIndex cell =
+            cellShowing(view, step.text.left(igual).trimmed(), step.text.mid(igual + 1).trimmed(), why);
         if (!cell.isValid()) return false;
         post(view, [view, cell] {
             if (!cell.isValid()) return;
