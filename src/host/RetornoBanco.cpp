@@ -24,7 +24,7 @@ QByteArray numero(qint64 v, int largura) { return QByteArray::number(v).rightJus
 
 } // namespace
 
-QByteArray RetornoLiquidacao240(const QByteArray& remessa, const QDate& pagamento)
+QByteArray RetornoCobranca240(const QByteArray& remessa, const QDate& pagamento, const QList<OcorrenciaTitulo>& titulos)
 {
     QList<QByteArray> registros;
     for (QByteArray r : remessa.split('\n')) {
@@ -41,24 +41,30 @@ QByteArray RetornoLiquidacao240(const QByteArray& remessa, const QDate& pagament
                    .poe(143, "2").poe(144, data).texto;
     retorno << Registro().poe(1, banco).poe(4, "0001").poe(8, "1").poe(9, "T").poe(200, data).texto;
     int sequencia = 0;
+    int titulo = 0;
     for (const QByteArray& p : registros) {
         if (p.size() != 240 || campo(p, 8, 8) != "3" || campo(p, 14, 14) != "P") continue;
-        retorno << Registro()
-                       .poe(1, banco).poe(4, "0001").poe(8, "3").poe(9, numero(++sequencia, 5)).poe(14, "T")
-                       .poe(16, "06")
-                       .poe(18, campo(p, 18, 57))   // agency, account and the bank's title number
-                       .poe(58, campo(p, 58, 58))   // wallet
-                       .poe(59, campo(p, 63, 77))   // document number
-                       .poe(74, campo(p, 78, 85))   // due date
-                       .poe(82, campo(p, 86, 100))  // amount
-                       .poe(106, campo(p, 196, 220)) // the company's identification of the title
-                       .texto;
+        const OcorrenciaTitulo o = titulo < titulos.size() ? titulos[titulo] : OcorrenciaTitulo();
+        ++titulo;
+        const QByteArray ocorrencia = numero(o.ocorrencia, 2);
+        const QByteArray pago = o.pagoCentavos < 0 ? campo(p, 86, 100) : numero(o.pagoCentavos, 15);
+        Registro t;
+        t.poe(1, banco).poe(4, "0001").poe(8, "3").poe(9, numero(++sequencia, 5)).poe(14, "T")
+            .poe(16, ocorrencia)
+            .poe(18, campo(p, 18, 57))   // agency, account and the bank's title number
+            .poe(58, campo(p, 58, 58))   // wallet
+            .poe(59, campo(p, 63, 77))   // document number
+            .poe(74, campo(p, 78, 85))   // due date
+            .poe(82, campo(p, 86, 100))  // amount
+            .poe(106, campo(p, 196, 220)); // the company's identification of the title
+        if (o.semIdentificacao) t.poe(38, QByteArray(20, ' ')).poe(106, QByteArray(25, ' '));
+        retorno << t.texto;
         retorno << Registro()
                        .poe(1, banco).poe(4, "0001").poe(8, "3").poe(9, numero(++sequencia, 5)).poe(14, "U")
-                       .poe(16, "06")
+                       .poe(16, ocorrencia)
                        .poe(18, numero(0, 60))      // fees, rebate and discount: none
-                       .poe(78, campo(p, 86, 100))  // paid
-                       .poe(93, campo(p, 86, 100))  // credited
+                       .poe(78, pago)               // paid
+                       .poe(93, pago)               // credited
                        .poe(108, numero(0, 30))     // other costs and credits: none
                        .poe(138, data).poe(146, data)
                        .texto;

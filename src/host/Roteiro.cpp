@@ -3,6 +3,7 @@
 #include "platform/DatabaseError.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -34,6 +35,7 @@ const Verb kVerbs[] = {
     {"gone", Action::Gone, false},
     {"type", Action::Type, true},
     {"click", Action::Click, false},
+    {"pick", Action::Pick, true},
     {"answer", Action::Answer, false},
     {"file", Action::File, false},
     {"close", Action::Close, false},
@@ -103,6 +105,26 @@ QList<QWidget*> reachableWindows()
     return visibleWindows();
 }
 
+// The cell under the column titled `coluna` in the first row where it shows `texto`; invalid when
+// there is none. `why` says what is missing.
+QModelIndex cellShowing(const QAbstractItemView* view, const QString& coluna, const QString& texto, QString& why)
+{
+    const QAbstractItemModel* model = view->model();
+    int column = -1;
+    for (int c = 0; model && c < model->columnCount() && column < 0; ++c)
+        if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() == coluna) column = c;
+    if (column < 0) {
+        why = QStringLiteral("the grid \"%1\" has no column \"%2\"").arg(view->objectName(), coluna);
+        return {};
+    }
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex cell = model->index(r, column);
+        if (model->data(cell, Qt::DisplayRole).toString().trimmed() == texto) return cell;
+    }
+    why = QStringLiteral("no row of the grid \"%1\" shows \"%2\" under \"%3\"").arg(view->objectName(), texto, coluna);
+    return {};
+}
+
 QString texts(QWidget* window)
 {
     QStringList parts;
@@ -149,6 +171,8 @@ QList<RoteiroStep> ParseRoteiro(const QString& text)
         }
         if (s.target.isEmpty() || (found->needsText && s.text.isEmpty()))
             throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
+        if (s.action == Action::Pick && s.text.indexOf(u'=') < 1)
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"pick\" pede coluna=texto").arg(i + 1));
         if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: botão desconhecido \"%2\"").arg(i + 1).arg(s.target));
         steps << s;
@@ -299,6 +323,25 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
             return false;
         }
         post(button, [button] { button->click(); });
+        return true;
+    }
+    case Action::Pick: {
+        auto* view = qobject_cast<QAbstractItemView*>(findIn(reachableWindows(), step.target));
+        if (!view || !view->isEnabled()) {
+            why = QStringLiteral("no grid \"%1\" showed").arg(step.target);
+            return false;
+        }
+        const int igual = step.text.indexOf(u'=');
+        const QPersistentModelIndex cell =
+            cellShowing(view, step.text.left(igual).trimmed(), step.text.mid(igual + 1).trimmed(), why);
+        if (!cell.isValid()) return false;
+        post(view, [view, cell] {
+            if (!cell.isValid()) return;
+            // A double-click's first press makes the cell current; then the grid hears the double-click.
+            view->scrollTo(cell);
+            view->setCurrentIndex(cell);
+            emit view->doubleClicked(cell);
+        });
         return true;
     }
     case Action::Answer: {

@@ -18,19 +18,24 @@ namespace tulva::host {
 //   gone   <name>          no window or control of that name shows any more
 //   type   <name> <text>   types the text into an edit (or picks the item of a list) and leaves it
 //   click  <name>          clicks a button once it shows enabled
+//   pick   <grid> <column>=<text>
+//                          double-clicks the cell under that column title in the first row where
+//                          it shows the text: the row becomes current, and the grid does what it
+//                          does on a double-click (a lookup takes the row, a key cell opens its
+//                          lookup)
 //   answer <button> [text] answers the next message box (Ok, Yes, No, Cancel ...); with a text,
 //                          the box must say it
 //   file   <path>          fills the open or save dialog with the path and accepts it
 //   close  <name>          closes a window
 //
 // A name may be qualified by its window ("F_ArquivoRemessa/B_Sair"). While a modal window is up,
-// type, click and close reach only that window, as a user's hand would. Empty lines and lines
+// type, click, pick and close reach only that window, as a user's hand would. Empty lines and lines
 // starting with "#" are ignored.
 struct RoteiroStep {
-    enum class Action { Wait, Gone, Type, Click, Answer, File, Close };
+    enum class Action { Wait, Gone, Type, Click, Pick, Answer, File, Close };
     Action action = Action::Wait;
     QString target; // a name; the button of answer; the path of file
-    QString text;   // what type types; the text answer expects
+    QString text;   // what type types; the text answer expects; the "column=text" of pick
     int line = 0;
     QString source; // the line as written
 };

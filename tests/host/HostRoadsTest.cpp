@@ -83,9 +83,9 @@ protected:
     void SetUp() override { banco = test::SessaoRemessa(); }
 
     // Account `conta` (number "9" + its key) with the road's settings, its remittance (the
-    // account's key times ten) of two titles (keys remittance + 0 and + 1), each with an entry
-    // instruction.
-    void PreparaEstrada(const Estrada& e, int conta)
+    // account's key times ten) of `titulos` titles (keys remittance + 0, + 1 ..., amounts 150,
+    // 151 ...), each with an entry instruction.
+    void PreparaEstrada(const Estrada& e, int conta, int titulos = 2)
     {
         platform::Connection& b = *banco;
         const platform::Params doBanco{{QStringLiteral("banco"), e.banco}};
@@ -116,7 +116,7 @@ protected:
         test::CriaRemessa(b, remessa, 1, QStringLiteral("2026-03-05 08:30:00"), conta);
         b.execute(QStringLiteral("UPDATE tulva_fin.remessa SET codigo_banco = :banco WHERE sequencial_remessa = :r"),
                   {{QStringLiteral("banco"), e.banco}, {QStringLiteral("r"), remessa}});
-        for (int t = remessa; t < remessa + 2; ++t) {
+        for (int t = remessa; t < remessa + titulos; ++t) {
             test::CriaTitulo(b, t, 150 + t - remessa,
                              QStringLiteral("codigo_banco = %1, sequencial_conta_corrente = %2, homologacao = 1").arg(e.banco).arg(conta)
                                  + QString::fromLatin1(e.ajusteTitulos));
@@ -246,6 +246,201 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
               QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
 }
 
+// The bank's mappings of the return road: occurrence 06 settles, 09 is the bank's write-off; the
+// company's receipts post to history 5 with write-off type 1, and a discount makes a partial
+// liquidation. Manual corrections are audited.
+void ConfiguraRetorno(platform::Connection& b)
+{
+    test::ExecutaScript(b, QStringLiteral(R"(
+      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
+      INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR') ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N') ON CONFLICT DO NOTHING;
+      UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1, tipo_desconto_cobranca = 'P'
+       WHERE codigo_empresa = 1;
+      INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
+      VALUES (50, 'LIQUIDACAO', 0), (59, 'BAIXA', 0) ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
+      VALUES (1, 50, '06', 1), (1, 59, '09', 0) ON CONFLICT DO NOTHING;
+      UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
+    )"));
+}
+
+// What the bank reports for each title of a generated remittance, by title key; the others are
+// paid in full.
+QList<host::OcorrenciaTitulo> PorTitulo(const QByteArray& remessa, const std::map<int, host::OcorrenciaTitulo>& titulos)
+{
+    QList<host::OcorrenciaTitulo> lista;
+    for (const QByteArray& r : test::Registros(remessa)) {
+        if (r.size() != 240 || r.at(7) != '3' || r.at(13) != 'P') continue;
+        const auto it = titulos.find(r.mid(205, 15).toInt()); // positions 206-220: the title's key
+        lista << (it == titulos.end() ? host::OcorrenciaTitulo() : it->second);
+    }
+    return lista;
+}
+
+// What processing writes, table by table: equal before and after means nothing of a run stayed.
+QString RetratoProcessamento(platform::Connection& b)
+{
+    QStringList partes;
+    for (const char* tabela : {"movimento_bancario", "recebimento_titulo", "recebimento_fatura", "instrucao_titulo",
+                               "relac_abatimento_cobranca", "titulo_receber", "log_retorno_item"})
+        partes << QString::fromLatin1(tabela) + u' '
+                + b.scalar(QStringLiteral("SELECT count(*) || ':' || coalesce(md5(string_agg(x::text, '|' ORDER BY x::text)), '') "
+                                          "FROM tulva_fin.%1 x").arg(QString::fromLatin1(tabela))).toString();
+    return partes.join(u'\n');
+}
+
+// One return of a remittance generated on the road brings a title paid in full, one paid in part,
+// one written off by the bank, and one whose numbers the bank lost: the user points that item to
+// its title in the detail form, then processes the return.
+TEST_F(EstradasHost, AReturnSettlesPartlySettlesWritesOffAndTakesACorrectedItem)
+{
+    ConfiguraRetorno(*banco);
+    const int conta = 502;
+    const int t0 = conta * 10;
+    PreparaEstrada(kEstradas[0], conta, 4);
+    const QString remessa = pasta.filePath(QStringLiteral("MISTA.REM"));
+    const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, remessa));
+    ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+
+    const QByteArray conteudoRemessa = test::LeArquivo(remessa);
+    const QString retorno = Grava(pasta.filePath(QStringLiteral("MISTA.RET")),
+                                  host::RetornoCobranca240(conteudoRemessa, QDate::currentDate(),
+                                                           PorTitulo(conteudoRemessa, {{t0 + 1, {6, 10000}},
+                                                                                       {t0 + 2, {9, 0}},
+                                                                                       {t0 + 3, {6, -1, true}}})));
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), QStringLiteral(
+                                 "wait F_ArquivoRetorno\n"
+                                 "type nedtCodBanco 1\n"
+                                 "click B_Novo\n"
+                                 "wait F_ArquivoRetornoDetalhe\n"
+                                 "type DBEContaCorrente 9%1\n"
+                                 "click B_ImportarArquivo\n"
+                                 "file %2\n"
+                                 "answer Ok Processo de Importação de títulos do Arquivo concluído!\n"
+                                 "answer No Deseja processar o retorno?\n"
+                                 "# the item without a title: its key cell opens the title lookup\n"
+                                 "pick DtvRetorno Chave Título=0\n"
+                                 "pick DBGrid1 Chave Título=%3\n"
+                                 "gone F_PesquisaGlobal7\n"
+                                 "click B_ProcessarRetorno\n"
+                                 "answer Yes Deseja realmente processar os títulos importados?\n"
+                                 "answer Ok Foram processadas 4 linhas.\n"
+                                 "click F_ArquivoRetornoDetalhe/B_Sair\n"
+                                 "gone F_ArquivoRetornoDetalhe\n"
+                                 "click F_ArquivoRetorno/B_Sair\n").arg(conta).arg(retorno).arg(t0 + 3),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const platform::Params daConta{{QStringLiteral("conta"), conta}};
+    const auto texto = [&](const char* sql) { return banco->scalar(QString::fromUtf8(sql), daConta).toString(); };
+    // The items as imported and corrected, all processed.
+    EXPECT_EQ(texto(R"(
+        SELECT string_agg(a.linha || ':' || a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago
+                          || ':' || a.situacao || a.processado || a.rejeitado, ' ' ORDER BY a.linha)
+          FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
+         WHERE r.sequencial_conta_corrente = :conta)"),
+              QStringLiteral("1:%1:6:150.00:O10 2:%2:6:100.00:O10 3:%3:9:0.00:O10 4:%4:6:153.00:O10")
+                  .arg(t0).arg(t0 + 1).arg(t0 + 2).arg(t0 + 3));
+    // Paid in full and the corrected item: settled. Paid in part: a receipt of what came, the title
+    // open. The bank's write-off: a receipt of what it paid (nothing), its instruction recorded.
+    EXPECT_EQ(texto(R"(
+        SELECT string_agg(t.sequencial_titulo_receber || ':' || (t.data_baixa IS NOT NULL) || ':' || r.valor_bruto || '/'
+                          || r.valor_liquido || '/' || r.desconto1 || ':' || m.valor || ':' || m.sequencial_conta_corrente
+                          || ':' || m.origem || ':' || i.codigo_instrucao_cobranca, ' ' ORDER BY t.sequencial_titulo_receber)
+          FROM tulva_fin.titulo_receber t
+          JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+          JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+          JOIN tulva_fin.instrucao_titulo i ON i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                          AND i.sequencial_retorno IS NOT NULL
+         WHERE t.sequencial_conta_corrente = :conta)"),
+              QStringLiteral("%1:true:150.00/150.00/0.00:150.00:%5:R:50 %2:false:100.00/100.00/0.00:100.00:%5:R:50 "
+                             "%3:false:0.00/0.00/0.00:0.00:%5:R:59 %4:true:153.00/153.00/0.00:153.00:%5:R:50")
+                  .arg(t0).arg(t0 + 1).arg(t0 + 2).arg(t0 + 3).arg(conta));
+    // The logs: the run, one item per title, and the correction audited.
+    EXPECT_EQ(texto(R"(
+        SELECT l.registros || '/' || l.importados || '/' || l.rejeitados || '/' || l.processado || ' ' ||
+               (SELECT string_agg(i.sequencial_titulo_receber || ':' || i.codigo_ocorrencia || ':' || coalesce(i.motivo, '-')
+                                  || ':' || i.liquidado, ' ' ORDER BY i.sequencial_titulo_receber)
+                  FROM tulva_fin.log_retorno_item i WHERE i.id_log_retorno = l.id_log_retorno) || ' ' ||
+               (SELECT count(*) FROM tulva_fin.log_retorno_erro e WHERE e.id_log_retorno = l.id_log_retorno)
+          FROM tulva_fin.log_retorno l JOIN tulva_fin.retorno r USING (sequencial_retorno)
+         WHERE r.sequencial_conta_corrente = :conta)"),
+              QStringLiteral("4/4/0/1 %1:6:-:1 %2:6:Liquidação Parcial:0 %3:9:-:1 %4:6:-:1 0")
+                  .arg(t0).arg(t0 + 1).arg(t0 + 2).arg(t0 + 3));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva.log_tulva WHERE observacao = :texto"),
+                            {{QStringLiteral("texto"), QStringLiteral("Alterou registro de retorno do arquivo \"%1\": Linha(4), "
+                                                                      "chave Tit. Antiga(0), chave Tit. Nova(%2)")
+                                                           .arg(retorno).arg(t0 + 3)}}).toInt(),
+              1);
+    // The processed file is kept in the return and under its ".BAK" name.
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT length(arquivo_retorno) FROM tulva_fin.retorno WHERE sequencial_conta_corrente = :conta"),
+                            daConta).toLongLong(),
+              QFileInfo(pasta.filePath(QStringLiteral("MISTA.BAK"))).size());
+    EXPECT_FALSE(QFile::exists(retorno));
+}
+
+// A return whose second item cannot be processed (its title sits in a borderô that has neither a
+// factoring nor a bank): what the first item wrote goes too, the database is as before the run,
+// and the failing item, its error and the rejected count are kept for the user to correct.
+TEST_F(EstradasHost, AnItemFailingInTheMiddleLeavesTheDatabaseAsBeforeAndKeepsItsError)
+{
+    ConfiguraRetorno(*banco);
+    const int conta = 503;
+    const int t0 = conta * 10;
+    PreparaEstrada(kEstradas[0], conta, 3);
+    const QString remessa = pasta.filePath(QStringLiteral("FALHA.REM"));
+    const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, remessa));
+    ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    const QString retorno = Grava(pasta.filePath(QStringLiteral("FALHA.RET")),
+                                  host::RetornoCobranca240(test::LeArquivo(remessa), QDate::currentDate()));
+    banco->execute(QStringLiteral("INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa) VALUES (:b, 1)"),
+                   {{QStringLiteral("b"), conta}});
+    banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET sequencial_bordero = :b WHERE sequencial_titulo_receber = :t"),
+                   {{QStringLiteral("b"), conta}, {QStringLiteral("t"), t0 + 1}});
+
+    const QString antes = RetratoProcessamento(*banco);
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), QStringLiteral(
+                                 "wait F_ArquivoRetorno\n"
+                                 "type nedtCodBanco 1\n"
+                                 "click B_Novo\n"
+                                 "wait F_ArquivoRetornoDetalhe\n"
+                                 "type DBEContaCorrente 9%1\n"
+                                 "click B_ImportarArquivo\n"
+                                 "file %2\n"
+                                 "answer Ok Processo de Importação de títulos do Arquivo concluído!\n"
+                                 "answer Yes Deseja processar o retorno?\n"
+                                 "answer Yes Deseja realmente processar os títulos importados?\n"
+                                 "answer Ok Existe 1 linha(s) com inconsistência no Retorno.\n"
+                                 "click F_ArquivoRetornoDetalhe/B_Sair\n"
+                                 "gone F_ArquivoRetornoDetalhe\n"
+                                 "click F_ArquivoRetorno/B_Sair\n").arg(conta).arg(retorno),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    EXPECT_EQ(RetratoProcessamento(*banco), antes);
+    const platform::Params daConta{{QStringLiteral("conta"), conta}};
+    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
+        SELECT string_agg(a.linha || ':' || coalesce(a.situacao, '-') || a.processado || a.rejeitado, ' ' ORDER BY a.linha)
+          FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
+         WHERE r.sequencial_conta_corrente = :conta)"), daConta).toString(),
+              QStringLiteral("1:-00 2:R01 3:-00"));
+    const auto log = banco->exec(QStringLiteral(R"(
+        SELECT l.importados || '/' || l.rejeitados || '/' || l.processado, e.linha, e.mensagem, r.arquivo_retorno IS NULL
+          FROM tulva_fin.log_retorno l JOIN tulva_fin.retorno r USING (sequencial_retorno)
+          LEFT JOIN tulva_fin.log_retorno_erro e ON e.id_log_retorno = l.id_log_retorno
+         WHERE r.sequencial_conta_corrente = :conta)"), daConta);
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, 0).toString(), QStringLiteral("0/1/0"));
+    EXPECT_EQ(log.value(0, 1).toInt(), 2);
+    EXPECT_EQ(log.value(0, 2).toString().trimmed(),
+              QStringLiteral("Chave Tit(%1) Da empresa 1 está vinculado ao Borderô %2, que não tem Factoring nem Banco! "
+                             "Por favor, verifique!").arg(t0 + 1).arg(conta));
+    // Nothing was processed: the return keeps no file and the file keeps its name.
+    EXPECT_TRUE(log.value(0, 3).toBool());
+    EXPECT_TRUE(QFile::exists(retorno));
+}
+
 // A step that never finds its target ends the run with its line, what it waited for and what was
 // on screen; the windows are closed and nothing is written.
 TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows)
@@ -266,6 +461,24 @@ TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows
     EXPECT_TRUE(outra.err.contains(QStringLiteral("roteiro line 3 (answer Ok Processo concluído): the message box says "
                                                   "\"Conta não encontrada")))
         << outra.err.toStdString();
+
+    // A grid step names the column or the row it did not find.
+    const struct {
+        const char* passo;
+        const char* erro;
+    } grades[] = {
+        {"pick cxGrid1DBTableView1 Coluna=1", "the grid \"cxGrid1DBTableView1\" has no column \"Coluna\""},
+        {"pick cxGrid1DBTableView1 Chave=0", "no row of the grid \"cxGrid1DBTableView1\" shows \"0\" under \"Chave\""},
+    };
+    for (const auto& g : grades) {
+        const HostRun grade = Roda(QStringLiteral("Ex_F_ArquivoRemessa"),
+                                   QStringLiteral("wait F_ArquivoRemessa\n%1\n").arg(QString::fromUtf8(g.passo)),
+                                   {QStringLiteral("--step-limit"), QStringLiteral("1")});
+        EXPECT_EQ(grade.code, 1);
+        EXPECT_TRUE(grade.err.contains(QStringLiteral("roteiro line 2 (%1): %2 within 1 s")
+                                           .arg(QString::fromUtf8(g.passo), QString::fromUtf8(g.erro))))
+            << grade.err.toStdString();
+    }
 
     // A roteiro that cannot be read loads nothing.
     const HostRun ilegivel = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), QStringLiteral("wait F_ArquivoRemessa\npress b_Enviar\n"));
@@ -291,13 +504,16 @@ TEST_F(EstradasHost, TheDemoRefusesADatabaseWhoseCompanyIsAnother)
 TEST(Roteiro, ParsesStepsAndRefusesWhatItDoesNotKnow)
 {
     const auto passos = host::ParseRoteiro(QStringLiteral("# a comment\n\nwait F_X\ntype F_X/EDT_A texto com  espaços\n"
-                                                          "answer Yes Deseja\nfile /tmp/a b/c.REM\n"));
-    ASSERT_EQ(passos.size(), 4);
+                                                          "answer Yes Deseja\nfile /tmp/a b/c.REM\n"
+                                                          "pick DtvRetorno Chave Título=0\n"));
+    ASSERT_EQ(passos.size(), 5);
     EXPECT_EQ(passos[1].target, QStringLiteral("F_X/EDT_A"));
     EXPECT_EQ(passos[1].text, QStringLiteral("texto com  espaços"));
     EXPECT_EQ(passos[1].line, 4);
     EXPECT_EQ(passos[2].target, QStringLiteral("Yes"));
     EXPECT_EQ(passos[3].target, QStringLiteral("/tmp/a b/c.REM"));
+    EXPECT_EQ(passos[4].target, QStringLiteral("DtvRetorno"));
+    EXPECT_EQ(passos[4].text, QStringLiteral("Chave Título=0"));
     const struct {
         const char* roteiro;
         const char* erro;
@@ -305,6 +521,8 @@ TEST(Roteiro, ParsesStepsAndRefusesWhatItDoesNotKnow)
         {"type EDT_A", "Roteiro, linha 1: falta o que o passo \"type\" pede"},
         {"wait\n", "Roteiro, linha 1: falta o que o passo \"wait\" pede"},
         {"answer Talvez", "Roteiro, linha 1: botão desconhecido \"Talvez\""},
+        {"pick DtvRetorno Linha", "Roteiro, linha 1: o passo \"pick\" pede coluna=texto"},
+        {"pick DtvRetorno =3", "Roteiro, linha 1: o passo \"pick\" pede coluna=texto"},
     };
     for (const auto& r : recusados) {
         try {
