@@ -3,6 +3,7 @@
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
 #include "SicoobFixture.h"
+#include "HostRun.h"
 #include "host/RetornoBanco.h"
 #include "host/Roteiro.h"
 
@@ -12,22 +13,10 @@
 #include <QTemporaryDir>
 
 using namespace tulva;
+using test::HostRun;
+using test::RunHostProgram;
 
 namespace {
-
-struct HostRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-HostRun RunHostProgram(const QStringList& args)
-{
-    QProcess host;
-    host.start(TULVA_HOST, args);
-    host.waitForFinished(120000);
-    return {host.exitCode(), QString::fromUtf8(host.readAllStandardOutput()), QString::fromUtf8(host.readAllStandardError())};
-}
 
 QString Grava(const QString& caminho, const QByteArray& conteudo)
 {
@@ -143,6 +132,28 @@ protected:
             .arg(arquivo);
     }
 
+    // The return console, a new return of the account, the file imported, then `passos` (the
+    // answers and corrections up to the end of processing), both windows closed.
+    static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos)
+    {
+        return QStringLiteral(
+                   "wait F_ArquivoRetorno\n"
+                   "type nedtCodBanco 1\n"
+                   "click B_Novo\n"
+                   "wait F_ArquivoRetornoDetalhe\n"
+                   "type DBEContaCorrente 9%1\n"
+                   "click B_ImportarArquivo\n"
+                   "file %2\n"
+                   "answer Ok Processo de Importação de títulos do Arquivo concluído!\n")
+                   .arg(conta)
+                   .arg(arquivo)
+            + passos
+            + QStringLiteral(
+                   "click F_ArquivoRetornoDetalhe/B_Sair\n"
+                   "gone F_ArquivoRetornoDetalhe\n"
+                   "click F_ArquivoRetorno/B_Sair\n");
+    }
+
     HostRun Roda(const QString& exportacao, const QString& roteiro, const QStringList& opcoes = {})
     {
         const QString caminho = Grava(pasta.filePath(QStringLiteral("roteiro.txt")), roteiro.toUtf8());
@@ -210,21 +221,10 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
 
     const QString retorno = Grava(pasta.filePath(QStringLiteral("RETORNO.RET")),
                                   host::RetornoLiquidacao240(test::LeArquivo(remessa), QDate::currentDate()));
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), QStringLiteral(
-                                 "wait F_ArquivoRetorno\n"
-                                 "type nedtCodBanco 1\n"
-                                 "click B_Novo\n"
-                                 "wait F_ArquivoRetornoDetalhe\n"
-                                 "type DBEContaCorrente 9%1\n"
-                                 "click B_ImportarArquivo\n"
-                                 "file %2\n"
-                                 "answer Ok Processo de Importação de títulos do Arquivo concluído!\n"
-                                 "answer Yes Deseja processar o retorno?\n"
-                                 "answer Yes Deseja realmente processar os títulos importados?\n"
-                                 "answer Ok Foram processadas 2 linhas.\n"
-                                 "click F_ArquivoRetornoDetalhe/B_Sair\n"
-                                 "gone F_ArquivoRetornoDetalhe\n"
-                                 "click F_ArquivoRetorno/B_Sair\n").arg(conta).arg(retorno),
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
+                                       "answer Yes Deseja processar o retorno?\n"
+                                       "answer Yes Deseja realmente processar os títulos importados?\n"
+                                       "answer Ok Foram processadas 2 linhas.\n")),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
@@ -309,26 +309,15 @@ TEST_F(EstradasHost, AReturnSettlesPartlySettlesWritesOffAndTakesACorrectedItem)
                                                            PorTitulo(conteudoRemessa, {{t0 + 1, {6, 10000}},
                                                                                        {t0 + 2, {9, 0}},
                                                                                        {t0 + 3, {6, -1, true}}})));
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), QStringLiteral(
-                                 "wait F_ArquivoRetorno\n"
-                                 "type nedtCodBanco 1\n"
-                                 "click B_Novo\n"
-                                 "wait F_ArquivoRetornoDetalhe\n"
-                                 "type DBEContaCorrente 9%1\n"
-                                 "click B_ImportarArquivo\n"
-                                 "file %2\n"
-                                 "answer Ok Processo de Importação de títulos do Arquivo concluído!\n"
-                                 "answer No Deseja processar o retorno?\n"
-                                 "# the item without a title: its key cell opens the title lookup\n"
-                                 "pick DtvRetorno Chave Título=0\n"
-                                 "pick DBGrid1 Chave Título=%3\n"
-                                 "gone F_PesquisaGlobal7\n"
-                                 "click B_ProcessarRetorno\n"
-                                 "answer Yes Deseja realmente processar os títulos importados?\n"
-                                 "answer Ok Foram processadas 4 linhas.\n"
-                                 "click F_ArquivoRetornoDetalhe/B_Sair\n"
-                                 "gone F_ArquivoRetornoDetalhe\n"
-                                 "click F_ArquivoRetorno/B_Sair\n").arg(conta).arg(retorno).arg(t0 + 3),
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
+                                       "answer No Deseja processar o retorno?\n"
+                                       "# the item without a title: its key cell opens the title lookup\n"
+                                       "pick DtvRetorno Chave Título=0\n"
+                                       "pick DBGrid1 Chave Título=%3\n"
+                                       "gone F_PesquisaGlobal7\n"
+                                       "click B_ProcessarRetorno\n"
+                                       "answer Yes Deseja realmente processar os títulos importados?\n"
+                                       "answer Ok Foram processadas 4 linhas.\n").arg(t0 + 3)),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
@@ -400,21 +389,10 @@ TEST_F(EstradasHost, AnItemFailingInTheMiddleLeavesTheDatabaseAsBeforeAndKeepsIt
                    {{QStringLiteral("b"), conta}, {QStringLiteral("t"), t0 + 1}});
 
     const QString antes = RetratoProcessamento(*banco);
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), QStringLiteral(
-                                 "wait F_ArquivoRetorno\n"
-                                 "type nedtCodBanco 1\n"
-                                 "click B_Novo\n"
-                                 "wait F_ArquivoRetornoDetalhe\n"
-                                 "type DBEContaCorrente 9%1\n"
-                                 "click B_ImportarArquivo\n"
-                                 "file %2\n"
-                                 "answer Ok Processo de Importação de títulos do Arquivo concluído!\n"
-                                 "answer Yes Deseja processar o retorno?\n"
-                                 "answer Yes Deseja realmente processar os títulos importados?\n"
-                                 "answer Ok Existe 1 linha(s) com inconsistência no Retorno.\n"
-                                 "click F_ArquivoRetornoDetalhe/B_Sair\n"
-                                 "gone F_ArquivoRetornoDetalhe\n"
-                                 "click F_ArquivoRetorno/B_Sair\n").arg(conta).arg(retorno),
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
+                                       "answer Yes Deseja processar o retorno?\n"
+                                       "answer Yes Deseja realmente processar os títulos importados?\n"
+                                       "answer Ok Existe 1 linha(s) com inconsistência no Retorno.\n")),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 

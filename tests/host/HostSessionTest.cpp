@@ -1,4 +1,5 @@
 #include "host/HostSession.h"
+#include "HostRun.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using tulva::test::HostRun;
+using tulva::test::RunHostProgram;
 using tulva::test::TestDatabase;
 
 namespace {
-
-struct HostRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-HostRun RunHostProgram(const QStringList& args)
-{
-    QProcess host;
-    host.start(TULVA_HOST, args);
-    host.waitForFinished(60000);
-    return {host.exitCode(), QString::fromUtf8(host.readAllStandardOutput()), QString::fromUtf8(host.readAllStandardError())};
-}
 
 TEST(Host, LoadsAndConnectsEachLibrary)
 {
