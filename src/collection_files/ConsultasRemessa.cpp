@@ -4,16 +4,38 @@ namespace tulva::cob {
 
 namespace {
 
+// The remittance's instructions, each with the abatement facts of its title over all the
+// title's instructions in the remittance (the rules of tulva_fin.valor_abatimento_remessa and
+// tulva_fin.apenas_instrucao_abatimento, worked out in the same pass instead of looked up again
+// for every row): the sum of the abatement amounts, and whether the title has an instruction
+// that is not an abatement (an abatement then travels in that instruction's record and makes
+// no line of its own). An abatement kind changes field "A" with an amount complement ("N").
+// Window sums over the remittance's own rows: no join whose plan could rescan per row when
+// the statistics are stale (instructions are attached just before the file is written).
+const char* const kInstrucoes = R"(
+inst AS (
+  SELECT i.*, coalesce(ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N', false) AS e_abatimento,
+         sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
+                  THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END)
+           FILTER (WHERE ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N') OVER titulo AS abatimento,
+         bool_or(NOT coalesce(ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N', false)) OVER titulo AS outra_instrucao
+    FROM p
+    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    LEFT JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+  WINDOW titulo AS (PARTITION BY i.sequencial_titulo_receber)
+),)";
+
 // Rows shared by qryRemessaCNAB400 and its totals: the remittance's instructions with
 // everything a record needs, the effective due date and the interest and fine figures worked
 // out once. Amount formats: N digits with two implied decimals are round(x * 100) zero-filled.
+// Every lookup is a join or a fact of ab: the query makes no per-row calls into the database.
 const char* const kBaseCNAB400 = R"(
 WITH p AS (
   SELECT CAST(:SEQUENCIAL_REMESSA AS numeric) AS remessa, CAST(:CODIGO_BANCO AS numeric) AS banco
 ),
 cfg AS (
   SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s
-),
+),%INSTRUCOES%
 base AS (
   SELECT i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca AS codigo_instrucao,
          i.complemento, i.data AS data_instrucao, i.situacao_aprovacao AS aprovacao_instrucao,
@@ -37,7 +59,8 @@ base AS (
          emp.bairro AS emp_bairro, emp.cidade AS emp_cidade, emp.uf AS emp_uf, emp.cep AS emp_cep,
          bc.nome AS bc_nome, br.codigo_banco AS br_codigo, br.nome AS br_nome, br.densidade_gravacao,
          br.versao_leiaute_arquivo, br.versao_leiaute_lote,
-         ib.retorna_tit_carteira_cobranca, ib.tipo_cobranca1, ib.tipo_cobranca2,
+         ib.retorna_tit_carteira_cobranca, ib.tipo_cobranca1, ib.tipo_cobranca2, ib.codigo_instrucao_remessa AS ib_remessa,
+         bt.nome AS bt_nome, i.outra_instrucao,
          ns.nota_saida AS ns_numero, ns.serie AS ns_serie, ns.valor_total_nota, ns.data_emissao AS ns_emissao,
          ns.chave_acesso_nfe,
          cfg.calculo_mora, cfg.calculo_multa, p.banco AS banco_param,
@@ -51,13 +74,10 @@ base AS (
               ELSE t.mora_diaria END AS v_mora,
          round(CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
          CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END AS p_multa,
-         CASE WHEN i.situacao_aprovacao = 'A'
-              THEN coalesce(tulva_fin.valor_abatimento_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                                                i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca), 0)
-              ELSE 0 END AS v_abatimento,
+         CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento,
          trim(coalesce(nullif(trim(ca.carteira_remessa), ''), ca.carteira_impressao)) AS cr
     FROM p CROSS JOIN cfg
-    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    JOIN inst i ON true
     JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
     JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
@@ -72,6 +92,7 @@ base AS (
     JOIN tulva_fin.instrucao_banco ib ON ib.codigo_banco = p.banco
                                      AND ib.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     LEFT JOIN tulva_fin.banco br ON br.codigo_banco = p.banco
+    LEFT JOIN tulva_fin.banco bt ON bt.codigo_banco = t.codigo_banco
     LEFT JOIN tulva_fin.cep cp ON cp.cep = c.cep
     LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade
     LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = t.banco_correspondente
@@ -84,8 +105,7 @@ base AS (
    WHERE ic.gera_remessa = 1
      AND i.situacao_aprovacao = 'A'
      AND coalesce(ib.nao_enviar, 0) <> 1
-     AND tulva_fin.possue_instrucao_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                            i.codigo_instrucao_cobranca) = 0
+     AND NOT (i.e_abatimento AND i.outra_instrucao)
 ),
 linhas AS (
   SELECT b.*, row_number() OVER (ORDER BY b.numero_titulo, b.sequencial_instrucao_receber) AS linha,
@@ -99,6 +119,7 @@ linhas AS (
 QString SqlRemessaCNAB400()
 {
     QString sql = QString::fromUtf8(kBaseCNAB400);
+    sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
     sql += QStringLiteral(R"(
 SELECT /*PRG# 7572*/
   coalesce(trim(l.ns_numero::text),
@@ -142,7 +163,7 @@ SELECT /*PRG# 7572*/
   l.imprime_boleto, l.dias_protesto,
   lpad(coalesce(l.dias_protesto, 0)::text, 3, '0') AS dias_protesto_formatado,
   CASE WHEN coalesce(l.dias_protesto, 0) > 0 THEN 1 ELSE 2 END AS protestar,
-  tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(l.banco_param, l.codigo_instrucao, 'REM') AS codigo_instrucao_cobranca,
+  coalesce(nullif(trim(l.ib_remessa), ''), lpad(l.codigo_instrucao::text, 2, '0')) AS codigo_instrucao_cobranca,
   trim(CASE WHEN l.imprime_boleto = 0 THEN coalesce(nullif(l.numero_titulo_banco, '.'), '0')
        WHEN l.imprime_boleto = 1 THEN
          CASE
@@ -207,7 +228,8 @@ SELECT /*PRG# 7572*/
   to_char(l.venc, 'DDMMYY') AS data_vencimento,
   CASE WHEN coalesce(l.mora_diaria, 0) = 0 THEN '000000' ELSE to_char(l.data_vencimento, 'DDMMYY') END AS data_mora,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.valor, 0) * 100), 'FM0000000000000') ELSE l.valor::text END AS valor,
-  to_char(round(tulva_fin_pkg_titulo_receber.valor_aberto(l.sequencial_titulo_receber) * 100), 'FM0000000000000') AS valor_aberto,
+  to_char(round(coalesce(CASE WHEN l.data_baixa IS NOT NULL THEN 0 ELSE l.valor - coalesce(l.abatimento, 0) END, 0) * 100),
+          'FM0000000000000') AS valor_aberto,
   CASE WHEN l.cobrebemx <> 0 THEN round(l.v_mora, 2) ELSE l.v_mora END AS valor_mora_diaria_s_formato,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.v_mora, 0) * 100), 'FM0000000000000')
        ELSE round(l.v_mora, 2)::text END AS valor_mora_diaria,
@@ -256,13 +278,13 @@ SELECT /*PRG# 7572*/
   to_char(l.data_emissao, 'DD/MM/YYYY') AS data_emissao_cbx,
   to_char(l.venc, 'DD/MM/YYYY') AS data_vencimento_cbx,
   to_char(localtimestamp, 'DD/MM/YYYY') AS data_processamento,
-  substr(l.banco_titulo::text || coalesce((SELECT b.nome FROM tulva_fin.banco b WHERE b.codigo_banco = l.banco_titulo), ''), 1, 18) AS desc_banco,
+  substr(l.banco_titulo::text || coalesce(l.bt_nome, ''), 1, 18) AS desc_banco,
   substr(coalesce(l.banco_correspondente::text, '') || coalesce(l.bc_nome, ''), 1, 18) AS desc_banco_correspondente,
-  tulva_fin.apenas_instrucao_abatimento(l.sequencial_remessa, l.sequencial_titulo_receber, l.codigo_instrucao) AS possue_apenas_inst_abatimento,
+  CAST(CASE WHEN l.outra_instrucao THEN 0 ELSE 1 END AS numeric) AS possue_apenas_inst_abatimento,
   lpad(l.sequencial_titulo_receber::text, 11, '0') AS chave,
   to_char(l.data_instrucao, 'YYYYMMDD') AS data_instrucao,
   l.cobranca_registrada,
-  substr(tulva_fin.parcela(l.sequencial_titulo_receber), 2, 2) AS parcela,
+  substr(lpad(coalesce(trunc(l.parcela), 1)::text, 3, '0'), 2, 2) AS parcela,
   l.tipo_cnpj_remessa,
   to_char(l.venc + interval '1 day', 'DDMMYY') AS data_multa,
   to_char(l.venc + interval '1 day', 'DDMMYYYY') AS data_multa_240,
@@ -295,7 +317,8 @@ SELECT /*PRG# 7572*/
   CASE WHEN l.banco_titulo = 341 THEN tulva_fin_pkg_remessa.numero_titulo_itau(l.codigo_agencia, l.numero_conta,
        l.carteira_impressao, l.numero_titulo_banco) END AS nosso_numero_credit_partners,
   coalesce(l.retorna_tit_carteira_cobranca, 0) AS retorna_tit_carteira_cobranca,
-  l.tipo_cobranca1, l.tipo_cobranca2
+  l.tipo_cobranca1, l.tipo_cobranca2,
+  l.tipo_cobranca AS tipo_cobranca_original
   FROM linhas l
  ORDER BY l.linha)");
     return sql;
