@@ -35,6 +35,16 @@ WITH p AS (
 ),
 cfg AS (
   SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s
+),
+-- The account's tax numbers as digits, worked out once for the remittance instead of per row.
+conta AS MATERIALIZED (
+  SELECT tulva.so_numero(emp.cgc) AS emp_cgc_numeros, tulva.so_numero(ag.cnpj) AS ag_cnpj_numeros,
+         tulva.so_numero(cc.cpf_cnpj_avalista) AS avalista_numeros
+    FROM p
+    JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.remessa
+    JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
+    JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+    JOIN tulva_fis.empresa emp ON emp.codigo_empresa = cc.codigo_empresa
 ),%INSTRUCOES%
 base AS (
   SELECT i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca AS codigo_instrucao,
@@ -64,6 +74,7 @@ base AS (
          ns.nota_saida AS ns_numero, ns.serie AS ns_serie, ns.valor_total_nota, ns.data_emissao AS ns_emissao,
          ns.chave_acesso_nfe,
          cfg.calculo_mora, cfg.calculo_multa, p.banco AS banco_param,
+         conta.emp_cgc_numeros, conta.ag_cnpj_numeros, conta.avalista_numeros,
          CASE WHEN i.codigo_instrucao_cobranca = 6 AND i.complemento ~ '^\s*\d{2}/\d{2}/\d{4}\s*$'
               THEN to_date(trim(i.complemento), 'DD/MM/YYYY')::timestamp
               WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original
@@ -76,12 +87,12 @@ base AS (
          CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END AS p_multa,
          CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento,
          trim(coalesce(nullif(trim(ca.carteira_remessa), ''), ca.carteira_impressao)) AS cr
-    FROM p CROSS JOIN cfg
+    FROM p CROSS JOIN cfg CROSS JOIN conta
     JOIN inst i ON true
     JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
     JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
-    JOIN tulva_fin.remessa r ON r.sequencial_remessa = i.sequencial_remessa
+    JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.remessa
     JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
     JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
     JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
@@ -131,10 +142,10 @@ SELECT /*PRG# 7572*/
   tulva_fin_pkg_remessa.formata_codigo_cedente(l.banco_titulo, coalesce(l.codigo_cedente, '') || coalesce(l.digito_cedente, '')) AS codigo_cedente_formatado,
   CASE l.emp_tipo WHEN 'F' THEN '01' ELSE '02' END AS tipo_inscricao_empresa,
   '02' AS tipo_inscricao_agencia,
-  tulva.so_numero(l.emp_cgc) AS inscricao_empresa,
-  CASE WHEN l.imprime_sacador_avalista = 1 THEN coalesce(nullif(tulva.so_numero(l.cpf_cnpj_avalista), ''), tulva.so_numero(l.emp_cgc))
-       ELSE tulva.so_numero(l.emp_cgc) END AS inscricao_empresa_sacador,
-  tulva.so_numero(l.ag_cnpj) AS inscricao_agencia,
+  l.emp_cgc_numeros AS inscricao_empresa,
+  CASE WHEN l.imprime_sacador_avalista = 1 THEN coalesce(nullif(l.avalista_numeros, ''), l.emp_cgc_numeros)
+       ELSE l.emp_cgc_numeros END AS inscricao_empresa_sacador,
+  l.ag_cnpj_numeros AS inscricao_agencia,
   l.emp_razao AS nome_empresa, l.nome_empresa_mae, l.bc_nome AS nome_banco,
   CASE WHEN l.imprime_sacador_avalista = 1 THEN '04' WHEN l.emp_tipo = 'F' THEN '01' ELSE '02' END AS tipo_inscricao_sacador,
   CASE WHEN l.imprime_sacador_avalista = 1 THEN CASE l.tipo_pessoa_avalista WHEN 'F' THEN '03' ELSE '04' END
@@ -149,7 +160,7 @@ SELECT /*PRG# 7572*/
   CASE WHEN l.imprime_sacador_avalista = 1 THEN l.sacador_avalista ELSE l.emp_razao END AS sacador_avalista_preenchido,
   CASE l.tipo_pessoa_avalista WHEN 'F' THEN '02' ELSE '01' END AS tipo_inscricao_sac_avalista,
   CASE l.tipo_pessoa_avalista WHEN 'F' THEN '01' ELSE '02' END AS tipo_inscricao_sac_avalista637,
-  coalesce(nullif(tulva.so_numero(l.cpf_cnpj_avalista), ''), tulva.so_numero(l.emp_cgc)) AS cpf_cnpj_avalista,
+  coalesce(nullif(l.avalista_numeros, ''), l.emp_cgc_numeros) AS cpf_cnpj_avalista,
   lpad(l.cc_seq::text, 10, '0') || lpad(l.sequencial_titulo_receber::text, 15, '0') AS seu_numero,
   l.codigo_carteira,
   CASE WHEN l.banco_param = 224 AND l.banco_titulo = 237 THEN '6' ELSE l.cr END AS carteira_impressao,
@@ -320,7 +331,9 @@ SELECT /*PRG# 7572*/
   l.tipo_cobranca1, l.tipo_cobranca2,
   l.tipo_cobranca AS tipo_cobranca_original
   FROM linhas l
- ORDER BY l.linha)");
+ -- The order LINHA numbers (the key makes it total), so the rows come out of the numbering's
+ -- sort with no second sort of the wide rows.
+ ORDER BY l.numero_titulo, l.sequencial_instrucao_receber)");
     return sql;
 }
 
