@@ -344,7 +344,7 @@ namespace {
 // columns come from the billing address when its street and number are given.
 const char* const kBaseBanco = R"(
 WITH p AS (SELECT CAST(:SEQUENCIAL_REMESSA AS numeric) AS remessa),
-cfg AS (SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s),
+cfg AS (SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s),%INSTRUCOES%
 base AS (
   SELECT i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca AS codigo_instrucao, i.complemento,
          i.situacao_aprovacao AS aprovacao_instrucao, i.sequencial_remessa,
@@ -364,12 +364,9 @@ base AS (
          round(t.valor * t.mora_diaria / 100, 2) AS v_mora,
          round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
          round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END, 2) AS p_multa,
-         CASE WHEN i.situacao_aprovacao = 'A'
-              THEN coalesce(tulva_fin.valor_abatimento_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                                                i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca), 0)
-              ELSE 0 END AS v_abatimento
+         CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento
     FROM p CROSS JOIN cfg
-    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    JOIN inst i ON true
     JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
     JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
@@ -409,6 +406,7 @@ QString baseBanco(bool especieOpcional, const char* condicao)
     QString sql = QString::fromUtf8(kBaseBanco);
     sql.replace(QStringLiteral("%ESPECIE%"), especieOpcional ? QStringLiteral("LEFT") : QString());
     sql.replace(QStringLiteral("%CONDICAO%"), QString::fromUtf8(condicao));
+    sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
     return sql;
 }
 
@@ -416,8 +414,7 @@ QString baseBanco(bool especieOpcional, const char* condicao)
 
 QString SqlArquivoReal()
 {
-    return baseBanco(true, "tulva_fin.possue_instrucao_remessa(i.sequencial_remessa, t.sequencial_titulo_receber, "
-                           "i.codigo_instrucao_cobranca) = 0")
+    return baseBanco(true, "NOT (i.e_abatimento AND i.outra_instrucao)")
            + QString::fromUtf8(R"(
 SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
   'S' || l.sequencial_titulo_receber AS sequencial_titulo_receber,
