@@ -1,6 +1,8 @@
-// A FEBRABAN 240 remittance of 33,333 titles generated from the database (the remittance query
-// opened, every record built and the file written) beside psql's COPY of the same title rows,
-// in the same run. Run it with bench/run-remessa, which makes a private cluster for it.
+// A FEBRABAN 240 remittance of 50,000 titles generated from the database (the remittance query
+// opened, every record built and the file written; two batches, as one holds 33,333 titles)
+// beside psql's COPY of the same title rows, in the same run. The query alone and the writer
+// alone are measured too, to tell the shares apart. Run it with bench/run-remessa, which makes a
+// private cluster for it.
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/ContratoRemessa.h"
@@ -25,10 +27,9 @@ using namespace tulva;
 
 namespace {
 
-// The most one batch holds: the record number in the batch has 5 digits and each title takes
-// three records (P, Q, R), so 33,333 titles give 99,999. A larger remittance is refused by the
-// writer rather than numbered wrongly.
-constexpr int kTitulos = 33333;
+constexpr int kTitulos = 50000;
+// File header, two batches (header and trailer each), P, Q and R per title, file trailer.
+constexpr qint64 kRegistros = 1 + 2 * 2 + 3 * qint64(kTitulos) + 1;
 constexpr int kRemessa = 9000;
 QTemporaryDir* gDir = nullptr;
 
@@ -55,12 +56,20 @@ void setUp()
                codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria, desconto,
                codigo_banco, sequencial_conta_corrente, sequencial_especie_titulo, id_especie_cobranca, codigo_indice, homologacao)
       SELECT g, 1, 1, 'T' || g, 1, 1 + g % 2, '2026-03-01', '2026-04-01', '2026-04-01', 100 + g % 1000, 2, 0.1, 0, 1, 102, 1, 1, 1, 1
-        FROM generate_series(100001, 133333) g;
+        FROM generate_series(100001, 150000) g;
       INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
                                               data, usuario, sequencial_remessa, situacao_aprovacao)
-      SELECT g, g, 1, '2026-03-02 10:00', 'TESTE', 9000, 'A' FROM generate_series(100001, 133333) g;
-      ANALYZE;
+      SELECT g, g, 1, '2026-03-02 10:00', 'TESTE', 9000, 'A' FROM generate_series(100001, 150000) g;
     )"));
+    // Statistics as autovacuum would leave them (the owner analyses; the session role may not).
+    psql(QStringLiteral("ANALYZE"));
+}
+
+void abre(platform::Query& remessa)
+{
+    remessa.close();
+    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+    if (remessa.recordCount() != kTitulos) throw std::runtime_error("wrong row count");
 }
 
 // The title rows of the remittance, as the database hands them out at its fastest.
@@ -73,6 +82,7 @@ void PsqlCopyTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
+// The whole generation: the query opened and read, every record built, the file written.
 void GeraRemessaCnab240(benchmark::State& state)
 {
     platform::Database db(QStringLiteral("DBXConnection"));
@@ -85,15 +95,15 @@ void GeraRemessaCnab240(benchmark::State& state)
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
     for (auto _ : state) {
-        remessa.close();
-        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+        abre(remessa);
         cob::gera_remessa_cobranca_cnab240(geracao);
-        if (QFile(geracao.nome_arquivo).size() != qint64(kTitulos * 3 + 4) * 242) state.SkipWithError("wrong file size");
+        if (QFile(geracao.nome_arquivo).size() != kRegistros * 242) state.SkipWithError("wrong file size");
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
-// The remittance query alone (opened and read), to tell the database's share from the writer's.
+// The remittance query alone (opened and read into the dataset): the database's and the
+// dataset's share.
 void AbreConsultaRemessa(benchmark::State& state)
 {
     platform::Database db(QStringLiteral("DBXConnection"));
@@ -101,18 +111,32 @@ void AbreConsultaRemessa(benchmark::State& state)
     db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
     platform::Query remessa(db);
     remessa.setSql(cob::SqlRemessaCNAB400());
-    for (auto _ : state) {
-        remessa.close();
-        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
-        if (remessa.recordCount() != kTitulos) state.SkipWithError("wrong row count");
-    }
+    for (auto _ : state) abre(remessa);
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// The writer alone, over the rows already read: the records built and the file written.
+void EscreveRemessaCnab240(benchmark::State& state)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    platform::Query remessa(db);
+    remessa.setSql(cob::SqlRemessaCNAB400());
+    abre(remessa);
+    cob::GeracaoRemessa geracao;
+    geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
+    geracao.indiceLayout = 0;
+    geracao.qryRemessaCNAB400 = &remessa;
+    for (auto _ : state) cob::gera_remessa_cobranca_cnab240(geracao);
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
 } // namespace
 
-BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(EscreveRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }

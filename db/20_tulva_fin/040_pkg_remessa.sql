@@ -114,9 +114,10 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT lpad(tulva.so_numero(p_codigo), 20, '0')
 $$;
 
--- The remittance date of the header: DDMMYY.
+-- The remittance date of the header: DDMMYY. STABLE as to_char is, so that the planner can
+-- inline it into the remittance query instead of calling it for every row.
 CREATE FUNCTION tulva_fin_pkg_remessa.formata_data_remessa(p_banco numeric, p_data timestamp)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
+RETURNS text LANGUAGE sql STABLE AS $$
   SELECT to_char(p_data, 'DDMMYY')
 $$;
 

@@ -4,9 +4,31 @@ namespace tulva::cob {
 
 namespace {
 
+// The remittance's instructions, each with the abatement facts of its title over all the
+// title's instructions in the remittance (the rules of tulva_fin.valor_abatimento_remessa and
+// tulva_fin.apenas_instrucao_abatimento, worked out in the same pass instead of looked up again
+// for every row): the sum of the abatement amounts, and whether the title has an instruction
+// that is not an abatement (an abatement then travels in that instruction's record and makes
+// no line of its own). An abatement kind changes field "A" with an amount complement ("N").
+// Window sums over the remittance's own rows: no join whose plan could rescan per row when
+// the statistics are stale (instructions are attached just before the file is written).
+const char* const kInstrucoes = R"(
+inst AS (
+  SELECT i.*, coalesce(ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N', false) AS e_abatimento,
+         sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
+                  THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END)
+           FILTER (WHERE ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N') OVER titulo AS abatimento,
+         bool_or(NOT coalesce(ic.campo_modificacao = 'A' AND ic.tipo_complemento = 'N', false)) OVER titulo AS outra_instrucao
+    FROM p
+    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    LEFT JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+  WINDOW titulo AS (PARTITION BY i.sequencial_titulo_receber)
+),)";
+
 // Rows shared by qryRemessaCNAB400 and its totals: the remittance's instructions with
 // everything a record needs, the effective due date and the interest and fine figures worked
 // out once. Amount formats: N digits with two implied decimals are round(x * 100) zero-filled.
+// Every lookup is a join or a fact of ab: the query makes no per-row calls into the database.
 const char* const kBaseCNAB400 = R"(
 WITH p AS (
   SELECT CAST(:SEQUENCIAL_REMESSA AS numeric) AS remessa, CAST(:CODIGO_BANCO AS numeric) AS banco
@@ -14,6 +36,16 @@ WITH p AS (
 cfg AS (
   SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s
 ),
+-- The account's tax numbers as digits, worked out once for the remittance instead of per row.
+conta AS MATERIALIZED (
+  SELECT tulva.so_numero(emp.cgc) AS emp_cgc_numeros, tulva.so_numero(ag.cnpj) AS ag_cnpj_numeros,
+         tulva.so_numero(cc.cpf_cnpj_avalista) AS avalista_numeros
+    FROM p
+    JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.remessa
+    JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
+    JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+    JOIN tulva_fis.empresa emp ON emp.codigo_empresa = cc.codigo_empresa
+),%INSTRUCOES%
 base AS (
   SELECT i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca AS codigo_instrucao,
          i.complemento, i.data AS data_instrucao, i.situacao_aprovacao AS aprovacao_instrucao,
@@ -37,10 +69,12 @@ base AS (
          emp.bairro AS emp_bairro, emp.cidade AS emp_cidade, emp.uf AS emp_uf, emp.cep AS emp_cep,
          bc.nome AS bc_nome, br.codigo_banco AS br_codigo, br.nome AS br_nome, br.densidade_gravacao,
          br.versao_leiaute_arquivo, br.versao_leiaute_lote,
-         ib.retorna_tit_carteira_cobranca, ib.tipo_cobranca1, ib.tipo_cobranca2,
+         ib.retorna_tit_carteira_cobranca, ib.tipo_cobranca1, ib.tipo_cobranca2, ib.codigo_instrucao_remessa AS ib_remessa,
+         bt.nome AS bt_nome, i.outra_instrucao,
          ns.nota_saida AS ns_numero, ns.serie AS ns_serie, ns.valor_total_nota, ns.data_emissao AS ns_emissao,
          ns.chave_acesso_nfe,
          cfg.calculo_mora, cfg.calculo_multa, p.banco AS banco_param,
+         conta.emp_cgc_numeros, conta.ag_cnpj_numeros, conta.avalista_numeros,
          CASE WHEN i.codigo_instrucao_cobranca = 6 AND i.complemento ~ '^\s*\d{2}/\d{2}/\d{4}\s*$'
               THEN to_date(trim(i.complemento), 'DD/MM/YYYY')::timestamp
               WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original
@@ -51,17 +85,14 @@ base AS (
               ELSE t.mora_diaria END AS v_mora,
          round(CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
          CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END AS p_multa,
-         CASE WHEN i.situacao_aprovacao = 'A'
-              THEN coalesce(tulva_fin.valor_abatimento_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                                                i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca), 0)
-              ELSE 0 END AS v_abatimento,
+         CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento,
          trim(coalesce(nullif(trim(ca.carteira_remessa), ''), ca.carteira_impressao)) AS cr
-    FROM p CROSS JOIN cfg
-    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    FROM p CROSS JOIN cfg CROSS JOIN conta
+    JOIN inst i ON true
     JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
     JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
-    JOIN tulva_fin.remessa r ON r.sequencial_remessa = i.sequencial_remessa
+    JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.remessa
     JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
     JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
     JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
@@ -72,6 +103,7 @@ base AS (
     JOIN tulva_fin.instrucao_banco ib ON ib.codigo_banco = p.banco
                                      AND ib.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     LEFT JOIN tulva_fin.banco br ON br.codigo_banco = p.banco
+    LEFT JOIN tulva_fin.banco bt ON bt.codigo_banco = t.codigo_banco
     LEFT JOIN tulva_fin.cep cp ON cp.cep = c.cep
     LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade
     LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = t.banco_correspondente
@@ -84,8 +116,7 @@ base AS (
    WHERE ic.gera_remessa = 1
      AND i.situacao_aprovacao = 'A'
      AND coalesce(ib.nao_enviar, 0) <> 1
-     AND tulva_fin.possue_instrucao_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                            i.codigo_instrucao_cobranca) = 0
+     AND NOT (i.e_abatimento AND i.outra_instrucao)
 ),
 linhas AS (
   SELECT b.*, row_number() OVER (ORDER BY b.numero_titulo, b.sequencial_instrucao_receber) AS linha,
@@ -99,6 +130,7 @@ linhas AS (
 QString SqlRemessaCNAB400()
 {
     QString sql = QString::fromUtf8(kBaseCNAB400);
+    sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
     sql += QStringLiteral(R"(
 SELECT /*PRG# 7572*/
   coalesce(trim(l.ns_numero::text),
@@ -110,10 +142,10 @@ SELECT /*PRG# 7572*/
   tulva_fin_pkg_remessa.formata_codigo_cedente(l.banco_titulo, coalesce(l.codigo_cedente, '') || coalesce(l.digito_cedente, '')) AS codigo_cedente_formatado,
   CASE l.emp_tipo WHEN 'F' THEN '01' ELSE '02' END AS tipo_inscricao_empresa,
   '02' AS tipo_inscricao_agencia,
-  tulva.so_numero(l.emp_cgc) AS inscricao_empresa,
-  CASE WHEN l.imprime_sacador_avalista = 1 THEN coalesce(nullif(tulva.so_numero(l.cpf_cnpj_avalista), ''), tulva.so_numero(l.emp_cgc))
-       ELSE tulva.so_numero(l.emp_cgc) END AS inscricao_empresa_sacador,
-  tulva.so_numero(l.ag_cnpj) AS inscricao_agencia,
+  l.emp_cgc_numeros AS inscricao_empresa,
+  CASE WHEN l.imprime_sacador_avalista = 1 THEN coalesce(nullif(l.avalista_numeros, ''), l.emp_cgc_numeros)
+       ELSE l.emp_cgc_numeros END AS inscricao_empresa_sacador,
+  l.ag_cnpj_numeros AS inscricao_agencia,
   l.emp_razao AS nome_empresa, l.nome_empresa_mae, l.bc_nome AS nome_banco,
   CASE WHEN l.imprime_sacador_avalista = 1 THEN '04' WHEN l.emp_tipo = 'F' THEN '01' ELSE '02' END AS tipo_inscricao_sacador,
   CASE WHEN l.imprime_sacador_avalista = 1 THEN CASE l.tipo_pessoa_avalista WHEN 'F' THEN '03' ELSE '04' END
@@ -128,7 +160,7 @@ SELECT /*PRG# 7572*/
   CASE WHEN l.imprime_sacador_avalista = 1 THEN l.sacador_avalista ELSE l.emp_razao END AS sacador_avalista_preenchido,
   CASE l.tipo_pessoa_avalista WHEN 'F' THEN '02' ELSE '01' END AS tipo_inscricao_sac_avalista,
   CASE l.tipo_pessoa_avalista WHEN 'F' THEN '01' ELSE '02' END AS tipo_inscricao_sac_avalista637,
-  coalesce(nullif(tulva.so_numero(l.cpf_cnpj_avalista), ''), tulva.so_numero(l.emp_cgc)) AS cpf_cnpj_avalista,
+  coalesce(nullif(l.avalista_numeros, ''), l.emp_cgc_numeros) AS cpf_cnpj_avalista,
   lpad(l.cc_seq::text, 10, '0') || lpad(l.sequencial_titulo_receber::text, 15, '0') AS seu_numero,
   l.codigo_carteira,
   CASE WHEN l.banco_param = 224 AND l.banco_titulo = 237 THEN '6' ELSE l.cr END AS carteira_impressao,
@@ -142,7 +174,7 @@ SELECT /*PRG# 7572*/
   l.imprime_boleto, l.dias_protesto,
   lpad(coalesce(l.dias_protesto, 0)::text, 3, '0') AS dias_protesto_formatado,
   CASE WHEN coalesce(l.dias_protesto, 0) > 0 THEN 1 ELSE 2 END AS protestar,
-  tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(l.banco_param, l.codigo_instrucao, 'REM') AS codigo_instrucao_cobranca,
+  coalesce(nullif(trim(l.ib_remessa), ''), lpad(l.codigo_instrucao::text, 2, '0')) AS codigo_instrucao_cobranca,
   trim(CASE WHEN l.imprime_boleto = 0 THEN coalesce(nullif(l.numero_titulo_banco, '.'), '0')
        WHEN l.imprime_boleto = 1 THEN
          CASE
@@ -207,7 +239,8 @@ SELECT /*PRG# 7572*/
   to_char(l.venc, 'DDMMYY') AS data_vencimento,
   CASE WHEN coalesce(l.mora_diaria, 0) = 0 THEN '000000' ELSE to_char(l.data_vencimento, 'DDMMYY') END AS data_mora,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.valor, 0) * 100), 'FM0000000000000') ELSE l.valor::text END AS valor,
-  to_char(round(tulva_fin_pkg_titulo_receber.valor_aberto(l.sequencial_titulo_receber) * 100), 'FM0000000000000') AS valor_aberto,
+  to_char(round(coalesce(CASE WHEN l.data_baixa IS NOT NULL THEN 0 ELSE l.valor - coalesce(l.abatimento, 0) END, 0) * 100),
+          'FM0000000000000') AS valor_aberto,
   CASE WHEN l.cobrebemx <> 0 THEN round(l.v_mora, 2) ELSE l.v_mora END AS valor_mora_diaria_s_formato,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.v_mora, 0) * 100), 'FM0000000000000')
        ELSE round(l.v_mora, 2)::text END AS valor_mora_diaria,
@@ -256,13 +289,13 @@ SELECT /*PRG# 7572*/
   to_char(l.data_emissao, 'DD/MM/YYYY') AS data_emissao_cbx,
   to_char(l.venc, 'DD/MM/YYYY') AS data_vencimento_cbx,
   to_char(localtimestamp, 'DD/MM/YYYY') AS data_processamento,
-  substr(l.banco_titulo::text || coalesce((SELECT b.nome FROM tulva_fin.banco b WHERE b.codigo_banco = l.banco_titulo), ''), 1, 18) AS desc_banco,
+  substr(l.banco_titulo::text || coalesce(l.bt_nome, ''), 1, 18) AS desc_banco,
   substr(coalesce(l.banco_correspondente::text, '') || coalesce(l.bc_nome, ''), 1, 18) AS desc_banco_correspondente,
-  tulva_fin.apenas_instrucao_abatimento(l.sequencial_remessa, l.sequencial_titulo_receber, l.codigo_instrucao) AS possue_apenas_inst_abatimento,
+  CAST(CASE WHEN l.outra_instrucao THEN 0 ELSE 1 END AS numeric) AS possue_apenas_inst_abatimento,
   lpad(l.sequencial_titulo_receber::text, 11, '0') AS chave,
   to_char(l.data_instrucao, 'YYYYMMDD') AS data_instrucao,
   l.cobranca_registrada,
-  substr(tulva_fin.parcela(l.sequencial_titulo_receber), 2, 2) AS parcela,
+  substr(lpad(coalesce(trunc(l.parcela), 1)::text, 3, '0'), 2, 2) AS parcela,
   l.tipo_cnpj_remessa,
   to_char(l.venc + interval '1 day', 'DDMMYY') AS data_multa,
   to_char(l.venc + interval '1 day', 'DDMMYYYY') AS data_multa_240,
@@ -295,9 +328,12 @@ SELECT /*PRG# 7572*/
   CASE WHEN l.banco_titulo = 341 THEN tulva_fin_pkg_remessa.numero_titulo_itau(l.codigo_agencia, l.numero_conta,
        l.carteira_impressao, l.numero_titulo_banco) END AS nosso_numero_credit_partners,
   coalesce(l.retorna_tit_carteira_cobranca, 0) AS retorna_tit_carteira_cobranca,
-  l.tipo_cobranca1, l.tipo_cobranca2
+  l.tipo_cobranca1, l.tipo_cobranca2,
+  l.tipo_cobranca AS tipo_cobranca_original
   FROM linhas l
- ORDER BY l.linha)");
+ -- The order LINHA numbers (the key makes it total), so the rows come out of the numbering's
+ -- sort with no second sort of the wide rows.
+ ORDER BY l.numero_titulo, l.sequencial_instrucao_receber)");
     return sql;
 }
 
@@ -308,7 +344,7 @@ namespace {
 // columns come from the billing address when its street and number are given.
 const char* const kBaseBanco = R"(
 WITH p AS (SELECT CAST(:SEQUENCIAL_REMESSA AS numeric) AS remessa),
-cfg AS (SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s),
+cfg AS (SELECT max(s.calculo_mora) AS calculo_mora, max(s.calculo_multa) AS calculo_multa FROM tulva.config_tulva s),%INSTRUCOES%
 base AS (
   SELECT i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca AS codigo_instrucao, i.complemento,
          i.situacao_aprovacao AS aprovacao_instrucao, i.sequencial_remessa,
@@ -328,12 +364,9 @@ base AS (
          round(t.valor * t.mora_diaria / 100, 2) AS v_mora,
          round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
          round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END, 2) AS p_multa,
-         CASE WHEN i.situacao_aprovacao = 'A'
-              THEN coalesce(tulva_fin.valor_abatimento_remessa(i.sequencial_remessa, t.sequencial_titulo_receber,
-                                                                i.sequencial_instrucao_receber, i.codigo_instrucao_cobranca), 0)
-              ELSE 0 END AS v_abatimento
+         CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento
     FROM p CROSS JOIN cfg
-    JOIN tulva_fin.instrucao_titulo i ON i.sequencial_remessa = p.remessa
+    JOIN inst i ON true
     JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
     JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
     JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
@@ -373,6 +406,7 @@ QString baseBanco(bool especieOpcional, const char* condicao)
     QString sql = QString::fromUtf8(kBaseBanco);
     sql.replace(QStringLiteral("%ESPECIE%"), especieOpcional ? QStringLiteral("LEFT") : QString());
     sql.replace(QStringLiteral("%CONDICAO%"), QString::fromUtf8(condicao));
+    sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
     return sql;
 }
 
@@ -380,8 +414,7 @@ QString baseBanco(bool especieOpcional, const char* condicao)
 
 QString SqlArquivoReal()
 {
-    return baseBanco(true, "tulva_fin.possue_instrucao_remessa(i.sequencial_remessa, t.sequencial_titulo_receber, "
-                           "i.codigo_instrucao_cobranca) = 0")
+    return baseBanco(true, "NOT (i.e_abatimento AND i.outra_instrucao)")
            + QString::fromUtf8(R"(
 SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
   'S' || l.sequencial_titulo_receber AS sequencial_titulo_receber,

@@ -29,6 +29,29 @@ LinhaRegistro LinhaRegistro::DoDataset(const platform::Dataset& dados, int numer
     return linha;
 }
 
+LeitorLinhas::LeitorLinhas(const platform::Dataset& dados)
+    : dados_(dados), titulo_(dados.findField(QStringLiteral("NUMERO_TITULO")))
+{
+}
+
+QString LeitorLinhas::coluna(const QString& nome) const
+{
+    auto achado = campos_.constFind(nome);
+    if (achado == campos_.cend()) achado = campos_.insert(nome, &dados_.field(nome));
+    const platform::Field& campo = **achado;
+    return campo.isNull() ? QString() : campo.asString();
+}
+
+LinhaRegistro LeitorLinhas::linha(int numero, int linhaDados) const
+{
+    LinhaRegistro linha;
+    linha.coluna = [this](const QString& nome) { return coluna(nome); };
+    linha.numero = numero;
+    linha.linhaDados = linhaDados;
+    if (linhaDados > 0 && titulo_ && !titulo_->isNull()) linha.titulo = titulo_->asString().trimmed();
+    return linha;
+}
+
 Trato operator|(Trato a, const Trato& b)
 {
     if (b.primeiros) a.primeiros = b.primeiros;
@@ -86,7 +109,12 @@ QString apara(const QString& texto)
 
 } // namespace
 
-QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao)
+namespace {
+
+// PreencheCampo with the field's description made only for a refusal: a record fills dozens of
+// fields, and the description (positions, record, row, title) is text work no filled field needs.
+template <typename Descricao>
+QString preenche(const QString& valor, Forma forma, int largura, const Descricao& descricao)
 {
     QString v = valor;
     if (forma == Forma::ZerosAparado || forma == Forma::BrancosCortado || forma == Forma::BrancosAparado) v = apara(v);
@@ -95,22 +123,29 @@ QString PreencheCampo(const QString& valor, Forma forma, int largura, const QStr
     // amount is larger: a number that did not fit, never a value to send.
     if (zeros && v.contains(u'#'))
         throw RemessaRecusada(QStringLiteral("O valor não cabe em %1 posições no campo %2 (a consulta o entregou como \"%3\").")
-                                  .arg(largura).arg(descricao, v));
+                                  .arg(largura).arg(descricao(), v));
     if (v.size() > largura) {
         if (forma == Forma::BrancosCortado) return v.left(largura);
         if (zeros)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" não cabe em %2 posições no campo %3.")
-                                      .arg(v).arg(largura).arg(descricao));
+                                      .arg(v).arg(largura).arg(descricao()));
         throw RemessaRecusada(QStringLiteral("O texto \"%1\" passa de %2 posições no campo %3.")
-                                  .arg(v).arg(largura).arg(descricao));
+                                  .arg(v).arg(largura).arg(descricao()));
     }
     if (v.size() < largura) {
         if (forma == Forma::Igual)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" não tem as %2 posições do campo %3.")
-                                      .arg(v).arg(largura).arg(descricao));
+                                      .arg(v).arg(largura).arg(descricao()));
         return zeros ? QString(largura - v.size(), u'0') + v : v + QString(largura - v.size(), u' ');
     }
     return v;
+}
+
+} // namespace
+
+QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao)
+{
+    return preenche(valor, forma, largura, [&descricao] { return descricao; });
 }
 
 LayoutRegistro::LayoutRegistro(QString nome, std::initializer_list<Campo> campos)
@@ -159,13 +194,16 @@ QString LayoutRegistro::monta(const LinhaRegistro& linha) const
     QString registro;
     registro.reserve(largura_);
     for (const Campo& c : campos_) {
-        const QString posicoes = QStringLiteral("%1-%2").arg(c.inicio, 3, 10, QChar(u'0')).arg(c.fim, 3, 10, QChar(u'0'));
-        QString descricao = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
-        descricao += QStringLiteral(" do registro %1").arg(nome_);
-        if (linha.linhaDados > 0) descricao += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
-        if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) descricao += QStringLiteral(" (título %1)").arg(linha.titulo);
+        const auto descricao = [&] {
+            const QString posicoes = QStringLiteral("%1-%2").arg(c.inicio, 3, 10, QChar(u'0')).arg(c.fim, 3, 10, QChar(u'0'));
+            QString texto = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
+            texto += QStringLiteral(" do registro %1").arg(nome_);
+            if (linha.linhaDados > 0) texto += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
+            if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) texto += QStringLiteral(" (título %1)").arg(linha.titulo);
+            return texto;
+        };
         const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
-        registro += PreencheCampo(AplicaTrato(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
+        registro += preenche(AplicaTrato(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
     }
     return registro;
 }

@@ -3,6 +3,7 @@
 #include "platform/DatabaseError.h"
 
 #include <QFile>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 namespace tulva::platform {
 class Dataset;
+class Field;
 }
 
 namespace tulva::cob {
@@ -34,6 +36,28 @@ struct LinhaRegistro {
     // The current row of a dataset: Null columns read as empty texts. The title is the row's
     // NUMERO_TITULO when the dataset has that column.
     static LinhaRegistro DoDataset(const platform::Dataset& dados, int numero, int linhaDados);
+};
+
+// The rows of a dataset as a writer reads them record after record: LinhaRegistro::DoDataset's
+// rows, with each column's field found once instead of at every read (finding a field by name
+// walks the dataset's fields, and a remittance of tens of thousands of titles reads dozens of
+// columns for every record). The dataset must keep its fields while the reader lives, and the
+// rows it gives are read when their records are built.
+class LeitorLinhas {
+public:
+    explicit LeitorLinhas(const platform::Dataset& dados);
+    LeitorLinhas(const LeitorLinhas&) = delete;
+    LeitorLinhas& operator=(const LeitorLinhas&) = delete;
+
+    // The current row of the dataset.
+    LinhaRegistro linha(int numero, int linhaDados) const;
+    // A column of the current row: Null reads as an empty text; a column the dataset lacks raises.
+    QString coluna(const QString& nome) const;
+
+private:
+    const platform::Dataset& dados_;
+    mutable QHash<QString, const platform::Field*> campos_;
+    const platform::Field* titulo_ = nullptr;
 };
 
 // How a value is treated before it is filled, in this fixed order whatever the order written:
@@ -87,7 +111,7 @@ struct Campo {
     int fim;
     Forma forma;
     Valor valor;
-    QString nome = {}; // for the messages; the positions when empty
+    QString nome = {}; // for the messages; the positions when empty (optional in the tables)
 };
 
 // One record of a layout: fields in writing order, positions 1-based and inclusive. The

@@ -3,6 +3,8 @@
 #include "collection_files/ContratoRemessa.h"
 #include "platform/Dataset.h"
 
+#include <stdexcept>
+
 namespace tulva::cob {
 
 namespace {
@@ -66,12 +68,15 @@ Campo convenio(int inicio, int banco)
     return {inicio, inicio + 19, F::Brancos, Col(QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")), QStringLiteral("IDENTIFICACAO_EMPRESA_COBRANCA")};
 }
 
+// The batch number of positions 4-7 of every record of a batch.
+Valor Lote(int lote) { return Fixo(QStringLiteral("%1").arg(lote, 4, 10, QChar(u'0'))); }
+
 // Positions 1-17 of a segment: bank, batch, record type 3, the number in the batch, the segment.
-void inicioSegmento(std::vector<Campo>& c, const QString& segmento)
+void inicioSegmento(std::vector<Campo>& c, int lote, const QString& segmento)
 {
     acrescenta(c, {
         {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
-        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {4, 7, F::Igual, Lote(lote)},
         {8, 8, F::Igual, Fixo(QStringLiteral("3"))},
         {9, 13, F::Zeros, Sequencia()},
         {14, 14, F::Igual, Fixo(segmento)},
@@ -109,11 +114,11 @@ LayoutRegistro headerArquivo(int banco, int indice)
     return LayoutRegistro(QStringLiteral("header de arquivo"), std::move(c));
 }
 
-LayoutRegistro headerLote(int banco, int indice)
+LayoutRegistro headerLote(int banco, int indice, int lote)
 {
     std::vector<Campo> c{
         {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
-        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {4, 7, F::Igual, Lote(lote)},
         {8, 8, F::Igual, Fixo(QStringLiteral("1"))},
         {9, 9, F::Igual, Fixo(QStringLiteral("R"))},
         {10, 11, F::Igual, Fixo(QStringLiteral("01"))},
@@ -136,10 +141,10 @@ LayoutRegistro headerLote(int banco, int indice)
     return LayoutRegistro(QStringLiteral("header de lote"), std::move(c));
 }
 
-LayoutRegistro segmentoP(int banco, int indice)
+LayoutRegistro segmentoP(int banco, int indice, int lote)
 {
     std::vector<Campo> c;
-    inicioSegmento(c, QStringLiteral("P"));
+    inicioSegmento(c, lote, QStringLiteral("P"));
     identificacao(c, 18, banco, indice, B);
     if (banco == 756) {
         acrescenta(c, {
@@ -229,10 +234,10 @@ LayoutRegistro segmentoP(int banco, int indice)
     return LayoutRegistro(QStringLiteral("segmento P"), std::move(c));
 }
 
-LayoutRegistro segmentoQ(int banco)
+LayoutRegistro segmentoQ(int banco, int lote)
 {
     std::vector<Campo> c;
-    inicioSegmento(c, QStringLiteral("Q"));
+    inicioSegmento(c, lote, QStringLiteral("Q"));
     const auto avalista = [](const LinhaRegistro& l) { return numero(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; };
     acrescenta(c, {
         {18, 18, F::Zeros, SegundoCaracter(QStringLiteral("TIPO_INSCRICAO_CLIENTE"))},
@@ -270,10 +275,10 @@ LayoutRegistro segmentoQ(int banco)
     return LayoutRegistro(QStringLiteral("segmento Q"), std::move(c));
 }
 
-LayoutRegistro segmentoR()
+LayoutRegistro segmentoR(int lote)
 {
     std::vector<Campo> c;
-    inicioSegmento(c, QStringLiteral("R"));
+    inicioSegmento(c, lote, QStringLiteral("R"));
     acrescenta(c, {
         {18, 41, F::Igual, Fixo(QStringLiteral("0") + QString(8, u'0') + QString(15, u'0'))},  // second discount
         {42, 65, F::Igual, Fixo(QStringLiteral("0") + QString(8, u'0') + QString(15, u'0'))},  // third discount
@@ -292,11 +297,11 @@ LayoutRegistro segmentoR()
     return LayoutRegistro(QStringLiteral("segmento R"), std::move(c));
 }
 
-LayoutRegistro trailerLote(int banco)
+LayoutRegistro trailerLote(int banco, int lote)
 {
     std::vector<Campo> c{
         {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
-        {4, 7, F::Igual, Fixo(QStringLiteral("0001"))},
+        {4, 7, F::Igual, Lote(lote)},
         {8, 8, F::Igual, Fixo(QStringLiteral("5"))},
         {9, 17, F::Brancos, Vazio()},
         {18, 23, F::Zeros, Sequencia(), QStringLiteral("quantidade de registros do lote")},
@@ -319,26 +324,84 @@ LayoutRegistro trailerLote(int banco)
     return LayoutRegistro(QStringLiteral("trailer de lote"), std::move(c));
 }
 
-LayoutRegistro trailerArquivo()
+LayoutRegistro trailerArquivo(int lotes)
 {
     return LayoutRegistro(QStringLiteral("trailer de arquivo"), {
         {1, 3, F::Zeros, Col(QStringLiteral("CODIGO_BANCO_REMESSA"), Primeiros(3))},
         {4, 7, F::Igual, Fixo(QStringLiteral("9999"))},
         {8, 8, F::Igual, Fixo(QStringLiteral("9"))},
         {9, 17, F::Brancos, Vazio()},
-        {18, 23, F::Igual, Fixo(QStringLiteral("000001"))},
+        {18, 23, F::Zeros, Fixo(QString::number(lotes)), QStringLiteral("quantidade de lotes do arquivo")},
         {24, 29, F::Zeros, Sequencia(), QStringLiteral("quantidade de registros do arquivo")},
         {30, 35, F::Igual, Fixo(QStringLiteral("000000"))},
         {36, 240, F::Brancos, Vazio()},
     });
 }
 
+// A batch's counts and sums per wallet kind, from its own rows and with the rules the query
+// follows for the whole remittance's (QTDE_ and VALOR_COBRANCA_*): three records for every
+// title of the wallet's own kind (TIPO_COBRANCA_ORIGINAL; TIPO_COBRANCA is renumbered for some
+// banks), and the sum of their amounts in cents (VALOR). A title without a kind counts in none.
+class TotaisLote {
+public:
+    void soma(const LinhaRegistro& l)
+    {
+        QString tipo = l.coluna(QStringLiteral("TIPO_COBRANCA_ORIGINAL")).trimmed();
+        if (tipo.isEmpty()) return;
+        bool ok = false;
+        const double codigo = tipo.replace(u',', u'.').toDouble(&ok);
+        for (Total& t : totais_)
+            if (ok && codigo == t.tipo) {
+                t.registros += 3;
+                t.centavos += centavos(l);
+            }
+    }
+
+    // The batch trailer's row: these totals, and the dataset's current row for the rest.
+    LinhaRegistro linha(const LeitorLinhas& leitor, int numero) const
+    {
+        LinhaRegistro l = leitor.linha(numero, 0);
+        l.coluna = [this, &leitor](const QString& nome) {
+            for (const Total& t : totais_) {
+                if (nome == QLatin1String("QTDE_COBRANCA_") + QLatin1String(t.nome))
+                    return QStringLiteral("%1").arg(t.registros, 6, 10, QChar(u'0'));
+                if (nome == QLatin1String("VALOR_COBRANCA_") + QLatin1String(t.nome))
+                    return QStringLiteral("%1").arg(t.centavos, 17, 10, QChar(u'0'));
+            }
+            return leitor.coluna(nome);
+        };
+        return l;
+    }
+
+private:
+    struct Total {
+        const char* nome;
+        int tipo;
+        qint64 registros = 0;
+        qint64 centavos = 0;
+    };
+
+    static qint64 centavos(const LinhaRegistro& l)
+    {
+        const QString valor = l.coluna(QStringLiteral("VALOR")).trimmed();
+        if (valor.isEmpty()) return 0;
+        bool ok = false;
+        const qint64 c = valor.toLongLong(&ok);
+        if (!ok)
+            throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo VALOR, linha %2 da remessa, não é um número de centavos.")
+                                      .arg(valor).arg(l.linhaDados));
+        return c;
+    }
+
+    Total totais_[4] = {{"SIMPLES", 0}, {"VINCULADA", 4}, {"CAUCIONADA", 1}, {"DESCONTADA", 2}};
+};
+
 } // namespace
 
-LayoutsCnab240 MontaLayoutsCnab240(int banco, int indiceLayout)
+LayoutsCnab240 MontaLayoutsCnab240(int banco, int indiceLayout, int lote, int lotes)
 {
-    return {headerArquivo(banco, indiceLayout), headerLote(banco, indiceLayout), segmentoP(banco, indiceLayout),
-            segmentoQ(banco), segmentoR(), trailerLote(banco), trailerArquivo()};
+    return {headerArquivo(banco, indiceLayout), headerLote(banco, indiceLayout, lote), segmentoP(banco, indiceLayout, lote),
+            segmentoQ(banco, lote), segmentoR(lote), trailerLote(banco, lote), trailerArquivo(lotes)};
 }
 
 void RecusaRemessaVazia(const platform::Dataset& dados)
@@ -347,26 +410,43 @@ void RecusaRemessaVazia(const platform::Dataset& dados)
         throw RemessaRecusada(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."));
 }
 
-void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsCnab240& l)
+void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoLote& layouts, int titulosPorLote,
+                  bool totaisPorLote)
 {
+    if (titulosPorLote < 1) throw std::invalid_argument("GravaCnab240: titulosPorLote < 1");
     q.first();
+    const LeitorLinhas leitor(q);
+    const int titulos = q.recordCount();
+    const int lotes = (titulos + titulosPorLote - 1) / titulosPorLote;
+    totaisPorLote = totaisPorLote && lotes > 1;
+
     ArquivoRemessaTexto arquivo(caminho, 240);
-    arquivo.grava(l.headerArquivo, LinhaRegistro::DoDataset(q, 1, 0));
-    arquivo.grava(l.headerLote, LinhaRegistro::DoDataset(q, 2, 0));
-    int sequencia = 0;
-    for (int linha = 1; !q.eof(); q.next(), ++linha) {
-        arquivo.grava(l.segmentoP, LinhaRegistro::DoDataset(q, ++sequencia, linha));
-        arquivo.grava(l.segmentoQ, LinhaRegistro::DoDataset(q, ++sequencia, linha));
-        arquivo.grava(l.segmentoR, LinhaRegistro::DoDataset(q, ++sequencia, linha));
+    arquivo.grava(layouts(1, lotes).headerArquivo, leitor.linha(1, 0));
+    for (int lote = 1, linha = 1; lote <= lotes; ++lote) {
+        // Each batch numbers its records from 1 (its header) and its segments from 1.
+        const LayoutsCnab240 l = layouts(lote, lotes);
+        arquivo.grava(l.headerLote, leitor.linha(0, 0));
+        TotaisLote totais;
+        int sequencia = 0;
+        for (int n = 0; n < titulosPorLote && !q.eof(); ++n, ++linha, q.next()) {
+            LinhaRegistro registro = leitor.linha(0, linha);
+            for (const LayoutRegistro* segmento : {&l.segmentoP, &l.segmentoQ, &l.segmentoR}) {
+                registro.numero = ++sequencia;
+                arquivo.grava(*segmento, registro);
+            }
+            if (totaisPorLote) totais.soma(registro);
+        }
+        // A single batch takes the totals the query delivers, read from the first row.
+        if (lotes == 1) q.first();
+        arquivo.grava(l.trailerLote, totaisPorLote ? totais.linha(leitor, sequencia + 2) : leitor.linha(sequencia + 2, 0));
     }
-    // The totals of the batch trailer are read from the first row.
-    q.first();
-    arquivo.grava(l.trailerLote, LinhaRegistro::DoDataset(q, sequencia + 2, 0));
-    arquivo.grava(l.trailerArquivo, LinhaRegistro::DoDataset(q, sequencia + 4, 0));
+    arquivo.grava(layouts(lotes, lotes).trailerArquivo, leitor.linha(0, 0));
     arquivo.conclui();
 }
 
-void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
+void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao) { GravaRemessaCnab240(geracao, kTitulosPorLote); }
+
+void GravaRemessaCnab240(const GeracaoRemessa& geracao, int titulosPorLote)
 {
     if (geracao.indiceLayout != 0 && geracao.indiceLayout != 1)
         RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
@@ -374,7 +454,12 @@ void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao)
     RecusaRemessaVazia(q);
     q.first();
     const int banco = q.field(QStringLiteral("CODIGO_BANCO_REMESSA")).asString().trimmed().toInt();
-    GravaCnab240(geracao.nome_arquivo, q, MontaLayoutsCnab240(banco, geracao.indiceLayout));
+    // Bank 1's batch trailer carries no totals; the others' need each batch's own when the
+    // remittance takes several batches.
+    GravaCnab240(
+        geracao.nome_arquivo, q,
+        [&](int lote, int lotes) { return MontaLayoutsCnab240(banco, geracao.indiceLayout, lote, lotes); },
+        titulosPorLote, banco != 1);
 }
 
 } // namespace tulva::cob

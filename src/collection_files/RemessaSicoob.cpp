@@ -213,7 +213,14 @@ void gera_remessa_cobranca_sicoob(const GeracaoRemessa& geracao)
     // Headers and trailers are built from the first row.
     const bool sacador = PeloSacador(LinhaRegistro::DoDataset(q, 1, 0));
     if (geracao.indiceLayout == 0) {
-        GravaCnab240(geracao.nome_arquivo, q, Layouts240(sacador ? kSacador : kEmpresa));
+        // The bank's file carries one batch, whose records are numbered in five digits.
+        if (q.recordCount() > kTitulosPorLote)
+            throw RemessaRecusada(QStringLiteral("A remessa tem %1 títulos; o arquivo deste banco leva um só lote, de até %2 títulos. "
+                                                 "Nenhum arquivo foi gerado.")
+                                      .arg(q.recordCount())
+                                      .arg(kTitulosPorLote));
+        const LayoutsCnab240 layouts = Layouts240(sacador ? kSacador : kEmpresa);
+        GravaCnab240(geracao.nome_arquivo, q, [&](int, int) { return layouts; }, kTitulosPorLote, false);
         return;
     }
     GravaCnab400(geracao.nome_arquivo, q, sacador ? kHeaderSacador : kHeaderEmpresa,

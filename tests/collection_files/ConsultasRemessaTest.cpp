@@ -113,10 +113,44 @@ TEST_F(ConsultasRemessa, ColumnsComeFormattedForTheRecords)
         {0, "PROTESTAR", "1"},
         {0, "MOEDA", "9"},
         {0, "PORCENTAGEM_MULTA_CHAR", "0200"}, // fine of 2 % (no method: the amount is the percentage of the value)
+        {0, "POSSUE_APENAS_INST_ABATIMENTO", "0"},
+        {0, "VALOR_ABERTO", "0000000010000"},
+        {0, "DESC_BANCO", "237BRADESCO"},
+        {0, "TIPO_COBRANCA_ORIGINAL", "0"}, // the wallet's own kind, as the batch totals count it
     };
     for (const Caso& c : casos)
         EXPECT_EQ(r.value(c.linha, QString::fromLatin1(c.coluna)).toString(), QString::fromLatin1(c.esperado))
             << c.coluna << " of row " << c.linha;
+}
+
+// Abatements alone make rows of their own, each with the sum of the title's abatements in the
+// remittance (unreadable complements count 0); beside another instruction they make none.
+TEST_F(ConsultasRemessa, AbatementsAloneMakeTheirOwnRowsWithTheTitlesSum)
+{
+    auto banco = test::SessaoRemessa();
+    test::CriaRemessa(*banco, 201, 8);
+    test::CriaTitulo(*banco, 210, 50);
+    test::CriaInstrucao(*banco, 2101, 210, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("1"));
+    test::CriaInstrucao(*banco, 2102, 210, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral(" 2,5 "));
+    test::CriaTitulo(*banco, 211, 60);
+    test::CriaInstrucao(*banco, 2111, 211, 1, 201);
+    test::CriaInstrucao(*banco, 2112, 211, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("abc"));
+    test::CriaInstrucao(*banco, 2113, 211, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("4"));
+    const auto r = banco->exec(cob::SqlRemessaCNAB400(),
+                               {{QStringLiteral("SEQUENCIAL_REMESSA"), 201}, {QStringLiteral("CODIGO_BANCO"), 237}});
+    ASSERT_EQ(r.rowCount(), 3);
+    const char* const esperado[][4] = {
+        // title, occurrence, abatement, abatements only
+        {"210", "04", "0000000000350", "1"},
+        {"210", "04", "0000000000350", "1"},
+        {"211", "01", "0000000000400", "0"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.value(i, "SEQUENCIAL_TITULO_RECEBER").toString(), QString::fromLatin1(esperado[i][0])) << i;
+        EXPECT_EQ(r.value(i, "CODIGO_INSTRUCAO_COBRANCA").toString(), QString::fromLatin1(esperado[i][1])) << i;
+        EXPECT_EQ(r.value(i, "VALOR_ABATIMENTO").toString(), QString::fromLatin1(esperado[i][2])) << i;
+        EXPECT_EQ(r.value(i, "POSSUE_APENAS_INST_ABATIMENTO").toString(), QString::fromLatin1(esperado[i][3])) << i;
+    }
 }
 
 TEST_F(ConsultasRemessa, BancoFallsBackToTheBanksWriterAndRefusesAnotherBanksAccount)

@@ -161,7 +161,9 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
         const QList<QByteArray> r = test::Registros(arquivo);
         ASSERT_EQ(r.size(), 10) << c.banco;
         for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << c.banco << ": " << x.constData();
-        if (banco != u"341") EXPECT_EQ(pos(r[8], 24, 46), "00000600000000000133449") << c.banco;
+        if (banco != u"341") {
+            EXPECT_EQ(pos(r[8], 24, 46), "00000600000000000133449") << c.banco;
+        }
     }
     // Sicoob's title number: ten digits, "01", the wallet kind, "4".
     const QList<QByteArray> sicoob = test::Registros(gera({Titulo(QStringLiteral("756")), SegundoTitulo(QStringLiteral("756"))}, 0));
@@ -206,6 +208,95 @@ TEST_F(Cnab240, EmptyRemittanceIsRefused)
     geracao.qryRemessaCNAB400 = &remessa;
     EXPECT_THROW(cob::gera_remessa_cobranca_cnab240(geracao), cob::RemessaRecusada);
     EXPECT_FALSE(QFile::exists(geracao.nome_arquivo));
+}
+
+} // namespace
+
+namespace {
+
+// Five titles in batches of two: batches 0001, 0002 and 0003 of two, two and one titles, each
+// with its own header and trailer and its records numbered from 1; each trailer counts and sums
+// its own titles by wallet kind; the file trailer counts three batches and every record.
+TEST_F(Cnab240, LargeRemittanceGoesInSeveralBatches)
+{
+    struct Titulo5 {
+        const char* tipo;  // the wallet's own kind
+        const char* valor; // cents
+    };
+    const Titulo5 titulos[] = {{"0", "100"}, {"1", "250"}, {"0", "1000"}, {"4", "7"}, {"2", "33"}};
+    std::vector<test::Linha> linhas;
+    for (int i = 0; i < 5; ++i) {
+        test::Linha l = Titulo(QStringLiteral("237"));
+        l[QStringLiteral("NUMERO_TITULO")] = QStringLiteral("T%1").arg(i + 1);
+        l[QStringLiteral("TIPO_COBRANCA_ORIGINAL")] = QString::fromLatin1(titulos[i].tipo);
+        l[QStringLiteral("VALOR")] = QString::fromLatin1(titulos[i].valor);
+        linhas.push_back(l);
+    }
+    // What the query delivers for the whole remittance must not reach a batch of several.
+    linhas[0][QStringLiteral("QTDE_COBRANCA_SIMPLES")] = QStringLiteral("999999");
+    test::PreencheRemessa(remessa, linhas);
+    geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503.REM"));
+    geracao.indiceLayout = 0;
+    geracao.qryRemessaCNAB400 = &remessa;
+    cob::GravaRemessaCnab240(geracao, 2);
+    const QList<QByteArray> r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
+
+    // header, (1 + 6 + 1), (1 + 6 + 1), (1 + 3 + 1), trailer
+    ASSERT_EQ(r.size(), 1 + 8 + 8 + 5 + 1);
+    for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << x.constData();
+    EXPECT_EQ(pos(r[0], 4, 8), "00000");
+    const struct {
+        int inicio;      // the batch header's index
+        int titulos;
+        const char* lote;
+        const char* trailer; // 18-115: records, then simples, vinculada, caucionada, descontada
+    } lotes[] = {
+        {1, 2, "0001", "000008" "000003" "00000000000000100" "000000" "00000000000000000"
+                       "000003" "00000000000000250" "000000" "00000000000000000"},
+        {9, 2, "0002", "000008" "000003" "00000000000001000" "000003" "00000000000000007"
+                       "000000" "00000000000000000" "000000" "00000000000000000"},
+        {17, 1, "0003", "000005" "000000" "00000000000000000" "000000" "00000000000000000"
+                        "000000" "00000000000000000" "000003" "00000000000000033"},
+    };
+    int titulo = 0;
+    for (const auto& lote : lotes) {
+        const QByteArray numero(lote.lote);
+        EXPECT_EQ(pos(r[lote.inicio], 4, 8), numero + "1");
+        for (int i = 0; i < 3 * lote.titulos; ++i) {
+            const QByteArray& segmento = r[lote.inicio + 1 + i];
+            EXPECT_EQ(pos(segmento, 4, 8), numero + "3") << lote.lote;
+            EXPECT_EQ(pos(segmento, 9, 14), QByteArray::number(i + 1).rightJustified(5, '0') + "PQR"[i % 3]) << lote.lote;
+            if (i % 3 == 0) {
+                EXPECT_EQ(pos(segmento, 63, 64), "T" + QByteArray::number(++titulo));
+            }
+        }
+        const QByteArray& trailer = r[lote.inicio + 1 + 3 * lote.titulos];
+        EXPECT_EQ(pos(trailer, 4, 8), numero + "5");
+        EXPECT_EQ(pos(trailer, 18, 115), QByteArray(lote.trailer)) << lote.lote;
+    }
+    EXPECT_EQ(pos(r[22], 1, 35), "237" "9999" "9" "         " "000003" "000023" "000000");
+}
+
+// Bank 1's trailers carry no totals: several batches read no wallet kind, and a single batch of
+// exactly the limit stays one batch.
+TEST_F(Cnab240, BatchLimitAndBankWithoutTotals)
+{
+    geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503.REM"));
+    geracao.indiceLayout = 0;
+    geracao.qryRemessaCNAB400 = &remessa;
+    test::PreencheRemessa(remessa, {Titulo(), SegundoTitulo(), Titulo()});
+    cob::GravaRemessaCnab240(geracao, 3);
+    QList<QByteArray> r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
+    ASSERT_EQ(r.size(), 13);
+    EXPECT_EQ(pos(r[12], 18, 29), "000001" "000013");
+
+    cob::GravaRemessaCnab240(geracao, 2);
+    r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
+    ASSERT_EQ(r.size(), 15);
+    EXPECT_EQ(pos(r[8], 1, 23), "001" "0001" "5" "         " "000008");
+    EXPECT_EQ(pos(r[9], 1, 8), "001" "0002" "1");
+    EXPECT_EQ(pos(r[13], 1, 23), "001" "0002" "5" "         " "000005");
+    EXPECT_EQ(pos(r[14], 18, 29), "000002" "000015");
 }
 
 } // namespace
