@@ -68,7 +68,8 @@ void setUp()
 void abre(platform::Query& remessa)
 {
     remessa.close();
-    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
+    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1);
+    cob::AbreConsultaRemessa(remessa);
     if (remessa.recordCount() != kTitulos) throw std::runtime_error("wrong row count");
 }
 

@@ -1,5 +1,7 @@
 #include "collection_files/ConsultasRemessa.h"
 
+#include "platform/Query.h"
+
 namespace tulva::cob {
 
 namespace {
@@ -558,6 +560,26 @@ ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout)
     if (codigoBanco == 341 && indiceLayout == 0) return ConsultaRemessa::ArquivoItau;
     if (codigoBanco == 356) return ConsultaRemessa::ArquivoReal;
     return ConsultaRemessa::CNAB400;
+}
+
+void AbreConsultaRemessa(platform::Query& consulta)
+{
+    platform::Connection& conexao = consulta.database()->connection();
+    const QString antes = conexao.scalar(QStringLiteral("SELECT current_setting('jit')")).toString();
+    conexao.scalar(QStringLiteral("SELECT set_config('jit', 'off', false)"));
+    struct Restaura {
+        platform::Connection& conexao;
+        QString valor;
+        ~Restaura()
+        {
+            try {
+                conexao.scalar(QStringLiteral("SELECT set_config('jit', :valor, false)"), {{QStringLiteral("valor"), valor}});
+            } catch (...) {
+                // A lost connection takes its setting with it.
+            }
+        }
+    } restaura{conexao, antes};
+    consulta.open();
 }
 
 } // namespace tulva::cob

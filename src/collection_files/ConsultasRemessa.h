@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace tulva::platform {
+class Query;
+}
+
 namespace tulva::cob {
 
 // The queries of the remittance detail form from which the writers read their rows, already
@@ -26,5 +30,10 @@ QString SqlParametrosRemessa();
 // bank 341 under index 0, Q_ArquivoReal for bank 356, qryRemessaCNAB400 otherwise.
 enum class ConsultaRemessa { CNAB400, ArquivoReal, ArquivoItau };
 ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout);
+
+// Opens a remittance query (its parameters bound) with the server's JIT compilation off for the
+// statement: the query runs once per file over every row, and compiling its many expressions
+// costs the server more than it saves. The session's setting is put back afterwards.
+void AbreConsultaRemessa(platform::Query& consulta);
 
 } // namespace tulva::cob

@@ -665,7 +665,7 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     consulta->close();
     consulta->bind(QStringLiteral("SEQUENCIAL_REMESSA"), chave);
     if (consulta == qryRemessaCNAB400) consulta->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco);
-    consulta->open();
+    AbreConsultaRemessa(*consulta);
     // A remittance without rows would give a file of headers only, recorded as sent.
     if (consulta->isEmpty()) {
         ExibeMensagem(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."), TtipoMensagem::erro);

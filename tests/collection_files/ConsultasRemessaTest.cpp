@@ -1,6 +1,10 @@
 // The rows and formatted columns the writers read, over a small remittance.
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
+#include "support/TestDatabase.h"
+#include "platform/Query.h"
+#include "platform/Database.h"
+#include "frame/Sessao.h"
 #include "collection_files/RelatorioRemessa.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +70,27 @@ TEST_F(ConsultasRemessa, OneRowPerTitleInstructionEvenWithSeveralNotes)
     EXPECT_EQ(r.value(0, "CHAVE_ACESSO_NFE").toString(), "50260312345678000190550010000002011000002011");
     // Without a note, the title number without its instalment.
     EXPECT_EQ(r.value(1, "NOTA_FISCAL").toString(), "T201");
+}
+
+// The generation opens its query with the server's JIT off and gives the session its setting
+// back, also when the query fails.
+TEST_F(ConsultasRemessa, OpensWithoutJitAndPutsTheSessionsSettingBack)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    db.connection().execute(QStringLiteral("SET jit = on"));
+    platform::Query q(db);
+    q.setSql(cob::SqlRemessaCNAB400());
+    q.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 200).bind(QStringLiteral("CODIGO_BANCO"), 237);
+    cob::AbreConsultaRemessa(q);
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), "on");
+
+    platform::Query falha(db);
+    falha.setSql(QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM tulva_fin.banco) AS x"));
+    EXPECT_ANY_THROW(cob::AbreConsultaRemessa(falha));
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), "on");
 }
 
 TEST_F(ConsultasRemessa, ColumnsComeFormattedForTheRecords)
