@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -155,8 +156,26 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
     selecao->addWidget(btnExportaExcel);
     selecao->addStretch(1);
-    corpo->addLayout(selecao);
-    corpo->addWidget(DtvRetorno, 1);
+    // The items of a file return; an account of the boleto web API has its return in a panel of
+    // its own instead.
+    pnlTitulos = new QWidget(Corpo);
+    pnlTitulos->setObjectName(QStringLiteral("pnlTitulos"));
+    auto* titulos = new QVBoxLayout(pnlTitulos);
+    titulos->setContentsMargins(0, 0, 0, 0);
+    pnlMenuBotoes = new QWidget(pnlTitulos);
+    pnlMenuBotoes->setObjectName(QStringLiteral("pnlMenuBotoes"));
+    pnlMenuBotoes->setLayout(selecao);
+    selecao->setContentsMargins(0, 0, 0, 0);
+    titulos->addWidget(pnlMenuBotoes);
+    titulos->addWidget(DtvRetorno, 1);
+    PNL_RetornoPlugBoleto = new QLabel(QStringLiteral("O retorno pela API de boletos não está disponível nesta versão da biblioteca."),
+                                       Corpo);
+    PNL_RetornoPlugBoleto->setObjectName(QStringLiteral("PNL_RetornoPlugBoleto"));
+    PNL_RetornoPlugBoleto->setAlignment(Qt::AlignCenter);
+    paineis = new QStackedWidget(Corpo);
+    paineis->addWidget(pnlTitulos);
+    paineis->addWidget(PNL_RetornoPlugBoleto);
+    corpo->addWidget(paineis, 1);
 
     // The legend of the colours the grid paints.
     auto* legenda = new QHBoxLayout;
@@ -259,6 +278,26 @@ void TF_ArquivoRetornoDetalhe::mostraConta()
     DBEContaCorrente->setText(ret.numeroConta);
     Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
                                    {{"c", ret.sequencialContaCorrente}}).toString());
+    if (!ret.numeroConta.trimmed().isEmpty()) AjustaPainelTipoRemessa(ret.sequencialContaCorrente);
+}
+
+QString TF_ArquivoRetornoDetalhe::AjustaPainelTipoRemessa(double conta)
+{
+    const QString tipo = banco().scalar(QStringLiteral("SELECT tipo_remessa FROM tulva_fin.conta_corrente "
+                                                       "WHERE sequencial_conta_corrente = :c"),
+                                        {{QStringLiteral("c"), conta}})
+                             .toString();
+    const bool arquivo = tipo != u"PM" && tipo != u"PA";
+    paineis->setCurrentWidget(arquivo ? static_cast<QWidget*>(pnlTitulos) : PNL_RetornoPlugBoleto);
+    MostraBotoesSelecao(arquivo);
+    return tipo;
+}
+
+void TF_ArquivoRetornoDetalhe::MostraBotoesSelecao(bool mostra)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaExcel,
+                                                      pnlMenuBotoes})
+        w->setVisible(mostra);
 }
 
 void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QLabel;
+class QStackedWidget;
 class QLineEdit;
 class QProgressBar;
 
@@ -40,6 +41,10 @@ public:
     QPushButton* b_DesmarcarTodos = nullptr;
     QPushButton* b_InverterSelecao = nullptr;
     QPushButton* btnExportaExcel = nullptr;
+    QWidget* pnlMenuBotoes = nullptr;        // the selection buttons and the export
+    QWidget* pnlTitulos = nullptr;           // the items of a file return
+    QLabel* PNL_RetornoPlugBoleto = nullptr; // in place of the items for an account of the boleto web API
+    QStackedWidget* paineis = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
     QLineEdit* DBEContaCorrente = nullptr; // the return's account number, open while it has no items
     QPushButton* tlPesquisa1 = nullptr;
@@ -62,6 +67,10 @@ public:
     // The account typed: found by number among the accounts of the return's company and bank.
     void DBEContaCorrenteExit();
     void tlPesquisa1Click();
+    // The account's remittance type; an account of the boleto web API ("PM", "PA") shows its own
+    // panel in place of the items, without the selection buttons.
+    QString AjustaPainelTipoRemessa(double conta);
+    void MostraBotoesSelecao(bool mostra);
     void btnDetalhesClick();
     // The items as the grid shows them, to a spreadsheet file; nothing to do for a return without items.
     void btnExportaExcelClick();

@@ -683,6 +683,7 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QPalette>
 #include <QPushButton>
 
@@ -1102,6 +1103,20 @@ TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)
     digita(QStringLiteral("12345"));
     EXPECT_EQ(contaDoRetorno(), 10);
     EXPECT_EQ(detalhe.Label6->text(), "Conta Um");
+    // A file account shows the items with their selection buttons; an account of the boleto web
+    // API its own panel, without them.
+    EXPECT_EQ(detalhe.paineis->currentWidget(), detalhe.pnlTitulos);
+    EXPECT_TRUE(detalhe.b_SelecionarTodos->isVisible());
+    for (const char* tipo : {"PM", "PA", "TM"}) {
+        SCOPED_TRACE(tipo);
+        banco.execute("UPDATE tulva_fin.conta_corrente SET tipo_remessa = :t WHERE sequencial_conta_corrente = 10",
+                      {{"t", QString::fromLatin1(tipo)}});
+        const bool arquivo = QByteArray(tipo) == "TM";
+        EXPECT_EQ(detalhe.AjustaPainelTipoRemessa(10), QString::fromLatin1(tipo));
+        EXPECT_EQ(detalhe.paineis->currentWidget() == detalhe.pnlTitulos, arquivo);
+        EXPECT_EQ(detalhe.b_SelecionarTodos->isVisible(), arquivo);
+        EXPECT_EQ(detalhe.btnExportaExcel->isVisible(), arquivo);
+    }
 
     // The lookup lists the active accounts of the return's company and bank only.
     QStringList oferecidas;
