@@ -48,6 +48,22 @@ conta AS MATERIALIZED (
     JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
     JOIN tulva_fis.empresa emp ON emp.codigo_empresa = cc.codigo_empresa
 ),%INSTRUCOES%
+-- The remittance's date and the run's as the records write them, formatted once.
+datas AS (
+  SELECT to_char(r.data, 'DD/MM/YYYY') AS data_remessa_cbx, to_char(r.data, 'DDMMYYYYHH24MISS') AS data_hora_remessa_240,
+         to_char(r.data, 'DDMMYYYY') AS data_remessa_240, to_char(localtimestamp, 'DD/MM/YYYY') AS data_processamento
+    FROM p JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.remessa
+),
+-- The first note (by its number) of each title of the remittance, for all the titles at once.
+notas AS (
+  SELECT DISTINCT ON (rt.sequencial_titulo_receber) rt.sequencial_titulo_receber,
+         n.nota_saida, n.serie, n.valor_total_nota, n.data_emissao, n.chave_acesso_nfe
+    FROM tulva_fin.relacionamento_titulo_receber rt
+    JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = rt.sequencial_nota_saida
+   WHERE rt.sequencial_titulo_receber IN (SELECT it.sequencial_titulo_receber FROM p
+                                            JOIN tulva_fin.instrucao_titulo it ON it.sequencial_remessa = p.remessa)
+   ORDER BY rt.sequencial_titulo_receber, n.sequencial_nota_saida
+),
 base AS (
   SELECT i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca AS codigo_instrucao,
          i.complemento, i.data AS data_instrucao, i.situacao_aprovacao AS aprovacao_instrucao,
@@ -56,6 +72,7 @@ base AS (
          c.endereco, c.numero AS cli_numero, c.bairro, c.cidade AS cli_cidade, c.uf, c.cep AS cli_cep, c.fone,
          c.endereco_cobranca, c.numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca,
          c.cep_cobranca, c.fone_cobranca,
+         trim(coalesce(c.endereco_cobranca, '') || coalesce(c.numero_cobranca, '')) <> '' AS cobranca,
          ci.descricao AS ci_descricao, ci.uf AS ci_uf,
          r.data AS data_remessa, r.numero_remessa,
          cc.sequencial_conta_corrente AS cc_seq, cc.numero_conta, cc.digito_conta, cc.codigo_cedente, cc.digito_cedente,
@@ -109,20 +126,28 @@ base AS (
     LEFT JOIN tulva_fin.cep cp ON cp.cep = c.cep
     LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade
     LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = t.banco_correspondente
-    LEFT JOIN LATERAL (
-      SELECT n.* FROM tulva_fin.relacionamento_titulo_receber rt
-        JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = rt.sequencial_nota_saida
-       WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-       ORDER BY n.sequencial_nota_saida
-       LIMIT 1) ns ON true
+    LEFT JOIN notas ns ON ns.sequencial_titulo_receber = t.sequencial_titulo_receber
    WHERE ic.gera_remessa = 1
      AND i.situacao_aprovacao = 'A'
      AND coalesce(ib.nao_enviar, 0) <> 1
      AND NOT (i.e_abatimento AND i.outra_instrucao)
 ),
 linhas AS (
-  SELECT b.*, row_number() OVER (ORDER BY b.numero_titulo, b.sequencial_instrucao_receber) AS linha,
-         count(*) OVER () AS total
+  SELECT b.*, row_number() OVER (ORDER BY b.numero_titulo, b.sequencial_instrucao_receber) AS linha
+    FROM base b
+),
+-- The remittance's totals, one row read beside every line (no window holds all the lines).
+tot AS (
+  SELECT to_char(count(*) + 2, 'FM000000') AS total_linhas,
+         count(DISTINCT b.sequencial_titulo_receber) AS qtd_titulos, sum(b.valor) AS valor_total_titulos,
+         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 0), 'FM000000') AS qtde_cobranca_simples,
+         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 4), 'FM000000') AS qtde_cobranca_vinculada,
+         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 1), 'FM000000') AS qtde_cobranca_caucionada,
+         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 2), 'FM000000') AS qtde_cobranca_descontada,
+         to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 0), 0) * 100), 'FM00000000000000000') AS valor_cobranca_simples,
+         to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 4), 0) * 100), 'FM00000000000000000') AS valor_cobranca_vinculada,
+         to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 1), 0) * 100), 'FM00000000000000000') AS valor_cobranca_caucionada,
+         to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 2), 0) * 100), 'FM00000000000000000') AS valor_cobranca_descontada
     FROM base b
 )
 )";
@@ -262,35 +287,33 @@ SELECT /*PRG# 7572*/
   l.cli_codigo AS codigo_cliente, l.cli_razao AS razao_social_cliente,
   CASE l.cli_tipo WHEN 'F' THEN '01' WHEN 'J' THEN '02' ELSE '03' END AS tipo_inscricao_cliente,
   CASE l.cli_tipo WHEN 'J' THEN '01' WHEN 'F' THEN '02' END AS tipo_inscricao_cliente_na,
-  CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  CASE WHEN l.cobranca
        THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
        ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco_cliente,
-  CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  CASE WHEN l.cobranca
        THEN l.bairro_cobranca ELSE l.bairro END AS bairro_cliente,
-  CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  CASE WHEN l.cobranca
        THEN coalesce(l.cidade_cobranca, ' ') ELSE coalesce(l.ci_descricao, l.cli_cidade) END AS cidade_cliente,
-  CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  CASE WHEN l.cobranca
        THEN coalesce(l.uf_cobranca, l.uf) ELSE coalesce(l.uf, l.ci_uf) END AS uf_cliente,
-  replace(CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  replace(CASE WHEN l.cobranca
                THEN l.cep_cobranca ELSE l.cli_cep END, '-', '') AS cep_cliente,
   replace(replace(translate(l.cli_cpf_cnpj, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cpf_cnpj_cliente,
-  trim(translate(CASE WHEN trim(coalesce(l.endereco_cobranca, '') || coalesce(l.numero_cobranca, '')) <> ''
+  trim(translate(CASE WHEN l.cobranca
                       THEN coalesce(l.fone_cobranca, l.fone) ELSE l.fone END, '-)(', '')) AS fone_cliente,
   coalesce(translate(l.observacao, E'\r\n', '  '), ' ') AS observacao,
   CASE WHEN l.banco_param IN (246, 104) THEN 1
        WHEN l.banco_param IN (422, 655, 453, 707, 749, 637, 643, 4, 623) THEN 0 ELSE 9 END AS moeda,
   to_char(l.linha + 1, 'FM000000') AS sequencial_linha,
-  to_char(l.total + 2, 'FM000000') AS total_linhas,
-  (SELECT count(DISTINCT x.sequencial_titulo_receber) FROM base x) AS qtd_titulos, -- no DISTINCT in windows
-  sum(l.valor) OVER () AS valor_total_titulos,
+  tot.total_linhas, tot.qtd_titulos, tot.valor_total_titulos,
   l.uso_banco_cobranca, l.cobrebemx AS utiliza_cobrebemx,
   l.codigo_agencia AS codigo_agencia_pbx, l.digito_agencia AS digito_agenciaa_pbx,
   trim(l.numero_conta) AS conta_correntea_pbx, l.digito_conta AS digito_conta_correntea_pbx,
   CASE WHEN l.cobrebemx = 1 THEN l.prefixo_boleto END AS prefixo_boleto,
-  to_char(l.data_remessa, 'DD/MM/YYYY') AS data_remessa_cbx,
+  datas.data_remessa_cbx,
   to_char(l.data_emissao, 'DD/MM/YYYY') AS data_emissao_cbx,
   to_char(l.venc, 'DD/MM/YYYY') AS data_vencimento_cbx,
-  to_char(localtimestamp, 'DD/MM/YYYY') AS data_processamento,
+  datas.data_processamento,
   substr(l.banco_titulo::text || coalesce(l.bt_nome, ''), 1, 18) AS desc_banco,
   substr(coalesce(l.banco_correspondente::text, '') || coalesce(l.bc_nome, ''), 1, 18) AS desc_banco_correspondente,
   CAST(CASE WHEN l.outra_instrucao THEN 0 ELSE 1 END AS numeric) AS possue_apenas_inst_abatimento,
@@ -302,19 +325,19 @@ SELECT /*PRG# 7572*/
   to_char(l.venc + interval '1 day', 'DDMMYY') AS data_multa,
   to_char(l.venc + interval '1 day', 'DDMMYYYY') AS data_multa_240,
   l.dias_devolucao,
-  to_char(l.data_remessa, 'DDMMYYYYHH24MISS') AS data_hora_remessa_240,
-  to_char(l.data_remessa, 'DDMMYYYY') AS data_remessa_240,
+  datas.data_hora_remessa_240,
+  datas.data_remessa_240,
   to_char(l.venc, 'DDMMYYYY') AS data_vencimento_240,
   to_char(l.data_emissao, 'DDMMYYYY') AS data_emissao_240,
   coalesce(to_char(l.data_desconto, 'DDMMYYYY'), '00000000') AS data_desconto_240,
-  to_char(3 * count(*) FILTER (WHERE l.tipo_cobranca = 0) OVER (), 'FM000000') AS qtde_cobranca_simples,
-  to_char(3 * count(*) FILTER (WHERE l.tipo_cobranca = 4) OVER (), 'FM000000') AS qtde_cobranca_vinculada,
-  to_char(3 * count(*) FILTER (WHERE l.tipo_cobranca = 1) OVER (), 'FM000000') AS qtde_cobranca_caucionada,
-  to_char(3 * count(*) FILTER (WHERE l.tipo_cobranca = 2) OVER (), 'FM000000') AS qtde_cobranca_descontada,
-  to_char(round(coalesce(sum(l.valor) FILTER (WHERE l.tipo_cobranca = 0) OVER (), 0) * 100), 'FM00000000000000000') AS valor_cobranca_simples,
-  to_char(round(coalesce(sum(l.valor) FILTER (WHERE l.tipo_cobranca = 4) OVER (), 0) * 100), 'FM00000000000000000') AS valor_cobranca_vinculada,
-  to_char(round(coalesce(sum(l.valor) FILTER (WHERE l.tipo_cobranca = 1) OVER (), 0) * 100), 'FM00000000000000000') AS valor_cobranca_caucionada,
-  to_char(round(coalesce(sum(l.valor) FILTER (WHERE l.tipo_cobranca = 2) OVER (), 0) * 100), 'FM00000000000000000') AS valor_cobranca_descontada,
+  tot.qtde_cobranca_simples,
+  tot.qtde_cobranca_vinculada,
+  tot.qtde_cobranca_caucionada,
+  tot.qtde_cobranca_descontada,
+  tot.valor_cobranca_simples,
+  tot.valor_cobranca_vinculada,
+  tot.valor_cobranca_caucionada,
+  tot.valor_cobranca_descontada,
   CASE l.tipo_pessoa_avalista WHEN 'F' THEN '01' ELSE '02' END AS tipo_inscricao_sac_aval_240,
   l.chave_acesso_nfe,
   l.br_codigo AS codigo_banco_remessa, l.br_nome AS nome_banco_remessa, l.densidade_gravacao,
@@ -332,7 +355,7 @@ SELECT /*PRG# 7572*/
   coalesce(l.retorna_tit_carteira_cobranca, 0) AS retorna_tit_carteira_cobranca,
   l.tipo_cobranca1, l.tipo_cobranca2,
   l.tipo_cobranca AS tipo_cobranca_original
-  FROM linhas l
+  FROM linhas l CROSS JOIN tot CROSS JOIN datas
  -- The order LINHA numbers (the key makes it total), so the rows come out of the numbering's
  -- sort with no second sort of the wide rows.
  ORDER BY l.numero_titulo, l.sequencial_instrucao_receber)");

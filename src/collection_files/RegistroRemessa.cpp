@@ -10,7 +10,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <iterator>
 
 namespace tulva::cob {
 
@@ -34,18 +36,28 @@ LeitorLinhas::LeitorLinhas(const platform::Dataset& dados)
 {
 }
 
-QString LeitorLinhas::coluna(const QString& nome) const
+const platform::Field& LeitorLinhas::campo(const QString& nome) const
 {
     auto achado = campos_.constFind(nome);
     if (achado == campos_.cend()) achado = campos_.insert(nome, &dados_.field(nome));
-    const platform::Field& campo = **achado;
-    return campo.isNull() ? QString() : campo.asString();
+    return **achado;
+}
+
+// A Null value reads as the empty text asString gives it.
+QString LeitorLinhas::coluna(const QString& nome) const { return campo(nome).asString(); }
+
+const platform::Field** LeitorLinhas::camposDoLayout(quint64 layout, std::size_t campos) const
+{
+    for (CamposLayout& l : layouts_)
+        if (l.layout == layout) return l.campos.data();
+    layouts_.push_back({layout, std::vector<const platform::Field*>(campos, nullptr)});
+    return layouts_.back().campos.data();
 }
 
 LinhaRegistro LeitorLinhas::linha(int numero, int linhaDados) const
 {
     LinhaRegistro linha;
-    linha.coluna = [this](const QString& nome) { return coluna(nome); };
+    linha.coluna = Leitura{this};
     linha.numero = numero;
     linha.linhaDados = linhaDados;
     if (linhaDados > 0 && titulo_ && !titulo_->isNull()) linha.titulo = titulo_->asString().trimmed();
@@ -67,11 +79,11 @@ Trato Ultimos(int n) { return Trato{0, n, false, false, false}; }
 
 Valor Col(const QString& coluna, Trato trato)
 {
-    return {[coluna](const LinhaRegistro& l) { return l.coluna ? l.coluna(coluna) : QString(); }, trato};
+    return {[coluna](const LinhaRegistro& l) { return l.coluna ? l.coluna(coluna) : QString(); }, trato, Valor::Origem::Coluna, coluna};
 }
-Valor Fixo(const QString& texto) { return {[texto](const LinhaRegistro&) { return texto; }, {}}; }
-Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}}; }
-Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}}; }
+Valor Fixo(const QString& texto) { return {[texto](const LinhaRegistro&) { return texto; }, {}, Valor::Origem::Fixo, texto}; }
+Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}, Valor::Origem::Vazio}; }
+Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}, Valor::Origem::Sequencia}; }
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { return {std::move(calcula), trato}; }
 
 Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao)
@@ -83,23 +95,57 @@ Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor na
             {}};
 }
 
-QString AplicaTrato(const QString& valor, const Trato& t)
+namespace {
+
+// The treatment of AplicaTrato on a view of the value: the result views the value itself when
+// the treatment changes no character, and is written into tratado only when it does (a record
+// treats dozens of values, nearly all of which stay as they are).
+QStringView trata(QStringView texto, const Trato& t, QString& tratado)
 {
-    QString texto = valor;
     if (t.primeiros > 0) texto = texto.left(t.primeiros);
     if (t.ultimos > 0) texto = texto.right(t.ultimos);
-    if (t.soDigitos) texto = frame::SoNumeros(texto);
-    if (t.semAcentos) texto = frame::RemoveAcentos(texto);
-    if (t.maiusculas)
-        for (QChar& c : texto)
-            if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return texto;
+    bool emTratado = false;
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (t.soDigitos && !std::all_of(texto.begin(), texto.end(), digito)) {
+        tratado.truncate(0);
+        for (QChar c : texto)
+            if (digito(c)) tratado.append(c);
+        texto = tratado;
+        emTratado = true;
+    }
+    if (!t.semAcentos && !t.maiusculas) return texto;
+    // Accents go first, so "ç" becomes "C"; both change one character for one.
+    const auto troca = [&t](QChar c) {
+        if (t.semAcentos) c = frame::SemAcento(c);
+        if (t.maiusculas && c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+        return c;
+    };
+    qsizetype i = 0;
+    while (i < texto.size() && troca(texto[i]) == texto[i]) ++i;
+    if (i == texto.size()) return texto;
+    if (!emTratado) {
+        tratado.truncate(0);
+        tratado.append(texto);
+    }
+    QChar* c = tratado.data();
+    for (; i < tratado.size(); ++i) c[i] = troca(c[i]);
+    return tratado;
+}
+
+} // namespace
+
+QString AplicaTrato(const QString& valor, const Trato& t)
+{
+    QString tratado;
+    const QStringView texto = trata(valor, t, tratado);
+    if (texto.data() == valor.constData() && texto.size() == valor.size()) return valor;
+    return texto.toString();
 }
 
 namespace {
 
 // Blanks and control characters off both ends (as FormataCampo trims).
-QString apara(const QString& texto)
+QStringView apara(QStringView texto)
 {
     qsizetype i = 0, j = texto.size();
     while (i < j && texto[i].unicode() <= 32) ++i;
@@ -111,41 +157,56 @@ QString apara(const QString& texto)
 
 namespace {
 
-// PreencheCampo with the field's description made only for a refusal: a record fills dozens of
-// fields, and the description (positions, record, row, title) is text work no filled field needs.
+// PreencheCampo appending to the record, with the field's description made only for a refusal:
+// a record fills dozens of fields, and the description (positions, record, row, title) is text
+// work no filled field needs.
 template <typename Descricao>
-QString preenche(const QString& valor, Forma forma, int largura, const Descricao& descricao)
+void preenche(QString& registro, QStringView v, Forma forma, int largura, const Descricao& descricao)
 {
-    QString v = valor;
     if (forma == Forma::ZerosAparado || forma == Forma::BrancosCortado || forma == Forma::BrancosAparado) v = apara(v);
     const bool zeros = forma == Forma::Zeros || forma == Forma::ZerosAparado;
     // The database formats amounts with a fixed picture and writes "#" in every place when the
     // amount is larger: a number that did not fit, never a value to send.
     if (zeros && v.contains(u'#'))
         throw RemessaRecusada(QStringLiteral("O valor não cabe em %1 posições no campo %2 (a consulta o entregou como \"%3\").")
-                                  .arg(largura).arg(descricao(), v));
+                                  .arg(largura).arg(descricao(), v.toString()));
     if (v.size() > largura) {
-        if (forma == Forma::BrancosCortado) return v.left(largura);
+        if (forma == Forma::BrancosCortado) {
+            registro.append(v.left(largura));
+            return;
+        }
         if (zeros)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" não cabe em %2 posições no campo %3.")
-                                      .arg(v).arg(largura).arg(descricao()));
+                                      .arg(v.toString()).arg(largura).arg(descricao()));
         throw RemessaRecusada(QStringLiteral("O texto \"%1\" passa de %2 posições no campo %3.")
-                                  .arg(v).arg(largura).arg(descricao()));
+                                  .arg(v.toString()).arg(largura).arg(descricao()));
     }
     if (v.size() < largura) {
         if (forma == Forma::Igual)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" não tem as %2 posições do campo %3.")
-                                      .arg(v).arg(largura).arg(descricao()));
-        return zeros ? QString(largura - v.size(), u'0') + v : v + QString(largura - v.size(), u' ');
+                                      .arg(v.toString()).arg(largura).arg(descricao()));
+        if (zeros) registro.resize(registro.size() + largura - v.size(), u'0');
+        registro.append(v);
+        if (!zeros) registro.resize(registro.size() + largura - v.size(), u' ');
+        return;
     }
-    return v;
+    registro.append(v);
+}
+
+// The next identity of a layout's fields.
+quint64 novaIdentidade()
+{
+    static std::atomic<quint64> ultima{0};
+    return ++ultima;
 }
 
 } // namespace
 
 QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao)
 {
-    return preenche(valor, forma, largura, [&descricao] { return descricao; });
+    QString campo;
+    preenche(campo, valor, forma, largura, [&descricao] { return descricao; });
+    return campo;
 }
 
 LayoutRegistro::LayoutRegistro(QString nome, std::initializer_list<Campo> campos)
@@ -153,7 +214,8 @@ LayoutRegistro::LayoutRegistro(QString nome, std::initializer_list<Campo> campos
 {
 }
 
-LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos) : nome_(std::move(nome)), campos_(std::move(campos))
+LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos)
+    : nome_(std::move(nome)), campos_(std::move(campos)), identidade_(novaIdentidade())
 {
     int esperado = 1;
     for (const Campo& c : campos_) {
@@ -192,8 +254,22 @@ LayoutRegistro LayoutRegistro::trocando(std::initializer_list<Campo> novos) cons
 QString LayoutRegistro::monta(const LinhaRegistro& linha) const
 {
     QString registro;
+    monta(registro, linha);
+    return registro;
+}
+
+void LayoutRegistro::monta(QString& registro, const LinhaRegistro& linha) const
+{
+    registro.truncate(0);
     registro.reserve(largura_);
-    for (const Campo& c : campos_) {
+    // The rows of a reader: each column's field is found once for this layout.
+    const auto* leitura = linha.coluna.target<LeitorLinhas::Leitura>();
+    const platform::Field** campos = leitura ? leitura->leitor->camposDoLayout(identidade_, campos_.size()) : nullptr;
+    QString bruto;    // the value, when it is not a literal
+    QString tratado;  // the value after a treatment that changed it
+    char16_t numero[12];
+    for (std::size_t n = 0; n < campos_.size(); ++n) {
+        const Campo& c = campos_[n];
         const auto descricao = [&] {
             const QString posicoes = QStringLiteral("%1-%2").arg(c.inicio, 3, 10, QChar(u'0')).arg(c.fim, 3, 10, QChar(u'0'));
             QString texto = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
@@ -202,10 +278,42 @@ QString LayoutRegistro::monta(const LinhaRegistro& linha) const
             if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) texto += QStringLiteral(" (título %1)").arg(linha.titulo);
             return texto;
         };
-        const QString bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
-        registro += preenche(AplicaTrato(bruto, c.valor.trato), c.forma, c.fim - c.inicio + 1, descricao);
+        QStringView valor;
+        switch (c.valor.origem) {
+        case Valor::Origem::Coluna:
+            if (campos) {
+                if (!campos[n]) campos[n] = &leitura->leitor->campo(c.valor.texto);
+                bruto = campos[n]->asString();
+            } else {
+                bruto = linha.coluna ? linha.coluna(c.valor.texto) : QString();
+            }
+            valor = bruto;
+            break;
+        case Valor::Origem::Fixo:
+            valor = c.valor.texto;
+            break;
+        case Valor::Origem::Vazio:
+            break;
+        case Valor::Origem::Sequencia: {
+            // QString::number's digits, without the string.
+            char16_t* fim = numero + std::size(numero);
+            char16_t* d = fim;
+            long long resto = linha.numero < 0 ? -static_cast<long long>(linha.numero) : linha.numero;
+            do {
+                *--d = char16_t(u'0' + resto % 10);
+                resto /= 10;
+            } while (resto > 0);
+            if (linha.numero < 0) *--d = u'-';
+            valor = QStringView(d, fim);
+            break;
+        }
+        case Valor::Origem::Calculo:
+            bruto = c.valor.calcula ? c.valor.calcula(linha) : QString();
+            valor = bruto;
+            break;
+        }
+        preenche(registro, trata(valor, c.valor.trato, tratado), c.forma, c.fim - c.inicio + 1, descricao);
     }
-    return registro;
 }
 
 ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : ArquivoRemessaTexto(caminho, {largura}) {}
@@ -235,7 +343,8 @@ ArquivoRemessaTexto::~ArquivoRemessaTexto()
 int ArquivoRemessaTexto::grava(const LayoutRegistro& layout, LinhaRegistro linha)
 {
     if (linha.numero <= 0) linha.numero = proximoNumero();
-    return gravaTexto(layout.monta(linha), layout.nome());
+    layout.monta(registro_, linha);
+    return gravaTexto(registro_, layout.nome());
 }
 
 int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& descricao)
@@ -247,9 +356,20 @@ int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& desc
         throw RemessaRecusada(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
                                   .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(pedidas.join(QStringLiteral(" ou "))));
     }
-    QByteArray bytes = platform::toAnsi(registro);
-    bytes += "\r\n";
-    if (temporario_->write(bytes) != bytes.size())
+    // The characters the code page shares with Latin-1 (ASCII, and 0xA0 to 0xFF) are their own
+    // byte, which is all a record nearly always holds; any other record goes through toAnsi.
+    const qsizetype n = registro.size();
+    bytes_.resize(n + 2);
+    char* b = bytes_.data();
+    const char16_t* c = reinterpret_cast<const char16_t*>(registro.constData());
+    qsizetype i = 0;
+    for (; i < n && (c[i] < 0x80 || (c[i] >= 0xA0 && c[i] <= 0xFF)); ++i) b[i] = static_cast<char>(c[i]);
+    if (i < n) bytes_ = platform::toAnsi(registro) + "\r\n";
+    else {
+        b[n] = '\r';
+        b[n + 1] = '\n';
+    }
+    if (temporario_->write(bytes_) != bytes_.size())
         throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
     return ++registros_;
 }

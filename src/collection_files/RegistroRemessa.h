@@ -54,9 +54,28 @@ public:
     // A column of the current row: Null reads as an empty text; a column the dataset lacks raises.
     QString coluna(const QString& nome) const;
 
+    // What LinhaRegistro::coluna holds for the rows of a reader. The record builder recognises
+    // it and reads a layout's columns through fields found once for the layout (camposDoLayout)
+    // instead of by name at every record; a row whose coluna was replaced is read by name.
+    struct Leitura {
+        const LeitorLinhas* leitor;
+        QString operator()(const QString& nome) const { return leitor->coluna(nome); }
+    };
+    // The field of a column; a column the dataset lacks raises.
+    const platform::Field& campo(const QString& nome) const;
+    // One slot per field of the layout identified by layout (LayoutRegistro::identidade), all
+    // empty at first: the builder keeps each column's field there once it has found it.
+    const platform::Field** camposDoLayout(quint64 layout, std::size_t campos) const;
+
 private:
+    struct CamposLayout {
+        quint64 layout;
+        std::vector<const platform::Field*> campos;
+    };
+
     const platform::Dataset& dados_;
     mutable QHash<QString, const platform::Field*> campos_;
+    mutable std::vector<CamposLayout> layouts_;
     const platform::Field* titulo_ = nullptr;
 };
 
@@ -79,10 +98,15 @@ inline const Trato kSoDigitos{0, 0, true, false, false};
 // The value after the treatment.
 QString AplicaTrato(const QString& texto, const Trato& trato);
 
-// The value of a field.
+// The value of a field. The values made by Col, Fixo, Vazio and Sequencia also say what they
+// are (origem, with the column's name or the literal in texto), so that the record builder takes
+// them without calling calcula; calcula gives the same value.
 struct Valor {
+    enum class Origem { Calculo, Coluna, Fixo, Vazio, Sequencia };
     std::function<QString(const LinhaRegistro&)> calcula;
     Trato trato;
+    Origem origem = Origem::Calculo;
+    QString texto = {};
 };
 Valor Col(const QString& coluna, Trato trato = {});   // a column of the row
 Valor Fixo(const QString& texto);                      // a literal
@@ -133,11 +157,17 @@ public:
     int largura() const { return largura_; }
     // The record for the row; raises RemessaRecusada when a value does not fit.
     QString monta(const LinhaRegistro& linha) const;
+    // The same record written over registro (a buffer a writer keeps from record to record).
+    void monta(QString& registro, const LinhaRegistro& linha) const;
+    // Tells this layout's fields apart from every other layout's (copies share it): the key of
+    // the fields a LeitorLinhas finds for it.
+    quint64 identidade() const { return identidade_; }
 
 private:
     QString nome_;
     std::vector<Campo> campos_;
     int largura_ = 0;
+    quint64 identidade_ = 0;
 };
 
 // Fills one value as the form says; raises RemessaRecusada naming the field when it does not fit.
@@ -171,6 +201,8 @@ private:
     QString caminho_;
     std::vector<int> larguras_;
     std::unique_ptr<QFile> temporario_;
+    QString registro_;  // the record being built, kept from record to record
+    QByteArray bytes_;  // the record in the code page, with its CR LF
     int registros_ = 0;
     bool concluido_ = false;
 };

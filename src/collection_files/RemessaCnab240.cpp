@@ -15,7 +15,32 @@ const QString B = QStringLiteral(" ");
 // A number as the query delivers it (a decimal comma is taken too); an empty text is 0.
 double numero(const LinhaRegistro& l, const QString& coluna)
 {
-    return l.coluna(coluna).trimmed().replace(u',', u'.').toDouble();
+    const QString texto = l.coluna(coluna);
+    // The plain form every numeric column takes (digits, at most one decimal separator, 15
+    // digits or fewer) read directly: the digits as an integer divided by a power of ten is
+    // exact and rounded once, the very double toDouble gives.
+    const QStringView v = QStringView(texto).trimmed();
+    qint64 digitos = 0;
+    int casas = 0, algarismos = 0;
+    bool separador = false, simples = !v.isEmpty() && v.size() <= 16;
+    for (qsizetype i = 0; simples && i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c >= u'0' && c <= u'9') {
+            digitos = digitos * 10 + (c.unicode() - u'0');
+            ++algarismos;
+            if (separador) ++casas;
+        } else if ((c == u'.' || c == u',') && !separador && i > 0 && i + 1 < v.size()) {
+            separador = true;
+        } else {
+            simples = false;
+        }
+    }
+    if (simples && algarismos <= 15) {
+        static constexpr double kPotencias[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        return static_cast<double>(digitos) / kPotencias[casas];
+    }
+    return v.toString().replace(u',', u'.').toDouble();
 }
 
 Valor Se(std::function<bool(const LinhaRegistro&)> condicao, QString sim, QString nao)

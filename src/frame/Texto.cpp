@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <array>
 #include <cmath>
 
 namespace tulva::frame {
@@ -130,14 +131,29 @@ QString AlinhaDireita(const QString& texto, int n) { return Espacos(n - int(text
 
 QString AlinhaEsquerda(const QString& texto, int n) { return TiraBrancos(texto) + Espacos(n - int(texto.size())); }
 
+QChar SemAcento(QChar c)
+{
+    // The first 256 characters, where nearly every text stays, answered from an array made once
+    // from the table.
+    static const auto latin1 = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t u = 0; u < 256; ++u) t[u] = tabelaAcentos().value(u, u);
+        return t;
+    }();
+    if (c.unicode() < 256) return QChar(latin1[c.unicode()]);
+    const auto& tabela = tabelaAcentos();
+    const auto it = tabela.constFind(c.unicode());
+    return it != tabela.constEnd() ? QChar(*it) : c;
+}
+
 QString RemoveAcentos(const QString& texto)
 {
-    const auto& tabela = tabelaAcentos();
+    // The text is copied only from its first character that changes.
+    qsizetype i = 0;
+    while (i < texto.size() && SemAcento(texto[i]) == texto[i]) ++i;
+    if (i == texto.size()) return texto;
     QString saida = texto;
-    for (QChar& c : saida) {
-        auto it = tabela.constFind(c.unicode());
-        if (it != tabela.constEnd()) c = QChar(*it);
-    }
+    for (; i < saida.size(); ++i) saida[i] = SemAcento(saida[i]);
     return saida;
 }
 

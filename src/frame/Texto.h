@@ -36,6 +36,8 @@ QString AlinhaEsquerda(const QString& texto, int n);
 // few signs by a blank, one character for one: the result always has the length of the text
 // (the bank-file writers rely on it), and an empty text gives an empty text.
 QString RemoveAcentos(const QString& texto);
+// The character RemoveAcentos puts in the place of c (c itself when it keeps it).
+QChar SemAcento(QChar c);
 // The same, except that an empty text gives one blank: the variant that the fiscal-document,
 // boleto and printed-layout callers rely on (a field that must never be empty).
 QString RemoveAcentosOuEspaco(const QString& texto);

@@ -6,6 +6,7 @@
 #include "collection_files/RegistroRemessa.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
+#include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
 
@@ -316,11 +317,53 @@ TEST(ArquivoRemessaTexto, RecordsOfAnotherWidthAreRefusedAndTextIsWrittenInTheAn
         cob::ArquivoRemessaTexto arquivo(caminho, 4);
         arquivo.gravaTexto(QStringLiteral("ção!"), QStringLiteral("0"));
         EXPECT_THROW(arquivo.gravaTexto(QStringLiteral("abc"), QStringLiteral("1")), cob::RemessaRecusada);
+        // The code page's own letters above Latin-1, a control character and a letter it lacks
+        // (one '?' each, the record keeps its width), then a plain record again.
+        arquivo.gravaTexto(QStringLiteral("\u20ACa\u0085\u0141"), QStringLiteral("2"));
+        arquivo.gravaTexto(QStringLiteral("\u0160\u00FF 1"), QStringLiteral("3"));
+        arquivo.gravaTexto(QStringLiteral("abcd"), QStringLiteral("4"));
         arquivo.conclui();
     }
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xE7\xE3o!\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\xE7\xE3o!\r\n\x80" "a??\r\n\x8A\xFF 1\r\nabcd\r\n"));
+}
+
+TEST(LeitorLinhas, EachLayoutReadsItsOwnColumnsOfTheCurrentRow)
+{
+    platform::MemDataset dados;
+    dados.addField(QStringLiteral("A"), platform::FieldType::String);
+    dados.addField(QStringLiteral("B"), platform::FieldType::String);
+    dados.addField(QStringLiteral("NUMERO_TITULO"), platform::FieldType::String);
+    dados.open();
+    for (const auto& [a, b] : {std::pair{"a1", "b1"}, std::pair{"a2", ""}}) {
+        dados.append();
+        dados[QStringLiteral("A")].setAsString(QString::fromUtf8(a));
+        dados[QStringLiteral("B")].setAsString(QString::fromUtf8(b));
+        dados[QStringLiteral("NUMERO_TITULO")].setAsString(QStringLiteral("T-") + QString::fromUtf8(a));
+        dados.post();
+    }
+    // The same position holds another column in each layout.
+    const cob::LayoutRegistro x(QStringLiteral("X"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("A"))}});
+    const cob::LayoutRegistro y(QStringLiteral("Y"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("B"))},
+                                                      {4, 4, Forma::Zeros, cob::Sequencia()}});
+    const cob::LayoutRegistro falta(QStringLiteral("Z"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("C"))}});
+    const cob::LeitorLinhas leitor(dados);
+    QStringList registros;
+    dados.first();
+    for (int n = 1; !dados.eof(); dados.next(), ++n) {
+        const cob::LinhaRegistro l = leitor.linha(n, n);
+        EXPECT_EQ(l.titulo, QStringLiteral("T-a%1").arg(n));
+        registros << x.monta(l) << y.monta(l);
+        // A row whose columns were replaced is read through its own function.
+        cob::LinhaRegistro trocada = l;
+        trocada.coluna = [](const QString& nome) { return nome == u"B" ? QStringLiteral("zz") : QString(); };
+        registros << y.monta(trocada);
+    }
+    // A Null column fills its positions like an empty text.
+    EXPECT_EQ(registros, QStringList({"a1 ", "b1 1", "zz 1", "a2 ", "   2", "zz 2"}));
+    dados.first();
+    EXPECT_THROW(falta.monta(leitor.linha(1, 1)), std::exception);
 }
 
 } // namespace
