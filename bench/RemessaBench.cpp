@@ -83,14 +83,24 @@ void PsqlCopyTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
+// The library's connection and the remittance query on it, as the detail form has them.
+struct ConsultaRemessa {
+    platform::Database db{QStringLiteral("DBXConnection")};
+    platform::Query remessa{db};
+
+    ConsultaRemessa()
+    {
+        db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+        db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+        remessa.setSql(cob::SqlRemessaCNAB400());
+    }
+};
+
 // The whole generation: the query opened and read, every record built, the file written.
 void GeraRemessaCnab240(benchmark::State& state)
 {
-    platform::Database db(QStringLiteral("DBXConnection"));
-    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-    platform::Query remessa(db);
-    remessa.setSql(cob::SqlRemessaCNAB400());
+    ConsultaRemessa c;
+    platform::Query& remessa = c.remessa;
     cob::GeracaoRemessa geracao;
     geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
     geracao.indiceLayout = 0;
@@ -107,11 +117,8 @@ void GeraRemessaCnab240(benchmark::State& state)
 // dataset's share.
 void AbreConsultaRemessa(benchmark::State& state)
 {
-    platform::Database db(QStringLiteral("DBXConnection"));
-    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-    platform::Query remessa(db);
-    remessa.setSql(cob::SqlRemessaCNAB400());
+    ConsultaRemessa c;
+    platform::Query& remessa = c.remessa;
     for (auto _ : state) abre(remessa);
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
@@ -119,11 +126,8 @@ void AbreConsultaRemessa(benchmark::State& state)
 // The writer alone, over the rows already read: the records built and the file written.
 void EscreveRemessaCnab240(benchmark::State& state)
 {
-    platform::Database db(QStringLiteral("DBXConnection"));
-    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-    platform::Query remessa(db);
-    remessa.setSql(cob::SqlRemessaCNAB400());
+    ConsultaRemessa c;
+    platform::Query& remessa = c.remessa;
     abre(remessa);
     cob::GeracaoRemessa geracao;
     geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));

@@ -154,6 +154,15 @@ protected:
                    "click F_ArquivoRetorno/B_Sair\n");
     }
 
+    // The FEBRABAN road's account `conta` with `titulos` titles, and its remittance generated
+    // through the host into `arquivo`.
+    void GeraRemessaPeloHost(int conta, int titulos, const QString& arquivo)
+    {
+        PreparaEstrada(kEstradas[0], conta, titulos);
+        const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, arquivo));
+        ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    }
+
     HostRun Roda(const QString& exportacao, const QString& roteiro, const QStringList& opcoes = {})
     {
         const QString caminho = Grava(pasta.filePath(QStringLiteral("roteiro.txt")), roteiro.toUtf8());
@@ -199,25 +208,33 @@ TEST_F(EstradasHost, EachWriterGoesFromTheConsoleToTheFileAndTheRecordedRemittan
     }
 }
 
+// The bank's mappings of the return road: occurrence 06 settles, 09 is the bank's write-off; the
+// company's receipts post to history 5 with write-off type 1, and a discount makes a partial
+// liquidation. Manual corrections are audited.
+void ConfiguraRetorno(platform::Connection& b)
+{
+    test::ExecutaScript(b, QStringLiteral(R"(
+      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
+      INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR') ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N') ON CONFLICT DO NOTHING;
+      UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1, tipo_desconto_cobranca = 'P'
+       WHERE codigo_empresa = 1;
+      INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
+      VALUES (50, 'LIQUIDACAO', 0), (59, 'BAIXA', 0) ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
+      VALUES (1, 50, '06', 1), (1, 59, '09', 0) ON CONFLICT DO NOTHING;
+      UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
+    )"));
+}
+
 // The remittance of the FEBRABAN road comes back from the bank with both titles paid; the return
 // is made, its account typed, the file imported and processed through the return console.
 TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
 {
-    test::ExecutaScript(*banco, QStringLiteral(R"(
-      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
-      INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR') ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N') ON CONFLICT DO NOTHING;
-      UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1 WHERE codigo_empresa = 1;
-      INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa) VALUES (50, 'LIQUIDACAO', 0)
-      ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
-      VALUES (1, 50, '06', 1) ON CONFLICT DO NOTHING;
-    )"));
+    ConfiguraRetorno(*banco);
     const int conta = 501;
-    PreparaEstrada(kEstradas[0], conta);
     const QString remessa = pasta.filePath(QStringLiteral("RETORNADA.REM"));
-    const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, remessa));
-    ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    ASSERT_NO_FATAL_FAILURE(GeraRemessaPeloHost(conta, 2, remessa));
 
     const QString retorno = Grava(pasta.filePath(QStringLiteral("RETORNO.RET")),
                                   host::RetornoLiquidacao240(test::LeArquivo(remessa), QDate::currentDate()));
@@ -244,25 +261,6 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
           JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
          WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
               QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
-}
-
-// The bank's mappings of the return road: occurrence 06 settles, 09 is the bank's write-off; the
-// company's receipts post to history 5 with write-off type 1, and a discount makes a partial
-// liquidation. Manual corrections are audited.
-void ConfiguraRetorno(platform::Connection& b)
-{
-    test::ExecutaScript(b, QStringLiteral(R"(
-      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
-      INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR') ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N') ON CONFLICT DO NOTHING;
-      UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1, tipo_desconto_cobranca = 'P'
-       WHERE codigo_empresa = 1;
-      INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
-      VALUES (50, 'LIQUIDACAO', 0), (59, 'BAIXA', 0) ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
-      VALUES (1, 50, '06', 1), (1, 59, '09', 0) ON CONFLICT DO NOTHING;
-      UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
-    )"));
 }
 
 // What the bank reports for each title of a generated remittance, by title key; the others are
@@ -298,10 +296,8 @@ TEST_F(EstradasHost, AReturnSettlesPartlySettlesWritesOffAndTakesACorrectedItem)
     ConfiguraRetorno(*banco);
     const int conta = 502;
     const int t0 = conta * 10;
-    PreparaEstrada(kEstradas[0], conta, 4);
     const QString remessa = pasta.filePath(QStringLiteral("MISTA.REM"));
-    const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, remessa));
-    ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    ASSERT_NO_FATAL_FAILURE(GeraRemessaPeloHost(conta, 4, remessa));
 
     const QByteArray conteudoRemessa = test::LeArquivo(remessa);
     const QString retorno = Grava(pasta.filePath(QStringLiteral("MISTA.RET")),
@@ -377,10 +373,8 @@ TEST_F(EstradasHost, AnItemFailingInTheMiddleLeavesTheDatabaseAsBeforeAndKeepsIt
     ConfiguraRetorno(*banco);
     const int conta = 503;
     const int t0 = conta * 10;
-    PreparaEstrada(kEstradas[0], conta, 3);
     const QString remessa = pasta.filePath(QStringLiteral("FALHA.REM"));
-    const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, remessa));
-    ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    ASSERT_NO_FATAL_FAILURE(GeraRemessaPeloHost(conta, 3, remessa));
     const QString retorno = Grava(pasta.filePath(QStringLiteral("FALHA.RET")),
                                   host::RetornoCobranca240(test::LeArquivo(remessa), QDate::currentDate()));
     banco->execute(QStringLiteral("INSERT INTO tulva_fin.bordero (sequencial_bordero, codigo_empresa) VALUES (:b, 1)"),
