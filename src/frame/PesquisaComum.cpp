@@ -1,15 +1,17 @@
 #include "frame/PesquisaComum.h"
-#include <QDialog>
-#include <QVBoxLayout>
-#include <QPushButton>
-#include "platform/DataSource.h"
-#include "frame/TF_Erro.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_Erro.h"
+#include "platform/DataSource.h"
 #include "platform/DatabaseError.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tulva::frame {
 
@@ -78,6 +80,24 @@ QVariantList LinhaEscolhida(const platform::Dataset& dados)
     if (!dados.active() || dados.isEmpty()) return linha;
     for (int i = 0; i < dados.fieldCount(); ++i) linha.append(dados.field(i).value());
     return linha;
+}
+
+bool EnterDaPesquisa(QObject* watched, QEvent* event, QLineEdit* busca, QPushButton* pesquisa, QWidget* grade,
+                     QPushButton* ok)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) || tecla->modifiers() != Qt::NoModifier) return false;
+    if (watched == busca) {
+        pesquisa->click();
+        return true;
+    }
+    for (QObject* o = watched; o; o = o->parent())
+        if (o == grade) {
+            ok->click();
+            return true;
+        }
+    return false;
 }
 
 } // namespace tulva::frame

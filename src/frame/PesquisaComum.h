@@ -6,6 +6,8 @@
 #include <QVariant>
 
 class QDialog;
+class QEvent;
+class QObject;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -40,5 +42,10 @@ QStringList CamposPesquisa(const platform::Dataset& dados);
 QVariant ValorEscolhido(const platform::Dataset& dados, int coluna);
 // Every column of the current row, in order; empty when there is no row.
 QVariantList LinhaEscolhida(const platform::Dataset& dados);
+
+// Enter (no modifier) in the search box presses pesquisa; in the result grid it presses ok. True
+// when the key was taken.
+bool EnterDaPesquisa(QObject* watched, QEvent* event, QLineEdit* busca, QPushButton* pesquisa, QWidget* grade,
+                     QPushButton* ok);
 
 } // namespace tulva::frame

@@ -106,20 +106,7 @@ void TF_PesquisaGlobal::B_PesquisaClick()
 
 bool TF_PesquisaGlobal::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
-            if (watched == Word_Search) {
-                B_Pesquisa->click();
-                return true;
-            }
-            for (QObject* o = watched; o; o = o->parent())
-                if (o == DBGrid1) {
-                    B_OK->click();
-                    return true;
-                }
-        }
-    }
+    if (EnterDaPesquisa(watched, event, Word_Search, B_Pesquisa, DBGrid1, B_OK)) return true;
     return TFilter::eventFilter(watched, event);
 }
 
