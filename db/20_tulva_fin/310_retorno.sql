@@ -335,15 +335,3 @@ END $$;
 
 CREATE TRIGGER relac_abatimento_baixa AFTER INSERT ON tulva_fin.relac_abatimento_cobranca
   FOR EACH ROW EXECUTE FUNCTION tulva_fin.abatimento_baixa_titulo();
-
--- TULVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO (as the remittance road defines it): nothing once
--- settled, else the value less its abatement.
-CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_receber.valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  v numeric;
-BEGIN
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0 ELSE t.valor - coalesce(t.abatimento, 0) END
-    INTO v FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
-  RETURN coalesce(v, 0);
-END $$;
