@@ -38,6 +38,17 @@ QString DescricaoColuna(const LinhaRegistro& linha, const QString& coluna)
 
 } // namespace
 
+LayoutRegistro TrailerCnab400(ContagemTrailer contagem)
+{
+    return LayoutRegistro(QStringLiteral("9"), {
+        {1, 1, Forma::Igual, Fixo(QStringLiteral("9"))},
+        {2, 394, Forma::Brancos, Vazio()},
+        {395, 400, Forma::Zeros,
+         contagem == ContagemTrailer::Sequencia ? Sequencia() : Col(QStringLiteral("TOTAL_LINHAS")),
+         QStringLiteral("TOTAL_LINHAS")},
+    });
+}
+
 void GravaCnab400(const QString& caminho, platform::Dataset& dados, const LayoutRegistro& header,
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras, const ValoresFixos& fixos)

@@ -55,6 +55,11 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
+// The plain trailer most banks take: "9", blanks, and at 395-400 the number of records in the
+// file, as the query delivers it (TOTAL_LINHAS) or as the writer counts them.
+enum class ContagemTrailer { TotalLinhas, Sequencia };
+LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
+
 // Helpers for the fields a table builds from several columns or a rule.
 
 // One column of the row, treated and filled as a field of the given form and width; a value

@@ -133,17 +133,8 @@ const LayoutRegistro kNota("4", {
     {395, 400, Forma::Zeros,   Sequencia()},
 });
 
-LayoutRegistro Trailer(bool v2)
-{
-    return LayoutRegistro("9", {
-        {1,   1,   Forma::Igual,   Fixo("9")},
-        {2,   394, Forma::Brancos, Vazio()},
-        {395, 400, Forma::Zeros,   v2 ? Sequencia() : Col("TOTAL_LINHAS"), "TOTAL_LINHAS"},
-    });
-}
-
-const LayoutRegistro kTrailerV1 = Trailer(false);
-const LayoutRegistro kTrailerV2 = Trailer(true);
+const LayoutRegistro kTrailerV1 = TrailerCnab400(ContagemTrailer::TotalLinhas);
+const LayoutRegistro kTrailerV2 = TrailerCnab400(ContagemTrailer::Sequencia);
 
 } // namespace
 

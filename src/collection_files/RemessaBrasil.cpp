@@ -151,11 +151,7 @@ const LayoutRegistro kMulta(QStringLiteral("5"), {
     {395, 400, Forma::Zeros,   Sequencia()},
 });
 
-const LayoutRegistro kTrailer(QStringLiteral("9"), {
-    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("9"))},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Sequencia()},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
 // Only seven-digit agreements have this layout; the length is the column's as stored.
 void TestaConvenio(platform::Dataset& dados)

@@ -83,11 +83,7 @@ LayoutRegistro Detalhe(const CodigoEmpresa& c)
     });
 }
 
-const LayoutRegistro kTrailer("9", {
-    {1,   1,   Forma::Igual,   Fixo("9")},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col("TOTAL_LINHAS"), "TOTAL_LINHAS"},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 } // namespace
 

@@ -98,11 +98,7 @@ const LayoutRegistro kDetalhe(QStringLiteral("1"), {
     {395, 400, Forma::Zeros,   Col(QStringLiteral("SEQUENCIAL_LINHA")), QStringLiteral("SEQUENCIAL_LINHA")},
 });
 
-const LayoutRegistro kTrailer(QStringLiteral("9"), {
-    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("9"))},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col(QStringLiteral("TOTAL_LINHAS")), QStringLiteral("TOTAL_LINHAS")},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 } // namespace
 

@@ -74,11 +74,7 @@ const LayoutRegistro kDetalhe("1", {
     {395, 400, Forma::Igual,   Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
 });
 
-const LayoutRegistro kTrailer("9", {
-    {1,   1,   Forma::Igual,   Fixo("9")},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col("TOTAL_LINHAS"), "TOTAL_LINHAS"},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 // The writer's own query. Under layout index 0 the generation opens it; under the others it
 // opens qryRemessaCNAB400 (other writers of bank 341 read that one), so the writer opens its

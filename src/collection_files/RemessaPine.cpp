@@ -99,11 +99,7 @@ const LayoutRegistro kNota("4", {
     {395, 400, Forma::Zeros,   Sequencia()},
 });
 
-const LayoutRegistro kTrailer("9", {
-    {1,   1,   Forma::Igual,   Fixo("9")},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Sequencia()},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
 } // namespace
 

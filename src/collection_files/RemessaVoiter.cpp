@@ -75,11 +75,7 @@ const LayoutRegistro kDetalhe("1", {
     {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
 });
 
-const LayoutRegistro kTrailer("9", {
-    {1,   1,   Forma::Igual,   Fixo("9")},
-    {2,   394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col("TOTAL_LINHAS"), "TOTAL_LINHAS"},
-});
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 } // namespace
 
