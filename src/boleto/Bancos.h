@@ -70,7 +70,8 @@ public:
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
 };
 
-class TgbBanco212 final : public RegrasBanco {
+// Bank 246 takes the same number, barcode and boleto rules (TgbBanco246 below).
+class TgbBanco212 : public RegrasBanco {
 public:
     TgbBanco212() : RegrasBanco("212") {}
     QString GetNomeBanco() const override;
@@ -78,6 +79,9 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
+
+protected:
+    explicit TgbBanco212(const char* codigo) : RegrasBanco(codigo) {}
 };
 
 class TgbBanco224 final : public RegrasBanco {
@@ -104,14 +108,10 @@ public:
     bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
 };
 
-class TgbBanco246 final : public RegrasBanco {
+class TgbBanco246 final : public TgbBanco212 {
 public:
-    TgbBanco246() : RegrasBanco("246") {}
+    TgbBanco246() : TgbBanco212("246") {}
     QString GetNomeBanco() const override;
-    QString CalcularDigitoNossoNumero(const TgbTitulo& ATitulo) const override;
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
-    void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
 };
 
 class TgbBanco275 final : public RegrasBanco {

@@ -1,31 +1,8 @@
 #include "boleto/Bancos.h"
 
-#include "boleto/CamposBoleto.h"
-
 namespace tulva::boleto {
 
-using namespace campos;
-
+// The number, barcode and boleto rules are bank 212's.
 QString TgbBanco246::GetNomeBanco() const { return QStringLiteral("ABC do Brasil"); }
-
-QString TgbBanco246::CalcularDigitoNossoNumero(const TgbTitulo& t) const
-{
-    return M10(QString(Ag(t, 4) + Cart(t, 3) + NN(t, 10)));
-}
-
-QString TgbBanco246::GetCampoLivreCodigoBarra(const TgbTitulo& t) const
-{
-    return Ag(t, 4) + Cart(t, 3) + Conv(t, 7) + NN(t, 10) + CalcularDigitoNossoNumero(t);
-}
-
-void TgbBanco246::FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const
-{
-    AAgenciaCodigoCedente = Ag(t, 5) + u'/' + Ced(t, 8) + DCedBruto(t);
-    ANossoNumero = Ag(t, 4) + DAg(t) + u'/' + Cart(t, 3) + u'/' + NN(t, 10) + u'-' + CalcularDigitoNossoNumero(t);
-    ACarteira = Cart(t, 3);
-    AEspecieDocumento = QStringLiteral("DM");
-    AUsoBanco = Conta(t).UsoBanco.trimmed();
-}
 
 } // namespace tulva::boleto
