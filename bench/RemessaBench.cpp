@@ -1,7 +1,7 @@
 // A FEBRABAN 240 remittance of 50,000 titles generated from the database (the remittance query
 // opened, every record built and the file written; two batches, as one holds 33,333 titles)
-// beside psql's COPY of the same title rows, in the same run. The query alone and the writer
-// alone are measured too, to tell the shares apart. Run it with bench/run-remessa, which makes a
+// beside psql's COPY of the same title rows and of the remittance query's own rows, in the same
+// run. The query alone and the writer alone are measured too, to tell the shares apart. Run it with bench/run-remessa, which makes a
 // private cluster for it.
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
@@ -33,13 +33,15 @@ constexpr qint64 kRegistros = 1 + 2 * 2 + 3 * qint64(kTitulos) + 1;
 constexpr int kRemessa = 9000;
 QTemporaryDir* gDir = nullptr;
 
-void psql(const QString& command)
+void psql(const QStringList& commands)
 {
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                     // The owner reads the rows: the application login reaches the schemas only through its session role.
+                     test::TestDatabase::instance().adminConninfo()};
+    for (const QString& c : commands) args << QStringLiteral("-c") << c;
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                                     // The owner reads the rows: the application login reaches the schemas only through its session role.
-                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), command});
+    p.start(QStringLiteral("psql"), args);
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
 }
@@ -62,7 +64,7 @@ void setUp()
       SELECT g, g, 1, '2026-03-02 10:00', 'TESTE', 9000, 'A' FROM generate_series(100001, 150000) g;
     )"));
     // Statistics as autovacuum would leave them (the owner analyses; the session role may not).
-    psql(QStringLiteral("ANALYZE"));
+    psql({QStringLiteral("ANALYZE")});
 }
 
 void abre(platform::Query& remessa)
@@ -77,9 +79,20 @@ void abre(platform::Query& remessa)
 void PsqlCopyTitulos(benchmark::State& state)
 {
     for (auto _ : state)
-        psql(QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t JOIN tulva_fin.instrucao_titulo i "
-                            "ON i.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE i.sequencial_remessa = %1) TO STDOUT")
-                 .arg(kRemessa));
+        psql({QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t JOIN tulva_fin.instrucao_titulo i "
+                             "ON i.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE i.sequencial_remessa = %1) TO STDOUT")
+                  .arg(kRemessa)});
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// The remittance query's own rows (every column of every title, formatted by the database as the
+// writers read them), copied out by psql with JIT off as the generation opens it: what the
+// database needs before any of our code reads a row.
+void PsqlCopyConsultaRemessa(benchmark::State& state)
+{
+    QString sql = cob::SqlRemessaCNAB400();
+    sql.replace(QStringLiteral(":SEQUENCIAL_REMESSA"), QString::number(kRemessa)).replace(QStringLiteral(":CODIGO_BANCO"), QStringLiteral("1"));
+    for (auto _ : state) psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(sql)});
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
@@ -140,6 +153,7 @@ void EscreveRemessaCnab240(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(PsqlCopyConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(EscreveRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

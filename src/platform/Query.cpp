@@ -312,9 +312,18 @@ void Query::openCursor()
     for (int c = 0; c < columns; ++c) slotOf[c] = field(r.columnName(c)).slot();
     const int n = r.rowCount();
     rows_.reserve(n);
+    // A column often holds the same text row after row (the account, the company, a total read
+    // beside every line): a value whose text equals the row above's shares that row's converted
+    // value instead of being converted and allocated again. Values are implicitly shared, so a
+    // change to one row's copy never reaches the other.
+    std::vector<QVariant> anterior(columns);
     for (int row = 0; row < n; ++row) {
         std::vector<QVariant> values(slotCount());
-        for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+        for (int c = 0; c < columns; ++c) {
+            const bool repete = row > 0 && !r.isNull(row, c) && !r.isNull(row - 1, c) && r.text(row, c) == r.text(row - 1, c);
+            if (!repete) anterior[c] = convertValue(r, row, c, cols[c]);
+            values[slotOf[c]] = anterior[c];
+        }
         addRow(std::move(values));
     }
 }
