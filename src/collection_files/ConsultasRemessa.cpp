@@ -27,6 +27,14 @@ inst AS (
   WINDOW titulo AS (PARTITION BY i.sequencial_titulo_receber)
 ),)";
 
+// The fine of the title, for every remittance query. CALCULO_MULTA "METODO_A" keeps MULTA as a
+// percentage of the title's value; under any other method MULTA is the amount itself (the title
+// entry stores the amount under "METODO_C"). The bank queries of 356 and 341 once read
+// "METODO_C" as the percentage, and so sent a fine of 10 % where the title held 10 reais.
+// v_multa: the amount, rounded to cents; p_multa: the percentage, unrounded.
+const char* const kMulta = R"(round(CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
+         CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END AS p_multa,)";
+
 // Rows shared by qryRemessaCNAB400 and its totals: the remittance's instructions with
 // everything a record needs, the effective due date and the interest and fine figures worked
 // out once. Amount formats: N digits with two implied decimals are round(x * 100) zero-filled.
@@ -102,8 +110,7 @@ base AS (
               ELSE t.mora_diaria / nullif(t.valor, 0) * 100 END AS p_mora,
          CASE WHEN cfg.calculo_mora = 'METODO_C' THEN t.valor * t.mora_diaria / 100
               ELSE t.mora_diaria END AS v_mora,
-         round(CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
-         CASE WHEN cfg.calculo_multa = 'METODO_A' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END AS p_multa,
+         %MULTA%
          CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento,
          trim(coalesce(nullif(trim(ca.carteira_remessa), ''), ca.carteira_impressao)) AS cr
     FROM p CROSS JOIN cfg CROSS JOIN conta
@@ -158,6 +165,7 @@ QString SqlRemessaCNAB400()
 {
     QString sql = QString::fromUtf8(kBaseCNAB400);
     sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
+    sql.replace(QStringLiteral("%MULTA%"), QString::fromUtf8(kMulta));
     sql += QStringLiteral(R"(
 SELECT /*PRG# 7572*/
   coalesce(trim(l.ns_numero::text),
@@ -387,8 +395,7 @@ base AS (
          emp.razao_social AS emp_razao, emp.cgc AS emp_cgc,
          CASE WHEN cfg.calculo_mora = 'METODO_C' THEN t.mora_diaria ELSE t.mora_diaria / nullif(t.valor, 0) * 100 END AS p_mora,
          round(t.valor * t.mora_diaria / 100, 2) AS v_mora,
-         round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.valor * t.multa / 100 ELSE t.multa END, 2) AS v_multa,
-         round(CASE WHEN cfg.calculo_multa = 'METODO_C' THEN t.multa ELSE t.multa / nullif(t.valor, 0) * 100 END, 2) AS p_multa,
+         %MULTA%
          CASE WHEN i.situacao_aprovacao = 'A' THEN coalesce(i.abatimento, 0) ELSE 0 END AS v_abatimento
     FROM p CROSS JOIN cfg
     JOIN inst i ON true
@@ -432,6 +439,7 @@ QString baseBanco(bool especieOpcional, const char* condicao)
     sql.replace(QStringLiteral("%ESPECIE%"), especieOpcional ? QStringLiteral("LEFT") : QString());
     sql.replace(QStringLiteral("%CONDICAO%"), QString::fromUtf8(condicao));
     sql.replace(QStringLiteral("%INSTRUCOES%"), QString::fromUtf8(kInstrucoes));
+    sql.replace(QStringLiteral("%MULTA%"), QString::fromUtf8(kMulta));
     return sql;
 }
 
@@ -481,7 +489,7 @@ SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
        ELSE (l.valor * l.desconto / 100)::text END AS valor_desconto,
   CASE WHEN l.cobrebemx = 0 THEN to_char(coalesce(l.v_mora, 0) * 100, 'FM000000000000') ELSE l.v_mora::text END AS valor_mora_diaria,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.p_mora, 0) * 100), 'FM0000000000000') ELSE l.p_mora::text END AS porcentagem_mora_diaria,
-  l.v_multa AS valor_multa, l.p_multa AS porcentagem_multa
+  l.v_multa AS valor_multa, round(l.p_multa, 2) AS porcentagem_multa
   FROM linhas l
  ORDER BY l.linha)");
 }
@@ -523,7 +531,7 @@ SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
   lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS nosso_numero,
   to_char(coalesce(l.v_mora, 0) * 100, 'FM000000000000') AS valor_mora_diaria,
   to_char(round(coalesce(l.p_mora, 0) * 100), 'FM0000000000000') AS porcentagem_mora_diaria,
-  l.v_multa AS valor_multa, l.p_multa AS porcentagem_multa,
+  l.v_multa AS valor_multa, round(l.p_multa, 2) AS porcentagem_multa,
   to_char(round(coalesce(l.valor * l.desconto / 100, 0) * 100), 'FM0000000000000') AS valor_desconto,
   to_char(round(l.v_abatimento * 100), 'FM0000000000000') AS valor_abatimento
   FROM linhas l

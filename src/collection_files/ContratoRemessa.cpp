@@ -95,14 +95,20 @@ bool ExecutaRotinaRemessa(GeracaoRemessa& geracao, platform::ExportTable tabela)
         frame::ChamaRotinaConfigurada(tabela, nome, platform::ExportKind::RemessaCobranca,
                                       const_cast<GeracaoRemessa**>(&endereco));
     } catch (const frame::ErroCarregandoDll&) {
-        ExibeMensagem(QStringLiteral("Não foi possível gerar o arquivo de remessa!"), TtipoMensagem::erro);
+        ExibeMensagem(kArquivoNaoGerado, TtipoMensagem::erro);
         return false;
     } catch (const RemessaRecusada& recusa) {
         ExibeMensagem(QString::fromUtf8(recusa.what()), TtipoMensagem::erro);
         return false;
     }
+    // A writer that returns without having put a new file in place (it only complained, or
+    // wrote nothing at all) generated nothing: said as the failure to generate, so that the
+    // generation never ends without a word.
     const ino_t depois = inode(geracao.nome_arquivo);
-    if (depois == 0 || depois == antes) return false;
+    if (depois == 0 || depois == antes) {
+        ExibeMensagem(kArquivoNaoGerado, TtipoMensagem::erro);
+        return false;
+    }
     ExibeMensagem(QStringLiteral("Processo de Geração do Arquivo concluído!"), TtipoMensagem::informacao);
     return true;
 }

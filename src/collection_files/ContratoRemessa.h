@@ -44,13 +44,17 @@ int ExibeMensagem(const QString& Msg, TtipoMensagem tipoMensagem);
 // does not make.
 void RecusaLayout(const QString& mensagem);
 
+// The error of a generation that made no file (no writer, no new file, the component failed).
+inline const QString kArquivoNaoGerado = QStringLiteral("Não foi possível gerar o arquivo de remessa!");
+
 // Finds the writer named by REMESSA_COBRANCA_ELETRONICA of Q_Banco's current row among the
 // library's writers and calls it. True when the writer wrote the file: then "Processo de
 // Geração do Arquivo concluído!" is shown. False, with nothing else done and no file left at
 // nome_arquivo by this call, when:
 //   - no writer answers to the name: "Não foi possível gerar o arquivo de remessa!";
 //   - the writer refused the file (RemessaRecusada): its message, as an error box;
-//   - the writer returned without putting the file in place.
+//   - the writer returned without putting a new file in place (after its own messages, if
+//     any): "Não foi possível gerar o arquivo de remessa!".
 // Any other failure of the writer passes to the caller, and the file is not left behind either.
 bool ExecutaRotinaRemessa(GeracaoRemessa& geracao);
 bool ExecutaRotinaRemessa(GeracaoRemessa& geracao, platform::ExportTable tabela);

@@ -3,6 +3,7 @@
 #include "collection_files/ContratoRemessa.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/StoredProc.h"
 
 #include <QDir>
@@ -37,15 +38,22 @@ QString ExpandeMascaraArquivo(const QString& padrao, const QDate& data, int nume
 int QuantidadeRemessasDia(platform::Connection& banco, double sequencialRemessa)
 {
     if (sequencialRemessa <= 0) return 1;
-    const QVariant n = banco.scalar(QStringLiteral(R"(
-        SELECT count(*)
-          FROM tulva_fin.remessa r
-          JOIN tulva_fin.remessa esta ON esta.sequencial_remessa = :remessa
-         WHERE r.codigo_empresa = esta.codigo_empresa
-           AND r.codigo_banco = esta.codigo_banco
-           AND coalesce(r.sequencial_conta_corrente, 0) = coalesce(esta.sequencial_conta_corrente, 0)
-           AND r.data::date = esta.data::date)"),
-        {{QStringLiteral("remessa"), sequencialRemessa}});
+    // Only a counter in a proposed file name: a failed count proposes the day's first name
+    // rather than ending the generation.
+    QVariant n;
+    try {
+        n = banco.scalar(QStringLiteral(R"(
+            SELECT count(*)
+              FROM tulva_fin.remessa r
+              JOIN tulva_fin.remessa esta ON esta.sequencial_remessa = :remessa
+             WHERE r.codigo_empresa = esta.codigo_empresa
+               AND r.codigo_banco = esta.codigo_banco
+               AND coalesce(r.sequencial_conta_corrente, 0) = coalesce(esta.sequencial_conta_corrente, 0)
+               AND r.data::date = esta.data::date)"),
+            {{QStringLiteral("remessa"), sequencialRemessa}});
+    } catch (const platform::DatabaseError&) {
+        return 1;
+    }
     return n.toInt() > 0 ? n.toInt() : 1;
 }
 

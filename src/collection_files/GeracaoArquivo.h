@@ -17,7 +17,7 @@ namespace tulva::cob {
 QString ExpandeMascaraArquivo(const QString& padrao, const QDate& data, int numerador);
 
 // The remittances of the same company, bank, account and day as this one, itself included
-// (1 for a key of 0 or less, or when nothing is found).
+// (1 for a key of 0 or less, when nothing is found, or when the count fails).
 int QuantidadeRemessasDia(platform::Connection& banco, double sequencialRemessa);
 
 // What the proposed file name is made from: the remittance row and the bank's settings.

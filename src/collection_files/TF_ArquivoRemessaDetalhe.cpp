@@ -612,7 +612,7 @@ bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
         return false;
     }
     if (!gerado) {
-        ExibeMensagem(QStringLiteral("Não foi possível gerar o arquivo de remessa!"), TtipoMensagem::erro);
+        ExibeMensagem(kArquivoNaoGerado, TtipoMensagem::erro);
         return false;
     }
     ExibeMensagem(QStringLiteral("Processo de Geração do Arquivo concluído!"), TtipoMensagem::informacao);
@@ -645,6 +645,11 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     Q_Banco->close();
     Q_Banco->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco).bind(QStringLiteral("SEQUENCIAL_CONTA"), conta).open();
 
+    // A stop: its message was shown and nothing went to the bank, so the titles keep their
+    // remittance type; only the notice goes.
+    const auto interrompe = [&] { LBL_AvisoRemessa->hide(); };
+    // The closing steps, after a generated file and after a cancelled file dialog. They once
+    // ran on every way out, and a refused remittance stamped its titles as sent.
     const auto fecha = [&] {
         LBL_AvisoRemessa->hide();
         AtualizaBotoes();
@@ -654,7 +659,7 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     if (tipoRemessa == u"PM" || tipoRemessa == u"PA") {
         platform::Messages::advertencia(QStringLiteral("O envio de remessas pela API de boletos não está disponível nesta versão "
                                                        "da biblioteca. Nenhum arquivo foi enviado."));
-        fecha();
+        interrompe();
         return;
     }
 
@@ -669,7 +674,7 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     // A remittance without rows would give a file of headers only, recorded as sent.
     if (consulta->isEmpty()) {
         ExibeMensagem(QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado."), TtipoMensagem::erro);
-        fecha();
+        interrompe();
         return;
     }
     const platform::Field* componenteCampo = consulta->findField(QStringLiteral("UTILIZA_COBREBEMX"));
@@ -706,7 +711,7 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
         if (!escolhido.isEmpty()) {
             if (!NomeArquivoAceito(QFileInfo(escolhido).fileName())) {
                 platform::Messages::advertencia(kNomeArquivoRecusado);
-                fecha();
+                interrompe();
                 return;
             }
             nome_arquivo = escolhido;
@@ -715,6 +720,7 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     }
     if (nome_arquivo.isEmpty()) {
         platform::Messages::advertencia(QStringLiteral("Diretório Inválido! Por favor Verifique no Cadastro de Conta Corrente"));
+        interrompe();
         return;
     }
     if (confirmado) {
@@ -724,13 +730,13 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
             gerado = GeraRemessaCobreBemX();
         } else {
             if (consulta == qryRemessaCNAB400 && !HomologacaoPermiteGerar()) {
-                fecha();
+                interrompe();
                 return;
             }
             gerado = ExecutaRotinaRemessa(Geracao);
         }
         if (!gerado) {
-            fecha();
+            interrompe();
             return;
         }
         if (remessa.state() != platform::DatasetState::Edit) remessa.edit();

@@ -178,6 +178,44 @@ TEST_F(ConsultasRemessa, AbatementsAloneMakeTheirOwnRowsWithTheTitlesSum)
     }
 }
 
+// CALCULO_MULTA "METODO_A" keeps the title's fine as a percentage of its value; any other method
+// keeps the amount. Every remittance query reads it so: a title of 250,00 with a fine of 10.
+TEST_F(ConsultasRemessa, FineIsAPercentageUnderMethodAAndAnAmountOtherwiseInEveryQuery)
+{
+    auto banco = test::SessaoRemessa();
+    banco->begin();
+    test::CriaRemessa(*banco, 202, 9);
+    test::CriaTitulo(*banco, 220, 250, QStringLiteral("multa = 10"));
+    test::CriaInstrucao(*banco, 2201, 220, 1, 202);
+    struct Caso {
+        const char* metodo;
+        double valor;
+        double porcentagem;
+        const char* valorFormatado;
+        const char* porcentagemChar;
+    };
+    const Caso casos[] = {
+        {"METODO_A", 25.00, 10.00, "0000002500", "1000"},
+        {"METODO_C", 10.00, 4.00, "0000001000", "0400"},
+    };
+    const platform::Params remessa{{QStringLiteral("SEQUENCIAL_REMESSA"), 202}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_multa = :m"), {{QStringLiteral("m"), QString::fromLatin1(c.metodo)}});
+        const auto cnab400 = banco->exec(cob::SqlRemessaCNAB400(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 202}, {QStringLiteral("CODIGO_BANCO"), 237}});
+        const auto real = banco->exec(cob::SqlArquivoReal(), remessa);
+        const auto itau = banco->exec(cob::SqlArquivoItau(), remessa);
+        for (const platform::Result* r : {&cnab400, &real, &itau}) {
+            ASSERT_EQ(r->rowCount(), 1);
+            EXPECT_DOUBLE_EQ(r->value(0, "VALOR_MULTA").toDouble(), c.valor);
+            EXPECT_DOUBLE_EQ(r->value(0, "PORCENTAGEM_MULTA").toDouble(), c.porcentagem);
+        }
+        EXPECT_EQ(cnab400.value(0, "VALOR_MULTA_FORMATADO").toString(), QString::fromLatin1(c.valorFormatado));
+        EXPECT_EQ(cnab400.value(0, "PORCENTAGEM_MULTA_CHAR").toString(), QString::fromLatin1(c.porcentagemChar));
+    }
+    banco->rollback();
+}
+
 TEST_F(ConsultasRemessa, BancoFallsBackToTheBanksWriterAndRefusesAnotherBanksAccount)
 {
     auto banco = test::SessaoRemessa();

@@ -181,11 +181,14 @@ void writerThatOnlyComplains(void* g)
     cob::ExibeMensagem(QStringLiteral("Layout não disponível!"), cob::TtipoMensagem::erro);
     Q_UNUSED(g);
 }
+// Returns without a word and without a file.
+void writerThatSaysNothing(void* g) { Q_UNUSED(g); }
 
 const platform::ExportEntry kEscritores[] = {
     {"ex_gera_remessa_cobranca_teste", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&writerThatWrites)},
     {"ex_gera_remessa_cobranca_estreito", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&writerThatOverflows)},
     {"ex_gera_remessa_cobranca_reclama", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&writerThatOnlyComplains)},
+    {"ex_gera_remessa_cobranca_mudo", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&writerThatSaysNothing)},
     {"LibExit", platform::ExportKind::Frame, reinterpret_cast<void*>(&writerThatWrites)},
 };
 
@@ -272,15 +275,18 @@ TEST_F(ChamadaEscritor, RefusalsRecordNothingAndLeaveNoFile)
     struct Caso {
         const char* escritor;
         int indiceLayout;
-        const char* mensagem;
+        QStringList mensagens;
     };
+    const QString naoGerado = QStringLiteral("Não foi possível gerar o arquivo de remessa!");
     const Caso casos[] = {
         {"ex_gera_remessa_cobranca_estreito", 1,
-         "O valor \"0000000123450\" não cabe em 4 posições no campo VALOR (002-005) do registro 1, linha 1 da remessa (título T400-1)."},
-        {"ex_gera_remessa_cobranca_teste", 0, "Layout CNAB240 não disponível para este banco!"},
-        {"ex_gera_remessa_cobranca_reclama", 1, "Layout não disponível!"},
-        {"ex_gera_remessa_cobranca_nenhum", 1, "Não foi possível gerar o arquivo de remessa!"},
-        {"LibExit", 1, "Não foi possível gerar o arquivo de remessa!"},
+         {QStringLiteral("O valor \"0000000123450\" não cabe em 4 posições no campo VALOR (002-005) do registro 1, linha 1 da remessa (título T400-1).")}},
+        {"ex_gera_remessa_cobranca_teste", 0, {QStringLiteral("Layout CNAB240 não disponível para este banco!")}},
+        // A writer that returns without a file: its own words, if any, then the failure.
+        {"ex_gera_remessa_cobranca_reclama", 1, {QStringLiteral("Layout não disponível!"), naoGerado}},
+        {"ex_gera_remessa_cobranca_mudo", 1, {naoGerado}},
+        {"ex_gera_remessa_cobranca_nenhum", 1, {naoGerado}},
+        {"LibExit", 1, {naoGerado}},
         // Account and bank both without a name: the bank's is taken, which is the writer's
         // test name above; an empty bank name falls to the failure.
     };
@@ -288,7 +294,7 @@ TEST_F(ChamadaEscritor, RefusalsRecordNothingAndLeaveNoFile)
         test::ScriptedUi ui;
         geracao.indiceLayout = c.indiceLayout;
         EXPECT_FALSE(gera(QString::fromUtf8(c.escritor))) << c.escritor;
-        EXPECT_EQ(ui.texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.escritor;
+        EXPECT_EQ(ui.texts(), c.mensagens) << c.escritor;
         EXPECT_FALSE(registrada()) << c.escritor;
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << c.escritor << ": " << arquivosDaPasta().join(u' ').toStdString();
     }
@@ -303,6 +309,9 @@ TEST_F(ChamadaEscritor, RefusalLeavesAnEarlierFileOfTheSameNameAsItWas)
     test::ScriptedUi ui;
     EXPECT_FALSE(gera(QStringLiteral("ex_gera_remessa_cobranca_estreito")));
     EXPECT_FALSE(gera(QStringLiteral("ex_gera_remessa_cobranca_reclama")));
+    // The earlier file is no new file.
+    EXPECT_FALSE(gera(QStringLiteral("ex_gera_remessa_cobranca_mudo")));
+    EXPECT_EQ(ui.texts().count(QStringLiteral("Não foi possível gerar o arquivo de remessa!")), 2) << ui.texts().join(u'|').toStdString();
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), "anterior\r\n");
     EXPECT_EQ(arquivosDaPasta(), QStringList{QStringLiteral("CB0503001.REM")});

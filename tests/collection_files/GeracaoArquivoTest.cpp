@@ -55,6 +55,12 @@ TEST(QuantidadeRemessasDia, CountsTheDaysRemittancesOfTheAccount)
     EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 913), 1);
     EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 0), 1);
     EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 99999), 1);
+    // A count that fails (here: in a transaction a failed statement has aborted) gives 1.
+    banco->begin();
+    EXPECT_ANY_THROW(banco->execute(QStringLiteral("SELECT 1 / 0")));
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 1);
+    banco->rollback();
+    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 2);
 }
 
 } // namespace

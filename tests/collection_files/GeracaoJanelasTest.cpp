@@ -14,6 +14,7 @@
 #include "collection_files/TCF_Preview7.h"
 #include "collection_files/TGlobal_Library.h"
 #include "frame/Texto.h"
+#include "platform/DatabaseError.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tulva;
@@ -31,11 +33,15 @@ namespace {
 void cnab240(void* g) { cob::gera_remessa_cobranca_cnab240(**static_cast<cob::GeracaoRemessa* const*>(g)); }
 void brasil(void* g) { cob::gera_remessa_cobranca_brasil(cob::GeracaoDoEscritor(g)); }
 void sicoob(void* g) { cob::gera_remessa_cobranca_sicoob(cob::GeracaoDoEscritor(g)); }
+void semArquivo(void*) {}
+void falha(void*) { throw platform::Error(QStringLiteral("Disco cheio")); }
 
 const platform::ExportEntry kEscritores[] = {
     {"ex_gera_remessa_cobranca_cnab240", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&cnab240)},
     {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&brasil)},
     {"ex_gera_remessa_cobranca_sicoob", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&sicoob)},
+    {"ex_gera_remessa_cobranca_mudo", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&semArquivo)},
+    {"ex_gera_remessa_cobranca_falha", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&falha)},
 };
 
 class GeracaoJanelas : public test::CobConectada {
@@ -55,7 +61,9 @@ protected:
         b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
                                  "VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING"));
         b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_cnab240', "
-                                 "layout_remessa = 0, diretorio_remessa_conta = NULL WHERE sequencial_conta_corrente = 102"));
+                                 "layout_remessa = 0, diretorio_remessa_conta = NULL, tipo_remessa = 'TM', utiliza_cobrebemx = 0 "
+                                 "WHERE sequencial_conta_corrente = 102"));
+        b.execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = NULL WHERE codigo_banco = 1"));
         b.execute(QStringLiteral("INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, "
                                  "data, numero_remessa) VALUES (801, 1, 1, 102, '2026-03-04 15:40', 2)"));
         for (int t = 800; t < 802; ++t)
@@ -93,6 +101,13 @@ protected:
             return int(QDialog::Rejected);
         });
         c->B_Altera->click();
+    }
+
+    // The titles of the remittance that carry a remittance type (the last of the closing steps).
+    int titulosCarimbados()
+    {
+        return Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber "
+                                             "WHERE sequencial_titulo_receber IN (800, 801) AND tipo_remessa IS NOT NULL")).toInt();
     }
 
     QTemporaryDir pasta;
@@ -285,6 +300,7 @@ TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNo
     EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT diretorio_remessa_conta FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = 102")).isNull());
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.historico_homologacao")).toInt(), historico);
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 102")).toInt(), 0);
+    EXPECT_EQ(titulosCarimbados(), 0);
     Banco().execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 102"));
 }
 
@@ -321,5 +337,108 @@ TEST_F(GeracaoJanelas, ComponentAccountsAreWrittenByTheEngineLayer)
     Banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = NULL WHERE codigo_banco = 1"));
     Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 102"));
 }
+
+// Every way out of "Gerar Arquivo": the generated file and a cancelled file dialog run the
+// closing steps, which stamp the titles with the account's remittance type; every stop leaves
+// the titles as they were, records nothing and leaves no file.
+struct Saida {
+    const char* nome;
+    std::function<void(platform::Connection&, const QString& pasta)> prepara;
+    const char* arquivo;  // what the save dialog answers; nullptr: the user cancels it
+    const char* mensagem; // the start of a message shown; nullptr: no message at all
+    bool carimba;         // the closing steps ran
+    bool gera;            // the file was written and the remittance recorded
+};
+
+void PrintTo(const Saida& s, std::ostream* os) { *os << s.nome; }
+
+void mudaConta(platform::Connection& b, const QString& atribuicoes)
+{
+    b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET ") + atribuicoes
+              + QStringLiteral(" WHERE sequencial_conta_corrente = 102"));
+}
+
+const Saida kSaidas[] = {
+    {"FileGenerated", {}, "CB0403.REM", "Processo de Geração do Arquivo concluído!", true, true},
+    {"CancelledAccountFolderDialog",
+     [](platform::Connection& b, const QString& pasta) {
+         b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = :p WHERE sequencial_conta_corrente = 102"),
+                   {{QStringLiteral("p"), pasta}});
+     },
+     nullptr, nullptr, true, false},
+    {"UnmappedInstructionKind", [](platform::Connection& b, const QString&) { test::CriaInstrucao(b, 8012, 800, 3, 801); },
+     "CB0403.REM", "Atenção Existem Instruções de De/Para não parametrizadas", false, false},
+    {"SpeciesNotHomologated",
+     [](platform::Connection& b, const QString&) {
+         b.execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET homologacao = 0 WHERE sequencial_titulo_receber = 800"));
+     },
+     "CB0403.REM", "Não foi possível Gerar a Remessa porque ela contém títulos da Espécie de Cobrança", false, false},
+    {"RefusedWebRoad", [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("tipo_remessa = 'PM'")); },
+     "CB0403.REM", "O envio de remessas pela API de boletos não está disponível", false, false},
+    {"EmptyRemittance",
+     [](platform::Connection& b, const QString&) {
+         b.execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET situacao_aprovacao = 'P' WHERE sequencial_remessa = 801"));
+     },
+     "CB0403.REM", "A remessa não tem títulos a enviar.", false, false},
+    {"CancelledSaveDialogOfAFreshForm", {}, nullptr, "Diretório Inválido!", false, false},
+    {"RefusedFileName", {}, "CB..REM", "O nome do arquivo não pode conter pastas", false, false},
+    {"AccountFolderMissingOnDisk",
+     [](platform::Connection& b, const QString& pasta) {
+         b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = :p WHERE sequencial_conta_corrente = 102"),
+                   {{QStringLiteral("p"), pasta + QStringLiteral("/nao-existe")}});
+     },
+     nullptr, "Diretório Inválido!", false, false},
+    {"WriterRefusesTheLayout", [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("layout_remessa = 2")); },
+     "CB0403.REM", "Layout não disponível para o Banco informado.", false, false},
+    {"NoWriterOfThatName",
+     [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_nenhum'")); },
+     "CB0403.REM", "Não foi possível gerar o arquivo de remessa!", false, false},
+    {"WriterLeavesNoFile",
+     [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_mudo'")); },
+     "CB0403.REM", "Não foi possível gerar o arquivo de remessa!", false, false},
+    {"WriterRaises",
+     [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_falha'")); },
+     "CB0403.REM", "Disco cheio", false, false},
+    {"ComponentFails",
+     [](platform::Connection& b, const QString&) {
+         mudaConta(b, QStringLiteral("utiliza_cobrebemx = 1, remessa_cobranca_eletronica = NULL"));
+         b.execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = 'CNAB400' WHERE codigo_banco = 1"));
+     },
+     "CB0403.REM", "Não foi possível gerar o arquivo de remessa!", false, false},
+};
+
+class SaidasGeracao : public GeracaoJanelas, public ::testing::WithParamInterface<Saida> {};
+
+TEST_P(SaidasGeracao, OnlyAGeneratedFileOrACancelledDialogStampsTheTitles)
+{
+    const Saida& s = GetParam();
+    if (s.prepara) s.prepara(Banco(), pasta.path());
+    test::ScriptedUi ui;
+    if (s.arquivo) ui.saveAs(pasta.filePath(QString::fromUtf8(s.arquivo)));
+    if (s.gera) {
+        ui.answer(QMessageBox::Ok);  // completion
+        ui.answer(QMessageBox::Yes); // the chosen folder becomes the remittance folder
+    }
+    gera(ui);
+    const QStringList textos = ui.texts();
+    const std::string mensagens = textos.join(u'|').toStdString();
+    if (s.mensagem) {
+        const QString esperada = QString::fromUtf8(s.mensagem);
+        EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.startsWith(esperada); })) << mensagens;
+    } else {
+        EXPECT_TRUE(textos.isEmpty()) << mensagens;
+    }
+    EXPECT_EQ(textos.contains(QStringLiteral("Processo de Geração do Arquivo concluído!")), s.gera) << mensagens;
+    // The account's type, on both titles, or on neither.
+    EXPECT_EQ(titulosCarimbados(), s.carimba ? 2 : 0);
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber "
+                                            "WHERE sequencial_titulo_receber IN (800, 801) AND tipo_remessa = 'TM'")).toInt(),
+              s.carimba ? 2 : 0);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), s.gera ? 1 : 0);
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull(), !s.gera);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, SaidasGeracao, ::testing::ValuesIn(kSaidas),
+                         [](const ::testing::TestParamInfo<Saida>& i) { return std::string(i.param.nome); });
 
 } // namespace
