@@ -1,4 +1,5 @@
 #include "GeracaoSupport.h"
+#include "NossoNumeroBoleto.h"
 #include "collection_files/RemessaCnab240.h"
 #include "support/ScriptedUi.h"
 
@@ -7,6 +8,18 @@
 using namespace tulva;
 
 namespace {
+
+// The title's number as the query delivers it when the company prints the boleto: the number and
+// digit of the boleto of bank 756 (agency 4321, beneficiary 123456-7), or of bank 1 for the
+// others (agreement 1234567, inside the 17-digit number).
+QString NossoNumero(const QString& banco, const QString& numero)
+{
+    if (banco == u"756")
+        return test::NossoNumeroBoleto(test::TituloDoBanco("756", {.agencia = QStringLiteral("4321"), .cedente = QStringLiteral("123456"),
+                                                                   .digitoCedente = QStringLiteral("7"), .nossoNumero = numero}));
+    return test::NossoNumeroBoleto(
+        test::TituloDoBanco("001", {.convenio = QStringLiteral("1234567"), .nossoNumero = QStringLiteral("1234567000000000") + numero}));
+}
 
 // One title instruction as the remittance query delivers it for bank 1.
 test::Linha Titulo(const QString& banco = QStringLiteral("001"))
@@ -29,7 +42,7 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
         {QStringLiteral("DATA_REMESSA_240"), QStringLiteral("05032026")},
         {QStringLiteral("NUMERO_REMESSA"), QStringLiteral("7")},
         {QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QStringLiteral("01")},
-        {QStringLiteral("NOSSO_NUMERO"), QStringLiteral("12345670000000001")},
+        {QStringLiteral("NOSSO_NUMERO"), NossoNumero(banco, QStringLiteral("1"))},
         {QStringLiteral("TIPO_COBRANCA"), QStringLiteral("0")},
         {QStringLiteral("CARTEIRA_IMPRESSAO"), QStringLiteral(" 17")},
         {QStringLiteral("IMPRIME_BOLETO"), QStringLiteral("0")},
@@ -78,7 +91,7 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
 test::Linha SegundoTitulo(const QString& banco = QStringLiteral("001"))
 {
     test::Linha l = Titulo(banco);
-    l[QStringLiteral("NOSSO_NUMERO")] = QStringLiteral("12345670000000002");
+    l[QStringLiteral("NOSSO_NUMERO")] = NossoNumero(banco, QStringLiteral("2"));
     l[QStringLiteral("NUMERO_TITULO")] = QStringLiteral("T002-1");
     l[QStringLiteral("VALOR")] = QStringLiteral("9999");
     l[QStringLiteral("DIAS_PROTESTO")] = QStringLiteral("0");
@@ -140,6 +153,10 @@ TEST_F(Cnab240, BancoDoBrasilFileMatchesItsGoldenFile)
     EXPECT_EQ(pos(r[0], 53, 72), "04321X0000000055553" "0");
     EXPECT_EQ(pos(r[1], 54, 73), "04321X0000000055553" " ");
     EXPECT_EQ(pos(r[2], 18, 37), "04321X0000000055553" " ");
+    // The boleto's 17-digit number (the agreement inside it) left-aligned in 20.
+    EXPECT_EQ(pos(r[2], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("1")).left(17).toLatin1() + "   ");
+    EXPECT_EQ(pos(r[5], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("2")).left(17).toLatin1() + "   ");
+    EXPECT_EQ(pos(r[2], 38, 54), "12345670000000001");
 }
 
 TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
@@ -165,10 +182,10 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
             EXPECT_EQ(pos(r[8], 24, 46), "00000600000000000133449") << c.banco;
         }
     }
-    // Sicoob's title number: ten digits, "01", the wallet kind, "4".
+    // Sicoob's title number: the boleto's number and digit in ten digits, "01", the wallet kind, "4".
     const QList<QByteArray> sicoob = test::Registros(gera({Titulo(QStringLiteral("756")), SegundoTitulo(QStringLiteral("756"))}, 0));
-    EXPECT_EQ(pos(sicoob[2], 38, 57), "1234567000" "01" "01" "4     ");
-    EXPECT_EQ(pos(sicoob[5], 38, 57), "1234567000" "01" "03" "4     ");
+    EXPECT_EQ(pos(sicoob[2], 38, 57), NossoNumero(QStringLiteral("756"), QStringLiteral("1")).rightJustified(10, u'0').toLatin1() + "01" "01" "4     ");
+    EXPECT_EQ(pos(sicoob[5], 38, 57), NossoNumero(QStringLiteral("756"), QStringLiteral("2")).rightJustified(10, u'0').toLatin1() + "01" "03" "4     ");
     // Agreement code under layout index 1.
     const QList<QByteArray> convenio = test::Registros(gera({Titulo(QStringLiteral("237"))}, 1));
     EXPECT_EQ(pos(convenio[2], 18, 37), "00000000000001234567");
