@@ -139,13 +139,15 @@ linhas AS (
     FROM base b
 ),
 -- The remittance's totals, one row read beside every line (no window holds all the lines).
+-- QTDE_COBRANCA_* count the titles of each wallet kind, one for every row (every P, Q, R of the
+-- CNAB 240 file): FEBRABAN's batch trailer and the banks' own define them so, not as records.
 tot AS (
   SELECT to_char(count(*) + 2, 'FM000000') AS total_linhas,
          count(DISTINCT b.sequencial_titulo_receber) AS qtd_titulos, sum(b.valor) AS valor_total_titulos,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 0), 'FM000000') AS qtde_cobranca_simples,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 4), 'FM000000') AS qtde_cobranca_vinculada,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 1), 'FM000000') AS qtde_cobranca_caucionada,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 2), 'FM000000') AS qtde_cobranca_descontada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 0), 'FM000000') AS qtde_cobranca_simples,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 4), 'FM000000') AS qtde_cobranca_vinculada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 1), 'FM000000') AS qtde_cobranca_caucionada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 2), 'FM000000') AS qtde_cobranca_descontada,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 0), 0) * 100), 'FM00000000000000000') AS valor_cobranca_simples,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 4), 0) * 100), 'FM00000000000000000') AS valor_cobranca_vinculada,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 1), 0) * 100), 'FM00000000000000000') AS valor_cobranca_caucionada,

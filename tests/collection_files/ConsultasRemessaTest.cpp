@@ -144,6 +144,11 @@ TEST_F(ConsultasRemessa, ColumnsComeFormattedForTheRecords)
         {0, "VALOR_ABERTO", "0000000010000"},
         {0, "DESC_BANCO", "237BRADESCO"},
         {0, "TIPO_COBRANCA_ORIGINAL", "0"}, // the wallet's own kind, as the batch totals count it
+        // The CNAB 240 batch trailer's counts are titles, one a row, not records.
+        {0, "QTDE_COBRANCA_SIMPLES", "000002"},
+        {1, "QTDE_COBRANCA_SIMPLES", "000002"},
+        {0, "QTDE_COBRANCA_CAUCIONADA", "000000"},
+        {0, "VALOR_COBRANCA_SIMPLES", "00000000000035075"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(r.value(c.linha, QString::fromLatin1(c.coluna)).toString(), QString::fromLatin1(c.esperado))

@@ -76,12 +76,13 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
         {QStringLiteral("SACADOR_AVALISTA"), QStringLiteral("  Éden Distribuição  ")},
         {QStringLiteral("BANCO_CORRESPONDENTE"), QString()},
         {QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE"), QString()},
-        {QStringLiteral("QTDE_COBRANCA_SIMPLES"), QStringLiteral("000006")},
-        {QStringLiteral("VALOR_COBRANCA_SIMPLES"), QStringLiteral("00000000000133449")},
+        // The two titles' totals as the query delivers them: one simple, one pledged.
+        {QStringLiteral("QTDE_COBRANCA_SIMPLES"), QStringLiteral("000001")},
+        {QStringLiteral("VALOR_COBRANCA_SIMPLES"), QStringLiteral("00000000000123450")},
         {QStringLiteral("QTDE_COBRANCA_VINCULADA"), QStringLiteral("000000")},
         {QStringLiteral("VALOR_COBRANCA_VINCULADA"), QStringLiteral("00000000000000000")},
-        {QStringLiteral("QTDE_COBRANCA_CAUCIONADA"), QStringLiteral("000000")},
-        {QStringLiteral("VALOR_COBRANCA_CAUCIONADA"), QStringLiteral("00000000000000000")},
+        {QStringLiteral("QTDE_COBRANCA_CAUCIONADA"), QStringLiteral("000001")},
+        {QStringLiteral("VALOR_COBRANCA_CAUCIONADA"), QStringLiteral("00000000000009999")},
         {QStringLiteral("QTDE_COBRANCA_DESCONTADA"), QStringLiteral("000000")},
         {QStringLiteral("VALOR_COBRANCA_DESCONTADA"), QStringLiteral("00000000000000000")},
     };
@@ -147,7 +148,8 @@ TEST_F(Cnab240, BancoDoBrasilFileMatchesItsGoldenFile)
     EXPECT_EQ(pos(r[5], 109, 109), "N");
     EXPECT_EQ(pos(r[2], 61, 62), "11");
     EXPECT_EQ(pos(r[5], 61, 62), "22");
-    EXPECT_EQ(pos(r[3], 154, 209), QByteArray(56, ' '));
+    // No guarantor: its inscription's kind and number are numeric, zeros; its name is blank.
+    EXPECT_EQ(pos(r[3], 154, 209), QByteArray("0") + QByteArray(15, '0') + QByteArray(40, ' '));
     EXPECT_EQ(pos(r[6], 154, 209), QByteArray("2" "099888777000166") + QByteArray("EDEN DISTRIBUICAO").leftJustified(40, ' '));
     EXPECT_EQ(pos(r[3], 34, 73), "ACOUGUE SAO JOAO                        ");
     EXPECT_EQ(pos(r[0], 53, 72), "04321X0000000055553" "0");
@@ -157,6 +159,8 @@ TEST_F(Cnab240, BancoDoBrasilFileMatchesItsGoldenFile)
     EXPECT_EQ(pos(r[2], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("1")).left(17).toLatin1() + "   ");
     EXPECT_EQ(pos(r[5], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("2")).left(17).toLatin1() + "   ");
     EXPECT_EQ(pos(r[2], 38, 54), "12345670000000001");
+    // Days for write-off: the bank's layout asks for zeros.
+    EXPECT_EQ(pos(r[2], 225, 227), "000");
 }
 
 TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
@@ -178,8 +182,15 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
         const QList<QByteArray> r = test::Registros(arquivo);
         ASSERT_EQ(r.size(), 10) << c.banco;
         for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << c.banco << ": " << x.constData();
+        // The batch trailer counts titles, not records: one simple, one pledged.
         if (banco != u"341") {
-            EXPECT_EQ(pos(r[8], 24, 46), "00000600000000000133449") << c.banco;
+            EXPECT_EQ(pos(r[8], 24, 46), "000001" "00000000000123450") << c.banco;
+            EXPECT_EQ(pos(r[8], 70, 92), "000001" "00000000000009999") << c.banco;
+        }
+        EXPECT_EQ(pos(r[3], 154, 169), QByteArray(16, '0')) << c.banco;
+        // Days for write-off are left blank to every bank's own rule but bank 1's.
+        if (banco != u"341") {
+            EXPECT_EQ(pos(r[2], 225, 227), "   ") << c.banco;
         }
     }
     // Sicoob's title number: the boleto's number and digit in ten digits, "01", the wallet kind, "4".
@@ -268,12 +279,12 @@ TEST_F(Cnab240, LargeRemittanceGoesInSeveralBatches)
         const char* lote;
         const char* trailer; // 18-115: records, then simples, vinculada, caucionada, descontada
     } lotes[] = {
-        {1, 2, "0001", "000008" "000003" "00000000000000100" "000000" "00000000000000000"
-                       "000003" "00000000000000250" "000000" "00000000000000000"},
-        {9, 2, "0002", "000008" "000003" "00000000000001000" "000003" "00000000000000007"
+        {1, 2, "0001", "000008" "000001" "00000000000000100" "000000" "00000000000000000"
+                       "000001" "00000000000000250" "000000" "00000000000000000"},
+        {9, 2, "0002", "000008" "000001" "00000000000001000" "000001" "00000000000000007"
                        "000000" "00000000000000000" "000000" "00000000000000000"},
         {17, 1, "0003", "000005" "000000" "00000000000000000" "000000" "00000000000000000"
-                        "000000" "00000000000000000" "000003" "00000000000000033"},
+                        "000000" "00000000000000000" "000001" "00000000000000033"},
     };
     int titulo = 0;
     for (const auto& lote : lotes) {

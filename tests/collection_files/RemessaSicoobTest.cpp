@@ -138,6 +138,8 @@ TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
     const QString nossoNumero42 = NossoNumeroSicoob("42"), nossoNumero43 = NossoNumeroSicoob("43");
     EXPECT_EQ(pos(r240[2], 38, 47), nossoNumero42.rightJustified(10, u'0'));
     EXPECT_EQ(pos(r240[5], 38, 47), nossoNumero43.rightJustified(10, u'0'));
+    // The batch trailer counts titles per wallet kind: two simple ones.
+    EXPECT_EQ(pos(r240[8], 24, 46), "000002" "00000000000035075");
 
     const QByteArray arquivo400 = gera(1);
     ComparaComGolden(arquivo400, QStringLiteral("cnab400.txt"));
