@@ -4,109 +4,299 @@
 -- TULVA_FIN.PKG_REMESSA --------------------------------------------------------------------------
 CREATE SCHEMA tulva_fin_pkg_remessa;
 
--- Modulo 11 with weights 2..base from the right; rests 0 and 1 give "0" unless said otherwise.
-CREATE FUNCTION tulva_fin_pkg_remessa.modulo11(p_numero text, p_base integer, p_resto1 text DEFAULT '0')
+-- The title's number at the bank (NUMERO_TITULO_<bank>) ----------------------------------------
+-- Each function gives the number the bank's boleto rules print for the same title: the stored
+-- number zero-filled to the bank's width followed by the bank's check digit, computed from the
+-- agency, wallet and beneficiary it receives exactly as the boleto computes them, so that the
+-- remittance and the printed boleto carry the same number. A null number gives null; "." (the
+-- mark of a title without a number) counts as "0".
+--
+-- A number that cannot be sent refuses the remittance with SQLSTATE TVN01 and a message naming
+-- the title (the optional last argument, the title's document number): a number longer than the
+-- bank's width is never cut, and a character that is not a digit is never dropped.
+
+-- Raises the refusal of a title's number.
+CREATE FUNCTION tulva_fin_pkg_remessa.recusa_numero(p_motivo text, p_titulo text)
 RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-  soma integer := 0;
-  peso integer := 2;
-  resto integer;
 BEGIN
-  FOR i IN REVERSE length(p_numero)..1 LOOP
-    soma := soma + substr(p_numero, i, 1)::integer * peso;
-    peso := CASE WHEN peso = p_base THEN 2 ELSE peso + 1 END;
-  END LOOP;
-  resto := soma % 11;
-  RETURN CASE WHEN resto = 0 THEN '0' WHEN resto = 1 THEN p_resto1 ELSE (11 - resto)::text END;
+  RAISE EXCEPTION USING ERRCODE = 'TVN01',
+    MESSAGE = 'O nosso número' || coalesce(' do título ' || p_titulo, '') || ' não pode ser enviado ao banco: '
+              || p_motivo || '.';
 END $$;
 
--- The title number zero-filled to the width, digits only.
-CREATE FUNCTION tulva_fin_pkg_remessa.numero(p_numero text, p_largura integer)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT lpad(coalesce(nullif(tulva.so_numero(p_numero), ''), '0'), p_largura, '0')
-$$;
-
--- Bradesco family: 11 digits and the digit of wallet (2 digits) + number, base 7, rest 1 = "P".
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_bradesco(p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_numero IS NULL THEN NULL ELSE
-         tulva_fin_pkg_remessa.numero(p_numero, 11)
-         || tulva_fin_pkg_remessa.modulo11(tulva_fin_pkg_remessa.numero(p_carteira, 2)
-                                           || tulva_fin_pkg_remessa.numero(p_numero, 11), 7, 'P') END
-$$;
-
--- Banks whose number is the zero-filled number and a modulo 11 digit (base 9).
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_com_digito(p_numero text, p_largura integer)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT tulva_fin_pkg_remessa.numero(p_numero, p_largura)
-         || tulva_fin_pkg_remessa.modulo11(tulva_fin_pkg_remessa.numero(p_numero, p_largura), 9)
-$$;
-
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_brasil(p_numero text, p_tamanho_convenio integer)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_tamanho_convenio >= 7 THEN tulva_fin_pkg_remessa.numero(p_numero, 17 - p_tamanho_convenio)
-              ELSE tulva_fin_pkg_remessa.numero_com_digito(p_numero, 11) END
-$$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_banco_cef(p_carteira text, p_numero text, p_cobrebemx numeric)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT tulva_fin_pkg_remessa.numero(p_carteira, 2) || tulva_fin_pkg_remessa.numero_com_digito(p_numero, 15)
-$$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_qi_quata(p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco(p_carteira, p_numero) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_uy3(p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco(p_carteira, p_numero) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_finaxis(p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco(p_carteira, p_numero) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_industrial(p_agencia text, p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_voiter(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_abc_brasil(p_agencia text, p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_original(p_agencia text, p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_fibra(p_agencia text, p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_bicbanco(p_agencia text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 9) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_unibanco(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_safra(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 8) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_rural(p_identificacao text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 7) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_citibank(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 11) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_santander(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 12) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_hsbc(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_sicredi(p_agencia text, p_posto text, p_cedente text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 8) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_sicoob(p_agencia text, p_cedente text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 7) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_pine(p_agencia text, p_carteira text, p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 10) $$;
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_banestes(p_numero text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_com_digito(p_numero, 8) $$;
--- Itaú: agency, account, wallet and number, modulo 10 (weights 2, 1 from the right).
-CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_itau(p_agencia text, p_conta text, p_carteira text, p_numero text)
+-- A field that enters the check digit, as the boleto takes it: trimmed, its last p_largura
+-- characters, zeros on the left. Only digits may remain.
+CREATE FUNCTION tulva_fin_pkg_remessa.campo(p_texto text, p_largura integer, p_titulo text DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-  base text := tulva_fin_pkg_remessa.numero(p_agencia, 4) || tulva_fin_pkg_remessa.numero(p_conta, 5)
-               || tulva_fin_pkg_remessa.numero(p_carteira, 3) || tulva_fin_pkg_remessa.numero(p_numero, 8);
+  t text := right(upper(btrim(coalesce(p_texto, ''), E' \t\n\r\f\v')), p_largura);
+BEGIN
+  IF t !~ '^[0-9]*$' THEN
+    PERFORM tulva_fin_pkg_remessa.recusa_numero(format('"%s" não é um número', t), p_titulo);
+  END IF;
+  RETURN lpad(t, p_largura, '0');
+END $$;
+
+-- The stored number zero-filled to the bank's width. Zeros on the left beyond the width are
+-- dropped; any other digit there refuses the number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero(p_numero text, p_largura integer, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  t text := btrim(p_numero, E' \t\n\r\f\v');
+BEGIN
+  IF t IS NULL THEN
+    RETURN NULL;
+  ELSIF t = '.' THEN
+    t := '0';
+  ELSIF t !~ '^[0-9]*$' THEN
+    PERFORM tulva_fin_pkg_remessa.recusa_numero(format('"%s" não é um número', t), p_titulo);
+  ELSIF length(t) > p_largura AND ltrim(left(t, length(t) - p_largura), '0') <> '' THEN
+    PERFORM tulva_fin_pkg_remessa.recusa_numero(
+      format('"%s" passa de %s algarismos, o tamanho do número neste banco', t, p_largura), p_titulo);
+  END IF;
+  RETURN lpad(right(t, p_largura), p_largura, '0');
+END $$;
+
+-- Check digits over a text of digits (the callers pass only fields checked by campo/numero).
+
+-- Weights 2, 1, 2 ... from the right, the digits of each product summed; 10 minus the sum
+-- modulo 10, and 0 for 10.
+CREATE FUNCTION tulva_fin_pkg_remessa.modulo10(p_digitos text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
   soma integer := 0;
   peso integer := 2;
   p integer;
 BEGIN
-  IF p_numero IS NULL THEN RETURN NULL; END IF;
-  FOR i IN REVERSE length(base)..1 LOOP
-    p := substr(base, i, 1)::integer * peso;
+  FOR i IN REVERSE length(p_digitos)..1 LOOP
+    p := substr(p_digitos, i, 1)::integer * peso;
     soma := soma + p / 10 + p % 10;
     peso := 3 - peso;
   END LOOP;
-  RETURN tulva_fin_pkg_remessa.numero(p_numero, 8) || ((10 - soma % 10) % 10)::text;
+  RETURN ((10 - soma % 10) % 10)::text;
 END $$;
+
+-- Weights 2, 3 ... base, then again from 2, from the right: the sum modulo 11.
+CREATE FUNCTION tulva_fin_pkg_remessa.resto11(p_digitos text, p_base integer)
+RETURNS integer LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  soma integer := 0;
+  peso integer := 2;
+BEGIN
+  FOR i IN REVERSE length(p_digitos)..1 LOOP
+    soma := soma + substr(p_digitos, i, 1)::integer * peso;
+    peso := CASE WHEN peso >= p_base THEN 2 ELSE peso + 1 END;
+  END LOOP;
+  RETURN soma % 11;
+END $$;
+
+-- 11 minus the remainder, 0 for the remainders 0 and 1.
+CREATE FUNCTION tulva_fin_pkg_remessa.modulo11(p_digitos text, p_base integer)
+RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN r < 2 THEN 0 ELSE 11 - r END::text FROM tulva_fin_pkg_remessa.resto11(p_digitos, p_base) r
+$$;
+
+-- The P rule of banks 094, 237, 329 and 457: base 7, "0" for remainder 0, "P" for remainder 1.
+CREATE FUNCTION tulva_fin_pkg_remessa.digito_regra_p(p_digitos text)
+RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE r WHEN 0 THEN '0' WHEN 1 THEN 'P' ELSE (11 - r)::text END
+    FROM tulva_fin_pkg_remessa.resto11(p_digitos, 7) r
+$$;
+
+-- Bank 422: base 9, "1" for remainder 0, "0" for remainder 1.
+CREATE FUNCTION tulva_fin_pkg_remessa.modulo11_safra(p_digitos text)
+RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE r WHEN 0 THEN 1 WHEN 1 THEN 0 ELSE 11 - r END::text FROM tulva_fin_pkg_remessa.resto11(p_digitos, 9) r
+$$;
+
+-- Bank 453: the digits weighted from the left by 0, 1, 9, 7, 3, 1, 9, 7, 3 ...; 10 minus the sum
+-- modulo 10, and 0 for 10.
+CREATE FUNCTION tulva_fin_pkg_remessa.modulo10_pesos_1973(p_digitos text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  pesos constant integer[] := ARRAY[1, 9, 7, 3];
+  soma integer := 0;
+BEGIN
+  FOR i IN 2..length(p_digitos) LOOP
+    soma := soma + substr(p_digitos, i, 1)::integer * pesos[(i - 2) % 4 + 1];
+  END LOOP;
+  RETURN ((10 - soma % 10) % 10)::text;
+END $$;
+
+-- Bank 756: the 21 digits weighted from the left by 3, 1, 9, 7, 3 ...; 11 minus the sum
+-- modulo 11, and 0 for the remainders 0 and 1.
+CREATE FUNCTION tulva_fin_pkg_remessa.digito_sicoob(p_digitos text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  pesos constant integer[] := ARRAY[3, 1, 9, 7];
+  soma integer := 0;
+  r integer;
+BEGIN
+  FOR i IN 1..length(p_digitos) LOOP
+    soma := soma + substr(p_digitos, i, 1)::integer * pesos[(i - 1) % 4 + 1];
+  END LOOP;
+  r := soma % 11;
+  RETURN CASE WHEN r > 1 THEN 11 - r ELSE 0 END::text;
+END $$;
+
+-- The number zero-filled to the width followed by its modulo 11 digit of the base.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_modulo11(p_numero text, p_largura integer, p_base integer, p_titulo text)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT nn || tulva_fin_pkg_remessa.modulo11(nn, p_base) FROM tulva_fin_pkg_remessa.numero(p_numero, p_largura, p_titulo) nn
+$$;
+
+-- Bank 001: an agreement of exactly 7 characters travels inside a 17-digit number, any other
+-- takes 11 digits; modulo 11 base 9.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_brasil(p_numero text, p_tamanho_convenio integer,
+                                                          p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, CASE WHEN p_tamanho_convenio = 7 THEN 17 ELSE 11 END, 9, p_titulo)
+$$;
+
+-- Bank 104: the 17-digit number is the wallet's two digits (modality and issuer) followed by 15;
+-- modulo 11 base 9 over all 17 (the query keeps the 15).
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_banco_cef(p_carteira text, p_numero text, p_cobrebemx numeric,
+                                                             p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT nn || tulva_fin_pkg_remessa.modulo11(nn, 9)
+    FROM (SELECT tulva_fin_pkg_remessa.campo(p_carteira, 2, p_titulo)
+                 || tulva_fin_pkg_remessa.numero(p_numero, 15, p_titulo) AS nn) n
+$$;
+
+-- Banks 094 (10 digits), 237, 329 and 457 (11 digits): the P rule over the wallet's two digits
+-- and the number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_regra_p(p_carteira text, p_numero text, p_largura integer, p_titulo text)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.digito_regra_p(tulva_fin_pkg_remessa.campo(p_carteira, 2, p_titulo) || nn) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, p_largura, p_titulo) nn
+$$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_bradesco(p_carteira text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_regra_p(p_carteira, p_numero, 11, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_qi_quata(p_carteira text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_regra_p(p_carteira, p_numero, 11, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_uy3(p_carteira text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_regra_p(p_carteira, p_numero, 11, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_finaxis(p_carteira text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_regra_p(p_carteira, p_numero, 10, p_titulo) $$;
+
+-- Banks 212, 224, 246, 604 and 643: 10 digits and modulo 10 over agency (4), wallet (3) and
+-- number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia text, p_carteira text, p_numero text, p_titulo text)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.modulo10(tulva_fin_pkg_remessa.campo(p_agencia, 4, p_titulo)
+                                                        || tulva_fin_pkg_remessa.campo(p_carteira, 3, p_titulo) || nn) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 10, p_titulo) nn
+$$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_industrial(p_agencia text, p_carteira text, p_numero text,
+                                                              p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia, p_carteira, p_numero, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_abc_brasil(p_agencia text, p_carteira text, p_numero text,
+                                                              p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia, p_carteira, p_numero, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_original(p_agencia text, p_carteira text, p_numero text,
+                                                            p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia, p_carteira, p_numero, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_fibra(p_agencia text, p_carteira text, p_numero text,
+                                                         p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia, p_carteira, p_numero, p_titulo) $$;
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_pine(p_agencia text, p_carteira text, p_numero text,
+                                                        p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_agencia_carteira(p_agencia, p_carteira, p_numero, p_titulo) $$;
+
+-- Bank 653: 8 digits, modulo 10.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_voiter(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT nn || tulva_fin_pkg_remessa.modulo10(nn) FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn
+$$;
+
+-- Bank 409: 10 digits, modulo 11 base 9.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_unibanco(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, 10, 9, p_titulo) $$;
+
+-- Bank 422: 8 digits and the bank's own modulo 11.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_safra(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT nn || tulva_fin_pkg_remessa.modulo11_safra(nn) FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn
+$$;
+
+-- Bank 453: 7 digits; the digit is taken over the company's identification at the bank (its 14
+-- digits: agency, contract type, contract number and digit) followed by the number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_rural(p_identificacao text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.modulo10_pesos_1973(tulva_fin_pkg_remessa.campo(p_identificacao, 14, p_titulo) || nn) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 7, p_titulo) nn
+$$;
+
+-- Bank 745: 11 digits, modulo 11 base 9.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_citibank(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, 11, 9, p_titulo) $$;
+
+-- Bank 033: a stored number of more than 7 characters (blanks counted, as the boleto counts
+-- them) takes 12 digits, any other 7; modulo 11 base 9.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_santander(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, CASE WHEN length(p_numero) > 7 THEN 12 ELSE 7 END, 9, p_titulo)
+$$;
+
+-- Bank 399, registered collection: 10 digits, modulo 11 base 7.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_hsbc(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, 10, 7, p_titulo) $$;
+
+-- Bank 748: 8 digits; modulo 11 base 9 over agency (4), post (2), beneficiary (5) and number.
+-- The caller passes the account in place of a beneficiary code of zeros, as the boleto takes it.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_sicredi(p_agencia text, p_posto text, p_cedente text, p_numero text,
+                                                           p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.modulo11(tulva_fin_pkg_remessa.campo(p_agencia, 4, p_titulo)
+                                                        || tulva_fin_pkg_remessa.campo(p_posto, 2, p_titulo)
+                                                        || tulva_fin_pkg_remessa.campo(p_cedente, 5, p_titulo) || nn, 9) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn
+$$;
+
+-- Bank 756: 7 digits; the bank's digit over agency (4), client (the beneficiary code and its
+-- digit, 10) and number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_sicoob(p_agencia text, p_cedente text, p_numero text,
+                                                          p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.digito_sicoob(tulva_fin_pkg_remessa.campo(p_agencia, 4, p_titulo)
+                                                             || tulva_fin_pkg_remessa.campo(p_cedente, 10, p_titulo) || nn) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 7, p_titulo) nn
+$$;
+
+-- Bank 021: 8 digits and two digits, the second over the number and the first.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_banestes(p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT nn || d1 || tulva_fin_pkg_remessa.modulo11(nn || d1, 10)
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn, tulva_fin_pkg_remessa.modulo11(nn, 9) d1
+$$;
+
+-- Bank 341: 8 digits, modulo 10 over agency (4), account (5), wallet (3) and number.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_itau(p_agencia text, p_conta text, p_carteira text, p_numero text,
+                                                        p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN nn IS NOT NULL
+              THEN nn || tulva_fin_pkg_remessa.modulo10(tulva_fin_pkg_remessa.campo(p_agencia, 4, p_titulo)
+                                                        || tulva_fin_pkg_remessa.campo(p_conta, 5, p_titulo)
+                                                        || tulva_fin_pkg_remessa.campo(p_carteira, 3, p_titulo) || nn) END
+    FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn
+$$;
+
+-- Bank 320 has no boleto rules here: 9 digits and modulo 11 base 9.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_bicbanco(p_agencia text, p_numero text, p_titulo text DEFAULT NULL)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, 9, 9, p_titulo) $$;
 
 -- The beneficiary code as the bank writes it: digits only, zero-filled to 20.
 CREATE FUNCTION tulva_fin_pkg_remessa.formata_codigo_cedente(p_banco numeric, p_codigo text)

@@ -29,6 +29,8 @@ BEGIN
     RETURN NULL;
   END IF;
   carteira := coalesce(r.carteira_remessa, r.carteira_impressao);
+  -- A stored number the bank's functions refuse (longer than the bank's width, not a number)
+  -- was never printed on a boleto: it matches nothing.
   RETURN CASE
     WHEN p_banco = 1 THEN tulva_fin_pkg_remessa.numero_titulo_brasil(coalesce(numero, '0'),
                                                                      length(trim(r.codigo_empresa_banco)))
@@ -55,4 +57,6 @@ BEGIN
     WHEN p_banco = 748 THEN tulva_fin_pkg_remessa.numero_titulo_sicredi(r.codigo_agencia, r.posto_agencia, r.cedente, numero)
     ELSE CASE WHEN numero IS NULL OR numero = '.' THEN '0' ELSE numero END
   END;
+EXCEPTION WHEN SQLSTATE 'TVN01' THEN
+  RETURN NULL;
 END $$;

@@ -8,8 +8,9 @@ using namespace campos;
 
 namespace {
 
-// An agreement of seven digits travels inside a 17-digit nosso número.
-bool Convenio7(const TgbTitulo& t) { return t.Cedente.CodigoConvenio.trimmed().size() == 7; }
+// An agreement of seven characters travels inside a 17-digit nosso número. The length is the
+// stored text's, blanks included, as the bank's rule counts it.
+bool Convenio7(const TgbTitulo& t) { return t.Cedente.CodigoConvenio.size() == 7; }
 
 } // namespace
 

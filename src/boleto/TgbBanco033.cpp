@@ -8,8 +8,9 @@ using namespace campos;
 
 namespace {
 
-// A nosso número of more than 7 characters is the 12-position form.
-bool NossoNumeroLongo(const TgbTitulo& t) { return t.NossoNumero.trimmed().size() > 7; }
+// A nosso número of more than 7 characters is the 12-position form. The length is the stored
+// text's, blanks included, as the bank's rule counts it.
+bool NossoNumeroLongo(const TgbTitulo& t) { return t.NossoNumero.size() > 7; }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "collection_files/ConsultasRemessa.h"
 
+#include "collection_files/RegistroRemessa.h"
+#include "platform/DatabaseError.h"
 #include "platform/Query.h"
 
 namespace tulva::cob {
@@ -144,13 +146,15 @@ linhas AS (
     FROM base b
 ),
 -- The remittance's totals, one row read beside every line (no window holds all the lines).
+-- QTDE_COBRANCA_* count the titles of each wallet kind, one for every row (every P, Q, R of the
+-- CNAB 240 file): FEBRABAN's batch trailer and the banks' own define them so, not as records.
 tot AS (
   SELECT to_char(count(*) + 2, 'FM000000') AS total_linhas,
          count(DISTINCT b.sequencial_titulo_receber) AS qtd_titulos, sum(b.valor) AS valor_total_titulos,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 0), 'FM000000') AS qtde_cobranca_simples,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 4), 'FM000000') AS qtde_cobranca_vinculada,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 1), 'FM000000') AS qtde_cobranca_caucionada,
-         to_char(3 * count(*) FILTER (WHERE b.tipo_cobranca = 2), 'FM000000') AS qtde_cobranca_descontada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 0), 'FM000000') AS qtde_cobranca_simples,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 4), 'FM000000') AS qtde_cobranca_vinculada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 1), 'FM000000') AS qtde_cobranca_caucionada,
+         to_char(count(*) FILTER (WHERE b.tipo_cobranca = 2), 'FM000000') AS qtde_cobranca_descontada,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 0), 0) * 100), 'FM00000000000000000') AS valor_cobranca_simples,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 4), 0) * 100), 'FM00000000000000000') AS valor_cobranca_vinculada,
          to_char(round(coalesce(sum(b.valor) FILTER (WHERE b.tipo_cobranca = 1), 0) * 100), 'FM00000000000000000') AS valor_cobranca_caucionada,
@@ -214,51 +218,56 @@ SELECT /*PRG# 7572*/
        WHEN l.imprime_boleto = 1 THEN
          CASE
            WHEN l.banco_param = 1 THEN tulva_fin_pkg_remessa.numero_titulo_brasil(coalesce(l.numero_titulo_banco, '0'),
-                  length(trim(CASE WHEN l.layout_remessa = 1 THEN l.codigo_empresa_banco ELSE l.prefixo_boleto END)))
-           WHEN l.banco_param = 104 THEN trim(substr(tulva_fin_pkg_remessa.numero_titulo_banco_cef(l.cr, coalesce(l.numero_titulo_banco, '0'), l.cobrebemx), 3, 15))
-           WHEN l.banco_param IN (237, 633, 229) THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.cr, l.numero_titulo_banco)
-           WHEN l.banco_param = 348 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco)
-           WHEN l.banco_param = 329 THEN tulva_fin_pkg_remessa.numero_titulo_qi_quata(l.cr, l.numero_titulo_banco)
-           WHEN l.banco_param = 457 THEN tulva_fin_pkg_remessa.numero_titulo_uy3(l.cr, l.numero_titulo_banco)
-           WHEN l.banco_param = 94 THEN tulva_fin_pkg_remessa.numero_titulo_finaxis(l.cr, l.numero_titulo_banco)
+                  length(trim(CASE WHEN l.layout_remessa = 1 THEN l.codigo_empresa_banco ELSE l.prefixo_boleto END)), l.numero_titulo)
+           WHEN l.banco_param = 104 THEN trim(substr(tulva_fin_pkg_remessa.numero_titulo_banco_cef(l.cr, coalesce(l.numero_titulo_banco, '0'), l.cobrebemx, l.numero_titulo), 3, 15))
+           WHEN l.banco_param IN (237, 633, 229) THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.cr, l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 348 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 329 THEN tulva_fin_pkg_remessa.numero_titulo_qi_quata(l.cr, l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 457 THEN tulva_fin_pkg_remessa.numero_titulo_uy3(l.cr, l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 94 THEN tulva_fin_pkg_remessa.numero_titulo_finaxis(l.cr, l.numero_titulo_banco, l.numero_titulo)
            WHEN l.banco_param = 604 THEN CASE WHEN l.banco_titulo = 604
-                  THEN tulva_fin_pkg_remessa.numero_titulo_industrial(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco)
-                  ELSE tulva_fin_pkg_remessa.numero_titulo_bradesco(coalesce(l.carteira_impressao, trim(l.carteira_remessa)), l.numero_titulo_banco) END
-           WHEN l.banco_param = 653 THEN tulva_fin_pkg_remessa.numero_titulo_voiter(coalesce(l.numero_titulo_banco, '0'))
+                  THEN tulva_fin_pkg_remessa.numero_titulo_industrial(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
+                  ELSE tulva_fin_pkg_remessa.numero_titulo_bradesco(coalesce(l.carteira_impressao, trim(l.carteira_remessa)), l.numero_titulo_banco, l.numero_titulo) END
+           WHEN l.banco_param = 653 THEN tulva_fin_pkg_remessa.numero_titulo_voiter(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
            WHEN l.banco_param = 246 THEN CASE WHEN l.banco_titulo = 237
-                  THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco)
-                  ELSE tulva_fin_pkg_remessa.numero_titulo_abc_brasil(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco) END
-           WHEN l.banco_param = 212 THEN tulva_fin_pkg_remessa.numero_titulo_original(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco)
+                  THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
+                  ELSE tulva_fin_pkg_remessa.numero_titulo_abc_brasil(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo) END
+           WHEN l.banco_param = 212 THEN tulva_fin_pkg_remessa.numero_titulo_original(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
            WHEN l.banco_param = 623 THEN CASE WHEN l.banco_titulo = 237
-                  THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco) END
+                  THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo) END
            WHEN l.banco_param = 224 THEN CASE WHEN l.banco_titulo = 224
-                  THEN tulva_fin_pkg_remessa.numero_titulo_fibra(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco)
-                  WHEN l.banco_titulo = 237 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.cr, l.numero_titulo_banco)
+                  THEN tulva_fin_pkg_remessa.numero_titulo_fibra(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
+                  WHEN l.banco_titulo = 237 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.cr, l.numero_titulo_banco, l.numero_titulo)
                   ELSE coalesce(nullif(l.numero_titulo_banco, '.'), '0') END
-           WHEN l.banco_param = 320 THEN '0' || tulva_fin_pkg_remessa.numero_titulo_bicbanco(l.codigo_agencia, l.numero_titulo_banco)
+           WHEN l.banco_param = 320 THEN '0' || tulva_fin_pkg_remessa.numero_titulo_bicbanco(l.codigo_agencia, l.numero_titulo_banco, l.numero_titulo)
            WHEN l.banco_param = 707 THEN CASE WHEN l.banco_titulo = 707 THEN l.numero_titulo_banco
-                  ELSE tulva_fin_pkg_remessa.numero_titulo_bradesco(l.variacao, l.numero_titulo_banco) END
-           WHEN l.banco_param = 409 THEN tulva_fin_pkg_remessa.numero_titulo_unibanco(coalesce(l.numero_titulo_banco, '0'))
-           WHEN l.banco_param = 422 THEN tulva_fin_pkg_remessa.numero_titulo_safra(coalesce(l.numero_titulo_banco, '0'))
-           WHEN l.banco_param = 453 THEN tulva_fin_pkg_remessa.numero_titulo_rural(l.identificacao_empresa_cobranca, coalesce(right(l.numero_titulo_banco, 7), '0'))
-           WHEN l.banco_param = 745 THEN tulva_fin_pkg_remessa.numero_titulo_citibank(coalesce(l.numero_titulo_banco, '0'))
-           WHEN l.banco_param IN (353, 33, 4) THEN tulva_fin_pkg_remessa.numero_titulo_santander(coalesce(l.numero_titulo_banco, '0'))
+                  ELSE tulva_fin_pkg_remessa.numero_titulo_bradesco(l.variacao, l.numero_titulo_banco, l.numero_titulo) END
+           WHEN l.banco_param = 409 THEN tulva_fin_pkg_remessa.numero_titulo_unibanco(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
+           WHEN l.banco_param = 422 THEN tulva_fin_pkg_remessa.numero_titulo_safra(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
+           WHEN l.banco_param = 453 THEN tulva_fin_pkg_remessa.numero_titulo_rural(l.identificacao_empresa_cobranca, coalesce(right(l.numero_titulo_banco, 7), '0'), l.numero_titulo)
+           WHEN l.banco_param = 745 THEN tulva_fin_pkg_remessa.numero_titulo_citibank(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
+           WHEN l.banco_param IN (353, 33, 4) THEN tulva_fin_pkg_remessa.numero_titulo_santander(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
            WHEN l.banco_param = 637 THEN CASE
-                  WHEN l.banco_titulo = 237 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(trim(l.carteira_impressao), l.numero_titulo_banco)
-                  WHEN l.banco_titulo = 33 THEN tulva_fin_pkg_remessa.numero_titulo_santander(coalesce(l.numero_titulo_banco, '0'))
+                  WHEN l.banco_titulo = 237 THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(trim(l.carteira_impressao), l.numero_titulo_banco, l.numero_titulo)
+                  WHEN l.banco_titulo = 33 THEN tulva_fin_pkg_remessa.numero_titulo_santander(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
                   WHEN l.banco_titulo = 341 THEN l.numero_titulo_banco
-                  ELSE tulva_fin_pkg_remessa.numero_titulo_hsbc(coalesce(l.numero_titulo_banco, '0')) END
+                  ELSE tulva_fin_pkg_remessa.numero_titulo_hsbc(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo) END
+           -- The beneficiary code, or the account when the code is none (its five digits zeros),
+           -- as the boleto takes them.
            WHEN l.banco_param = 748 THEN tulva_fin_pkg_remessa.numero_titulo_sicredi(l.codigo_agencia, l.posto_agencia,
-                  coalesce(l.codigo_cedente, l.numero_conta), l.numero_titulo_banco)
+                  CASE WHEN tulva_fin_pkg_remessa.campo(l.codigo_cedente, 5, l.numero_titulo) = '00000' THEN l.numero_conta
+                       ELSE l.codigo_cedente END, l.numero_titulo_banco, l.numero_titulo)
+           -- The beneficiary code (9) followed by its digit (1), each as the boleto takes it.
            WHEN l.banco_param = 756 THEN tulva_fin_pkg_remessa.numero_titulo_sicoob(l.codigo_agencia,
-                  coalesce(l.codigo_cedente, '') || coalesce(l.digito_cedente, ''), l.numero_titulo_banco)
-           WHEN l.banco_param = 643 THEN tulva_fin_pkg_remessa.numero_titulo_pine(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco)
-           WHEN l.banco_param = 21 THEN tulva_fin_pkg_remessa.numero_titulo_banestes(coalesce(l.numero_titulo_banco, '0'))
+                  tulva_fin_pkg_remessa.campo(l.codigo_cedente, 9, l.numero_titulo)
+                  || tulva_fin_pkg_remessa.campo(l.digito_cedente, 1, l.numero_titulo), l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 643 THEN tulva_fin_pkg_remessa.numero_titulo_pine(l.codigo_agencia, l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo)
+           WHEN l.banco_param = 21 THEN tulva_fin_pkg_remessa.numero_titulo_banestes(coalesce(l.numero_titulo_banco, '0'), l.numero_titulo)
            ELSE coalesce(nullif(l.numero_titulo_banco, '.'), '0')
          END
   END) AS nosso_numero,
   CASE WHEN l.banco_titulo IN (237, 457) OR l.banco_correspondente = 238
-       THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco) END AS nosso_numero_bradesco,
+       THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo) END AS nosso_numero_bradesco,
   l.numero_titulo_banco, l.nosso_numero_bcocorrespondente, l.sequencial_titulo_receber, l.numero_titulo,
   l.banco_titulo AS codigo_banco, l.banco_correspondente, l.id_especie_cobranca,
   trim(tulva_fin_pkg_remessa.formata_data_remessa(l.banco_titulo, l.data_remessa)) AS data_remessa,
@@ -359,7 +368,7 @@ SELECT /*PRG# 7572*/
   l.impressao_vencimento_fat, l.calculo_mora, l.calculo_multa,
   coalesce(l.identificador_titulo_banco, '000000000') AS identificador_titulo_banco,
   CASE WHEN l.banco_titulo = 341 THEN tulva_fin_pkg_remessa.numero_titulo_itau(l.codigo_agencia, l.numero_conta,
-       l.carteira_impressao, l.numero_titulo_banco) END AS nosso_numero_credit_partners,
+       l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo) END AS nosso_numero_credit_partners,
   coalesce(l.retorna_tit_carteira_cobranca, 0) AS retorna_tit_carteira_cobranca,
   l.tipo_cobranca1, l.tipo_cobranca2,
   l.tipo_cobranca AS tipo_cobranca_original
@@ -610,7 +619,13 @@ void AbreConsultaRemessa(platform::Query& consulta)
             }
         }
     } restaura{conexao, antes};
-    consulta.open();
+    try {
+        consulta.open();
+    } catch (const platform::DatabaseError& erro) {
+        // A title's number the bank's function refuses: the message names the title.
+        if (erro.sqlState() == QLatin1String(kRecusaNossoNumero)) throw RemessaRecusada(erro.message());
+        throw;
+    }
 }
 
 } // namespace tulva::cob

@@ -31,9 +31,15 @@ QString SqlParametrosRemessa();
 enum class ConsultaRemessa { CNAB400, ArquivoReal, ArquivoItau };
 ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout);
 
+// The SQLSTATE with which the database functions of the title's number at the bank
+// (tulva_fin_pkg_remessa.numero_titulo_*) refuse a stored number that is longer than the bank's
+// width or not a number; the message names the title.
+inline constexpr const char* kRecusaNossoNumero = "TVN01";
+
 // Opens a remittance query (its parameters bound) with the server's JIT compilation off for the
 // statement: the query runs once per file over every row, and compiling its many expressions
-// costs the server more than it saves. The session's setting is put back afterwards.
+// costs the server more than it saves. The session's setting is put back afterwards. A title's
+// number the database refuses is a RemessaRecusada with the database's message.
 void AbreConsultaRemessa(platform::Query& consulta);
 
 } // namespace tulva::cob

@@ -252,7 +252,9 @@ LayoutRegistro segmentoP(int banco, int indice, int lote)
                        {240, 240, F::Brancos, Vazio()}});
     else
         acrescenta(c, {{224, 224, F::Igual, Fixo(QStringLiteral("0"))},
-                       {225, 227, F::Brancos, Vazio()},
+                       // Days for write-off: bank 1's layout asks for zeros, FEBRABAN's leaves
+                       // the field to each bank (blanks for the others).
+                       {225, 227, F::Igual, Fixo(banco == 1 ? QStringLiteral("000") : QStringLiteral("   "))},
                        {228, 229, F::Zeros, Col(QStringLiteral("MOEDA")), QStringLiteral("MOEDA")},
                        {230, 239, F::Igual, Fixo(QStringLiteral("0000000000"))},
                        {240, 240, F::Brancos, Vazio()}});
@@ -278,12 +280,13 @@ LayoutRegistro segmentoQ(int banco, int lote)
         {129, 136, F::Zeros, Col(QStringLiteral("CEP_CLIENTE")), QStringLiteral("CEP_CLIENTE")},
         {137, 151, F::Brancos, Col(QStringLiteral("CIDADE_CLIENTE"), Primeiros(15) | kNome)},
         {152, 153, F::Brancos, Col(QStringLiteral("UF_CLIENTE"), Primeiros(2) | kNome)},
-        // Without a guarantor, 154-209 are blank.
+        // Without a guarantor the kind and number of its inscription are zeros (FEBRABAN and the
+        // banks define them as numeric: kind 0 is "none") and its name is blank.
         {154, 154, F::Igual, Calc([avalista](const LinhaRegistro& l) {
-             return avalista(l) ? RetZero(l.coluna(QStringLiteral("TIPO_INSCRICAO_SAC_AVAL_240")).mid(1, 1), 1) : QStringLiteral(" ");
+             return avalista(l) ? RetZero(l.coluna(QStringLiteral("TIPO_INSCRICAO_SAC_AVAL_240")).mid(1, 1), 1) : QStringLiteral("0");
          })},
         {155, 169, F::Igual, Calc([avalista](const LinhaRegistro& l) {
-             return avalista(l) ? RetZero(l.coluna(QStringLiteral("CPF_CNPJ_AVALISTA")), 15) : QString(15, u' ');
+             return avalista(l) ? RetZero(l.coluna(QStringLiteral("CPF_CNPJ_AVALISTA")), 15) : QString(15, u'0');
          }), QStringLiteral("CPF_CNPJ_AVALISTA")},
         {170, 209, F::Igual, Calc([avalista](const LinhaRegistro& l) {
              return avalista(l) ? FormataCampo(l.coluna(QStringLiteral("SACADOR_AVALISTA")).toUpper(), u'A', 40, true) : QString(40, u' ');
@@ -364,9 +367,9 @@ LayoutRegistro trailerArquivo(int lotes)
 }
 
 // A batch's counts and sums per wallet kind, from its own rows and with the rules the query
-// follows for the whole remittance's (QTDE_ and VALOR_COBRANCA_*): three records for every
-// title of the wallet's own kind (TIPO_COBRANCA_ORIGINAL; TIPO_COBRANCA is renumbered for some
-// banks), and the sum of their amounts in cents (VALOR). A title without a kind counts in none.
+// follows for the whole remittance's (QTDE_ and VALOR_COBRANCA_*): the number of titles of the
+// wallet's own kind (TIPO_COBRANCA_ORIGINAL; TIPO_COBRANCA is renumbered for some banks), one for
+// every row, and the sum of their amounts in cents (VALOR). A title without a kind counts in none.
 class TotaisLote {
 public:
     void soma(const LinhaRegistro& l)
@@ -377,7 +380,7 @@ public:
         const double codigo = tipo.replace(u',', u'.').toDouble(&ok);
         for (Total& t : totais_)
             if (ok && codigo == t.tipo) {
-                t.registros += 3;
+                t.titulos += 1;
                 t.centavos += centavos(l);
             }
     }
@@ -389,7 +392,7 @@ public:
         l.coluna = [this, &leitor](const QString& nome) {
             for (const Total& t : totais_) {
                 if (nome == QLatin1String("QTDE_COBRANCA_") + QLatin1String(t.nome))
-                    return QStringLiteral("%1").arg(t.registros, 6, 10, QChar(u'0'));
+                    return QStringLiteral("%1").arg(t.titulos, 6, 10, QChar(u'0'));
                 if (nome == QLatin1String("VALOR_COBRANCA_") + QLatin1String(t.nome))
                     return QStringLiteral("%1").arg(t.centavos, 17, 10, QChar(u'0'));
             }
@@ -402,7 +405,7 @@ private:
     struct Total {
         const char* nome;
         int tipo;
-        qint64 registros = 0;
+        qint64 titulos = 0;
         qint64 centavos = 0;
     };
 

@@ -437,6 +437,17 @@ TEST(Bancos, NossoNumeroLengthSwitchesTheForm)
               u"0000000000112340765432118");
     EXPECT_EQ(bb->GetCampoLivreCodigoBarra(Monta("001", {.conv = "1234567", .cart = "18", .nn = "1"})),
               u"0000000000000000000000118");
+    // Both lengths are the stored texts', blanks included: a blank makes six digits seven
+    // characters, and seven digits eight.
+    EXPECT_EQ(bb->GetCampoLivreCodigoBarra(Monta("001", {.conv = "123456 ", .cart = "18", .nn = "1"})),
+              u"0000000000000000000000118");
+    EXPECT_EQ(bb->GetCampoLivreCodigoBarra(Monta("001", {.conv = " 1234567", .cart = "18", .nn = "1"})),
+              u"0000000000112340765432118");
+    QString agencia, nossoNumero, carteira, especie, uso;
+    santander->FormatarBoleto(Monta("033", {.cart = "101", .nn = " 1234567"}), agencia, nossoNumero, carteira, especie, uso);
+    EXPECT_EQ(nossoNumero, QStringLiteral("000001234567-") + santander->CalcularDigitoNossoNumero(Monta("033", {.cart = "101", .nn = " 1234567"})));
+    santander->FormatarBoleto(Monta("033", {.cart = "101", .nn = "1234567"}), agencia, nossoNumero, carteira, especie, uso);
+    EXPECT_EQ(nossoNumero.left(8), u"1234567-");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The rows and formatted columns the writers read, over a small remittance.
+#include "NossoNumeroBoleto.h"
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
+#include "collection_files/RegistroRemessa.h"
 #include "support/TestDatabase.h"
 #include "platform/Query.h"
 #include "platform/Database.h"
@@ -142,10 +144,47 @@ TEST_F(ConsultasRemessa, ColumnsComeFormattedForTheRecords)
         {0, "VALOR_ABERTO", "0000000010000"},
         {0, "DESC_BANCO", "237BRADESCO"},
         {0, "TIPO_COBRANCA_ORIGINAL", "0"}, // the wallet's own kind, as the batch totals count it
+        // The CNAB 240 batch trailer's counts are titles, one a row, not records.
+        {0, "QTDE_COBRANCA_SIMPLES", "000002"},
+        {1, "QTDE_COBRANCA_SIMPLES", "000002"},
+        {0, "QTDE_COBRANCA_CAUCIONADA", "000000"},
+        {0, "VALOR_COBRANCA_SIMPLES", "00000000000035075"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(r.value(c.linha, QString::fromLatin1(c.coluna)).toString(), QString::fromLatin1(c.esperado))
             << c.coluna << " of row " << c.linha;
+}
+
+// A title's number the bank's function refuses (longer than the bank's width) stops the query
+// with a refusal that names the title; the number is never cut into the file.
+TEST_F(ConsultasRemessa, ATitleNumberLongerThanTheBanksIsRefusedNamingTheTitle)
+{
+    platform::Database db(QStringLiteral("DBXConnection"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    // The company prints the boleto (wallet 10): the number is the bank function's.
+    db.connection().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = 2, "
+                                           "numero_titulo_banco = '123456789012' WHERE sequencial_titulo_receber = 201"));
+    platform::Query q(db);
+    q.setSql(cob::SqlRemessaCNAB400());
+    q.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 200).bind(QStringLiteral("CODIGO_BANCO"), 237);
+    try {
+        cob::AbreConsultaRemessa(q);
+        ADD_FAILURE() << "opened";
+    } catch (const cob::RemessaRecusada& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("O nosso número do título T201-1 não pode ser enviado ao banco: \"123456789012\" "
+                                                 "passa de 11 algarismos, o tamanho do número neste banco."));
+    }
+    // Eleven digits fit: the number and its digit by the bank's rule.
+    db.connection().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '012345678901' "
+                                           "WHERE sequencial_titulo_receber = 201"));
+    cob::AbreConsultaRemessa(q);
+    q.last();
+    EXPECT_EQ(q.field(QStringLiteral("NOSSO_NUMERO")).asString(),
+              test::NossoNumeroBoleto(test::TituloDoBanco("237", {.carteira = QStringLiteral("09"),
+                                                                  .nossoNumero = QStringLiteral("012345678901")})));
+    db.connection().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = 1, "
+                                           "numero_titulo_banco = '777' WHERE sequencial_titulo_receber = 201"));
 }
 
 // Abatements alone make rows of their own, each with the sum of the title's abatements in the

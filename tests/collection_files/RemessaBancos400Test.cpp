@@ -1,6 +1,7 @@
 // CNAB 400 writers of Itaú, ABC Brasil, Citibank, Pine, Voiter and Prosper over a small
 // remittance read through the real queries. The golden files in remessa400/ hold the expected
 // records, one a line; TULVA_GRAVA_GOLDEN=1 rewrites them from the writers' output.
+#include "NossoNumeroBoleto.h"
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/ContratoRemessa.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace tulva;
 
@@ -148,25 +151,51 @@ void ComparaGolden(const QString& nome, const QStringList& registros)
 // Positions 1-based and inclusive, as the banks' tables give them.
 QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
+// Title 501's nosso número in a writer's detail as its layout places it: the first
+// `primeiros` characters of the number, zero-filled (or, for `brancos`, blank-filled) to the field.
+struct CampoNossoNumero {
+    int inicio = 0, fim = 0;
+    const char* bancoBoleto = nullptr; // the rules that number the title
+    int primeiros = 0;
+    bool brancos = false;
+};
+
 TEST_F(RemessaBancos, EachWriterMatchesItsGoldenFile)
 {
     const struct {
         const char* golden;
         Escritor escritor;
         int banco;
+        CampoNossoNumero nossoNumero;
     } casos[] = {
-        {"itau.txt", cob::gera_remessa_cobranca_itau, 341},
-        {"abc_brasil.txt", cob::gera_remessa_cobranca_abc_brasil, 246},
-        {"abc_brasilv2.txt", cob::gera_remessa_cobranca_abc_brasilv2, 246},
-        {"citibank.txt", cob::gera_remessa_cobranca_citibank, 745},
-        {"pine.txt", cob::gera_remessa_cobranca_pine, 643},
-        {"voiter.txt", cob::gera_remessa_cobranca_voiter, 653},
-        {"prosper.txt", cob::gera_remessa_cobranca_prosper, 237},
+        {"itau.txt", cob::gera_remessa_cobranca_itau, 341, {}},
+        // Title 501 is Bradesco's: its number and digit in 74-86 (63-73 take the first 11).
+        {"abc_brasil.txt", cob::gera_remessa_cobranca_abc_brasil, 246, {74, 86, "237", 13}},
+        {"abc_brasilv2.txt", cob::gera_remessa_cobranca_abc_brasilv2, 246, {74, 86, "237", 13}},
+        {"citibank.txt", cob::gera_remessa_cobranca_citibank, 745, {65, 76, "745", 12}},
+        {"pine.txt", cob::gera_remessa_cobranca_pine, 643, {63, 73, "643", 11}},
+        // Eight positions: the number without its digit.
+        {"voiter.txt", cob::gera_remessa_cobranca_voiter, 653, {63, 70, "653", 8}},
+        {"prosper.txt", cob::gera_remessa_cobranca_prosper, 237, {63, 74, "237", 12, true}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.golden);
         // Itaú's layout is CNAB 400: the index the account is set to.
-        ComparaGolden(QString::fromLatin1(c.golden), gera(c.escritor, c.banco, 1));
+        const QStringList registros = gera(c.escritor, c.banco, 1);
+        ComparaGolden(QString::fromLatin1(c.golden), registros);
+        // The company prints title 501's boleto (wallet "6", agency 1234, the number 777): the
+        // file carries the boleto's number and digit.
+        const CampoNossoNumero& n = c.nossoNumero;
+        if (!n.bancoBoleto) continue;
+        const auto detalhe = std::find_if(registros.begin(), registros.end(), [](const QString& r) {
+            return r.startsWith(u'1') && r.contains(QStringLiteral("T501-1"));
+        });
+        ASSERT_NE(detalhe, registros.end());
+        const QString boleto = test::NossoNumeroBoleto(test::TituloDoBanco(
+            n.bancoBoleto, {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("6"), .nossoNumero = QStringLiteral("777")}));
+        const int largura = n.fim - n.inicio + 1;
+        EXPECT_EQ(pos(*detalhe, n.inicio, n.fim),
+                  n.brancos ? boleto.left(n.primeiros).leftJustified(largura) : boleto.left(n.primeiros).rightJustified(largura, u'0'));
     }
 }
 

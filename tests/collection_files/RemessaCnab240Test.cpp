@@ -1,4 +1,5 @@
 #include "GeracaoSupport.h"
+#include "NossoNumeroBoleto.h"
 #include "collection_files/RemessaCnab240.h"
 #include "support/ScriptedUi.h"
 
@@ -7,6 +8,18 @@
 using namespace tulva;
 
 namespace {
+
+// The title's number as the query delivers it when the company prints the boleto: the number and
+// digit of the boleto of bank 756 (agency 4321, beneficiary 123456-7), or of bank 1 for the
+// others (agreement 1234567, inside the 17-digit number).
+QString NossoNumero(const QString& banco, const QString& numero)
+{
+    if (banco == u"756")
+        return test::NossoNumeroBoleto(test::TituloDoBanco("756", {.agencia = QStringLiteral("4321"), .cedente = QStringLiteral("123456"),
+                                                                   .digitoCedente = QStringLiteral("7"), .nossoNumero = numero}));
+    return test::NossoNumeroBoleto(
+        test::TituloDoBanco("001", {.convenio = QStringLiteral("1234567"), .nossoNumero = QStringLiteral("1234567000000000") + numero}));
+}
 
 // One title instruction as the remittance query delivers it for bank 1.
 test::Linha Titulo(const QString& banco = QStringLiteral("001"))
@@ -29,7 +42,7 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
         {QStringLiteral("DATA_REMESSA_240"), QStringLiteral("05032026")},
         {QStringLiteral("NUMERO_REMESSA"), QStringLiteral("7")},
         {QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QStringLiteral("01")},
-        {QStringLiteral("NOSSO_NUMERO"), QStringLiteral("12345670000000001")},
+        {QStringLiteral("NOSSO_NUMERO"), NossoNumero(banco, QStringLiteral("1"))},
         {QStringLiteral("TIPO_COBRANCA"), QStringLiteral("0")},
         {QStringLiteral("CARTEIRA_IMPRESSAO"), QStringLiteral(" 17")},
         {QStringLiteral("IMPRIME_BOLETO"), QStringLiteral("0")},
@@ -63,12 +76,13 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
         {QStringLiteral("SACADOR_AVALISTA"), QStringLiteral("  Éden Distribuição  ")},
         {QStringLiteral("BANCO_CORRESPONDENTE"), QString()},
         {QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE"), QString()},
-        {QStringLiteral("QTDE_COBRANCA_SIMPLES"), QStringLiteral("000006")},
-        {QStringLiteral("VALOR_COBRANCA_SIMPLES"), QStringLiteral("00000000000133449")},
+        // The two titles' totals as the query delivers them: one simple, one pledged.
+        {QStringLiteral("QTDE_COBRANCA_SIMPLES"), QStringLiteral("000001")},
+        {QStringLiteral("VALOR_COBRANCA_SIMPLES"), QStringLiteral("00000000000123450")},
         {QStringLiteral("QTDE_COBRANCA_VINCULADA"), QStringLiteral("000000")},
         {QStringLiteral("VALOR_COBRANCA_VINCULADA"), QStringLiteral("00000000000000000")},
-        {QStringLiteral("QTDE_COBRANCA_CAUCIONADA"), QStringLiteral("000000")},
-        {QStringLiteral("VALOR_COBRANCA_CAUCIONADA"), QStringLiteral("00000000000000000")},
+        {QStringLiteral("QTDE_COBRANCA_CAUCIONADA"), QStringLiteral("000001")},
+        {QStringLiteral("VALOR_COBRANCA_CAUCIONADA"), QStringLiteral("00000000000009999")},
         {QStringLiteral("QTDE_COBRANCA_DESCONTADA"), QStringLiteral("000000")},
         {QStringLiteral("VALOR_COBRANCA_DESCONTADA"), QStringLiteral("00000000000000000")},
     };
@@ -78,7 +92,7 @@ test::Linha Titulo(const QString& banco = QStringLiteral("001"))
 test::Linha SegundoTitulo(const QString& banco = QStringLiteral("001"))
 {
     test::Linha l = Titulo(banco);
-    l[QStringLiteral("NOSSO_NUMERO")] = QStringLiteral("12345670000000002");
+    l[QStringLiteral("NOSSO_NUMERO")] = NossoNumero(banco, QStringLiteral("2"));
     l[QStringLiteral("NUMERO_TITULO")] = QStringLiteral("T002-1");
     l[QStringLiteral("VALOR")] = QStringLiteral("9999");
     l[QStringLiteral("DIAS_PROTESTO")] = QStringLiteral("0");
@@ -134,12 +148,19 @@ TEST_F(Cnab240, BancoDoBrasilFileMatchesItsGoldenFile)
     EXPECT_EQ(pos(r[5], 109, 109), "N");
     EXPECT_EQ(pos(r[2], 61, 62), "11");
     EXPECT_EQ(pos(r[5], 61, 62), "22");
-    EXPECT_EQ(pos(r[3], 154, 209), QByteArray(56, ' '));
+    // No guarantor: its inscription's kind and number are numeric, zeros; its name is blank.
+    EXPECT_EQ(pos(r[3], 154, 209), QByteArray("0") + QByteArray(15, '0') + QByteArray(40, ' '));
     EXPECT_EQ(pos(r[6], 154, 209), QByteArray("2" "099888777000166") + QByteArray("EDEN DISTRIBUICAO").leftJustified(40, ' '));
     EXPECT_EQ(pos(r[3], 34, 73), "ACOUGUE SAO JOAO                        ");
     EXPECT_EQ(pos(r[0], 53, 72), "04321X0000000055553" "0");
     EXPECT_EQ(pos(r[1], 54, 73), "04321X0000000055553" " ");
     EXPECT_EQ(pos(r[2], 18, 37), "04321X0000000055553" " ");
+    // The boleto's 17-digit number (the agreement inside it) left-aligned in 20.
+    EXPECT_EQ(pos(r[2], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("1")).left(17).toLatin1() + "   ");
+    EXPECT_EQ(pos(r[5], 38, 57), NossoNumero(QStringLiteral("001"), QStringLiteral("2")).left(17).toLatin1() + "   ");
+    EXPECT_EQ(pos(r[2], 38, 54), "12345670000000001");
+    // Days for write-off: the bank's layout asks for zeros.
+    EXPECT_EQ(pos(r[2], 225, 227), "000");
 }
 
 TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
@@ -161,14 +182,21 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
         const QList<QByteArray> r = test::Registros(arquivo);
         ASSERT_EQ(r.size(), 10) << c.banco;
         for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << c.banco << ": " << x.constData();
+        // The batch trailer counts titles, not records: one simple, one pledged.
         if (banco != u"341") {
-            EXPECT_EQ(pos(r[8], 24, 46), "00000600000000000133449") << c.banco;
+            EXPECT_EQ(pos(r[8], 24, 46), "000001" "00000000000123450") << c.banco;
+            EXPECT_EQ(pos(r[8], 70, 92), "000001" "00000000000009999") << c.banco;
+        }
+        EXPECT_EQ(pos(r[3], 154, 169), QByteArray(16, '0')) << c.banco;
+        // Days for write-off are left blank to every bank's own rule but bank 1's.
+        if (banco != u"341") {
+            EXPECT_EQ(pos(r[2], 225, 227), "   ") << c.banco;
         }
     }
-    // Sicoob's title number: ten digits, "01", the wallet kind, "4".
+    // Sicoob's title number: the boleto's number and digit in ten digits, "01", the wallet kind, "4".
     const QList<QByteArray> sicoob = test::Registros(gera({Titulo(QStringLiteral("756")), SegundoTitulo(QStringLiteral("756"))}, 0));
-    EXPECT_EQ(pos(sicoob[2], 38, 57), "1234567000" "01" "01" "4     ");
-    EXPECT_EQ(pos(sicoob[5], 38, 57), "1234567000" "01" "03" "4     ");
+    EXPECT_EQ(pos(sicoob[2], 38, 57), NossoNumero(QStringLiteral("756"), QStringLiteral("1")).rightJustified(10, u'0').toLatin1() + "01" "01" "4     ");
+    EXPECT_EQ(pos(sicoob[5], 38, 57), NossoNumero(QStringLiteral("756"), QStringLiteral("2")).rightJustified(10, u'0').toLatin1() + "01" "03" "4     ");
     // Agreement code under layout index 1.
     const QList<QByteArray> convenio = test::Registros(gera({Titulo(QStringLiteral("237"))}, 1));
     EXPECT_EQ(pos(convenio[2], 18, 37), "00000000000001234567");
@@ -251,12 +279,12 @@ TEST_F(Cnab240, LargeRemittanceGoesInSeveralBatches)
         const char* lote;
         const char* trailer; // 18-115: records, then simples, vinculada, caucionada, descontada
     } lotes[] = {
-        {1, 2, "0001", "000008" "000003" "00000000000000100" "000000" "00000000000000000"
-                       "000003" "00000000000000250" "000000" "00000000000000000"},
-        {9, 2, "0002", "000008" "000003" "00000000000001000" "000003" "00000000000000007"
+        {1, 2, "0001", "000008" "000001" "00000000000000100" "000000" "00000000000000000"
+                       "000001" "00000000000000250" "000000" "00000000000000000"},
+        {9, 2, "0002", "000008" "000001" "00000000000001000" "000001" "00000000000000007"
                        "000000" "00000000000000000" "000000" "00000000000000000"},
         {17, 1, "0003", "000005" "000000" "00000000000000000" "000000" "00000000000000000"
-                        "000000" "00000000000000000" "000003" "00000000000000033"},
+                        "000000" "00000000000000000" "000001" "00000000000000033"},
     };
     int titulo = 0;
     for (const auto& lote : lotes) {

@@ -2,6 +2,7 @@
 // layout against its golden file (golden/sicoob/, one record a line in UTF-8; the written file is
 // the same in Windows-1252 with CR LF; TULVA_UPDATE_GOLDEN=1 rewrites them), then the rules that
 // pick a field's value and the refusals.
+#include "NossoNumeroBoleto.h"
 #include "SicoobFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/ContratoRemessa.h"
@@ -102,6 +103,14 @@ void ComparaComGolden(const QByteArray& escrito, const QString& nome)
 // Positions 1-based and inclusive, as the bank's tables give them.
 QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
+// A title's number on the boleto of account 156 (agency 3069, beneficiary 123456-7).
+QString NossoNumeroSicoob(const char* numero)
+{
+    return test::NossoNumeroBoleto(test::TituloDoBanco("756", {.agencia = QStringLiteral("3069"), .cedente = QStringLiteral("123456"),
+                                                               .digitoCedente = QStringLiteral("7"),
+                                                               .nossoNumero = QString::fromLatin1(numero)}));
+}
+
 TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
 {
     const QByteArray arquivo240 = gera(0);
@@ -125,6 +134,12 @@ TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
     // The correspondent's number: blanks without one, zero-filled when there is one.
     EXPECT_EQ(pos(r240[3], 213, 232), QString(20, u' '));
     EXPECT_EQ(pos(r240[6], 213, 232), QString(17, u'0') + "123");
+    // The titles' numbers (the company prints the boletos) are the boleto's number and digit.
+    const QString nossoNumero42 = NossoNumeroSicoob("42"), nossoNumero43 = NossoNumeroSicoob("43");
+    EXPECT_EQ(pos(r240[2], 38, 47), nossoNumero42.rightJustified(10, u'0'));
+    EXPECT_EQ(pos(r240[5], 38, 47), nossoNumero43.rightJustified(10, u'0'));
+    // The batch trailer counts titles per wallet kind: two simple ones.
+    EXPECT_EQ(pos(r240[8], 24, 46), "000002" "00000000000035075");
 
     const QByteArray arquivo400 = gera(1);
     ComparaComGolden(arquivo400, QStringLiteral("cnab400.txt"));
@@ -136,6 +151,8 @@ TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
     EXPECT_EQ(pos(r400[1], 395, 400), "000002");
     EXPECT_EQ(pos(r400[2], 395, 400), "000003");
     EXPECT_EQ(pos(r400[3], 395, 400), "000004");
+    EXPECT_EQ(pos(r400[1], 63, 74), nossoNumero42.rightJustified(12, u'0'));
+    EXPECT_EQ(pos(r400[2], 63, 74), nossoNumero43.rightJustified(12, u'0'));
     // Interest of 0,03 % a day is 0,9 % a month; a fine of 2 %; four implied decimals.
     EXPECT_EQ(pos(r400[1], 161, 172), "009000" "020000");
     EXPECT_EQ(pos(r400[2], 161, 172), "000000" "000000");

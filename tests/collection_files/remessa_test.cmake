@@ -1,4 +1,5 @@
 tulva_test(remessa_test
            SOURCES RemessaFixture.h ConsultasRemessaTest.cpp RemessasTest.cpp AdicionaInstrucoesTest.cpp
                    ContratoRemessaTest.cpp XmlRemessaTest.cpp ArquivoRemessaJanelasTest.cpp
-           LIBS tulva_collection_files)
+                   NossoNumeroBoleto.h NumeroTituloTest.cpp
+           LIBS tulva_collection_files tulva_boleto)
