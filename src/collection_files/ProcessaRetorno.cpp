@@ -262,6 +262,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
     const QString tipoAcrescimo = temParametros ? parametros.value(0, 1).toString() : QString();
     const QString tipoDesconto = temParametros ? parametros.value(0, 2).toString() : QString();
     const QString usuario = frame::UsuarioBanco(banco);
+    const qint64 codigoUsuario = frame::CodigoUsuarioBanco(banco);
 
     res.executado = true;
     std::vector<double> falhas;
@@ -279,7 +280,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
               :insere_recebimento, :liquidacao_parcial, :insere_instrucao_abatimento, :codigo_tipo_baixa, :valor_bruto,
               :valor_pago, :valor_desconto, :valor_acrescimo, :conta_acrescimo1, :conta_desconto1, :codigo_historico,
               :sequencial_conta_corrente, :numero_titulo, :codigo_especie_movimento, :codigo_empresa,
-              :instrucao_abatimento_cobranca, :usuario))");
+              :instrucao_abatimento_cobranca, :usuario, :codigo_usuario))");
         auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
         ImportacaoRetorno lookups(banco, ret);
         auto gravaLogItem = [&](const Linha& l, const QString& motivo, int liquidado) {
@@ -432,7 +433,8 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                     .bind("carteira_retorno_banco", l["carteira_banco"])
                     .bind("situacao", QStringLiteral("O"))
                     .bind("identificador_titulo_banco", l["identificador_titulo_banco"])
-                    .bind("usuario", usuario);
+                    .bind("usuario", usuario)
+                    .bind("codigo_usuario", codigoUsuario);
                 if (l.n("executa_ret_instrucao") == 1) {
                     try {
                         validaComplemento(banco, instrucaoRetornada, l["complemento"].toString());

@@ -196,6 +196,12 @@ TEST_F(Retorno, DiscountKindsSettlePartiallyAbateOrHold)
                              JOIN tulva_fin.recebimento_titulo r USING (id_recebimento_titulo)
                             WHERE r.sequencial_titulo_receber = )" + t + " AND i.codigo_instrucao_cobranca = 60"),
                   c.abatimento);
+        // Instructions (none for a held item) carry the database user's id, the receipt the user's name.
+        EXPECT_EQ(valor("SELECT string_agg(DISTINCT CASE WHEN usuario = tulva.codigo_usuario_banco()::text THEN 'id' "
+                        "ELSE usuario END, ' ') FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = " + t),
+                  c.tipo == u"N" ? "" : "id");
+        EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE usuario <> tulva.usuario_banco() "
+                        "AND sequencial_titulo_receber = " + t), 0);
         ++chave;
     }
 }
