@@ -559,22 +559,26 @@ double BuscaContaPorNumero(platform::Connection& banco, double empresa, double c
     return num(r.value(0, 0));
 }
 
-void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+QString VerificaContaRetorno(platform::Connection& banco, const RetornoAtual& ret, double sequencialConta)
 {
-    platform::Transaction t(banco);
-    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
     if (ret.processado > 0 || ret.excluido > 0)
         throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
     if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
-                  {{"r", sequencialRetorno}})) > 0)
+                  {{"r", ret.sequencialRetorno}})) > 0)
         throw Error(QStringLiteral("A conta corrente não pode ser trocada depois da importação do arquivo!"));
-    const bool daEmpresa = num(first(banco, R"(
-        SELECT count(*) FROM tulva_fin.conta_corrente cc
+    const auto conta = banco.exec(R"(
+        SELECT cc.numero_conta FROM tulva_fin.conta_corrente cc
           JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
          WHERE cc.sequencial_conta_corrente = :c AND cc.codigo_empresa = :empresa AND a.codigo_banco = :banco)",
-                                     {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}}))
-        > 0;
-    if (!daEmpresa) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+                                  {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}});
+    if (conta.rowCount() == 0) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+    return conta.value(0, 0).toString();
+}
+
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+{
+    platform::Transaction t(banco);
+    VerificaContaRetorno(banco, LeRetorno(banco, sequencialRetorno), sequencialConta);
     banco.execute("UPDATE tulva_fin.retorno SET sequencial_conta_corrente = :c WHERE sequencial_retorno = :r",
                   {{"c", sequencialConta}, {"r", sequencialRetorno}});
     t.commit();
