@@ -4,6 +4,8 @@ ALTER TABLE tulva_fin.conta_corrente ALTER COLUMN retorno_data_baixa_titulo TYPE
 -- One processed item of a return: the title's bank data, the instruction the bank reported and,
 -- for a settling occurrence, the receipt (with its bank movement, or through the borderô) and the
 -- abatement of a discount. The receipt an abatement is linked to is always this item's own.
+-- The instructions the item writes carry the database user's id (p_codigo_usuario); the receipt and
+-- the title's return to the collection wallet carry the user's name (p_usuario).
 CREATE FUNCTION tulva_fin.processa_item_retorno(
   p_atualiza_nosso_numero numeric, p_nosso_numero text, p_baixado numeric,
   p_nosso_numero_bcocorrespondente text, p_carteira_retorno_banco numeric, p_identificador_titulo_banco numeric,
@@ -14,7 +16,8 @@ CREATE FUNCTION tulva_fin.processa_item_retorno(
   p_codigo_tipo_baixa numeric, p_valor_bruto numeric, p_valor_pago numeric, p_valor_desconto numeric,
   p_valor_acrescimo numeric, p_conta_acrescimo1 numeric, p_conta_desconto1 numeric, p_codigo_historico numeric,
   p_sequencial_conta_corrente numeric, p_numero_titulo text, p_codigo_especie_movimento text,
-  p_codigo_empresa numeric, p_instrucao_abatimento_cobranca numeric, p_usuario text)
+  p_codigo_empresa numeric, p_instrucao_abatimento_cobranca numeric, p_usuario text,
+  p_codigo_usuario numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   v_operacao timestamp := CASE WHEN extract(year FROM p_data_operacao) > 1900 THEN p_data_operacao END;
@@ -68,7 +71,7 @@ BEGIN
     INSERT INTO tulva_fin.instrucao_titulo
            (sequencial_instrucao_receber, data, usuario, codigo_instrucao_cobranca, sequencial_titulo_receber,
             sequencial_retorno, complemento, observacao)
-    VALUES (nextval('tulva_fin.sq_instrucao_titulo'), current_date, p_usuario, p_instrucao_retornada,
+    VALUES (nextval('tulva_fin.sq_instrucao_titulo'), current_date, p_codigo_usuario::text, p_instrucao_retornada,
             p_sequencial_titulo_receber, p_sequencial_retorno, left(coalesce(p_complemento, '-'), 100),
             left(p_obs_instrucao, 1024));
   END IF;
@@ -108,8 +111,8 @@ BEGIN
       INSERT INTO tulva_fin.instrucao_titulo
              (sequencial_instrucao_receber, data, usuario, codigo_instrucao_cobranca, sequencial_titulo_receber,
               sequencial_retorno, complemento)
-      VALUES (v_instrucao, current_date, p_usuario, p_instrucao_abatimento_cobranca, p_sequencial_titulo_receber,
-              p_sequencial_retorno, left(to_char(round(p_valor_desconto, 2), 'FM9999999999990.00'), 100));
+      VALUES (v_instrucao, current_date, p_codigo_usuario::text, p_instrucao_abatimento_cobranca,
+              p_sequencial_titulo_receber, p_sequencial_retorno, left(to_char(round(p_valor_desconto, 2), 'FM9999999999990.00'), 100));
       INSERT INTO tulva_fin.relac_abatimento_cobranca
              (id_relac_abatimento_cobranca, sequencial_instrucao_receber, id_recebimento_titulo,
               sequencial_recebimento_fatura)

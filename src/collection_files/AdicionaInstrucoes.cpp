@@ -7,8 +7,15 @@ namespace tulva::cob {
 
 namespace {
 
-// Rules 1 to 9 and 12 (every mode): pending, sent to the bank, species and index, bank, company,
-// approvals, account, wallet, not refused by the bank.
+// Rule 9: the title's wallet does not print boletos, or the title already has its bank number.
+const char* const kRegraCarteira = R"(
+   AND EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca ec
+                 JOIN tulva_fin.carteira ca ON ca.codigo_carteira = ec.codigo_carteira
+                WHERE ec.id_especie_cobranca = t.id_especie_cobranca
+                  AND (ca.imprime_boleto = 0 OR (ca.imprime_boleto = 1 AND t.numero_titulo_banco IS NOT NULL))))";
+
+// Rules 1 to 8 and 12 (every mode; rule 9 follows): pending, sent to the bank, species and index,
+// bank, company, approvals, account, not refused by the bank.
 const char* const kRegrasComuns = R"(
        i.sequencial_remessa IS NULL
    AND ic.gera_remessa = 1
@@ -19,10 +26,6 @@ const char* const kRegrasComuns = R"(
    AND coalesce(t.situacao_aprovacao, 'A') = 'A'
    AND (coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) IS NULL
         OR coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) = :conta)
-   AND EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca ec
-                 JOIN tulva_fin.carteira ca ON ca.codigo_carteira = ec.codigo_carteira
-                WHERE ec.id_especie_cobranca = t.id_especie_cobranca
-                  AND (ca.imprime_boleto = 0 OR (ca.imprime_boleto = 1 AND t.numero_titulo_banco IS NOT NULL)))
    AND NOT EXISTS (SELECT 1 FROM tulva_fin.instrucao_banco ib
                     WHERE ib.codigo_banco = :banco AND ib.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
                       AND ib.nao_enviar = 1))";
@@ -142,6 +145,24 @@ const char* const kSemPasta = R"(
                      JOIN tulva_ven.item_romaneio ir ON ir.sequencial_pedido = rt.sequencial_pedido
                     WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber))";
 
+// What the title and borderô lookups offer: open titles of the remittance's bank (selection key 1)
+// with a pending instruction that goes to the bank, approved, of a species sent to the bank, with
+// the wallet and invoice rules of the addition.
+const char* const kTitulosOferecidos = R"(
+       EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i
+                 JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+                WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                  AND i.sequencial_remessa IS NULL AND ic.gera_remessa = 1
+                  AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A'))
+   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+   AND e.remessa_bancaria = 1 AND t.codigo_indice = 1 AND t.data_baixa IS NULL
+   AND coalesce(t.banco_correspondente, t.codigo_banco) IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))";
+
+const char* const kDeTitulos = R"(
+    FROM tulva_fin.titulo_receber t
+    JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+    CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s)";
+
 bool servicoWeb(const AdicaoInstrucoes& a)
 {
     return (a.tipoRemessa == u"PM" || a.tipoRemessa == u"PA") && !a.listaVazia;
@@ -149,7 +170,7 @@ bool servicoWeb(const AdicaoInstrucoes& a)
 
 QString selecao(const AdicaoInstrucoes& a, const char* extra, bool regraNota)
 {
-    QString sql = QString::fromUtf8(kDe) + QString::fromUtf8(kRegrasComuns);
+    QString sql = QString::fromUtf8(kDe) + QString::fromUtf8(kRegrasComuns) + QString::fromUtf8(kRegraCarteira);
     sql += QString::fromUtf8(a.modo == ModoAdicao::Todas ? kRegraAbertoDevolucao : kRegraAberto);
     if (regraNota) sql += QString::fromUtf8(kRegraNota);
     sql += QString::fromUtf8(a.modo == ModoAdicao::Periodo ? kPortaoB : kPortaoA);
@@ -264,6 +285,42 @@ int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
     const int linhas = int(banco.execute(sql, p));
     transacao.commit();
     return linhas;
+}
+
+QString SqlPesquisaTituloAdicao()
+{
+    // The company (selection key 2) is the title's local one; some mapping of the title's own bank
+    // must let an instruction go without waiting, or its confirmation be on the title.
+    return QStringLiteral(R"(
+  SELECT /*PRG# 7574*/ t.numero_titulo "Número Título", t.sequencial_titulo_receber "Chave", t.valor "Valor")")
+        + QString::fromUtf8(kDeTitulos) + QStringLiteral("\n   WHERE") + QString::fromUtf8(kTitulosOferecidos)
+        + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
+   AND t.codigo_empresa_local IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 2)
+   AND EXISTS (SELECT 1 FROM tulva_fin.instrucao_banco ib
+                WHERE ib.codigo_banco = t.codigo_banco
+                  AND (coalesce(ib.aguarda_confirmacao_entrada, 0) = 0
+                       OR (ib.instrucao_confirmacao_entrada = ib.codigo_instrucao_cobranca
+                           AND EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i2
+                                        WHERE i2.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                          AND i2.codigo_instrucao_cobranca = ib.instrucao_confirmacao_entrada)))))");
+}
+
+QString SqlPesquisaBorderoAdicao()
+{
+    // The titles' rules, with the company (selection key 2) taken from the borderô.
+    return QStringLiteral(R"(
+  SELECT /*PRG# 7574*/ DISTINCT bo.sequencial_bordero "Borderô", bo.data "Data Borderô")")
+        + QString::fromUtf8(kDeTitulos) + QStringLiteral(R"(
+    JOIN tulva_fin.bordero bo ON bo.sequencial_bordero = t.sequencial_bordero
+   WHERE)") + QString::fromUtf8(kTitulosOferecidos)
+        + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
+   AND bo.codigo_empresa IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 2))");
+}
+
+QString SqlPesquisaEspecieAdicao()
+{
+    return QStringLiteral(R"(
+  SELECT /*PRG# 7574*/ e.descricao "Descrição", e.codigo_especie "Código" FROM tulva_fin.especie_titulo e)");
 }
 
 } // namespace tulva::cob

@@ -42,4 +42,12 @@ struct AdicaoInstrucoes {
 // a number, "A conta da instrução a ser inserida é diferente das que já foram inseridas !".
 int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& adicao);
 
+// The dialog's lookups. Titles ("Número Título", "Chave", "Valor") and borderôs ("Borderô", "Data
+// Borderô") that hold pending instructions the remittance could take, for the bank and company the
+// dialog stores under selection keys 1 and 2 of TULVA.CLAUSULA_IN; every species ("Descrição",
+// "Código").
+QString SqlPesquisaTituloAdicao();
+QString SqlPesquisaBorderoAdicao();
+QString SqlPesquisaEspecieAdicao();
+
 } // namespace tulva::cob

@@ -262,6 +262,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
     const QString tipoAcrescimo = temParametros ? parametros.value(0, 1).toString() : QString();
     const QString tipoDesconto = temParametros ? parametros.value(0, 2).toString() : QString();
     const QString usuario = frame::UsuarioBanco(banco);
+    const qint64 codigoUsuario = frame::CodigoUsuarioBanco(banco);
 
     res.executado = true;
     std::vector<double> falhas;
@@ -279,7 +280,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
               :insere_recebimento, :liquidacao_parcial, :insere_instrucao_abatimento, :codigo_tipo_baixa, :valor_bruto,
               :valor_pago, :valor_desconto, :valor_acrescimo, :conta_acrescimo1, :conta_desconto1, :codigo_historico,
               :sequencial_conta_corrente, :numero_titulo, :codigo_especie_movimento, :codigo_empresa,
-              :instrucao_abatimento_cobranca, :usuario))");
+              :instrucao_abatimento_cobranca, :usuario, :codigo_usuario))");
         auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
         ImportacaoRetorno lookups(banco, ret);
         auto gravaLogItem = [&](const Linha& l, const QString& motivo, int liquidado) {
@@ -432,7 +433,8 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                     .bind("carteira_retorno_banco", l["carteira_banco"])
                     .bind("situacao", QStringLiteral("O"))
                     .bind("identificador_titulo_banco", l["identificador_titulo_banco"])
-                    .bind("usuario", usuario);
+                    .bind("usuario", usuario)
+                    .bind("codigo_usuario", codigoUsuario);
                 if (l.n("executa_ret_instrucao") == 1) {
                     try {
                         validaComplemento(banco, instrucaoRetornada, l["complemento"].toString());
@@ -557,22 +559,26 @@ double BuscaContaPorNumero(platform::Connection& banco, double empresa, double c
     return num(r.value(0, 0));
 }
 
-void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+QString VerificaContaRetorno(platform::Connection& banco, const RetornoAtual& ret, double sequencialConta)
 {
-    platform::Transaction t(banco);
-    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
     if (ret.processado > 0 || ret.excluido > 0)
         throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
     if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
-                  {{"r", sequencialRetorno}})) > 0)
+                  {{"r", ret.sequencialRetorno}})) > 0)
         throw Error(QStringLiteral("A conta corrente não pode ser trocada depois da importação do arquivo!"));
-    const bool daEmpresa = num(first(banco, R"(
-        SELECT count(*) FROM tulva_fin.conta_corrente cc
+    const auto conta = banco.exec(R"(
+        SELECT cc.numero_conta FROM tulva_fin.conta_corrente cc
           JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
          WHERE cc.sequencial_conta_corrente = :c AND cc.codigo_empresa = :empresa AND a.codigo_banco = :banco)",
-                                     {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}}))
-        > 0;
-    if (!daEmpresa) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+                                  {{"c", sequencialConta}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}});
+    if (conta.rowCount() == 0) throw Error(QStringLiteral("Conta Corrente não encontrada! "));
+    return conta.value(0, 0).toString();
+}
+
+void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta)
+{
+    platform::Transaction t(banco);
+    VerificaContaRetorno(banco, LeRetorno(banco, sequencialRetorno), sequencialConta);
     banco.execute("UPDATE tulva_fin.retorno SET sequencial_conta_corrente = :c WHERE sequencial_retorno = :r",
                   {{"c", sequencialConta}, {"r", sequencialRetorno}});
     t.commit();

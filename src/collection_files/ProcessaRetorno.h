@@ -73,8 +73,11 @@ void IgnoraItensRetorno(platform::Connection& banco, double sequencialRetorno, c
 // or more than one: the user is told and the caller aborts.
 double BuscaContaPorNumero(platform::Connection& banco, double empresa, double codigoBanco, const QString& numero);
 
-// Makes the account the return's. Refused while the return has items (they were read for the old
-// account), when it is processed or ignored, or for an account of another company or bank.
+// Whether the account may become the return's; its number when it may. Refused while the return
+// has items (they were read for the old account), when it is processed or ignored, or for an
+// account of another company or bank than the return's.
+QString VerificaContaRetorno(platform::Connection& banco, const RetornoAtual& retorno, double sequencialConta);
+// Makes the account the stored return's, under the rules of VerificaContaRetorno.
 void DefineContaRetorno(platform::Connection& banco, double sequencialRetorno, double sequencialConta);
 
 // Ticks (1), unticks (0) or inverts (-1) "Excluir" of the return's items at the given lines.

@@ -56,8 +56,9 @@ public:
     bool NO_Update = false; // read with the others; no control of the base depends on it
     bool NO_Delete = false;
 
-    // Buttons and their menu items after the list changed.
-    void AtivaDesativaBotoes();
+    // Buttons and their menu items after the list changed; a window with buttons of its own
+    // extends it.
+    virtual void AtivaDesativaBotoes();
     bool LigaMenuFiltro();
 
 protected:

@@ -6,6 +6,7 @@
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TGlobal_Library.h"
+#include "collection_files/TtlPesquisa.h"
 #include "platform/Abort.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
@@ -59,32 +60,54 @@ TF_ArquivoRemessaDetalheAdiciona::TF_ArquivoRemessaDetalheAdiciona(TF_ArquivoRem
     Edit1 = edit(QStringLiteral("Edit1"));
     Label1 = new QLabel(Corpo);
     Label1->setObjectName(QStringLiteral("Label1"));
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) {
-        Edit1->setEnabled(marcado);
-        Label1->setEnabled(marcado);
-        if (marcado) Edit1->setFocus();
-    });
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] {
-        Label1->setText(BuscaValor7(QStringLiteral("TULVA_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"),
-                                    QStringLiteral("CODIGO_ESPECIE"), Edit1->text().trimmed()).toString());
-    });
-    grade->addWidget(cxRadioButton1, 0, 0, 1, 3);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    // The lookups: the chosen key goes into the box; a key typed by hand is checked on leaving it.
+    const auto pesquisa = [this](const QString& nome, QLineEdit* caixa, const QString& sql, int resultado,
+                                 const QString& naoEncontrado) {
+        auto* p = new TtlPesquisa(Corpo);
+        p->setObjectName(nome);
+        p->setSQL(sql);
+        p->setReturn(caixa);
+        p->TelvarroOptions.Result = resultado;
+        p->TelvarroOptions.MsgNotFound = naoEncontrado;
+        return p;
+    };
+    tlPesquisa1 = pesquisa(QStringLiteral("tlPesquisa1"), Edit2, SqlPesquisaTituloAdicao(), 1,
+                           QStringLiteral("Título Não Encontrado"));
+    tlPesquisa2 = pesquisa(QStringLiteral("tlPesquisa2"), Edit1, SqlPesquisaEspecieAdicao(), 2,
+                           QStringLiteral("Espécie Não Encontrada"));
+    tlPesquisa2->TelvarroOptions.ResultDesc = 1;
+    tlPesquisa2->TelvarroOptions.Description = Label1;
+    tlPesquisa3 = pesquisa(QStringLiteral("tlPesquisa3"), Edit3, SqlPesquisaBorderoAdicao(), 1,
+                           QStringLiteral("Borderô Não Encontrado"));
+    grade->addWidget(cxRadioButton1, 0, 0, 1, 4);
     grade->addWidget(cxRadioButton2, 1, 0);
     grade->addWidget(cxDateEdit1, 1, 1);
-    grade->addWidget(cxDateEdit2, 1, 2);
+    grade->addWidget(cxDateEdit2, 1, 2, 1, 2);
     grade->addWidget(cxRadioButton3, 2, 0);
     grade->addWidget(Edit2, 2, 1, 1, 2);
+    grade->addWidget(tlPesquisa1, 2, 3);
     grade->addWidget(cxRadioButton5, 3, 0);
     grade->addWidget(Edit3, 3, 1, 1, 2);
-    grade->addWidget(cxRadioButton4, 4, 0, 1, 3);
+    grade->addWidget(tlPesquisa3, 3, 3);
+    grade->addWidget(cxRadioButton4, 4, 0, 1, 4);
     grade->addWidget(CheckBox1, 5, 0);
     grade->addWidget(Edit1, 5, 1);
-    grade->addWidget(Label1, 5, 2);
+    grade->addWidget(tlPesquisa2, 5, 2);
+    grade->addWidget(Label1, 5, 3);
     cxRadioButton1->setChecked(true);
     CheckBox1->setChecked(false);
-    Edit1->setEnabled(false);
-    Label1->setEnabled(false);
+    CheckBox1Click();
     AtualizaControles();
+}
+
+void TF_ArquivoRemessaDetalheAdiciona::CheckBox1Click()
+{
+    const bool marcado = CheckBox1->isChecked();
+    Edit1->setEnabled(marcado);
+    tlPesquisa2->setEnabled(marcado);
+    Label1->setEnabled(marcado);
+    if (marcado) Edit1->setFocus();
 }
 
 void TF_ArquivoRemessaDetalheAdiciona::AtualizaControles()
@@ -92,7 +115,9 @@ void TF_ArquivoRemessaDetalheAdiciona::AtualizaControles()
     cxDateEdit1->setEnabled(cxRadioButton2->isChecked());
     cxDateEdit2->setEnabled(cxRadioButton2->isChecked());
     Edit2->setEnabled(cxRadioButton3->isChecked());
+    tlPesquisa1->setEnabled(cxRadioButton3->isChecked());
     Edit3->setEnabled(cxRadioButton5->isChecked());
+    tlPesquisa3->setEnabled(cxRadioButton5->isChecked());
     const bool especie = !cxRadioButton3->isChecked() && !cxRadioButton5->isChecked();
     CheckBox1->setEnabled(especie);
     if (!especie) CheckBox1->setChecked(false);

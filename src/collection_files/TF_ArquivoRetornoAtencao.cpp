@@ -3,6 +3,7 @@
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/TF_ArquivoRetorno.h"
 #include "collection_files/TGlobal_Library.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"

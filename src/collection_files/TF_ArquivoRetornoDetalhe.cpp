@@ -3,6 +3,7 @@
 #include "collection_files/ProcessaRetorno.h"
 #include "collection_files/Biblioteca7.h"
 #include "collection_files/Rotinas7.h"
+#include "collection_files/TF_ArquivoRetorno.h"
 #include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
 #include "collection_files/TGlobal_Library.h"
@@ -11,10 +12,12 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
+#include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -36,8 +39,21 @@ platform::Connection& banco() { return Global_Library->DBXConnection.connection(
 
 } // namespace
 
+TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent)
+    : frame::TCF_DetailGrid7(parent), console_(console)
+{
+    montaJanela();
+}
+
 TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWidget* parent)
-    : TCF_Single_Form7(parent), sequencialRetorno_(sequencialRetorno)
+    : frame::TCF_DetailGrid7(parent), sequencialRetorno_(sequencialRetorno)
+{
+    montaJanela();
+    EscondeBotao(B_Novo);
+    EscondeBotao(B_Grava);
+}
+
+void TF_ArquivoRetornoDetalhe::montaJanela()
 {
     setObjectName(QStringLiteral("F_ArquivoRetornoDetalhe"));
     setWindowTitle(QStringLiteral("Importação do Arquivo Retorno"));
@@ -134,9 +150,8 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DtvRetorno, nullptr, nullptr, Qt::WidgetShortcut);
     connect(f3, &QShortcut::activated, this,
             [this] { platform::Guarded([this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); }); });
-    auto* excluiLinha = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), DtvRetorno, nullptr, nullptr,
-                                      Qt::WidgetShortcut);
-    connect(excluiLinha, &QShortcut::activated, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
+    // Ctrl+Del: the child grid's "Exclui" deletes the current item.
+    connect(Exclui1, &QAction::triggered, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
     connect(DtvRetorno, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { platform::Guarded([this, i] { DtvRetornoDblClick(i.column()); }); });
     auto* selecao = new QHBoxLayout;
@@ -224,12 +239,36 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
     corpo->addWidget(erros);
 }
 
-void TF_ArquivoRetornoDetalhe::FormShow()
+RetornoAtual TF_ArquivoRetornoDetalhe::retorno() const
 {
+    if (!console_) return LeRetorno(banco(), sequencialRetorno_);
+    platform::Dataset& linha = *console_->Main_CDS;
+    const auto estado = linha.state();
+    RetornoAtual r;
+    // Processed and ignored are the stored ones: a row being changed here never changes them.
+    if (estado == platform::DatasetState::Insert) r.sequencialRetorno = sequencialRetorno_;
+    else r = LeRetorno(banco(), sequencialRetorno_);
+    if (estado == platform::DatasetState::Insert || estado == platform::DatasetState::Edit) {
+        const auto numero = [&](const char* campo) { return linha.field(QString::fromLatin1(campo)).asFloat(); };
+        r.codigoEmpresa = numero("CODIGO_EMPRESA");
+        r.codigoBanco = numero("CODIGO_BANCO");
+        r.sequencialContaCorrente = numero("SEQUENCIAL_CONTA_CORRENTE");
+        r.numeroConta = linha.field(QStringLiteral("NUMERO_CONTA")).asString();
+    }
+    return r;
+}
+
+void TF_ArquivoRetornoDetalhe::MostraRetornoAtual()
+{
+    if (console_) {
+        sequencialRetorno_ = console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_RETORNO")).asFloat();
+        DiretorioRetorno = console_->DiretorioRetorno;
+        ArquivoImportado.clear();
+    }
     qryRetorno->close();
     qryRetorno->bind("sequencial_retorno", sequencialRetorno_);
     qryRetorno->open();
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     codigoBanco_ = ret.codigoBanco;
     processou = false;
     reabreErros();
@@ -246,7 +285,7 @@ void TF_ArquivoRetornoDetalhe::reabreErros()
 
 void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
 {
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     const bool editavel = ret.processado == 0 && ret.excluido <= 0;
     const bool temItens = qryRetorno->active() && !qryRetorno->isEmpty();
     B_ImportarArquivo->setEnabled(editavel);
@@ -274,7 +313,7 @@ void TF_ArquivoRetornoDetalhe::reabreItens()
 
 void TF_ArquivoRetornoDetalhe::mostraConta()
 {
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     DBEContaCorrente->setText(ret.numeroConta);
     Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
                                    {{"c", ret.sequencialContaCorrente}}).toString());
@@ -303,7 +342,7 @@ void TF_ArquivoRetornoDetalhe::MostraBotoesSelecao(bool mostra)
 void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()
 {
     const QString numero = DBEContaCorrente->text().trimmed();
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     if (numero.isEmpty() || numero == u"0" || numero == ret.numeroConta.trimmed()) return;
     double conta = 0;
     try {
@@ -314,13 +353,26 @@ void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()
         Label6->clear();
         throw;
     }
-    DefineContaRetorno(banco(), sequencialRetorno_, conta);
+    defineConta(conta);
+}
+
+void TF_ArquivoRetornoDetalhe::defineConta(double conta)
+{
+    if (!console_) {
+        DefineContaRetorno(banco(), sequencialRetorno_, conta);
+    } else {
+        const QString numero = VerificaContaRetorno(banco(), retorno(), conta);
+        platform::Dataset& linha = *console_->Main_CDS;
+        if (linha.state() == platform::DatasetState::Browse) linha.edit();
+        linha.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta);
+        linha.field(QStringLiteral("NUMERO_CONTA")).setValue(numero);
+    }
     mostraConta();
 }
 
 void TF_ArquivoRetornoDetalhe::tlPesquisa1Click()
 {
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     // The return's company and bank are bound, never written into the statement.
     const QString sql = QStringLiteral(
         "SELECT c.sequencial_conta_corrente AS \"ID\", c.numero_conta AS \"Número Conta\", c.nome AS \"Nome\" "
@@ -331,8 +383,7 @@ void TF_ArquivoRetornoDetalhe::tlPesquisa1Click()
                                          {{QStringLiteral("codigo_empresa"), ret.codigoEmpresa},
                                           {QStringLiteral("codigo_banco"), ret.codigoBanco}});
     if (chave.isNull()) return;
-    DefineContaRetorno(banco(), sequencialRetorno_, chave.toDouble());
-    mostraConta();
+    defineConta(chave.toDouble());
 }
 
 void TF_ArquivoRetornoDetalhe::ExcluiItemAtual()
@@ -348,7 +399,7 @@ void TF_ArquivoRetornoDetalhe::done(int resultado)
 {
     if (qryRetorno->active() && qryRetorno->isEmpty())
         platform::Guarded([this] { ExcluiLogsRetornoSemItens(banco(), sequencialRetorno_); });
-    TCF_Single_Form7::done(resultado);
+    frame::TCF_DetailGrid7::done(resultado);
 }
 
 void TF_ArquivoRetornoDetalhe::cdsRetornoAfterScroll()
@@ -368,7 +419,7 @@ void TF_ArquivoRetornoDetalhe::B_CorrigeClick()
 void TF_ArquivoRetornoDetalhe::DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick()
 {
     if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
-    if (LeRetorno(banco(), sequencialRetorno_).processado != 0) return;
+    if (retorno().processado != 0) return;
     if (!qryRetorno->field(QStringLiteral("NUMERO_TITULO")).asString().trimmed().isEmpty()) return;
     // The return's company and bank are bound: the lookup never offers another company's title.
     const QString sql = QStringLiteral(
@@ -377,7 +428,7 @@ void TF_ArquivoRetornoDetalhe::DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButt
         "c.razao_social AS \"Razão Social Cliente\", c.nome_fantazia AS \"Nome Fantasia Cliente\" "
         "FROM tulva_fin.titulo_receber t JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
         "WHERE t.codigo_banco = :codigo_banco AND t.codigo_empresa = :codigo_empresa");
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    const RetornoAtual ret = retorno();
     TF_PesquisaGlobal7 pesquisa(this);
     const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Chave Título"), pgStyle::pgWordSearch, 3, 1,
                                          {{QStringLiteral("codigo_banco"), ret.codigoBanco},
@@ -408,7 +459,7 @@ void TF_ArquivoRetornoDetalhe::DtvRetornoCustomDrawCell(const platform::GridRow&
 
 void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
 {
-    const RetornoAtual ret = LeRetorno(banco(), sequencialRetorno_);
+    RetornoAtual ret = retorno();
     if (ret.numeroConta.isEmpty()) {
         platform::Messages::erro(QStringLiteral("Cota Corrente não informada! Por favor, verifique! "));
         platform::abortSilently();
@@ -420,6 +471,13 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
     const QString arquivo = platform::Dialogs::openFileName(this, QStringLiteral("Arquivo Retorno"), DiretorioRetorno, {});
     if (arquivo.isEmpty()) return;
     ArquivoImportado = arquivo;
+    if (console_) {
+        // The items are stored under the return: a new return, or one whose account was just
+        // chosen, is stored first. A file dialog given up stores nothing.
+        console_->GravaRetornoAtual();
+        ret = retorno();
+        console_->SetarDiretorioRetorno(QFileInfo(arquivo).absolutePath(), ret.codigoEmpresa);
+    }
     ProgressaoImportacao->setVisible(true);
     ImportacaoRetorno contexto(banco(), ret);
     contexto.ArquivoImportado = arquivo;

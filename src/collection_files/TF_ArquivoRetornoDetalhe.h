@@ -1,7 +1,9 @@
 #pragma once
 
 #include "collection_files/RetornoCobranca.h"
-#include "collection_files/TCF_Single_Form7.h"
+#include "frame/TCF_Global_Form7.h"
+
+#include <QPointer>
 
 #include <vector>
 
@@ -20,6 +22,8 @@ class Query;
 
 namespace tulva::cob {
 
+class TF_ArquivoRetorno;
+
 // "Importação do Arquivo Retorno": the items of one return. "Importar" reads a file through the
 // importer of the return's account or bank (nothing is stored unless the whole file was read);
 // "Processar" settles the titles; "Excluir" ignores the current line. Before processing an item
@@ -27,10 +31,17 @@ namespace tulva::cob {
 // the title key lookup (F3 on the grid) points the item to another title of the return. Under
 // the items: the legend of their colours and the errors of the last processing ("Erros do
 // Retorno"); "Exportar" writes the items as the grid shows them to a spreadsheet.
-class TF_ArquivoRetornoDetalhe : public TCF_Single_Form7 {
+//
+// Opened by the console's data control, the form works on the console's current row: the account
+// chosen goes into that row, which "Grava" (or Yes to the question on closing) stores; a new
+// return is stored by the import too, before its items, and otherwise exists only in the list.
+// Opened on a stored return alone (no console), it has nothing to save: the account chosen is
+// written at once, and "Novo" and "Grava" are hidden.
+class TF_ArquivoRetornoDetalhe : public frame::TCF_DetailGrid7 {
     Q_OBJECT
 public:
-    TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWidget* parent = nullptr);
+    TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent = nullptr);
+    explicit TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWidget* parent = nullptr);
 
     QPushButton* B_ImportarArquivo = nullptr;
     QPushButton* B_ProcessarRetorno = nullptr;
@@ -59,6 +70,11 @@ public:
     QString DiretorioRetorno;
 
     double sequencialRetorno() const { return sequencialRetorno_; }
+    // The return shown: the console row's values while it has changes not stored (a new return,
+    // an account chosen), else as stored.
+    RetornoAtual retorno() const;
+    // The show step: the current return's items, errors, account and buttons.
+    void MostraRetornoAtual();
     void B_ImportarArquivoClick();
     void B_ProcessarRetornoClick();
     void btnExcluirClick();
@@ -89,17 +105,22 @@ public:
     bool processou = false; // processing ran since the form was shown
 
 protected:
-    void FormShow() override;
+    void FormShow() override { MostraRetornoAtual(); }
+    // The console's data control inserts the next return, then the form shows it.
+    void B_NovoClick() override {}
     // Closing with no items left removes the return's logs: they would describe nothing.
     void done(int resultado) override;
 
 private:
+    void montaJanela();
+    void defineConta(double conta);
     void reabreItens();
     void reabreErros();
     void mostraConta();
     std::vector<int> linhasMostradas(bool soMarcadas) const;
 
-    double sequencialRetorno_;
+    QPointer<TF_ArquivoRetorno> console_;
+    double sequencialRetorno_ = 0;
     double codigoBanco_ = 0;
 };
 

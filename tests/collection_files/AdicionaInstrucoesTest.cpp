@@ -1,6 +1,7 @@
 // Which pending instructions each way of adding takes into a remittance.
 #include "RemessaFixture.h"
 #include "collection_files/AdicionaInstrucoes.h"
+#include "frame/ClausulaIn.h"
 #include "platform/DatabaseError.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,33 @@ TEST_F(AdicionaInstrucoes, TitleOfTheSameAccountPassesTheAccountCheck)
     a.listaVazia = false;
     EXPECT_EQ(cob::AdicionaInstrucoes(*banco, a), 1);
     banco->rollback();
+}
+
+// The dialog's title and borderô lookups read the bank and company from selection keys 1 and 2.
+TEST_F(AdicionaInstrucoes, LookupsOfferTheTitlesAndBorderosTheRemittanceCouldTake)
+{
+    const auto oferecidos = [](double banco, double empresa, const QString& sql, const QString& coluna) {
+        auto b = test::SessaoRemessa();
+        b->begin();
+        frame::GravaClausulaIn(*b, 1, banco);
+        frame::GravaClausulaIn(*b, 2, empresa);
+        const auto r = b->exec(QStringLiteral("SELECT \"%1\" FROM (%2) p ORDER BY 1").arg(coluna, sql));
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        b->rollback();
+        return l;
+    };
+    // Only this fixture's titles (keys below 100); the other programs' tests add their own.
+    const QString titulos = QStringLiteral("SELECT * FROM (%1) t WHERE \"Chave\" < 100").arg(cob::SqlPesquisaTituloAdicao());
+    // Not offered: 2 settled, 7 with nothing pending, 8 without an authorised invoice, 11 of a
+    // species not sent, 16 printed by the company without a bank number yet.
+    EXPECT_EQ(oferecidos(237, 1, titulos, QStringLiteral("Número Título")),
+              (QStringList{"T001-1", "T003-1", "T004-1", "T005-1", "T006-1", "T009-1", "T010-1", "T012-1", "T015-1"}));
+    EXPECT_TRUE(oferecidos(1, 1, titulos, QStringLiteral("Número Título")).isEmpty());
+    EXPECT_TRUE(oferecidos(237, 2, titulos, QStringLiteral("Número Título")).isEmpty());
+    EXPECT_EQ(oferecidos(237, 1, cob::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")), QStringList{"50"});
+    EXPECT_TRUE(oferecidos(237, 2, cob::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")).isEmpty());
+    EXPECT_EQ(oferecidos(237, 1, cob::SqlPesquisaEspecieAdicao(), QStringLiteral("Código")), (QStringList{"CH", "DM"}));
 }
 
 } // namespace

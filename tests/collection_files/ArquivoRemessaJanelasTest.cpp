@@ -4,6 +4,8 @@
 #include "collection_files/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
 #include "collection_files/TF_PesquisaGlobal7.h"
+#include "collection_files/TF_PesquisaGlobal_tl.h"
+#include "collection_files/TtlPesquisa.h"
 #include "collection_files/TF_RelacaoFalhas.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -239,6 +241,78 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_remessa = :r"),
                              {{QStringLiteral("r"), nova}}).toInt(), 1);
     EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT banco_padrao FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toInt(), 1);
+}
+
+TEST_F(JanelasRemessa, AddDialogLookupsFillTheirBoxes)
+{
+    // Title 702 is in borderô 60 of the company.
+    Banco().execute(QStringLiteral("DELETE FROM tulva_fin.bordero WHERE sequencial_bordero = 60"));
+    Banco().execute(QStringLiteral("INSERT INTO tulva_fin.bordero (sequencial_bordero, data, codigo_empresa) VALUES (60, '2026-03-03', 1)"));
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 60 WHERE sequencial_titulo_receber = 702"));
+    test::ScriptedUi ui;
+    auto c = console();
+    c->EDT_ContaCorrenteExit();
+    // The lookup dialog of a button: the first column of its rows, and the row with `escolha` chosen.
+    const auto escolhe = [&ui](cob::TtlPesquisa* botao, const QString& escolha, QStringList& linhas) {
+        ui.onModal([botao, escolha, &linhas](QDialog&) {
+            auto& lista = *botao->dialogo->cdsPesquisa;
+            for (lista.first(); !lista.eof(); lista.next()) linhas << lista.field(0).asString();
+            EXPECT_TRUE(lista.locate(lista.field(0).name(), escolha));
+            return int(QDialog::Accepted);
+        });
+        botao->click();
+    };
+    bool verificou = false;
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        ui.onModal([&](QDialog& a) {
+            auto& adiciona = dynamic_cast<cob::TF_ArquivoRemessaDetalheAdiciona&>(a);
+            // Each lookup is on with its box only.
+            EXPECT_FALSE(adiciona.tlPesquisa1->isEnabled());
+            EXPECT_FALSE(adiciona.tlPesquisa2->isEnabled());
+            EXPECT_FALSE(adiciona.tlPesquisa3->isEnabled());
+            adiciona.cxRadioButton3->setChecked(true);
+            EXPECT_TRUE(adiciona.tlPesquisa1->isEnabled());
+            EXPECT_FALSE(adiciona.tlPesquisa3->isEnabled());
+            QStringList titulos;
+            escolhe(adiciona.tlPesquisa1, QStringLiteral("T703-1"), titulos);
+            titulos.sort();
+            EXPECT_EQ(titulos, (QStringList{"T702-1", "T703-1"})); // the others' instructions are sent
+            EXPECT_EQ(adiciona.Edit2->text(), "T703-1");
+
+            adiciona.cxRadioButton5->setChecked(true);
+            EXPECT_FALSE(adiciona.tlPesquisa1->isEnabled());
+            QStringList borderos;
+            escolhe(adiciona.tlPesquisa3, QStringLiteral("60"), borderos);
+            EXPECT_EQ(borderos, QStringList{"60"});
+            EXPECT_EQ(adiciona.Edit3->text(), "60");
+
+            adiciona.cxRadioButton1->setChecked(true);
+            adiciona.CheckBox1->setChecked(true);
+            EXPECT_TRUE(adiciona.tlPesquisa2->isEnabled());
+            QStringList especies;
+            escolhe(adiciona.tlPesquisa2, QStringLiteral("DUPLICATA"), especies);
+            EXPECT_EQ(adiciona.Edit1->text(), "DM");
+            EXPECT_EQ(adiciona.Label1->text(), "DUPLICATA");
+            // A code typed by hand is checked when the box is left.
+            adiciona.Edit1->setText(QStringLiteral("ZZ"));
+            adiciona.tlPesquisa2->ValidaParam();
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("Espécie Não Encontrada"));
+            EXPECT_EQ(adiciona.Label1->text(), QStringLiteral("Espécie Não Encontrada"));
+            adiciona.CheckBox1->setChecked(false);
+            EXPECT_FALSE(adiciona.tlPesquisa2->isEnabled());
+            verificou = true;
+            return int(QDialog::Rejected);
+        });
+        f.b_Adiciona->click();
+        f.close();
+        return int(QDialog::Accepted);
+    });
+    c->B_Novo->click();
+    EXPECT_TRUE(verificou);
+    // Nothing was added: the dialog was cancelled.
+    EXPECT_EQ(Banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber "
+                                            "IN (7020, 7030) AND sequencial_remessa IS NOT NULL")).toInt(), 0);
 }
 
 } // namespace

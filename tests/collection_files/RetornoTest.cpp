@@ -196,6 +196,12 @@ TEST_F(Retorno, DiscountKindsSettlePartiallyAbateOrHold)
                              JOIN tulva_fin.recebimento_titulo r USING (id_recebimento_titulo)
                             WHERE r.sequencial_titulo_receber = )" + t + " AND i.codigo_instrucao_cobranca = 60"),
                   c.abatimento);
+        // Instructions (none for a held item) carry the database user's id, the receipt the user's name.
+        EXPECT_EQ(valor("SELECT string_agg(DISTINCT CASE WHEN usuario = tulva.codigo_usuario_banco()::text THEN 'id' "
+                        "ELSE usuario END, ' ') FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = " + t),
+                  c.tipo == u"N" ? "" : "id");
+        EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE usuario <> tulva.usuario_banco() "
+                        "AND sequencial_titulo_receber = " + t), 0);
         ++chave;
     }
 }
@@ -721,8 +727,8 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     EXPECT_EQ(ui.texts().last(), QStringLiteral("A Data Inicial não poderá ser maior que a Data Final! Por favor, verifique! "));
     console.cxDataInicial->setDate(console.cxDataFinal->date());
     console.B_Localiza->click();
-    ASSERT_EQ(console.Main_QRY->recordCount(), 1);
-    EXPECT_EQ(console.Main_QRY->field("SITUACAO").asString(), "Pendente");
+    ASSERT_EQ(console.Main_CDS->recordCount(), 1);
+    EXPECT_EQ(console.Main_CDS->field("SITUACAO").asString(), "Pendente");
 
     ui.saveAs(caminho); // the file the import dialog picks
     ui.onModal([](QDialog& d) {
@@ -735,7 +741,7 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     console.B_Altera->click();
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")));
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Processamento concluído!\rForam processadas 2 linhas.")));
-    EXPECT_EQ(console.Main_QRY->field("SITUACAO").asString(), "Processada");
+    EXPECT_EQ(console.Main_CDS->field("SITUACAO").asString(), "Processada");
     EXPECT_EQ(banco.scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL").toInt(), 1);
     // A processed return is never deleted.
     console.btnIgnorado->click();
@@ -766,8 +772,8 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     console.btnVerAtencao->click();
     EXPECT_EQ(console.nedtCodBanco->text(), "341");
     EXPECT_EQ(console.lblBanco->text(), "Banco Tres");
-    ASSERT_EQ(console.Main_QRY->recordCount(), 1);
-    EXPECT_EQ(console.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
+    ASSERT_EQ(console.Main_CDS->recordCount(), 1);
+    EXPECT_EQ(console.Main_CDS->field("SEQUENCIAL_RETORNO").asInteger(), 2);
     platform::setExportTable({});
 }
 
