@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace tulva;
 
 namespace {
@@ -335,6 +337,50 @@ TEST_F(RemessaCnab400, FieldRulesFollowTheData)
         QFile::remove(geracao.nome_arquivo);
         SetUp();
     }
+}
+
+// A line break or a tab typed into a payer's name, an address or a remark never splits a record:
+// every writer's file has as many records as with the plain texts, each of its width.
+TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
+{
+    struct Caso {
+        Escritor escritor;
+        int banco;
+    };
+    const Caso casos[] = {
+        {cob::gera_remessa_cobranca_bradesco, 237}, {cob::gera_remessa_cobranca_athena, 237},
+        {cob::gera_remessa_cobranca_sifra_bradesco, 237}, {cob::gera_remessa_cobranca_brasil, 1},
+        {cob::gera_remessa_cobranca_hsbc, 399}, {cob::gera_remessa_cobranca_rural, 453},
+        {cob::gera_remessa_cobranca_real, 356}, {cob::gera_remessa_cobranca_banespa, 33},
+    };
+    const auto dados = [this](const char* separador) {
+        const QString s = QString::fromLatin1(separador);
+        ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET razao_social = 'Açougue%1São João', endereco = 'Av%1Brasil', "
+                              "cidade_cobranca = 'Dou%1rados' WHERE codigo_cliente IN (1, 2);\n"
+                              "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar%1na portaria' "
+                              "WHERE sequencial_titulo_receber = 500").arg(s));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        geracao.indiceLayout = c.banco == 356 ? 0 : 1;
+        dados(" ");
+        const int esperados = int(registros(gera(c.escritor, c.banco)).size());
+        dados("\r\n\t\x0c");
+        const QByteArray arquivo = gera(c.escritor, c.banco);
+        const QStringList r = registros(arquivo);
+        EXPECT_EQ(int(r.size()), esperados);
+        for (const QString& registro : r) {
+            EXPECT_TRUE(registro.size() == 400 || (registro.size() == 444 && registro.startsWith(u'1'))) << registro.toStdString();
+            EXPECT_FALSE(std::any_of(registro.begin(), registro.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
+                << registro.toStdString();
+        }
+        if (c.banco == 237 && c.escritor == cob::gera_remessa_cobranca_bradesco)
+            EXPECT_EQ(r[1].mid(234, 40).trimmed(), QStringLiteral("ACOUGUE    SAO JOAO"));
+    }
+    ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET razao_social = 'Açougue São João', endereco = 'Av Brasil' WHERE codigo_cliente = 1;\n"
+                          "UPDATE tulva_fin.cliente SET razao_social = 'Mercado Dois', endereco = 'Rua Principal', cidade_cobranca = 'Dourados' "
+                          "WHERE codigo_cliente = 2;\n"
+                          "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar na portaria' WHERE sequencial_titulo_receber = 500"));
 }
 
 // Sifra's record "4" follows every invoiced title and takes the next number of the file.
