@@ -225,6 +225,10 @@ TEST_F(RemessaCnab400, RefusalsShowTheirMessageAndLeaveNoFile)
         // A number longer than its field is refused, never cut.
         {"bradesco", 237, 1, "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678' WHERE sequencial_conta_corrente = 100",
          "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa."},
+        // So is a count the writer reads as a whole number before choosing a field for it.
+        {"brasil", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 1e22 WHERE codigo_carteira = 9",
+         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa não cabe em nenhum campo numérico "
+         "do arquivo."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.escritor) + " " + c.mensagem);
@@ -393,6 +397,51 @@ TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
     QStringList tiposENumeros;
     for (const QString& registro : r) tiposENumeros << registro.left(1) + registro.mid(394, 6);
     EXPECT_EQ(tiposENumeros, (QStringList{"0000001", "1000002", "4000003", "1000004", "4000005", "9000006"}));
+}
+
+// Whole numbers a writer reads to choose or compute a field: a number beyond any numeric field
+// ("9e99" in a column the database does not bound) is refused naming the column, never converted.
+TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
+{
+    const auto linha = [](const QString& texto) {
+        cob::LinhaRegistro l;
+        l.coluna = [texto](const QString&) { return texto; };
+        l.linhaDados = 2;
+        return l;
+    };
+    struct Caso {
+        const char* texto;
+        long long inteiro;     // -1: refused
+        long long centesimos;  // the text times 100, rounded; -1: refused
+    };
+    const Caso casos[] = {
+        {"02", 2, 200},
+        {" 1,5 ", -1, 150},
+        {"0.125", -1, 13},
+        {"-0.125", -1, -13},
+        {"999999999999999", 999999999999999, -1},
+        {"1000000000000000", -1, -1},
+        {"1e22", -1, -1},
+        {"9e99", -1, -1},
+        {"-1e22", -1, -1},
+        {"abc", -1, -1},
+    };
+    const QString coluna = QStringLiteral("DIAS_PROTESTO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const cob::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
+        if (c.inteiro >= 0) EXPECT_EQ(cob::Inteiro(l, coluna), c.inteiro);
+        else EXPECT_THROW(cob::Inteiro(l, coluna), cob::RemessaRecusada);
+        const auto centesimos = [&] { return cob::Arredondado(cob::Numero(l, coluna) * 100, l, coluna); };
+        if (c.centesimos != -1) EXPECT_EQ(centesimos(), c.centesimos);
+        else EXPECT_THROW(centesimos(), cob::RemessaRecusada);
+    }
+    try {
+        cob::Inteiro(linha(QStringLiteral("9e99")), coluna);
+        FAIL() << "converted 9e99";
+    } catch (const cob::RemessaRecusada& e) {
+        EXPECT_STREQ(e.what(), "O valor \"9e99\" do campo DIAS_PROTESTO, linha 2 da remessa não cabe em nenhum campo numérico do arquivo.");
+    }
 }
 
 TEST(SeparaTexto, PiecesAreTrimmedBeforeTheStarGoes)
