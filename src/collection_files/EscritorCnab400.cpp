@@ -81,13 +81,34 @@ double Numero(const LinhaRegistro& linha, const QString& coluna)
     return valor;
 }
 
+namespace {
+
+// Fifteen digits: every whole double up to it is the number its text says, and a sum of two
+// stays far inside long long. Converting a larger double to long long is undefined behaviour.
+constexpr double kMaiorInteiro = 999'999'999'999'999.0;
+
+long long InteiroNoLimite(double valor, const LinhaRegistro& linha, const QString& coluna)
+{
+    if (!(std::fabs(valor) <= kMaiorInteiro))
+        throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo %2 não cabe em nenhum campo numérico do arquivo.")
+                                  .arg(linha.coluna(coluna).trimmed(), DescricaoColuna(linha, coluna)));
+    return static_cast<long long>(valor);
+}
+
+} // namespace
+
 long long Inteiro(const LinhaRegistro& linha, const QString& coluna)
 {
     const double valor = Numero(linha, coluna);
     if (valor != std::trunc(valor))
         throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.")
                                   .arg(linha.coluna(coluna).trimmed(), DescricaoColuna(linha, coluna)));
-    return static_cast<long long>(valor);
+    return InteiroNoLimite(valor, linha, coluna);
+}
+
+long long Arredondado(double valor, const LinhaRegistro& linha, const QString& coluna)
+{
+    return InteiroNoLimite(std::round(valor), linha, coluna);
 }
 
 void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)

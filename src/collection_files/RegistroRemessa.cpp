@@ -157,12 +157,26 @@ QStringView apara(QStringView texto)
 
 namespace {
 
+// C0 controls, DEL and C1 controls.
+bool controle(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+
 // PreencheCampo appending to the record, with the field's description made only for a refusal:
 // a record fills dozens of fields, and the description (positions, record, row, title) is text
 // work no filled field needs.
 template <typename Descricao>
 void preenche(QString& registro, QStringView v, Forma forma, int largura, const Descricao& descricao)
 {
+    // No control character reaches a bank file: a CR LF in a payer's name would split the record
+    // in two, and a tab or a form feed is nothing the bank reads. Each becomes a blank rather than
+    // going: such a character stands between words (a name or an address typed on two lines),
+    // which a blank keeps apart, and the value keeps its length, as every treatment of a value
+    // changes one character for one. The field is filled afterwards, so its width holds anyway.
+    QString semControle;
+    if (std::any_of(v.begin(), v.end(), controle)) {
+        semControle = v.toString();
+        std::replace_if(semControle.begin(), semControle.end(), controle, QChar(u' '));
+        v = semControle;
+    }
     if (forma == Forma::ZerosAparado || forma == Forma::BrancosCortado || forma == Forma::BrancosAparado) v = apara(v);
     const bool zeros = forma == Forma::Zeros || forma == Forma::ZerosAparado;
     // The database formats amounts with a fixed picture and writes "#" in every place when the

@@ -127,7 +127,8 @@ Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor na
 // A number is never cut: a value longer than its field under a zero form refuses the file, as
 // does a text longer than its field under a form without the cut, and a literal or unchanged
 // value that is not exactly the field's width. The message names the record, the field and
-// the row.
+// the row. Control characters of a value (CR, LF, tab ...) are written as blanks, so that a
+// record is always one line of its width.
 enum class Forma { Zeros, Brancos, ZerosAparado, BrancosCortado, BrancosAparado, Igual };
 
 struct Campo {

@@ -2,8 +2,6 @@
 
 #include "collection_files/EscritorCnab400.h"
 
-#include <cmath>
-
 namespace tulva::cob {
 
 namespace {
@@ -32,7 +30,8 @@ bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("VALOR_M
 QString PercentualMulta(const LinhaRegistro& l)
 {
     if (!TemMulta(l)) return QString();
-    return QString::number(std::llround(Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) * 100));
+    const QString coluna = QStringLiteral("PORCENTAGEM_MULTA");
+    return QString::number(Arredondado(Numero(l, coluna) * 100, l, coluna));
 }
 
 // Accounts of nine or more characters with their digit carry the account's last digit and the
@@ -104,7 +103,8 @@ const LayoutRegistro kTrailer(QStringLiteral("9"), {
     {2,   7,   Forma::Zeros,   Calc([](const LinhaRegistro& l) { return QString::number(Inteiro(l, QStringLiteral("QTD_TITULOS"))); }),
                                QStringLiteral("QTD_TITULOS")},
     {8,   20,  Forma::Zeros,   Calc([](const LinhaRegistro& l) {
-                                   return QString::number(std::llround(Numero(l, QStringLiteral("VALOR_TOTAL_TITULOS")) * 100)); }),
+                                   const QString coluna = QStringLiteral("VALOR_TOTAL_TITULOS");
+                                   return QString::number(Arredondado(Numero(l, coluna) * 100, l, coluna)); }),
                                QStringLiteral("VALOR_TOTAL_TITULOS")},
     {21,  394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Zeros,   Col(QStringLiteral("TOTAL_LINHAS")), QStringLiteral("TOTAL_LINHAS")},

@@ -8,8 +8,6 @@
 #include "collection_files/RemessaCnab240.h"
 #include "platform/Dataset.h"
 
-#include <cmath>
-
 namespace tulva::cob {
 
 namespace {
@@ -119,7 +117,9 @@ LayoutRegistro Header400(const Parte& p)
 // A rate in percent with four implied decimals, rounded ("0.03" a day gives "9000" a month).
 Valor Taxa(const char* coluna, double fator)
 {
-    return Calc([coluna, fator](const LinhaRegistro& l) { return QString::number(std::llround(Numero(l, coluna) * fator * 10000)); });
+    return Calc([coluna, fator](const LinhaRegistro& l) {
+        return QString::number(Arredondado(Numero(l, coluna) * fator * 10000, l, coluna));
+    });
 }
 
 LayoutRegistro Detalhe400(const Parte& p)

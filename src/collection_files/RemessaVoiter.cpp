@@ -4,8 +4,6 @@
 #include "collection_files/RemessaBancos400.h"
 #include "platform/Dataset.h"
 
-#include <cmath>
-
 namespace tulva::cob {
 
 namespace {
@@ -31,7 +29,7 @@ const LayoutRegistro kHeader("0", {
 // The daily interest arrives in cents; whatever its form, it goes as a whole number.
 QString MoraDiaria(const LinhaRegistro& l)
 {
-    return QString::number(std::llround(Numero(l, "VALOR_MORA_DIARIA")));
+    return QString::number(Arredondado(Numero(l, "VALOR_MORA_DIARIA"), l, "VALOR_MORA_DIARIA"));
 }
 
 const LayoutRegistro kDetalhe("1", {

@@ -7,16 +7,15 @@
 
 namespace tulva::cob {
 
-void VerificaCabecalhoCnab240(const QStringList& linhas, double bancoRetorno)
+void VerificaCabecalhoCnab240(const QString& cabecalho, double bancoRetorno)
 {
-    const QString& cabecalho = linhas.first();
     if (CampoRetorno(cabecalho, 4, 7) != u"0000" || CampoRetorno(cabecalho, 8, 8) != u"0")
         throw platform::Error(QStringLiteral("O arquivo não é um retorno CNAB 240: a primeira linha não é o "
                                              "cabeçalho do arquivo."));
     VerificaBancoArquivo(CampoRetorno(cabecalho, 1, 3), bancoRetorno);
 }
 
-void LeSegmentosCnab240(ImportacaoRetorno& f, const QStringList& linhas, const SegmentosCnab240& regras)
+void LeSegmentosCnab240(ImportacaoRetorno& f, const ArquivoRetorno& arquivo, const SegmentosCnab240& regras)
 {
     QString creditoLote;
     int contaT = 0;
@@ -24,16 +23,14 @@ void LeSegmentosCnab240(ImportacaoRetorno& f, const QStringList& linhas, const S
     // that T failed or its U was read, so that a U never lands on another title's item.
     qsizetype itemT = -1;
     double cobrancaCaucionada = 0;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (f.ProgressaoImportacao) f.ProgressaoImportacao(i + 1, int(linhas.size()));
-        const QString& linha = linhas[i];
-        const int linhaArquivo = i + 1;
+    arquivo.percorre([&](const QString& linha, int linhaArquivo) {
+        if (f.ProgressaoImportacao) f.ProgressaoImportacao(linhaArquivo, arquivo.linhas());
         const QString tipo = CampoRetorno(linha, 8, 8);
         if (tipo == u"1") {
             creditoLote = CampoRetorno(linha, 200, 207);
-            continue;
+            return;
         }
-        if (tipo != u"3") continue;
+        if (tipo != u"3") return;
         const QString segmento = linha.mid(13, 1);
         if (segmento == u"T") {
             ++contaT;
@@ -75,7 +72,7 @@ void LeSegmentosCnab240(ImportacaoRetorno& f, const QStringList& linhas, const S
         } else if (segmento == u"U") {
             if (itemT < 0) {
                 f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento U sem o segmento T do seu título."));
-                continue;
+                return;
             }
             ItemRetorno anterior = f.itens[itemT];
             try {
@@ -106,7 +103,7 @@ void LeSegmentosCnab240(ImportacaoRetorno& f, const QStringList& linhas, const S
         } else {
             f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento \"%1\" desconhecido.").arg(segmento));
         }
-    }
+    });
 }
 
 void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
@@ -124,10 +121,10 @@ void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
         ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
         platform::abortSilently();
     }
-    const QStringList linhas = LeArquivoRetorno(f.ArquivoImportado, 240);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, 240);
     // A file of another layout or of another bank is refused before anything is read from it.
-    VerificaCabecalhoCnab240(linhas, f.codigo_banco);
-    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, int(linhas.size()));
+    VerificaCabecalhoCnab240(arquivo.primeira(), f.codigo_banco);
+    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
     SegmentosCnab240 regras;
     regras.banco = f.codigo_banco;
@@ -142,7 +139,7 @@ void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
         regras.liquidaNoT = {6, 8, 9, 10, 17, 25, 32};
     }
     regras.liquidaNoU = {6, 9, 17, 25};
-    LeSegmentosCnab240(f, linhas, regras);
+    LeSegmentosCnab240(f, arquivo, regras);
 }
 
 } // namespace tulva::cob

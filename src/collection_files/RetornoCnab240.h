@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
+#include <QString>
 
 namespace tulva::cob {
 
+class ArquivoRetorno;
 class ImportacaoRetorno;
 
 // Reads a FEBRABAN CNAB 240 return file (layout index 0 or 1) into the context's items: one item
@@ -23,11 +24,11 @@ struct SegmentosCnab240 {
 
 // Refuses, before anything is read, a file whose first line is no CNAB 240 file header or names
 // another bank than the return's.
-void VerificaCabecalhoCnab240(const QStringList& linhas, double bancoRetorno);
+void VerificaCabecalhoCnab240(const QString& cabecalho, double bancoRetorno);
 
 // Reads the batch headers and the segments T and U of a CNAB 240 file into the context's items:
 // a T appends the item of its title, the U right after it completes that item (a U without its T
 // and an unknown segment are refused). Steps the progress once per line.
-void LeSegmentosCnab240(ImportacaoRetorno& f, const QStringList& linhas, const SegmentosCnab240& regras);
+void LeSegmentosCnab240(ImportacaoRetorno& f, const ArquivoRetorno& arquivo, const SegmentosCnab240& regras);
 
 } // namespace tulva::cob

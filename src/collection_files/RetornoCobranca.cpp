@@ -560,40 +560,116 @@ ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QStr
     // A record left out would be a payment missing from a return that can still be processed:
     // the file is taken whole or not at all.
     if (!contexto.recusados.empty()) return resultado;
+    // Storing no items would wipe the return's items for a file that only has its headers and
+    // trailers (an empty day's file, or a file of another kind whose first line passed).
+    if (contexto.itens.empty())
+        throw Error(QStringLiteral("O arquivo de retorno %1 não tem nenhum registro de título: nada foi importado, e o "
+                                   "retorno ficou como estava.").arg(QFileInfo(contexto.ArquivoImportado).fileName()));
     GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens);
     resultado.gravado = true;
     return resultado;
 }
 
-QStringList LeArquivoRetorno(const QString& caminho, int largura)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
-    const QByteArray bytes = f.readAll();
-    QStringList linhas;
-    qsizetype inicio = 0;
-    int numero = 0;
-    while (inicio < bytes.size()) {
-        qsizetype fim = bytes.indexOf('\n', inicio);
-        const bool ultima = fim < 0;
-        if (ultima) fim = bytes.size();
-        QByteArray linha = bytes.mid(inicio, fim - inicio);
-        if (linha.endsWith('\r')) linha.chop(1);
-        ++numero;
-        inicio = fim + 1;
-        if (linha.isEmpty() && (ultima || inicio >= bytes.size())) break; // the final line break or ^Z
-        if (linha == "\x1a") break;
-        if (linha.size() != largura) {
-            const QString motivo = ultima && linha.size() < largura
-                ? QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
-                : QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.");
-            throw Error(motivo.arg(numero).arg(linha.size()).arg(largura));
-        }
-        linhas << platform::fromAnsi(linha);
+namespace {
+
+// The lines of a return file, read one at a time into a buffer of a fixed size.
+class LinhasRetorno {
+public:
+    LinhasRetorno(const QString& caminho, int largura)
+        : arquivo_(caminho), largura_(largura), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
+    {
+        if (!arquivo_.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
     }
-    if (linhas.isEmpty()) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
-    return linhas;
+
+    // The next line's bytes, without its end; false at the end of the file. Refuses a bad line.
+    bool proxima(QByteArrayView& linha)
+    {
+        if (fim_) return false;
+        const qint64 lidos = arquivo_.readLine(buffer_.data(), janela_ + 1);
+        if (lidos <= 0) {
+            if (!arquivo_.atEnd())
+                throw Error(QStringLiteral("Falha ao ler o arquivo de retorno %1: %2")
+                                .arg(arquivo_.fileName(), arquivo_.errorString()));
+            fim_ = true;
+            return false;
+        }
+        ++numero_;
+        QByteArrayView bytes(buffer_.constData(), lidos);
+        const bool terminada = bytes.endsWith('\n');
+        if (terminada) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        // Without this, a file of CR-only lines would read as one long line and be refused for
+        // its width, which does not tell the user what is wrong with it.
+        if (bytes.contains('\r'))
+            throw Error(QStringLiteral("O arquivo de retorno tem linhas terminadas só por CR (retorno de carro, sem LF), a "
+                                       "partir da linha %1: converta-o para linhas terminadas por CR LF.").arg(numero_));
+        if (!terminada && !arquivo_.atEnd())
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 passa de %2 "
+                                       "caracteres.").arg(numero_).arg(largura_));
+        if (!terminada) fim_ = true;
+        if (bytes == "\x1a") { // the end-of-file mark of old systems
+            fim_ = true;
+            return false;
+        }
+        if (bytes.isEmpty()) {
+            if (arquivo_.atEnd()) { // the final line break
+                fim_ = true;
+                return false;
+            }
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
+        }
+        if (bytes.size() > largura_)
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.")
+                            .arg(numero_).arg(bytes.size()).arg(largura_));
+        if (bytes.size() < largura_ && !terminada)
+            throw Error(QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
+                            .arg(numero_).arg(bytes.size()).arg(largura_));
+        linha = bytes;
+        return true;
+    }
+
+    // The next record, of the full width; false at the end of the file.
+    bool proxima(QString& registro)
+    {
+        QByteArrayView bytes;
+        if (!proxima(bytes)) return false;
+        registro = platform::fromAnsi(bytes);
+        if (registro.size() < largura_) registro.resize(largura_, u' ');
+        return true;
+    }
+
+    int numero() const { return numero_; }
+
+private:
+    // What is read of a line beyond the width: the line ends, and enough more to tell the length
+    // of a line of another layout (a CNAB 400 file on a CNAB 240 account) in the message.
+    static constexpr int kFolga = 1024;
+
+    QFile arquivo_;
+    int largura_;
+    int janela_;
+    QByteArray buffer_;
+    int numero_ = 0;
+    bool fim_ = false;
+};
+
+} // namespace
+
+ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+{
+    LinhasRetorno linhas(caminho, largura);
+    if (!linhas.proxima(primeira_)) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
+    QByteArrayView bytes;
+    for (linhas_ = 1; linhas.proxima(bytes); ++linhas_) {
+    }
+}
+
+void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int numero)>& trata) const
+{
+    LinhasRetorno linhas(caminho_, largura_);
+    QString registro;
+    while (linhas.proxima(registro)) trata(registro, linhas.numero());
 }
 
 QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }

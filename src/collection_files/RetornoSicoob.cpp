@@ -23,9 +23,8 @@ void verificaSicoob(const QString& bancoArquivo, double bancoRetorno)
 
 // CNAB 400: header "02" (a return, not a remittance) with the bank at 77-79, details "1",
 // trailer "9".
-void verificaCabecalho400(const QStringList& linhas, double bancoRetorno)
+void verificaCabecalho400(const QString& cabecalho, double bancoRetorno)
 {
-    const QString& cabecalho = linhas.first();
     if (CampoRetorno(cabecalho, 1, 2) != u"02")
         throw platform::Error(QStringLiteral("O arquivo não é um retorno CNAB 400: a primeira linha não é o "
                                              "cabeçalho do arquivo."));
@@ -33,17 +32,16 @@ void verificaCabecalho400(const QStringList& linhas, double bancoRetorno)
     verificaSicoob(CampoRetorno(cabecalho, 77, 79), bancoRetorno);
 }
 
-void leDetalhes400(ImportacaoRetorno& f, const QStringList& linhas)
+void leDetalhes400(ImportacaoRetorno& f, const ArquivoRetorno& arquivo)
 {
     QString dataArquivo;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (f.ProgressaoImportacao) f.ProgressaoImportacao(i + 1, int(linhas.size()));
-        const QString& linha = linhas[i];
+    arquivo.percorre([&](const QString& linha, int linhaArquivo) {
+        if (f.ProgressaoImportacao) f.ProgressaoImportacao(linhaArquivo, arquivo.linhas());
         if (CampoRetorno(linha, 1, 2) == u"02") {
             dataArquivo = CampoRetorno(linha, 95, 100);
-            continue;
+            return;
         }
-        if (linha.left(1) != u"1") continue;
+        if (linha.left(1) != u"1") return;
         const qsizetype posicao = qsizetype(f.itens.size());
         try {
             ItemRetorno& item = f.NovoItem();
@@ -79,12 +77,12 @@ void leDetalhes400(ImportacaoRetorno& f, const QStringList& linhas)
             if (f.BuscaInstrucaoBancoLiquida(ocorrencia, kSicoob) > 0) item["EXECUTA_MOV_BANCARIO"] = 1;
         } catch (const platform::Abort&) {
             f.itens.resize(posicao);
-            f.RecusaRegistro(i + 1, QStringLiteral("Registro de detalhe recusado."));
+            f.RecusaRegistro(linhaArquivo, QStringLiteral("Registro de detalhe recusado."));
         } catch (const std::exception& e) {
             f.itens.resize(posicao);
-            f.RecusaRegistro(i + 1, QString::fromUtf8(e.what()));
+            f.RecusaRegistro(linhaArquivo, QString::fromUtf8(e.what()));
         }
-    }
+    });
 }
 
 } // namespace
@@ -103,15 +101,15 @@ void importa_retorno_cobranca_sicoob(ImportacaoRetorno& f)
         ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
         platform::abortSilently();
     }
-    const QStringList linhas = LeArquivoRetorno(f.ArquivoImportado, f.rgLayout == 0 ? 240 : 400);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, f.rgLayout == 0 ? 240 : 400);
     // A file of another layout or of another bank is refused before anything is read from it.
     if (f.rgLayout == 0) {
-        VerificaCabecalhoCnab240(linhas, f.codigo_banco);
-        verificaSicoob(CampoRetorno(linhas.first(), 1, 3), f.codigo_banco);
+        VerificaCabecalhoCnab240(arquivo.primeira(), f.codigo_banco);
+        verificaSicoob(CampoRetorno(arquivo.primeira(), 1, 3), f.codigo_banco);
     } else {
-        verificaCabecalho400(linhas, f.codigo_banco);
+        verificaCabecalho400(arquivo.primeira(), f.codigo_banco);
     }
-    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, int(linhas.size()));
+    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
     if (f.rgLayout == 0) {
         SegmentosCnab240 regras;
@@ -119,9 +117,9 @@ void importa_retorno_cobranca_sicoob(ImportacaoRetorno& f)
         // Liquidation (6), write-off (9) and liquidation after write-off (17) settle the title.
         regras.liquidaNoT = {6, 9, 17};
         regras.liquidaNoU = {6, 9, 17};
-        LeSegmentosCnab240(f, linhas, regras);
+        LeSegmentosCnab240(f, arquivo, regras);
     } else {
-        leDetalhes400(f, linhas);
+        leDetalhes400(f, arquivo);
     }
 }
 

@@ -131,6 +131,37 @@ TEST(LayoutRegistro, ABanksFormReplacesTheFieldsItCovers)
     EXPECT_THROW(base.trocando({{2, 3, Forma::Brancos, cob::Vazio()}}), std::logic_error);
 }
 
+// A control character of a value is a blank in the record, whatever the field's form: raw, a CR
+// LF would end the record in the middle although every field had its width.
+TEST(LayoutRegistro, ControlCharactersOfAValueAreBlanks)
+{
+    const cob::LayoutRegistro detalhe(QStringLiteral("1"), {
+        {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("1"))},
+        {2, 11, Forma::BrancosCortado, cob::Col(QStringLiteral("NOME"), cob::kMaiusculas)},
+        {12, 15, Forma::Brancos, cob::Col(QStringLiteral("UF"))},
+        {16, 19, Forma::ZerosAparado, cob::Col(QStringLiteral("NUMERO"))},
+        {20, 21, Forma::Igual, cob::Col(QStringLiteral("ESPECIE"))},
+    });
+    struct Caso {
+        const char* nome;
+        QString texto; // NOME, UF, NUMERO, ESPECIE separated by "|"
+        QString registro;
+    };
+    const Caso casos[] = {
+        {"CR LF between words", QStringLiteral("Ana\r\nLima|MS|12|DM"), QStringLiteral("1ANA  LIMA MS  0012DM")},
+        {"tab, DEL and C1 controls", QStringLiteral("a\tb\x7f" "c") + QChar(0x85) + QStringLiteral("d|\x0cMS|12|DM"),
+         QStringLiteral("1A B C D    MS 0012DM")},
+        {"at the ends of a trimmed field", QStringLiteral("\r\nAna\n|MS|\t12\r|DM"), QStringLiteral("1ANA       MS  0012DM")},
+        {"a fixed-width value keeps its width", QStringLiteral("Ana|MS|12|D\n"), QStringLiteral("1ANA       MS  0012D ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList v = c.texto.split(u'|');
+        const QString r = detalhe.monta(linha({{"NOME", v[0]}, {"UF", v[1]}, {"NUMERO", v[2]}, {"ESPECIE", v[3]}}, 1));
+        EXPECT_EQ(r, c.registro);
+    }
+}
+
 // A small test layout of 40 positions in place of a bank's 400: header, one detail per row of
 // qryRemessaCNAB400, trailer.
 const cob::LayoutRegistro kHeader(QStringLiteral("0"), {

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace tulva;
 
 namespace {
@@ -223,6 +225,10 @@ TEST_F(RemessaCnab400, RefusalsShowTheirMessageAndLeaveNoFile)
         // A number longer than its field is refused, never cut.
         {"bradesco", 237, 1, "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678' WHERE sequencial_conta_corrente = 100",
          "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa."},
+        // So is a count the writer reads as a whole number before choosing a field for it.
+        {"brasil", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 1e22 WHERE codigo_carteira = 9",
+         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa não cabe em nenhum campo numérico "
+         "do arquivo."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.escritor) + " " + c.mensagem);
@@ -337,6 +343,50 @@ TEST_F(RemessaCnab400, FieldRulesFollowTheData)
     }
 }
 
+// A line break or a tab typed into a payer's name, an address or a remark never splits a record:
+// every writer's file has as many records as with the plain texts, each of its width.
+TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
+{
+    struct Caso {
+        Escritor escritor;
+        int banco;
+    };
+    const Caso casos[] = {
+        {cob::gera_remessa_cobranca_bradesco, 237}, {cob::gera_remessa_cobranca_athena, 237},
+        {cob::gera_remessa_cobranca_sifra_bradesco, 237}, {cob::gera_remessa_cobranca_brasil, 1},
+        {cob::gera_remessa_cobranca_hsbc, 399}, {cob::gera_remessa_cobranca_rural, 453},
+        {cob::gera_remessa_cobranca_real, 356}, {cob::gera_remessa_cobranca_banespa, 33},
+    };
+    const auto dados = [this](const char* separador) {
+        const QString s = QString::fromLatin1(separador);
+        ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET razao_social = 'Açougue%1São João', endereco = 'Av%1Brasil', "
+                              "cidade_cobranca = 'Dou%1rados' WHERE codigo_cliente IN (1, 2);\n"
+                              "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar%1na portaria' "
+                              "WHERE sequencial_titulo_receber = 500").arg(s));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        geracao.indiceLayout = c.banco == 356 ? 0 : 1;
+        dados(" ");
+        const int esperados = int(registros(gera(c.escritor, c.banco)).size());
+        dados("\r\n\t\x0c");
+        const QByteArray arquivo = gera(c.escritor, c.banco);
+        const QStringList r = registros(arquivo);
+        EXPECT_EQ(int(r.size()), esperados);
+        for (const QString& registro : r) {
+            EXPECT_TRUE(registro.size() == 400 || (registro.size() == 444 && registro.startsWith(u'1'))) << registro.toStdString();
+            EXPECT_FALSE(std::any_of(registro.begin(), registro.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
+                << registro.toStdString();
+        }
+        if (c.banco == 237 && c.escritor == cob::gera_remessa_cobranca_bradesco)
+            EXPECT_EQ(r[1].mid(234, 40).trimmed(), QStringLiteral("ACOUGUE    SAO JOAO"));
+    }
+    ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET razao_social = 'Açougue São João', endereco = 'Av Brasil' WHERE codigo_cliente = 1;\n"
+                          "UPDATE tulva_fin.cliente SET razao_social = 'Mercado Dois', endereco = 'Rua Principal', cidade_cobranca = 'Dourados' "
+                          "WHERE codigo_cliente = 2;\n"
+                          "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar na portaria' WHERE sequencial_titulo_receber = 500"));
+}
+
 // Sifra's record "4" follows every invoiced title and takes the next number of the file.
 TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
 {
@@ -347,6 +397,51 @@ TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
     QStringList tiposENumeros;
     for (const QString& registro : r) tiposENumeros << registro.left(1) + registro.mid(394, 6);
     EXPECT_EQ(tiposENumeros, (QStringList{"0000001", "1000002", "4000003", "1000004", "4000005", "9000006"}));
+}
+
+// Whole numbers a writer reads to choose or compute a field: a number beyond any numeric field
+// ("9e99" in a column the database does not bound) is refused naming the column, never converted.
+TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
+{
+    const auto linha = [](const QString& texto) {
+        cob::LinhaRegistro l;
+        l.coluna = [texto](const QString&) { return texto; };
+        l.linhaDados = 2;
+        return l;
+    };
+    struct Caso {
+        const char* texto;
+        long long inteiro;     // -1: refused
+        long long centesimos;  // the text times 100, rounded; -1: refused
+    };
+    const Caso casos[] = {
+        {"02", 2, 200},
+        {" 1,5 ", -1, 150},
+        {"0.125", -1, 13},
+        {"-0.125", -1, -13},
+        {"999999999999999", 999999999999999, -1},
+        {"1000000000000000", -1, -1},
+        {"1e22", -1, -1},
+        {"9e99", -1, -1},
+        {"-1e22", -1, -1},
+        {"abc", -1, -1},
+    };
+    const QString coluna = QStringLiteral("DIAS_PROTESTO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const cob::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
+        if (c.inteiro >= 0) EXPECT_EQ(cob::Inteiro(l, coluna), c.inteiro);
+        else EXPECT_THROW(cob::Inteiro(l, coluna), cob::RemessaRecusada);
+        const auto centesimos = [&] { return cob::Arredondado(cob::Numero(l, coluna) * 100, l, coluna); };
+        if (c.centesimos != -1) EXPECT_EQ(centesimos(), c.centesimos);
+        else EXPECT_THROW(centesimos(), cob::RemessaRecusada);
+    }
+    try {
+        cob::Inteiro(linha(QStringLiteral("9e99")), coluna);
+        FAIL() << "converted 9e99";
+    } catch (const cob::RemessaRecusada& e) {
+        EXPECT_STREQ(e.what(), "O valor \"9e99\" do campo DIAS_PROTESTO, linha 2 da remessa não cabe em nenhum campo numérico do arquivo.");
+    }
 }
 
 TEST(SeparaTexto, PiecesAreTrimmedBeforeTheStarGoes)

@@ -116,6 +116,7 @@ TEST_F(RetornoSicoob, ImportsBothLayoutsThroughTheDetailForm)
         QString nossos;
         // line|title|occurrence|movement|credit|paid|expenses|settles
         QStringList itens;
+        bool semBrancos = false; // every line without its trailing blanks, as some banks send them
     };
     const QString nossos240 = QStringLiteral("000001234501014 000009999901014 000001234601014");
     const QString nossos400 = QStringLiteral("00000012345 00000099999 00000012346");
@@ -137,12 +138,23 @@ TEST_F(RetornoSicoob, ImportsBothLayoutsThroughTheDetailForm)
         {"CNAB 400, pledged", 1, "cnab400.ret", 1, nossos400,
          {"2|7001|6|2026-03-10|2026-03-10|100.00|1.50|1", "3|0|2|-|2026-03-12|50.00|0.00|0",
           "4|7002|17|2026-03-10|2026-03-10|95.00|0.00|0"}},
+        // Lines that lost their trailing blanks read as the whole ones.
+        {"CNAB 240 without trailing blanks", 0, "cnab240.ret", 0, nossos240,
+         {"1|7001|6|2026-03-10|2026-03-11|100.00|1.50|1", "2|0|2|-|2026-03-13|50.00|0.00|0",
+          "3|7002|17|2026-03-10|2026-03-11|95.00|0.00|1"}, true},
+        {"CNAB 400 without trailing blanks", 1, "cnab400.ret", 0, nossos400,
+         {"2|7001|6|2026-03-10|2026-03-11|100.00|1.50|1", "3|0|2|-|2026-03-13|50.00|0.00|0",
+          "4|7002|17|2026-03-10|2026-03-11|95.00|0.00|0"}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         conta70(QStringLiteral("layout_retorno"), c.layout);
         conta70(QStringLiteral("cobranca_caucionada"), c.caucionada);
-        const QString caminho = grava(fixture(c.arquivo), QStringLiteral("CBR756.RET"));
+        QStringList linhas = fixture(c.arquivo);
+        if (c.semBrancos)
+            for (QString& linha : linhas)
+                while (linha.endsWith(u' ')) linha.chop(1);
+        const QString caminho = grava(linhas, QStringLiteral("CBR756.RET"));
         const QStringList textos = importa(caminho);
         EXPECT_TRUE(textos.contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")))
             << textos.join(u'\n').toStdString();
@@ -212,8 +224,8 @@ TEST_F(RetornoSicoob, RefusedFilesLeaveTheReturnAsItWas)
          "O arquivo de retorno é do banco 237, e o retorno é do banco 756!"},
         {"file cut short", 0, "cnab240.ret", "CBR756.RET", [](QStringList& l) { l.last().chop(10); },
          "O arquivo de retorno está incompleto: a linha 10 tem 230 caracteres, e não 240.", true},
-        {"a line of the wrong length", 0, "cnab240.ret", "CBR756.RET", [](QStringList& l) { l[2].chop(1); },
-         "O arquivo de retorno não está no layout esperado: a linha 3 tem 239 caracteres, e não 240."},
+        {"a line of the wrong length", 0, "cnab240.ret", "CBR756.RET", [](QStringList& l) { l[2].append(u' '); },
+         "O arquivo de retorno não está no layout esperado: a linha 3 tem 241 caracteres, e não 240."},
         {"CNAB 400 file on a CNAB 240 account", 0, "cnab400.ret", "CBR756.RET", nada,
          "O arquivo de retorno não está no layout esperado: a linha 1 tem 400 caracteres, e não 240."},
         {"a U without its T", 0, "cnab240.ret", "CBR756.RET", [](QStringList& l) { l.removeAt(4); },

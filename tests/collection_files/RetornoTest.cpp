@@ -338,27 +338,43 @@ TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
     ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}}), "OLD.RET")).gravado);
     const QString antes = valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno");
 
-    QStringList truncado = arquivo240(237, {{6, 1002, 10000}});
-    truncado.last().chop(30);
+    QStringList longa = arquivo240(237, {{6, 1002, 10000}});
+    longa[3] += u'0';
+    // The header shortened to its bank code reads blanks where the batch "0000" and the record
+    // type are, as a line whose trailing blanks were stripped would: not a CNAB 240 header.
+    QStringList semCabecalho = arquivo240(237, {{6, 1002, 10000}});
+    semCabecalho[0] = QStringLiteral("237");
     QStringList segmentos = arquivo240(237, {{6, 1009, 10000}, {6, 1002, 10000}});
     segmentos.insert(6, registro({{1, "237"}, {8, "3"}, {14, "Y"}}));
     struct Caso {
         const char* nome;
         QStringList linhas;
-        bool lanca;
+        QString mensagem; // the refusal's beginning; empty: refused records come back instead
         std::vector<int> linhasRecusadas;
     } casos[] = {
-        {"wrong bank", arquivo240(341, {{6, 1002, 10000}}), true, {}},
-        {"truncated", truncado, true, {}},
-        {"other layout", QStringList{QString(400, u'0')}, true, {}},
+        {"wrong bank", arquivo240(341, {{6, 1002, 10000}}), "O arquivo de retorno é do banco 341, e o retorno é do banco 237!", {}},
+        {"a line longer than the layout", longa,
+         "O arquivo de retorno não está no layout esperado: a linha 4 tem 241 caracteres, e não 240.", {}},
+        {"other layout", QStringList{QString(400, u'0')},
+         "O arquivo de retorno não está no layout esperado: a linha 1 tem 400 caracteres, e não 240.", {}},
+        {"header without its fields", semCabecalho, "O arquivo não é um retorno CNAB 240", {}},
+        {"lines ended by CR only", QStringList{arquivo240(237, {{6, 1002, 10000}}).join(u'\r')},
+         "O arquivo de retorno tem linhas terminadas só por CR (retorno de carro, sem LF), a partir da linha 1", {}},
+        // Headers and trailers only: storing it would leave the return without its items.
+        {"no title record", arquivo240(237, {}), "O arquivo de retorno RET.RET não tem nenhum registro de título", {}},
         // 1009's parameters ask for an abatement instruction that is not set: its T is refused, and
         // its U with it; the unknown segment Y is reported.
-        {"refused records", segmentos, false, {3, 4, 7}},
+        {"refused records", segmentos, {}, {3, 4, 7}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.lanca) {
-            EXPECT_THROW(importa(1, grava(c.linhas)), platform::Error);
+        if (!c.mensagem.isEmpty()) {
+            try {
+                importa(1, grava(c.linhas));
+                ADD_FAILURE() << "imported";
+            } catch (const platform::Error& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(c.mensagem)) << e.what();
+            }
         } else {
             const auto r = importa(1, grava(c.linhas));
             EXPECT_FALSE(r.gravado);
@@ -376,6 +392,69 @@ TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
     EXPECT_THROW(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores), platform::Abort);
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Layout não disponível para o Banco informado."))) << ui.texts().join(u'|').toStdString();
     EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
+}
+
+// A bank's CNAB 240 return as it arrives from some banks: every line without its trailing blanks
+// (153 to 207 characters). Read as if the blanks were there, it gives the items the whole file
+// gives.
+TEST_F(Retorno, AReturnWhoseLinesLostTheirTrailingBlanksImports)
+{
+    tipoDesconto({});
+    const QString caminho = dir.filePath(QStringLiteral("CURTO.RET"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_240_FIXTURES "/curto.ret"), caminho));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        EXPECT_LT(linha.size(), 240) << "the fixture's lines are short";
+    f.close();
+
+    const auto r = importa(1, caminho);
+    ASSERT_TRUE(r.gravado);
+    EXPECT_TRUE(r.recusados.empty());
+    EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || sequencial_titulo_receber || ':' || seu_numero || ':' ||
+                              nosso_numero || ':' || codigo_ocorrencia || ':' || valor_pago || ':' || valor_despesa || ':' ||
+                              valor_desconto || ':' || executa_mov_bancario || ':' ||
+                              coalesce(to_char(data_movimento, 'YYYY-MM-DD'), '-') || ':' ||
+                              coalesce(to_char(data_credito, 'YYYY-MM-DD'), '-'), ' ' ORDER BY linha)
+                         FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1)"),
+              "1:1001:0000000010000000000001001:000000010015:6:100.00:1.50:0.00:1:2026-03-10:2026-03-10 "
+              "2:1002:0000000010000000000001002:000000010025:6:90.00:1.50:10.00:1:2026-03-10:2026-03-11 "
+              "3:1003:0000000010000000000001003:000000010035:2:0.00:0.00:0.00:0:2026-03-10:-");
+}
+
+// The file is read a line at a time: a file of a gigabyte that is no return file (here all
+// zeros, without a line end) is refused at its first line, and the import's resident memory
+// grows by no more than a few megabytes while it runs.
+TEST_F(Retorno, AHugeFileIsRefusedAtItsFirstBadLineWithoutBeingRead)
+{
+    const QString caminho = dir.filePath(QStringLiteral("GRANDE.RET"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: no disk is written
+    f.close();
+    const auto kib = [](const char* campo) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& linha : status.readAll().split('\n'))
+            if (linha.startsWith(campo)) return linha.mid(qstrlen(campo)).trimmed().split(' ').first().toLongLong();
+        return qint64(-1);
+    };
+    // Writing 5 sets the peak resident size to the current one.
+    QFile pico(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(pico.open(QIODevice::WriteOnly));
+    ASSERT_EQ(pico.write("5"), 1);
+    pico.close();
+    const qint64 antes = kib("VmRSS:");
+    try {
+        importa(1, caminho);
+        ADD_FAILURE() << "imported";
+    } catch (const platform::Error& e) {
+        EXPECT_STREQ(e.what(), "O arquivo de retorno não está no layout esperado: a linha 1 passa de 240 caracteres.");
+    }
+    const qint64 maximo = kib("VmHWM:");
+    ASSERT_GT(antes, 0);
+    EXPECT_LT(maximo - antes, 8 * 1024) << "resident KiB before " << antes << ", peak " << maximo;
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.arquivo_retorno"), 0);
 }
 
 TEST_F(Retorno, CorrectionsNeedRightsRecomputeAndAreAudited)
@@ -639,21 +718,30 @@ TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartial
 
 namespace {
 
-TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
+TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
 {
     QTemporaryDir dir;
     const QByteArray linha = QByteArray(9, 'A') + "\xc7";  // "AAAAAAAAAÇ" in Windows-1252
+    const QString registro = QStringLiteral("AAAAAAAAAÇ");
     struct Caso {
         const char* nome;
         QByteArray conteudo;
-        int linhas; // -1: refused
+        QStringList registros; // empty: refused
+        QString recusa;        // the end of the refusal's text
     } casos[] = {
-        {"CR LF", linha + "\r\n" + linha + "\r\n", 2},
-        {"LF, no final break", linha + "\n" + linha, 2},
-        {"end-of-file mark", linha + "\r\n\x1a", 1},
-        {"truncated last line", linha + "\r\n" + linha.left(6), -1},
-        {"wrong width inside", linha + "\r\n" + linha + "XX\r\n" + linha + "\r\n", -1},
-        {"empty", "", -1},
+        {"CR LF", linha + "\r\n" + linha + "\r\n", {registro, registro}, {}},
+        {"LF, no final break", linha + "\n" + linha, {registro, registro}, {}},
+        {"end-of-file mark", linha + "\r\n\x1a", {registro}, {}},
+        // Lines that lost their trailing blanks are read with them.
+        {"trailing blanks stripped", "AB\r\n" + linha + "\r\n   \xc7\n" + linha,
+         {QStringLiteral("AB        "), registro, QStringLiteral("   Ç      "), registro}, {}},
+        {"truncated last line", linha + "\r\n" + linha.left(6), {}, "está incompleto: a linha 2 tem 6 caracteres, e não 10."},
+        {"wrong width inside", linha + "\r\n" + linha + "XX\r\n" + linha + "\r\n", {}, "a linha 2 tem 12 caracteres, e não 10."},
+        {"far longer line", linha + "\r\n" + QByteArray(5000, 'B') + "\r\n", {}, "a linha 2 passa de 10 caracteres."},
+        {"empty line inside", linha + "\r\n\r\n" + linha + "\r\n", {}, "a linha 2 está vazia."},
+        {"CR-only line ends", linha + "\r" + linha + "\r" + linha + "\r", {},
+         "só por CR (retorno de carro, sem LF), a partir da linha 1: converta-o para linhas terminadas por CR LF."},
+        {"empty", "", {}, "O arquivo de retorno está vazio!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -661,12 +749,22 @@ TEST(LeArquivoRetorno, ReadsWindows1252RecordsAndRefusesOtherWidths)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.conteudo);
         f.close();
-        if (c.linhas < 0) {
-            EXPECT_THROW(LeArquivoRetorno(f.fileName(), 10), platform::Error);
-        } else {
-            const QStringList l = LeArquivoRetorno(f.fileName(), 10);
-            EXPECT_EQ(l.size(), c.linhas);
-            EXPECT_EQ(l.first(), QStringLiteral("AAAAAAAAAÇ"));
+        try {
+            const ArquivoRetorno arquivo(f.fileName(), 10);
+            QStringList lidos;
+            std::vector<int> numeros;
+            arquivo.percorre([&](const QString& l, int numero) {
+                lidos << l;
+                numeros.push_back(numero);
+            });
+            EXPECT_EQ(lidos, c.registros);
+            EXPECT_EQ(arquivo.linhas(), c.registros.size());
+            EXPECT_EQ(arquivo.primeira(), c.registros.value(0));
+            ASSERT_FALSE(numeros.empty());
+            EXPECT_EQ(numeros.back(), int(c.registros.size()));
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(c.recusa)) << e.what();
+            EXPECT_TRUE(c.registros.isEmpty()) << e.what();
         }
     }
 }
