@@ -35,12 +35,6 @@ bool operadorLike(const QString& operador)
     return operador == u"Iniciado" || operador == u"Finalizado" || operador == u"Contendo";
 }
 
-// LIKE with backslash as its escape: the typed "%", "_" and "\" stand for themselves.
-QString escapaLike(QString valor)
-{
-    return valor.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-}
-
 QString comCaixa(const QString& valor, CaixaPesquisa caixa)
 {
     switch (caixa) {
@@ -73,9 +67,9 @@ std::pair<QString, QString> Predicado(const QString& operador, const QString& va
     const QString v = valor.trimmed();
     const QString parametro = u':' + QLatin1String(kParametroPesquisa);
     const QString like = QStringLiteral("LIKE %1 ESCAPE '\\' ").arg(parametro);
-    if (operador == u"Contendo") return {like, u'%' + escapaLike(v) + u'%'};
-    if (operador == u"Iniciado") return {like, escapaLike(v) + u'%'};
-    if (operador == u"Finalizado") return {like, u'%' + escapaLike(v)};
+    if (operador == u"Contendo") return {like, u'%' + platform::escapeLike(v) + u'%'};
+    if (operador == u"Iniciado") return {like, platform::escapeLike(v) + u'%'};
+    if (operador == u"Finalizado") return {like, u'%' + platform::escapeLike(v)};
     if (!OperadoresPesquisa().contains(operador))
         throw platform::Error(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
     return {QStringLiteral("%1 %2 ").arg(operador, parametro), v};
@@ -202,55 +196,10 @@ std::pair<QStringList, QString> TitulosPesquisa(const QString& sql)
     return {titulos, semApelidos};
 }
 
-namespace {
-
-struct Ocorrencia {
-    qsizetype inicio; // position of the ":"
-    qsizetype tamanho;
-    QString nome;
-};
-
-bool caracterDeNome(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
-
-// The ":name" occurrences outside quoted texts, quoted names and comments.
-std::vector<Ocorrencia> ocorrencias(const QString& sql)
-{
-    std::vector<Ocorrencia> achadas;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            for (++i; i < n; ++i) {
-                if (sql[i] != c) continue;
-                if (i + 1 < n && sql[i + 1] == c) { ++i; continue; }
-                break;
-            }
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            while (i < n && sql[i] != u'\n') ++i;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            int nivel = 1;
-            for (i += 2; i < n && nivel > 0; ++i) {
-                if (sql[i] == u'/' && i + 1 < n && sql[i + 1] == u'*') { ++nivel; ++i; }
-                else if (sql[i] == u'*' && i + 1 < n && sql[i + 1] == u'/') { --nivel; ++i; }
-            }
-            --i;
-        } else if (c == u':') {
-            if (i + 1 < n && sql[i + 1] == u':') { ++i; continue; }
-            qsizetype fim = i + 1;
-            while (fim < n && caracterDeNome(sql[fim])) ++fim;
-            if (fim > i + 1) achadas.push_back({i, fim - i, sql.mid(i + 1, fim - i - 1)});
-            i = fim - 1;
-        }
-    }
-    return achadas;
-}
-
-} // namespace
-
 QStringList NomesParametros(const QString& sql)
 {
     QStringList nomes;
-    for (const Ocorrencia& o : ocorrencias(sql)) nomes << o.nome;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) nomes << p.name;
     return nomes;
 }
 
@@ -262,26 +211,26 @@ std::pair<QString, platform::Params> LigaParametros(const QString& sql, const st
     QString texto = sql;
     platform::Params ligados;
     std::map<QString, int> usadas;
-    const auto achadas = ocorrencias(sql);
+    const auto achadas = platform::findSqlParams(sql);
     // From the end, so that the positions of the earlier occurrences stay right.
-    std::vector<std::pair<const Ocorrencia*, QString>> renomes;
-    for (const Ocorrencia& o : achadas) {
-        const QString chave = o.nome.toUpper();
+    std::vector<std::pair<const platform::SqlParam*, QString>> renomes;
+    for (const platform::SqlParam& o : achadas) {
+        const QString chave = o.name.toUpper();
         auto it = valores.find(chave);
         if (it == valores.end()) continue;
         const int k = usadas[chave]++;
         const auto& lista = it->second;
         const QVariant& valor = lista[std::min<size_t>(k, lista.size() - 1)];
         if (lista.size() == 1) {
-            ligados.bind(o.nome, valor);
+            ligados.bind(o.name, valor);
         } else {
-            const QString nome = QStringLiteral("%1__%2").arg(o.nome).arg(k + 1);
+            const QString nome = QStringLiteral("%1__%2").arg(o.name).arg(k + 1);
             ligados.bind(nome, valor);
             renomes.emplace_back(&o, nome);
         }
     }
     for (auto it = renomes.rbegin(); it != renomes.rend(); ++it)
-        texto.replace(it->first->inicio, it->first->tamanho, u':' + it->second);
+        texto.replace(it->first->position, it->first->length, u':' + it->second);
     return {texto, ligados};
 }
 

@@ -66,8 +66,8 @@ struct ParametroPesquisa {
     QString name;
     QVariant value;
 };
-// The names of the parameters, one entry per occurrence: after a ":" outside quoted texts and
-// comments ("::" is a cast, not a parameter).
+// The names of the parameters, one entry per occurrence, found as the datasets find them
+// (platform::findSqlParams), so a name the lookup lists is the name its query binds.
 QStringList NomesParametros(const QString& sql);
 // The SQL ready to run with its parameters bound: entries are taken in order, one per occurrence,
 // so a name used twice may take two values (the second occurrence is renamed).

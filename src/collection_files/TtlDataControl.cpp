@@ -32,7 +32,15 @@ TtlDataControl::TtlDataControl(QWidget* janela) : QObject(janela), janela_(janel
     setObjectName(QStringLiteral("tlDataControl"));
 }
 
-TtlDataControl::~TtlDataControl() { delete detalhe_.data(); }
+TtlDataControl::~TtlDataControl()
+{
+    if (QObject* detalhe = detalhe_.data()) {
+        detalhe->removeEventFilter(this);
+        delete detalhe;
+    }
+}
+
+QDialog* TtlDataControl::formDetail() const { return qobject_cast<QDialog*>(detalhe_.data()); }
 
 void TtlDataControl::liga(QAbstractButton* botao, Acao& guarda, Acao anterior, const std::function<void()>& acao)
 {
@@ -138,7 +146,7 @@ void TtlDataControl::gravaLinha()
 void TtlDataControl::Post()
 {
     if (editando(MainTable)) gravaLinha();
-    if (detalhe_) detalhe_->close();
+    if (QDialog* detalhe = formDetail()) detalhe->close();
 }
 
 void TtlDataControl::CreateFormDetail()
@@ -151,13 +159,13 @@ void TtlDataControl::CreateFormDetail()
     FirstFucus();
     // A Cancel to the question on closing runs the form again, with the row still in edit.
     do {
-        platform::Dialogs::exec(*detalhe_);
-    } while (detalhe_ && !confirmaFechamento());
+        platform::Dialogs::exec(*formDetail());
+    } while (formDetail() && !confirmaFechamento());
 }
 
 void TtlDataControl::FirstFucus()
 {
-    if (FirstTabField && detalhe_ && FirstTabField->window() == detalhe_) FirstTabField->setFocus();
+    if (FirstTabField && detalhe_ && FirstTabField->window() == detalhe_.data()) FirstTabField->setFocus();
 }
 
 bool TtlDataControl::confirmaFechamento()
@@ -187,7 +195,7 @@ bool TtlDataControl::confirmaFechamento()
 
 bool TtlDataControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == detalhe_ && event->type() == QEvent::Close && !confirmaFechamento()) {
+    if (watched == detalhe_.data() && event->type() == QEvent::Close && !confirmaFechamento()) {
         event->ignore();
         return true;
     }

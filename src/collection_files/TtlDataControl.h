@@ -61,7 +61,8 @@ public:
     void CreateFormDetail();
     void FirstFucus();
 
-    QDialog* formDetail() const { return detalhe_; }
+    // The detail form, or none (also while the form is being destroyed).
+    QDialog* formDetail() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,7 +75,10 @@ private:
 
     QWidget* janela_;
     QPointer<QWidget> FirstTabField;
-    QPointer<QDialog> detalhe_;
+    // Held as a plain object: the events of the form are told apart by comparing objects, and
+    // its QWidget part still sends some while it is being destroyed, when a QDialog pointer to
+    // it is no longer valid. formDetail() gives one only through qobject_cast, which knows.
+    QPointer<QObject> detalhe_;
     QPointer<QAbstractButton> insere_, altera_, exclui_, grava_, gravaNovo_;
     Acao antesInsere_, antesAltera_, antesExclui_, antesGrava_, antesGravaNovo_;
 };

@@ -84,8 +84,8 @@ void TtlPesquisa::Pesquisa()
             platform::DataSource* fonte = dataAware->dataSource();
             if (fonte->state() == platform::DatasetState::Browse) fonte->dataset()->edit();
             dataAware->field()->setValue(escolhido);
-        } else if (return_) {
-            return_->setText(escolhido.toString());
+        } else if (QLineEdit* caixa = Return()) {
+            caixa->setText(escolhido.toString());
         }
         // The description of the row chosen, read again from the dialog's list.
         if (TelvarroOptions.ResultDesc > 0) {
@@ -99,14 +99,15 @@ void TtlPesquisa::Pesquisa()
             lista.close();
             mostraDescricao(descricao);
         }
-        if (return_) return_->setFocus();
+        if (QLineEdit* caixa = Return()) caixa->setFocus();
     }
     if (OnClick) OnClick(*this);
 }
 
 void TtlPesquisa::ValidaParam()
 {
-    if (!return_ || return_->text().isEmpty()) return;
+    QLineEdit* const digitado = Return();
+    if (!digitado || digitado->text().isEmpty()) return;
     Param();
     const auto [texto, params] = LigaParametros(sql_, TelvarroOptions.Params);
     const QString envolvido = QStringLiteral("SELECT * FROM (%1) pesquisa").arg(texto);
@@ -123,9 +124,9 @@ void TtlPesquisa::ValidaParam()
     // The typed text is the value for a text or number column (a text that is not a number finds
     // nothing in a number column); a column of any other type finds nothing.
     QVariant valor;
-    if (tipo == platform::FieldType::String || tipo == platform::FieldType::Memo) valor = return_->text();
+    if (tipo == platform::FieldType::String || tipo == platform::FieldType::Memo) valor = digitado->text();
     else if (CampoNumerico(tipo)) {
-        if (const auto numero = NumeroDigitado(return_->text())) valor = *numero;
+        if (const auto numero = NumeroDigitado(digitado->text())) valor = *numero;
     }
     bool achou = false;
     QString descricao;
@@ -145,7 +146,7 @@ void TtlPesquisa::ValidaParam()
     }
     platform::Messages::erro(TelvarroOptions.MsgNotFound);
     mostraDescricao(TelvarroOptions.MsgNotFound);
-    QPointer<QLineEdit> caixa = return_;
+    QPointer<QLineEdit> caixa = digitado;
     QTimer::singleShot(0, this, [caixa] {
         if (caixa) caixa->setFocus();
     });
@@ -153,13 +154,15 @@ void TtlPesquisa::ValidaParam()
 
 bool TtlPesquisa::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == return_) {
+    // A box being destroyed is no line edit any more: neither F3 nor the check applies to it.
+    QLineEdit* const caixa = watched == return_.data() ? qobject_cast<QLineEdit*>(watched) : nullptr;
+    if (caixa) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
             click();
             return true;
         }
         // Leaving the box for another window (the lookup itself, a message) is not leaving it.
-        if (event->type() == QEvent::FocusOut && !return_->text().isEmpty()
+        if (event->type() == QEvent::FocusOut && !caixa->text().isEmpty()
             && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
             && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             platform::Guarded([this] { ValidaParam(); });

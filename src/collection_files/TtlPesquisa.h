@@ -53,7 +53,8 @@ public:
     const QString& SQL() const { return sql_; }
     // The box that receives the key; its typed keys are checked from then on.
     void setReturn(QLineEdit* caixa);
-    QLineEdit* Return() const { return return_; }
+    // The box, or none (also while the box is being destroyed).
+    QLineEdit* Return() const { return qobject_cast<QLineEdit*>(return_.data()); }
     // Runs the SQL once and says "SQL Executado com Sucesso !"; stays inactive.
     void setActive(bool ativo);
     bool Active() const { return false; }
@@ -76,7 +77,10 @@ private:
     platform::Database& banco() const;
     void mostraDescricao(const QString& texto);
     QString sql_;
-    QPointer<QLineEdit> return_;
+    // Held as a plain object: the box's QWidget part still sends events (a FocusOut) while it is
+    // being destroyed, when a QLineEdit pointer to it is no longer valid; Return() gives one only
+    // through qobject_cast, which knows.
+    QPointer<QObject> return_;
 };
 
 } // namespace tulva::cob

@@ -85,15 +85,18 @@ QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino)
             throw platform::Error(QStringLiteral("Não foi possível ler o PDF %1: %2").arg(arquivo, QString::fromUtf8(e.what())));
         }
     }
+    // QPDFWriter keeps the name's pointer (not a copy) and reads it again while writing: the
+    // bytes must live as long as the writer.
+    const QByteArray nomeParcial = QFile::encodeName(parcial);
     try {
-        QPDFWriter escritor(saida, QFile::encodeName(parcial).constData());
+        QPDFWriter escritor(saida, nomeParcial.constData());
         escritor.write();
     } catch (const std::exception& e) {
         QFile::remove(parcial);
         throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, QString::fromUtf8(e.what())));
     }
     // Written under another name first: a reader never sees half a file.
-    if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(destino).constData()) != 0) {
+    if (::rename(nomeParcial.constData(), QFile::encodeName(destino).constData()) != 0) {
         QFile::remove(parcial);
         throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
     }

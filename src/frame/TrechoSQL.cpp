@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/Numbers.h"
+#include "platform/Sql.h"
 
 #include <QDate>
 
@@ -128,11 +129,13 @@ CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList&
     const QString c = aspas(coluna);
     const bool textoPuro = !numerico(tipo) && !data(tipo);
     if (like) {
-        const QString padrao = operador == u"Iniciado" ? valor + u'%' : operador == u"Finalizado" ? u'%' + valor : u'%' + valor + u'%';
+        // The typed "%", "_" and "\" stand for themselves: only the operator's own "%" is a wildcard.
+        const QString literal = platform::escapeLike(valor);
+        const QString padrao = operador == u"Iniciado" ? literal + u'%' : operador == u"Finalizado" ? u'%' + literal : u'%' + literal + u'%';
         const QString expressao = textoPuro      ? QStringLiteral("upper(%1::text)").arg(c)
                                   : data(tipo)   ? QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(c)
                                                  : QStringLiteral("%1::text").arg(c);
-        return {QStringLiteral("WHERE %1 LIKE %2").arg(expressao, textoPuro ? QStringLiteral("upper(CAST(%1 AS text))").arg(p) : p),
+        return {QStringLiteral("WHERE %1 LIKE %2 ESCAPE '\\'").arg(expressao, textoPuro ? QStringLiteral("upper(CAST(%1 AS text))").arg(p) : p),
                 padrao};
     }
     if (numerico(tipo)) {

@@ -42,9 +42,10 @@ QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem = {});
 
 // The search condition of a lookup over one of its columns, the typed text bound as
 // :p_pesquisa_valor (never part of the SQL). Texts compare in upper case; "Iniciado",
-// "Finalizado" and "Contendo" are LIKE with "%" after, before or on both sides of the text,
-// over the column's text for numbers and dates; "=", "<", "<=", ">", ">=", "<>" compare with the
-// text read as the column's type (numbers with the decimal comma or point, dates dd/mm/yyyy).
+// "Finalizado" and "Contendo" are LIKE with "%" after, before or on both sides of the text (its
+// own "%", "_" and "\" match only themselves), over the column's text for numbers and dates;
+// "=", "<", "<=", ">", ">=", "<>" compare with the text read as the column's type (numbers with
+// the decimal comma or point, dates dd/mm/yyyy).
 // An empty text gives no condition. The column must be one of colunas; an unknown column or
 // operator, or a text that is not a number or date where one is needed, is refused with
 // platform::Error before anything runs.

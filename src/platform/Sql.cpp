@@ -28,86 +28,209 @@ const QVariant* Params::find(const QString& name) const
 
 namespace {
 
-bool isNameStart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+// The character classes of PostgreSQL's lexer (scan.l): ident_start, ident_cont, dolq_cont.
+// Every character beyond ASCII is a letter there (its bytes are \200-\377).
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isIdentStart(QChar c) { return isAsciiLetter(c) || c == u'_' || c.unicode() >= 0x80; }
+bool isIdentCont(QChar c) { return isIdentStart(c) || isDigit(c) || c == u'$'; }
+bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v'; }
+bool isNewline(QChar c) { return c == u'\n' || c == u'\r'; }
 
-// Length of a dollar-quote tag ("$$" or "$tag$") starting at i, 0 when there is none.
-qsizetype dollarTag(QStringView s, qsizetype i)
-{
-    if (s[i] != u'$') return 0;
-    qsizetype j = i + 1;
-    while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == u'_')) {
-        if (s[j].isDigit() && j == i + 1) return 0; // "$1" is a placeholder, not a tag
-        ++j;
+class ParamScanner {
+public:
+    explicit ParamScanner(QStringView sql) : s_(sql), n_(sql.size()) {}
+
+    std::vector<SqlParam> scan()
+    {
+        std::vector<SqlParam> found;
+        int brackets = 0;
+        bool afterOperand = false; // the last token was a value: a name, number, text, ")" or "]"
+        while (i_ < n_) {
+            const QChar c = s_[i_];
+            if (isSpace(c)) {
+                ++i_;
+            } else if (startsWith(i_, u"--")) {
+                i_ = lineEnd(i_);
+            } else if (startsWith(i_, u"/*")) {
+                i_ = blockCommentEnd(i_);
+            } else if (isIdentStart(c)) {
+                afterOperand = word();
+            } else if (isDigit(c)) {
+                while (i_ < n_ && (isIdentCont(s_[i_]) || s_[i_] == u'.') && s_[i_] != u'$') ++i_;
+                afterOperand = true;
+            } else if (c == u'\'') {
+                i_ = quotedEnd(i_, false);
+                afterOperand = true;
+            } else if (c == u'"') {
+                i_ = quotedEnd(i_, false);
+                afterOperand = true;
+            } else if (c == u'$') {
+                dollar();
+                afterOperand = true;
+            } else if (startsWith(i_, u"::")) {
+                i_ += 2;
+                afterOperand = false;
+            } else if (c == u':' && i_ + 1 < n_ && isIdentStart(s_[i_ + 1]) && !(brackets > 0 && afterOperand)) {
+                qsizetype j = i_ + 1;
+                while (j < n_ && isIdentCont(s_[j])) ++j;
+                found.push_back({i_, j - i_, s_.mid(i_ + 1, j - i_ - 1).toString()});
+                i_ = j;
+                afterOperand = true;
+            } else {
+                if (c == u'[') ++brackets;
+                if (c == u']' && brackets > 0) --brackets;
+                afterOperand = c == u')' || c == u']';
+                ++i_;
+            }
+        }
+        return found;
     }
-    return (j < s.size() && s[j] == u'$') ? j - i + 1 : 0;
-}
+
+private:
+    bool startsWith(qsizetype at, QStringView what) const { return s_.mid(at).startsWith(what); }
+
+    qsizetype lineEnd(qsizetype at) const
+    {
+        while (at < n_ && !isNewline(s_[at])) ++at;
+        return at;
+    }
+
+    // PostgreSQL nests block comments: a comment ends at the "*/" that closes its own "/*", so a
+    // switched-off block holding a comment stays one comment.
+    qsizetype blockCommentEnd(qsizetype at) const
+    {
+        int depth = 0;
+        while (at < n_) {
+            if (startsWith(at, u"/*")) { ++depth; at += 2; }
+            else if (startsWith(at, u"*/")) { at += 2; if (--depth == 0) break; }
+            else ++at;
+        }
+        return at;
+    }
+
+    // A name or keyword; a prefix letter right before a quote makes it a text of that kind.
+    // Returns whether it is an operand: anything but a reserved keyword an expression follows.
+    bool word()
+    {
+        qsizetype j = i_;
+        while (j < n_ && isIdentCont(s_[j])) ++j;
+        const QStringView w = s_.mid(i_, j - i_);
+        if (j < n_ && s_[j] == u'\'') {
+            // E'...' takes backslash escapes; B'', X'', N'' and a quote after any other name
+            // read as plain texts.
+            i_ = quotedEnd(j, w.compare(u"e", Qt::CaseInsensitive) == 0);
+            return true;
+        }
+        if (w.compare(u"u", Qt::CaseInsensitive) == 0 && j + 1 < n_ && s_[j] == u'&'
+            && (s_[j + 1] == u'\'' || s_[j + 1] == u'"')) {
+            i_ = quotedEnd(j + 1, false);
+            return true;
+        }
+        i_ = j;
+        static constexpr QStringView kBeforeExpression[] = {u"and", u"or", u"not", u"case", u"when", u"then",
+                                                             u"else", u"in", u"like", u"ilike", u"any", u"all",
+                                                             u"some", u"select", u"where", u"distinct"};
+        for (QStringView k : kBeforeExpression)
+            if (w.compare(k, Qt::CaseInsensitive) == 0) return false;
+        return true;
+    }
+
+    // "$1" (the server's own placeholder), a dollar-quoted body, or a lone "$".
+    void dollar()
+    {
+        qsizetype j = i_ + 1;
+        if (j < n_ && isDigit(s_[j])) {
+            while (j < n_ && isDigit(s_[j])) ++j;
+            i_ = j;
+            return;
+        }
+        while (j < n_ && isIdentCont(s_[j]) && s_[j] != u'$') ++j;
+        if (j >= n_ || s_[j] != u'$') {
+            i_ = j;
+            return;
+        }
+        const QStringView tag = s_.mid(i_, j + 1 - i_);
+        const qsizetype close = s_.indexOf(tag, j + 1);
+        i_ = close < 0 ? n_ : close + tag.size();
+    }
+
+    // The end (one past the closing quote) of a text or quoted name opening at at. A doubled
+    // quote stands for itself; with escapes a backslash takes the next character. A text
+    // followed by white space holding a newline and another quote goes on there, in the same
+    // kind (the server joins them into one constant).
+    qsizetype quotedEnd(qsizetype at, bool escapes) const
+    {
+        const QChar quote = s_[at];
+        qsizetype j = at + 1;
+        for (;;) {
+            while (j < n_) {
+                if (escapes && s_[j] == u'\\') { j += 2; continue; }
+                if (s_[j] == quote) {
+                    if (j + 1 < n_ && s_[j + 1] == quote) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            if (j >= n_) return n_;
+            const qsizetype next = quote == u'\'' ? continuation(j + 1) : -1;
+            if (next < 0) return j + 1;
+            j = next + 1;
+        }
+    }
+
+    // The quote that continues a text ending at at, or -1: horizontal white space or a "--"
+    // comment, a newline, then any white space and "--" comments ending in a newline.
+    qsizetype continuation(qsizetype at) const
+    {
+        while (at < n_ && (s_[at] == u' ' || s_[at] == u'\t' || s_[at] == u'\f')) ++at;
+        if (startsWith(at, u"--")) at = lineEnd(at);
+        if (at >= n_ || !isNewline(s_[at])) return -1;
+        while (at < n_) {
+            if (isSpace(s_[at])) ++at;
+            else if (startsWith(at, u"--")) {
+                at = lineEnd(at);
+                if (at >= n_) return -1;
+            } else break;
+        }
+        return at < n_ && s_[at] == u'\'' ? at : -1;
+    }
+
+    QStringView s_;
+    qsizetype n_;
+    qsizetype i_ = 0;
+};
 
 } // namespace
+
+std::vector<SqlParam> findSqlParams(QStringView sql) { return ParamScanner(sql).scan(); }
 
 ParsedSql parseSql(QStringView sql)
 {
     ParsedSql out;
     QString text;
     text.reserve(sql.size() + 16);
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    auto copyUntil = [&](qsizetype end) {
-        text.append(sql.mid(i, end - i));
-        i = end;
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            copyUntil(qMin(j + 1, n));
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            qsizetype j = sql.indexOf(u'\n', i);
-            copyUntil(j < 0 ? n : j);
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            // PostgreSQL nests block comments: a comment ends at the "*/" that closes its own
-            // "/*", so a switched-off block holding a comment stays one comment.
-            qsizetype j = i + 2;
-            int depth = 1;
-            while (j < n && depth > 0) {
-                if (sql[j] == u'/' && j + 1 < n && sql[j + 1] == u'*') { ++depth; j += 2; }
-                else if (sql[j] == u'*' && j + 1 < n && sql[j + 1] == u'/') { --depth; j += 2; }
-                else ++j;
-            }
-            copyUntil(j);
-        } else if (qsizetype tag = dollarTag(sql, i); tag > 0) {
-            qsizetype j = sql.indexOf(sql.mid(i, tag), i + tag);
-            copyUntil(j < 0 ? n : j + tag);
-        } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
-            text.append(u"::");
-            i += 2;
-        } else if (c == u':' && i + 1 < n && isNameStart(sql[i + 1])) {
-            qsizetype j = i + 1;
-            while (j < n && isNameChar(sql[j])) ++j;
-            const QString name = sql.mid(i + 1, j - i - 1).toString();
-            qsizetype index = -1;
-            for (qsizetype k = 0; k < out.names.size(); ++k)
-                if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { index = k; break; }
-            if (index < 0) {
-                out.names.append(name);
-                index = out.names.size() - 1;
-            }
-            text.append(u'$').append(QString::number(index + 1));
-            i = j;
-        } else {
-            text.append(c);
-            ++i;
+    qsizetype copied = 0;
+    for (const SqlParam& p : findSqlParams(sql)) {
+        text.append(sql.mid(copied, p.position - copied));
+        qsizetype index = -1;
+        for (qsizetype k = 0; k < out.names.size(); ++k)
+            if (out.names[k].compare(p.name, Qt::CaseInsensitive) == 0) { index = k; break; }
+        if (index < 0) {
+            out.names.append(p.name);
+            index = out.names.size() - 1;
         }
+        text.append(u'$').append(QString::number(index + 1));
+        copied = p.position + p.length;
     }
+    text.append(sql.mid(copied));
     out.text = text.toUtf8();
     return out;
+}
+
+QString escapeLike(QString text)
+{
+    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
 }
 
 } // namespace tulva::platform

@@ -106,6 +106,20 @@ TEST_F(Componentes, TypedKeyIsCheckedWhenTheBoxIsLeft)
     EXPECT_EQ(ui.messages().last().kind, platform::MessageKind::Erro);
 }
 
+TEST_F(Componentes, ABoxDestroyedWithTheFocusIsNeitherReadNorChecked)
+{
+    // Its QWidget part gives the focus up while it is being destroyed: the key typed is no
+    // longer checked (nor the box read as a line edit), and no "not found" comes up.
+    caixa->setText("3");
+    caixa->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(caixa->hasFocus());
+    delete caixa;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
+    EXPECT_EQ(botao->Return(), nullptr);
+    EXPECT_EQ(descricao->text(), QString());
+}
+
 TEST_F(Componentes, ChosenKeyGoesIntoTheFieldOfADataAwareBox)
 {
     platform::MemDataset dados;

@@ -110,6 +110,23 @@ TEST_F(DataControl, InsertShowsTheDetailAndGravaSavesTheRow)
     EXPECT_EQ(l.Main_CDS->changeCount(), 0);
 }
 
+TEST_F(DataControl, ADetailFormDestroyedApartIsMadeAgain)
+{
+    // The form's QWidget part still sends events to the control while it is being destroyed;
+    // the control no longer takes it for a whole dialog then, and makes a new one when needed.
+    ListaTeste& l = abre();
+    l.controle->setButtonEdit(l.B_Altera);
+    ui.onModal([&](QDialog&) { return int(QDialog::Rejected); });
+    l.B_Altera->click();
+    ASSERT_NE(l.controle->formDetail(), nullptr);
+    delete l.controle->formDetail();
+    EXPECT_EQ(l.controle->formDetail(), nullptr);
+    l.B_Altera->click();
+    EXPECT_EQ(ui.modalRuns(), 2);
+    EXPECT_NE(l.controle->formDetail(), nullptr);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
+}
+
 TEST_F(DataControl, InsertRefusedByTheWindowShowsNothingAndAddsNothing)
 {
     ListaTeste& l = abre();

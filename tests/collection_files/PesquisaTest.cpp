@@ -77,6 +77,9 @@ TEST(Pesquisa, TitlesAndParametersOfALookupSql)
     const QString sql = QStringLiteral(
         "SELECT ':NAO' AS x, d::date FROM t -- :comentario\n WHERE a = :EMPRESA AND b = :empresa AND c = :nome");
     EXPECT_EQ(NomesParametros(sql), (QStringList{"EMPRESA", "empresa", "nome"}));
+    // The names the datasets bind: "#" is an operator, not part of a name; an escaped quote and
+    // an array slice hold none.
+    EXPECT_EQ(NomesParametros("SELECT E'a\\':x' FROM t WHERE a[1:2] = :a#b AND c[lo:hi] = :c"), (QStringList{"a", "c"}));
     // Two entries of one name: each occurrence takes its own, in order.
     const auto [texto, params] = LigaParametros(sql, {{"EMPRESA", 1}, {"EMPRESA", 2}, {"NOME", "O'Neil"}});
     EXPECT_TRUE(texto.contains("a = :EMPRESA__1 AND b = :empresa__2 AND c = :nome")) << texto.toStdString();

@@ -217,13 +217,46 @@ TEST_F(Pesquisa, ReportLookupReturnsTheChosenRowsAsTextsOrNothing)
     EXPECT_EQ(F_PesquisaGlobal5Report->Open(), std::nullopt);
 }
 
+TEST_F(Pesquisa, TypedWildcardsMatchOnlyThemselves)
+{
+    biblioteca->banco().execute(R"(
+        INSERT INTO cliente_pesquisa VALUES
+          (5, 'OFERTA 50%', 1, NULL), (6, 'OFERTA 500', 1, NULL),
+          (7, 'CAIXA_1', 1, NULL), (8, 'CAIXA21', 1, NULL), (9, 'PASTA C:\', 1, DATE '2026-04-01'))");
+    const QStringList colunas{"Código", "Nome", "Limite", "Desde"};
+    const struct {
+        const char* coluna;
+        platform::FieldType tipo;
+        const char* operador;
+        const char* texto;
+        QStringList codigos;
+    } casos[] = {
+        {"Nome", platform::FieldType::String, "Contendo", "50%", {"5"}},
+        {"Nome", platform::FieldType::String, "Finalizado", "a_1", {"7"}},
+        {"Nome", platform::FieldType::String, "Iniciado", "%", {}},
+        {"Nome", platform::FieldType::String, "Finalizado", "\\", {"9"}},
+        {"Nome", platform::FieldType::String, "Contendo", "c:\\", {"9"}},
+        {"Código", platform::FieldType::Integer, "Contendo", "_", {}},
+        {"Desde", platform::FieldType::Date, "Iniciado", "__/04", {}},
+    };
+    const QString moldura = MolduraPesquisa(kSql, "Código");
+    for (const auto& c : casos) {
+        const CondicaoPesquisa condicao = MontaCondicaoPesquisa(c.coluna, colunas, c.tipo, c.operador, c.texto);
+        const auto r = biblioteca->banco().exec(TrocaCondicaoPesquisa(moldura, condicao.sql),
+                                                {{ParametroPesquisa(), condicao.valor}});
+        QStringList achados;
+        for (int i = 0; i < r.rowCount(); ++i) achados << r.value(i, 0).toString();
+        EXPECT_EQ(achados, c.codigos) << c.coluna << " " << c.operador << " " << c.texto;
+    }
+}
+
 TEST(CondicaoPesquisa, UnknownColumnsAndOperatorsNeverReachTheSql)
 {
     const QStringList colunas{"Código", "Nome"};
     EXPECT_THROW(MontaCondicaoPesquisa("Nome\" OR 1=1 --", colunas, platform::FieldType::String, "=", "x"), platform::Error);
     EXPECT_THROW(MontaCondicaoPesquisa("Nome", colunas, platform::FieldType::String, "= 1 OR", "x"), platform::Error);
     const CondicaoPesquisa c = MontaCondicaoPesquisa("Nome", colunas, platform::FieldType::String, "Contendo", " ab ");
-    EXPECT_EQ(c.sql, QString("WHERE upper(\"Nome\"::text) LIKE upper(CAST(:p_pesquisa_valor AS text))"));
+    EXPECT_EQ(c.sql, QString("WHERE upper(\"Nome\"::text) LIKE upper(CAST(:p_pesquisa_valor AS text)) ESCAPE '\\'"));
     EXPECT_EQ(c.valor, QVariant("%ab%"));
     const QString sql = MolduraPesquisa("SELECT 1", "Nome");
     EXPECT_EQ(TrocaCondicaoPesquisa(TrocaCondicaoPesquisa(sql, c.sql), ""), sql);

@@ -42,6 +42,24 @@ TEST(Connection, OracleFunctionsOfOrafceAnswer)
     EXPECT_EQ(r.value(0, 2).toString(), QString("um"));
 }
 
+TEST(Connection, TextsNamesAndSlicesReachTheServerWhole)
+{
+    // Each of these once lost a piece to a parameter the server never saw: an escaped quote, an
+    // array slice's bounds, a name with "$" taken for a dollar quote that hid :p.
+    auto db = TestDatabase::instance().connect();
+    auto r = db->exec(R"(SELECT E'it\'s :x' AS texto,
+                                array_to_string(a[2:3], ',') AS fatia, array_to_string(a[lo:hi], ',') AS limites,
+                                x$y$ AS nome, :p::int AS p
+                           FROM (SELECT ARRAY[10, 20, 30] AS a, 1 AS lo, 2 AS hi, 5 AS x$y$) t)",
+                      {{"p", 7}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), QString("it's :x"));
+    EXPECT_EQ(r.value(0, 1).toString(), QString("20,30"));
+    EXPECT_EQ(r.value(0, 2).toString(), QString("10,20"));
+    EXPECT_EQ(r.value(0, 3).toInt(), 5);
+    EXPECT_EQ(r.value(0, 4).toInt(), 7);
+}
+
 TEST(Connection, ServerErrorsCarryTheirSqlState)
 {
     auto db = TestDatabase::instance().connect();

@@ -32,8 +32,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SELECT /*PRG# 7572*/ 1 -- :none\nFROM t WHERE a = :a_1", "SELECT /*PRG# 7572*/ 1 -- :none\nFROM t WHERE a = $1", {"a_1"}},
         ParseCase{"DO $$ BEGIN PERFORM :x; END $$; SELECT :y", "DO $$ BEGIN PERFORM :x; END $$; SELECT $1", {"y"}},
         ParseCase{"SELECT $tag$ :x $tag$, :empresa", "SELECT $tag$ :x $tag$, $1", {"empresa"}},
-        ParseCase{"SELECT 1 WHERE a = :1 AND b = :2", "SELECT 1 WHERE a = $1 AND b = $2", {"1", "2"}},
-        ParseCase{"SELECT ':' || : || 'x'", "SELECT ':' || : || 'x'", {}}));
+        ParseCase{"SELECT ':' || : || 'x'", "SELECT ':' || : || 'x'", {}},
+        // What PostgreSQL's lexer reads as one token is never split by a parameter.
+        ParseCase{"SELECT E'don\\'t' || :p || ' :q'", "SELECT E'don\\'t' || $1 || ' :q'", {"p"}},
+        ParseCase{"SELECT e'a\\\\' || :p, name'x' || :q", "SELECT e'a\\\\' || $1, name'x' || $2", {"p", "q"}},
+        ParseCase{"SELECT E'a\\'b'\n  'c\\' :no', :yes", "SELECT E'a\\'b'\n  'c\\' :no', $1", {"yes"}},
+        ParseCase{"SELECT 'a\\' || :p", "SELECT 'a\\' || $1", {"p"}},
+        ParseCase{"SELECT U&'d\\0061t:a' || U&\"x\"\":y\" || :z", "SELECT U&'d\\0061t:a' || U&\"x\"\":y\" || $1", {"z"}},
+        ParseCase{"SELECT a[1:2], a[lo:hi], a[f(x):2], a[ :i], b[1][:j], c[CASE WHEN k THEN :k ELSE 1 END] FROM t",
+                  "SELECT a[1:2], a[lo:hi], a[f(x):2], a[ $1], b[1][$2], c[CASE WHEN k THEN $3 ELSE 1 END] FROM t",
+                  {"i", "j", "k"}},
+        ParseCase{"SELECT x$y$, $q$ :no $q$ FROM t WHERE z = :z", "SELECT x$y$, $q$ :no $q$ FROM t WHERE z = $1", {"z"}},
+        ParseCase{"SELECT :a#b, :x$y", "SELECT $1#b, $2", {"a", "x$y"}},
+        ParseCase{"SELECT :preço, :_p1", "SELECT $1, $2", {"preço", "_p1"}},
+        ParseCase{"SELECT /* a /* :b */ :c */ :d -- :e\r:f", "SELECT /* a /* :b */ :c */ $1 -- :e\r$2", {"d", "f"}},
+        ParseCase{"SELECT 'open :x", "SELECT 'open :x", {}}));
 
 TEST(Params, MatchNamesWithoutCaseAndReplaceEarlierValues)
 {
