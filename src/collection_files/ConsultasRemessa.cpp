@@ -1,6 +1,6 @@
 #include "collection_files/ConsultasRemessa.h"
 
-#include "collection_files/RegistroRemessa.h"
+#include "collection_files/ContratoRemessa.h"
 #include "platform/DatabaseError.h"
 #include "platform/Query.h"
 

@@ -1,6 +1,5 @@
 #include "collection_files/ContratoRemessa.h"
 
-#include "collection_files/RegistroRemessa.h"
 #include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
 #include "platform/Connection.h"
@@ -86,7 +85,7 @@ bool ExecutaRotinaRemessa(GeracaoRemessa& geracao, platform::ExportTable tabela)
         if (!campo.isNull()) nome = campo.asString();
     }
     // A writer that refuses used to return normally and leave an empty file that was then
-    // recorded as sent. Writers now write through ArquivoRemessaTexto, which puts the file in
+    // recorded as sent. Writers now write through ArquivoBanco, which puts the file in
     // place only when it is complete (a rename, so a new inode), so "written" means: the call
     // returned and a new file stands at the path.
     const ino_t antes = inode(geracao.nome_arquivo);

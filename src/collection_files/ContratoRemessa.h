@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank_files/ArquivoRecusado.h"
 #include "platform/Exports.h"
 
 #include <QString>
@@ -11,6 +12,14 @@ class Query;
 } // namespace tulva::platform
 
 namespace tulva::cob {
+
+// Writers build their records and files with the bank-file kit (bank_files/): its names are
+// the road's.
+using namespace bank_files;
+
+// A remittance file that must not be written is the kit's refusal of a file: a writer raises it
+// to refuse; the writer call shows its message and records nothing.
+using RemessaRecusada = bank_files::ArquivoRecusado;
 
 // The kinds of message a writer shows through ExibeMensagem.
 enum class TtipoMensagem { alerta, erro, confirmacao, informacao };
@@ -33,7 +42,7 @@ struct GeracaoRemessa {
 // The detail form's field routines, for writers that format by hand.
 // FormataCampo: trims blanks and control characters at both ends, then zeros in front ("N") or
 // blanks after ("A") up to the width; with cortar, keeps the first qtdPosicoes characters.
-// Writers built on LayoutRegistro never cut a number: see RegistroRemessa.h.
+// Writers built on LayoutRegistro never cut a number: see bank_files/LayoutRegistro.h.
 QString FormataCampo(const QString& Dado, QChar tipoDado, int qtdPosicoes, bool cortar);
 QString RetZero(const QString& ZEROS, int QUANT);
 QString RetSpace(const QString& SPACE, int QUANT);

@@ -2,7 +2,7 @@
 
 #include "platform/Dataset.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace tulva::cob {
 
@@ -31,11 +31,6 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
     return linha;
 }
 
-QString DescricaoColuna(const LinhaRegistro& linha, const QString& coluna)
-{
-    return linha.linhaDados > 0 ? QStringLiteral("%1, linha %2 da remessa").arg(coluna).arg(linha.linhaDados) : coluna;
-}
-
 } // namespace
 
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem)
@@ -53,62 +48,13 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras, const ValoresFixos& fixos)
 {
-    ArquivoRemessaTexto arquivo(caminho, larguras);
+    ArquivoBanco arquivo(caminho, larguras);
     dados.first();
     arquivo.grava(header, Linha(dados, 1, 0, fixos));
     for (int n = 1; !dados.eof(); dados.next(), ++n) registros(arquivo, Linha(dados, 0, n, fixos));
     dados.first();
     arquivo.grava(trailer, Linha(dados, 0, 0, fixos));
     arquivo.conclui();
-}
-
-QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma, int largura, const Trato& trato)
-{
-    const QString valor = linha.coluna ? linha.coluna(coluna) : QString();
-    return PreencheCampo(AplicaTrato(valor, trato), forma, largura, DescricaoColuna(linha, coluna));
-}
-
-double Numero(const LinhaRegistro& linha, const QString& coluna)
-{
-    QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
-    if (texto.isEmpty()) return 0;
-    texto.replace(u',', u'.');
-    bool ok = false;
-    const double valor = texto.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
-        throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo %2 não é um número.")
-                                  .arg(texto, DescricaoColuna(linha, coluna)));
-    return valor;
-}
-
-namespace {
-
-// Fifteen digits: every whole double up to it is the number its text says, and a sum of two
-// stays far inside long long. Converting a larger double to long long is undefined behaviour.
-constexpr double kMaiorInteiro = 999'999'999'999'999.0;
-
-long long InteiroNoLimite(double valor, const LinhaRegistro& linha, const QString& coluna)
-{
-    if (!(std::fabs(valor) <= kMaiorInteiro))
-        throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo %2 não cabe em nenhum campo numérico do arquivo.")
-                                  .arg(linha.coluna(coluna).trimmed(), DescricaoColuna(linha, coluna)));
-    return static_cast<long long>(valor);
-}
-
-} // namespace
-
-long long Inteiro(const LinhaRegistro& linha, const QString& coluna)
-{
-    const double valor = Numero(linha, coluna);
-    if (valor != std::trunc(valor))
-        throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.")
-                                  .arg(linha.coluna(coluna).trimmed(), DescricaoColuna(linha, coluna)));
-    return InteiroNoLimite(valor, linha, coluna);
-}
-
-long long Arredondado(double valor, const LinhaRegistro& linha, const QString& coluna)
-{
-    return InteiroNoLimite(std::round(valor), linha, coluna);
 }
 
 void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
@@ -129,7 +75,6 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
     if (!resto.isEmpty()) lista << resto;
 }
 
-bool ColunaVazia(const LinhaRegistro& linha, const QString& coluna) { return linha.coluna(coluna).isEmpty(); }
 
 Valor Aceite()
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "bank_files/ArquivoBanco.h"
+#include "bank_files/Colunas.h"
+#include "bank_files/LayoutRegistro.h"
 
 #include <QHash>
 #include <QString>
@@ -23,7 +25,7 @@ namespace tulva::cob {
 //   {
 //       TestaLayout(g, QStringLiteral("X"));                 // the bank's two refusals
 //       GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-//                    [](ArquivoRemessaTexto& a, const LinhaRegistro& l) { a.grava(kDetalhe, l); },
+//                    [](ArquivoBanco& a, const LinhaRegistro& l) { a.grava(kDetalhe, l); },
 //                    kTrailer);
 //   }
 //
@@ -40,7 +42,7 @@ const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
 void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos = {1});
 
 // What a writer writes for one row: its detail and the row's further records.
-using RegistrosDaLinha = std::function<void(ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha)>;
+using RegistrosDaLinha = std::function<void(ArquivoBanco& arquivo, const LinhaRegistro& linha)>;
 
 // Values read once before the header from other queries of the form, offered to the layouts as
 // columns under the names given ("Q_Banco.CODIGO_BANCO"); they hide the query's own columns.
@@ -60,24 +62,6 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
 enum class ContagemTrailer { TotalLinhas, Sequencia };
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 
-// Helpers for the fields a table builds from several columns or a rule.
-
-// One column of the row, treated and filled as a field of the given form and width; a value
-// that does not fit refuses the file, naming the column and the row.
-QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma, int largura, const Trato& trato = {});
-// A column read as a number (a decimal comma or point; empty counts as 0). A text that is not
-// a number refuses the file, naming the column and the row.
-double Numero(const LinhaRegistro& linha, const QString& coluna);
-// A column read as a whole number, as the flags and kinds are ("1", "02"). A number of more than
-// fifteen digits ("9e99" in an unbounded column) refuses the file, naming the column and the row:
-// no numeric field of a bank record is that wide, and the number read stays exact.
-long long Inteiro(const LinhaRegistro& linha, const QString& coluna);
-// A number computed from a column (a rate times its scale, an amount in cents) rounded to the
-// nearest whole one, half away from zero; the same bound and refusal as Inteiro, naming the column.
-long long Arredondado(double valor, const LinhaRegistro& linha, const QString& coluna);
-
-// Whether a column of the row is empty.
-bool ColunaVazia(const LinhaRegistro& linha, const QString& coluna);
 // "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
 Valor Aceite();
 

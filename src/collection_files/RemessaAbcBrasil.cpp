@@ -142,14 +142,14 @@ void gera_remessa_cobranca_abc_brasil(const GeracaoRemessa& r)
 {
     TestaLayout(r, QStringLiteral("ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheV1, linha); }, kTrailerV1);
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheV1, linha); }, kTrailerV1);
 }
 
 void gera_remessa_cobranca_abc_brasilv2(const GeracaoRemessa& r)
 {
     TestaLayout(r, QStringLiteral("ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalheV2, linha);
                      if (ComSacador(linha)) arquivo.grava(kSacador, linha);
                      if (ComNota(linha)) arquivo.grava(kNota, linha);

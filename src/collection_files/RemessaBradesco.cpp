@@ -216,7 +216,7 @@ void Gera(const GeracaoRemessa& g, Membro membro)
     // The radio group only lets the writer run; the row's account layout decides the key.
     TestaLayout(g, layout.banco, {1, 2});
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, layout.header,
-                 [&layout, membro](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [&layout, membro](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      const bool cnab444 = Inteiro(linha, QStringLiteral("LAYOUT_REMESSA")) == 2;
                      arquivo.grava(cnab444 ? layout.detalhe444 : layout.detalhe, linha);
                      if (membro == Membro::Sifra && !cnab444 && !linha.coluna(QStringLiteral("NOTA_SAIDA")).isEmpty())

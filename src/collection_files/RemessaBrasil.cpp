@@ -173,7 +173,7 @@ void gera_remessa_cobranca_brasil(const GeracaoRemessa& g)
     TestaLayout(g, QStringLiteral("do Brasil"));
     TestaConvenio(*g.qryRemessaCNAB400);
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalhe, linha);
                      if (Registro(linha)) arquivo.grava(kMulta, linha);
                  },

@@ -96,7 +96,7 @@ void gera_remessa_cobranca_citibank(const GeracaoRemessa& r)
     const CodigoEmpresa codigo{primeira.coluna("IDENTIFICACAO_EMPRESA_COBRANCA"), primeira.coluna("CARTEIRA_IMPRESSAO")};
     const LayoutRegistro detalhe = Detalhe(codigo);
     GravaCnab400(r.nome_arquivo, q, Header(codigo),
-                 [&detalhe](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(detalhe, linha); }, kTrailer);
+                 [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(detalhe, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob

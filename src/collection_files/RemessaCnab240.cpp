@@ -1,5 +1,6 @@
 #include "collection_files/RemessaCnab240.h"
 
+#include "bank_files/ArquivoBanco.h"
 #include "collection_files/ContratoRemessa.h"
 #include "platform/Dataset.h"
 
@@ -448,7 +449,7 @@ void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoL
     const int lotes = (titulos + titulosPorLote - 1) / titulosPorLote;
     totaisPorLote = totaisPorLote && lotes > 1;
 
-    ArquivoRemessaTexto arquivo(caminho, 240);
+    ArquivoBanco arquivo(caminho, 240);
     arquivo.grava(layouts(1, lotes).headerArquivo, leitor.linha(1, 0));
     for (int lote = 1, linha = 1; lote <= lotes; ++lote) {
         // Each batch numbers its records from 1 (its header) and its segments from 1.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "collection_files/RegistroRemessa.h"
+#include "bank_files/LayoutRegistro.h"
+#include "collection_files/ContratoRemessa.h"
 
 #include <functional>
 
 namespace tulva::cob {
-
-struct GeracaoRemessa;
 
 // The FEBRABAN CNAB 240 collection remittance: file header, batches (header, segments P, Q and
 // R for every row of qryRemessaCNAB400, trailer) and file trailer. The record frame is the one

@@ -106,7 +106,7 @@ void gera_remessa_cobranca_hsbc(const GeracaoRemessa& g)
 {
     TestaLayout(g, QStringLiteral("HSBC"));
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob

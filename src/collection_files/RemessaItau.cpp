@@ -97,7 +97,7 @@ platform::Dataset& ConsultaItau(const GeracaoRemessa& r)
 void gera_remessa_cobranca_itau(const GeracaoRemessa& r)
 {
     GravaCnab400(r.nome_arquivo, ConsultaItau(r), kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob

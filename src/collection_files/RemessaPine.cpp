@@ -113,7 +113,7 @@ void gera_remessa_cobranca_pine(const GeracaoRemessa& r)
     if (codigo.isEmpty()) codigo = primeira.coluna("IDENTIFICACAO_EMPRESA_COBRANCA");
     const LayoutRegistro detalhe = Detalhe(codigo);
     GravaCnab400(r.nome_arquivo, q, Header(codigo),
-                 [&detalhe](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(detalhe, linha);
                      if (!ColunaVazia(linha, "NOTA_SAIDA")) arquivo.grava(kNota, linha);
                  },

@@ -74,7 +74,7 @@ void gera_remessa_cobranca_prosper(const GeracaoRemessa& r)
 {
     TestaLayout(r, QStringLiteral("Prosper"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob

@@ -118,7 +118,7 @@ void gera_remessa_cobranca_real(const GeracaoRemessa& g)
 {
     if (!g.Q_ArquivoReal) throw platform::Error(QStringLiteral("A consulta Q_ArquivoReal não foi aberta para o Banco Real."));
     GravaCnab400(g.nome_arquivo, *g.Q_ArquivoReal, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalhe, linha);
                      arquivo.grava(kMensagem, linha);
                  },

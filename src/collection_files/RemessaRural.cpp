@@ -104,7 +104,7 @@ void gera_remessa_cobranca_rural(const GeracaoRemessa& g)
     const ValoresFixos fixos{{kRazaoSocial, ColunaAtual(g.Q_Parametros, QStringLiteral("RAZAO_SOCIAL"))},
                              {kCodigoBanco, ColunaAtual(g.Q_Banco, QStringLiteral("CODIGO_BANCO"))}};
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer,
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer,
                  {400}, fixos);
 }
 

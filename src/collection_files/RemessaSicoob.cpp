@@ -224,7 +224,7 @@ void gera_remessa_cobranca_sicoob(const GeracaoRemessa& geracao)
         return;
     }
     GravaCnab400(geracao.nome_arquivo, q, sacador ? kHeaderSacador : kHeaderEmpresa,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) {
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(PeloSacador(linha) ? kDetalheSacador : kDetalheEmpresa, linha);
                  },
                  kTrailer400);

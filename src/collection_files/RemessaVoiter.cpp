@@ -82,7 +82,7 @@ void gera_remessa_cobranca_voiter(const GeracaoRemessa& r)
     if (r.indiceLayout == 2) RecusaLayout(QStringLiteral("Layout \"CNAB444\" não disponível para o Banco Voiter."));
     TestaLayout(r, QStringLiteral("Voiter"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
-                 [](ArquivoRemessaTexto& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob

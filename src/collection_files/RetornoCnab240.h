@@ -3,9 +3,12 @@
 #include <QList>
 #include <QString>
 
+namespace tulva::bank_files {
+class ArquivoRetorno;
+}
+
 namespace tulva::cob {
 
-class ArquivoRetorno;
 class ImportacaoRetorno;
 
 // Reads a FEBRABAN CNAB 240 return file (layout index 0 or 1) into the context's items: one item
@@ -29,6 +32,6 @@ void VerificaCabecalhoCnab240(const QString& cabecalho, double bancoRetorno);
 // Reads the batch headers and the segments T and U of a CNAB 240 file into the context's items:
 // a T appends the item of its title, the U right after it completes that item (a U without its T
 // and an unknown segment are refused). Steps the progress once per line.
-void LeSegmentosCnab240(ImportacaoRetorno& f, const ArquivoRetorno& arquivo, const SegmentosCnab240& regras);
+void LeSegmentosCnab240(ImportacaoRetorno& f, const bank_files::ArquivoRetorno& arquivo, const SegmentosCnab240& regras);
 
 } // namespace tulva::cob

@@ -2,7 +2,7 @@
 #include "NossoNumeroBoleto.h"
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "collection_files/ContratoRemessa.h"
 #include "support/TestDatabase.h"
 #include "platform/Query.h"
 #include "platform/Database.h"

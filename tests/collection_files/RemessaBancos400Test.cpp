@@ -5,7 +5,7 @@
 #include "RemessaFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "bank_files/ArquivoBanco.h"
 #include "collection_files/RemessaBancos400.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"

@@ -404,7 +404,7 @@ TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
 TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
 {
     const auto linha = [](const QString& texto) {
-        cob::LinhaRegistro l;
+        bank_files::LinhaRegistro l;
         l.coluna = [texto](const QString&) { return texto; };
         l.linhaDados = 2;
         return l;
@@ -429,15 +429,15 @@ TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
     const QString coluna = QStringLiteral("DIAS_PROTESTO");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
-        const cob::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
-        if (c.inteiro >= 0) EXPECT_EQ(cob::Inteiro(l, coluna), c.inteiro);
-        else EXPECT_THROW(cob::Inteiro(l, coluna), cob::RemessaRecusada);
-        const auto centesimos = [&] { return cob::Arredondado(cob::Numero(l, coluna) * 100, l, coluna); };
+        const bank_files::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
+        if (c.inteiro >= 0) EXPECT_EQ(bank_files::Inteiro(l, coluna), c.inteiro);
+        else EXPECT_THROW(bank_files::Inteiro(l, coluna), cob::RemessaRecusada);
+        const auto centesimos = [&] { return bank_files::Arredondado(bank_files::Numero(l, coluna) * 100, l, coluna); };
         if (c.centesimos != -1) EXPECT_EQ(centesimos(), c.centesimos);
         else EXPECT_THROW(centesimos(), cob::RemessaRecusada);
     }
     try {
-        cob::Inteiro(linha(QStringLiteral("9e99")), coluna);
+        bank_files::Inteiro(linha(QStringLiteral("9e99")), coluna);
         FAIL() << "converted 9e99";
     } catch (const cob::RemessaRecusada& e) {
         EXPECT_STREQ(e.what(), "O valor \"9e99\" do campo DIAS_PROTESTO, linha 2 da remessa não cabe em nenhum campo numérico do arquivo.");

@@ -6,7 +6,7 @@
 #include "SicoobFixture.h"
 #include "collection_files/ConsultasRemessa.h"
 #include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "bank_files/ArquivoBanco.h"
 #include "collection_files/RemessaSicoob.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"

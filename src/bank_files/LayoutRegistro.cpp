@@ -1,20 +1,14 @@
-#include "collection_files/RegistroRemessa.h"
+#include "bank_files/LayoutRegistro.h"
 
-#include "frame/Texto.h"
-#include "platform/Ansi.h"
+#include "platform/Accents.h"
 #include "platform/Dataset.h"
 #include "platform/Field.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <iterator>
 
-namespace tulva::cob {
+namespace tulva::bank_files {
 
 LinhaRegistro LinhaRegistro::DoDataset(const platform::Dataset& dados, int numero, int linhaDados)
 {
@@ -116,7 +110,7 @@ QStringView trata(QStringView texto, const Trato& t, QString& tratado)
     if (!t.semAcentos && !t.maiusculas) return texto;
     // Accents go first, so "ç" becomes "C"; both change one character for one.
     const auto troca = [&t](QChar c) {
-        if (t.semAcentos) c = frame::SemAcento(c);
+        if (t.semAcentos) c = platform::SemAcento(c);
         if (t.maiusculas && c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
         return c;
     };
@@ -182,7 +176,7 @@ void preenche(QString& registro, QStringView v, Forma forma, int largura, const 
     // The database formats amounts with a fixed picture and writes "#" in every place when the
     // amount is larger: a number that did not fit, never a value to send.
     if (zeros && v.contains(u'#'))
-        throw RemessaRecusada(QStringLiteral("O valor não cabe em %1 posições no campo %2 (a consulta o entregou como \"%3\").")
+        throw ArquivoRecusado(QStringLiteral("O valor não cabe em %1 posições no campo %2 (a consulta o entregou como \"%3\").")
                                   .arg(largura).arg(descricao(), v.toString()));
     if (v.size() > largura) {
         if (forma == Forma::BrancosCortado) {
@@ -190,14 +184,14 @@ void preenche(QString& registro, QStringView v, Forma forma, int largura, const 
             return;
         }
         if (zeros)
-            throw RemessaRecusada(QStringLiteral("O valor \"%1\" não cabe em %2 posições no campo %3.")
+            throw ArquivoRecusado(QStringLiteral("O valor \"%1\" não cabe em %2 posições no campo %3.")
                                       .arg(v.toString()).arg(largura).arg(descricao()));
-        throw RemessaRecusada(QStringLiteral("O texto \"%1\" passa de %2 posições no campo %3.")
+        throw ArquivoRecusado(QStringLiteral("O texto \"%1\" passa de %2 posições no campo %3.")
                                   .arg(v.toString()).arg(largura).arg(descricao()));
     }
     if (v.size() < largura) {
         if (forma == Forma::Igual)
-            throw RemessaRecusada(QStringLiteral("O valor \"%1\" não tem as %2 posições do campo %3.")
+            throw ArquivoRecusado(QStringLiteral("O valor \"%1\" não tem as %2 posições do campo %3.")
                                       .arg(v.toString()).arg(largura).arg(descricao()));
         if (zeros) registro.resize(registro.size() + largura - v.size(), u'0');
         registro.append(v);
@@ -330,74 +324,4 @@ void LayoutRegistro::monta(QString& registro, const LinhaRegistro& linha) const
     }
 }
 
-ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, int largura) : ArquivoRemessaTexto(caminho, {largura}) {}
-
-ArquivoRemessaTexto::ArquivoRemessaTexto(const QString& caminho, std::initializer_list<int> larguras)
-    : caminho_(caminho), larguras_(larguras)
-{
-    const QFileInfo alvo(caminho);
-    if (caminho.trimmed().isEmpty() || !alvo.dir().exists())
-        throw platform::Error(QStringLiteral("Diretório do arquivo de remessa inexistente: %1").arg(alvo.absolutePath()));
-    const QString nomeTemporario = alvo.dir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(alvo.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
-    temporario_ = std::make_unique<QFile>(nomeTemporario);
-    if (!temporario_->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::Error(QStringLiteral("Não foi possível criar o arquivo de remessa %1: %2")
-                                  .arg(caminho, temporario_->errorString()));
-}
-
-ArquivoRemessaTexto::~ArquivoRemessaTexto()
-{
-    if (!concluido_ && temporario_) {
-        temporario_->close();
-        temporario_->remove();
-    }
-}
-
-int ArquivoRemessaTexto::grava(const LayoutRegistro& layout, LinhaRegistro linha)
-{
-    if (linha.numero <= 0) linha.numero = proximoNumero();
-    layout.monta(registro_, linha);
-    return gravaTexto(registro_, layout.nome());
-}
-
-int ArquivoRemessaTexto::gravaTexto(const QString& registro, const QString& descricao)
-{
-    if (concluido_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
-    if (std::find(larguras_.begin(), larguras_.end(), registro.size()) == larguras_.end()) {
-        QStringList pedidas;
-        for (int l : larguras_) pedidas << QString::number(l);
-        throw RemessaRecusada(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
-                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(pedidas.join(QStringLiteral(" ou "))));
-    }
-    // The characters the code page shares with Latin-1 (ASCII, and 0xA0 to 0xFF) are their own
-    // byte, which is all a record nearly always holds; any other record goes through toAnsi.
-    const qsizetype n = registro.size();
-    bytes_.resize(n + 2);
-    char* b = bytes_.data();
-    const char16_t* c = reinterpret_cast<const char16_t*>(registro.constData());
-    qsizetype i = 0;
-    for (; i < n && (c[i] < 0x80 || (c[i] >= 0xA0 && c[i] <= 0xFF)); ++i) b[i] = static_cast<char>(c[i]);
-    if (i < n) bytes_ = platform::toAnsi(registro) + "\r\n";
-    else {
-        b[n] = '\r';
-        b[n + 1] = '\n';
-    }
-    if (temporario_->write(bytes_) != bytes_.size())
-        throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
-    return ++registros_;
-}
-
-void ArquivoRemessaTexto::conclui()
-{
-    if (concluido_) return;
-    if (!temporario_->flush())
-        throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
-    temporario_->close();
-    // rename(2) replaces an older file of the same name in one step.
-    if (std::rename(QFile::encodeName(temporario_->fileName()).constData(), QFile::encodeName(caminho_).constData()) != 0)
-        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo de remessa %1").arg(caminho_));
-    concluido_ = true;
-}
-
-} // namespace tulva::cob
+} // namespace tulva::bank_files

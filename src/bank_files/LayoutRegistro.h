@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/DatabaseError.h"
+#include "bank_files/ArquivoRecusado.h"
 
-#include <QFile>
 #include <QHash>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 namespace tulva::platform {
@@ -16,15 +14,7 @@ class Dataset;
 class Field;
 }
 
-namespace tulva::cob {
-
-// A remittance file that must not be written: a value that does not fit its field, a record of
-// the wrong width, a layout the writer does not make. The text is the message for the user.
-// A writer raises it to refuse; the writer call shows it and records nothing.
-class RemessaRecusada : public platform::Error {
-public:
-    explicit RemessaRecusada(const QString& mensagem) : platform::Error(mensagem) {}
-};
+namespace tulva::bank_files {
 
 // The row a record is built from: a column's text by name, and the record's number in the file.
 struct LinhaRegistro {
@@ -156,7 +146,7 @@ public:
 
     const QString& nome() const { return nome_; }
     int largura() const { return largura_; }
-    // The record for the row; raises RemessaRecusada when a value does not fit.
+    // The record for the row; raises ArquivoRecusado when a value does not fit.
     QString monta(const LinhaRegistro& linha) const;
     // The same record written over registro (a buffer a writer keeps from record to record).
     void monta(QString& registro, const LinhaRegistro& linha) const;
@@ -171,41 +161,7 @@ private:
     quint64 identidade_ = 0;
 };
 
-// Fills one value as the form says; raises RemessaRecusada naming the field when it does not fit.
+// Fills one value as the form says; raises ArquivoRecusado naming the field when it does not fit.
 QString PreencheCampo(const QString& valor, Forma forma, int largura, const QString& descricao);
 
-// A remittance file being written: records in the ANSI code page (Windows-1252), each ended by
-// CR LF, into a temporary file beside the target. conclui() puts it in place under its name; a
-// file never concluded (a refusal or any failure in the middle) is removed, and a file already
-// at the target stays as it was.
-class ArquivoRemessaTexto {
-public:
-    // largura: the width every record must have (400, 444 or 240); a record of a layout of
-    // another width is refused. A file whose records may have either of two widths (the CNAB
-    // 400 details that carry the NF-e key grow to 444) names both.
-    ArquivoRemessaTexto(const QString& caminho, int largura);
-    ArquivoRemessaTexto(const QString& caminho, std::initializer_list<int> larguras);
-    ~ArquivoRemessaTexto();
-    ArquivoRemessaTexto(const ArquivoRemessaTexto&) = delete;
-    ArquivoRemessaTexto& operator=(const ArquivoRemessaTexto&) = delete;
-
-    // Builds and writes one record; numero of the row is set to the next record number unless
-    // the caller gave one. Returns the record's number.
-    int grava(const LayoutRegistro& layout, LinhaRegistro linha);
-    // Writes a record built elsewhere, checked for its width.
-    int gravaTexto(const QString& registro, const QString& descricao);
-    int registros() const { return registros_; }
-    int proximoNumero() const { return registros_ + 1; }
-    void conclui();
-
-private:
-    QString caminho_;
-    std::vector<int> larguras_;
-    std::unique_ptr<QFile> temporario_;
-    QString registro_;  // the record being built, kept from record to record
-    QByteArray bytes_;  // the record in the code page, with its CR LF
-    int registros_ = 0;
-    bool concluido_ = false;
-};
-
-} // namespace tulva::cob
+} // namespace tulva::bank_files
