@@ -1,8 +1,8 @@
 // The writer contract: field routines, the record builder, and the writer call with a writer
 // that writes and writers that refuse.
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
 #include "bank_files/ArquivoBanco.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -42,12 +42,12 @@ TEST(FormataCampo, TrimsFillsAndCutsTheLeftEnd)
         {"\t7\n", 'N', 3, true, "007"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(cob::FormataCampo(c.dado, QChar(c.tipo), c.posicoes, c.cortar), c.esperado) << c.dado.toStdString();
-    EXPECT_EQ(cob::RetZero(QStringLiteral(" 7"), 4), "00 7");
-    EXPECT_EQ(cob::RetZero(QString(), 3), "000");
-    EXPECT_EQ(cob::RetZero(QStringLiteral("12345"), 3), "12345");
-    EXPECT_EQ(cob::RetSpace(QStringLiteral("abcdef"), 3), "abcdef");
-    EXPECT_EQ(cob::RetSpace(QStringLiteral("ab"), 4), "ab  ");
+        EXPECT_EQ(cob::remessa::FormataCampo(c.dado, QChar(c.tipo), c.posicoes, c.cortar), c.esperado) << c.dado.toStdString();
+    EXPECT_EQ(cob::remessa::RetZero(QStringLiteral(" 7"), 4), "00 7");
+    EXPECT_EQ(cob::remessa::RetZero(QString(), 3), "000");
+    EXPECT_EQ(cob::remessa::RetZero(QStringLiteral("12345"), 3), "12345");
+    EXPECT_EQ(cob::remessa::RetSpace(QStringLiteral("abcdef"), 3), "abcdef");
+    EXPECT_EQ(cob::remessa::RetSpace(QStringLiteral("ab"), 4), "ab  ");
 }
 
 TEST(ExibeMensagem, KindsGiveTheirTitlesAndButtons)
@@ -90,12 +90,12 @@ TEST(LayoutRegistro, FieldsFillTheirPositionsAndNumbersAreNeverCut)
     try {
         detalhe.monta(linha({{"VALOR", "123456"}}, 3));
         FAIL() << "cut a number";
-    } catch (const cob::RemessaRecusada& e) {
+    } catch (const cob::remessa::RemessaRecusada& e) {
         EXPECT_STREQ(e.what(), "O valor \"123456\" não cabe em 5 posições no campo VALOR (002-006) do registro 1, linha 3 da remessa.");
     }
     // A text longer than a field without the cut would lengthen the record.
-    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("ABCDEF"), Forma::Brancos, 5, QStringLiteral("x")), cob::RemessaRecusada);
-    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("AB"), Forma::Igual, 3, QStringLiteral("x")), cob::RemessaRecusada);
+    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("ABCDEF"), Forma::Brancos, 5, QStringLiteral("x")), cob::remessa::RemessaRecusada);
+    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("AB"), Forma::Igual, 3, QStringLiteral("x")), cob::remessa::RemessaRecusada);
     EXPECT_EQ(bank_files::PreencheCampo(QStringLiteral(" 12 "), Forma::ZerosAparado, 4, QStringLiteral("x")), "0012");
     EXPECT_EQ(bank_files::PreencheCampo(QStringLiteral(" 12 "), Forma::Zeros, 5, QStringLiteral("x")), "0 12 ");
 }
@@ -191,8 +191,8 @@ const bank_files::LayoutRegistro kDetalheEstreito(QStringLiteral("1"), {
 
 void escreve(void* endereco, const bank_files::LayoutRegistro& detalhe)
 {
-    cob::GeracaoRemessa& g = **static_cast<cob::GeracaoRemessa* const*>(endereco);
-    if (g.indiceLayout == 0) cob::RecusaLayout(QStringLiteral("Layout CNAB240 não disponível para este banco!"));
+    cob::remessa::GeracaoRemessa& g = **static_cast<cob::remessa::GeracaoRemessa* const*>(endereco);
+    if (g.indiceLayout == 0) cob::remessa::RecusaLayout(QStringLiteral("Layout CNAB240 não disponível para este banco!"));
     platform::Dataset& q = *g.qryRemessaCNAB400;
     bank_files::ArquivoBanco arquivo(g.nome_arquivo, 40);
     q.first();
@@ -241,9 +241,9 @@ protected:
     {
         db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
         db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 400).bind(QStringLiteral("CODIGO_BANCO"), 237).open();
-        bancoConta.setSql(cob::SqlBanco());
+        bancoConta.setSql(cob::remessa::SqlBanco());
         bancoConta.bind(QStringLiteral("CODIGO_BANCO"), 237).bind(QStringLiteral("SEQUENCIAL_CONTA"), 100).open();
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503001.REM"));
         geracao.qryRemessaCNAB400 = &remessa;
@@ -258,8 +258,8 @@ protected:
             {{QStringLiteral("n"), escritor}});
         bancoConta.close();
         bancoConta.open();
-        const bool gerado = cob::ExecutaRotinaRemessa(geracao, kEscritores);
-        if (gerado) cob::RegistraArquivoRemessa(db.connection(), 400, geracao.nome_arquivo);
+        const bool gerado = cob::remessa::ExecutaRotinaRemessa(geracao, kEscritores);
+        if (gerado) cob::remessa::RegistraArquivoRemessa(db.connection(), 400, geracao.nome_arquivo);
         return gerado;
     }
 
@@ -282,7 +282,7 @@ protected:
     platform::Query remessa{db};
     platform::Query bancoConta{db};
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 TEST_F(ChamadaEscritor, WriterWritesTheFileAndTheRemittanceIsRecorded)
@@ -356,7 +356,7 @@ TEST(ArquivoBanco, RecordsOfAnotherWidthAreRefusedAndTextIsWrittenInTheAnsiCodeP
     {
         bank_files::ArquivoBanco arquivo(caminho, 4);
         arquivo.gravaTexto(QStringLiteral("ção!"), QStringLiteral("0"));
-        EXPECT_THROW(arquivo.gravaTexto(QStringLiteral("abc"), QStringLiteral("1")), cob::RemessaRecusada);
+        EXPECT_THROW(arquivo.gravaTexto(QStringLiteral("abc"), QStringLiteral("1")), cob::remessa::RemessaRecusada);
         // The code page's own letters above Latin-1, a control character and a letter it lacks
         // (one '?' each, the record keeps its width), then a plain record again.
         arquivo.gravaTexto(QStringLiteral("\u20ACa\u0085\u0141"), QStringLiteral("2"));
