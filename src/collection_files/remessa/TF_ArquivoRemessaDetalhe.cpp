@@ -584,8 +584,8 @@ void CopiaEmCentavos(platform::Dataset& origem, platform::MemDataset& destino, c
 
 } // namespace
 
-// Accounts set to the collection component: the component of the original installations is
-// not available here, so its place is taken by our own writers, chosen by the account's layout.
+// Accounts set to the outside collection component: that component is not available here, so
+// its place is taken by our own writers, chosen by the account's layout.
 bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
 {
     const QString layout = texto(Q_Banco->field(QStringLiteral("LAYOUT_ARQUIVO_REMESSA")).value()).trimmed().toUpper();

@@ -109,7 +109,7 @@ void ExcluiItemRetorno(platform::Connection& banco, double idArquivoRetorno);
 
 // The console's deletion rule: false when the return must stay (already ignored or processed, an
 // item not ignored, or all items ignored: then the return is marked ignored); true when the return
-// may be deleted. Shows the Part's warnings and question.
+// may be deleted. Warns why a return stays, and asks before marking one ignored.
 bool ValidacaoRetornoExcluir(platform::Connection& banco, double sequencialRetorno);
 
 } // namespace tulva::cob::retorno
