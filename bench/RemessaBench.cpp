@@ -4,9 +4,9 @@
 // run. The query alone and the writer alone are measured too, to tell the shares apart. Run it with bench/run-remessa, which makes a
 // private cluster for it.
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
-#include "collection_files/RemessaCnab240.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "collection_files/remessa/RemessaCnab240.h"
 #include "frame/Sessao.h"
 #include "platform/Database.h"
 #include "platform/GuiEnvironment.h"
@@ -71,7 +71,7 @@ void abre(platform::Query& remessa)
 {
     remessa.close();
     remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1);
-    cob::AbreConsultaRemessa(remessa);
+    cob::remessa::AbreConsultaRemessa(remessa);
     if (remessa.recordCount() != kTitulos) throw std::runtime_error("wrong row count");
 }
 
@@ -90,7 +90,7 @@ void PsqlCopyTitulos(benchmark::State& state)
 // database needs before any of our code reads a row.
 void PsqlCopyConsultaRemessa(benchmark::State& state)
 {
-    QString sql = cob::SqlRemessaCNAB400();
+    QString sql = cob::remessa::SqlRemessaCNAB400();
     sql.replace(QStringLiteral(":SEQUENCIAL_REMESSA"), QString::number(kRemessa)).replace(QStringLiteral(":CODIGO_BANCO"), QStringLiteral("1"));
     for (auto _ : state) psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(sql)});
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -105,7 +105,7 @@ struct ConsultaRemessa {
     {
         db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
         db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
     }
 };
 
@@ -114,13 +114,13 @@ void GeraRemessaCnab240(benchmark::State& state)
 {
     ConsultaRemessa c;
     platform::Query& remessa = c.remessa;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
     geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
     for (auto _ : state) {
         abre(remessa);
-        cob::gera_remessa_cobranca_cnab240(geracao);
+        cob::remessa::gera_remessa_cobranca_cnab240(geracao);
         if (QFile(geracao.nome_arquivo).size() != kRegistros * 242) state.SkipWithError("wrong file size");
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -142,11 +142,11 @@ void EscreveRemessaCnab240(benchmark::State& state)
     ConsultaRemessa c;
     platform::Query& remessa = c.remessa;
     abre(remessa);
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
     geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
-    for (auto _ : state) cob::gera_remessa_cobranca_cnab240(geracao);
+    for (auto _ : state) cob::remessa::gera_remessa_cobranca_cnab240(geracao);
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 

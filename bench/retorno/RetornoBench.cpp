@@ -1,9 +1,9 @@
 // A FEBRABAN 240 return of 20,000 titles imported (read, looked up, stored) and processed
 // (receipts, movements, instructions, logs) against a company of 20,000 open titles. Run it with
 // bench/run-retorno, which makes a private cluster for it. Items per second are reported.
-#include "collection_files/ProcessaRetorno.h"
-#include "collection_files/RetornoCnab240.h"
-#include "collection_files/RetornoCobranca.h"
+#include "collection_files/retorno/ProcessaRetorno.h"
+#include "collection_files/retorno/RetornoCnab240.h"
+#include "collection_files/retorno/RetornoCobranca.h"
 #include "frame/Sessao.h"
 #include "platform/GuiEnvironment.h"
 #include "platform/Messages.h"
@@ -22,6 +22,7 @@
 
 using namespace tulva;
 using namespace tulva::cob;
+using namespace tulva::cob::retorno;
 
 namespace {
 

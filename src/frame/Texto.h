@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Accents.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -32,12 +34,10 @@ QString AlinhaDireita(const QString& texto, int n);
 // The trimmed text, then n minus the length of the text as given in blanks. Nothing is cut.
 QString AlinhaEsquerda(const QString& texto, int n);
 
-// Accented and special letters by their plain letter of the same case, quotes, apostrophes and a
-// few signs by a blank, one character for one: the result always has the length of the text
-// (the bank-file writers rely on it), and an empty text gives an empty text.
-QString RemoveAcentos(const QString& texto);
-// The character RemoveAcentos puts in the place of c (c itself when it keeps it).
-QChar SemAcento(QChar c);
+// RemoveAcentos and SemAcento live in the platform (platform/Accents.h), where the bank-file kit
+// reaches them too; they are the frame's routines by these names as well.
+using platform::RemoveAcentos;
+using platform::SemAcento;
 // The same, except that an empty text gives one blank: the variant that the fiscal-document,
 // boleto and printed-layout callers rely on (a field that must never be empty).
 QString RemoveAcentosOuEspaco(const QString& texto);

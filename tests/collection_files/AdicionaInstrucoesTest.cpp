@@ -1,6 +1,6 @@
 // Which pending instructions each way of adding takes into a remittance.
 #include "RemessaFixture.h"
-#include "collection_files/AdicionaInstrucoes.h"
+#include "collection_files/remessa/AdicionaInstrucoes.h"
 #include "frame/ClausulaIn.h"
 #include "platform/DatabaseError.h"
 
@@ -67,9 +67,9 @@ protected:
         )"));
     }
 
-    static cob::AdicaoInstrucoes adicao(cob::ModoAdicao modo)
+    static cob::remessa::AdicaoInstrucoes adicao(cob::remessa::ModoAdicao modo)
     {
-        cob::AdicaoInstrucoes a;
+        cob::remessa::AdicaoInstrucoes a;
         a.modo = modo;
         a.remessa = 1;
         a.codigoBanco = 237;
@@ -82,11 +82,11 @@ protected:
     }
 
     // Runs the addition and undoes it; the instructions of this fixture it took.
-    static std::set<int> tomadas(const cob::AdicaoInstrucoes& a, int* bordero = nullptr)
+    static std::set<int> tomadas(const cob::remessa::AdicaoInstrucoes& a, int* bordero = nullptr)
     {
         auto banco = test::SessaoRemessa();
         banco->begin();
-        cob::AdicionaInstrucoes(*banco, a);
+        cob::remessa::AdicionaInstrucoes(*banco, a);
         std::set<int> r;
         const auto q = banco->exec(QStringLiteral(
             "SELECT sequencial_instrucao_receber, sequencial_bordero FROM tulva_fin.instrucao_titulo "
@@ -104,10 +104,10 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
 {
     struct Caso {
         const char* nome;
-        cob::AdicaoInstrucoes adicao;
+        cob::remessa::AdicaoInstrucoes adicao;
         std::set<int> esperado;
     };
-    auto periodo = adicao(cob::ModoAdicao::Periodo);
+    auto periodo = adicao(cob::remessa::ModoAdicao::Periodo);
     periodo.dataInicio = QDate(2026, 3, 1);
     periodo.dataFim = QDate(2026, 3, 3);
     auto diaSemHora = periodo;  // instructions of the end day after midnight fall outside
@@ -115,15 +115,15 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
     auto invertido = periodo;
     invertido.dataInicio = QDate(2026, 3, 3);
     invertido.dataFim = QDate(2026, 3, 1);
-    auto titulo = adicao(cob::ModoAdicao::TituloAvulso);
+    auto titulo = adicao(cob::remessa::ModoAdicao::TituloAvulso);
     titulo.numeroTitulo = QStringLiteral("T001-1");
-    auto tituloVazio = adicao(cob::ModoAdicao::TituloAvulso);
-    auto bordero = adicao(cob::ModoAdicao::Bordero);
+    auto tituloVazio = adicao(cob::remessa::ModoAdicao::TituloAvulso);
+    auto bordero = adicao(cob::remessa::ModoAdicao::Bordero);
     bordero.bordero = QStringLiteral(" 50 ");
-    auto especie = adicao(cob::ModoAdicao::Todas);
+    auto especie = adicao(cob::remessa::ModoAdicao::Todas);
     especie.filtraEspecie = true;
     especie.especie = QStringLiteral("DM");
-    auto web = adicao(cob::ModoAdicao::Todas);
+    auto web = adicao(cob::remessa::ModoAdicao::Todas);
     web.tipoRemessa = QStringLiteral("PM");
     web.listaVazia = false;
     web.instrucaoLista = 2;
@@ -132,7 +132,7 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
     auto todas = std::set<int>{10, 21, 40, 60, 91, 120, 150};
 
     const Caso casos[] = {
-        {"Todas", adicao(cob::ModoAdicao::Todas), todas},
+        {"Todas", adicao(cob::remessa::ModoAdicao::Todas), todas},
         // Gate B refuses the unmapped kind 40; no rule 15, so the superseded entry 90 is taken.
         {"Periodo", periodo, {10, 21, 60, 90, 91, 120, 150}},
         {"Periodo of one day", diaSemHora, {}},
@@ -141,7 +141,7 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
         {"Titulo without number", tituloVazio, {}},
         {"Bordero", bordero, {150}},
         // Titles on no load at all come without the invoice rule; 80's order is on an open load.
-        {"Pastas fechadas", adicao(cob::ModoAdicao::PastasFechadas), todas},
+        {"Pastas fechadas", adicao(cob::remessa::ModoAdicao::PastasFechadas), todas},
         {"Todas of species DM", especie, todas},
         {"Web account keeps its kind", web, {21}},
         {"Web account, empty remittance", webVazia, todas},
@@ -151,7 +151,7 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
 
 TEST_F(AdicionaInstrucoes, BorderoModeWritesTheBorderoOnTheInstruction)
 {
-    auto a = adicao(cob::ModoAdicao::Bordero);
+    auto a = adicao(cob::remessa::ModoAdicao::Bordero);
     a.bordero = QStringLiteral("50");
     int bordero = 0;
     EXPECT_EQ(tomadas(a, &bordero), std::set<int>{150});
@@ -161,18 +161,18 @@ TEST_F(AdicionaInstrucoes, BorderoModeWritesTheBorderoOnTheInstruction)
 TEST_F(AdicionaInstrucoes, RefusalsWriteNothing)
 {
     struct Caso {
-        cob::AdicaoInstrucoes adicao;
+        cob::remessa::AdicaoInstrucoes adicao;
         const char* mensagem;
     };
-    auto especie = adicao(cob::ModoAdicao::Todas);
+    auto especie = adicao(cob::remessa::ModoAdicao::Todas);
     especie.filtraEspecie = true;
     especie.especie = QStringLiteral("XX");
-    auto borderoVazio = adicao(cob::ModoAdicao::Bordero);
+    auto borderoVazio = adicao(cob::remessa::ModoAdicao::Bordero);
     borderoVazio.bordero = QStringLiteral("  ");
-    auto borderoTexto = adicao(cob::ModoAdicao::Bordero);
+    auto borderoTexto = adicao(cob::remessa::ModoAdicao::Bordero);
     borderoTexto.bordero = QStringLiteral("5O");
     // The remittance holds title 1's entry (account 100); title 10 is of account 101.
-    auto outraConta = adicao(cob::ModoAdicao::TituloAvulso);
+    auto outraConta = adicao(cob::remessa::ModoAdicao::TituloAvulso);
     outraConta.numeroTitulo = QStringLiteral("T010-1");
     outraConta.listaVazia = false;
     const Caso casos[] = {
@@ -186,7 +186,7 @@ TEST_F(AdicionaInstrucoes, RefusalsWriteNothing)
         banco->begin();
         banco->execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = 1 WHERE sequencial_instrucao_receber = 10"));
         try {
-            cob::AdicionaInstrucoes(*banco, c.adicao);
+            cob::remessa::AdicionaInstrucoes(*banco, c.adicao);
             ADD_FAILURE() << "accepted: " << c.mensagem;
         } catch (const platform::Error& e) {
             EXPECT_STREQ(e.what(), c.mensagem);
@@ -201,10 +201,10 @@ TEST_F(AdicionaInstrucoes, TitleOfTheSameAccountPassesTheAccountCheck)
     auto banco = test::SessaoRemessa();
     banco->begin();
     banco->execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = 1 WHERE sequencial_instrucao_receber = 10"));
-    auto a = adicao(cob::ModoAdicao::TituloAvulso);
+    auto a = adicao(cob::remessa::ModoAdicao::TituloAvulso);
     a.numeroTitulo = QStringLiteral("T012-1");
     a.listaVazia = false;
-    EXPECT_EQ(cob::AdicionaInstrucoes(*banco, a), 1);
+    EXPECT_EQ(cob::remessa::AdicionaInstrucoes(*banco, a), 1);
     banco->rollback();
 }
 
@@ -223,16 +223,16 @@ TEST_F(AdicionaInstrucoes, LookupsOfferTheTitlesAndBorderosTheRemittanceCouldTak
         return l;
     };
     // Only this fixture's titles (keys below 100); the other programs' tests add their own.
-    const QString titulos = QStringLiteral("SELECT * FROM (%1) t WHERE \"Chave\" < 100").arg(cob::SqlPesquisaTituloAdicao());
+    const QString titulos = QStringLiteral("SELECT * FROM (%1) t WHERE \"Chave\" < 100").arg(cob::remessa::SqlPesquisaTituloAdicao());
     // Not offered: 2 settled, 7 with nothing pending, 8 without an authorised invoice, 11 of a
     // species not sent, 16 printed by the company without a bank number yet.
     EXPECT_EQ(oferecidos(237, 1, titulos, QStringLiteral("Número Título")),
               (QStringList{"T001-1", "T003-1", "T004-1", "T005-1", "T006-1", "T009-1", "T010-1", "T012-1", "T015-1"}));
     EXPECT_TRUE(oferecidos(1, 1, titulos, QStringLiteral("Número Título")).isEmpty());
     EXPECT_TRUE(oferecidos(237, 2, titulos, QStringLiteral("Número Título")).isEmpty());
-    EXPECT_EQ(oferecidos(237, 1, cob::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")), QStringList{"50"});
-    EXPECT_TRUE(oferecidos(237, 2, cob::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")).isEmpty());
-    EXPECT_EQ(oferecidos(237, 1, cob::SqlPesquisaEspecieAdicao(), QStringLiteral("Código")), (QStringList{"CH", "DM"}));
+    EXPECT_EQ(oferecidos(237, 1, cob::remessa::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")), QStringList{"50"});
+    EXPECT_TRUE(oferecidos(237, 2, cob::remessa::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")).isEmpty());
+    EXPECT_EQ(oferecidos(237, 1, cob::remessa::SqlPesquisaEspecieAdicao(), QStringLiteral("Código")), (QStringList{"CH", "DM"}));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The remittance console and its detail form, headless, on a connected library.
 #include "RemessaFixture.h"
-#include "collection_files/TF_ArquivoRemessa.h"
-#include "collection_files/TF_ArquivoRemessaDetalhe.h"
-#include "collection_files/TF_ArquivoRemessaDetalheAdiciona.h"
-#include "collection_files/TF_PesquisaGlobal7.h"
-#include "collection_files/TF_PesquisaGlobal_tl.h"
-#include "collection_files/TtlPesquisa.h"
-#include "collection_files/TF_RelacaoFalhas.h"
+#include "collection_files/remessa/TF_ArquivoRemessa.h"
+#include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/remessa/TF_ArquivoRemessaDetalheAdiciona.h"
+#include "collection_files/base/TF_PesquisaGlobal7.h"
+#include "collection_files/base/TF_PesquisaGlobal_tl.h"
+#include "collection_files/base/TtlPesquisa.h"
+#include "collection_files/base/TF_RelacaoFalhas.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -76,9 +76,9 @@ protected:
     }
 
     // The console showing account 102.
-    std::unique_ptr<cob::TF_ArquivoRemessa> console()
+    std::unique_ptr<cob::remessa::TF_ArquivoRemessa> console()
     {
-        auto c = std::make_unique<cob::TF_ArquivoRemessa>();
+        auto c = std::make_unique<cob::remessa::TF_ArquivoRemessa>();
         c->resize(1000, 560);
         c->show();
         c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
@@ -158,7 +158,7 @@ TEST_F(JanelasRemessa, DetailFormOfASentRemittanceOnlyUndoes)
     c->Main_CDS->last(); // remittance 700, sent
     bool visto = false;
     ui.onModal([&](QDialog& d) {
-        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         f.show();
         visto = true;
         EXPECT_EQ(f.CDS_InstrucaoTitulo->recordCount(), 1);
@@ -194,14 +194,14 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
     c->EDT_ContaCorrenteExit();
     double nova = 0;
     ui.onModal([&](QDialog& d) {
-        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         f.show();
         EXPECT_EQ(f.DBEditNUMERO_REMESSA->text(), "3");
         EXPECT_TRUE(f.b_Adiciona->isEnabled());
         EXPECT_FALSE(f.b_Exclui->isEnabled());
         // "Todas instruções não enviadas".
         ui.onModal([&](QDialog& a) {
-            auto& adiciona = dynamic_cast<cob::TF_ArquivoRemessaDetalheAdiciona&>(a);
+            auto& adiciona = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalheAdiciona&>(a);
             adiciona.show();
             EXPECT_TRUE(adiciona.cxRadioButton1->isChecked());
             adiciona.cxRadioButton3->setChecked(true);
@@ -264,9 +264,9 @@ TEST_F(JanelasRemessa, AddDialogLookupsFillTheirBoxes)
     };
     bool verificou = false;
     ui.onModal([&](QDialog& d) {
-        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         ui.onModal([&](QDialog& a) {
-            auto& adiciona = dynamic_cast<cob::TF_ArquivoRemessaDetalheAdiciona&>(a);
+            auto& adiciona = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalheAdiciona&>(a);
             // Each lookup is on with its box only.
             EXPECT_FALSE(adiciona.tlPesquisa1->isEnabled());
             EXPECT_FALSE(adiciona.tlPesquisa2->isEnabled());
@@ -330,7 +330,7 @@ TEST_F(JanelasRemessa, FailuresOfTheServiceAreCountedAndListed)
     c->Main_CDS->first(); // 701
     QStringList erros;
     ui.onModal([&](QDialog& d) {
-        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         f.show();
         EXPECT_EQ(f.LBL_Msgs->text(), "Existem 2 falha(s)");
         ui.onModal([&](QDialog& l) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "collection_files/Biblioteca7.h"
-#include "collection_files/TGlobal_Library.h"
+#include "collection_files/base/Biblioteca7.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 

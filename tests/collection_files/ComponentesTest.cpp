@@ -1,9 +1,9 @@
 // The lookup button and the edit of tulvacob's data-entry screens.
 #include "CobTestSupport.h"
 
-#include "collection_files/TF_PesquisaGlobal_tl.h"
-#include "collection_files/TtlDBEdit.h"
-#include "collection_files/TtlPesquisa.h"
+#include "collection_files/base/TF_PesquisaGlobal_tl.h"
+#include "collection_files/base/TtlDBEdit.h"
+#include "collection_files/base/TtlPesquisa.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/MemDataset.h"

@@ -1,13 +1,13 @@
 // The rows and formatted columns the writers read, over a small remittance.
 #include "NossoNumeroBoleto.h"
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
 #include "support/TestDatabase.h"
 #include "platform/Query.h"
 #include "platform/Database.h"
 #include "frame/Sessao.h"
-#include "collection_files/RelatorioRemessa.h"
+#include "collection_files/remessa/RelatorioRemessa.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
 
     static platform::Result consulta(platform::Connection& banco)
     {
-        return banco.exec(cob::SqlRemessaCNAB400(),
+        return banco.exec(cob::remessa::SqlRemessaCNAB400(),
                           {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}, {QStringLiteral("CODIGO_BANCO"), 237}});
     }
 };
@@ -83,15 +83,15 @@ TEST_F(ConsultasRemessa, OpensWithoutJitAndPutsTheSessionsSettingBack)
     db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
     db.connection().execute(QStringLiteral("SET jit = on"));
     platform::Query q(db);
-    q.setSql(cob::SqlRemessaCNAB400());
+    q.setSql(cob::remessa::SqlRemessaCNAB400());
     q.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 200).bind(QStringLiteral("CODIGO_BANCO"), 237);
-    cob::AbreConsultaRemessa(q);
+    cob::remessa::AbreConsultaRemessa(q);
     EXPECT_EQ(q.recordCount(), 2);
     EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), "on");
 
     platform::Query falha(db);
     falha.setSql(QStringLiteral("SELECT 1 / (SELECT count(*) - count(*) FROM tulva_fin.banco) AS x"));
-    EXPECT_ANY_THROW(cob::AbreConsultaRemessa(falha));
+    EXPECT_ANY_THROW(cob::remessa::AbreConsultaRemessa(falha));
     EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), "on");
 }
 
@@ -166,19 +166,19 @@ TEST_F(ConsultasRemessa, ATitleNumberLongerThanTheBanksIsRefusedNamingTheTitle)
     db.connection().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = 2, "
                                            "numero_titulo_banco = '123456789012' WHERE sequencial_titulo_receber = 201"));
     platform::Query q(db);
-    q.setSql(cob::SqlRemessaCNAB400());
+    q.setSql(cob::remessa::SqlRemessaCNAB400());
     q.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 200).bind(QStringLiteral("CODIGO_BANCO"), 237);
     try {
-        cob::AbreConsultaRemessa(q);
+        cob::remessa::AbreConsultaRemessa(q);
         ADD_FAILURE() << "opened";
-    } catch (const cob::RemessaRecusada& e) {
+    } catch (const cob::remessa::RemessaRecusada& e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("O nosso número do título T201-1 não pode ser enviado ao banco: \"123456789012\" "
                                                  "passa de 11 algarismos, o tamanho do número neste banco."));
     }
     // Eleven digits fit: the number and its digit by the bank's rule.
     db.connection().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '012345678901' "
                                            "WHERE sequencial_titulo_receber = 201"));
-    cob::AbreConsultaRemessa(q);
+    cob::remessa::AbreConsultaRemessa(q);
     q.last();
     EXPECT_EQ(q.field(QStringLiteral("NOSSO_NUMERO")).asString(),
               test::NossoNumeroBoleto(test::TituloDoBanco("237", {.carteira = QStringLiteral("09"),
@@ -200,7 +200,7 @@ TEST_F(ConsultasRemessa, AbatementsAloneMakeTheirOwnRowsWithTheTitlesSum)
     test::CriaInstrucao(*banco, 2111, 211, 1, 201);
     test::CriaInstrucao(*banco, 2112, 211, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("abc"));
     test::CriaInstrucao(*banco, 2113, 211, 4, 201, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("4"));
-    const auto r = banco->exec(cob::SqlRemessaCNAB400(),
+    const auto r = banco->exec(cob::remessa::SqlRemessaCNAB400(),
                                {{QStringLiteral("SEQUENCIAL_REMESSA"), 201}, {QStringLiteral("CODIGO_BANCO"), 237}});
     ASSERT_EQ(r.rowCount(), 3);
     const char* const esperado[][4] = {
@@ -241,9 +241,9 @@ TEST_F(ConsultasRemessa, FineIsAPercentageUnderMethodAAndAnAmountOtherwiseInEver
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
         banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_multa = :m"), {{QStringLiteral("m"), QString::fromLatin1(c.metodo)}});
-        const auto cnab400 = banco->exec(cob::SqlRemessaCNAB400(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 202}, {QStringLiteral("CODIGO_BANCO"), 237}});
-        const auto real = banco->exec(cob::SqlArquivoReal(), remessa);
-        const auto itau = banco->exec(cob::SqlArquivoItau(), remessa);
+        const auto cnab400 = banco->exec(cob::remessa::SqlRemessaCNAB400(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 202}, {QStringLiteral("CODIGO_BANCO"), 237}});
+        const auto real = banco->exec(cob::remessa::SqlArquivoReal(), remessa);
+        const auto itau = banco->exec(cob::remessa::SqlArquivoItau(), remessa);
         for (const platform::Result* r : {&cnab400, &real, &itau}) {
             ASSERT_EQ(r->rowCount(), 1);
             EXPECT_DOUBLE_EQ(r->value(0, "VALOR_MULTA").toDouble(), c.valor);
@@ -258,15 +258,15 @@ TEST_F(ConsultasRemessa, FineIsAPercentageUnderMethodAAndAnAmountOtherwiseInEver
 TEST_F(ConsultasRemessa, BancoFallsBackToTheBanksWriterAndRefusesAnotherBanksAccount)
 {
     auto banco = test::SessaoRemessa();
-    auto r = banco->exec(cob::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 100}});
+    auto r = banco->exec(cob::remessa::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 100}});
     ASSERT_EQ(r.rowCount(), 1);
     // The account's name is blanks only: the bank's writer.
     EXPECT_EQ(r.value(0, "REMESSA_COBRANCA_ELETRONICA").toString(), "ex_gera_remessa_cobranca_teste");
     EXPECT_EQ(r.value(0, "LAYOUT_ARQUIVO_REMESSA").toString(), "CNAB400");
     EXPECT_EQ(r.value(0, "IGNORAR_PREFIXO_REMESSA").toInt(), 0);
-    r = banco->exec(cob::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 102}});
+    r = banco->exec(cob::remessa::SqlBanco(), {{QStringLiteral("CODIGO_BANCO"), 237}, {QStringLiteral("SEQUENCIAL_CONTA"), 102}});
     EXPECT_EQ(r.rowCount(), 0);
-    r = banco->exec(cob::SqlParametrosRemessa(), {{QStringLiteral("EMPRESA"), 1}});
+    r = banco->exec(cob::remessa::SqlParametrosRemessa(), {{QStringLiteral("EMPRESA"), 1}});
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, "CNPJ_CEDENTE").toString(), "12345678000190");
 }
@@ -274,7 +274,7 @@ TEST_F(ConsultasRemessa, BancoFallsBackToTheBanksWriterAndRefusesAnotherBanksAcc
 TEST_F(ConsultasRemessa, BradescoRegistro7ReadsTheGuarantorsAddressPadded)
 {
     auto banco = test::SessaoRemessa();
-    const auto r = banco->exec(cob::SqlBradescoRegistro7(), {{QStringLiteral("CNPJ"), QStringLiteral("11222333000144")}});
+    const auto r = banco->exec(cob::remessa::SqlBradescoRegistro7(), {{QStringLiteral("CNPJ"), QStringLiteral("11222333000144")}});
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, "endereco").toString(), QStringLiteral("Av Brasil, 100, Vila Nova").leftJustified(45));
     EXPECT_EQ(r.value(0, "cidade").toString(), QStringLiteral("CAMPO GRANDE").leftJustified(20));
@@ -286,7 +286,7 @@ TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
     auto banco = test::SessaoRemessa();
     // Bank 356 writes two records per row and skips only the abatements carried by an entry:
     // the kind that makes no lines and the one never sent are rows of its file.
-    auto real = banco->exec(cob::SqlArquivoReal(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    auto real = banco->exec(cob::remessa::SqlArquivoReal(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
     ASSERT_EQ(real.rowCount(), 4);
     EXPECT_EQ(real.value(0, "SEQUENCIAL_TITULO_RECEBER").toString(), "S200");
     EXPECT_EQ(real.value(0, "SEQUENCIAL_LINHA").toString(), "000002");
@@ -300,7 +300,7 @@ TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
     EXPECT_EQ(real.value(1, "ENDERECO").toString(), "Caixa Postal 55");
     EXPECT_EQ(real.value(1, "CNPJ").toString(), "12345678909000");
     // Itaú under FEBRABAN takes every instruction, the abatement included.
-    auto itau = banco->exec(cob::SqlArquivoItau(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
+    auto itau = banco->exec(cob::remessa::SqlArquivoItau(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 200}});
     ASSERT_EQ(itau.rowCount(), 5);
     EXPECT_EQ(itau.value(0, "TOTAL_LINHAS").toString(), "000007");
     EXPECT_EQ(itau.value(1, "CNPJ").toString(), "00012345678909");
@@ -311,7 +311,7 @@ TEST_F(ConsultasRemessa, BankQueriesTakeEveryInstructionAndNumberTheirOwnLines)
 TEST_F(ConsultasRemessa, ReportListsTheInstructionsWithTheirTotals)
 {
     auto banco = test::SessaoRemessa();
-    cob::RelatorioRemessa relatorio(*banco, 200);
+    cob::remessa::RelatorioRemessa relatorio(*banco, 200);
     EXPECT_EQ(relatorio.linhas(), 5);
     const auto paginas = relatorio.render(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
     ASSERT_EQ(paginas.pageCount(), 1);
@@ -325,10 +325,10 @@ TEST_F(ConsultasRemessa, ReportListsTheInstructionsWithTheirTotals)
 
 TEST(ConsultaDoBanco, ItauUnderFebrabanAndRealHaveTheirOwnQueries)
 {
-    EXPECT_EQ(cob::ConsultaDoBanco(341, 0), cob::ConsultaRemessa::ArquivoItau);
-    EXPECT_EQ(cob::ConsultaDoBanco(341, 1), cob::ConsultaRemessa::CNAB400);
-    EXPECT_EQ(cob::ConsultaDoBanco(356, 1), cob::ConsultaRemessa::ArquivoReal);
-    EXPECT_EQ(cob::ConsultaDoBanco(237, 0), cob::ConsultaRemessa::CNAB400);
+    EXPECT_EQ(cob::remessa::ConsultaDoBanco(341, 0), cob::remessa::ConsultaRemessa::ArquivoItau);
+    EXPECT_EQ(cob::remessa::ConsultaDoBanco(341, 1), cob::remessa::ConsultaRemessa::CNAB400);
+    EXPECT_EQ(cob::remessa::ConsultaDoBanco(356, 1), cob::remessa::ConsultaRemessa::ArquivoReal);
+    EXPECT_EQ(cob::remessa::ConsultaDoBanco(237, 0), cob::remessa::ConsultaRemessa::CNAB400);
 }
 
 TEST(StandIns, RemittanceFunctionsGiveWhatTheQueriesExpect)

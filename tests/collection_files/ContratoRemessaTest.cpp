@@ -1,9 +1,9 @@
 // The writer contract: field routines, the record builder, and the writer call with a writer
 // that writes and writers that refuse.
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "bank_files/ArquivoBanco.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 using namespace tulva;
-using cob::Forma;
+using bank_files::Forma;
 
 namespace {
 
@@ -42,12 +42,12 @@ TEST(FormataCampo, TrimsFillsAndCutsTheLeftEnd)
         {"\t7\n", 'N', 3, true, "007"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(cob::FormataCampo(c.dado, QChar(c.tipo), c.posicoes, c.cortar), c.esperado) << c.dado.toStdString();
-    EXPECT_EQ(cob::RetZero(QStringLiteral(" 7"), 4), "00 7");
-    EXPECT_EQ(cob::RetZero(QString(), 3), "000");
-    EXPECT_EQ(cob::RetZero(QStringLiteral("12345"), 3), "12345");
-    EXPECT_EQ(cob::RetSpace(QStringLiteral("abcdef"), 3), "abcdef");
-    EXPECT_EQ(cob::RetSpace(QStringLiteral("ab"), 4), "ab  ");
+        EXPECT_EQ(cob::remessa::FormataCampo(c.dado, QChar(c.tipo), c.posicoes, c.cortar), c.esperado) << c.dado.toStdString();
+    EXPECT_EQ(cob::remessa::RetZero(QStringLiteral(" 7"), 4), "00 7");
+    EXPECT_EQ(cob::remessa::RetZero(QString(), 3), "000");
+    EXPECT_EQ(cob::remessa::RetZero(QStringLiteral("12345"), 3), "12345");
+    EXPECT_EQ(cob::remessa::RetSpace(QStringLiteral("abcdef"), 3), "abcdef");
+    EXPECT_EQ(cob::remessa::RetSpace(QStringLiteral("ab"), 4), "ab  ");
 }
 
 TEST(ExibeMensagem, KindsGiveTheirTitlesAndButtons)
@@ -63,9 +63,9 @@ TEST(ExibeMensagem, KindsGiveTheirTitlesAndButtons)
     EXPECT_EQ(ui.messages()[1].buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
-cob::LinhaRegistro linha(const QMap<QString, QString>& valores, int linhaDados = 0)
+bank_files::LinhaRegistro linha(const QMap<QString, QString>& valores, int linhaDados = 0)
 {
-    cob::LinhaRegistro l;
+    bank_files::LinhaRegistro l;
     l.coluna = [valores](const QString& c) { return valores.value(c); };
     l.linhaDados = linhaDados;
     l.numero = linhaDados + 1;
@@ -74,13 +74,13 @@ cob::LinhaRegistro linha(const QMap<QString, QString>& valores, int linhaDados =
 
 TEST(LayoutRegistro, FieldsFillTheirPositionsAndNumbersAreNeverCut)
 {
-    const cob::LayoutRegistro detalhe(QStringLiteral("1"), {
-        {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("1"))},
-        {2, 6, Forma::Zeros, cob::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
-        {7, 12, Forma::BrancosCortado, cob::Col(QStringLiteral("NOME"), cob::kMaiusculas | cob::kSemAcentos)},
-        {13, 15, Forma::ZerosAparado, cob::Col(QStringLiteral("CODIGO"), cob::Primeiros(2))},
-        {16, 18, Forma::Brancos, cob::Vazio()},
-        {19, 20, Forma::Zeros, cob::Sequencia()},
+    const bank_files::LayoutRegistro detalhe(QStringLiteral("1"), {
+        {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("1"))},
+        {2, 6, Forma::Zeros, bank_files::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+        {7, 12, Forma::BrancosCortado, bank_files::Col(QStringLiteral("NOME"), bank_files::kMaiusculas | bank_files::kSemAcentos)},
+        {13, 15, Forma::ZerosAparado, bank_files::Col(QStringLiteral("CODIGO"), bank_files::Primeiros(2))},
+        {16, 18, Forma::Brancos, bank_files::Vazio()},
+        {19, 20, Forma::Zeros, bank_files::Sequencia()},
     });
     EXPECT_EQ(detalhe.largura(), 20);
     // Accents go before upper case, so "ç" becomes "C"; the name is cut, the code takes its
@@ -90,23 +90,23 @@ TEST(LayoutRegistro, FieldsFillTheirPositionsAndNumbersAreNeverCut)
     try {
         detalhe.monta(linha({{"VALOR", "123456"}}, 3));
         FAIL() << "cut a number";
-    } catch (const cob::RemessaRecusada& e) {
+    } catch (const cob::remessa::RemessaRecusada& e) {
         EXPECT_STREQ(e.what(), "O valor \"123456\" não cabe em 5 posições no campo VALOR (002-006) do registro 1, linha 3 da remessa.");
     }
     // A text longer than a field without the cut would lengthen the record.
-    EXPECT_THROW(cob::PreencheCampo(QStringLiteral("ABCDEF"), Forma::Brancos, 5, QStringLiteral("x")), cob::RemessaRecusada);
-    EXPECT_THROW(cob::PreencheCampo(QStringLiteral("AB"), Forma::Igual, 3, QStringLiteral("x")), cob::RemessaRecusada);
-    EXPECT_EQ(cob::PreencheCampo(QStringLiteral(" 12 "), Forma::ZerosAparado, 4, QStringLiteral("x")), "0012");
-    EXPECT_EQ(cob::PreencheCampo(QStringLiteral(" 12 "), Forma::Zeros, 5, QStringLiteral("x")), "0 12 ");
+    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("ABCDEF"), Forma::Brancos, 5, QStringLiteral("x")), cob::remessa::RemessaRecusada);
+    EXPECT_THROW(bank_files::PreencheCampo(QStringLiteral("AB"), Forma::Igual, 3, QStringLiteral("x")), cob::remessa::RemessaRecusada);
+    EXPECT_EQ(bank_files::PreencheCampo(QStringLiteral(" 12 "), Forma::ZerosAparado, 4, QStringLiteral("x")), "0012");
+    EXPECT_EQ(bank_files::PreencheCampo(QStringLiteral(" 12 "), Forma::Zeros, 5, QStringLiteral("x")), "0 12 ");
 }
 
 TEST(LayoutRegistro, ATableWithAGapOrOverlapFailsWhenMade)
 {
-    EXPECT_THROW(cob::LayoutRegistro(QStringLiteral("0"), {{1, 1, Forma::Igual, cob::Fixo(QStringLiteral("0"))},
-                                                           {3, 4, Forma::Brancos, cob::Vazio()}}),
+    EXPECT_THROW(bank_files::LayoutRegistro(QStringLiteral("0"), {{1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("0"))},
+                                                           {3, 4, Forma::Brancos, bank_files::Vazio()}}),
                  std::logic_error);
-    EXPECT_THROW(cob::LayoutRegistro(QStringLiteral("0"), {{1, 2, Forma::Brancos, cob::Vazio()},
-                                                           {2, 4, Forma::Brancos, cob::Vazio()}}),
+    EXPECT_THROW(bank_files::LayoutRegistro(QStringLiteral("0"), {{1, 2, Forma::Brancos, bank_files::Vazio()},
+                                                           {2, 4, Forma::Brancos, bank_files::Vazio()}}),
                  std::logic_error);
 }
 
@@ -114,33 +114,33 @@ TEST(LayoutRegistro, ATableWithAGapOrOverlapFailsWhenMade)
 // a field that would split one of the record's fields is a mistyped table.
 TEST(LayoutRegistro, ABanksFormReplacesTheFieldsItCovers)
 {
-    const cob::LayoutRegistro base(QStringLiteral("P"), {
-        {1, 3, Forma::Zeros, cob::Col(QStringLiteral("BANCO"))},
-        {4, 4, Forma::Igual, cob::Fixo(QStringLiteral("A"))},
-        {5, 8, Forma::Zeros, cob::Col(QStringLiteral("DATA"))},
-        {9, 10, Forma::Brancos, cob::Vazio()},
+    const bank_files::LayoutRegistro base(QStringLiteral("P"), {
+        {1, 3, Forma::Zeros, bank_files::Col(QStringLiteral("BANCO"))},
+        {4, 4, Forma::Igual, bank_files::Fixo(QStringLiteral("A"))},
+        {5, 8, Forma::Zeros, bank_files::Col(QStringLiteral("DATA"))},
+        {9, 10, Forma::Brancos, bank_files::Vazio()},
     });
-    const cob::LayoutRegistro banco = base.trocando({
-        {1, 3, Forma::Igual, cob::Fixo(QStringLiteral("756"))},
-        {4, 8, Forma::Igual, cob::Fixo(QStringLiteral("B0000"))},
+    const bank_files::LayoutRegistro banco = base.trocando({
+        {1, 3, Forma::Igual, bank_files::Fixo(QStringLiteral("756"))},
+        {4, 8, Forma::Igual, bank_files::Fixo(QStringLiteral("B0000"))},
     });
     EXPECT_EQ(banco.nome(), QStringLiteral("P"));
     EXPECT_EQ(banco.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "756B0000  ");
     EXPECT_EQ(base.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "001A0012  ");
-    EXPECT_THROW(base.trocando({{5, 6, Forma::Brancos, cob::Vazio()}}), std::logic_error);
-    EXPECT_THROW(base.trocando({{2, 3, Forma::Brancos, cob::Vazio()}}), std::logic_error);
+    EXPECT_THROW(base.trocando({{5, 6, Forma::Brancos, bank_files::Vazio()}}), std::logic_error);
+    EXPECT_THROW(base.trocando({{2, 3, Forma::Brancos, bank_files::Vazio()}}), std::logic_error);
 }
 
 // A control character of a value is a blank in the record, whatever the field's form: raw, a CR
 // LF would end the record in the middle although every field had its width.
 TEST(LayoutRegistro, ControlCharactersOfAValueAreBlanks)
 {
-    const cob::LayoutRegistro detalhe(QStringLiteral("1"), {
-        {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("1"))},
-        {2, 11, Forma::BrancosCortado, cob::Col(QStringLiteral("NOME"), cob::kMaiusculas)},
-        {12, 15, Forma::Brancos, cob::Col(QStringLiteral("UF"))},
-        {16, 19, Forma::ZerosAparado, cob::Col(QStringLiteral("NUMERO"))},
-        {20, 21, Forma::Igual, cob::Col(QStringLiteral("ESPECIE"))},
+    const bank_files::LayoutRegistro detalhe(QStringLiteral("1"), {
+        {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("1"))},
+        {2, 11, Forma::BrancosCortado, bank_files::Col(QStringLiteral("NOME"), bank_files::kMaiusculas)},
+        {12, 15, Forma::Brancos, bank_files::Col(QStringLiteral("UF"))},
+        {16, 19, Forma::ZerosAparado, bank_files::Col(QStringLiteral("NUMERO"))},
+        {20, 21, Forma::Igual, bank_files::Col(QStringLiteral("ESPECIE"))},
     });
     struct Caso {
         const char* nome;
@@ -164,43 +164,43 @@ TEST(LayoutRegistro, ControlCharactersOfAValueAreBlanks)
 
 // A small test layout of 40 positions in place of a bank's 400: header, one detail per row of
 // qryRemessaCNAB400, trailer.
-const cob::LayoutRegistro kHeader(QStringLiteral("0"), {
-    {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("0"))},
-    {2, 8, Forma::Igual, cob::Fixo(QStringLiteral("REMESSA"))},
-    {9, 34, Forma::BrancosCortado, cob::Col(QStringLiteral("NOME_EMPRESA"), cob::kSemAcentos | cob::kMaiusculas)},
-    {35, 40, Forma::Zeros, cob::Sequencia()},
+const bank_files::LayoutRegistro kHeader(QStringLiteral("0"), {
+    {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("0"))},
+    {2, 8, Forma::Igual, bank_files::Fixo(QStringLiteral("REMESSA"))},
+    {9, 34, Forma::BrancosCortado, bank_files::Col(QStringLiteral("NOME_EMPRESA"), bank_files::kSemAcentos | bank_files::kMaiusculas)},
+    {35, 40, Forma::Zeros, bank_files::Sequencia()},
 });
-const cob::LayoutRegistro kDetalhe(QStringLiteral("1"), {
-    {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("1"))},
-    {2, 14, Forma::Zeros, cob::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
-    {15, 16, Forma::Zeros, cob::Col(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))},
-    {17, 34, Forma::BrancosCortado, cob::Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), cob::kSemAcentos | cob::kMaiusculas)},
-    {35, 40, Forma::Zeros, cob::Col(QStringLiteral("SEQUENCIAL_LINHA"))},
+const bank_files::LayoutRegistro kDetalhe(QStringLiteral("1"), {
+    {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("1"))},
+    {2, 14, Forma::Zeros, bank_files::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+    {15, 16, Forma::Zeros, bank_files::Col(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))},
+    {17, 34, Forma::BrancosCortado, bank_files::Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), bank_files::kSemAcentos | bank_files::kMaiusculas)},
+    {35, 40, Forma::Zeros, bank_files::Col(QStringLiteral("SEQUENCIAL_LINHA"))},
 });
-const cob::LayoutRegistro kTrailer(QStringLiteral("9"), {
-    {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("9"))},
-    {2, 34, Forma::Brancos, cob::Vazio()},
-    {35, 40, Forma::Zeros, cob::Col(QStringLiteral("TOTAL_LINHAS"))},
+const bank_files::LayoutRegistro kTrailer(QStringLiteral("9"), {
+    {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("9"))},
+    {2, 34, Forma::Brancos, bank_files::Vazio()},
+    {35, 40, Forma::Zeros, bank_files::Col(QStringLiteral("TOTAL_LINHAS"))},
 });
 // The same detail with the value in too small a field.
-const cob::LayoutRegistro kDetalheEstreito(QStringLiteral("1"), {
-    {1, 1, Forma::Igual, cob::Fixo(QStringLiteral("1"))},
-    {2, 5, Forma::Zeros, cob::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
-    {6, 40, Forma::Brancos, cob::Vazio()},
+const bank_files::LayoutRegistro kDetalheEstreito(QStringLiteral("1"), {
+    {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("1"))},
+    {2, 5, Forma::Zeros, bank_files::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+    {6, 40, Forma::Brancos, bank_files::Vazio()},
 });
 
-void escreve(void* endereco, const cob::LayoutRegistro& detalhe)
+void escreve(void* endereco, const bank_files::LayoutRegistro& detalhe)
 {
-    cob::GeracaoRemessa& g = **static_cast<cob::GeracaoRemessa* const*>(endereco);
-    if (g.indiceLayout == 0) cob::RecusaLayout(QStringLiteral("Layout CNAB240 não disponível para este banco!"));
+    cob::remessa::GeracaoRemessa& g = **static_cast<cob::remessa::GeracaoRemessa* const*>(endereco);
+    if (g.indiceLayout == 0) cob::remessa::RecusaLayout(QStringLiteral("Layout CNAB240 não disponível para este banco!"));
     platform::Dataset& q = *g.qryRemessaCNAB400;
-    cob::ArquivoRemessaTexto arquivo(g.nome_arquivo, 40);
+    bank_files::ArquivoBanco arquivo(g.nome_arquivo, 40);
     q.first();
-    arquivo.grava(kHeader, cob::LinhaRegistro::DoDataset(q, 1, 0));
+    arquivo.grava(kHeader, bank_files::LinhaRegistro::DoDataset(q, 1, 0));
     int n = 0;
-    for (; !q.eof(); q.next()) arquivo.grava(detalhe, cob::LinhaRegistro::DoDataset(q, 0, ++n));
+    for (; !q.eof(); q.next()) arquivo.grava(detalhe, bank_files::LinhaRegistro::DoDataset(q, 0, ++n));
     q.last();
-    arquivo.grava(kTrailer, cob::LinhaRegistro::DoDataset(q, 0, 0));
+    arquivo.grava(kTrailer, bank_files::LinhaRegistro::DoDataset(q, 0, 0));
     arquivo.conclui();
 }
 
@@ -241,9 +241,9 @@ protected:
     {
         db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
         db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 400).bind(QStringLiteral("CODIGO_BANCO"), 237).open();
-        bancoConta.setSql(cob::SqlBanco());
+        bancoConta.setSql(cob::remessa::SqlBanco());
         bancoConta.bind(QStringLiteral("CODIGO_BANCO"), 237).bind(QStringLiteral("SEQUENCIAL_CONTA"), 100).open();
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503001.REM"));
         geracao.qryRemessaCNAB400 = &remessa;
@@ -258,8 +258,8 @@ protected:
             {{QStringLiteral("n"), escritor}});
         bancoConta.close();
         bancoConta.open();
-        const bool gerado = cob::ExecutaRotinaRemessa(geracao, kEscritores);
-        if (gerado) cob::RegistraArquivoRemessa(db.connection(), 400, geracao.nome_arquivo);
+        const bool gerado = cob::remessa::ExecutaRotinaRemessa(geracao, kEscritores);
+        if (gerado) cob::remessa::RegistraArquivoRemessa(db.connection(), 400, geracao.nome_arquivo);
         return gerado;
     }
 
@@ -282,7 +282,7 @@ protected:
     platform::Query remessa{db};
     platform::Query bancoConta{db};
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 TEST_F(ChamadaEscritor, WriterWritesTheFileAndTheRemittanceIsRecorded)
@@ -349,14 +349,14 @@ TEST_F(ChamadaEscritor, RefusalLeavesAnEarlierFileOfTheSameNameAsItWas)
     EXPECT_FALSE(registrada());
 }
 
-TEST(ArquivoRemessaTexto, RecordsOfAnotherWidthAreRefusedAndTextIsWrittenInTheAnsiCodePage)
+TEST(ArquivoBanco, RecordsOfAnotherWidthAreRefusedAndTextIsWrittenInTheAnsiCodePage)
 {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("X.REM"));
     {
-        cob::ArquivoRemessaTexto arquivo(caminho, 4);
+        bank_files::ArquivoBanco arquivo(caminho, 4);
         arquivo.gravaTexto(QStringLiteral("ção!"), QStringLiteral("0"));
-        EXPECT_THROW(arquivo.gravaTexto(QStringLiteral("abc"), QStringLiteral("1")), cob::RemessaRecusada);
+        EXPECT_THROW(arquivo.gravaTexto(QStringLiteral("abc"), QStringLiteral("1")), cob::remessa::RemessaRecusada);
         // The code page's own letters above Latin-1, a control character and a letter it lacks
         // (one '?' each, the record keeps its width), then a plain record again.
         arquivo.gravaTexto(QStringLiteral("\u20ACa\u0085\u0141"), QStringLiteral("2"));
@@ -384,19 +384,19 @@ TEST(LeitorLinhas, EachLayoutReadsItsOwnColumnsOfTheCurrentRow)
         dados.post();
     }
     // The same position holds another column in each layout.
-    const cob::LayoutRegistro x(QStringLiteral("X"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("A"))}});
-    const cob::LayoutRegistro y(QStringLiteral("Y"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("B"))},
-                                                      {4, 4, Forma::Zeros, cob::Sequencia()}});
-    const cob::LayoutRegistro falta(QStringLiteral("Z"), {{1, 3, Forma::Brancos, cob::Col(QStringLiteral("C"))}});
-    const cob::LeitorLinhas leitor(dados);
+    const bank_files::LayoutRegistro x(QStringLiteral("X"), {{1, 3, Forma::Brancos, bank_files::Col(QStringLiteral("A"))}});
+    const bank_files::LayoutRegistro y(QStringLiteral("Y"), {{1, 3, Forma::Brancos, bank_files::Col(QStringLiteral("B"))},
+                                                      {4, 4, Forma::Zeros, bank_files::Sequencia()}});
+    const bank_files::LayoutRegistro falta(QStringLiteral("Z"), {{1, 3, Forma::Brancos, bank_files::Col(QStringLiteral("C"))}});
+    const bank_files::LeitorLinhas leitor(dados);
     QStringList registros;
     dados.first();
     for (int n = 1; !dados.eof(); dados.next(), ++n) {
-        const cob::LinhaRegistro l = leitor.linha(n, n);
+        const bank_files::LinhaRegistro l = leitor.linha(n, n);
         EXPECT_EQ(l.titulo, QStringLiteral("T-a%1").arg(n));
         registros << x.monta(l) << y.monta(l);
         // A row whose columns were replaced is read through its own function.
-        cob::LinhaRegistro trocada = l;
+        bank_files::LinhaRegistro trocada = l;
         trocada.coluna = [](const QString& nome) { return nome == u"B" ? QStringLiteral("zz") : QString(); };
         registros << y.monta(trocada);
     }

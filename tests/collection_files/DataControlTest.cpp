@@ -2,8 +2,8 @@
 // real table, with the user's answers scripted.
 #include "CobTestSupport.h"
 
-#include "collection_files/TCF_EntryGrid7.h"
-#include "collection_files/TtlDataControl.h"
+#include "collection_files/base/TCF_EntryGrid7.h"
+#include "collection_files/base/TtlDataControl.h"
 #include "platform/Abort.h"
 #include "platform/DataSource.h"
 #include "platform/MemDataset.h"
@@ -28,7 +28,7 @@ public:
         controle = new TtlDataControl(this);
         controle->MainTable = Main_CDS;
         controle->FormDetail = [this](QWidget* dono) {
-            auto* detalhe = new frame::TCF_DetailGrid7(dono);
+            auto* detalhe = new cob::TCF_DetailGrid7(dono);
             detalhe->setObjectName(QStringLiteral("F_DetalheTeste"));
             controle->setButtonPost(detalhe->B_Grava);
             controle->setButtonPostInsert(detalhe->B_Novo);
@@ -41,7 +41,7 @@ public:
         TCF_EntryGrid7::Main_CDSAfterOpen();
     }
     void mostra() { FormShow(); }
-    frame::TCF_DetailGrid7* detalhe() const { return static_cast<frame::TCF_DetailGrid7*>(controle->formDetail()); }
+    cob::TCF_DetailGrid7* detalhe() const { return static_cast<cob::TCF_DetailGrid7*>(controle->formDetail()); }
 
     TtlDataControl* controle;
 };

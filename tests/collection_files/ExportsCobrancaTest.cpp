@@ -1,5 +1,5 @@
 // The export table of tulvacob: names and kinds of the per-bank routines.
-#include "collection_files/ExportsCobranca.h"
+#include "collection_files/base/ExportsCobranca.h"
 
 #include <gtest/gtest.h>
 

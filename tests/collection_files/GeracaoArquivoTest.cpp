@@ -1,5 +1,5 @@
 #include "RemessaFixture.h"
-#include "collection_files/GeracaoArquivo.h"
+#include "collection_files/remessa/GeracaoArquivo.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +13,7 @@ TEST(NomeArquivoProposto, NamesFromTheRemittanceAndTheBankSettings)
 {
     struct Caso {
         const char* nome;
-        cob::NomeRemessa n;
+        cob::remessa::NomeRemessa n;
         const char* esperado;
     };
     const QDate marco5(2026, 3, 5);
@@ -27,18 +27,18 @@ TEST(NomeArquivoProposto, NamesFromTheRemittanceAndTheBankSettings)
         {"extension pattern written as typed when the prefix is not one", {{}, "0503001", "001", "CB", {}, "R<NUMERADOR>", false, true, marco5, 2}, "CB0503001.R<NUMERADOR>"},
         {"a file generated before keeps its name", {"C:\\remessas\\CB0503.REM", {}, {}, "X", {}, "Y", true, true, marco5, 1}, "CB0503.REM"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(cob::NomeArquivoProposto(c.n), QString::fromUtf8(c.esperado)) << c.nome;
+    for (const Caso& c : casos) EXPECT_EQ(cob::remessa::NomeArquivoProposto(c.n), QString::fromUtf8(c.esperado)) << c.nome;
 }
 
 TEST(MontaCaminhoArquivo, FolderMustExistAndTheNameCarriesNoFolder)
 {
     QTemporaryDir pasta;
     const QString p = pasta.path();
-    EXPECT_EQ(cob::MontaCaminhoArquivo(p, QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
-    EXPECT_EQ(cob::MontaCaminhoArquivo(p + u'/', QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
+    EXPECT_EQ(cob::remessa::MontaCaminhoArquivo(p, QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
+    EXPECT_EQ(cob::remessa::MontaCaminhoArquivo(p + u'/', QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
     for (const char* ruim : {"../CB.REM", "sub/CB.REM", "sub\\CB.REM", "..", "", "  "})
-        EXPECT_TRUE(cob::MontaCaminhoArquivo(p, QString::fromUtf8(ruim)).isEmpty()) << ruim;
-    EXPECT_TRUE(cob::MontaCaminhoArquivo(p + QStringLiteral("/nao-existe"), QStringLiteral("CB.REM")).isEmpty());
+        EXPECT_TRUE(cob::remessa::MontaCaminhoArquivo(p, QString::fromUtf8(ruim)).isEmpty()) << ruim;
+    EXPECT_TRUE(cob::remessa::MontaCaminhoArquivo(p + QStringLiteral("/nao-existe"), QStringLiteral("CB.REM")).isEmpty());
 }
 
 TEST(QuantidadeRemessasDia, CountsTheDaysRemittancesOfTheAccount)
@@ -50,17 +50,17 @@ TEST(QuantidadeRemessasDia, CountsTheDaysRemittancesOfTheAccount)
     test::CriaRemessa(*banco, 911, 92, QStringLiteral("2026-06-05 17:00:00"));
     test::CriaRemessa(*banco, 912, 93, QStringLiteral("2026-06-05 09:00:00"), 101); // another account
     test::CriaRemessa(*banco, 913, 94, QStringLiteral("2026-06-06 08:00:00"));
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 2);
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 912), 1);
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 913), 1);
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 0), 1);
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 99999), 1);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 911), 2);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 912), 1);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 913), 1);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 0), 1);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 99999), 1);
     // A count that fails (here: in a transaction a failed statement has aborted) gives 1.
     banco->begin();
     EXPECT_ANY_THROW(banco->execute(QStringLiteral("SELECT 1 / 0")));
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 1);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 911), 1);
     banco->rollback();
-    EXPECT_EQ(cob::QuantidadeRemessasDia(*banco, 911), 2);
+    EXPECT_EQ(cob::remessa::QuantidadeRemessasDia(*banco, 911), 2);
 }
 
 } // namespace

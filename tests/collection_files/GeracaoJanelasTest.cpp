@@ -2,17 +2,17 @@
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
 #include "SicoobFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/HomologacaoRemessa.h"
-#include "collection_files/RemessaBrasil.h"
-#include "collection_files/RemessaCnab240.h"
-#include "collection_files/RemessaSicoob.h"
-#include "collection_files/EscritorCnab400.h"
-#include "collection_files/TF_ArquivoRemessa.h"
-#include "collection_files/GeracaoArquivo.h"
-#include "collection_files/TF_ArquivoRemessaDetalhe.h"
-#include "collection_files/TCF_Preview7.h"
-#include "collection_files/TGlobal_Library.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/HomologacaoRemessa.h"
+#include "collection_files/remessa/bancos/RemessaBrasil.h"
+#include "collection_files/remessa/RemessaCnab240.h"
+#include "collection_files/remessa/bancos/RemessaSicoob.h"
+#include "collection_files/remessa/EscritorCnab400.h"
+#include "collection_files/remessa/TF_ArquivoRemessa.h"
+#include "collection_files/remessa/GeracaoArquivo.h"
+#include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/base/TCF_Preview7.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "frame/Texto.h"
 #include "platform/DatabaseError.h"
 #include "platform/Field.h"
@@ -30,9 +30,9 @@ using namespace tulva;
 
 namespace {
 
-void cnab240(void* g) { cob::gera_remessa_cobranca_cnab240(**static_cast<cob::GeracaoRemessa* const*>(g)); }
-void brasil(void* g) { cob::gera_remessa_cobranca_brasil(cob::GeracaoDoEscritor(g)); }
-void sicoob(void* g) { cob::gera_remessa_cobranca_sicoob(cob::GeracaoDoEscritor(g)); }
+void cnab240(void* g) { cob::remessa::gera_remessa_cobranca_cnab240(**static_cast<cob::remessa::GeracaoRemessa* const*>(g)); }
+void brasil(void* g) { cob::remessa::gera_remessa_cobranca_brasil(cob::remessa::GeracaoDoEscritor(g)); }
+void sicoob(void* g) { cob::remessa::gera_remessa_cobranca_sicoob(cob::remessa::GeracaoDoEscritor(g)); }
 void semArquivo(void*) {}
 void falha(void*) { throw platform::Error(QStringLiteral("Disco cheio")); }
 
@@ -83,7 +83,7 @@ protected:
     void gera(test::ScriptedUi& ui, const QString& conta = QStringLiteral("5555"), double sequencialRemessa = 801,
               std::function<int(QDialog&)> janela = {})
     {
-        auto c = std::make_unique<cob::TF_ArquivoRemessa>();
+        auto c = std::make_unique<cob::remessa::TF_ArquivoRemessa>();
         c->show();
         c->EDT_ContaCorrente->setText(conta);
         c->V_PesquisarConta = true;
@@ -94,7 +94,7 @@ protected:
         c->Main_CDS->first();
         ASSERT_EQ(c->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), sequencialRemessa);
         ui.onModal([&](QDialog& d) {
-            auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+            auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
             f.show();
             if (janela) ui.onModal(janela);
             f.b_Enviar->click();
@@ -212,7 +212,7 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
     Banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET diretorio_remessa_conta = :p WHERE sequencial_conta_corrente = 102"),
                     {{QStringLiteral("p"), pasta.path()}});
     test::ScriptedUi ui;
-    auto c = std::make_unique<cob::TF_ArquivoRemessa>();
+    auto c = std::make_unique<cob::remessa::TF_ArquivoRemessa>();
     c->show();
     c->EDT_ContaCorrente->setText(QStringLiteral("5555"));
     c->V_PesquisarConta = true;
@@ -223,7 +223,7 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
     c->Main_CDS->first();
     bool dialogoVisto = false;
     ui.onModal([&](QDialog& d) {
-        auto& f = dynamic_cast<cob::TF_ArquivoRemessaDetalhe&>(d);
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         f.show();
         ui.onModal([&](QDialog& arquivo) {
             dialogoVisto = true;
@@ -239,7 +239,7 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
     });
     c->B_Altera->click();
     EXPECT_TRUE(dialogoVisto);
-    EXPECT_TRUE(ui.texts().contains(cob::kNomeArquivoRecusado)) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(ui.texts().contains(cob::remessa::kNomeArquivoRecusado)) << ui.texts().join(u'|').toStdString();
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(Banco().scalar(QStringLiteral("SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = 801")).isNull());
 }
@@ -252,12 +252,12 @@ TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNo
     {
         // The key as the account gives it now, stored with another wallet code.
         platform::Query remessa(cob::Global_Library->DBXConnection);
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 801).bind(QStringLiteral("CODIGO_BANCO"), 1).open();
         platform::Query contaBanco(cob::Global_Library->DBXConnection);
-        contaBanco.setSql(cob::SqlBanco());
+        contaBanco.setSql(cob::remessa::SqlBanco());
         contaBanco.bind(QStringLiteral("CODIGO_BANCO"), 1).bind(QStringLiteral("SEQUENCIAL_CONTA"), 102).open();
-        QStringList partes = cob::MontaChaveHomologacao(remessa, contaBanco).split(u'|');
+        QStringList partes = cob::remessa::MontaChaveHomologacao(remessa, contaBanco).split(u'|');
         ASSERT_EQ(partes.size(), 76);
         ASSERT_EQ(partes[29], QStringLiteral("9"));
         partes[29] = QStringLiteral("8");

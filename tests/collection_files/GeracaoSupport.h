@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/ContratoRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
 #include "platform/MemDataset.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
-#include "collection_files/HomologacaoRemessa.h"
-#include "collection_files/TCF_Preview7.h"
-#include "collection_files/TF_Rel_DivergenciaHomologacaoRemessa.h"
-#include "collection_files/TGlobal_Library.h"
+#include "collection_files/remessa/HomologacaoRemessa.h"
+#include "collection_files/base/TCF_Preview7.h"
+#include "collection_files/remessa/TF_Rel_DivergenciaHomologacaoRemessa.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "frame/Texto.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
@@ -25,7 +25,7 @@ namespace {
 test::Linha LinhaChave(int conta, int especie, int titulo, const QString& carteira = QStringLiteral("17"))
 {
     test::Linha l;
-    for (const auto& c : cob::CamposChaveHomologacao())
+    for (const auto& c : cob::remessa::CamposChaveHomologacao())
         if (!c.doBanco) l[QString::fromLatin1(c.coluna)] = QString::fromLatin1(c.coluna).toLower();
     l[QStringLiteral("CODIGO_CARTEIRA")] = carteira;
     l[QStringLiteral("NOME_EMPRESA")] = QStringLiteral("Frigorífico Teste Ltda");
@@ -44,7 +44,7 @@ protected:
         banco->execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE sequencial_conta_corrente IN (500, 501)"));
         banco->execute(QStringLiteral("DELETE FROM tulva_fin.historico_homologacao WHERE sequencial_conta_corrente IN (500, 501)"));
         test::Linha b;
-        for (const auto& c : cob::CamposChaveHomologacao())
+        for (const auto& c : cob::remessa::CamposChaveHomologacao())
             if (c.doBanco) b[QString::fromLatin1(c.coluna)] = QString::fromLatin1(c.coluna).toLower();
         test::PreencheRemessa(bancoConta, {b});
     }
@@ -64,11 +64,11 @@ protected:
     {
         platform::MemDataset q;
         test::PreencheRemessa(q, {linha});
-        return cob::MontaChaveHomologacao(q, bancoConta);
+        return cob::remessa::MontaChaveHomologacao(q, bancoConta);
     }
     QString chaveDe(const test::Linha& linha) { return frame::Criptografa(QStringLiteral("E"), chaveClara(linha), QString()); }
 
-    QList<QStringList> divergencias(const cob::VerificacaoHomologacao& v)
+    QList<QStringList> divergencias(const cob::remessa::VerificacaoHomologacao& v)
     {
         const auto r = banco->exec(QStringLiteral(R"(
             SELECT campo_alterado, valor_antigo, valor_novo, sequencial_titulo_receber FROM tulva_fin.divergencia_homologacao_boleto
@@ -89,7 +89,7 @@ protected:
 TEST_F(Homologacao, KeyHasTheSeventySixValuesInOrder)
 {
     test::PreencheRemessa(remessa, {LinhaChave(500, 1, 1)});
-    const QStringList partes = cob::MontaChaveHomologacao(remessa, bancoConta).split(u'|');
+    const QStringList partes = cob::remessa::MontaChaveHomologacao(remessa, bancoConta).split(u'|');
     ASSERT_EQ(partes.size(), 76);
     EXPECT_EQ(partes[0], QStringLiteral("codigo_cedente"));
     EXPECT_EQ(partes[7], QStringLiteral("Frigorífico Teste Ltda"));
@@ -110,7 +110,7 @@ TEST_F(Homologacao, NullValuesAreEmptyPartsOfTheKey)
     bancoConta.edit();
     bancoConta[QStringLiteral("EXTENSAO_RETORNO")].clear();
     bancoConta.post();
-    const QString chave = cob::MontaChaveHomologacao(remessa, bancoConta);
+    const QString chave = cob::remessa::MontaChaveHomologacao(remessa, bancoConta);
     EXPECT_EQ(chave.count(u'|'), 75);
     EXPECT_TRUE(chave.startsWith(QStringLiteral("codigo_cedente||tipo_inscricao_empresa|"))) << chave.toStdString();
     EXPECT_TRUE(chave.contains(QStringLiteral("|layout_remessa||layout_arquivo_remessa|"))) << chave.toStdString();
@@ -124,7 +124,7 @@ TEST_F(Homologacao, PairInHomologationStoresItsKeyOncePerCheck)
     // Species 1, species 2, species 1 again: each pair stored and warned once.
     test::PreencheRemessa(remessa, {LinhaChave(500, 1, 11), LinhaChave(500, 2, 12), LinhaChave(500, 1, 13)});
     test::ScriptedUi ui;
-    cob::VerificacaoHomologacao v(*banco);
+    cob::remessa::VerificacaoHomologacao v(*banco);
     v.Valida(remessa, bancoConta);
     EXPECT_EQ(ui.texts(), QStringList(2, QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!")));
     EXPECT_FALSE(v.ExisteDivergenciaHomologacao());
@@ -186,7 +186,7 @@ TEST_F(Homologacao, HomologatedPairsAreComparedOnEveryRow)
     for (const Caso& c : casos) {
         test::PreencheRemessa(remessa, c.linhas);
         test::ScriptedUi ui;
-        cob::VerificacaoHomologacao v(*banco);
+        cob::remessa::VerificacaoHomologacao v(*banco);
         v.Valida(remessa, bancoConta);
         EXPECT_EQ(divergencias(v), c.esperado) << c.nome;
         EXPECT_EQ(v.ExisteDivergenciaHomologacao(), !c.esperado.isEmpty()) << c.nome;
@@ -199,10 +199,10 @@ TEST_F(Homologacao, DivergencesBelongToTheirOwnCheck)
 {
     par(9520, 500, 1, QStringLiteral("S"), chaveDe(LinhaChave(500, 1, 0)), 1);
     test::PreencheRemessa(remessa, {LinhaChave(500, 1, 31, QStringLiteral("18"))});
-    cob::VerificacaoHomologacao alterada(*banco);
+    cob::remessa::VerificacaoHomologacao alterada(*banco);
     alterada.Valida(remessa, bancoConta);
     test::PreencheRemessa(remessa, {LinhaChave(500, 1, 32)});
-    cob::VerificacaoHomologacao intacta(*banco);
+    cob::remessa::VerificacaoHomologacao intacta(*banco);
     intacta.Valida(remessa, bancoConta);
     // Another generation's divergences neither refuse this one nor are erased by it.
     EXPECT_TRUE(alterada.ExisteDivergenciaHomologacao());
@@ -260,7 +260,7 @@ TEST_F(DivergenciaRelatorio, QueryGivesTheChecksRowsWithTheirDescriptionsByField
     divergencia(verificacao, 102, 870, QStringLiteral("Dias Protesto"), QStringLiteral("5"), QStringLiteral("0"));
     divergencia(verificacao, 103, 871, QStringLiteral("Carteira"), QStringLiteral("9"), QStringLiteral("10"));
     divergencia(outra, 102, 870, QStringLiteral("Aceite"), QStringLiteral("N"), QStringLiteral("S"));
-    const auto r = Banco().exec(cob::SqlDivergenciaHomologacao(), {{QStringLiteral("VERIFICACAO"), verificacao}});
+    const auto r = Banco().exec(cob::remessa::SqlDivergenciaHomologacao(), {{QStringLiteral("VERIFICACAO"), verificacao}});
     ASSERT_EQ(r.rowCount(), 2);
     const char* colunas[] = {"campo_alterado", "valor_antigo", "valor_novo", "razao_social", "banco_descricao",
                              "agencia_descricao", "conta_descricao", "especie_cobranca_descricao", "sequencial_titulo_receber",
@@ -295,7 +295,7 @@ TEST_F(DivergenciaRelatorio, ReportShowsTheDivergencesInThePreviewAndReleasesIt)
         divergencia(verificacao, 102, 870, QStringLiteral("Zona %1").arg(i, 2, 10, QChar(u'0')), QString::number(i), QString());
     divergencia(outra, 102, 870, QStringLiteral("Aceite"), QStringLiteral("N"), QStringLiteral("S"));
 
-    cob::TF_Rel_DivergenciaHomologacaoRemessa relatorio(verificacao);
+    cob::remessa::TF_Rel_DivergenciaHomologacaoRemessa relatorio(verificacao);
     auto ui = std::make_unique<test::ScriptedUi>();
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("divergencias.pdf"));

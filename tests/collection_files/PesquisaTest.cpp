@@ -1,9 +1,9 @@
 // The lookup dialogs: word search, order, in-memory filter, with what users really type.
 #include "CobTestSupport.h"
 
-#include "collection_files/Pesquisa7.h"
-#include "collection_files/TF_PesquisaGlobal7.h"
-#include "collection_files/TF_PesquisaGlobal_tl.h"
+#include "collection_files/base/Pesquisa7.h"
+#include "collection_files/base/TF_PesquisaGlobal7.h"
+#include "collection_files/base/TF_PesquisaGlobal_tl.h"
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
 #include "platform/MemDataset.h"

@@ -1,7 +1,7 @@
 // The report preview of tulvacob: page box and keys.
 #include "CobTestSupport.h"
 
-#include "collection_files/TCF_Preview7.h"
+#include "collection_files/base/TCF_Preview7.h"
 #include "platform/DBControls.h"
 #include "platform/printing/PageSource.h"
 

@@ -3,10 +3,10 @@
 // records, one a line; TULVA_GRAVA_GOLDEN=1 rewrites them from the writers' output.
 #include "NossoNumeroBoleto.h"
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
-#include "collection_files/RemessaBancos400.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "bank_files/ArquivoBanco.h"
+#include "collection_files/remessa/bancos/RemessaBancos400.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
@@ -23,7 +23,7 @@ using namespace tulva;
 
 namespace {
 
-using Escritor = void (*)(const cob::GeracaoRemessa&);
+using Escritor = void (*)(const cob::remessa::GeracaoRemessa&);
 
 class RemessaBancos : public ::testing::Test {
 protected:
@@ -83,9 +83,9 @@ protected:
         db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
         db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
         remessa.setObjectName(QStringLiteral("qryRemessaCNAB400"));
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         itau.setObjectName(QStringLiteral("Q_ArquivoItau"));
-        itau.setSql(cob::SqlArquivoItau());
+        itau.setSql(cob::remessa::SqlArquivoItau());
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503001.REM"));
         geracao.qryRemessaCNAB400 = &remessa;
         geracao.Q_ArquivoItau = &itau;
@@ -97,7 +97,7 @@ protected:
     {
         remessa.close();
         itau.close();
-        if (cob::ConsultaDoBanco(banco, indice) == cob::ConsultaRemessa::ArquivoItau)
+        if (cob::remessa::ConsultaDoBanco(banco, indice) == cob::remessa::ConsultaRemessa::ArquivoItau)
             itau.bind(QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa).open();
         else
             remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa).bind(QStringLiteral("CODIGO_BANCO"), banco).open();
@@ -122,7 +122,7 @@ protected:
     platform::Query remessa{db};
     platform::Query itau{db};
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 // The records against the golden file, one record a line (UTF-8).
@@ -168,15 +168,15 @@ TEST_F(RemessaBancos, EachWriterMatchesItsGoldenFile)
         int banco;
         CampoNossoNumero nossoNumero;
     } casos[] = {
-        {"itau.txt", cob::gera_remessa_cobranca_itau, 341, {}},
+        {"itau.txt", cob::remessa::gera_remessa_cobranca_itau, 341, {}},
         // Title 501 is Bradesco's: its number and digit in 74-86 (63-73 take the first 11).
-        {"abc_brasil.txt", cob::gera_remessa_cobranca_abc_brasil, 246, {74, 86, "237", 13}},
-        {"abc_brasilv2.txt", cob::gera_remessa_cobranca_abc_brasilv2, 246, {74, 86, "237", 13}},
-        {"citibank.txt", cob::gera_remessa_cobranca_citibank, 745, {65, 76, "745", 12}},
-        {"pine.txt", cob::gera_remessa_cobranca_pine, 643, {63, 73, "643", 11}},
+        {"abc_brasil.txt", cob::remessa::gera_remessa_cobranca_abc_brasil, 246, {74, 86, "237", 13}},
+        {"abc_brasilv2.txt", cob::remessa::gera_remessa_cobranca_abc_brasilv2, 246, {74, 86, "237", 13}},
+        {"citibank.txt", cob::remessa::gera_remessa_cobranca_citibank, 745, {65, 76, "745", 12}},
+        {"pine.txt", cob::remessa::gera_remessa_cobranca_pine, 643, {63, 73, "643", 11}},
         // Eight positions: the number without its digit.
-        {"voiter.txt", cob::gera_remessa_cobranca_voiter, 653, {63, 70, "653", 8}},
-        {"prosper.txt", cob::gera_remessa_cobranca_prosper, 237, {63, 74, "237", 12, true}},
+        {"voiter.txt", cob::remessa::gera_remessa_cobranca_voiter, 653, {63, 70, "653", 8}},
+        {"prosper.txt", cob::remessa::gera_remessa_cobranca_prosper, 237, {63, 74, "237", 12, true}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.golden);
@@ -201,8 +201,8 @@ TEST_F(RemessaBancos, EachWriterMatchesItsGoldenFile)
 
 TEST_F(RemessaBancos, ItauWritesTheSameFileUnderEitherIndex)
 {
-    const QStringList cnab400 = gera(cob::gera_remessa_cobranca_itau, 341, 1);
-    const QStringList febraban = gera(cob::gera_remessa_cobranca_itau, 341, 0);
+    const QStringList cnab400 = gera(cob::remessa::gera_remessa_cobranca_itau, 341, 1);
+    const QStringList febraban = gera(cob::remessa::gera_remessa_cobranca_itau, 341, 0);
     EXPECT_EQ(cnab400, febraban);
     ASSERT_EQ(cnab400.size(), 5); // every instruction of the remittance, the abatement included
     // The header's agency is fixed; the details carry the account's.
@@ -217,7 +217,7 @@ TEST_F(RemessaBancos, ItauWritesTheSameFileUnderEitherIndex)
 
 TEST_F(RemessaBancos, AbcBrasilOnABank341Remittance)
 {
-    for (Escritor escritor : {cob::gera_remessa_cobranca_abc_brasil, cob::gera_remessa_cobranca_abc_brasilv2}) {
+    for (Escritor escritor : {cob::remessa::gera_remessa_cobranca_abc_brasil, cob::remessa::gera_remessa_cobranca_abc_brasilv2}) {
         const QStringList r = gera(escritor, 341);
         const QString& d = r[1];
         EXPECT_EQ(pos(d, 63, 73), "00000000000");
@@ -230,7 +230,7 @@ TEST_F(RemessaBancos, AbcBrasilOnABank341Remittance)
 
 TEST_F(RemessaBancos, AbcBrasilV2WritesTheDetailAloneWithoutGuarantorOrInvoice)
 {
-    const QStringList r = gera(cob::gera_remessa_cobranca_abc_brasilv2, 246, 1, 510);
+    const QStringList r = gera(cob::remessa::gera_remessa_cobranca_abc_brasilv2, 246, 1, 510);
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(pos(r[1], 1, 1), "1");
     EXPECT_EQ(pos(r[1], 352, 381), QString(30, u' '));
@@ -244,20 +244,20 @@ TEST_F(RemessaBancos, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         int indice;
         const char* mensagem;
     } casos[] = {
-        {cob::gera_remessa_cobranca_abc_brasil, 0, "Layout \"CNAB240\" não disponível para o Banco ABC Brasil."},
-        {cob::gera_remessa_cobranca_abc_brasilv2, 2, "Layout não disponível para o Banco ABC Brasil."},
-        {cob::gera_remessa_cobranca_citibank, 3, "Layout não disponível para o Banco CitiBank."},
-        {cob::gera_remessa_cobranca_pine, 2, "Layout não disponível para o Banco Pine S/A."},
-        {cob::gera_remessa_cobranca_voiter, 0, "Layout \"CNAB240\" não disponível para o Banco Voiter."},
-        {cob::gera_remessa_cobranca_voiter, 2, "Layout \"CNAB444\" não disponível para o Banco Voiter."},
-        {cob::gera_remessa_cobranca_voiter, 3, "Layout não disponível para o Banco Voiter."},
-        {cob::gera_remessa_cobranca_prosper, -1, "Layout não disponível para o Banco Prosper."},
+        {cob::remessa::gera_remessa_cobranca_abc_brasil, 0, "Layout \"CNAB240\" não disponível para o Banco ABC Brasil."},
+        {cob::remessa::gera_remessa_cobranca_abc_brasilv2, 2, "Layout não disponível para o Banco ABC Brasil."},
+        {cob::remessa::gera_remessa_cobranca_citibank, 3, "Layout não disponível para o Banco CitiBank."},
+        {cob::remessa::gera_remessa_cobranca_pine, 2, "Layout não disponível para o Banco Pine S/A."},
+        {cob::remessa::gera_remessa_cobranca_voiter, 0, "Layout \"CNAB240\" não disponível para o Banco Voiter."},
+        {cob::remessa::gera_remessa_cobranca_voiter, 2, "Layout \"CNAB444\" não disponível para o Banco Voiter."},
+        {cob::remessa::gera_remessa_cobranca_voiter, 3, "Layout não disponível para o Banco Voiter."},
+        {cob::remessa::gera_remessa_cobranca_prosper, -1, "Layout não disponível para o Banco Prosper."},
     };
     for (const auto& c : casos) {
         try {
             gera(c.escritor, 246, c.indice);
             ADD_FAILURE() << c.mensagem << ": no refusal";
-        } catch (const cob::RemessaRecusada& e) {
+        } catch (const cob::remessa::RemessaRecusada& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
         }
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << c.mensagem;
@@ -274,12 +274,12 @@ TEST_F(RemessaBancos, ValuesThatDoNotFitRefuseTheFileNamingFieldAndTitle)
         const char* mensagem;
     } casos[] = {
         // Itaú's number at the bank has eight positions; a longer one would shift the record.
-        {"numero_titulo_banco = '1234567890'", cob::gera_remessa_cobranca_itau, 341,
+        {"numero_titulo_banco = '1234567890'", cob::remessa::gera_remessa_cobranca_itau, 341,
          "O texto \"1234567890\" passa de 8 posições no campo NUMERO_TITULO_BANCO (063-070) do registro 1, linha 1 da remessa (título T510-1)."},
         // Pine writes the whole document number with zeros in front: never cut.
-        {"numero_titulo = 'NF-000510-01'", cob::gera_remessa_cobranca_pine, 643,
+        {"numero_titulo = 'NF-000510-01'", cob::remessa::gera_remessa_cobranca_pine, 643,
          "O valor \"NF-000510-01\" não cabe em 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa (título NF-000510-01)."},
-        {"valor = 123456789012.34", cob::gera_remessa_cobranca_prosper, 237,
+        {"valor = 123456789012.34", cob::remessa::gera_remessa_cobranca_prosper, 237,
          "O valor não cabe em 13 posições no campo VALOR (127-139) do registro 1, linha 1 da remessa (título T510-1) "
          "(a consulta o entregou como \"#############\")."},
     };
@@ -289,7 +289,7 @@ TEST_F(RemessaBancos, ValuesThatDoNotFitRefuseTheFileNamingFieldAndTitle)
         try {
             gera(c.escritor, c.banco, 1, 510);
             ADD_FAILURE() << c.alteracao << ": written";
-        } catch (const cob::RemessaRecusada& e) {
+        } catch (const cob::remessa::RemessaRecusada& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
         }
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << c.alteracao;
@@ -302,7 +302,7 @@ TEST_F(RemessaBancos, VoiterTakesTheEndOfALongDocumentNumber)
 {
     auto banco = test::SessaoRemessa();
     banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-000510-01' WHERE sequencial_titulo_receber = 510"));
-    const QStringList r = gera(cob::gera_remessa_cobranca_voiter, 653, 1, 510);
+    const QStringList r = gera(cob::remessa::gera_remessa_cobranca_voiter, 653, 1, 510);
     banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = 'T510-1' WHERE sequencial_titulo_receber = 510"));
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(pos(r[1], 111, 120), "-000510-01");
@@ -312,7 +312,7 @@ TEST_F(RemessaBancos, PineTakesTheCollectionIdentificationWhenTheAccountHasNoCom
 {
     auto banco = test::SessaoRemessa();
     banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = NULL WHERE sequencial_conta_corrente = 100"));
-    const QStringList r = gera(cob::gera_remessa_cobranca_pine, 643, 1, 510);
+    const QStringList r = gera(cob::remessa::gera_remessa_cobranca_pine, 643, 1, 510);
     banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '4567' WHERE sequencial_conta_corrente = 100"));
     ASSERT_EQ(r.size(), 3); // no invoice: header, detail, trailer
     EXPECT_EQ(pos(r[0], 27, 34), "00012345");
@@ -323,7 +323,7 @@ TEST_F(RemessaBancos, PineTakesTheCollectionIdentificationWhenTheAccountHasNoCom
 TEST_F(RemessaBancos, ItauWithoutAnOpenRemittanceQueryWritesNothing)
 {
     geracao.indiceLayout = 1;
-    EXPECT_THROW(cob::gera_remessa_cobranca_itau(geracao), platform::Error);
+    EXPECT_THROW(cob::remessa::gera_remessa_cobranca_itau(geracao), platform::Error);
     EXPECT_TRUE(arquivosDaPasta().isEmpty());
 }
 

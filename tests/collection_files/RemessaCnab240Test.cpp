@@ -1,6 +1,6 @@
 #include "GeracaoSupport.h"
 #include "NossoNumeroBoleto.h"
-#include "collection_files/RemessaCnab240.h"
+#include "collection_files/remessa/RemessaCnab240.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +114,13 @@ protected:
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503.REM"));
         geracao.indiceLayout = indice;
         geracao.qryRemessaCNAB400 = &remessa;
-        cob::gera_remessa_cobranca_cnab240(geracao);
+        cob::remessa::gera_remessa_cobranca_cnab240(geracao);
         return test::LeArquivo(geracao.nome_arquivo);
     }
 
     platform::MemDataset remessa;
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 // positions 1-based, inclusive
@@ -220,7 +220,7 @@ TEST_F(Cnab240, RefusalsLeaveNoFile)
         try {
             gera(c.linhas, c.indice);
             ADD_FAILURE() << c.mensagem;
-        } catch (const cob::RemessaRecusada& e) {
+        } catch (const cob::remessa::RemessaRecusada& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
         }
         EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.mensagem;
@@ -234,7 +234,7 @@ TEST_F(Cnab240, EmptyRemittanceIsRefused)
     geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503.REM"));
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
-    EXPECT_THROW(cob::gera_remessa_cobranca_cnab240(geracao), cob::RemessaRecusada);
+    EXPECT_THROW(cob::remessa::gera_remessa_cobranca_cnab240(geracao), cob::remessa::RemessaRecusada);
     EXPECT_FALSE(QFile::exists(geracao.nome_arquivo));
 }
 
@@ -266,7 +266,7 @@ TEST_F(Cnab240, LargeRemittanceGoesInSeveralBatches)
     geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503.REM"));
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
-    cob::GravaRemessaCnab240(geracao, 2);
+    cob::remessa::GravaRemessaCnab240(geracao, 2);
     const QList<QByteArray> r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
 
     // header, (1 + 6 + 1), (1 + 6 + 1), (1 + 3 + 1), trailer
@@ -313,12 +313,12 @@ TEST_F(Cnab240, BatchLimitAndBankWithoutTotals)
     geracao.indiceLayout = 0;
     geracao.qryRemessaCNAB400 = &remessa;
     test::PreencheRemessa(remessa, {Titulo(), SegundoTitulo(), Titulo()});
-    cob::GravaRemessaCnab240(geracao, 3);
+    cob::remessa::GravaRemessaCnab240(geracao, 3);
     QList<QByteArray> r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
     ASSERT_EQ(r.size(), 13);
     EXPECT_EQ(pos(r[12], 18, 29), "000001" "000013");
 
-    cob::GravaRemessaCnab240(geracao, 2);
+    cob::remessa::GravaRemessaCnab240(geracao, 2);
     r = test::Registros(test::LeArquivo(geracao.nome_arquivo));
     ASSERT_EQ(r.size(), 15);
     EXPECT_EQ(pos(r[8], 1, 23), "001" "0001" "5" "         " "000008");

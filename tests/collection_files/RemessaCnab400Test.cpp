@@ -1,15 +1,15 @@
 // The first CNAB 400 writers over a small remittance read through the real queries: every
 // file against its golden file, the refusals, and the rules that pick a field's value.
 #include "RemessaFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
-#include "collection_files/EscritorCnab400.h"
-#include "collection_files/RemessaBanespa.h"
-#include "collection_files/RemessaBradesco.h"
-#include "collection_files/RemessaBrasil.h"
-#include "collection_files/RemessaHsbc.h"
-#include "collection_files/RemessaReal.h"
-#include "collection_files/RemessaRural.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "collection_files/remessa/EscritorCnab400.h"
+#include "collection_files/remessa/bancos/RemessaBanespa.h"
+#include "collection_files/remessa/bancos/RemessaBradesco.h"
+#include "collection_files/remessa/bancos/RemessaBrasil.h"
+#include "collection_files/remessa/bancos/RemessaHsbc.h"
+#include "collection_files/remessa/bancos/RemessaReal.h"
+#include "collection_files/remessa/bancos/RemessaRural.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
@@ -27,7 +27,7 @@ using namespace tulva;
 
 namespace {
 
-using Escritor = void (*)(const cob::GeracaoRemessa&);
+using Escritor = void (*)(const cob::remessa::GeracaoRemessa&);
 
 // Remittance 500 of account 100: title 500 (payer 1, an invoice with its NF-e key, fine of
 // 2 %) is registered, title 501 (payer 2 with a billing address, the bank's number 777) is
@@ -88,13 +88,13 @@ protected:
     void abre(int codigoBanco)
     {
         for (platform::Query* q : {&remessa, &real, &bancoConta, &parametros}) q->close();
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 500).bind(QStringLiteral("CODIGO_BANCO"), codigoBanco).open();
-        real.setSql(cob::SqlArquivoReal());
+        real.setSql(cob::remessa::SqlArquivoReal());
         real.bind(QStringLiteral("SEQUENCIAL_REMESSA"), 500).open();
-        bancoConta.setSql(cob::SqlBanco());
+        bancoConta.setSql(cob::remessa::SqlBanco());
         bancoConta.bind(QStringLiteral("CODIGO_BANCO"), 237).bind(QStringLiteral("SEQUENCIAL_CONTA"), 100).open();
-        parametros.setSql(cob::SqlParametrosRemessa());
+        parametros.setSql(cob::remessa::SqlParametrosRemessa());
         parametros.bind(QStringLiteral("EMPRESA"), 1).open();
     }
 
@@ -121,7 +121,7 @@ protected:
     platform::Database db{QStringLiteral("DBXConnection")};
     platform::Query remessa{db}, real{db}, bancoConta{db}, parametros{db};
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 // Golden files keep one record a line (LF, UTF-8) so that a reviewer reads them; the writer's
@@ -153,20 +153,20 @@ TEST_F(RemessaCnab400, EveryWriterWritesItsGoldenFile)
         const char* ajuste;
     };
     const Caso casos[] = {
-        {"bradesco.txt", cob::gera_remessa_cobranca_bradesco, 237, ""},
+        {"bradesco.txt", cob::remessa::gera_remessa_cobranca_bradesco, 237, ""},
         // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
-        {"bradesco_444.txt", cob::gera_remessa_cobranca_bradesco, 237,
+        {"bradesco_444.txt", cob::remessa::gera_remessa_cobranca_bradesco, 237,
          "UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
-        {"athena.txt", cob::gera_remessa_cobranca_athena, 237, ""},
+        {"athena.txt", cob::remessa::gera_remessa_cobranca_athena, 237, ""},
         // A record "4" with the key after the invoiced title, numbered by the writer's counter.
-        {"sifra_bradesco.txt", cob::gera_remessa_cobranca_sifra_bradesco, 237, ""},
+        {"sifra_bradesco.txt", cob::remessa::gera_remessa_cobranca_sifra_bradesco, 237, ""},
         // Registration: detail "7" and fine record "5"; the write-off has no fine record.
-        {"brasil.txt", cob::gera_remessa_cobranca_brasil, 1, ""},
-        {"hsbc.txt", cob::gera_remessa_cobranca_hsbc, 399, ""},
-        {"rural.txt", cob::gera_remessa_cobranca_rural, 453, ""},
+        {"brasil.txt", cob::remessa::gera_remessa_cobranca_brasil, 1, ""},
+        {"hsbc.txt", cob::remessa::gera_remessa_cobranca_hsbc, 399, ""},
+        {"rural.txt", cob::remessa::gera_remessa_cobranca_rural, 453, ""},
         // Detail "1" and message "8" per title from Q_ArquivoReal, whatever the layout index.
-        {"real.txt", cob::gera_remessa_cobranca_real, 356, ""},
-        {"banespa.txt", cob::gera_remessa_cobranca_banespa, 33, ""},
+        {"real.txt", cob::remessa::gera_remessa_cobranca_real, 356, ""},
+        {"banespa.txt", cob::remessa::gera_remessa_cobranca_banespa, 33, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
@@ -181,16 +181,16 @@ TEST_F(RemessaCnab400, EveryWriterWritesItsGoldenFile)
     }
 }
 
-void ChamaPelaExportacao(void* g, Escritor escritor) { escritor(cob::GeracaoDoEscritor(g)); }
+void ChamaPelaExportacao(void* g, Escritor escritor) { escritor(cob::remessa::GeracaoDoEscritor(g)); }
 template <Escritor E> void Exportado(void* g) { ChamaPelaExportacao(g, E); }
 
 const platform::ExportEntry kEscritores[] = {
-    {"ex_gera_remessa_cobranca_bradesco", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_bradesco>)},
-    {"ex_gera_remessa_cobranca_athena", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_athena>)},
-    {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_brasil>)},
-    {"ex_gera_remessa_cobranca_hsbc", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_hsbc>)},
-    {"ex_gera_remessa_cobranca_rural", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_rural>)},
-    {"ex_gera_remessa_cobranca_banespa", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::gera_remessa_cobranca_banespa>)},
+    {"ex_gera_remessa_cobranca_bradesco", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_bradesco>)},
+    {"ex_gera_remessa_cobranca_athena", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_athena>)},
+    {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_brasil>)},
+    {"ex_gera_remessa_cobranca_hsbc", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_hsbc>)},
+    {"ex_gera_remessa_cobranca_rural", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_rural>)},
+    {"ex_gera_remessa_cobranca_banespa", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&Exportado<cob::remessa::gera_remessa_cobranca_banespa>)},
 };
 
 // A refusal is the writer's message as an error, and no file: neither an empty one nor the
@@ -239,7 +239,7 @@ TEST_F(RemessaCnab400, RefusalsShowTheirMessageAndLeaveNoFile)
         abre(c.banco);
         geracao.indiceLayout = c.indice;
         test::ScriptedUi ui;
-        EXPECT_FALSE(cob::ExecutaRotinaRemessa(geracao, kEscritores));
+        EXPECT_FALSE(cob::remessa::ExecutaRotinaRemessa(geracao, kEscritores));
         EXPECT_EQ(ui.texts(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << arquivosDaPasta().join(u' ').toStdString();
         SetUp();
@@ -253,7 +253,7 @@ TEST_F(RemessaCnab400, AWrittenFileIsReportedAsGenerated)
                           "WHERE sequencial_conta_corrente = 100"));
     abre(399);
     test::ScriptedUi ui;
-    EXPECT_TRUE(cob::ExecutaRotinaRemessa(geracao, kEscritores));
+    EXPECT_TRUE(cob::remessa::ExecutaRotinaRemessa(geracao, kEscritores));
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Processo de Geração do Arquivo concluído!")});
     EXPECT_EQ(arquivosDaPasta(), QStringList{QStringLiteral("CB0503012.REM")});
 }
@@ -271,54 +271,54 @@ TEST_F(RemessaCnab400, FieldRulesFollowTheData)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"Bradesco: no bank number gives twelve zeros", cob::gera_remessa_cobranca_bradesco, 237, "", 1, 71, 82, "000000000000"},
-        {"Bradesco: the number 777 left-aligned", cob::gera_remessa_cobranca_bradesco, 237, "", 2, 71, 82, "777         "},
-        {"Bradesco: fine of 2 %", cob::gera_remessa_cobranca_bradesco, 237, "", 1, 66, 70, "20200"},
-        {"Bradesco: no fine", cob::gera_remessa_cobranca_bradesco, 237, "", 2, 66, 70, "00000"},
-        {"Bradesco: fine of 2,5 %", cob::gera_remessa_cobranca_bradesco, 237,
+        {"Bradesco: no bank number gives twelve zeros", cob::remessa::gera_remessa_cobranca_bradesco, 237, "", 1, 71, 82, "000000000000"},
+        {"Bradesco: the number 777 left-aligned", cob::remessa::gera_remessa_cobranca_bradesco, 237, "", 2, 71, 82, "777         "},
+        {"Bradesco: fine of 2 %", cob::remessa::gera_remessa_cobranca_bradesco, 237, "", 1, 66, 70, "20200"},
+        {"Bradesco: no fine", cob::remessa::gera_remessa_cobranca_bradesco, 237, "", 2, 66, 70, "00000"},
+        {"Bradesco: fine of 2,5 %", cob::remessa::gera_remessa_cobranca_bradesco, 237,
          "UPDATE tulva_fin.titulo_receber SET multa = 2.5 WHERE sequencial_titulo_receber = 500", 1, 66, 70, "20250"},
-        {"Bradesco: species DS is 99", cob::gera_remessa_cobranca_bradesco, 237,
+        {"Bradesco: species DS is 99", cob::remessa::gera_remessa_cobranca_bradesco, 237,
          "UPDATE tulva_fin.carteira SET especie_boleto = 'DS' WHERE codigo_carteira = 9", 1, 148, 149, "99"},
-        {"Bradesco: discounted wallet sends discount and rebate together", cob::gera_remessa_cobranca_bradesco, 237,
+        {"Bradesco: discounted wallet sends discount and rebate together", cob::remessa::gera_remessa_cobranca_bradesco, 237,
          "UPDATE tulva_fin.carteira SET tipo_cobranca = 2 WHERE codigo_carteira = 9;\n"
          "UPDATE tulva_fin.titulo_receber SET desconto = 1 WHERE sequencial_titulo_receber = 500", 1, 180, 218,
          "0000000000100" "0000000000000" "0000000000000"},
-        {"Bradesco: accents go before upper case", cob::gera_remessa_cobranca_bradesco, 237, "", 1, 235, 250, "ACOUGUE SAO JOAO"},
-        {"Brasil: 10 protest days are coded", cob::gera_remessa_cobranca_brasil, 1,
+        {"Bradesco: accents go before upper case", cob::remessa::gera_remessa_cobranca_bradesco, 237, "", 1, 235, 250, "ACOUGUE SAO JOAO"},
+        {"Brasil: 10 protest days are coded", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET dias_protesto = 10 WHERE codigo_carteira = 9", 1, 157, 158, "10"},
-        {"Brasil: no protest", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: no protest", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET dias_protesto = 0 WHERE codigo_carteira = 9", 1, 157, 158, "07"},
-        {"Brasil: 12 days under instruction 06, coded instruction", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: 12 days under instruction 06, coded instruction", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET dias_protesto = 12, instrucao_1 = '06' WHERE codigo_carteira = 9", 1, 157, 158, "06"},
-        {"Brasil: 12 days under instruction 06, the count", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: 12 days under instruction 06, the count", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET dias_protesto = 12, instrucao_1 = '06' WHERE codigo_carteira = 9", 1, 392, 393, "12"},
-        {"Brasil: wallet 51 is a discount wallet", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: wallet 51 is a discount wallet", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET carteira_impressao = '51' WHERE codigo_carteira = 9", 1, 89, 91, "SD "},
-        {"Brasil: wallet 17 linked", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: wallet 17 linked", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET carteira_impressao = '17', tipo_cobranca = 4 WHERE codigo_carteira = 9", 1, 102, 106, "02VIN"},
-        {"Brasil: wallet 18 discounted has no kind", cob::gera_remessa_cobranca_brasil, 1,
+        {"Brasil: wallet 18 discounted has no kind", cob::remessa::gera_remessa_cobranca_brasil, 1,
          "UPDATE tulva_fin.carteira SET carteira_impressao = '18', tipo_cobranca = 2 WHERE codigo_carteira = 9", 1, 102, 106, "     "},
-        {"HSBC: payer kind 03 is 99", cob::gera_remessa_cobranca_hsbc, 399,
+        {"HSBC: payer kind 03 is 99", cob::remessa::gera_remessa_cobranca_hsbc, 399,
          "UPDATE tulva_fin.cliente SET tipo_pessoa = 'X' WHERE codigo_cliente = 1", 1, 219, 220, "99"},
-        {"HSBC: 5 protest days", cob::gera_remessa_cobranca_hsbc, 399, "", 1, 392, 393, "05"},
-        {"HSBC: no protest days", cob::gera_remessa_cobranca_hsbc, 399,
+        {"HSBC: 5 protest days", cob::remessa::gera_remessa_cobranca_hsbc, 399, "", 1, 392, 393, "05"},
+        {"HSBC: no protest days", cob::remessa::gera_remessa_cobranca_hsbc, 399,
          "UPDATE tulva_fin.carteira SET dias_protesto = 0 WHERE codigo_carteira = 9", 1, 392, 393, "  "},
-        {"HSBC: account block", cob::gera_remessa_cobranca_hsbc, 399,
+        {"HSBC: account block", cob::remessa::gera_remessa_cobranca_hsbc, 399,
          "UPDATE tulva_fin.agencia SET codigo_agencia = '123' WHERE sequencial_agencia = 10;\n"
          "UPDATE tulva_fin.conta_corrente SET numero_conta = '4567', digito_conta = '8' WHERE sequencial_conta_corrente = 100",
          1, 25, 35, "01230456708"},
-        {"Rural: a ten-digit bank number keeps its last eight", cob::gera_remessa_cobranca_rural, 453,
+        {"Rural: a ten-digit bank number keeps its last eight", cob::remessa::gera_remessa_cobranca_rural, 453,
          "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '1234567890' WHERE sequencial_titulo_receber = 501", 2, 63, 70,
          "34567890"},
-        {"Rural: not accepted", cob::gera_remessa_cobranca_rural, 453,
+        {"Rural: not accepted", cob::remessa::gera_remessa_cobranca_rural, 453,
          "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 'N' WHERE sequencial_conta_corrente = 100", 1, 148, 150, "21B"},
-        {"Banespa: fine of 2,5 % with an amount", cob::gera_remessa_cobranca_banespa, 33,
+        {"Banespa: fine of 2,5 % with an amount", cob::remessa::gera_remessa_cobranca_banespa, 33,
          "UPDATE tulva_fin.titulo_receber SET multa = 2.5 WHERE sequencial_titulo_receber = 500", 1, 78, 82, "40250"},
-        {"Banespa: no fine amount", cob::gera_remessa_cobranca_banespa, 33, "", 2, 78, 82, "00000"},
-        {"Banespa: eight-digit account and its digit", cob::gera_remessa_cobranca_banespa, 33,
+        {"Banespa: no fine amount", cob::remessa::gera_remessa_cobranca_banespa, 33, "", 2, 78, 82, "00000"},
+        {"Banespa: eight-digit account and its digit", cob::remessa::gera_remessa_cobranca_banespa, 33,
          "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678', digito_conta = '9' WHERE sequencial_conta_corrente = 100",
          1, 383, 385, "i89"},
-        {"Banespa: seven-digit account", cob::gera_remessa_cobranca_banespa, 33,
+        {"Banespa: seven-digit account", cob::remessa::gera_remessa_cobranca_banespa, 33,
          "UPDATE tulva_fin.conta_corrente SET numero_conta = '1234567', digito_conta = '9' WHERE sequencial_conta_corrente = 100",
          1, 383, 385, "   "},
     };
@@ -352,10 +352,10 @@ TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
         int banco;
     };
     const Caso casos[] = {
-        {cob::gera_remessa_cobranca_bradesco, 237}, {cob::gera_remessa_cobranca_athena, 237},
-        {cob::gera_remessa_cobranca_sifra_bradesco, 237}, {cob::gera_remessa_cobranca_brasil, 1},
-        {cob::gera_remessa_cobranca_hsbc, 399}, {cob::gera_remessa_cobranca_rural, 453},
-        {cob::gera_remessa_cobranca_real, 356}, {cob::gera_remessa_cobranca_banespa, 33},
+        {cob::remessa::gera_remessa_cobranca_bradesco, 237}, {cob::remessa::gera_remessa_cobranca_athena, 237},
+        {cob::remessa::gera_remessa_cobranca_sifra_bradesco, 237}, {cob::remessa::gera_remessa_cobranca_brasil, 1},
+        {cob::remessa::gera_remessa_cobranca_hsbc, 399}, {cob::remessa::gera_remessa_cobranca_rural, 453},
+        {cob::remessa::gera_remessa_cobranca_real, 356}, {cob::remessa::gera_remessa_cobranca_banespa, 33},
     };
     const auto dados = [this](const char* separador) {
         const QString s = QString::fromLatin1(separador);
@@ -378,7 +378,7 @@ TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
             EXPECT_FALSE(std::any_of(registro.begin(), registro.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
                 << registro.toStdString();
         }
-        if (c.banco == 237 && c.escritor == cob::gera_remessa_cobranca_bradesco)
+        if (c.banco == 237 && c.escritor == cob::remessa::gera_remessa_cobranca_bradesco)
             EXPECT_EQ(r[1].mid(234, 40).trimmed(), QStringLiteral("ACOUGUE    SAO JOAO"));
     }
     ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET razao_social = 'Açougue São João', endereco = 'Av Brasil' WHERE codigo_cliente = 1;\n"
@@ -392,7 +392,7 @@ TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
 {
     ajusta(QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                           "VALUES (501, 501)"));
-    const QStringList r = registros(gera(cob::gera_remessa_cobranca_sifra_bradesco, 237));
+    const QStringList r = registros(gera(cob::remessa::gera_remessa_cobranca_sifra_bradesco, 237));
     ajusta(QStringLiteral("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 501"));
     QStringList tiposENumeros;
     for (const QString& registro : r) tiposENumeros << registro.left(1) + registro.mid(394, 6);
@@ -404,7 +404,7 @@ TEST_F(RemessaCnab400, SifraNumbersItsInvoiceRecordsInTheRun)
 TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
 {
     const auto linha = [](const QString& texto) {
-        cob::LinhaRegistro l;
+        bank_files::LinhaRegistro l;
         l.coluna = [texto](const QString&) { return texto; };
         l.linhaDados = 2;
         return l;
@@ -429,17 +429,17 @@ TEST(Inteiro, NumbersBeyondAnyFieldAreRefused)
     const QString coluna = QStringLiteral("DIAS_PROTESTO");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
-        const cob::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
-        if (c.inteiro >= 0) EXPECT_EQ(cob::Inteiro(l, coluna), c.inteiro);
-        else EXPECT_THROW(cob::Inteiro(l, coluna), cob::RemessaRecusada);
-        const auto centesimos = [&] { return cob::Arredondado(cob::Numero(l, coluna) * 100, l, coluna); };
+        const bank_files::LinhaRegistro l = linha(QString::fromLatin1(c.texto));
+        if (c.inteiro >= 0) EXPECT_EQ(bank_files::Inteiro(l, coluna), c.inteiro);
+        else EXPECT_THROW(bank_files::Inteiro(l, coluna), cob::remessa::RemessaRecusada);
+        const auto centesimos = [&] { return bank_files::Arredondado(bank_files::Numero(l, coluna) * 100, l, coluna); };
         if (c.centesimos != -1) EXPECT_EQ(centesimos(), c.centesimos);
-        else EXPECT_THROW(centesimos(), cob::RemessaRecusada);
+        else EXPECT_THROW(centesimos(), cob::remessa::RemessaRecusada);
     }
     try {
-        cob::Inteiro(linha(QStringLiteral("9e99")), coluna);
+        bank_files::Inteiro(linha(QStringLiteral("9e99")), coluna);
         FAIL() << "converted 9e99";
-    } catch (const cob::RemessaRecusada& e) {
+    } catch (const cob::remessa::RemessaRecusada& e) {
         EXPECT_STREQ(e.what(), "O valor \"9e99\" do campo DIAS_PROTESTO, linha 2 da remessa não cabe em nenhum campo numérico do arquivo.");
     }
 }
@@ -460,7 +460,7 @@ TEST(SeparaTexto, PiecesAreTrimmedBeforeTheStarGoes)
     };
     QStringList lista{QStringLiteral("antigo")};
     for (const Caso& c : casos) {
-        cob::SeparaTexto(c.separador, c.texto, lista);
+        cob::remessa::SeparaTexto(c.separador, c.texto, lista);
         EXPECT_EQ(lista, c.itens) << c.texto.toStdString();
     }
 }

@@ -4,10 +4,10 @@
 // pick a field's value and the refusals.
 #include "NossoNumeroBoleto.h"
 #include "SicoobFixture.h"
-#include "collection_files/ConsultasRemessa.h"
-#include "collection_files/ContratoRemessa.h"
-#include "collection_files/RegistroRemessa.h"
-#include "collection_files/RemessaSicoob.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "bank_files/ArquivoBanco.h"
+#include "collection_files/remessa/bancos/RemessaSicoob.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
@@ -38,7 +38,7 @@ protected:
     {
         db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
         db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-        remessa.setSql(cob::SqlRemessaCNAB400());
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB050301.REM"));
         geracao.qryRemessaCNAB400 = &remessa;
     }
@@ -51,7 +51,7 @@ protected:
         remessa.close();
         remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
         geracao.indiceLayout = indice;
-        cob::gera_remessa_cobranca_sicoob(geracao);
+        cob::remessa::gera_remessa_cobranca_sicoob(geracao);
         QFile arquivo(geracao.nome_arquivo);
         return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     }
@@ -71,7 +71,7 @@ protected:
     platform::Database db{QStringLiteral("DBXConnection")};
     platform::Query remessa{db};
     QTemporaryDir pasta;
-    cob::GeracaoRemessa geracao;
+    cob::remessa::GeracaoRemessa geracao;
 };
 
 void ComparaComGolden(const QByteArray& escrito, const QString& nome)
@@ -252,7 +252,7 @@ TEST_F(RemessaSicoob, RefusalsLeaveNoFile)
         try {
             gera(c.indice);
             ADD_FAILURE() << "written";
-        } catch (const cob::RemessaRecusada& e) {
+        } catch (const cob::remessa::RemessaRecusada& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
         }
         if (*c.desfaz) ajusta(QString::fromLatin1(c.desfaz));
@@ -265,7 +265,7 @@ TEST_F(RemessaSicoob, EmptyRemittanceIsRefusedWithoutAFile)
     remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), -1).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
     for (int indice : {0, 1}) {
         geracao.indiceLayout = indice;
-        EXPECT_THROW(cob::gera_remessa_cobranca_sicoob(geracao), cob::RemessaRecusada) << indice;
+        EXPECT_THROW(cob::remessa::gera_remessa_cobranca_sicoob(geracao), cob::remessa::RemessaRecusada) << indice;
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << indice;
     }
 }

@@ -2,11 +2,11 @@
 // colours of its rows, the bank lookup and the attention box.
 #include "CobTestSupport.h"
 #include "RetornoSupport.h"
-#include "collection_files/RetornoCobranca.h"
-#include "collection_files/TF_ArquivoRetorno.h"
-#include "collection_files/TF_ArquivoRetornoDetalhe.h"
-#include "collection_files/TF_PesquisaGlobal_tl.h"
-#include "collection_files/TtlPesquisa.h"
+#include "collection_files/retorno/RetornoCobranca.h"
+#include "collection_files/retorno/TF_ArquivoRetorno.h"
+#include "collection_files/retorno/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/base/TF_PesquisaGlobal_tl.h"
+#include "collection_files/base/TtlPesquisa.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"
@@ -25,6 +25,7 @@
 
 using namespace tulva;
 using namespace tulva::cob;
+using namespace tulva::cob::retorno;
 using tulva::test::Roda;
 using tulva::test::Semeia;
 

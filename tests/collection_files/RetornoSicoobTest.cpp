@@ -1,7 +1,7 @@
 // Sicoob return files, CNAB 240 and CNAB 400, imported through the return detail form.
-#include "collection_files/RetornoCobranca.h"
-#include "collection_files/RetornoSicoob.h"
-#include "collection_files/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/retorno/RetornoCobranca.h"
+#include "collection_files/retorno/bancos/RetornoSicoob.h"
+#include "collection_files/retorno/TF_ArquivoRetornoDetalhe.h"
 #include "platform/Query.h"
 #include "CobTestSupport.h"
 #include "RetornoSupport.h"
@@ -14,6 +14,7 @@
 
 using namespace tulva;
 using namespace tulva::cob;
+using namespace tulva::cob::retorno;
 
 namespace {
 

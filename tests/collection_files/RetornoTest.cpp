@@ -1,7 +1,7 @@
 // Return road: a FEBRABAN 240 file imported, corrected and processed against real titles.
-#include "collection_files/ProcessaRetorno.h"
-#include "collection_files/RetornoCnab240.h"
-#include "collection_files/RetornoCobranca.h"
+#include "collection_files/retorno/ProcessaRetorno.h"
+#include "collection_files/retorno/RetornoCnab240.h"
+#include "collection_files/retorno/RetornoCobranca.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/DatabaseError.h"
@@ -19,6 +19,7 @@
 
 using namespace tulva;
 using namespace tulva::cob;
+using namespace tulva::cob::retorno;
 using tulva::test::Roda;
 using tulva::test::Semeia;
 
@@ -771,11 +772,11 @@ TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
 
 } // namespace
 
-#include "collection_files/TF_ArquivoRetorno.h"
-#include "collection_files/TF_ArquivoRetornoAtencao.h"
-#include "collection_files/TF_ArquivoRetornoDetalhe.h"
-#include "collection_files/TF_ArquivoRetornoDetalheTitulo.h"
-#include "collection_files/TF_PesquisaGlobal7.h"
+#include "collection_files/retorno/TF_ArquivoRetorno.h"
+#include "collection_files/retorno/TF_ArquivoRetornoAtencao.h"
+#include "collection_files/retorno/TF_ArquivoRetornoDetalhe.h"
+#include "collection_files/retorno/TF_ArquivoRetornoDetalheTitulo.h"
+#include "collection_files/base/TF_PesquisaGlobal7.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"

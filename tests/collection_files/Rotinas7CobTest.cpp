@@ -1,8 +1,10 @@
 // tulvacob's shared routines on DBXConnection, and the opener of its window exports.
 #include "CobTestSupport.h"
 
-#include "collection_files/AbreFormulario.h"
-#include "collection_files/Rotinas7.h"
+#include "collection_files/base/AbreFormulario.h"
+#include "collection_files/base/Rotinas7.h"
+#include "collection_files/remessa/TF_ArquivoRemessa.h"
+#include "collection_files/retorno/TF_ArquivoRetorno.h"
 #include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 
@@ -12,6 +14,10 @@
 
 using namespace tulva;
 using namespace tulva::cob;
+using remessa::F_ArquivoRemessa;
+using remessa::MostraArquivoRemessa;
+using retorno::F_ArquivoRetorno;
+using retorno::MostraArquivoRetorno;
 
 namespace {
 

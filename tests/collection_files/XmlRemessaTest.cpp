@@ -1,6 +1,6 @@
 // Mailing the NF-e XML of a remittance's notes, against a fake document server.
 #include "RemessaFixture.h"
-#include "collection_files/XmlRemessa.h"
+#include "collection_files/remessa/XmlRemessa.h"
 #include "platform/DatabaseError.h"
 #include "platform/Zip.h"
 #include "support/FakeHttpServer.h"
@@ -59,10 +59,10 @@ protected:
         )"), {{QStringLiteral("c1"), QString::fromLatin1(kChave1)}, {QStringLiteral("c2"), QString::fromLatin1(kChave2)}});
     }
 
-    cob::ParametrosEdoc edoc(const QString& endereco)
+    cob::remessa::ParametrosEdoc edoc(const QString& endereco)
     {
         const QUrl url(endereco);
-        cob::ParametrosEdoc p;
+        cob::remessa::ParametrosEdoc p;
         p.host = url.host();
         p.porta = QString::number(url.port());
         p.grupo = QStringLiteral("grupo 1");
@@ -73,9 +73,9 @@ protected:
         return p;
     }
 
-    cob::EnvioXml envio()
+    cob::remessa::EnvioXml envio()
     {
-        cob::EnvioXml e;
+        cob::remessa::EnvioXml e;
         e.pasta = pasta.path();
         e.esperaEntreNotasMs = 0;
         e.limiteRespostaMs = 800;
@@ -107,7 +107,7 @@ TEST_F(XmlRemessa, AuthorisedNotesGoZippedIntoOneNotification)
     int passos = 0;
     auto e = envio();
     e.progresso = [&](int, int total) { ++passos; EXPECT_EQ(total, 2); };
-    ASSERT_TRUE(cob::EnviaXmlRemessa(*banco, 500, edoc(servidor.url()), e));
+    ASSERT_TRUE(cob::remessa::EnviaXmlRemessa(*banco, 500, edoc(servidor.url()), e));
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo XML enviado com sucesso.")});
     EXPECT_EQ(passos, 2);
     // Only the authorised notes, each once, ordered by number.
@@ -166,7 +166,7 @@ TEST_F(XmlRemessa, ServerErrorsAndSilenceStopTheSendingAndQueueNothing)
         test::ScriptedUi ui;
         QElapsedTimer relogio;
         relogio.start();
-        EXPECT_THROW(cob::EnviaXmlRemessa(*banco, 500, edoc(c.endereco), envio()), platform::Error);
+        EXPECT_THROW(cob::remessa::EnviaXmlRemessa(*banco, 500, edoc(c.endereco), envio()), platform::Error);
         EXPECT_LT(relogio.elapsed(), 5000);
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages()[0].text.startsWith(c.inicio)) << ui.messages()[0].text.toStdString();
@@ -184,11 +184,11 @@ TEST_F(XmlRemessa, AccountNotSetUpForMailingIsRefusedWithItsMessage)
     banco->begin();
     banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET gerar_remessa_xml_nfe = NULL WHERE sequencial_conta_corrente = 100"));
     test::ScriptedUi ui;
-    EXPECT_FALSE(cob::EnviaXmlRemessa(*banco, 500, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
+    EXPECT_FALSE(cob::remessa::EnviaXmlRemessa(*banco, 500, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
     EXPECT_TRUE(ui.texts().value(0).startsWith(QStringLiteral("A conta corrente não está parametrizada para enviar e-mail!")));
     banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET gerar_remessa_xml_nfe = 1, email_notificacao = NULL "
                                   "WHERE sequencial_conta_corrente = 100"));
-    EXPECT_FALSE(cob::EnviaXmlRemessa(*banco, 500, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
+    EXPECT_FALSE(cob::remessa::EnviaXmlRemessa(*banco, 500, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
     EXPECT_EQ(ui.texts().value(1), "Não foi informado o e-mail do destinatário no cadastro de conta corrente! Por Favor Verifique!");
     banco->rollback();
 }
@@ -199,7 +199,7 @@ TEST_F(XmlRemessa, RemittanceWithoutAuthorisedNotesSendsAnEmptyArchive)
     banco->begin();
     banco->execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = 501 WHERE sequencial_instrucao_receber = 5021"));
     test::ScriptedUi ui;
-    EXPECT_TRUE(cob::EnviaXmlRemessa(*banco, 501, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
+    EXPECT_TRUE(cob::remessa::EnviaXmlRemessa(*banco, 501, edoc(QStringLiteral("http://127.0.0.1:1")), envio()));
     EXPECT_TRUE(platform::ReadZip(pasta.filePath(QStringLiteral("XML_501.zip"))).isEmpty());
     banco->rollback();
 }
@@ -210,7 +210,7 @@ TEST(ParametrosEdoc, MissingSettingsAreNamedInOrder)
     banco->begin();
     test::CriaCadastrosRemessa(*banco);
     try {
-        cob::CarregaParametrosEdoc(*banco, 1);
+        cob::remessa::CarregaParametrosEdoc(*banco, 1);
         FAIL();
     } catch (const platform::Error& e) {
         EXPECT_STREQ(e.what(), "Atenção! Host não configurado!");
@@ -218,13 +218,13 @@ TEST(ParametrosEdoc, MissingSettingsAreNamedInOrder)
     banco->execute(QStringLiteral("INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario) "
                                   "VALUES (1, 'edoc.local', '8080', 'g', 'u')"));
     EXPECT_THROW(
-        try { cob::CarregaParametrosEdoc(*banco, 1); } catch (const platform::Error& e) {
+        try { cob::remessa::CarregaParametrosEdoc(*banco, 1); } catch (const platform::Error& e) {
             EXPECT_STREQ(e.what(), "Atenção! Senha não configurada!");
             throw;
         },
         platform::Error);
     banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_senha = 'x', edoc_delimitador = '|', edoc_https = 1"));
-    const auto p = cob::CarregaParametrosEdoc(*banco, 1);
+    const auto p = cob::remessa::CarregaParametrosEdoc(*banco, 1);
     EXPECT_EQ(p.endereco(), "https://edoc.local:8080");
     EXPECT_EQ(p.cnpj, "12345678000190");
     banco->rollback();

@@ -1,5 +1,5 @@
 // The collection library's copies where they differ from the frame's.
-#include "collection_files/Rotinas7.h"
+#include "collection_files/base/Rotinas7.h"
 #include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
 #include "FrameTestSupport.h"

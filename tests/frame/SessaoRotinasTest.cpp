@@ -214,9 +214,9 @@ TEST_F(SessaoRotinas, FeatureFlagsOfTheUsersStaffRow)
 
 } // namespace
 
-#include "collection_files/Biblioteca7.h"
-#include "collection_files/Rotinas7.h"
-#include "collection_files/TGlobal_Library.h"
+#include "collection_files/base/Biblioteca7.h"
+#include "collection_files/base/Rotinas7.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/TDataModule_Library.h"

@@ -2,4 +2,4 @@ tulva_test(frame_test
            SOURCES TextoTest.cpp TrechoSQLTest.cpp SessaoRotinasTest.cpp ClausulaInTest.cpp
                    RotinaConfiguradaTest.cpp NotificacoesTest.cpp LogAuditoriaTest.cpp PreferenciasTest.cpp
                    ArquivosTest.cpp Rotinas7Test.cpp FrameTestSupport.h
-           LIBS tulva_collection_files)
+           LIBS tulva_cob_base)

@@ -1,8 +1,8 @@
 // DBSyncXE and SetEmpresa of tulvacob: its own connection from the host's connection text.
 #include "ConnectTestSupport.h"
 
-#include "collection_files/Biblioteca7.h"
-#include "collection_files/TGlobal_Library.h"
+#include "collection_files/base/Biblioteca7.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "platform/DatabaseError.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // Start-up and entry points of tulvacob.
-#include "collection_files/AbreFormulario.h"
-#include "collection_files/Biblioteca7.h"
-#include "collection_files/RetornoCnab240.h"
-#include "collection_files/RetornoCobranca.h"
-#include "collection_files/RetornoSicoob.h"
+#include "collection_files/base/Biblioteca7.h"
+#include "collection_files/remessa/TF_ArquivoRemessa.h"
+#include "collection_files/retorno/RetornoCnab240.h"
+#include "collection_files/retorno/RetornoCobranca.h"
+#include "collection_files/retorno/TF_ArquivoRetorno.h"
+#include "collection_files/retorno/bancos/RetornoSicoob.h"
 #include "frame/MostraFormulario.h"
 #include "platform/LibraryExports.inc"
 
@@ -32,17 +33,17 @@ void SetEmpresa(double empresa) { tulva::cob::SetEmpresa(empresa); }
 void LibExit() { tulva::cob::FinalizaBiblioteca7(); }
 
 // The owner the host passes is ignored: the library's windows belong to the library.
-void Ex_F_ArquivoRemessa(void*, bool modal) { tulva::cob::MostraArquivoRemessa(modal); }
+void Ex_F_ArquivoRemessa(void*, bool modal) { tulva::cob::remessa::MostraArquivoRemessa(modal); }
 
-void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::MostraArquivoRetorno(modal); }
+void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::retorno::MostraArquivoRetorno(modal); }
 
 // Importers take the address of the variable that holds the return's import context.
 void ex_importa_retorno_cobranca_cnab240(void* formulario)
 {
-    tulva::cob::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
+    tulva::cob::retorno::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::retorno::ImportacaoRetorno**>(formulario));
 }
 
 void ex_importa_retorno_cobranca_sicoob(void* formulario)
 {
-    tulva::cob::importa_retorno_cobranca_sicoob(**static_cast<tulva::cob::ImportacaoRetorno**>(formulario));
+    tulva::cob::retorno::importa_retorno_cobranca_sicoob(**static_cast<tulva::cob::retorno::ImportacaoRetorno**>(formulario));
 }

@@ -1,0 +1,152 @@
+#include "bank_files/ArquivoRetorno.h"
+
+#include "platform/Ansi.h"
+#include "platform/Currency.h"
+#include "platform/DatabaseError.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace tulva::bank_files {
+
+using platform::Currency;
+using platform::Error;
+
+namespace {
+
+// The lines of a return file, read one at a time into a buffer of a fixed size.
+class LinhasRetorno {
+public:
+    LinhasRetorno(const QString& caminho, int largura)
+        : arquivo_(caminho), largura_(largura), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
+    {
+        if (!arquivo_.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
+    }
+
+    // The next line's bytes, without its end; false at the end of the file. Refuses a bad line.
+    bool proxima(QByteArrayView& linha)
+    {
+        if (fim_) return false;
+        const qint64 lidos = arquivo_.readLine(buffer_.data(), janela_ + 1);
+        if (lidos <= 0) {
+            if (!arquivo_.atEnd())
+                throw Error(QStringLiteral("Falha ao ler o arquivo de retorno %1: %2")
+                                .arg(arquivo_.fileName(), arquivo_.errorString()));
+            fim_ = true;
+            return false;
+        }
+        ++numero_;
+        QByteArrayView bytes(buffer_.constData(), lidos);
+        const bool terminada = bytes.endsWith('\n');
+        if (terminada) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        // Without this, a file of CR-only lines would read as one long line and be refused for
+        // its width, which does not tell the user what is wrong with it.
+        if (bytes.contains('\r'))
+            throw Error(QStringLiteral("O arquivo de retorno tem linhas terminadas só por CR (retorno de carro, sem LF), a "
+                                       "partir da linha %1: converta-o para linhas terminadas por CR LF.").arg(numero_));
+        if (!terminada && !arquivo_.atEnd())
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 passa de %2 "
+                                       "caracteres.").arg(numero_).arg(largura_));
+        if (!terminada) fim_ = true;
+        if (bytes == "\x1a") { // the end-of-file mark of old systems
+            fim_ = true;
+            return false;
+        }
+        if (bytes.isEmpty()) {
+            if (arquivo_.atEnd()) { // the final line break
+                fim_ = true;
+                return false;
+            }
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
+        }
+        if (bytes.size() > largura_)
+            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.")
+                            .arg(numero_).arg(bytes.size()).arg(largura_));
+        if (bytes.size() < largura_ && !terminada)
+            throw Error(QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
+                            .arg(numero_).arg(bytes.size()).arg(largura_));
+        linha = bytes;
+        return true;
+    }
+
+    // The next record, of the full width; false at the end of the file.
+    bool proxima(QString& registro)
+    {
+        QByteArrayView bytes;
+        if (!proxima(bytes)) return false;
+        registro = platform::fromAnsi(bytes);
+        if (registro.size() < largura_) registro.resize(largura_, u' ');
+        return true;
+    }
+
+    int numero() const { return numero_; }
+
+private:
+    // What is read of a line beyond the width: the line ends, and enough more to tell the length
+    // of a line of another layout (a CNAB 400 file on a CNAB 240 account) in the message.
+    static constexpr int kFolga = 1024;
+
+    QFile arquivo_;
+    int largura_;
+    int janela_;
+    QByteArray buffer_;
+    int numero_ = 0;
+    bool fim_ = false;
+};
+
+} // namespace
+
+ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+{
+    LinhasRetorno linhas(caminho, largura);
+    if (!linhas.proxima(primeira_)) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
+    QByteArrayView bytes;
+    for (linhas_ = 1; linhas.proxima(bytes); ++linhas_) {
+    }
+}
+
+void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int numero)>& trata) const
+{
+    LinhasRetorno linhas(caminho_, largura_);
+    QString registro;
+    while (linhas.proxima(registro)) trata(registro, linhas.numero());
+}
+
+QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }
+
+double NumeroRetorno(const QString& texto)
+{
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QVariant DataRetorno(const QString& texto)
+{
+    if (texto.size() != 8 && texto.size() != 6) return {};
+    for (QChar c : texto)
+        if (c < u'0' || c > u'9') return {};
+    int ano = texto.mid(4).toInt();
+    if (texto.size() == 6) {
+        // The year ending in those two digits that lies within fifty years of today.
+        const int inicio = QDate::currentDate().year() - 50;
+        ano += inicio - inicio % 100;
+        if (ano < inicio) ano += 100;
+    }
+    const QDate d(ano, texto.mid(2, 2).toInt(), texto.left(2).toInt());
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QVariant ValorRetorno(const QString& texto)
+{
+    qint64 centavos = 0;
+    for (QChar c : texto) {
+        if (c < u'0' || c > u'9') return QVariant::fromValue(Currency());
+        centavos = centavos * 10 + (c.unicode() - u'0');
+    }
+    return QVariant::fromValue(Currency::fromUnits(centavos * 100));
+}
+
+} // namespace tulva::bank_files

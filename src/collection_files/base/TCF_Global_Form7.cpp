@@ -1,0 +1,127 @@
+#include "collection_files/base/TCF_Global_Form7.h"
+
+#include "platform/Abort.h"
+#include "platform/Dataset.h"
+#include "platform/Uncaught.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tulva::cob {
+
+TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TF_Global_Form(parent)
+{
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setSizeGripEnabled(false);
+    // The strip above the buttons and the line under the bar, as every window of this family.
+    auto* barra = static_cast<QHBoxLayout*>(Panel_ToolBar->layout());
+    Panel_TopToolBar = new QWidget(Panel_ToolBar);
+    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->setFixedWidth(0);
+    barra->insertWidget(0, Panel_TopToolBar);
+    barra->setStretchFactor(ToolBar1, 1);
+    Bevel_Panel = new QFrame(this);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, Bevel_Panel);
+    Template_Separator1 = ToolBar1->addSeparator();
+    Template_Separator1->setObjectName(QStringLiteral("Template_Separator1"));
+    Panel_Separator_1 = new QWidget(ToolBar1);
+    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1->setFixedWidth(4);
+    ToolBar1->addWidget(Panel_Separator_1);
+    ToolBar1->setIconSize(QSize(70, 26));
+}
+
+void TCF_Global_Form7::SetFlagField(platform::Dataset& dataset, const QString& campos, platform::ProviderFlags flags)
+{
+    for (const QString& nome : campos.split(u';', Qt::SkipEmptyParts)) {
+        platform::Field& campo = dataset.field(nome.trimmed());
+        campo.providerFlags = flags;
+        campo.required = false;
+    }
+}
+
+void TCF_Global_Form7::SetFlagKey(platform::Dataset& dataset, const QString& chave)
+{
+    platform::Field& campoChave = dataset.field(chave.trimmed());
+    for (const auto& campo : dataset.fields())
+        if (campo.get() != &campoChave) campo->providerFlags.where = false;
+    campoChave.providerFlags = {true, true, true};
+}
+
+QMenu* TCF_Global_Form7::CriaMenu(const QString& name)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* TCF_Global_Form7::AdicionaItem(QMenu* menu, const QString& name, const QString& caption,
+                                        const QKeySequence& atalho)
+{
+    auto* item = new QAction(caption, this);
+    item->setObjectName(name);
+    item->setShortcut(atalho);
+    item->setShortcutContext(Qt::WindowShortcut);
+    addAction(item);
+    if (menu) menu->addAction(item);
+    return item;
+}
+
+void TCF_Global_Form7::AdicionaDivisor() { ToolBar1->addSeparator(); }
+
+bool TCF_Global_Form7::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* foco = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
+            && foco && foco == QApplication::focusWidget()) {
+            for (QWidget* w = foco; w && w != this; w = w->parentWidget()) {
+                if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+                    focusNextChild();
+                    return true;
+                }
+            }
+        }
+    }
+    return TF_Global_Form::eventFilter(watched, event);
+}
+
+TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent) : TCF_Global_Form7(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"));
+    B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"));
+    AdicionaDivisor();
+    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
+    connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+
+    Detail_PopupMenu = CriaMenu(QStringLiteral("Detail_PopupMenu"));
+    Novo1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
+    Grava1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Sair1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(Novo1, &QAction::triggered, B_Novo, &QPushButton::click);
+    connect(Grava1, &QAction::triggered, B_Grava, &QPushButton::click);
+
+    Child_PopupMenu = CriaMenu(QStringLiteral("Child_PopupMenu"));
+    Adiciona1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Modifica1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Return));
+    Exclui1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+} // namespace tulva::cob

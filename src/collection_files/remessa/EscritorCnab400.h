@@ -1,0 +1,73 @@
+#pragma once
+
+#include "bank_files/ArquivoBanco.h"
+#include "bank_files/Colunas.h"
+#include "bank_files/LayoutRegistro.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+namespace tulva::platform {
+class Dataset;
+}
+
+namespace tulva::cob::remessa {
+
+// The frame every CNAB 400 writer follows. A writer is the body of an export
+// ex_gera_remessa_cobranca_<name>, which hands it the detail form's generation:
+//
+//   void gera_remessa_cobranca_x(const GeracaoRemessa& g)
+//   {
+//       TestaLayout(g, QStringLiteral("X"));                 // the bank's two refusals
+//       GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
+//                    [](ArquivoBanco& a, const LinhaRegistro& l) { a.grava(kDetalhe, l); },
+//                    kTrailer);
+//   }
+//
+// A refusal is a RemessaRecusada raised before anything is written (or, for a bank's own check
+// of a row, in the middle): the call shows it, and no file is left at nome_arquivo. The old
+// writers left an empty file and returned, and the empty file was then recorded as sent.
+
+// The address the export receives: that of a variable holding the generation.
+const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
+
+// The layout test: index 0 refused with "Layout "CNAB240" não disponível para o Banco <banco>.",
+// any index not admitted (no item chosen included) with "Layout não disponível para o Banco
+// <banco>.".
+void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos = {1});
+
+// What a writer writes for one row: its detail and the row's further records.
+using RegistrosDaLinha = std::function<void(ArquivoBanco& arquivo, const LinhaRegistro& linha)>;
+
+// Values read once before the header from other queries of the form, offered to the layouts as
+// columns under the names given ("Q_Banco.CODIGO_BANCO"); they hide the query's own columns.
+using ValoresFixos = QHash<QString, QString>;
+
+// The run: the file (written under a temporary name, put in place when complete), the query on
+// its first row, the header from that row (number 1), the records of every row in the query's
+// order (numbered from 2 when a layout takes Sequencia()), the query back on its first row, the
+// trailer from it (the next number), the file put in place. A record of a width not in
+// larguras refuses the file.
+void GravaCnab400(const QString& caminho, platform::Dataset& dados, const LayoutRegistro& header,
+                  const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
+                  std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
+
+// The plain trailer most banks take: "9", blanks, and at 395-400 the number of records in the
+// file, as the query delivers it (TOTAL_LINHAS) or as the writer counts them.
+enum class ContagemTrailer { TotalLinhas, Sequencia };
+LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
+
+// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
+Valor Aceite();
+
+// Splits texto at every separador: each piece up to and including its separator trimmed, "*"
+// removed and kept when not empty; what follows the last separator is kept as it is. A text
+// without the separator is the one item. The list is cleared first.
+void SeparaTexto(QChar separador, const QString& texto, QStringList& lista);
+
+} // namespace tulva::cob::remessa

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace tulva::platform {
+class Connection;
+class Database;
+} // namespace tulva::platform
+
+namespace tulva::cob::remessa {
+
+// The rules of "Gerar Arquivo" that take data and give data; the detail form wires them.
+
+// "<DIA>", "<MES>" and "<NUMERADOR>" (any case) replaced by the remittance's day, month and
+// count of the day, each as two digits; the rest of the pattern as written.
+QString ExpandeMascaraArquivo(const QString& padrao, const QDate& data, int numerador);
+
+// The remittances of the same company, bank, account and day as this one, itself included
+// (1 for a key of 0 or less, when nothing is found, or when the count fails).
+int QuantidadeRemessasDia(platform::Connection& banco, double sequencialRemessa);
+
+// What the proposed file name is made from: the remittance row and the bank's settings.
+struct NomeRemessa {
+    QString nomeArquivo;            // NOME_ARQUIVO of the remittance (a file generated before)
+    QString identificador;          // IDENTIFICADOR_REMESSA
+    QString identificadorSemExt;    // IDENTIFICADOR_REMESSA_SEM_EXT
+    QString prefixo;                // PREFIXO_REMESSA
+    QString prefixoSemPonto;        // PREFIXO_REMESSA_SEM_PONTO
+    QString extensao;               // EXTENSAO_REMESSA
+    bool ignorarPrefixo = false;    // IGNORAR_PREFIXO_REMESSA: the prefix is a pattern
+    bool ignorarExtensao = false;   // IGNORAR_EXTENSAO_REMESSA: so is the extension
+    QDate data;
+    int numerador = 1;              // QuantidadeRemessasDia
+};
+QString NomeArquivoProposto(const NomeRemessa& n);
+
+// A file name typed by the user: no folder in it (no separator of any system) and no "..".
+bool NomeArquivoAceito(const QString& nome);
+inline const QString kNomeArquivoRecusado =
+    QStringLiteral("O nome do arquivo não pode conter pastas (\"/\", \"\\\") nem \"..\". Por favor Verifique.");
+
+// The folder and the name: empty when the folder does not exist or the name is not accepted;
+// no second separator when the folder already ends with one.
+QString MontaCaminhoArquivo(const QString& pasta, const QString& nome);
+
+// The account's remittance folder (DIRETORIO_REMESSA_CONTA), empty when Null.
+QString DiretorioRemessaConta(platform::Connection& banco, double contaCorrente);
+// TIPO_REMESSA of the account ("PM", "PA" web service; anything else a file).
+QString BuscaTipoRemessa(platform::Connection& banco, double contaCorrente);
+
+// The folders the next generation proposes: the company's and the account's remittance folder.
+void GravaDiretoriosRemessa(platform::Connection& banco, double empresa, double contaCorrente, const QString& pasta);
+
+// Stamps the account's remittance type on every title of the remittance, as replicated changes.
+void GravaTipoRemessaTitulos(platform::Database& banco, double sequencialRemessa, double contaCorrente);
+
+} // namespace tulva::cob::remessa

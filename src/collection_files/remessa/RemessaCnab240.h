@@ -1,0 +1,52 @@
+#pragma once
+
+#include "bank_files/LayoutRegistro.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+
+#include <functional>
+
+namespace tulva::cob::remessa {
+
+// The FEBRABAN CNAB 240 collection remittance: file header, batches (header, segments P, Q and
+// R for every row of qryRemessaCNAB400, trailer) and file trailer. The record frame is the one
+// Banco do Brasil (1) takes; banks 341 and 756 change a few fields. Layout index 0 identifies the
+// company by its agency and account, 1 by its agreement code; any other index is refused.
+//
+// A batch numbers its records in 5 digits and a title takes three, so a batch holds at most
+// kTitulosPorLote titles; a larger remittance goes in several batches (0001, 0002, ...), each
+// with its own header and trailer and its records numbered from 1, and the file trailer counts
+// the batches and the file's records. A single batch's trailer carries the totals per wallet
+// kind the query delivers (QTDE_ and VALOR_COBRANCA_*); with several, each trailer carries its
+// batch's own, worked out from its rows (TIPO_COBRANCA_ORIGINAL and VALOR).
+void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao);
+inline constexpr int kTitulosPorLote = 33333;
+// The same with batches of at most titulosPorLote titles (tests split small remittances so).
+void GravaRemessaCnab240(const GeracaoRemessa& geracao, int titulosPorLote);
+
+// The seven records of the frame for one bank and layout index, each 240 wide: those of batch
+// number lote, and the file trailer of a file of lotes batches.
+struct LayoutsCnab240 {
+    LayoutRegistro headerArquivo;
+    LayoutRegistro headerLote;
+    LayoutRegistro segmentoP;
+    LayoutRegistro segmentoQ;
+    LayoutRegistro segmentoR;
+    LayoutRegistro trailerLote;
+    LayoutRegistro trailerArquivo;
+};
+LayoutsCnab240 MontaLayoutsCnab240(int banco, int indiceLayout, int lote = 1, int lotes = 1);
+
+// Writes one file of the frame from the rows of dados: the file header, the rows in batches of at
+// most titulosPorLote titles (batch header, segments P, Q and R of every row numbered 1, 2, 3...
+// in the batch, batch trailer), the file trailer. layouts(lote, lotes) gives the tables of batch
+// lote of a file of lotes batches. A single batch's trailer carries the totals the query delivers
+// (read from the first row); with several, totaisPorLote makes each carry its own batch's.
+using LayoutsDoLote = std::function<LayoutsCnab240(int lote, int lotes)>;
+void GravaCnab240(const QString& caminho, platform::Dataset& dados, const LayoutsDoLote& layouts, int titulosPorLote,
+                  bool totaisPorLote);
+
+// Refuses a remittance without rows: a file with headers and trailers only would tell the bank
+// nothing and still be recorded as sent.
+void RecusaRemessaVazia(const platform::Dataset& dados);
+
+} // namespace tulva::cob::remessa

@@ -1,0 +1,183 @@
+#include "collection_files/remessa/bancos/RemessaBrasil.h"
+
+#include "collection_files/remessa/EscritorCnab400.h"
+#include "platform/Dataset.h"
+
+namespace tulva::cob::remessa {
+
+namespace {
+
+const Trato kTexto = kSemAcentos | kMaiusculas;
+
+const LayoutRegistro kHeader(QStringLiteral("0"), {
+    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("0"))},
+    {2,   2,   Forma::Igual,   Fixo(QStringLiteral("1"))},
+    {3,   9,   Forma::Igual,   Fixo(QStringLiteral("REMESSA"))},
+    {10,  11,  Forma::Igual,   Fixo(QStringLiteral("01"))},
+    {12,  19,  Forma::Igual,   Fixo(QStringLiteral("COBRANCA"))},
+    {20,  26,  Forma::Brancos, Vazio()},
+    {27,  30,  Forma::Zeros,   Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(4)), QStringLiteral("PREFIXO_AGENCIA")},
+    {31,  31,  Forma::Brancos, Col(QStringLiteral("DIGITO_AGENCIA"), Primeiros(1) | kMaiusculas)},
+    {32,  39,  Forma::Zeros,   Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(8)), QStringLiteral("CONTA_CORRENTE")},
+    {40,  40,  Forma::Brancos, Col(QStringLiteral("DIGITO_CONTA_CORRENTE"), Primeiros(1))},
+    {41,  46,  Forma::Igual,   Fixo(QStringLiteral("000000"))},
+    {47,  76,  Forma::Brancos, Col(QStringLiteral("NOME_EMPRESA"), Primeiros(30) | kTexto)},
+    {77,  94,  Forma::Igual,   Fixo(QStringLiteral("001BANCO DO BRASIL"))},
+    {95,  100, Forma::Zeros,   Col(QStringLiteral("DATA_REMESSA")), QStringLiteral("DATA_REMESSA")},
+    {101, 107, Forma::Zeros,   Col(QStringLiteral("NUMERO_REMESSA")), QStringLiteral("NUMERO_REMESSA")},
+    {108, 129, Forma::Brancos, Vazio()},
+    {130, 136, Forma::Zeros,   Col(QStringLiteral("CODIGO_EMPRESA_BANCO"), Primeiros(7)), QStringLiteral("CODIGO_EMPRESA_BANCO")},
+    {137, 394, Forma::Brancos, Vazio()},
+    {395, 400, Forma::Igual,   Fixo(QStringLiteral("000001"))},
+});
+
+QString DoisDigitos(const LinhaRegistro& l, const QString& coluna) { return RetZero(l.coluna(coluna).trimmed(), 2); }
+
+bool Registro(const LinhaRegistro& l) { return DoisDigitos(l, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"01"; }
+
+// "SD " for the bank's discount wallets, "AI " for the others.
+QString Prefixo(const LinhaRegistro& l)
+{
+    const QString carteira = l.coluna(QStringLiteral("CARTEIRA_IMPRESSAO"));
+    return carteira == u"31" || carteira == u"51" ? QStringLiteral("SD ") : QStringLiteral("AI ");
+}
+
+QString TipoCobranca(const LinhaRegistro& l)
+{
+    const long long tipo = Inteiro(l, QStringLiteral("TIPO_COBRANCA"));
+    const long long carteira = Inteiro(l, QStringLiteral("CARTEIRA_IMPRESSAO"));
+    if (tipo == 2 && (carteira == 11 || carteira == 17)) return QStringLiteral("04DSC");
+    if (tipo == 3 && (carteira == 11 || carteira == 17)) return QStringLiteral("08VDR");
+    if (tipo == 4 && carteira == 17) return QStringLiteral("02VIN");
+    return QStringLiteral("     ");
+}
+
+bool ProtestaPelosDias(const LinhaRegistro& l)
+{
+    return Inteiro(l, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == 1 && DoisDigitos(l, QStringLiteral("INSTRUCAO_1")) == u"06";
+}
+
+// The bank codes protest after 3, 4, 5, 10, 15, 20, 25, 30 and 45 days as an instruction of its
+// own; any other count goes in 392-393 under instruction "06".
+QString PrimeiraInstrucao(const LinhaRegistro& l)
+{
+    if (!Registro(l)) return QStringLiteral("00");
+    const long long dias = Inteiro(l, QStringLiteral("DIAS_PROTESTO"));
+    if (dias == 0) return QStringLiteral("07");
+    for (int codificado : {3, 4, 5, 10, 15, 20, 25, 30, 45})
+        if (dias == codificado) return RetZero(QString::number(dias), 2);
+    return DoisDigitos(l, QStringLiteral("INSTRUCAO_1")) == u"06" ? QStringLiteral("06") : QStringLiteral("00");
+}
+
+// The counts the bank takes in 392-393; 0, 3, 4, 5, 30 and 45 are coded in 157-158 instead and
+// leave the field blank. Any other count is refused before the bank refuses the title.
+QString DiasProtesto(const LinhaRegistro& l)
+{
+    if (!ProtestaPelosDias(l)) return QStringLiteral("  ");
+    const long long dias = Inteiro(l, QStringLiteral("DIAS_PROTESTO"));
+    if ((dias >= 6 && dias <= 29) || dias == 35 || dias == 40) return RetZero(QString::number(dias), 2);
+    if (dias == 0 || dias == 3 || dias == 4 || dias == 5 || dias == 30 || dias == 45) return QStringLiteral("  ");
+    throw RemessaRecusada(QStringLiteral("Dias de Protesto Inválido para a Instrução 01 - Registro de titulos\nTítulo: %1\n"
+                                         "Dias Protesto informado: %2\nDias Protesto Permitido: 0,3,4,5,6 a 30,35,40 e 45")
+                              .arg(RetSpace(AplicaTrato(l.coluna(QStringLiteral("NUMERO_TITULO")), Primeiros(10) | kMaiusculas), 10),
+                                   l.coluna(QStringLiteral("DIAS_PROTESTO"))));
+}
+
+const LayoutRegistro kDetalhe(QStringLiteral("7"), {
+    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("7"))},
+    {2,   3,   Forma::Zeros,   Col(QStringLiteral("TIPO_INSCRICAO_EMPRESA"), Primeiros(2)), QStringLiteral("TIPO_INSCRICAO_EMPRESA")},
+    {4,   17,  Forma::Zeros,   Col(QStringLiteral("INSCRICAO_EMPRESA")), QStringLiteral("INSCRICAO_EMPRESA")},
+    {18,  21,  Forma::Zeros,   Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(4)), QStringLiteral("PREFIXO_AGENCIA")},
+    {22,  22,  Forma::Brancos, Col(QStringLiteral("DIGITO_AGENCIA"), Primeiros(1) | kMaiusculas)},
+    {23,  30,  Forma::Zeros,   Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(8)), QStringLiteral("CONTA_CORRENTE")},
+    {31,  31,  Forma::Brancos, Col(QStringLiteral("DIGITO_CONTA_CORRENTE"), Primeiros(1))},
+    {32,  38,  Forma::Zeros,   Col(QStringLiteral("CODIGO_EMPRESA_BANCO"), Primeiros(7)), QStringLiteral("CODIGO_EMPRESA_BANCO")},
+    {39,  63,  Forma::Brancos, Col(QStringLiteral("SEU_NUMERO"), Primeiros(25) | kMaiusculas)},
+    {64,  80,  Forma::Zeros,   Col(QStringLiteral("NOSSO_NUMERO"), Primeiros(17) | kMaiusculas), QStringLiteral("NOSSO_NUMERO")},
+    {81,  84,  Forma::Igual,   Fixo(QStringLiteral("0000"))},
+    {85,  88,  Forma::Brancos, Vazio()},
+    {89,  91,  Forma::Igual,   Calc(Prefixo)},
+    {92,  94,  Forma::Zeros,   Col(QStringLiteral("VARIACAO_CARTEIRA"), Primeiros(3)), QStringLiteral("VARIACAO_CARTEIRA")},
+    {95,  95,  Forma::Igual,   Fixo(QStringLiteral("0"))},
+    {96,  101, Forma::Igual,   Fixo(QStringLiteral("000000"))},
+    {102, 106, Forma::Igual,   Calc(TipoCobranca)},
+    {107, 108, Forma::ZerosAparado, Col(QStringLiteral("CARTEIRA_IMPRESSAO")), QStringLiteral("CARTEIRA_IMPRESSAO")},
+    {109, 110, Forma::Zeros,   Col(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")), QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")},
+    {111, 120, Forma::Brancos, Col(QStringLiteral("NUMERO_TITULO"), Primeiros(10) | kMaiusculas)},
+    {121, 126, Forma::Zeros,   Col(QStringLiteral("DATA_VENCIMENTO")), QStringLiteral("DATA_VENCIMENTO")},
+    {127, 139, Forma::Zeros,   Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+    {140, 142, Forma::Igual,   Fixo(QStringLiteral("001"))},
+    {143, 147, Forma::Igual,   Fixo(QStringLiteral("00000"))},
+    {148, 149, Forma::Igual,   Fixo(QStringLiteral("01"))},
+    {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
+                                   return QString(AplicaTrato(l.coluna(QStringLiteral("ACEITE_COBRANCA")), Primeiros(1) | kMaiusculas) == u"S" ? u'A' : u'N'); })},
+    {151, 156, Forma::Zeros,   Col(QStringLiteral("DATA_EMISSAO")), QStringLiteral("DATA_EMISSAO")},
+    {157, 158, Forma::Igual,   Calc(PrimeiraInstrucao)},
+    {159, 160, Forma::Igual,   Fixo(QStringLiteral("00"))},
+    {161, 173, Forma::Zeros,   Col(QStringLiteral("VALOR_MORA_DIARIA")), QStringLiteral("VALOR_MORA_DIARIA")},
+    {174, 179, Forma::Zeros,   Col(QStringLiteral("DATA_DESCONTO")), QStringLiteral("DATA_DESCONTO")},
+    {180, 192, Forma::Zeros,   Col(QStringLiteral("VALOR_DESCONTO")), QStringLiteral("VALOR_DESCONTO")},
+    {193, 205, Forma::Zeros,   Vazio()},
+    {206, 218, Forma::Zeros,   Col(QStringLiteral("VALOR_ABATIMENTO")), QStringLiteral("VALOR_ABATIMENTO")},
+    {219, 220, Forma::Brancos, Col(QStringLiteral("TIPO_INSCRICAO_CLIENTE")), QStringLiteral("TIPO_INSCRICAO_CLIENTE")},
+    {221, 234, Forma::Zeros,   Col(QStringLiteral("CPF_CNPJ_CLIENTE")), QStringLiteral("CPF_CNPJ_CLIENTE")},
+    {235, 271, Forma::Brancos, Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), Primeiros(37) | kTexto)},
+    {272, 274, Forma::Brancos, Vazio()},
+    {275, 311, Forma::Brancos, Col(QStringLiteral("ENDERECO_CLIENTE"), Primeiros(37) | kTexto)},
+    {312, 326, Forma::Brancos, Vazio()},
+    {327, 334, Forma::Zeros,   Col(QStringLiteral("CEP_CLIENTE")), QStringLiteral("CEP_CLIENTE")},
+    {335, 349, Forma::Brancos, Col(QStringLiteral("CIDADE_CLIENTE"), Primeiros(15) | kTexto)},
+    {350, 351, Forma::Brancos, Col(QStringLiteral("UF_CLIENTE"), Primeiros(2) | kTexto)},
+    {352, 391, Forma::Brancos, Col(QStringLiteral("OBSERVACAO"), Primeiros(40) | kTexto)},
+    {392, 393, Forma::Igual,   Calc(DiasProtesto), QStringLiteral("dias de protesto")},
+    {394, 394, Forma::Brancos, Vazio()},
+    {395, 400, Forma::Zeros,   Sequencia()},
+});
+
+// A fine percentage above zero is a fine, also below 1 % (reading it as a whole number would
+// drop a fine of 0,5 %).
+bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
+
+const LayoutRegistro kMulta(QStringLiteral("5"), {
+    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("5"))},
+    {2,   3,   Forma::Igual,   Fixo(QStringLiteral("99"))},
+    {4,   4,   Forma::Igual,   Calc([](const LinhaRegistro& l) { return QString(TemMulta(l) ? u'2' : u'9'); })},
+    {5,   10,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return TemMulta(l) ? l.coluna(QStringLiteral("DATA_MULTA")) : QString(); }),
+                               QStringLiteral("DATA_MULTA")},
+    {11,  22,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return TemMulta(l) ? l.coluna(QStringLiteral("PORCENTAGEM_MULTA_CHAR")) : QString(); }),
+                               QStringLiteral("PORCENTAGEM_MULTA_CHAR")},
+    {23,  25,  Forma::Zeros,   Col(QStringLiteral("DIAS_RECEB_APOS_VENCIMENTO")), QStringLiteral("DIAS_RECEB_APOS_VENCIMENTO")},
+    {26,  394, Forma::Brancos, Vazio()},
+    {395, 400, Forma::Zeros,   Sequencia()},
+});
+
+const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
+
+// Only seven-digit agreements have this layout; the length is the column's as stored.
+void TestaConvenio(platform::Dataset& dados)
+{
+    dados.first();
+    const LinhaRegistro primeira = LinhaRegistro::DoDataset(dados, 1, 0);
+    const QString convenio = primeira.coluna(QStringLiteral("CODIGO_EMPRESA_BANCO"));
+    if (convenio.size() == 6)
+        RecusaLayout(QStringLiteral("Layout \"CNAB400\" não disponível para convênios de 6 dígitos do Banco do Brasil."));
+    if (convenio.size() != 7)
+        RecusaLayout(QStringLiteral("Layout \"CNAB400\" para convênios de %1 dígitos não disponível para o Banco do Brasil.\n"
+                                    "Convênio informado: %2").arg(convenio.size()).arg(convenio));
+}
+
+} // namespace
+
+void gera_remessa_cobranca_brasil(const GeracaoRemessa& g)
+{
+    TestaLayout(g, QStringLiteral("do Brasil"));
+    TestaConvenio(*g.qryRemessaCNAB400);
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
+                     arquivo.grava(kDetalhe, linha);
+                     if (Registro(linha)) arquivo.grava(kMulta, linha);
+                 },
+                 kTrailer);
+}
+
+} // namespace tulva::cob::remessa

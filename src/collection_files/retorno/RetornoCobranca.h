@@ -1,0 +1,153 @@
+#pragma once
+
+#include "bank_files/ArquivoRetorno.h"
+#include "collection_files/base/Mensagens.h"
+#include "platform/Connection.h"
+#include "platform/Exports.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tulva::cob::retorno {
+
+// Importers read their files with the bank-file kit's reader (ArquivoRetorno, CampoRetorno,
+// NumeroRetorno, DataRetorno, ValorRetorno).
+using namespace bank_files;
+
+// The columns of TULVA_FIN.ARQUIVO_RETORNO an import fills, in the order they are written.
+const QStringList& ColunasArquivoRetorno();
+
+// One imported item: a row of TULVA_FIN.ARQUIVO_RETORNO before it is stored. A column is named as
+// in the table (any case); a name the table does not have is refused.
+class ItemRetorno {
+public:
+    ItemRetorno();
+    QVariant& operator[](const QString& coluna);
+    QVariant valor(const QString& coluna) const;
+    double numero(const QString& coluna) const; // Null reads 0
+    QString texto(const QString& coluna) const;
+    const QVariantList& valores() const { return valores_; }
+
+private:
+    QVariantList valores_;
+};
+
+// A record of the file that was not imported: its line in the file and why.
+struct RegistroRecusado {
+    int linha = 0;
+    QString motivo;
+};
+
+// The return being worked (the console's current row).
+struct RetornoAtual {
+    double sequencialRetorno = 0;
+    double codigoEmpresa = 0;
+    double codigoBanco = 0;
+    double sequencialContaCorrente = 0; // 0: no account chosen yet
+    QString numeroConta;
+    int processado = 0;
+    int excluido = 0;
+};
+
+// Reads the return's row (with its account number and processed flag) from the database.
+RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno);
+
+// What an importer works on: the detail form's state of the importer contract and the lookups
+// the form offers to importers. Importers are called with the address of a variable holding a
+// pointer to this object (`ImportacaoRetorno**`) and append items to the staging set `itens`;
+// nothing reaches the database until the whole file was read without a refused record.
+class ImportacaoRetorno {
+public:
+    ImportacaoRetorno(platform::Connection& banco, const RetornoAtual& retorno);
+
+    platform::Connection& banco() const { return banco_; }
+    const RetornoAtual& retorno() const { return retorno_; }
+
+    // Importer contract.
+    QString ArquivoImportado;
+    double codigo_banco = 0;
+    double SeqConta = 0;
+    int rgLayout = 0; // 0 "CNAB240 Febraban", 1 "CNAB 400", 2 "CNAB 444", 3 "CNAB240 Autbank"
+    std::function<void(int posicao, int maximo)> ProgressaoImportacao;
+
+    // Staging. NovoItem appends an item with the insert defaults; RecusaRegistro drops the items
+    // appended for that record (when given) and records the refusal.
+    ItemRetorno& NovoItem();
+    void RecusaRegistro(int linhaArquivo, const QString& motivo);
+    std::vector<ItemRetorno> itens;
+    std::vector<RegistroRecusado> recusados;
+
+    // Lookups offered to importers. None raises for a missing title or account: they give 0.
+    bool NomeArquivoPadraoBanco(double CodigoBanco, const QString& NomeArquivo);
+    int BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco);
+    int BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Banco);
+    // The title of a record, restricted to the return's company and bank (and its account, when
+    // the return has one): a key read from a file never reaches another company's title. When a
+    // key names a title outside the return, 0 and `foraDoRetorno` tells the caller why.
+    double LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
+                                    double SeqConta, QString* foraDoRetorno = nullptr);
+    double LocalizaTituloFactoring(double codigoBanco, double identificadorTitulo);
+    // The account of a record, among the accounts of the return's bank and company only.
+    void LocalizaChaveConta(double codigoBanco, double numeroConta, const QString& identificacaoEmpresaBanco,
+                            double chaveTitulo, double& chaveConta, double& chaveContaOriginal,
+                            double& cobrancaCaucionada, double carteirabanco);
+    // Completes the item from its title; throws (the record is refused) on a misconfigured
+    // abatement instruction. True when title and account were both found.
+    bool BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente, double ContaCorrenteOriginal, double TituloReceber,
+                          bool SetarDadosOcorrencia = true, bool SetarDadosParametros = true,
+                          bool SetarValorRecebimento = true, bool SetarDadosConta = true, bool SetarDadosAgencia = true);
+    QString BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta);
+
+private:
+    // Runs a lookup through a statement prepared once per import: importers call the lookups for
+    // every record.
+    platform::Result consulta(const QString& sql, const platform::Params& parametros);
+
+    platform::Connection& banco_;
+    RetornoAtual retorno_;
+    std::map<QString, std::unique_ptr<platform::Statement>> preparados_;
+    // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
+    QHash<qint64, int> instrucoes_;
+    QHash<int, QString> descricoes_;
+};
+
+// Outcome of one import.
+struct ResultadoImportacao {
+    bool gravado = false; // the return's items were replaced by the file's
+    int itens = 0;
+    std::vector<RegistroRecusado> recusados;
+};
+
+// Runs the importer named `nomeRotina` (found among `tabela`'s RetornoCobranca exports) on the
+// context, then stores the staging set as the return's items, replacing the old ones, with the
+// return's log row, in one transaction. Refused records leave the old items as they were and come
+// back in the result; so does any failure of the importer (which passes on). A file that gave no
+// item and no refusal (it has no title record) is refused with an Error, and the old items stay.
+ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
+                                         platform::ExportTable tabela);
+
+// The name of the importer of the return (the account's, else the bank's); empty when none.
+QString NomeRotinaRetorno(ImportacaoRetorno& contexto);
+
+// Stores the items as the return's items (old ones deleted) and writes its log row: ARQUIVO,
+// ESTRUTURA "OK", REGISTROS; all or nothing.
+void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
+                       const std::vector<ItemRetorno>& itens);
+
+// Refuses a file whose header names another bank than the return's.
+void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno);
+
+// Pledged collection (the account's COBRANCA_CAUCIONADA 1) is credited on the item's movement
+// date, else on the date the file's header gives when that is not all zeros (a header date that
+// is no date leaves the credit date empty).
+void CreditoCobrancaCaucionada(ItemRetorno& item, const QString& dataCabecalho);
+
+} // namespace tulva::cob::retorno

@@ -1,0 +1,605 @@
+#include "collection_files/retorno/TF_ArquivoRetornoDetalhe.h"
+
+#include "collection_files/base/Biblioteca7.h"
+#include "collection_files/base/Rotinas7.h"
+#include "collection_files/base/TF_PesquisaGlobal7.h"
+#include "collection_files/base/TGlobal_Library.h"
+#include "collection_files/retorno/ProcessaRetorno.h"
+#include "collection_files/retorno/TF_ArquivoRetorno.h"
+#include "collection_files/retorno/TF_ArquivoRetornoDetalheTitulo.h"
+#include "frame/RotinaConfigurada.h"
+#include "platform/Abort.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Dialogs.h"
+#include "platform/MemDataset.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tulva::cob::retorno {
+
+namespace {
+
+platform::Connection& banco() { return Global_Library->DBXConnection.connection(); }
+
+} // namespace
+
+TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent)
+    : TCF_DetailGrid7(parent), console_(console)
+{
+    montaJanela();
+}
+
+TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWidget* parent)
+    : TCF_DetailGrid7(parent), sequencialRetorno_(sequencialRetorno)
+{
+    montaJanela();
+    EscondeBotao(B_Novo);
+    EscondeBotao(B_Grava);
+}
+
+void TF_ArquivoRetornoDetalhe::montaJanela()
+{
+    setObjectName(QStringLiteral("F_ArquivoRetornoDetalhe"));
+    setWindowTitle(QStringLiteral("Importação do Arquivo Retorno"));
+    B_ImportarArquivo = AdicionaBotao(QStringLiteral("B_ImportarArquivo"), QStringLiteral("&Importar"),
+                                      QStringLiteral("Importar o arquivo retorno"), B_Sair);
+    B_ProcessarRetorno = AdicionaBotao(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("&Processar"),
+                                       QStringLiteral("Processar Retorno"), B_Sair);
+    btnExcluir = AdicionaBotao(QStringLiteral("btnExcluir"), QStringLiteral("&Excluir"), QString(), B_Sair);
+    connect(B_ImportarArquivo, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { B_ImportarArquivoClick(); }); });
+    connect(B_ProcessarRetorno, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { B_ProcessarRetornoClick(); }); });
+    B_Corrige = AdicionaBotao(QStringLiteral("B_Corrige"), QStringLiteral("&Corrige"), QStringLiteral("Corrige Retorno"),
+                              B_Sair);
+    connect(B_Corrige, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_CorrigeClick(); }); });
+    btnDetalhes = AdicionaBotao(QStringLiteral("btnDetalhes"), QStringLiteral("&Detalhes"), QString(), B_Sair);
+    connect(btnDetalhes, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnDetalhesClick(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
+
+    auto* corpo = new QVBoxLayout(Corpo);
+    auto* conta = new QHBoxLayout;
+    auto* Label4 = new QLabel(QStringLiteral("Conta Corrente"), Corpo);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    conta->addWidget(Label4);
+    DBEContaCorrente = new QLineEdit(Corpo);
+    DBEContaCorrente->setObjectName(QStringLiteral("DBEContaCorrente"));
+    DBEContaCorrente->setMaximumWidth(140);
+    connect(DBEContaCorrente, &QLineEdit::editingFinished, this,
+            [this] { platform::Guarded([this] { DBEContaCorrenteExit(); }); });
+    conta->addWidget(DBEContaCorrente);
+    tlPesquisa1 = new QPushButton(QStringLiteral("..."), Corpo);
+    tlPesquisa1->setObjectName(QStringLiteral("tlPesquisa1"));
+    tlPesquisa1->setMaximumWidth(30);
+    connect(tlPesquisa1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { tlPesquisa1Click(); }); });
+    conta->addWidget(tlPesquisa1);
+    Label6 = new QLabel(Corpo);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    conta->addWidget(Label6, 1);
+    corpo->addLayout(conta);
+    qryRetorno = new platform::Query(Global_Library->DBXConnection, this);
+    qryRetorno->setObjectName(QStringLiteral("qryRetorno"));
+    // The item's own write-off date when it was copied, else its title's.
+    qryRetorno->setSql(R"(
+        SELECT a.id_arquivo_retorno, a.linha, a.seleciona, a.sequencial_titulo_receber, a.numero_conta_corrente,
+               a.digito_conta_corrente, a.numero_agencia, a.digito_agencia, a.numero_titulo, a.nosso_numero,
+               a.nosso_numero_correspondente, a.codigo_ocorrencia, a.descricao_ocorrencia, a.carteira_titulo,
+               a.carteira_banco, a.valor_pago, a.valor_despesa, a.valor_acrescimo, a.valor_desconto, a.valor_bruto,
+               a.motivo_protesto, a.valor_encargos, a.codigo_empresa_banco, a.identificacao_empresa, a.data_credito,
+               a.data_movimento, coalesce(a.data_baixa, t.data_baixa) AS data_baixa, a.seu_numero, a.obs_importacao,
+               a.processado, a.rejeitado, a.motivo_rejeicao, a.atualiza_nosso_numero, a.excluido,
+               a.identificador_titulo_banco,
+               CASE a.situacao WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' ELSE '' END AS desc_situacao
+          FROM tulva_fin.arquivo_retorno a
+          LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
+         WHERE a.sequencial_retorno = :sequencial_retorno
+         ORDER BY a.linha)");
+    qryRetorno->afterScroll = [this](platform::Dataset&) { cdsRetornoAfterScroll(); };
+    DS_Retorno = new platform::DataSource(qryRetorno, this);
+    DtvRetorno = new platform::DBGrid(Corpo);
+    DtvRetorno->setObjectName(QStringLiteral("DtvRetorno"));
+    DtvRetorno->setDataSource(DS_Retorno);
+    DtvRetorno->setReadOnly(true);
+    DtvRetorno->setToolTip(QStringLiteral("Pressione <F3> para pesquisar nas colunas Destacadas"));
+    // The "Chave Título" column is the one F3 searches: it stands out.
+    const QColor destacada(0xFF, 0xFF, 0xE1);
+    const auto col = [](const char* campo, const char* titulo, int largura) {
+        platform::GridColumn c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.width = largura;
+        return c;
+    };
+    QList<platform::GridColumn> colunas{
+        col("SELECIONA", "Excluir", 50), col("LINHA", "Linha", 45), col("SEQUENCIAL_TITULO_RECEBER", "Chave Título", 85),
+        col("NUMERO_CONTA_CORRENTE", "Nº C/C", 80), col("DIGITO_CONTA_CORRENTE", "Dig. C/C", 55),
+        col("NUMERO_AGENCIA", "Nº Agência", 70), col("DIGITO_AGENCIA", "Dig. Agência", 70),
+        col("NUMERO_TITULO", "Nº Título", 90), col("NOSSO_NUMERO", "Nosso Nº", 110),
+        col("NOSSO_NUMERO_CORRESPONDENTE", "Nosso Nº Corresp.", 110), col("CODIGO_OCORRENCIA", "Ocorrência", 70),
+        col("DESCRICAO_OCORRENCIA", "Descrição da Ocorrência", 170), col("CARTEIRA_TITULO", "Carteira Título", 80),
+        col("CARTEIRA_BANCO", "Carteira Banco", 80), col("VALOR_PAGO", "Valor Pago", 90),
+        col("VALOR_DESPESA", "Valor Despesas", 90), col("VALOR_ACRESCIMO", "Valor Acréscimo", 90),
+        col("VALOR_DESCONTO", "Valor Desconto", 90), col("VALOR_BRUTO", "Valor Bruto", 90),
+        col("MOTIVO_PROTESTO", "Motivo Protesto", 90), col("VALOR_ENCARGOS", "Valor Encargos", 90),
+        col("CODIGO_EMPRESA_BANCO", "Cód. da Empresa no Banco", 120), col("IDENTIFICACAO_EMPRESA", "Id. da Empresa Cobradora", 120),
+        col("DATA_CREDITO", "Data Crédito", 85), col("DATA_MOVIMENTO", "Data Movimento", 85),
+        col("DATA_BAIXA", "Data Baixa", 85), col("SEU_NUMERO", "Seu Nº", 90),
+        col("OBS_IMPORTACAO", "Observação da Importação", 220), col("MOTIVO_REJEICAO", "Motivo Rejeição", 200),
+        col("DESC_SITUACAO", "Situação", 70), col("IDENTIFICADOR_TITULO_BANCO", "Identificador Título Factoring", 150)};
+    colunas[2].color = destacada;
+    DtvRetorno->setColumns(colunas);
+    DtvRetorno->setCellStyle([this](const platform::GridRow& row, const platform::GridColumn&, platform::CellStyle& style) {
+        DtvRetornoCustomDrawCell(row, style);
+    });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DtvRetorno, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f3, &QShortcut::activated, this,
+            [this] { platform::Guarded([this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); }); });
+    // Ctrl+Del: the child grid's "Exclui" deletes the current item.
+    connect(Exclui1, &QAction::triggered, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
+    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { platform::Guarded([this, i] { DtvRetornoDblClick(i.column()); }); });
+    auto* selecao = new QHBoxLayout;
+    const auto botaoSelecao = [&](QPushButton*& b, const char* nome, const char* dica, int valor) {
+        b = new QPushButton(QString::fromUtf8(dica), Corpo);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        connect(b, &QPushButton::clicked, this, [this, valor] { platform::Guarded([this, valor] { MarcaSelecaoTitulos(valor); }); });
+        selecao->addWidget(b);
+    };
+    botaoSelecao(b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos", 1);
+    botaoSelecao(b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos", 0);
+    botaoSelecao(b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção", -1);
+    btnExportaExcel = new QPushButton(QStringLiteral("Exportar"), Corpo);
+    btnExportaExcel->setObjectName(QStringLiteral("btnExportaExcel"));
+    btnExportaExcel->setToolTip(QStringLiteral("Exportar"));
+    connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
+    selecao->addWidget(btnExportaExcel);
+    selecao->addStretch(1);
+    // The items of a file return; an account of the boleto web API has its return in a panel of
+    // its own instead.
+    pnlTitulos = new QWidget(Corpo);
+    pnlTitulos->setObjectName(QStringLiteral("pnlTitulos"));
+    auto* titulos = new QVBoxLayout(pnlTitulos);
+    titulos->setContentsMargins(0, 0, 0, 0);
+    pnlMenuBotoes = new QWidget(pnlTitulos);
+    pnlMenuBotoes->setObjectName(QStringLiteral("pnlMenuBotoes"));
+    pnlMenuBotoes->setLayout(selecao);
+    selecao->setContentsMargins(0, 0, 0, 0);
+    titulos->addWidget(pnlMenuBotoes);
+    titulos->addWidget(DtvRetorno, 1);
+    PNL_RetornoPlugBoleto = new QLabel(QStringLiteral("O retorno pela API de boletos não está disponível nesta versão da biblioteca."),
+                                       Corpo);
+    PNL_RetornoPlugBoleto->setObjectName(QStringLiteral("PNL_RetornoPlugBoleto"));
+    PNL_RetornoPlugBoleto->setAlignment(Qt::AlignCenter);
+    paineis = new QStackedWidget(Corpo);
+    paineis->addWidget(pnlTitulos);
+    paineis->addWidget(PNL_RetornoPlugBoleto);
+    corpo->addWidget(paineis, 1);
+
+    // The legend of the colours the grid paints.
+    auto* legenda = new QHBoxLayout;
+    const auto cor = [&](const char* nome, const QColor& c, const char* texto) {
+        auto* quadro = new QLabel(Corpo);
+        quadro->setObjectName(QString::fromLatin1(nome));
+        quadro->setFixedSize(12, 12);
+        quadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(c.name()));
+        legenda->addWidget(quadro);
+        auto* rotulo = new QLabel(QString::fromUtf8(texto), Corpo);
+        rotulo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Texto"));
+        legenda->addWidget(rotulo);
+        legenda->addSpacing(16);
+    };
+    cor("shpLiquidado", Qt::red, "Título já liquidado");
+    cor("shpExcluida", QPalette().color(QPalette::Disabled, QPalette::Text), "Linha excluída");
+    legenda->addStretch(1);
+    corpo->addLayout(legenda);
+    ProgressaoImportacao = new QProgressBar(Corpo);
+    ProgressaoImportacao->setObjectName(QStringLiteral("ProgressaoImportacao"));
+    ProgressaoImportacao->setVisible(false);
+    corpo->addWidget(ProgressaoImportacao);
+
+    // The errors of processing, of every log of the return; a message on one line.
+    qryErros = new platform::Query(Global_Library->DBXConnection, this);
+    qryErros->setObjectName(QStringLiteral("qryErros"));
+    qryErros->setSql(R"(
+        SELECT e.id_log_retorno_erro, e.linha, regexp_replace(e.mensagem, '[\r\n]+', ' ', 'g') AS mensagem
+          FROM tulva_fin.log_retorno_erro e
+          JOIN tulva_fin.log_retorno l ON l.id_log_retorno = e.id_log_retorno
+         WHERE l.sequencial_retorno = :sequencial_retorno
+         ORDER BY e.linha, e.id_log_retorno_erro)");
+    DS_Erros = new platform::DataSource(qryErros, this);
+    auto* erros = new QGroupBox(QStringLiteral("Erros do Retorno"), Corpo);
+    erros->setObjectName(QStringLiteral("grpErros"));
+    auto* errosLayout = new QVBoxLayout(erros);
+    DtvErros = new platform::DBGrid(erros);
+    DtvErros->setObjectName(QStringLiteral("DtvErros"));
+    DtvErros->setDataSource(DS_Erros);
+    DtvErros->setReadOnly(true);
+    DtvErros->setColumns({col("LINHA", "Linha", 60), col("MENSAGEM", "Mensagem de Erro", 900)});
+    DtvErros->setMaximumHeight(110);
+    TGlobal_Library::Default2(*DtvErros);
+    DtvErros->horizontalHeader()->setStretchLastSection(true);
+    errosLayout->addWidget(DtvErros);
+    corpo->addWidget(erros);
+}
+
+RetornoAtual TF_ArquivoRetornoDetalhe::retorno() const
+{
+    if (!console_) return LeRetorno(banco(), sequencialRetorno_);
+    platform::Dataset& linha = *console_->Main_CDS;
+    const auto estado = linha.state();
+    RetornoAtual r;
+    // Processed and ignored are the stored ones: a row being changed here never changes them.
+    if (estado == platform::DatasetState::Insert) r.sequencialRetorno = sequencialRetorno_;
+    else r = LeRetorno(banco(), sequencialRetorno_);
+    if (estado == platform::DatasetState::Insert || estado == platform::DatasetState::Edit) {
+        const auto numero = [&](const char* campo) { return linha.field(QString::fromLatin1(campo)).asFloat(); };
+        r.codigoEmpresa = numero("CODIGO_EMPRESA");
+        r.codigoBanco = numero("CODIGO_BANCO");
+        r.sequencialContaCorrente = numero("SEQUENCIAL_CONTA_CORRENTE");
+        r.numeroConta = linha.field(QStringLiteral("NUMERO_CONTA")).asString();
+    }
+    return r;
+}
+
+void TF_ArquivoRetornoDetalhe::MostraRetornoAtual()
+{
+    if (console_) {
+        sequencialRetorno_ = console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_RETORNO")).asFloat();
+        DiretorioRetorno = console_->DiretorioRetorno;
+        ArquivoImportado.clear();
+    }
+    qryRetorno->close();
+    qryRetorno->bind("sequencial_retorno", sequencialRetorno_);
+    qryRetorno->open();
+    const RetornoAtual ret = retorno();
+    codigoBanco_ = ret.codigoBanco;
+    processou = false;
+    reabreErros();
+    mostraConta();
+    AtualizaBotoes();
+}
+
+void TF_ArquivoRetornoDetalhe::reabreErros()
+{
+    qryErros->close();
+    qryErros->bind("sequencial_retorno", sequencialRetorno_);
+    qryErros->open();
+}
+
+void TF_ArquivoRetornoDetalhe::AtualizaBotoes()
+{
+    const RetornoAtual ret = retorno();
+    const bool editavel = ret.processado == 0 && ret.excluido <= 0;
+    const bool temItens = qryRetorno->active() && !qryRetorno->isEmpty();
+    B_ImportarArquivo->setEnabled(editavel);
+    B_ProcessarRetorno->setEnabled(editavel && temItens);
+    btnExcluir->setEnabled(editavel && temItens);
+    btnDetalhes->setEnabled(temItens);
+    // Items were read for the account: it is chosen before the import only.
+    DBEContaCorrente->setEnabled(editavel && !temItens);
+    tlPesquisa1->setEnabled(editavel && !temItens);
+    for (QPushButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) b->setEnabled(editavel && temItens);
+    cdsRetornoAfterScroll();
+}
+
+void TF_ArquivoRetornoDetalhe::reabreItens()
+{
+    // Reopened on the same line, so a correction leaves the user where he was.
+    const int linha = qryRetorno->active() && !qryRetorno->isEmpty()
+        ? qryRetorno->field(QStringLiteral("LINHA")).asInteger() : 0;
+    qryRetorno->close();
+    qryRetorno->open();
+    if (linha > 0) qryRetorno->locate(QStringLiteral("LINHA"), linha);
+    reabreErros(); // the last item deleted takes the errors along
+    AtualizaBotoes();
+}
+
+void TF_ArquivoRetornoDetalhe::mostraConta()
+{
+    const RetornoAtual ret = retorno();
+    DBEContaCorrente->setText(ret.numeroConta);
+    Label6->setText(banco().scalar("SELECT nome FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c",
+                                   {{"c", ret.sequencialContaCorrente}}).toString());
+    if (!ret.numeroConta.trimmed().isEmpty()) AjustaPainelTipoRemessa(ret.sequencialContaCorrente);
+}
+
+QString TF_ArquivoRetornoDetalhe::AjustaPainelTipoRemessa(double conta)
+{
+    const QString tipo = banco().scalar(QStringLiteral("SELECT tipo_remessa FROM tulva_fin.conta_corrente "
+                                                       "WHERE sequencial_conta_corrente = :c"),
+                                        {{QStringLiteral("c"), conta}})
+                             .toString();
+    const bool arquivo = tipo != u"PM" && tipo != u"PA";
+    paineis->setCurrentWidget(arquivo ? static_cast<QWidget*>(pnlTitulos) : PNL_RetornoPlugBoleto);
+    MostraBotoesSelecao(arquivo);
+    return tipo;
+}
+
+void TF_ArquivoRetornoDetalhe::MostraBotoesSelecao(bool mostra)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaExcel,
+                                                      pnlMenuBotoes})
+        w->setVisible(mostra);
+}
+
+void TF_ArquivoRetornoDetalhe::DBEContaCorrenteExit()
+{
+    const QString numero = DBEContaCorrente->text().trimmed();
+    const RetornoAtual ret = retorno();
+    if (numero.isEmpty() || numero == u"0" || numero == ret.numeroConta.trimmed()) return;
+    double conta = 0;
+    try {
+        conta = BuscaContaPorNumero(banco(), ret.codigoEmpresa, ret.codigoBanco, numero);
+    } catch (...) {
+        // Refused: the box is emptied and the return keeps the account it had.
+        DBEContaCorrente->clear();
+        Label6->clear();
+        throw;
+    }
+    defineConta(conta);
+}
+
+void TF_ArquivoRetornoDetalhe::defineConta(double conta)
+{
+    if (!console_) {
+        DefineContaRetorno(banco(), sequencialRetorno_, conta);
+    } else {
+        const QString numero = VerificaContaRetorno(banco(), retorno(), conta);
+        platform::Dataset& linha = *console_->Main_CDS;
+        if (linha.state() == platform::DatasetState::Browse) linha.edit();
+        linha.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta);
+        linha.field(QStringLiteral("NUMERO_CONTA")).setValue(numero);
+    }
+    mostraConta();
+}
+
+void TF_ArquivoRetornoDetalhe::tlPesquisa1Click()
+{
+    const RetornoAtual ret = retorno();
+    // The return's company and bank are bound, never written into the statement.
+    const QString sql = QStringLiteral(
+        "SELECT c.sequencial_conta_corrente AS \"ID\", c.numero_conta AS \"Número Conta\", c.nome AS \"Nome\" "
+        "FROM tulva_fin.conta_corrente c JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.ativa = 'S' AND c.codigo_empresa = :codigo_empresa AND a.codigo_banco = :codigo_banco");
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Número Conta"), pgStyle::pgWordSearch, 3, 2,
+                                         {{QStringLiteral("codigo_empresa"), ret.codigoEmpresa},
+                                          {QStringLiteral("codigo_banco"), ret.codigoBanco}});
+    if (chave.isNull()) return;
+    defineConta(chave.toDouble());
+}
+
+void TF_ArquivoRetornoDetalhe::ExcluiItemAtual()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    if (!btnExcluir->isEnabled()) return; // a processed or ignored return is read-only
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente excluir o registro selecionado?"))) return;
+    ExcluiItemRetorno(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::done(int resultado)
+{
+    if (qryRetorno->active() && qryRetorno->isEmpty())
+        platform::Guarded([this] { ExcluiLogsRetornoSemItens(banco(), sequencialRetorno_); });
+    TCF_DetailGrid7::done(resultado);
+}
+
+void TF_ArquivoRetornoDetalhe::cdsRetornoAfterScroll()
+{
+    if (!B_Corrige) return;
+    B_Corrige->setEnabled(qryRetorno->active() && !qryRetorno->isEmpty()
+                          && PodeCorrigirOcorrencia16(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat()));
+}
+
+void TF_ArquivoRetornoDetalhe::B_CorrigeClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    CorrigeOcorrencia16(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    if (retorno().processado != 0) return;
+    if (!qryRetorno->field(QStringLiteral("NUMERO_TITULO")).asString().trimmed().isEmpty()) return;
+    // The return's company and bank are bound: the lookup never offers another company's title.
+    const QString sql = QStringLiteral(
+        "SELECT t.sequencial_titulo_receber AS \"Chave Título\", t.numero_titulo AS \"N° Titulo\", "
+        "'R$ ' || translate(to_char(t.valor, 'FM999,999,999,999,990.00'), ',.', '.,') AS \"Valor\", "
+        "c.razao_social AS \"Razão Social Cliente\", c.nome_fantazia AS \"Nome Fantasia Cliente\" "
+        "FROM tulva_fin.titulo_receber t JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
+        "WHERE t.codigo_banco = :codigo_banco AND t.codigo_empresa = :codigo_empresa");
+    const RetornoAtual ret = retorno();
+    TF_PesquisaGlobal7 pesquisa(this);
+    const QVariant chave = pesquisa.Open(sql, 1, QStringLiteral("Chave Título"), pgStyle::pgWordSearch, 3, 1,
+                                         {{QStringLiteral("codigo_banco"), ret.codigoBanco},
+                                          {QStringLiteral("codigo_empresa"), ret.codigoEmpresa}});
+    if (chave.isNull()) return;
+    AlteraTituloItemRetorno(banco(), qryRetorno->field(QStringLiteral("ID_ARQUIVO_RETORNO")).asFloat(), chave.toDouble());
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoCustomDrawCell(const platform::GridRow& row, platform::CellStyle& style) const
+{
+    style.foreground = Qt::black;
+    if (!processou && codigoBanco_ == 341 && row.value(QStringLiteral("CODIGO_OCORRENCIA")).toString() == u"16")
+        style.foreground = Qt::red;
+    if (row.value(QStringLiteral("EXCLUIDO")).toString() != u"1") {
+        const QVariant baixa = row.value(QStringLiteral("DATA_BAIXA"));
+        if (!baixa.isNull() && !baixa.toString().trimmed().isEmpty()
+            && row.value(QStringLiteral("DESC_SITUACAO")).toString() != u"OK") {
+            style.foreground = Qt::red; // title already settled, item not processed
+        } else if (row.current()) {
+            style.foreground = Qt::white;
+            style.background = QColor(0x0A, 0x24, 0x6A);
+        }
+    } else {
+        style.foreground = QPalette().color(QPalette::Disabled, QPalette::Text);
+    }
+}
+
+void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
+{
+    RetornoAtual ret = retorno();
+    if (ret.numeroConta.isEmpty()) {
+        platform::Messages::erro(QStringLiteral("Cota Corrente não informada! Por favor, verifique! "));
+        platform::abortSilently();
+    }
+    if (qryRetorno->active() && !qryRetorno->isEmpty()
+        && !platform::Messages::confirmacao(QStringLiteral("Deseja realmente sobrepor os registros já carregados?\r\rOBS: "
+                                                           "TODOS OS REGISTROS DESSE RETORNO SERÃO APAGADOS!")))
+        platform::abortSilently();
+    const QString arquivo = platform::Dialogs::openFileName(this, QStringLiteral("Arquivo Retorno"), DiretorioRetorno, {});
+    if (arquivo.isEmpty()) return;
+    ArquivoImportado = arquivo;
+    if (console_) {
+        // The items are stored under the return: a new return, or one whose account was just
+        // chosen, is stored first. A file dialog given up stores nothing.
+        console_->GravaRetornoAtual();
+        ret = retorno();
+        console_->SetarDiretorioRetorno(QFileInfo(arquivo).absolutePath(), ret.codigoEmpresa);
+    }
+    ProgressaoImportacao->setVisible(true);
+    ImportacaoRetorno contexto(banco(), ret);
+    contexto.ArquivoImportado = arquivo;
+    contexto.rgLayout = banco().scalar(R"(SELECT coalesce(layout_retorno, 0) FROM tulva_fin.conta_corrente
+                                           WHERE sequencial_conta_corrente = :c)",
+                                       {{"c", ret.sequencialContaCorrente}}).toInt();
+    contexto.ProgressaoImportacao = [this](int posicao, int maximo) {
+        ProgressaoImportacao->setMaximum(maximo);
+        ProgressaoImportacao->setValue(posicao);
+    };
+    ResultadoImportacao resultado;
+    try {
+        resultado = ExecutaRotinaRetorno(contexto, NomeRotinaRetorno(contexto), platform::exportTable());
+    } catch (const frame::ErroCarregandoDll&) {
+        ProgressaoImportacao->setVisible(false);
+        platform::Messages::erro(QStringLiteral("Não foi possível Importar os títulos do arquivo retorno!"));
+        return;
+    } catch (...) {
+        ProgressaoImportacao->setVisible(false);
+        throw;
+    }
+    ProgressaoImportacao->setVisible(false);
+    if (!resultado.gravado) {
+        QStringList linhas;
+        for (const auto& r : resultado.recusados)
+            linhas << QStringLiteral("Linha %1: %2").arg(r.linha).arg(r.motivo);
+        platform::Messages::erro(QStringLiteral("O arquivo não foi importado: %1 registro(s) não puderam ser lidos.\r%2")
+                                     .arg(resultado.recusados.size()).arg(linhas.join(u'\r')));
+        return;
+    }
+    AtualizaDataBaixaTitulos(banco(), sequencialRetorno_);
+    qryRetorno->close();
+    qryRetorno->open();
+    AtualizaBotoes();
+    platform::Messages::informacao(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!"));
+    if (B_ProcessarRetorno->isEnabled() && platform::Messages::confirmacao(QStringLiteral("Deseja processar o retorno?")))
+        B_ProcessarRetornoClick();
+}
+
+void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
+{
+    B_ImportarArquivo->setEnabled(false);
+    processou = true;
+    const auto reabre = [this] {
+        qryRetorno->close();
+        qryRetorno->open();
+        reabreErros();
+        AtualizaBotoes();
+    };
+    try {
+        // The checks before the run look at what the user sees.
+        ProcessaRetorno(banco(), sequencialRetorno_, ArquivoImportado, linhasMostradas(false));
+    } catch (...) {
+        reabre();
+        throw;
+    }
+    reabre();
+}
+
+void TF_ArquivoRetornoDetalhe::btnExcluirClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) {
+        platform::Messages::advertencia(QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+        platform::abortSilently();
+    }
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente excluir o registro selecionado?"))) return;
+    const std::vector<int> marcadas = linhasMostradas(/*soMarcadas=*/true);
+    if (marcadas.empty()) {
+        platform::Messages::atencao(QStringLiteral("Nenhum registro selecionado para ser excluído!"));
+        DtvRetorno->setFocus();
+        platform::abortSilently();
+    }
+    IgnoraItensRetorno(banco(), sequencialRetorno_, marcadas);
+    reabreItens();
+}
+
+std::vector<int> TF_ArquivoRetornoDetalhe::linhasMostradas(bool soMarcadas) const
+{
+    // The lines as the grid shows them: a filtered grid acts on what the user sees only.
+    std::vector<int> linhas;
+    auto* m = DtvRetorno->gridModel();
+    const int colLinha = DtvRetorno->columnOfField(QStringLiteral("LINHA"));
+    const int colSeleciona = DtvRetorno->columnOfField(QStringLiteral("SELECIONA"));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (soMarcadas && m->data(m->index(r, colSeleciona), Qt::DisplayRole).toString() != u"1") continue;
+        linhas.push_back(m->data(m->index(r, colLinha), Qt::DisplayRole).toInt());
+    }
+    return linhas;
+}
+
+void TF_ArquivoRetornoDetalhe::MarcaSelecaoTitulos(int valor)
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, linhasMostradas(false), valor);
+    reabreItens();
+}
+
+void TF_ArquivoRetornoDetalhe::DtvRetornoDblClick(int coluna)
+{
+    if (coluna == DtvRetorno->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))) {
+        DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
+    } else if (coluna == DtvRetorno->columnOfField(QStringLiteral("SELECIONA"))) {
+        if (!btnExcluir->isEnabled()) return;
+        MarcaSelecaoItensRetorno(banco(), sequencialRetorno_, {qryRetorno->field(QStringLiteral("LINHA")).asInteger()}, -1);
+        reabreItens();
+    } else if (btnDetalhes->isEnabled()) {
+        btnDetalhesClick();
+    }
+}
+
+void TF_ArquivoRetornoDetalhe::btnExportaExcelClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    ExportaGrid7(*DtvRetorno->gridModel(), this);
+}
+
+void TF_ArquivoRetornoDetalhe::btnDetalhesClick()
+{
+    if (!qryRetorno->active() || qryRetorno->isEmpty()) return;
+    TF_ArquivoRetornoDetalheTitulo detalhes(this);
+    detalhes.chave_titulo = qryRetorno->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+    platform::Dialogs::exec(detalhes);
+}
+
+} // namespace tulva::cob::retorno
