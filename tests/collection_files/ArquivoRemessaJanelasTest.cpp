@@ -42,8 +42,7 @@ protected:
         test::CriaCadastrosRemessa(b);
         // New remittances take keys above the fixtures'.
         b.execute(QStringLiteral("SELECT setval(CAST('tulva_fin.sq_remessa' AS regclass), CAST(greatest(10000, (SELECT max(sequencial_remessa) FROM tulva_fin.remessa)) AS bigint))"));
-        b.execute(QStringLiteral("DELETE FROM tulva.empresas_permitidas"));
-        b.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1)"));
+        test::Semeia(b, {"empresa_permitida", "instrucoes_banco_1"});
         b.execute(QStringLiteral("DELETE FROM tulva_rh.funcionario WHERE codigo_funcionario = 700"));
         b.execute(QStringLiteral("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, permite_desfazer_remessa_banc) "
                                  "VALUES (700, tulva.usuario_banco(), 1)"));
@@ -51,8 +50,6 @@ protected:
         b.execute(QStringLiteral("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 700 AND 799"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_conta_corrente = 102"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 700 AND 799"));
-        b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
-                                 "VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING"));
         b.execute(QStringLiteral("INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, "
                                  "data, numero_remessa, nome_arquivo, data_envio, usuario) VALUES "
                                  "(700, 1, 1, 102, '2026-03-02 09:10', 1, '/tmp/CB0203001.REM', '2026-03-02', 'OPERADOR'), "

@@ -52,14 +52,11 @@ protected:
         platform::setExportTable(kEscritores);
         platform::Connection& b = Banco();
         test::CriaCadastrosRemessa(b);
-        b.execute(QStringLiteral("DELETE FROM tulva.empresas_permitidas"));
-        b.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1)"));
+        test::Semeia(b, {"empresa_permitida", "instrucoes_banco_1"});
         b.execute(QStringLiteral("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_conta_corrente = 102"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 102"));
         b.execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 800 AND 899"));
-        b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
-                                 "VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING"));
         b.execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_cnab240', "
                                  "layout_remessa = 0, diretorio_remessa_conta = NULL, tipo_remessa = 'TM', utiliza_cobrebemx = 0 "
                                  "WHERE sequencial_conta_corrente = 102"));

@@ -40,34 +40,15 @@ protected:
         auto banco = test::SessaoRemessa();
         test::CriaCadastrosRemessa(*banco);
         if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.remessa WHERE sequencial_remessa = 500")).toInt()) return;
+        test::Semeia(*banco, "bancos_400");
         test::ExecutaScript(*banco, QStringLiteral(R"(
-          INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU'), (246, 'ABC BRASIL'), (745, 'CITIBANK'),
-                 (643, 'PINE'), (653, 'VOITER');
-          INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar)
-          SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[341, 246, 745, 643, 653]) b CROSS JOIN unnest(ARRAY[1, 4]) i;
-          INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
-                 digito_conta, nome, ativa, tipo_remessa, layout_remessa, codigo_empresa_banco, identificacao_empresa_cobranca,
-                 aceite_cobranca, imprime_sacador_avalista, sacador_avalista, tipo_pessoa_avalista, cpf_cnpj_avalista,
-                 uso_banco_cobranca)
-          VALUES (103, 10, 1, '12345', '6', 'Cobrança Bancos', 'S', 'TM', 1, '4567', '12345', 'S', 1, 'Avalista Açaí Ltda', 'J',
-                  '98.765.432/0001-10', '07');
           UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;
           UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '12345' WHERE sequencial_conta_corrente = 100;
-          INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_remessa, carteira_impressao, especie_boleto, tipo_cobranca,
-                                          imprime_boleto, dias_protesto, instrucao_1, instrucao_2)
-          VALUES (11, NULL, '6', 'DMI', 0, 1, 30, '06', '09');
-          INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira) VALUES (3, 'EMITIDA 6', 11);
-          INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, chave_acesso, numero_documento, serie)
-          VALUES (501, 'A', 1, '50260312345678000190550010000005011000005011', 501, '1');
-          INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, valor_total_nota,
-                                            data_emissao, chave_acesso_nfe)
-          VALUES (501, 501, '1', 'N', 501, 100, '2026-03-01', '50260312345678000190550010000005011000005011');
         )"));
         test::CriaRemessa(*banco, 500, 9, QStringLiteral("2026-03-05 08:30:00"), 103);
         test::CriaTitulo(*banco, 500, 100, QStringLiteral(
             "codigo_banco = 246, numero_titulo_banco = '12345678', nosso_numero_bcocorrespondente = '55566677788'"));
-        banco->execute(QStringLiteral(
-            "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (500, 501)"));
+        test::Semeia(*banco, "nota_501");
         test::CriaInstrucao(*banco, 5001, 500, 1, 500);
         test::CriaTitulo(*banco, 501, 250.75, QStringLiteral(
             "codigo_cliente = 2, numero_titulo_banco = '777', id_especie_cobranca = 3, multa = 0"));

@@ -46,17 +46,11 @@ protected:
                  i.instrucao_confirmacao_entrada
             FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (1), (399), (453), (33)) b(codigo)
            WHERE i.codigo_banco = 237;
-          INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, chave_acesso, numero_documento, serie)
-          VALUES (501, 'A', 1, '50260312345678000190550010000005011000005011', 501, '1');
-          INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, valor_total_nota,
-                                            data_emissao, chave_acesso_nfe)
-          VALUES (501, 501, '1', 'N', 501, 100, '2026-03-01', '50260312345678000190550010000005011000005011');
         )"));
         test::CriaRemessa(*banco, 500, 12);
         test::CriaTitulo(*banco, 500, 100, QStringLiteral("observacao = 'Entregar na portaria'"));
         test::CriaTitulo(*banco, 501, 99.99, QStringLiteral("codigo_cliente = 2, numero_titulo_banco = '777', multa = 0"));
-        banco->execute(QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
-                                      "VALUES (500, 501)"));
+        test::Semeia(*banco, "nota_501");
         test::CriaInstrucao(*banco, 5001, 500, 1, 500);
         test::CriaInstrucao(*banco, 5011, 501, 2, 500);
     }

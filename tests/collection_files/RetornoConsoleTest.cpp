@@ -51,12 +51,8 @@ protected:
         CobConectada::SetUp();
         Semeia(Banco());
         // Returns 1 (bank 237, account 10) and 2 (bank 341, account 30) of company 1, both pending.
-        Roda(Banco(), R"(
-            DELETE FROM tulva.empresas_permitidas;
-            INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Um') ON CONFLICT DO NOTHING;
-            INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) VALUES (tulva.usuario_banco(), 1);
-            UPDATE tulva_fin.parametros SET banco_padrao = 237 WHERE codigo_empresa = 1;
-            SELECT setval('tulva_fin.sq_retorno', 100))");
+        test::Semeia(Banco(), {"empresa_permitida", "retorno_empresa"});
+        Roda(Banco(), "SELECT setval('tulva_fin.sq_retorno', 100)");
     }
 
     // The console shown and listing bank 237's returns of today.

@@ -2,6 +2,7 @@
 
 // The rows the return tests start from, shared by the return program's test files.
 #include "platform/Connection.h"
+#include "support/Seeds.h"
 
 #include <QString>
 
@@ -14,45 +15,13 @@ inline void Roda(platform::Connection& banco, const QString& sql)
         if (!comando.trimmed().isEmpty()) banco.execute(comando);
 }
 
-// The rows every test starts from: two banks, accounts of companies 1 and 2, titles, instructions.
+// The rows every test starts from, the seeds baixa_cobranca and retorno: two banks, accounts of
+// companies 1 and 2, titles, instructions, returns 1 and 2.
 inline void Semeia(platform::Connection& banco)
 {
     // Each test starts from the same rows.
     Roda(banco, QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno; DELETE FROM tulva_fin.retorno; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno_erro; DELETE FROM tulva_fin.movimento_bancario; DELETE FROM tulva_fin.recebimento_titulo; DELETE FROM tulva_fin.recebimento_fatura; DELETE FROM tulva_fin.relac_abatimento_cobranca; DELETE FROM tulva_fin.instrucao_titulo; DELETE FROM tulva_fin.titulo_receber; DELETE FROM tulva_fin.conta_corrente; DELETE FROM tulva_fin.agencia; DELETE FROM tulva_fin.banco; DELETE FROM tulva_fin.parametros; DELETE FROM tulva_fin.instrucao_banco; DELETE FROM tulva_fin.instrucao_cobranca; DELETE FROM tulva_fin.historico_bancario; DELETE FROM tulva_fin.conta_corrente_retorno; DELETE FROM tulva_fin.bordero; DELETE FROM tulva_fin.factoring; DELETE FROM tulva_fin.desconto_duplicata_factoring; DELETE FROM tulva_fin.tipo_baixa; DELETE FROM tulva_fin.especie_cobranca; DELETE FROM tulva_fin.carteira; DELETE FROM tulva.log_tulva; DELETE FROM tulva_rh.funcionario;"));
-    Roda(banco, R"(
-        INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica)
-        VALUES (237, 'Banco Sete', 'ex_importa_retorno_cobranca_cnab240'),
-           (341, 'Banco Tres', 'ex_importa_retorno_cobranca_cnab240');
-        INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia)
-        VALUES (1, 237, '1234', '5'), (2, 341, '4321', '0');
-        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
-           numero_conta, digito_conta, nome, ativa, tipo_remessa, layout_retorno)
-        VALUES (10, 1, 1, '12345', '6', 'Conta Um', 'S', 'TM', 0),
-           (20, 1, 2, '55555', '1', 'Conta Dois', 'S', 'TM', 0),
-           (30, 2, 1, '12345', '0', 'Conta Tres', 'S', 'TM', 0);
-        INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR');
-        INSERT INTO tulva_fin.parametros (codigo_empresa, codigo_historico, codigo_tipo_baixa, rec_desconto1,
-           rec_acrescimo1, instrucao_abatimento_cobranca, id_parametro)
-        VALUES (1, 5, 1, 901, 902, 60, 1), (2, 5, 1, 901, 902, 60, 2),
-           (3, 5, 1, 901, 902, NULL, 3);
-        UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = 'I' WHERE codigo_empresa = 3;
-        INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa, tipo_complemento)
-        VALUES (50, 'Liquidação', 0, NULL), (51, 'Entrada Confirmada', 0, NULL), (52, 'Baixa', 0, NULL),
-           (53, 'Entrada Rejeitada', 0, NULL), (60, 'Abatimento', 1, 'N');
-        INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno,
-           liquida_titulo, retorna_tit_carteira_cobranca)
-        VALUES (237, 50, '06', 1, 0), (237, 51, '02', 0, NULL), (237, 52, '09', 1, NULL),
-           (341, 50, '06', 1, NULL), (341, 53, '16', 0, NULL), (341, 51, '12', 0, NULL);
-        INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N'), (7, 'Borderô', 'N');
-        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,
-           numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
-        SELECT k, CASE WHEN k >= 2000 THEN 2 ELSE 1 END, CASE WHEN k = 1009 THEN 3 END, 'T' || k,
-           timestamp '2026-03-10', 100, 237, CASE WHEN k >= 2000 THEN 20 ELSE 10 END
-          FROM unnest(ARRAY[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 2001]) k;
-        INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data,
-           sequencial_conta_corrente, excluido)
-        VALUES (1, 237, 1, localtimestamp(0), 10, 0), (2, 341, 1, localtimestamp(0), 30, 0);
-    )");
+    Semeia(banco, {"baixa_cobranca", "retorno"});
 }
 
 } // namespace tulva::test

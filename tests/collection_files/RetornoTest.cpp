@@ -800,11 +800,7 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
 {
     auto& banco = Banco();
     Semeia(banco);
-    Roda(banco, R"(
-        DELETE FROM tulva.empresas_permitidas;
-        INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Um') ON CONFLICT DO NOTHING;
-        INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) VALUES (tulva.usuario_banco(), 1);
-        UPDATE tulva_fin.parametros SET banco_padrao = 237 WHERE codigo_empresa = 1)");
+    test::Semeia(banco, {"empresa_permitida", "retorno_empresa"});
     platform::setExportTable(kImportadores);
     QTemporaryDir dir;
     const QString caminho = dir.filePath("RET.RET");

@@ -60,13 +60,8 @@ protected:
     {
         auto b = test::SessaoRemessa();
         test::CriaCadastrosSicoob(*b);
-        test::ExecutaScript(*b, QStringLiteral(R"(
-          DELETE FROM tulva.empresas_permitidas;
-          INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1);
-          INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa)
-          VALUES (1, 1, '01'), (1, 2, '02') ON CONFLICT DO NOTHING;
-          UPDATE tulva_fin.banco SET layout_arquivo_remessa = 'FEBRABAN240' WHERE codigo_banco = 1;
-        )"));
+        test::Semeia(*b, {"empresa_permitida", "instrucoes_banco_1"});
+        b->execute(QStringLiteral("UPDATE tulva_fin.banco SET layout_arquivo_remessa = 'FEBRABAN240' WHERE codigo_banco = 1"));
     }
 
     void SetUp() override { banco = test::SessaoRemessa(); }
@@ -213,10 +208,9 @@ TEST_F(EstradasHost, EachWriterGoesFromTheConsoleToTheFileAndTheRecordedRemittan
 // liquidation. Manual corrections are audited.
 void ConfiguraRetorno(platform::Connection& b)
 {
+    test::Semeia(b, "baixa_cobranca");
     test::ExecutaScript(b, QStringLiteral(R"(
       UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
-      INSERT INTO tulva_fin.historico_bancario VALUES (5, 'Cobrança', 'CR') ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.tipo_baixa VALUES (1, 'Normal', 'N') ON CONFLICT DO NOTHING;
       UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1, tipo_desconto_cobranca = 'P'
        WHERE codigo_empresa = 1;
       INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
