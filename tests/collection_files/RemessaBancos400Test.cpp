@@ -6,10 +6,10 @@
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/ContratoRemessa.h"
 #include "bank_files/ArquivoBanco.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
+#include "tulvacob/Rotinas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "NossoNumeroBoleto.h"
 #include "collection_files/remessa/RemessaCnab240.h"
 #include "support/ScriptedUi.h"
+#include "tulvacob/Rotinas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,11 @@
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/ContratoRemessa.h"
 #include "collection_files/remessa/EscritorCnab400.h"
-#include "collection_files/remessa/bancos/RemessaBanespa.h"
-#include "collection_files/remessa/bancos/RemessaBradesco.h"
-#include "collection_files/remessa/bancos/RemessaBrasil.h"
-#include "collection_files/remessa/bancos/RemessaHsbc.h"
-#include "collection_files/remessa/bancos/RemessaReal.h"
-#include "collection_files/remessa/bancos/RemessaRural.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
+#include "tulvacob/Rotinas.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/ContratoRemessa.h"
 #include "bank_files/ArquivoBanco.h"
-#include "collection_files/remessa/bancos/RemessaSicoob.h"
 #include "platform/Ansi.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
+#include "tulvacob/Rotinas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,6 @@
 
 namespace tulva::cob::remessa {
 
-const GeracaoRemessa& GeracaoDoEscritor(void* endereco) { return **static_cast<GeracaoRemessa* const*>(endereco); }
-
 void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos)
 {
     if (geracao.indiceLayout == 0)

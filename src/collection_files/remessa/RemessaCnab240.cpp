@@ -402,7 +402,7 @@ void GravaRemessaCnab240(const GeracaoRemessa& geracao, int titulosPorLote)
         titulosPorLote);
 }
 
-// The body of the export ex_gera_remessa_cobranca_cnab240.
+// The writer's body (the export ex_gera_remessa_cobranca_cnab240).
 void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao) { GravaRemessaCnab240(geracao, kTitulosPorLote); }
 
 } // namespace tulva::cob::remessa

@@ -21,7 +21,6 @@ namespace tulva::cob::remessa {
 // the batches and the file's records. A single batch's trailer carries the totals per wallet
 // kind the query delivers (QTDE_ and VALOR_COBRANCA_*); with several, each trailer carries its
 // batch's own, worked out from its rows (TIPO_COBRANCA_ORIGINAL and VALOR).
-void gera_remessa_cobranca_cnab240(const GeracaoRemessa& geracao);
 inline constexpr int kTitulosPorLote = 33333;
 // The FEBRABAN writer with batches of at most titulosPorLote titles (the writer's body passes
 // kTitulosPorLote; tests split small remittances so).

@@ -1,7 +1,6 @@
 // Banco ABC Brasil (bank 246), CNAB 400, versions 1 and 2. A remittance of bank 341 through
 // this layout (titles the bank collects through Itaú) carries Itaú's number and wallet.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {

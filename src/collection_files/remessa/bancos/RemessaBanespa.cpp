@@ -1,5 +1,4 @@
-#include "collection_files/remessa/bancos/RemessaBanespa.h"
-
+// Santander Banespa (bank 033), CNAB 400, with the number and total of the titles in the trailer.
 #include "collection_files/remessa/EscritorCnab400.h"
 
 namespace tulva::cob::remessa {

@@ -1,5 +1,5 @@
-#include "collection_files/remessa/bancos/RemessaBrasil.h"
-
+// Banco do Brasil, CNAB 400 for seven-digit agreements: detail records of type "7" and a fine
+// record "5" after every registration.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 

@@ -1,7 +1,6 @@
 // Citibank (bank 745), CNAB 400. The company is known to the bank by a 20-digit code: its
 // collection identification and the wallet, taken once from the first row.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {

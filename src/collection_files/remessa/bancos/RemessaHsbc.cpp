@@ -1,5 +1,4 @@
-#include "collection_files/remessa/bancos/RemessaHsbc.h"
-
+// HSBC (bank 399), CNAB 400.
 #include "collection_files/remessa/EscritorCnab400.h"
 
 namespace tulva::cob::remessa {

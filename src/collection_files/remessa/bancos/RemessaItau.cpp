@@ -1,8 +1,7 @@
 // Itaú (bank 341), CNAB 400. Names and addresses go as the query delivers them: the bank takes
 // them without upper-casing.
 #include "collection_files/remessa/ConsultasRemessa.h"
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Query.h"
 
 namespace tulva::cob::remessa {

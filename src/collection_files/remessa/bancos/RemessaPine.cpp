@@ -1,7 +1,6 @@
 // Banco Pine (bank 643), CNAB 400: a detail per title and, for an invoiced title, its invoice;
 // records numbered one after the other.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {

@@ -1,7 +1,6 @@
 // Prosper, CNAB 400. The header carries no service words and no bank: only the company's code
 // at the bank, its name, the date and the bank-use code.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 
 namespace tulva::cob::remessa {
 

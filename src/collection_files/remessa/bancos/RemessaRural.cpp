@@ -1,5 +1,5 @@
-#include "collection_files/remessa/bancos/RemessaRural.h"
-
+// Banco Rural, CNAB 400; the header's company name and the bank code come from the form's
+// parameter and bank queries.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 #include "platform/Field.h"

@@ -1,7 +1,6 @@
 // Voiter (bank 653), CNAB 400. The company's name in the header goes as registered: the bank
 // takes it without upper-casing.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {
