@@ -191,6 +191,21 @@ protected:
         return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     }
 
+    // The refusal of the writer run as gera does: its message, and no file left behind (an empty
+    // text and a failure when the writer wrote its file).
+    QString recusa(const QString& exportacao, int banco, int indice = 1, int sequencialRemessa = 0)
+    {
+        QString mensagem;
+        try {
+            gera(exportacao, banco, indice, sequencialRemessa);
+            ADD_FAILURE() << exportacao.toStdString() << ": written, not refused";
+        } catch (const cob::remessa::RemessaRecusada& e) {
+            mensagem = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(arquivosDaPasta().isEmpty()) << arquivosDaPasta().join(u' ').toStdString();
+        return mensagem;
+    }
+
     // The records of a file, each without its CR LF; a record not ended by CR LF fails.
     static QStringList registros(const QByteArray& arquivo)
     {

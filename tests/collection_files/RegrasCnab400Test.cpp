@@ -174,13 +174,7 @@ TEST_F(RegrasCnab400, ValuesThatDoNotFitRefuseTheFileNamingFieldAndTitle)
         SCOPED_TRACE(c.alteracao);
         usa(test::kBancos);
         ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = 510").arg(QString::fromLatin1(c.alteracao)));
-        try {
-            gera(QString::fromLatin1(c.escritor), c.banco, 1, 510);
-            ADD_FAILURE() << c.alteracao << ": written";
-        } catch (const cob::remessa::RemessaRecusada& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
-        }
-        EXPECT_TRUE(arquivosDaPasta().isEmpty()) << c.alteracao;
+        EXPECT_EQ(recusa(QString::fromLatin1(c.escritor), c.banco, 1, 510), QString::fromUtf8(c.mensagem));
     }
 }
 

@@ -190,13 +190,9 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
     };
     usa(test::kBancos);
     for (const auto& c : casos) {
-        try {
-            gera(QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(c.escritor), 246, c.indice);
-            ADD_FAILURE() << c.mensagem << ": no refusal";
-        } catch (const cob::remessa::RemessaRecusada& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
-        }
-        EXPECT_TRUE(arquivosDaPasta().isEmpty()) << c.mensagem;
+        SCOPED_TRACE(c.mensagem);
+        EXPECT_EQ(recusa(QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(c.escritor), 246, c.indice),
+                  QString::fromUtf8(c.mensagem));
     }
 }
 
