@@ -6,6 +6,7 @@
 #include "frame/Sessao.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
+#include "tulvacob/Rotinas.h"
 #include "RetornoSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <set>
 #include <string>
 
 using namespace tulva;
 using namespace tulva::cob::retorno;
 
 namespace {
-
-// What the library's trampoline does: the export takes the address of the variable that holds the
-// context.
-template <void (*importa)(ImportacaoRetorno&)>
-void Exportado(void* f)
-{
-    importa(**static_cast<ImportacaoRetorno**>(f));
-}
-
-constexpr auto kCnab240 = &Exportado<importa_retorno_cobranca_cnab240>;
-constexpr auto kSicoob = &Exportado<importa_retorno_cobranca_sicoob>;
-
-// The importers' names as tulvacob's export list gives them, with their kinds.
-#define TULVA_EXPORT(kind, ret, name, params) std::pair{platform::ExportKind::kind, std::string(#name)},
-const std::set<std::pair<platform::ExportKind, std::string>> kExportados = {
-#include "tulvacob/Exports.inc"
-};
-#undef TULVA_EXPORT
 
 // The columns of ARQUIVO_RETORNO a golden file holds, in its order: what the importer reads and
 // what the lookups complete.
@@ -97,8 +79,7 @@ protected:
 TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsItCannotRead)
 {
     struct Caso {
-        const char* rotina;   // the export's name
-        void (*exportado)(void*); // and what it runs
+        const char* rotina;   // the export's name in tulvacob's list
         int layout;           // the account's layout index
         std::vector<const char*> sementes; // beside the return seeds (baixa_cobranca, retorno)
         const char* ajuste;   // the case's own difference, or ""
@@ -116,38 +97,36 @@ TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsI
         "Remessa/Retorno, campo Forma de Desconto");
     const Caso casos[] = {
         // Lines without their trailing blanks; titles 1001 to 1003 of bank 237.
-        {"ex_importa_retorno_cobranca_cnab240", kCnab240, 0, {}, "", 1,
+        {"ex_importa_retorno_cobranca_cnab240", 0, {}, "", 1,
          "retorno240/curto.ret", "cnab240_curto.txt"},
         // Layout index 1: the bank's number of the title at 47-57.
-        {"ex_importa_retorno_cobranca_cnab240", kCnab240, 1, {}, "", 1,
+        {"ex_importa_retorno_cobranca_cnab240", 1, {}, "", 1,
          "retorno240/curto.ret", "cnab240_curto_layout1.txt"},
         // Bank 341: account at 31-35, number at 41-49; 06 and 08 settle from the segment T, the last
         // title has no segment U.
-        {"ex_importa_retorno_cobranca_cnab240", kCnab240, 0, {},
+        {"ex_importa_retorno_cobranca_cnab240", 0, {},
          "UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30 "
          "WHERE sequencial_titulo_receber IN (1006, 1007, 1008)", 2, "retorno240/itau.ret", "cnab240_itau.txt"},
         // A bad amount, a date that does not exist, a U without its T, an unknown segment, a title
         // whose lookups fail: every one refused, the file stores nothing.
-        {"ex_importa_retorno_cobranca_cnab240", kCnab240, 0, {}, "", 1,
+        {"ex_importa_retorno_cobranca_cnab240", 0, {}, "", 1,
          "retorno240/recusas.ret", "",
          {"4: O campo VALOR_PAGO (078-092) não é um valor: \"00000000001A000\".",
           "6: O campo DATA_MOVIMENTO (138-145) não é uma data DDMMAAAA: \"31022026\".", "7: " + semT,
           "8: Segmento \"Y\" desconhecido.", "9: " + abatimento, "10: " + abatimento}},
-        {"ex_importa_retorno_cobranca_sicoob", kSicoob, 0, {"retorno_sicoob"}, "", 7,
+        {"ex_importa_retorno_cobranca_sicoob", 0, {"retorno_sicoob"}, "", 7,
          "retorno_sicoob/cnab240.ret", "sicoob_cnab240.txt"},
         // Pledged collection: credited on the movement date, else on the batch header's.
-        {"ex_importa_retorno_cobranca_sicoob", kSicoob, 0, {"retorno_sicoob"}, caucionada70, 7,
+        {"ex_importa_retorno_cobranca_sicoob", 0, {"retorno_sicoob"}, caucionada70, 7,
          "retorno_sicoob/cnab240.ret", "sicoob_cnab240_caucionada.txt"},
-        {"ex_importa_retorno_cobranca_sicoob", kSicoob, 1, {"retorno_sicoob"}, "", 7,
+        {"ex_importa_retorno_cobranca_sicoob", 1, {"retorno_sicoob"}, "", 7,
          "retorno_sicoob/cnab400.ret", "sicoob_cnab400.txt"},
         // Pledged: the movement date, else the file header's.
-        {"ex_importa_retorno_cobranca_sicoob", kSicoob, 1, {"retorno_sicoob"}, caucionada70, 7,
+        {"ex_importa_retorno_cobranca_sicoob", 1, {"retorno_sicoob"}, caucionada70, 7,
          "retorno_sicoob/cnab400.ret", "sicoob_cnab400_caucionada.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.arquivo) + " " + c.golden);
-        EXPECT_TRUE(kExportados.contains({platform::ExportKind::RetornoCobranca, c.rotina}))
-            << c.rotina << " is not in tulvacob's export list";
         test::Semeia(*banco);
         for (const char* semente : c.sementes) test::Semeia(*banco, semente);
         if (*c.ajuste) banco->execute(QString::fromUtf8(c.ajuste));
@@ -156,13 +135,10 @@ TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsI
         const QString caminho = dir.filePath(QStringLiteral("CBR%1.RET").arg(c.layout));
         QFile::remove(caminho);
         ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_FIXTURES "/") + c.arquivo, caminho));
-        const platform::ExportEntry tabela[] = {
-            {c.rotina, platform::ExportKind::RetornoCobranca, reinterpret_cast<void*>(c.exportado)},
-        };
         ImportacaoRetorno contexto(*banco, LeRetorno(*banco, c.retorno));
         contexto.ArquivoImportado = caminho;
         contexto.rgLayout = c.layout;
-        const ResultadoImportacao r = ExecutaRotinaRetorno(contexto, QString::fromLatin1(c.rotina), tabela);
+        const ResultadoImportacao r = ExecutaRotinaRetorno(contexto, QString::fromLatin1(c.rotina), cob::ImportadoresRetorno());
 
         QStringList recusas;
         for (const RegistroRecusado& recusa : r.recusados) recusas << QStringLiteral("%1: %2").arg(recusa.linha).arg(recusa.motivo);

@@ -18,8 +18,10 @@ class Dataset;
 
 namespace tulva::cob::remessa {
 
-// The frame every CNAB 400 writer follows. A writer is the body of an export
-// ex_gera_remessa_cobranca_<name>, which hands it the detail form's generation:
+// The frame every CNAB 400 writer follows. A writer is one unit bancos/Remessa<Bank>.cpp, with no
+// header of its own: its tables and the body of the export ex_gera_remessa_cobranca_<name>,
+// which hands it the detail form's generation. The body is declared from the library's list
+// (libraries/tulvacob/Exports.inc, one line: TULVA_ROTINA(RemessaCobranca, gera_remessa_cobranca_x)):
 //
 //   void gera_remessa_cobranca_x(const GeracaoRemessa& g)
 //   {
@@ -32,9 +34,6 @@ namespace tulva::cob::remessa {
 // A refusal is a RemessaRecusada raised before anything is written (or, for a bank's own check
 // of a row, in the middle): the call shows it, and no file is left at nome_arquivo. The old
 // writers left an empty file and returned, and the empty file was then recorded as sent.
-
-// The address the export receives: that of a variable holding the generation.
-const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
 
 // The layout test: index 0 refused with "Layout "CNAB240" não disponível para o Banco <banco>.",
 // any index not admitted (no item chosen included) with "Layout não disponível para o Banco
