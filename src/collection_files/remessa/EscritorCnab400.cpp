@@ -6,12 +6,12 @@
 
 namespace tulva::cob::remessa {
 
-void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos)
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos)
 {
     if (geracao.indiceLayout == 0)
-        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para o Banco %1.").arg(banco));
+        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino));
     if (std::find(admitidos.begin(), admitidos.end(), geracao.indiceLayout) == admitidos.end())
-        RecusaLayout(QStringLiteral("Layout não disponível para o Banco %1.").arg(banco));
+        RecusaLayout(QStringLiteral("Layout não disponível para %1.").arg(destino));
 }
 
 namespace {

@@ -25,7 +25,7 @@ namespace tulva::cob::remessa {
 //
 //   void gera_remessa_cobranca_x(const GeracaoRemessa& g)
 //   {
-//       TestaLayout(g, QStringLiteral("X"));                 // the bank's two refusals
+//       TestaLayout(g, QStringLiteral("o Banco X"));         // the bank's two refusals
 //       GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
 //                    [](ArquivoBanco& a, const LinhaRegistro& l) { a.grava(kDetalhe, l); },
 //                    kTrailer);
@@ -35,10 +35,11 @@ namespace tulva::cob::remessa {
 // of a row, in the middle): the call shows it, and no file is left at nome_arquivo. The old
 // writers left an empty file and returned, and the empty file was then recorded as sent.
 
-// The layout test: index 0 refused with "Layout "CNAB240" não disponível para o Banco <banco>.",
-// any index not admitted (no item chosen included) with "Layout não disponível para o Banco
-// <banco>.".
-void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos = {1});
+// The layout test: index 0 refused with "Layout "CNAB240" não disponível para <destino>.", any
+// index not admitted (no item chosen included) with "Layout não disponível para <destino>.".
+// destino is the writer's own words after "para ", as its bank or fund writes them ("o Banco
+// Bradesco", "a Vale Cred Factoring"): the members do not all say "o Banco".
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos = {1});
 
 // What a writer writes for one row: its detail and the row's further records.
 using RegistrosDaLinha = std::function<void(ArquivoBanco& arquivo, const LinhaRegistro& linha)>;

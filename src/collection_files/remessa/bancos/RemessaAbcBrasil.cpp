@@ -137,14 +137,14 @@ const LayoutRegistro kTrailerV2 = TrailerCnab400(ContagemTrailer::Sequencia);
 
 void gera_remessa_cobranca_abc_brasil(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("o Banco ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheV1, linha); }, kTrailerV1);
 }
 
 void gera_remessa_cobranca_abc_brasilv2(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("o Banco ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalheV2, linha);

@@ -111,7 +111,7 @@ const LayoutRegistro kTrailer("9", {
 
 void gera_remessa_cobranca_banespa(const GeracaoRemessa& g)
 {
-    TestaLayout(g, QStringLiteral("Santander Banespa"));
+    TestaLayout(g, QStringLiteral("o Banco Santander Banespa"));
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

@@ -178,7 +178,7 @@ LayoutRegistro Detalhe444(const LayoutRegistro& detalhe)
 }
 
 struct Membro {
-    const char* banco;              // for the layout test's messages
+    const char* destino;            // the layout test's words after "para "
     const LayoutRegistro& header;
     const LayoutRegistro& detalhe;
     LayoutRegistro detalhe444;
@@ -189,7 +189,7 @@ struct Membro {
 void Gera(const GeracaoRemessa& g, const Membro& membro)
 {
     // The radio group only lets the writer run; the row's account layout decides the key.
-    TestaLayout(g, QString::fromUtf8(membro.banco), {1, 2});
+    TestaLayout(g, QString::fromUtf8(membro.destino), {1, 2});
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, membro.header,
                  [&membro](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      const bool cnab444 = Inteiro(linha, QStringLiteral("LAYOUT_REMESSA")) == 2;
@@ -204,20 +204,20 @@ void Gera(const GeracaoRemessa& g, const Membro& membro)
 
 void gera_remessa_cobranca_bradesco(const GeracaoRemessa& g)
 {
-    static const Membro bradesco{"Bradesco", kHeader, kDetalhe, Detalhe444(kDetalhe), kTrailer, false};
+    static const Membro bradesco{"o Banco Bradesco", kHeader, kDetalhe, Detalhe444(kDetalhe), kTrailer, false};
     Gera(g, bradesco);
 }
 
 void gera_remessa_cobranca_athena(const GeracaoRemessa& g)
 {
     static const LayoutRegistro header = kHeader.trocando({{77, 94, Forma::Brancos, Fixo("000ATHENABANCO")}});
-    static const Membro athena{"Athena", header, kDetalheAthena, Detalhe444(kDetalheAthena), kTrailerMembro, false};
+    static const Membro athena{"o Banco Athena", header, kDetalheAthena, Detalhe444(kDetalheAthena), kTrailerMembro, false};
     Gera(g, athena);
 }
 
 void gera_remessa_cobranca_sifra_bradesco(const GeracaoRemessa& g)
 {
-    static const Membro sifra{"Bradesco", kHeader, kDetalheSifra, Detalhe444(kDetalheSifra), kTrailerMembro, true};
+    static const Membro sifra{"o Banco Bradesco", kHeader, kDetalheSifra, Detalhe444(kDetalheSifra), kTrailerMembro, true};
     Gera(g, sifra);
 }
 

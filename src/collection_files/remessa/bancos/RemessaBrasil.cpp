@@ -168,7 +168,7 @@ void TestaConvenio(platform::Dataset& dados)
 
 void gera_remessa_cobranca_brasil(const GeracaoRemessa& g)
 {
-    TestaLayout(g, QStringLiteral("do Brasil"));
+    TestaLayout(g, QStringLiteral("o Banco do Brasil"));
     TestaConvenio(*g.qryRemessaCNAB400);
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {

@@ -86,7 +86,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 void gera_remessa_cobranca_citibank(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("CitiBank"));
+    TestaLayout(r, QStringLiteral("o Banco CitiBank"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

@@ -101,7 +101,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 void gera_remessa_cobranca_hsbc(const GeracaoRemessa& g)
 {
-    TestaLayout(g, QStringLiteral("HSBC"));
+    TestaLayout(g, QStringLiteral("o Banco HSBC"));
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

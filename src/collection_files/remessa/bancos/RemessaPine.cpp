@@ -102,7 +102,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
 void gera_remessa_cobranca_pine(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("Pine S/A"));
+    TestaLayout(r, QStringLiteral("o Banco Pine S/A"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

@@ -69,7 +69,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 void gera_remessa_cobranca_prosper(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("Prosper"));
+    TestaLayout(r, QStringLiteral("o Banco Prosper"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

@@ -96,7 +96,7 @@ QString ColunaAtual(platform::Dataset* dados, const QString& coluna)
 
 void gera_remessa_cobranca_rural(const GeracaoRemessa& g)
 {
-    TestaLayout(g, QStringLiteral("Rural"));
+    TestaLayout(g, QStringLiteral("o Banco Rural"));
     const ValoresFixos fixos{{kRazaoSocial, ColunaAtual(g.Q_Parametros, QStringLiteral("RAZAO_SOCIAL"))},
                              {kCodigoBanco, ColunaAtual(g.Q_Banco, QStringLiteral("CODIGO_BANCO"))}};
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,

@@ -77,7 +77,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 void gera_remessa_cobranca_voiter(const GeracaoRemessa& r)
 {
     if (r.indiceLayout == 2) RecusaLayout(QStringLiteral("Layout \"CNAB444\" não disponível para o Banco Voiter."));
-    TestaLayout(r, QStringLiteral("Voiter"));
+    TestaLayout(r, QStringLiteral("o Banco Voiter"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }
