@@ -139,6 +139,28 @@ QDateTime timestampValue(const QString& text)
 
 } // namespace
 
+QString arrayLiteral(const QVariantList& values)
+{
+    QByteArray text = "{";
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ',';
+        const Bound b = bindValue(QStringLiteral("[%1]").arg(i + 1), values[i]);
+        if (b.binary) throw Error(QStringLiteral("Valor binário numa lista de parâmetros"));
+        if (b.null) {
+            text += "NULL";
+            continue;
+        }
+        text += '"';
+        for (char c : b.text) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    text += '}';
+    return QString::fromUtf8(text);
+}
+
 Result::Result(PGresult* result, const std::map<unsigned, QString>* typeNames)
     : result_(result), typeNames_(typeNames)
 {

@@ -83,6 +83,11 @@ private:
     std::vector<unsigned> types_; // the parameter types it was prepared with
 };
 
+// The text of a PostgreSQL array whose elements are the values given, each converted as a bound
+// parameter is (Null as NULL, texts quoted): a whole list travels as one parameter, cast by the
+// statement ("CAST(:chaves AS numeric[])"), so that one statement looks up many keys at once.
+QString arrayLiteral(const QVariantList& values);
+
 // Bulk writer on COPY ... FROM STDIN: rows are sent in large chunks without a round trip per
 // row. Values are converted as bound parameters are. finish() ends the copy and reports the
 // server's verdict; a writer dropped without finish() cancels the copy, and nothing is written.

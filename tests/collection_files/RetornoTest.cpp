@@ -305,11 +305,72 @@ TEST_F(Retorno, TitleSearchByKeyThenBankNumberThenPrintedNumber)
         {0, "999", 0},
         {2001, "000123", 0},    // a key of another company is refused, not replaced by a search
     };
+    std::vector<ImportacaoRetorno::ChavesRegistro> doArquivo;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nosso.toStdString());
         QString fora;
         EXPECT_EQ(f.LocalizaSequencialTitulo(237, c.chave, c.nosso, 0, &fora), c.esperado);
         EXPECT_EQ(fora.isEmpty(), c.chave != 2001);
+        doArquivo.push_back({c.chave, c.nosso});
+    }
+    // The whole file's lookup, every record at once, finds what each record's own finds.
+    const auto achados = f.LocalizaTitulos(237, doArquivo);
+    ASSERT_EQ(achados.size(), std::size(casos));
+    for (size_t k = 0; k < achados.size(); ++k) {
+        EXPECT_EQ(achados[k].titulo, casos[k].esperado) << k;
+        EXPECT_EQ(achados[k].foraDoRetorno.isEmpty(), casos[k].chave != 2001) << k;
+    }
+}
+
+// The ways an account is found, in their order: the file's key, the account number, the company's
+// code at the bank as a number then as a text, the number with its digit; only active accounts of
+// the return's bank and company; the credit account is the one credited.
+TEST_F(Retorno, AccountSearchTakesTheFirstWayThatFindsOne)
+{
+    roda(R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,
+           numero_conta, digito_conta, codigo_empresa_banco, identificacao_empresa_cobranca, seq_conta_credito,
+           cobranca_caucionada, ativa)
+        VALUES (11, 1, 1, '777', NULL, '00042', NULL, 10, 1, 'S'), (12, 1, 1, '1', NULL, NULL, 'ABC', NULL, 0, 'S'),
+           (13, 1, 1, '888', NULL, NULL, NULL, NULL, 0, 'N'), (14, 1, 1, '99', '1', NULL, NULL, NULL, 0, 'S');
+        INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data, excluido)
+        VALUES (3, 237, 1, localtimestamp(0), 0))");
+    ImportacaoRetorno f(*banco, LeRetorno(*banco, 3));
+    struct Caso {
+        double chave;
+        double numero;
+        const char* identificacao;
+        double conta, original, caucionada;
+    } casos[] = {
+        {12, 777, "", 12, 12, 0},   // the key first
+        {0, 777, "", 10, 11, 1},    // by number, credited to its credit account
+        {0, 12345, "ABC", 10, 10, 0},
+        {0, 0, " 42 ", 10, 11, 1},  // the company's code as a number
+        {0, 0, "ABC", 12, 12, 0},   // and as a text
+        {0, 991, "", 14, 14, 0},    // the number with its digit
+        {0, 888, "", 0, 0, -1},     // an inactive account is never found
+        {20, 55555, "", 0, 0, -1},  // nor one of another company
+    };
+    std::vector<ImportacaoRetorno::ChavesRegistro> doArquivo;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conta);
+        double conta = c.chave, original = -1, caucionada = -1;
+        f.LocalizaChaveConta(237, c.numero, QString::fromUtf8(c.identificacao), 0, conta, original, caucionada, 0);
+        EXPECT_EQ(conta, c.conta);
+        EXPECT_EQ(original, c.original);
+        EXPECT_EQ(caucionada, c.caucionada); // -1: left as it was
+        ImportacaoRetorno::ChavesRegistro r;
+        r.chaveConta = c.chave;
+        r.numeroConta = c.numero;
+        r.identificacaoEmpresaBanco = QString::fromUtf8(c.identificacao);
+        doArquivo.push_back(r);
+    }
+    const auto achadas = f.LocalizaContas(doArquivo, std::vector<double>(doArquivo.size(), 0));
+    ASSERT_EQ(achadas.size(), std::size(casos));
+    for (size_t k = 0; k < achadas.size(); ++k) {
+        EXPECT_EQ(achadas[k].conta, casos[k].conta) << k;
+        EXPECT_EQ(achadas[k].contaOriginal, casos[k].original) << k;
+        EXPECT_EQ(achadas[k].caucionadaLida ? achadas[k].cobrancaCaucionada : -1, casos[k].caucionada) << k;
     }
 }
 

@@ -183,40 +183,71 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
                    std::vector<ItemLido>& itens, int linhas)
 {
     const double banco = importador.banco != 0 ? importador.banco : f.codigo_banco;
-    std::vector<ItemLido> aceitos;
-    aceitos.reserve(itens.size());
-    for (ItemLido& i : itens) {
-        const int ultimaLinha = i.linhas.back();
+    std::vector<bool> recusado(itens.size(), false);
+    // Runs one item's part of the step; an item that fails is refused at every line of its
+    // records and left out of the steps after.
+    const auto trata = [&](size_t k, const std::function<void(ItemLido&)>& passo) {
+        if (recusado[k]) return;
+        ItemLido& i = itens[k];
         const auto recusa = [&](const std::function<QString(int registro)>& motivo) {
-            for (size_t k = 0; k < i.linhas.size(); ++k) f.RecusaRegistro(i.linhas[k], motivo(int(k)));
+            recusado[k] = true;
+            for (size_t r = 0; r < i.linhas.size(); ++r) f.RecusaRegistro(i.linhas[r], motivo(int(r)));
         };
         try {
-            ItemRetorno& item = i.item;
-            QString foraDoRetorno;
-            const double titulo = f.LocalizaSequencialTitulo(banco, i.numero(QStringLiteral("CHAVE_TITULO")),
-                                                             i.texto(QStringLiteral("NOSSO_NUMERO")), 0, &foraDoRetorno);
-            item["SEQUENCIAL_TITULO_RECEBER"] = titulo;
-            double conta = i.numero(QStringLiteral("CHAVE_CONTA"));
-            double contaOriginal = 0;
-            i.cobrancaCaucionada = 0;
-            f.LocalizaChaveConta(banco, i.numero(QStringLiteral("NUMERO_CONTA")),
-                                 i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")), titulo, conta, contaOriginal,
-                                 i.cobrancaCaucionada, 0);
-            item["SEQUENCIAL_CONTA_CORRENTE"] = conta;
-            item["SEQUENCIAL_CONTA_ORIGINAL"] = contaOriginal;
-            if (layout.ajusta) layout.ajusta(f, i);
-            f.BuscaDadosTitulo(item, conta, contaOriginal, titulo);
-            // A key of the file naming a title of another company, bank or account is reported on
-            // the item, whatever BuscaDadosTitulo wrote there.
-            if (!foraDoRetorno.isEmpty()) item["OBS_IMPORTACAO"] = foraDoRetorno;
-            item["EXECUTA_RET_INSTRUCAO"] = 1;
-            if (layout.liquida && layout.liquida(f, i)) item["EXECUTA_MOV_BANCARIO"] = 1;
-            aceitos.push_back(std::move(i));
+            passo(i);
         } catch (const platform::Abort&) {
             // A lookup that showed its own message and stopped: the record is named, not the message.
-            recusa([&](int k) { return i.registros()[k] + QStringLiteral(" recusado."); });
+            recusa([&](int r) { return i.registros()[r] + QStringLiteral(" recusado."); });
         } catch (const std::exception& e) {
             recusa([&](int) { return motivoDe(e); });
+        }
+    };
+
+    // The titles and accounts of the whole file, found together.
+    std::vector<ImportacaoRetorno::ChavesRegistro> chaves;
+    chaves.reserve(itens.size());
+    for (const ItemLido& i : itens)
+        chaves.push_back({i.numero(QStringLiteral("CHAVE_TITULO")), i.texto(QStringLiteral("NOSSO_NUMERO")),
+                          i.numero(QStringLiteral("CHAVE_CONTA")), i.numero(QStringLiteral("NUMERO_CONTA")),
+                          i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"))});
+    const auto titulos = f.LocalizaTitulos(banco, chaves);
+    std::vector<double> chavesTitulo;
+    chavesTitulo.reserve(itens.size());
+    for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
+    const auto contas = f.LocalizaContas(chaves, chavesTitulo);
+    std::vector<ImportacaoRetorno::PedidoDadosTitulo> pedidos(itens.size());
+    for (size_t k = 0; k < itens.size(); ++k)
+        trata(k, [&](ItemLido& i) {
+            i.item["SEQUENCIAL_TITULO_RECEBER"] = titulos[k].titulo;
+            i.item["SEQUENCIAL_CONTA_CORRENTE"] = contas[k].conta;
+            i.item["SEQUENCIAL_CONTA_ORIGINAL"] = contas[k].contaOriginal;
+            i.cobrancaCaucionada = contas[k].caucionadaLida ? contas[k].cobrancaCaucionada : 0;
+            if (layout.ajusta) layout.ajusta(f, i);
+            pedidos[k] = {&i.item, contas[k].conta, contas[k].contaOriginal, titulos[k].titulo};
+        });
+
+    // The titles' data, read together for the items still in, then each item completed.
+    std::vector<ImportacaoRetorno::PedidoDadosTitulo> pedidosVivos;
+    for (size_t k = 0; k < itens.size(); ++k)
+        if (!recusado[k]) pedidosVivos.push_back(pedidos[k]);
+    const ImportacaoRetorno::DadosTitulos dados = f.LeDadosTitulos(pedidosVivos);
+    std::vector<ItemLido> aceitos;
+    aceitos.reserve(itens.size());
+    size_t vivo = 0;
+    for (size_t k = 0; k < itens.size(); ++k) {
+        const int ultimaLinha = itens[k].linhas.back();
+        if (!recusado[k]) {
+            const size_t pedido = vivo++;
+            trata(k, [&](ItemLido& i) {
+                ItemRetorno& item = i.item;
+                f.CompletaDadosTitulo(item, dados, pedido);
+                // A key of the file naming a title of another company, bank or account is reported
+                // on the item, whatever the title's data wrote there.
+                if (!titulos[k].foraDoRetorno.isEmpty()) item["OBS_IMPORTACAO"] = titulos[k].foraDoRetorno;
+                item["EXECUTA_RET_INSTRUCAO"] = 1;
+                if (layout.liquida && layout.liquida(f, i)) item["EXECUTA_MOV_BANCARIO"] = 1;
+            });
+            if (!recusado[k]) aceitos.push_back(std::move(itens[k]));
         }
         if (f.ProgressaoImportacao) f.ProgressaoImportacao(ultimaLinha, linhas);
     }

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <array>
+
 namespace tulva::cob::retorno {
 
 using platform::Currency;
@@ -198,6 +200,8 @@ int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
 int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Banco)
 {
     if (InstrucaoRecebida <= 0 || Banco <= 0) return 0;
+    const qint64 chave = qint64(Banco) * 1000000 + InstrucaoRecebida;
+    if (const auto it = liquidas_.constFind(chave); it != liquidas_.constEnd()) return *it;
     auto r = consulta(R"(
         SELECT coalesce(ib.liquida_titulo, 0) FROM tulva_fin.instrucao_banco ib
           JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = ib.codigo_instrucao_cobranca
@@ -205,67 +209,134 @@ int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Ban
            AND ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
          ORDER BY ib.codigo_instrucao_cobranca LIMIT 1)", {{"banco", Banco}, {"instrucao", InstrucaoRecebida}});
-    return r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    const int liquida = r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
+    liquidas_.insert(chave, liquida);
+    return liquida;
+}
+
+namespace {
+
+// Every search of a title stays inside the return: its company, its bank, and its account when it
+// has one.
+const char* const kEscopoTitulo = R"(
+           AND t.codigo_empresa = :empresa
+           AND (t.codigo_banco = :banco_retorno OR t.banco_correspondente = :banco_retorno)
+           AND (:conta_retorno = 0 OR t.sequencial_conta_corrente = :conta_retorno
+                OR t.seq_conta_correspondente = :conta_retorno))";
+
+// The rows of a lookup over a list of keys, by the key's position in the list ("i", from 1).
+std::vector<int> LinhasPorIndice(const platform::Result& r, size_t n)
+{
+    std::vector<int> linhas(n, -1);
+    const int coluna = r.columnIndex(QStringLiteral("i"));
+    for (int l = 0; l < r.rowCount(); ++l) {
+        const qint64 i = r.value(l, coluna).toLongLong() - 1;
+        if (i >= 0 && size_t(i) < n && linhas[size_t(i)] < 0) linhas[size_t(i)] = l;
+    }
+    return linhas;
+}
+
+} // namespace
+
+std::vector<ImportacaoRetorno::TituloLocalizado>
+ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves, double SeqConta)
+{
+    std::vector<TituloLocalizado> achados(chaves.size());
+    std::vector<bool> decidido(chaves.size(), false);
+    const Params base{{"empresa", retorno_.codigoEmpresa}, {"banco_retorno", retorno_.codigoBanco},
+                      {"conta_retorno", retorno_.sequencialContaCorrente}};
+    // Runs one step over the records still open that `entra` admits: the list of their `valor`
+    // goes as :chaves, and each row gives the record's title.
+    const auto passo = [&](const QString& sql, Params p, const std::function<bool(size_t)>& entra,
+                           const std::function<QVariant(size_t)>& valor,
+                           const std::function<void(size_t, const platform::Result&, int)>& achou) {
+        std::vector<size_t> quais;
+        QVariantList valores;
+        for (size_t k = 0; k < chaves.size(); ++k)
+            if (!decidido[k] && entra(k)) {
+                quais.push_back(k);
+                valores << valor(k);
+            }
+        if (quais.empty()) return;
+        p.bind("chaves", platform::arrayLiteral(valores));
+        const platform::Result r = consulta(sql, p);
+        const std::vector<int> linhas = LinhasPorIndice(r, quais.size());
+        for (size_t j = 0; j < quais.size(); ++j)
+            if (linhas[j] >= 0) achou(quais[j], r, linhas[j]);
+    };
+
+    // The record's key: taken when it names a title of the return; a key that names a title of
+    // another company, bank or account is never taken, nor replaced by a search: the record is
+    // reported. A key that names no title leaves the search to the nosso número.
+    passo(QStringLiteral(R"(
+            SELECT k.i, CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
+              FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS k(chave, i)
+              JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.chave)").arg(QLatin1StringView(kEscopoTitulo)),
+          base, [&](size_t k) { return chaves[k].chaveTitulo > 0; }, [&](size_t k) { return chaves[k].chaveTitulo; },
+          [&](size_t k, const platform::Result& r, int l) {
+              decidido[k] = true;
+              if (numeroDe(r.value(l, "do_retorno")) == 1) achados[k].titulo = chaves[k].chaveTitulo;
+              else achados[k].foraDoRetorno = QStringLiteral("Chave Tít(%1) não pertence ao banco, conta e empresa do retorno!")
+                                                  .arg(numeroTexto(chaves[k].chaveTitulo));
+          });
+
+    const auto achou = [&](size_t k, const platform::Result& r, int l) {
+        decidido[k] = true;
+        achados[k].titulo = numeroDe(r.value(l, 1));
+    };
+    // The bank's number of the title, compared as a number, among the titles of the account asked
+    // for (any, when none is), then among all.
+    const auto porNumero = [&](bool comConta) {
+        Params p = base;
+        p.bind("banco", codigoBanco).bind("seq_conta", SeqConta);
+        passo(QStringLiteral(R"(
+            WITH t AS MATERIALIZED (
+                SELECT t.sequencial_titulo_receber, nullif(tulva.so_numero(t.numero_titulo_banco), '')::numeric AS numero
+                  FROM tulva_fin.titulo_receber t
+                 WHERE (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
+                   AND (%1 coalesce(:seq_conta, 0) = 0 OR t.sequencial_conta_corrente = :seq_conta
+                        OR t.seq_conta_correspondente = :seq_conta) %2)
+            SELECT DISTINCT ON (k.i) k.i, t.sequencial_titulo_receber
+              FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS k(numero, i)
+              JOIN t ON t.numero = k.numero
+             ORDER BY k.i, t.sequencial_titulo_receber)")
+                  .arg(comConta ? QString() : QStringLiteral("true OR"), QLatin1StringView(kEscopoTitulo)),
+              p, [&](size_t k) { return !digitos(chaves[k].nossoNumero).isEmpty(); },
+              [&](size_t k) { return digitos(chaves[k].nossoNumero); }, achou);
+    };
+    porNumero(true);
+    // The nosso número as the title's boleto printed it, compared exactly; each open title's is
+    // worked out once for the whole list.
+    {
+        Params p = base;
+        p.bind("banco", codigoBanco);
+        passo(QStringLiteral(R"(
+            WITH t AS MATERIALIZED (
+                SELECT t.sequencial_titulo_receber,
+                       trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) AS impresso
+                  FROM tulva_fin.titulo_receber t
+                 WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
+                   AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.' %1)
+            SELECT DISTINCT ON (k.i) k.i, t.sequencial_titulo_receber
+              FROM unnest(CAST(:chaves AS text[])) WITH ORDINALITY AS k(nosso, i)
+              JOIN t ON t.impresso = k.nosso
+             ORDER BY k.i, t.sequencial_titulo_receber)").arg(QLatin1StringView(kEscopoTitulo)),
+              p, [](size_t) { return true; }, [&](size_t k) { return chaves[k].nossoNumero; }, achou);
+    }
+    // Without an account asked for, the search among all the titles is the first one again.
+    if (SeqConta != 0) porNumero(false);
+    return achados;
 }
 
 double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
                                                    double SeqConta, QString* foraDoRetorno)
 {
-    // Every search stays inside the return: its company, its bank, and its account when it has one.
-    const QString escopo = QStringLiteral(R"(
-           AND t.codigo_empresa = :empresa
-           AND (t.codigo_banco = :banco_retorno OR t.banco_correspondente = :banco_retorno)
-           AND (:conta_retorno = 0 OR t.sequencial_conta_corrente = :conta_retorno
-                OR t.seq_conta_correspondente = :conta_retorno))");
-    Params base{{"empresa", retorno_.codigoEmpresa}, {"banco_retorno", retorno_.codigoBanco},
-                {"conta_retorno", retorno_.sequencialContaCorrente}};
-    if (chaveTitulo > 0) {
-        Params p = base;
-        p.bind("chave", chaveTitulo);
-        auto r = consulta(QStringLiteral(R"(
-            SELECT t.sequencial_titulo_receber,
-                   CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
-              FROM tulva_fin.titulo_receber t
-             WHERE t.sequencial_titulo_receber = :chave)").arg(escopo), p);
-        if (r.rowCount() > 0) {
-            if (numeroDe(r.value(0, "do_retorno")) == 1) return chaveTitulo;
-            // A key of the file that names a title of another company, bank or account is never
-            // taken, nor replaced by a search: the record is reported.
-            if (foraDoRetorno)
-                *foraDoRetorno = QStringLiteral("Chave Tít(%1) não pertence ao banco, conta e empresa do retorno!")
-                                     .arg(numeroTexto(chaveTitulo));
-            return 0;
-        }
-    }
-    const QString numero = digitos(nossoNumero);
-    auto porNumero = [&](bool comConta) -> double {
-        if (numero.isEmpty()) return 0;
-        Params p = base;
-        p.bind("numero", numero).bind("banco", codigoBanco).bind("seq_conta", SeqConta);
-        auto r = consulta(QStringLiteral(R"(
-            SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
-             WHERE nullif(tulva.so_numero(t.numero_titulo_banco), '')::numeric = CAST(:numero AS numeric)
-               AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
-               AND (%1 coalesce(:seq_conta, 0) = 0 OR t.sequencial_conta_corrente = :seq_conta
-                    OR t.seq_conta_correspondente = :seq_conta) %2
-             ORDER BY t.sequencial_titulo_receber LIMIT 1)")
-                                  .arg(comConta ? QString() : QStringLiteral("true OR"), escopo), p);
-        return r.rowCount() == 0 ? 0 : numeroDe(r.value(0, 0));
-    };
-    if (double k = porNumero(true); k > 0) return k;
-    {
-        // The nosso número as the title's boleto printed it, compared exactly.
-        Params p = base;
-        p.bind("nosso", nossoNumero).bind("banco", codigoBanco);
-        auto r = consulta(QStringLiteral(R"(
-            SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
-             WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
-               AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.'
-               AND trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) = :nosso %1
-             ORDER BY t.sequencial_titulo_receber LIMIT 1)").arg(escopo), p);
-        if (r.rowCount() > 0) return numeroDe(r.value(0, 0));
-    }
-    return porNumero(false);
+    ChavesRegistro chaves;
+    chaves.chaveTitulo = chaveTitulo;
+    chaves.nossoNumero = nossoNumero;
+    const TituloLocalizado achado = LocalizaTitulos(codigoBanco, {chaves}, SeqConta).front();
+    if (foraDoRetorno && !achado.foraDoRetorno.isEmpty()) *foraDoRetorno = achado.foraDoRetorno;
+    return achado.titulo;
 }
 
 double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTitulo)
@@ -281,67 +352,135 @@ double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTi
     return r.rowCount() == 0 ? 0 : numeroDe(r.value(0, 0));
 }
 
+std::vector<ImportacaoRetorno::ContaLocalizada>
+ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, const std::vector<double>& titulos,
+                                  double carteirabanco)
+{
+    std::vector<ContaLocalizada> achadas(chaves.size());
+    if (chaves.empty()) return achadas;
+    QVariantList chavesConta, numeros, ids, textos;
+    for (const ChavesRegistro& c : chaves) {
+        chavesConta << c.chaveConta;
+        numeros << c.numeroConta;
+        bool ok = false;
+        const double id = c.identificacaoEmpresaBanco.trimmed().toDouble(&ok);
+        ids << (ok ? id : 0.0);
+        textos << c.identificacaoEmpresaBanco;
+    }
+    // Only accounts of the return's bank and company (and the return's own account, when it has
+    // one) are ever found, whatever the file says. Each way of finding an account (numbered in
+    // the order they are tried) gives a row per record for the first account it finds.
+    auto r = consulta(R"(
+        WITH c AS MATERIALIZED (
+            SELECT c.sequencial_conta_corrente AS seq, c.seq_conta_credito AS credito,
+                   c.cobranca_caucionada AS caucionada, c.ativa = 'S' AS ativa,
+                   nullif(tulva.so_numero(c.numero_conta), '')::numeric AS numero,
+                   nullif(tulva.so_numero(c.codigo_empresa_banco), '')::numeric AS empresa_banco,
+                   nullif(tulva.so_numero(c.identificacao_empresa_cobranca), '')::numeric AS identificacao,
+                   c.codigo_empresa_banco, c.identificacao_empresa_cobranca,
+                   nullif(tulva.so_numero(c.numero_conta || coalesce(c.digito_conta, '')), '')::numeric AS numero_digito,
+                   nullif(tulva.so_numero(c.codigo_cedente), '')::numeric AS cedente
+              FROM tulva_fin.conta_corrente c
+              JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+             WHERE a.codigo_banco = :banco AND c.codigo_empresa = :empresa
+               AND (:conta_retorno = 0 OR c.sequencial_conta_corrente = :conta_retorno))
+        SELECT k.i, w.caminho, c.seq, c.credito, c.caucionada
+          FROM unnest(CAST(:chaves AS numeric[]), CAST(:numeros AS numeric[]), CAST(:ids AS numeric[]),
+                      CAST(:textos AS text[])) WITH ORDINALITY AS k(chave, numero, id, texto, i)
+         CROSS JOIN LATERAL (VALUES
+               (0, (SELECT c.seq FROM c WHERE k.chave > 0 AND c.seq = k.chave ORDER BY c.seq LIMIT 1)),
+               (1, (SELECT c.seq FROM c WHERE c.ativa AND c.numero = k.numero ORDER BY c.seq LIMIT 1)),
+               (2, (SELECT c.seq FROM c WHERE c.ativa AND (c.empresa_banco = k.id OR c.identificacao = k.id)
+                     ORDER BY c.seq LIMIT 1)),
+               (3, (SELECT c.seq FROM c WHERE c.ativa AND (c.codigo_empresa_banco = k.texto
+                                                           OR c.identificacao_empresa_cobranca = k.texto)
+                     ORDER BY c.seq LIMIT 1)),
+               (4, (SELECT c.seq FROM c WHERE c.ativa AND c.numero_digito = k.numero ORDER BY c.seq LIMIT 1)),
+               (5, (SELECT c.seq FROM c WHERE :banco = 748 AND c.ativa AND c.cedente = k.numero
+                     ORDER BY c.seq LIMIT 1))) AS w(caminho, seq)
+          JOIN c ON c.seq = w.seq)",
+        {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
+         {"conta_retorno", retorno_.sequencialContaCorrente}, {"chaves", platform::arrayLiteral(chavesConta)},
+         {"numeros", platform::arrayLiteral(numeros)}, {"ids", platform::arrayLiteral(ids)},
+         {"textos", platform::arrayLiteral(textos)}});
+    constexpr int kCaminhos = 6;
+    std::vector<std::array<int, kCaminhos>> linhas(chaves.size());
+    for (auto& l : linhas) l.fill(-1);
+    for (int l = 0; l < r.rowCount(); ++l) {
+        const qint64 i = r.value(l, 0).toLongLong() - 1;
+        const int caminho = r.value(l, 1).toInt();
+        if (i >= 0 && size_t(i) < chaves.size() && caminho >= 0 && caminho < kCaminhos) linhas[size_t(i)][caminho] = l;
+    }
+    // A way that found an account decides, unless an earlier one did: the account credited (the
+    // credit account when it has one), the account found, its pledged collection.
+    const auto tenta = [&](size_t k, int caminho) {
+        ContaLocalizada& a = achadas[k];
+        const int linha = linhas[k][size_t(caminho)];
+        if (a.conta != 0 || linha < 0) return;
+        a.conta = r.isNull(linha, 3) ? numeroDe(r.value(linha, 2)) : numeroDe(r.value(linha, 3));
+        a.contaOriginal = numeroDe(r.value(linha, 2));
+        a.cobrancaCaucionada = numeroDe(r.value(linha, 4));
+        a.caucionadaLida = true;
+    };
+    for (size_t k = 0; k < chaves.size(); ++k)
+        for (int caminho = 0; caminho < 4; ++caminho) tenta(k, caminho);
+
+    // The account's return configuration for the title's wallet may credit another account.
+    std::vector<size_t> quais;
+    QVariantList contas, comTitulos;
+    for (size_t k = 0; k < chaves.size(); ++k)
+        if (achadas[k].contaOriginal > 0) {
+            quais.push_back(k);
+            contas << achadas[k].contaOriginal;
+            comTitulos << (k < titulos.size() ? titulos[k] : 0.0);
+        }
+    if (!quais.empty()) {
+        auto l = consulta(R"(
+            SELECT k.i,
+                   (SELECT r.sequencial_conta_liquidacao
+                      FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(k.conta, k.titulo, :carteira) r
+                     WHERE r.sequencial_conta_liquidacao IS NOT NULL LIMIT 1) AS liquidacao
+              FROM unnest(CAST(:contas AS numeric[]), CAST(:titulos AS numeric[])) WITH ORDINALITY AS k(conta, titulo, i))",
+            {{"carteira", carteirabanco}, {"contas", platform::arrayLiteral(contas)},
+             {"titulos", platform::arrayLiteral(comTitulos)}});
+        const std::vector<int> doLote = LinhasPorIndice(l, quais.size());
+        for (size_t j = 0; j < quais.size(); ++j)
+            if (doLote[j] >= 0 && !l.isNull(doLote[j], 1)) achadas[quais[j]].conta = numeroDe(l.value(doLote[j], 1));
+    }
+    for (size_t k = 0; k < chaves.size(); ++k)
+        for (int caminho = 4; caminho < kCaminhos; ++caminho) tenta(k, caminho);
+    return achadas;
+}
+
 void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroConta, const QString& identificacaoEmpresaBanco,
                                            double chaveTitulo, double& chaveConta, double& chaveContaOriginal,
                                            double& cobrancaCaucionada, double carteirabanco)
 {
     Q_UNUSED(codigoBanco);
-    chaveContaOriginal = 0;
-    const double chaveLida = chaveConta;
-    chaveConta = 0;
-    // Only accounts of the return's bank and company (and the return's own account, when it has
-    // one) are ever found, whatever the file says.
-    auto tenta = [&](const QString& condicao, Params p) {
-        if (chaveConta != 0) return;
-        p.bind("banco", retorno_.codigoBanco).bind("empresa", retorno_.codigoEmpresa)
-            .bind("conta_retorno", retorno_.sequencialContaCorrente);
-        auto r = consulta(QStringLiteral(R"(
-            SELECT c.sequencial_conta_corrente, c.seq_conta_credito, c.cobranca_caucionada
-              FROM tulva_fin.conta_corrente c
-              JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
-             WHERE a.codigo_banco = :banco AND c.codigo_empresa = :empresa
-               AND (:conta_retorno = 0 OR c.sequencial_conta_corrente = :conta_retorno)
-               AND %1
-             ORDER BY c.sequencial_conta_corrente LIMIT 1)").arg(condicao), p);
-        if (r.rowCount() == 0) return;
-        const double credito = numeroDe(r.value(0, 1));
-        chaveConta = r.isNull(0, 1) ? numeroDe(r.value(0, 0)) : credito;
-        chaveContaOriginal = numeroDe(r.value(0, 0));
-        cobrancaCaucionada = numeroDe(r.value(0, 2));
-    };
-    if (chaveLida > 0) tenta(QStringLiteral("c.sequencial_conta_corrente = :chave"), {{"chave", chaveLida}});
-    tenta(QStringLiteral("c.ativa = 'S' AND nullif(tulva.so_numero(c.numero_conta), '')::numeric = :numero"),
-          {{"numero", numeroConta}});
-    bool ok = false;
-    double idNumero = identificacaoEmpresaBanco.trimmed().toDouble(&ok);
-    if (!ok) idNumero = 0;
-    tenta(QStringLiteral(R"(c.ativa = 'S' AND (nullif(tulva.so_numero(c.codigo_empresa_banco), '')::numeric = :id
-              OR nullif(tulva.so_numero(c.identificacao_empresa_cobranca), '')::numeric = :id))"),
-          {{"id", idNumero}});
-    tenta(QStringLiteral("c.ativa = 'S' AND (c.codigo_empresa_banco = :idt OR c.identificacao_empresa_cobranca = :idt)"),
-          {{"idt", identificacaoEmpresaBanco}});
-    if (chaveContaOriginal > 0) {
-        auto r = consulta(R"(
-            SELECT r.sequencial_conta_liquidacao
-              FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(:conta, :titulo, :carteira) r
-             WHERE r.sequencial_conta_liquidacao IS NOT NULL)",
-            {{"conta", chaveContaOriginal}, {"titulo", chaveTitulo}, {"carteira", carteirabanco}});
-        if (r.rowCount() > 0) chaveConta = numeroDe(r.value(0, 0));
-    }
-    tenta(QStringLiteral(
-              "c.ativa = 'S' AND nullif(tulva.so_numero(c.numero_conta || coalesce(c.digito_conta, '')), '')::numeric = :numero"),
-          {{"numero", numeroConta}});
-    if (retorno_.codigoBanco == 748)
-        tenta(QStringLiteral("c.ativa = 'S' AND nullif(tulva.so_numero(c.codigo_cedente), '')::numeric = :numero"),
-              {{"numero", numeroConta}});
+    ChavesRegistro chaves;
+    chaves.chaveConta = chaveConta;
+    chaves.numeroConta = numeroConta;
+    chaves.identificacaoEmpresaBanco = identificacaoEmpresaBanco;
+    const ContaLocalizada a = LocalizaContas({chaves}, {chaveTitulo}, carteirabanco).front();
+    chaveConta = a.conta;
+    chaveContaOriginal = a.contaOriginal;
+    if (a.caucionadaLida) cobrancaCaucionada = a.cobrancaCaucionada;
 }
 
-bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente, double ContaCorrenteOriginal,
-                                         double TituloReceber, bool SetarDadosOcorrencia, bool SetarDadosParametros,
-                                         bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
+ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vector<PedidoDadosTitulo>& pedidos)
 {
-    auto titulo = consulta(R"(
-        SELECT t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
+    DadosTitulos d;
+    d.pedidos = pedidos;
+    if (pedidos.empty()) return d;
+    QVariantList titulos, originais, carteiras, contas;
+    for (const PedidoDadosTitulo& p : pedidos) {
+        titulos << p.titulo;
+        originais << p.contaOriginal;
+        carteiras << p.item->valor("CARTEIRA_BANCO");
+        contas << p.conta;
+    }
+    d.titulos = consulta(R"(
+        SELECT k.i, t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
                tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) AS valor,
                t.data_baixa, t.data_desconto, t.desconto, t.data_vencimento,
@@ -353,41 +492,69 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                p.rec_acrescimo1 AS conta_acrescimo1, p.rec_desconto1 AS conta_desconto1,
                p.tipo_desconto_cobranca, p.instrucao_abatimento_cobranca,
                cr.codigo_carteira AS carteira_titulo, ec.codigo_carteira AS carteira_esp_cobranca
-          FROM tulva_fin.titulo_receber t
+          FROM unnest(CAST(:titulos AS numeric[]), CAST(:originais AS numeric[]), CAST(:carteiras AS numeric[]))
+               WITH ORDINALITY AS k(titulo, conta_original, carteira, i)
+          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.titulo
           LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = coalesce(t.codigo_empresa_local, t.codigo_empresa)
           LEFT JOIN LATERAL tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(
-                        :conta_original, t.sequencial_titulo_receber, :carteira) cr ON true
+                        k.conta_original, t.sequencial_titulo_receber, k.carteira) cr ON true
           LEFT JOIN tulva_fin.historico_bancario h
                  ON h.codigo_historico = coalesce(cr.codigo_historico_bancario, p.codigo_historico)
-          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
-         WHERE t.sequencial_titulo_receber = :titulo)",
-        {{"titulo", TituloReceber}, {"conta_original", ContaCorrenteOriginal}, {"carteira", item.valor("CARTEIRA_BANCO")}});
-    auto conta = consulta(R"(
-        SELECT c.sequencial_conta_corrente, c.numero_conta, c.digito_conta, a.codigo_agencia, a.digito_agencia
-          FROM tulva_fin.conta_corrente c
-          LEFT JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
-         WHERE c.sequencial_conta_corrente = :conta)", {{"conta", ContaCorrente}});
-    const bool temTitulo = titulo.rowCount() > 0;
-    const bool temConta = conta.rowCount() > 0;
+          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca)",
+        {{"titulos", platform::arrayLiteral(titulos)}, {"originais", platform::arrayLiteral(originais)},
+         {"carteiras", platform::arrayLiteral(carteiras)}});
+    d.linhaTitulo = LinhasPorIndice(d.titulos, pedidos.size());
+    d.contas = consulta(R"(
+        SELECT k.i, c.sequencial_conta_corrente, c.numero_conta, c.digito_conta, a.codigo_agencia, a.digito_agencia
+          FROM unnest(CAST(:contas AS numeric[])) WITH ORDINALITY AS k(conta, i)
+          JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = k.conta
+          LEFT JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia)",
+        {{"contas", platform::arrayLiteral(contas)}});
+    d.linhaConta = LinhasPorIndice(d.contas, pedidos.size());
+    return d;
+}
+
+bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente, double ContaCorrenteOriginal,
+                                         double TituloReceber, bool SetarDadosOcorrencia, bool SetarDadosParametros,
+                                         bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
+{
+    const DadosTitulos d = LeDadosTitulos({{&item, ContaCorrente, ContaCorrenteOriginal, TituloReceber}});
+    return CompletaDadosTitulo(item, d, 0, SetarDadosOcorrencia, SetarDadosParametros, SetarValorRecebimento,
+                               SetarDadosConta, SetarDadosAgencia);
+}
+
+bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulos& d, size_t k,
+                                            bool SetarDadosOcorrencia, bool SetarDadosParametros,
+                                            bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
+{
+    const int lt = d.linhaTitulo[k];
+    const int lc = d.linhaConta[k];
+    const double TituloReceber = d.pedidos[k].titulo;
+    const double ContaCorrente = d.pedidos[k].conta;
+    // The item's title and account rows as read.
+    const auto titulo = [&](const char* coluna) { return d.titulos.value(lt, QString::fromLatin1(coluna)); };
+    const auto conta = [&](const char* coluna) { return d.contas.value(lc, QString::fromLatin1(coluna)); };
+    const bool temTitulo = lt >= 0;
+    const bool temConta = lc >= 0;
     const bool resultado = temTitulo && temConta;
 
     QDate pagamento = dataDe(item.valor("DATA_OPERACAO"));
     if (!pagamento.isValid()) pagamento = dataDe(item.valor("DATA_MOVIMENTO"));
     if (!pagamento.isValid()) pagamento = dataDe(item.valor("DATA_CREDITO"));
-    const QDate vencimento = temTitulo ? dataDe(titulo.value(0, "data_vencimento")) : QDate();
+    const QDate vencimento = temTitulo ? dataDe(titulo("data_vencimento")) : QDate();
     item["VENCIDO"] = (vencimento.isValid() && pagamento.isValid() && vencimento < pagamento) ? 1 : 0;
     item["DATA_VENCIMENTO"] = vencimento.isValid() ? QVariant(vencimento) : QVariant();
-    item["CARTEIRA_TITULO"] = temTitulo ? titulo.value(0, "carteira_esp_cobranca") : QVariant();
+    item["CARTEIRA_TITULO"] = temTitulo ? titulo("carteira_esp_cobranca") : QVariant();
 
     const int ocorrencia = int(item.numero("CODIGO_OCORRENCIA"));
     const int instrucao = BuscaInstrucaoBanco(ocorrencia, int(retorno_.codigoBanco));
     if (SetarDadosOcorrencia) {
         auto it = descricoes_.constFind(instrucao);
         if (it == descricoes_.constEnd()) {
-            auto d = consulta(
+            auto descricao = consulta(
                 "SELECT descricao FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :c",
                 {{"c", instrucao}});
-            it = descricoes_.insert(instrucao, d.rowCount() > 0 ? d.value(0, 0).toString() : QString());
+            it = descricoes_.insert(instrucao, descricao.rowCount() > 0 ? descricao.value(0, 0).toString() : QString());
         }
         item["DESCRICAO_OCORRENCIA"] = *it;
     }
@@ -409,28 +576,28 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
             : QStringLiteral("Chave Conta Corrente(%1) não encontrados!").arg(numeroTexto(ContaCorrente));
     }
     if (temTitulo) {
-        const QString tipoDesconto = titulo.value(0, "tipo_desconto_cobranca").toString();
-        if (tipoDesconto == u"I" && numeroDe(titulo.value(0, "instrucao_abatimento_cobranca")) <= 0)
+        const QString tipoDesconto = titulo("tipo_desconto_cobranca").toString();
+        if (tipoDesconto == u"I" && numeroDe(titulo("instrucao_abatimento_cobranca")) <= 0)
             throw Error(QStringLiteral(
                 "Nos parametros financeiros foi informado que quando houver desconto terá que gerar uma instrução de "
                 "abatimento porém a mesma não foi configurada, por favor, informe-a na aba \"Cobrança, quadro "
                 "Arquivos Remessa/Retorno, campo Forma de Desconto"));
         if (SetarDadosParametros) {
-            item["CODIGO_EMPRESA"] = titulo.value(0, "codigo_empresa");
-            item["CONTA_ACRESCIMO1"] = titulo.value(0, "conta_acrescimo1");
-            item["CONTA_DESCONTO1"] = titulo.value(0, "conta_desconto1");
-            item["CODIGO_TIPO_BAIXA"] = titulo.value(0, "codigo_tipo_baixa");
-            item["CODIGO_HISTORICO"] = titulo.value(0, "codigo_historico");
-            item["CODIGO_ESPECIE_MOVIMENTO"] = titulo.value(0, "codigo_especie_movimento");
-            item["NUMERO_TITULO"] = titulo.value(0, "numero_titulo");
-            item["ATUALIZA_NOSSO_NUMERO"] = titulo.value(0, "nosso_numero").toString() == u"." ? 1 : 0;
+            item["CODIGO_EMPRESA"] = titulo("codigo_empresa");
+            item["CONTA_ACRESCIMO1"] = titulo("conta_acrescimo1");
+            item["CONTA_DESCONTO1"] = titulo("conta_desconto1");
+            item["CODIGO_TIPO_BAIXA"] = titulo("codigo_tipo_baixa");
+            item["CODIGO_HISTORICO"] = titulo("codigo_historico");
+            item["CODIGO_ESPECIE_MOVIMENTO"] = titulo("codigo_especie_movimento");
+            item["NUMERO_TITULO"] = titulo("numero_titulo");
+            item["ATUALIZA_NOSSO_NUMERO"] = titulo("nosso_numero").toString() == u"." ? 1 : 0;
         }
         if (SetarValorRecebimento) {
             // Missing amounts count as 0 rather than losing the record.
-            const Currency aberto = Currency::fromDouble(numeroDe(titulo.value(0, "valor")));
+            const Currency aberto = Currency::fromDouble(numeroDe(titulo("valor")));
             const Currency pago = Currency::fromDouble(item.numero("VALOR_PAGO"));
-            const double percentual = numeroDe(titulo.value(0, "desconto"));
-            const QDate dataDesconto = dataDe(titulo.value(0, "data_desconto"));
+            const double percentual = numeroDe(titulo("desconto"));
+            const QDate dataDesconto = dataDe(titulo("data_desconto"));
             const QDate movimento = dataDe(item.valor("DATA_MOVIMENTO"));
             Currency desconto, acrescimo, bruto;
             if (pago > aberto) {
@@ -438,7 +605,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                 bruto = aberto;
             } else if (!(movimento.isValid() && dataDesconto.isValid() && movimento > dataDesconto)
                        && !(movimento.isValid() && !dataDesconto.isValid()) && percentual > 0
-                       && numeroDe(titulo.value(0, "qtd_recebimento")) == 0) {
+                       && numeroDe(titulo("qtd_recebimento")) == 0) {
                 desconto = Currency::fromDouble(std::round(aberto.toDouble() * percentual) / 100.0);
                 bruto = pago + desconto;
             } else if (aberto > pago && pago != Currency()) {
@@ -456,12 +623,12 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
     }
     if (temConta) {
         if (SetarDadosConta) {
-            item["NUMERO_CONTA_CORRENTE"] = conta.value(0, "numero_conta");
-            item["DIGITO_CONTA_CORRENTE"] = conta.value(0, "digito_conta");
+            item["NUMERO_CONTA_CORRENTE"] = conta("numero_conta");
+            item["DIGITO_CONTA_CORRENTE"] = conta("digito_conta");
         }
         if (SetarDadosAgencia) {
-            item["NUMERO_AGENCIA"] = conta.value(0, "codigo_agencia");
-            item["DIGITO_AGENCIA"] = conta.value(0, "digito_agencia");
+            item["NUMERO_AGENCIA"] = conta("codigo_agencia");
+            item["DIGITO_AGENCIA"] = conta("digito_agencia");
         }
     }
     return resultado;

@@ -109,6 +109,53 @@ public:
                           bool SetarValorRecebimento = true, bool SetarDadosConta = true, bool SetarDadosAgencia = true);
     QString BuscaRetornoCobrancaConta(double codigoBanco, double conta, double& seqConta);
 
+    // The same lookups for the records of a whole file at once, each list travelling as one
+    // parameter: a few statements for the file instead of some for every record. The single
+    // lookups above are these with one record, so that their rules live in one place.
+    struct ChavesRegistro {
+        double chaveTitulo = 0; // the title's key the file carries (CHAVE_TITULO), 0 when none
+        QString nossoNumero;
+        double chaveConta = 0;  // the account's key (CHAVE_CONTA), 0 when none
+        double numeroConta = 0;
+        QString identificacaoEmpresaBanco;
+    };
+    struct TituloLocalizado {
+        double titulo = 0;
+        QString foraDoRetorno; // why a key naming a title outside the return was not taken
+    };
+    struct ContaLocalizada {
+        double conta = 0;
+        double contaOriginal = 0;
+        double cobrancaCaucionada = 0;
+        bool caucionadaLida = false; // an account was found, and cobrancaCaucionada is its
+    };
+    // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any).
+    std::vector<TituloLocalizado> LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves,
+                                                  double SeqConta = 0);
+    // LocalizaChaveConta of every record, titulos[k] being the title found for record k.
+    std::vector<ContaLocalizada> LocalizaContas(const std::vector<ChavesRegistro>& chaves,
+                                                const std::vector<double>& titulos, double carteirabanco = 0);
+    // BuscaDadosTitulo in two halves: the title and account rows of many items read together,
+    // then each item completed from its rows (which throws for that item as BuscaDadosTitulo does).
+    struct PedidoDadosTitulo {
+        const ItemRetorno* item = nullptr; // its CARTEIRA_BANCO chooses the account's configuration
+        double conta = 0;
+        double contaOriginal = 0;
+        double titulo = 0;
+    };
+    struct DadosTitulos {
+        std::vector<PedidoDadosTitulo> pedidos;
+        platform::Result titulos;
+        std::vector<int> linhaTitulo; // per request, its row of `titulos`; -1: no title
+        platform::Result contas;
+        std::vector<int> linhaConta;  // per request, its row of `contas`; -1: no account
+    };
+    DadosTitulos LeDadosTitulos(const std::vector<PedidoDadosTitulo>& pedidos);
+    bool CompletaDadosTitulo(ItemRetorno& item, const DadosTitulos& dados, size_t pedido,
+                             bool SetarDadosOcorrencia = true, bool SetarDadosParametros = true,
+                             bool SetarValorRecebimento = true, bool SetarDadosConta = true,
+                             bool SetarDadosAgencia = true);
+
 private:
     // Runs a lookup through a statement prepared once per import: importers call the lookups for
     // every record.
@@ -119,6 +166,7 @@ private:
     std::map<QString, std::unique_ptr<platform::Statement>> preparados_;
     // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
     QHash<qint64, int> instrucoes_;
+    QHash<qint64, int> liquidas_;
     QHash<int, QString> descricoes_;
 };
 
