@@ -358,14 +358,29 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
 {
     std::vector<ContaLocalizada> achadas(chaves.size());
     if (chaves.empty()) return achadas;
+    // A file's records name a few accounts: each set of keys is looked up once (`distintas`, the
+    // record's entry in `daChave`).
     QVariantList chavesConta, numeros, ids, textos;
-    for (const ChavesRegistro& c : chaves) {
-        chavesConta << c.chaveConta;
-        numeros << c.numeroConta;
-        bool ok = false;
-        const double id = c.identificacaoEmpresaBanco.trimmed().toDouble(&ok);
-        ids << (ok ? id : 0.0);
-        textos << c.identificacaoEmpresaBanco;
+    std::vector<size_t> daChave(chaves.size());
+    {
+        QHash<QString, size_t> distintas;
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            const ChavesRegistro& c = chaves[k];
+            const QString chave = QStringLiteral("%1|%2|%3").arg(c.chaveConta, 0, 'g', 17).arg(c.numeroConta, 0, 'g', 17)
+                                      .arg(c.identificacaoEmpresaBanco);
+            if (const auto it = distintas.constFind(chave); it != distintas.cend()) {
+                daChave[k] = *it;
+                continue;
+            }
+            daChave[k] = size_t(chavesConta.size());
+            distintas.insert(chave, daChave[k]);
+            chavesConta << c.chaveConta;
+            numeros << c.numeroConta;
+            bool ok = false;
+            const double id = c.identificacaoEmpresaBanco.trimmed().toDouble(&ok);
+            ids << (ok ? id : 0.0);
+            textos << c.identificacaoEmpresaBanco;
+        }
     }
     // Only accounts of the return's bank and company (and the return's own account, when it has
     // one) are ever found, whatever the file says. Each way of finding an account (numbered in
@@ -404,18 +419,18 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
          {"numeros", platform::arrayLiteral(numeros)}, {"ids", platform::arrayLiteral(ids)},
          {"textos", platform::arrayLiteral(textos)}});
     constexpr int kCaminhos = 6;
-    std::vector<std::array<int, kCaminhos>> linhas(chaves.size());
+    std::vector<std::array<int, kCaminhos>> linhas(size_t(chavesConta.size()));
     for (auto& l : linhas) l.fill(-1);
     for (int l = 0; l < r.rowCount(); ++l) {
         const qint64 i = r.value(l, 0).toLongLong() - 1;
         const int caminho = r.value(l, 1).toInt();
-        if (i >= 0 && size_t(i) < chaves.size() && caminho >= 0 && caminho < kCaminhos) linhas[size_t(i)][caminho] = l;
+        if (i >= 0 && size_t(i) < linhas.size() && caminho >= 0 && caminho < kCaminhos) linhas[size_t(i)][caminho] = l;
     }
     // A way that found an account decides, unless an earlier one did: the account credited (the
     // credit account when it has one), the account found, its pledged collection.
     const auto tenta = [&](size_t k, int caminho) {
         ContaLocalizada& a = achadas[k];
-        const int linha = linhas[k][size_t(caminho)];
+        const int linha = linhas[daChave[k]][size_t(caminho)];
         if (a.conta != 0 || linha < 0) return;
         a.conta = r.isNull(linha, 3) ? numeroDe(r.value(linha, 2)) : numeroDe(r.value(linha, 3));
         a.contaOriginal = numeroDe(r.value(linha, 2));
