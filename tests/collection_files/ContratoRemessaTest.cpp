@@ -76,7 +76,7 @@ TEST(LayoutRegistro, FieldsFillTheirPositionsAndNumbersAreNeverCut)
 {
     const bank_files::LayoutRegistro detalhe(QStringLiteral("1"), {
         {1, 1, Forma::Igual, bank_files::Fixo(QStringLiteral("1"))},
-        {2, 6, Forma::Zeros, bank_files::Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
+        {2, 6, Forma::Zeros, bank_files::Col(QStringLiteral("VALOR"))},   // named after its column
         {7, 12, Forma::BrancosCortado, bank_files::Col(QStringLiteral("NOME"), bank_files::kMaiusculas | bank_files::kSemAcentos)},
         {13, 15, Forma::ZerosAparado, bank_files::Col(QStringLiteral("CODIGO"), bank_files::Primeiros(2))},
         {16, 18, Forma::Brancos, bank_files::Vazio()},
@@ -108,6 +108,12 @@ TEST(LayoutRegistro, ATableWithAGapOrOverlapFailsWhenMade)
     EXPECT_THROW(bank_files::LayoutRegistro(QStringLiteral("0"), {{1, 2, Forma::Brancos, bank_files::Vazio()},
                                                            {2, 4, Forma::Brancos, bank_files::Vazio()}}),
                  std::logic_error);
+    // A literal written as it stands must have its field's width: a miscounted one fails with the
+    // table, not in the first file; a shorter literal is padded by a filling form.
+    EXPECT_THROW(bank_files::LayoutRegistro(QStringLiteral("0"), {{1, 8, Forma::Igual, bank_files::Fixo("COBRANCA ")}}),
+                 std::logic_error);
+    const bank_files::LayoutRegistro preenchido(QStringLiteral("0"), {{1, 10, Forma::Brancos, bank_files::Fixo("COBRANCA")}});
+    EXPECT_EQ(preenchido.monta(linha({}, 1)), "COBRANCA  ");
 }
 
 // A bank's form of a shared record: a field given replaces the fields it covers, one or several;
@@ -129,6 +135,15 @@ TEST(LayoutRegistro, ABanksFormReplacesTheFieldsItCovers)
     EXPECT_EQ(base.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "001A0012  ");
     EXPECT_THROW(base.trocando({{5, 6, Forma::Brancos, bank_files::Vazio()}}), std::logic_error);
     EXPECT_THROW(base.trocando({{2, 3, Forma::Brancos, bank_files::Vazio()}}), std::logic_error);
+    // Fields given one after the other replace the span they cover together: a bank splits the
+    // shared 5-8 in two, and the fields around it stay.
+    const bank_files::LayoutRegistro dividido = base.trocando({
+        {5, 5, Forma::Igual, bank_files::Fixo("X")},
+        {6, 8, Forma::Zeros, bank_files::Col(QStringLiteral("DATA"))},
+    });
+    EXPECT_EQ(dividido.monta(linha({{"BANCO", "1"}, {"DATA", "12"}}, 1)), "001AX012  ");
+    EXPECT_THROW(base.trocando({{5, 5, Forma::Igual, bank_files::Fixo("X")}, {6, 7, Forma::Zeros, bank_files::Vazio()}}),
+                 std::logic_error);
 }
 
 // A control character of a value is a blank in the record, whatever the field's form: raw, a CR
