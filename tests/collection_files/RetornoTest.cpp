@@ -766,6 +766,21 @@ namespace {
 
 class RetornoJanelas : public test::CobConectada {};
 
+// Writes the lines as a return file in `dir` and imports it into the return, as "Importar" does;
+// false when the import stored nothing.
+bool importaArquivo(platform::Connection& banco, const QTemporaryDir& dir, double retorno, const QStringList& linhas,
+                    const QString& nome = QStringLiteral("RET.RET"))
+{
+    const QString caminho = dir.filePath(nome);
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(linhas.join(u"\r\n").toLatin1() + "\r\n");
+    f.close();
+    ImportacaoRetorno ctx(banco, LeRetorno(banco, retorno));
+    ctx.ArquivoImportado = caminho;
+    return ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado;
+}
+
 TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
 {
     auto& banco = Banco();
@@ -878,19 +893,10 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
         UPDATE tulva_fin.titulo_receber SET valor = 80 WHERE sequencial_titulo_receber = 1008;
         UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1007)");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET341.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        // Line 3's key is no title of the company: the import leaves it without one.
-        f.write(arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30)
-                    .join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 2));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    // Line 3's key is no title of the company: the import leaves it without one.
+    ASSERT_TRUE(importaArquivo(banco, dir, 2,
+                               arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30),
+                               QStringLiteral("RET341.RET")));
     Roda(banco, R"(
         UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA' WHERE linha = 1;
         UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 4)");
@@ -972,17 +978,7 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
         UPDATE tulva_fin.titulo_receber SET codigo_cliente = 77, valor = 1234.5,
                data_vencimento_original = timestamp '2026-02-10' WHERE sequencial_titulo_receber = 1002)");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}})));
     banco.execute("UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA'");
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(1);
@@ -1051,18 +1047,8 @@ TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
     Semeia(banco);
     Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        // Line 2 names a title of another company: processing refuses it.
-        f.write(arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    // Line 2 names a title of another company: processing refuses it.
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}})));
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(1);
     detalhe.resize(1100, 520);
@@ -1140,17 +1126,7 @@ TEST_F(RetornoJanelas, ProcessarAsksBeforeTheRunAndTellsHowItEnded)
     Semeia(banco);
     Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}})));
     Roda(banco, "UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1002");
     const auto escrito = [&] {
         return banco.scalar("SELECT (SELECT count(*) FROM tulva_fin.instrucao_titulo) + (SELECT count(*) FROM "
