@@ -388,6 +388,30 @@ RegrasRetorno leRegras(platform::Connection& banco, const RetornoAtual& ret)
     return regras;
 }
 
+// After a run rolled back: the log shows the rejected count, the failing items are marked, and
+// the error rows are kept, so the user sees what to correct.
+void marcaRejeitados(platform::Connection& banco, double sequencialRetorno, const ResultadoProcessamento& res,
+                     const std::vector<double>& falhas)
+{
+    platform::Transaction marca(banco);
+    const int idLog = idLogRetorno(banco, sequencialRetorno);
+    banco.execute(R"(
+        UPDATE tulva_fin.log_retorno SET importados = 0, rejeitados = :rejeitados, processado = 0, excluido = :ignorados
+         WHERE id_log_retorno = :log)",
+                  {{"rejeitados", res.inconsistencias}, {"ignorados", res.ignorados}, {"log", idLog}});
+    for (const auto& erro : res.erros)
+        banco.execute(R"(
+            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+            VALUES (nextval('tulva_fin.sq_log_retorno_erro'), :log, :linha, left(:mensagem, 4000)))",
+                      {{"log", idLog}, {"linha", erro.linha}, {"mensagem", erro.mensagem}});
+    frame::LimpaClausulaIn(banco, 1);
+    for (double id : falhas) GravaClausulaIn7(banco, 1, QVariant(int(id)));
+    banco.execute(R"(
+        UPDATE tulva_fin.arquivo_retorno SET situacao = 'R', rejeitado = 1
+         WHERE id_arquivo_retorno IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))");
+    marca.commit();
+}
+
 } // namespace
 
 bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetorno,
@@ -610,25 +634,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                     + QStringLiteral("\rProblemas ao executar processo.\rVerifique os erros e tente processar novamente!"));
     }
 
-    // After the rollback: the log shows the rejected count, the failing items are marked, and the
-    // error rows are kept, so the user sees what to correct.
-    platform::Transaction marca(banco);
-    const int idLog = idLogRetorno(banco, sequencialRetorno);
-    banco.execute(R"(
-        UPDATE tulva_fin.log_retorno SET importados = 0, rejeitados = :rejeitados, processado = 0, excluido = :ignorados
-         WHERE id_log_retorno = :log)",
-                  {{"rejeitados", res.inconsistencias}, {"ignorados", res.ignorados}, {"log", idLog}});
-    for (const auto& erro : res.erros)
-        banco.execute(R"(
-            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
-            VALUES (nextval('tulva_fin.sq_log_retorno_erro'), :log, :linha, left(:mensagem, 4000)))",
-                      {{"log", idLog}, {"linha", erro.linha}, {"mensagem", erro.mensagem}});
-    frame::LimpaClausulaIn(banco, 1);
-    for (double id : falhas) GravaClausulaIn7(banco, 1, QVariant(int(id)));
-    banco.execute(R"(
-        UPDATE tulva_fin.arquivo_retorno SET situacao = 'R', rejeitado = 1
-         WHERE id_arquivo_retorno IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))");
-    marca.commit();
+    marcaRejeitados(banco, sequencialRetorno, res, falhas);
     return res;
 }
 
