@@ -120,7 +120,7 @@ void ImportaEProcessa(benchmark::State& state)
         const auto r = ExecutaRotinaRetorno(ctx, QStringLiteral("ex_importa_retorno_cobranca_cnab240"), kImportadores);
         if (!r.gravado || r.itens != kItens) state.SkipWithError("import failed");
         importacao += relogio.restart() / 1000.0;
-        const auto p = ProcessaRetorno(*banco, 1);
+        const auto p = ProcessaRetorno(*banco, 1, {true, true});
         processamento += relogio.elapsed() / 1000.0;
         if (!p.confirmado || p.processados != kItens) state.SkipWithError("processing failed");
     }

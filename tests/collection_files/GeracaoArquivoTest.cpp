@@ -41,6 +41,47 @@ TEST(MontaCaminhoArquivo, FolderMustExistAndTheNameCarriesNoFolder)
     EXPECT_TRUE(cob::remessa::MontaCaminhoArquivo(p + QStringLiteral("/nao-existe"), QStringLiteral("CB.REM")).isEmpty());
 }
 
+// What an answer to the file question makes of the generation: through the account's folder
+// (its dialog asks the name) or through the save dialog (it asks the path).
+TEST(EscolheArquivoRemessa, TheAnswerGivesTheFileTheStopOrTheNewFolder)
+{
+    using Desfecho = cob::remessa::ArquivoRemessaEscolhido::Desfecho;
+    QTemporaryDir pasta;
+    const QString p = pasta.path();
+    const QString antes = p + QStringLiteral("/ANTES.REM");
+    struct Caso {
+        const char* nome;
+        QString pastaConta;
+        bool aceito;
+        QString resposta;
+        QString anterior;
+        Desfecho desfecho;
+        QString caminho;
+        QString pastaNova;
+    };
+    const Caso casos[] = {
+        {"account folder, name accepted", p, true, "CB.REM", {}, Desfecho::Gera, p + "/CB.REM", {}},
+        {"account folder, dialog cancelled: the name still becomes the form's", p, false, "CB.REM", antes,
+         Desfecho::Cancelado, p + "/CB.REM", {}},
+        {"account folder, a name with a folder", p, true, "../CB.REM", antes, Desfecho::PastaInvalida, {}, {}},
+        {"account folder, a bad name is reported even when cancelled", p, false, "", antes, Desfecho::PastaInvalida, {}, {}},
+        {"account folder missing on disk", p + "/nao-existe", true, "CB.REM", {}, Desfecho::PastaInvalida, {}, {}},
+        {"save dialog: the path chosen, its folder offered", {}, false, p + "/CB.REM", {}, Desfecho::Gera, p + "/CB.REM", p},
+        {"save dialog, a name with \"..\"", {}, false, p + "/CB..REM", antes, Desfecho::NomeRecusado, antes, {}},
+        {"save dialog cancelled on a fresh form", {}, false, {}, {}, Desfecho::PastaInvalida, {}, {}},
+        {"save dialog cancelled after a file", {}, false, {}, antes, Desfecho::Cancelado, antes, {}},
+    };
+    for (const Caso& c : casos) {
+        const auto r = cob::remessa::EscolheArquivoRemessa(c.pastaConta, c.aceito, c.resposta, c.anterior);
+        EXPECT_EQ(r.desfecho, c.desfecho) << c.nome;
+        EXPECT_EQ(r.caminho, c.caminho) << c.nome;
+        EXPECT_EQ(r.pastaNova, c.pastaNova) << c.nome;
+    }
+    // The save dialog opens at the company's folder with the proposed name.
+    EXPECT_EQ(cob::remessa::CaminhoSalvarProposto(p, QStringLiteral("CB.REM")), p + QStringLiteral("/CB.REM"));
+    EXPECT_EQ(cob::remessa::CaminhoSalvarProposto({}, QStringLiteral("CB.REM")), QStringLiteral("./CB.REM"));
+}
+
 TEST(QuantidadeRemessasDia, CountsTheDaysRemittancesOfTheAccount)
 {
     auto banco = test::SessaoRemessa();

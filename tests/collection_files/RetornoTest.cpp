@@ -25,6 +25,9 @@ using tulva::test::Semeia;
 
 namespace {
 
+// Yes to every question of a run.
+const RespostasProcessamento kSim{.processar = true, .continuarComBaixados = true};
+
 const platform::ExportEntry kImportadores[] = {
     {"ex_importa_retorno_cobranca_cnab240", platform::ExportKind::RetornoCobranca,
      reinterpret_cast<void*>(+[](void* f) { importa_retorno_cobranca_cnab240(**static_cast<ImportacaoRetorno**>(f)); })},
@@ -134,7 +137,7 @@ TEST_F(Retorno, ImportsDetailsAndProcessesAFebraban240File)
     EXPECT_EQ(valor("SELECT descricao_ocorrencia FROM tulva_fin.arquivo_retorno WHERE linha = 1"), "Liquidação");
     EXPECT_EQ(valor("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno"), "3/" + caminho);
 
-    const auto p = ProcessaRetorno(*banco, 1, caminho);
+    const auto p = ProcessaRetorno(*banco, 1, kSim, caminho);
     ASSERT_TRUE(p.confirmado);
     EXPECT_EQ(p.processados, 3);
     // 1001 paid whole, 1002 paid 90 with the discount granted: both settled; 1003 only annotated.
@@ -182,7 +185,7 @@ TEST_F(Retorno, DiscountKindsSettlePartiallyAbateOrHold)
                        "DELETE FROM tulva_fin.arquivo_retorno");
         tipoDesconto(c.tipo);
         ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, chave, 9000}}))).gravado);
-        ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+        ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
         const QString t = QString::number(chave);
         EXPECT_EQ(valor("SELECT string_agg(valor_bruto || ':' || valor_liquido || ':' || desconto1, ' ') "
                         "FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = " + t),
@@ -207,6 +210,26 @@ TEST_F(Retorno, DiscountKindsSettlePartiallyAbateOrHold)
     }
 }
 
+// Titles are written off by the run's decision, not by the database: a partial liquidation
+// that completes a receipt of an earlier return settles the title on its own receipt's date;
+// without that receipt the same payment leaves it open.
+TEST_F(Retorno, AReceiptThatCompletesEarlierOnesWritesTheTitleOff)
+{
+    tipoDesconto(QStringLiteral("P"));
+    roda(R"(INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto,
+                                                     valor_liquido)
+            VALUES (-1, 1001, timestamp '2026-02-01', 40, 40))");
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 6000}, {6, 1002, 6000}}))).gravado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(data_baixa::date::text, '-'), ' '
+                                         ORDER BY sequencial_titulo_receber)
+                         FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1001, 1002))"),
+              "1001:2026-03-10 1002:-");
+    EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || valor_bruto, ' ' ORDER BY sequencial_titulo_receber)
+                         FROM tulva_fin.recebimento_titulo WHERE id_recebimento_titulo > 0)"),
+              "1001:60.00 1002:60.00");
+}
+
 TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
 {
     tipoDesconto({});
@@ -215,11 +238,12 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
     EXPECT_EQ(valor("SELECT sequencial_titulo_receber || ' ' || obs_importacao FROM tulva_fin.arquivo_retorno WHERE linha = 2"),
               "0 Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!");
     const QString antes = retrato();
-    const auto p = ProcessaRetorno(*banco, 1);
+    const auto p = ProcessaRetorno(*banco, 1, kSim);
     EXPECT_FALSE(p.confirmado);
     EXPECT_EQ(p.inconsistencias, 1);
     EXPECT_EQ(retrato(), antes);
-    EXPECT_TRUE(ui.texts().last().startsWith("Existe 1 linha(s) com inconsistência no Retorno."));
+    // The run tells nothing: its window does (RetornoJanelas).
+    EXPECT_TRUE(ui.texts().isEmpty());
     EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || coalesce(situacao, '-') || ':' || rejeitado, ' ' ORDER BY linha)
                          FROM tulva_fin.arquivo_retorno)"), "1:-:0 2:R:1 3:-:0");
     // The error row outlives the rollback of the run.
@@ -229,7 +253,7 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
 
     // Ignored, the line is skipped and the rest settles.
     IgnoraItensRetorno(*banco, 1, {2});
-    const auto q = ProcessaRetorno(*banco, 1);
+    const auto q = ProcessaRetorno(*banco, 1, kSim);
     EXPECT_TRUE(q.confirmado);
     EXPECT_EQ(q.processados, 2);
     EXPECT_EQ(q.ignorados, 1);
@@ -245,7 +269,7 @@ TEST_F(Retorno, WrittenOffTitlesAreOnlyAnnotatedAndOldDatesGiveToday)
     // 1001 was settled between import and processing.
     banco->execute("UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' "
                    "WHERE sequencial_titulo_receber = 1001");
-    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 1001"), 0);
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 1001"), 1);
     EXPECT_EQ(conta(R"(SELECT liquidado FROM tulva_fin.log_retorno_item WHERE sequencial_titulo_receber = 1001)"), 1);
@@ -268,7 +292,7 @@ TEST_F(Retorno, AnUnexpectedFailureRollsTheWholeRunBack)
                       FOR EACH ROW WHEN (NEW.processado = 1) EXECUTE FUNCTION public.recusa_log())");
     const QString antes = retrato();
     try {
-        ProcessaRetorno(*banco, 1);
+        ProcessaRetorno(*banco, 1, kSim);
         ADD_FAILURE() << "the run went through";
     } catch (const platform::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("log recusado\rProblemas ao executar processo."))) << e.what();
@@ -279,7 +303,7 @@ TEST_F(Retorno, AnUnexpectedFailureRollsTheWholeRunBack)
     EXPECT_FALSE(banco->inTransaction());
     EXPECT_EQ(valor("SELECT processado FROM tulva_fin.log_retorno"), "0");
     // Nothing was lost: the same return processes once the fault is gone.
-    EXPECT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    EXPECT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
 }
 
 TEST_F(Retorno, TitleSearchByKeyThenBankNumberThenPrintedNumber)
@@ -384,7 +408,7 @@ TEST_F(Retorno, ParametersAreResetForEveryItem)
         UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 77 WHERE sequencial_titulo_receber = 1004;
         INSERT INTO tulva_fin.conta_corrente_retorno (sequencial_conta_corrente, codigo_tipo_baixa) VALUES (10, 7);)");
     ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}, {6, 1005, 10000}}))).gravado);
-    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
     EXPECT_EQ(valor(R"(SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(retornado_carteira_cobranca::text, '-'),
                                          ' ' ORDER BY sequencial_titulo_receber)
                          FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (1004, 1005))"),
@@ -670,7 +694,7 @@ TEST_F(Retorno, AFactoringBorderoTitleNeedsItsWriteOffTypeAndIsReceivedThroughTh
         UPDATE tulva_fin.titulo_receber SET sequencial_bordero = 78 WHERE sequencial_titulo_receber = 1004)");
     ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 10000}}))).gravado);
     const QString antes = retrato();
-    const auto p = ProcessaRetorno(*banco, 1);
+    const auto p = ProcessaRetorno(*banco, 1, kSim);
     EXPECT_EQ(p.inconsistencias, 1);
     EXPECT_EQ(retrato(), antes);
     EXPECT_TRUE(valor("SELECT mensagem FROM tulva_fin.log_retorno_erro")
@@ -678,7 +702,7 @@ TEST_F(Retorno, AFactoringBorderoTitleNeedsItsWriteOffTypeAndIsReceivedThroughTh
 
     // With the company's write-off type for the factoring (a normal one), through the borderô.
     roda("INSERT INTO tulva_fin.desconto_duplicata_factoring VALUES (1, 5, 7)");
-    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
     EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber || ':' || codigo_tipo_baixa, ' ') "
                     "FROM tulva_fin.recebimento_fatura"), "1004:7");
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo"), 0);
@@ -711,15 +735,16 @@ TEST_F(Retorno, ActiveItemCheckLooksAtTheLinesGiven)
 
     // Only ignored lines shown: refused, nothing written.
     const QString antes = retrato();
-    EXPECT_FALSE(ProcessaRetorno(*banco, 1, {}, std::vector<int>{3}).executado);
-    EXPECT_EQ(ui.texts().last(), QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
-                                                "todos Ignorados/Excluído!"));
+    const auto recusado = ProcessaRetorno(*banco, 1, kSim, {}, std::vector<int>{3});
+    EXPECT_FALSE(recusado.executado);
+    EXPECT_EQ(recusado.passo.texto, QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
+                                                   "todos Ignorados/Excluído!"));
     EXPECT_EQ(retrato(), antes);
-    // The settled title not shown: no question about it, and the run still takes every active item.
-    const auto p = ProcessaRetorno(*banco, 1, {}, std::vector<int>{1});
+    // The settled title not shown: no question about it (the run goes on without that answer),
+    // and the run still takes every active item.
+    const auto p = ProcessaRetorno(*banco, 1, {.processar = true}, {}, std::vector<int>{1});
     EXPECT_TRUE(p.confirmado);
     EXPECT_EQ(p.processados, 2);
-    for (const QString& t : ui.texts()) EXPECT_FALSE(t.contains(QStringLiteral("títulos já liquidados")));
 }
 
 TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartialDiscount)
@@ -766,7 +791,7 @@ TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartial
     roda(R"(DELETE FROM tulva_fin.log_retorno_item;
             UPDATE tulva_fin.conta_corrente SET retorno_data_baixa_titulo = 'C' WHERE sequencial_conta_corrente = 10;
             UPDATE tulva_fin.arquivo_retorno SET valor_desconto = 10)");
-    ASSERT_TRUE(ProcessaRetorno(*banco, 1).confirmado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
     EXPECT_EQ(valor("SELECT data_liquidacao::date || ':' || desconto || ':' || liquidado FROM tulva_fin.log_retorno_item"),
               "2026-03-12:10.00:1");
 
@@ -801,6 +826,21 @@ TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartial
 namespace {
 
 class RetornoJanelas : public test::CobConectada {};
+
+// Writes the lines as a return file in `dir` and imports it into the return, as "Importar" does;
+// false when the import stored nothing.
+bool importaArquivo(platform::Connection& banco, const QTemporaryDir& dir, double retorno, const QStringList& linhas,
+                    const QString& nome = QStringLiteral("RET.RET"))
+{
+    const QString caminho = dir.filePath(nome);
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(linhas.join(u"\r\n").toLatin1() + "\r\n");
+    f.close();
+    ImportacaoRetorno ctx(banco, LeRetorno(banco, retorno));
+    ctx.ArquivoImportado = caminho;
+    return ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado;
+}
 
 TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
 {
@@ -914,19 +954,10 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
         UPDATE tulva_fin.titulo_receber SET valor = 80 WHERE sequencial_titulo_receber = 1008;
         UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1007)");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET341.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        // Line 3's key is no title of the company: the import leaves it without one.
-        f.write(arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30)
-                    .join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 2));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    // Line 3's key is no title of the company: the import leaves it without one.
+    ASSERT_TRUE(importaArquivo(banco, dir, 2,
+                               arquivo240(341, {{16, 1006, 0}, {6, 1007, 9000}, {6, 1999, 8000}, {6, 1006, 5000}}, 30),
+                               QStringLiteral("RET341.RET")));
     Roda(banco, R"(
         UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA' WHERE linha = 1;
         UPDATE tulva_fin.arquivo_retorno SET excluido = 1 WHERE linha = 4)");
@@ -1008,17 +1039,7 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
         UPDATE tulva_fin.titulo_receber SET codigo_cliente = 77, valor = 1234.5,
                data_vencimento_original = timestamp '2026-02-10' WHERE sequencial_titulo_receber = 1002)");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{16, 1001, 0}, {6, 1002, 10000}, {6, 1003, 10000}})));
     banco.execute("UPDATE tulva_fin.arquivo_retorno SET motivo_rejeicao = 'TÍTULO NÃO REGISTRADO NO SISTEMA'");
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(1);
@@ -1087,18 +1108,8 @@ TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
     Semeia(banco);
     Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
     QTemporaryDir dir;
-    const QString caminho = dir.filePath("RET.RET");
-    {
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        // Line 2 names a title of another company: processing refuses it.
-        f.write(arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}}).join(u"\r\n").toLatin1() + "\r\n");
-    }
-    {
-        ImportacaoRetorno ctx(banco, LeRetorno(banco, 1));
-        ctx.ArquivoImportado = caminho;
-        ASSERT_TRUE(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores).gravado);
-    }
+    // Line 2 names a title of another company: processing refuses it.
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{6, 1001, 10000}, {6, 2001, 10000}})));
     test::ScriptedUi ui;
     TF_ArquivoRetornoDetalhe detalhe(1);
     detalhe.resize(1100, 520);
@@ -1166,6 +1177,58 @@ TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
     vazio.show();
     vazio.btnExportaExcel->click();
     EXPECT_EQ(ui.texts().size(), mensagens);
+}
+
+// "Processar" asks the run's questions in order, and a No writes nothing; then it tells how the
+// run ended: a registry fault in an instruction's complement, the inconsistencies, the success.
+TEST_F(RetornoJanelas, ProcessarAsksBeforeTheRunAndTellsHowItEnded)
+{
+    auto& banco = Banco();
+    Semeia(banco);
+    Roda(banco, "UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = NULL");
+    QTemporaryDir dir;
+    ASSERT_TRUE(importaArquivo(banco, dir, 1, arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}})));
+    Roda(banco, "UPDATE tulva_fin.titulo_receber SET data_baixa = timestamp '2026-03-01' WHERE sequencial_titulo_receber = 1002");
+    const auto escrito = [&] {
+        return banco.scalar("SELECT (SELECT count(*) FROM tulva_fin.instrucao_titulo) + (SELECT count(*) FROM "
+                            "tulva_fin.recebimento_titulo) + (SELECT sum(processado) FROM tulva_fin.log_retorno)").toInt();
+    };
+    test::ScriptedUi ui;
+    TF_ArquivoRetornoDetalhe detalhe(1);
+    detalhe.show();
+    const QString confirma = QStringLiteral("Deseja realmente processar os títulos importados?");
+    const QString liquidados = QStringLiteral("O arquivo de retorno contém títulos já liquidados (títulos destacados em "
+                                              "vermelho)! Deseja continuar o processamento?");
+    const auto clica = [&] {
+        const qsizetype antes = ui.texts().size();
+        detalhe.B_ProcessarRetornoClick();
+        return ui.texts().mid(antes);
+    };
+
+    ui.answer(QMessageBox::No);
+    EXPECT_EQ(clica(), QStringList{confirma});
+    ui.answer(QMessageBox::Yes);
+    ui.answer(QMessageBox::No);
+    EXPECT_EQ(clica(), (QStringList{confirma, liquidados}));
+    EXPECT_EQ(escrito(), 0);
+
+    // The instruction's complement must be a date: the run stops and nothing stays.
+    Roda(banco, "UPDATE tulva_fin.instrucao_cobranca SET tipo_complemento = 'D' WHERE codigo_instrucao_cobranca = 50");
+    ui.answer(QMessageBox::Yes);
+    ui.answer(QMessageBox::Yes);
+    EXPECT_EQ(clica(), (QStringList{confirma, liquidados,
+                                    QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução de Código 50! "
+                                                   "Por favor, verifique o Cadastro! "),
+                                    QStringLiteral("Existe 1 linha(s) com inconsistência no Retorno.\rAcerte essas "
+                                                   "inconsistências e tente processar novamente.")}));
+    EXPECT_EQ(escrito(), 0);
+
+    Roda(banco, "UPDATE tulva_fin.instrucao_cobranca SET tipo_complemento = NULL WHERE codigo_instrucao_cobranca = 50");
+    ui.answer(QMessageBox::Yes);
+    ui.answer(QMessageBox::Yes);
+    EXPECT_EQ(clica(), (QStringList{confirma, liquidados, QStringLiteral("Processamento concluído!\rForam processadas 2 linhas.")}));
+    EXPECT_FALSE(detalhe.B_ProcessarRetorno->isEnabled());
+    EXPECT_EQ(clica(), QStringList{QStringLiteral("ATENÇÃO: Não é possível processar um retorno já processado ou ignorado!")});
 }
 
 TEST_F(RetornoJanelas, DetailFormChoosesTheAccountOfANewReturn)

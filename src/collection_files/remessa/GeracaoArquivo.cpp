@@ -80,6 +80,27 @@ QString MontaCaminhoArquivo(const QString& pasta, const QString& nome)
     return pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta + nome : pasta + u'/' + nome;
 }
 
+QString CaminhoSalvarProposto(const QString& pastaEmpresa, const QString& proposto)
+{
+    return QDir(pastaEmpresa).filePath(proposto);
+}
+
+ArquivoRemessaEscolhido EscolheArquivoRemessa(const QString& pastaConta, bool aceito, const QString& resposta,
+                                              const QString& anterior)
+{
+    using Desfecho = ArquivoRemessaEscolhido::Desfecho;
+    if (!pastaConta.isEmpty()) {
+        // The name typed stands even when the dialog is cancelled: a bad one is reported either way.
+        const QString caminho = MontaCaminhoArquivo(pastaConta, resposta);
+        if (caminho.isEmpty()) return {Desfecho::PastaInvalida, caminho, {}};
+        return {aceito ? Desfecho::Gera : Desfecho::Cancelado, caminho, {}};
+    }
+    if (resposta.isEmpty()) return {anterior.isEmpty() ? Desfecho::PastaInvalida : Desfecho::Cancelado, anterior, {}};
+    const QFileInfo escolhido(resposta);
+    if (!NomeArquivoAceito(escolhido.fileName())) return {Desfecho::NomeRecusado, anterior, {}};
+    return {Desfecho::Gera, resposta, escolhido.absolutePath()};
+}
+
 QString DiretorioRemessaConta(platform::Connection& banco, double contaCorrente)
 {
     return banco.scalar(QStringLiteral(

@@ -44,6 +44,34 @@ inline const QString kNomeArquivoRecusado =
 // no second separator when the folder already ends with one.
 QString MontaCaminhoArquivo(const QString& pasta, const QString& nome);
 
+// The path the save dialog proposes when the account has no folder of its own: the proposed
+// name in the company's folder (DIRETORIO_REMESSA); without one, in the program's working folder ("./").
+QString CaminhoSalvarProposto(const QString& pastaEmpresa, const QString& proposto);
+
+// What the user's answer to "Gerar Arquivo"'s file question makes of the generation. With a
+// folder of the account, the form's file dialog asks only the name in that folder; without
+// one, a save dialog asks the whole path, and its folder is then offered as the remittance
+// folder of the company and the account.
+struct ArquivoRemessaEscolhido {
+    enum class Desfecho {
+        Gera,          // write `caminho`
+        Cancelado,     // the user gave up: the closing steps run, nothing is written
+        NomeRecusado,  // a name with a folder or "..": kNomeArquivoRecusado, and stop
+        PastaInvalida, // no usable path: "Diretório Inválido! ...", and stop
+    };
+    Desfecho desfecho = Desfecho::Cancelado;
+    QString caminho;   // the form's file from now on (the previous one when the answer gives none)
+    QString pastaNova; // Gera through the save dialog: the folder to offer as the remittance folder
+};
+// `pastaConta`: DIRETORIO_REMESSA_CONTA; `aceito` and `resposta`: the file dialog's answer and
+// name with an account folder, else the save dialog's path (empty: cancelled); `anterior`: the
+// form's file so far. The account's folder must exist and the name carry no folder, whether
+// the dialog was accepted or not; a cancelled save dialog is valid only once the form has a file.
+ArquivoRemessaEscolhido EscolheArquivoRemessa(const QString& pastaConta, bool aceito, const QString& resposta,
+                                              const QString& anterior);
+inline const QString kDiretorioInvalido =
+    QStringLiteral("Diretório Inválido! Por favor Verifique no Cadastro de Conta Corrente");
+
 // The account's remittance folder (DIRETORIO_REMESSA_CONTA), empty when Null.
 QString DiretorioRemessaConta(platform::Connection& banco, double contaCorrente);
 // TIPO_REMESSA of the account ("PM", "PA" web service; anything else a file).

@@ -663,12 +663,14 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     }
 
     Geracao.indiceLayout = indiceLayout();
-    platform::Query* consulta = qryRemessaCNAB400;
-    if (codigoBanco == 341 && Geracao.indiceLayout == 0) consulta = Q_ArquivoItau;
-    else if (codigoBanco == 356) consulta = Q_ArquivoReal;
+    const ConsultaRemessa escolha = ConsultaDoBanco(codigoBanco, Geracao.indiceLayout);
+    const bool cnab400 = escolha == ConsultaRemessa::CNAB400;
+    platform::Query* consulta = escolha == ConsultaRemessa::ArquivoItau ? Q_ArquivoItau
+                              : escolha == ConsultaRemessa::ArquivoReal ? Q_ArquivoReal
+                                                                       : qryRemessaCNAB400;
     consulta->close();
     consulta->bind(QStringLiteral("SEQUENCIAL_REMESSA"), chave);
-    if (consulta == qryRemessaCNAB400) consulta->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco);
+    if (cnab400) consulta->bind(QStringLiteral("CODIGO_BANCO"), codigoBanco);
     AbreConsultaRemessa(*consulta);
     // A remittance without rows would give a file of headers only, recorded as sent.
     if (consulta->isEmpty()) {
@@ -693,42 +695,36 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     }
     n.data = dataRemessa;
     n.numerador = QuantidadeRemessasDia(banco(), chave);
-    QString proposto = NomeArquivoProposto(n);
+    const QString proposto = NomeArquivoProposto(n);
 
     const QString pastaConta = DiretorioRemessaConta(banco(), conta);
-    bool confirmado = false;
+    bool aceito = false;
+    QString resposta;
     if (!pastaConta.isEmpty()) {
         TF_ArquivoRemessaDetalheArquivo dialogo(this);
         dialogo.fDiretorioArquivo = pastaConta;
         dialogo.fNomeArquivo = proposto;
-        confirmado = platform::Dialogs::exec(dialogo) == QDialog::Accepted;
-        proposto = dialogo.fNomeArquivo;
-        nome_arquivo = MontaCaminhoArquivo(pastaConta, proposto);
+        aceito = platform::Dialogs::exec(dialogo) == QDialog::Accepted;
+        resposta = dialogo.fNomeArquivo;
     } else {
-        const QString escolhido = platform::Dialogs::saveFileName(this, QStringLiteral("Salvar Arquivo de Remessa"),
-                                                                  QDir(pastaEmpresa).filePath(proposto), QString());
-        if (!escolhido.isEmpty()) {
-            if (!NomeArquivoAceito(QFileInfo(escolhido).fileName())) {
-                platform::Messages::advertencia(kNomeArquivoRecusado);
-                interrompe();
-                return;
-            }
-            nome_arquivo = escolhido;
-            confirmado = true;
-        }
+        resposta = platform::Dialogs::saveFileName(this, QStringLiteral("Salvar Arquivo de Remessa"),
+                                                   CaminhoSalvarProposto(pastaEmpresa, proposto), QString());
     }
-    if (nome_arquivo.isEmpty()) {
-        platform::Messages::advertencia(QStringLiteral("Diretório Inválido! Por favor Verifique no Cadastro de Conta Corrente"));
+    using Desfecho = ArquivoRemessaEscolhido::Desfecho;
+    const ArquivoRemessaEscolhido arquivo = EscolheArquivoRemessa(pastaConta, aceito, resposta, nome_arquivo);
+    nome_arquivo = arquivo.caminho;
+    if (arquivo.desfecho == Desfecho::NomeRecusado || arquivo.desfecho == Desfecho::PastaInvalida) {
+        platform::Messages::advertencia(arquivo.desfecho == Desfecho::NomeRecusado ? kNomeArquivoRecusado : kDiretorioInvalido);
         interrompe();
         return;
     }
-    if (confirmado) {
+    if (arquivo.desfecho == Desfecho::Gera) {
         Geracao.nome_arquivo = nome_arquivo;
         bool gerado = false;
         if (componente) {
             gerado = GeraRemessaCobreBemX();
         } else {
-            if (consulta == qryRemessaCNAB400 && !HomologacaoPermiteGerar()) {
+            if (cnab400 && !HomologacaoPermiteGerar()) {
                 interrompe();
                 return;
             }
@@ -744,10 +740,8 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
         remessa.field(QStringLiteral("DATA_ENVIO")).setValue(QDate::currentDate());
         remessa.post();
         remessa.applyUpdates(-1);
-        if (pastaConta.isEmpty()) {
-            const QString pasta = QFileInfo(nome_arquivo).absolutePath();
-            if (confirmaPastaRemessa(pasta)) GravaDiretoriosRemessa(banco(), empresa, conta, pasta);
-        }
+        if (!arquivo.pastaNova.isEmpty() && confirmaPastaRemessa(arquivo.pastaNova))
+            GravaDiretoriosRemessa(banco(), empresa, conta, arquivo.pastaNova);
         fecha();
         close();
         return;

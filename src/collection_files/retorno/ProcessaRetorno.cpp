@@ -34,14 +34,6 @@ double num(const QVariant& v)
 
 QString numTexto(double v) { return QString::number(v, 'g', 15); }
 
-// One item as read from the table, by column name.
-struct Linha {
-    const platform::Result* r;
-    int i;
-    QVariant operator[](const char* coluna) const { return r->value(i, QString::fromLatin1(coluna)); }
-    double n(const char* coluna) const { return num((*this)[coluna]); }
-};
-
 QVariant first(platform::Connection& banco, const QString& sql, const Params& p)
 {
     auto r = banco.exec(sql, p);
@@ -77,52 +69,347 @@ int idLogRetorno(platform::Connection& banco, double retorno)
     return int(num(id));
 }
 
-// The complement an instruction of this code must carry: a date ("D") or a number ("N").
-void validaComplemento(platform::Connection& banco, int instrucao, const QString& complemento)
+// What the checks before a run look at, read inside the run's transaction.
+SituacaoRetorno leSituacao(platform::Connection& banco, const RetornoAtual& ret,
+                           const std::optional<std::vector<int>>& linhas)
 {
-    const QString tipo = TipoComplemento(banco, instrucao).trimmed().toUpper();
-    const QString valor = complemento.isEmpty() ? QStringLiteral("-") : complemento.trimmed();
-    if (tipo == u"D" && !QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")).isValid())
-        throw Error(QStringLiteral("complemento não é uma data"));
-    if (tipo == u"N") {
-        bool ok = false;
-        QString(valor).replace(u',', u'.').toDouble(&ok);
-        if (!ok) throw Error(QStringLiteral("complemento não é um número"));
-    }
+    SituacaoRetorno s;
+    s.processadoOuIgnorado = ret.processado > 0 || ret.excluido > 0;
+    if (s.processadoOuIgnorado) return s;
+    s.tipoRemessa = tipoRemessaConta(banco, ret);
+    s.temItens = num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+                           {{"r", ret.sequencialRetorno}})) > 0;
+    s.temItemAtivo = VerificaTitulosBaixados(banco, ret.sequencialRetorno, linhas, s.temTituloBaixado);
+    return s;
 }
 
-// The log row of one item, from the item as stored (see CadastrarLogItem): processing prepares it
-// once per run.
-const char* const kSqlLogItem = R"(
-    INSERT INTO tulva_fin.log_retorno_item
-           (id_log_retorno_item, id_log_retorno, sequencial_titulo_receber, codigo_ocorrencia,
-            descricao_ocorrencia, data_vencimento, data_liquidacao, acrescimo, desconto, valor_titulo,
-            valor_pago, motivo, liquidado, carteira_banco)
-    SELECT nextval('tulva_fin.sq_log_retorno_item'), l.id_log_retorno, a.sequencial_titulo_receber,
-           a.codigo_ocorrencia, a.descricao_ocorrencia, a.data_vencimento,
-           CASE WHEN trim(cc.retorno_data_baixa_titulo) = 'C' THEN a.data_credito ELSE a.data_movimento END,
-           a.valor_acrescimo,
-           CASE WHEN p.tipo_desconto_cobranca = 'P' THEN 0 ELSE greatest(a.valor_desconto, 0) END,
-           a.valor_titulo, a.valor_pago, CAST(:motivo AS varchar), CAST(:liquidado AS numeric),
-           CAST(:carteira_banco AS numeric)
-      FROM tulva_fin.arquivo_retorno a
-      JOIN tulva_fin.retorno r ON r.sequencial_retorno = a.sequencial_retorno
-      JOIN tulva_fin.log_retorno l
-        ON l.id_log_retorno = (SELECT min(m.id_log_retorno) FROM tulva_fin.log_retorno m
-                                WHERE m.sequencial_retorno = a.sequencial_retorno)
-      LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
-      LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = r.codigo_empresa
-     WHERE a.id_arquivo_retorno = :id
-    RETURNING id_log_retorno_item)";
+// Values as the apply statements bind them: every number as NUMERIC and every amount exact, so
+// that each parameter keeps the type the statement was prepared with.
+QVariant numero(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(num(v)); }
+QVariant valor(const Valor& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
+QVariant data(const QDateTime& d) { return d.isNull() ? QVariant() : QVariant(d); }
+QVariant texto(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString()); }
 
-double cadastraLogItem(platform::Statement& insere, double idArquivoRetorno, const QVariant& motivo,
-                       const QVariant& liquidado, const QVariant& carteiraBanco)
+void bindLog(Params& p, const LogItemRetorno& log)
 {
-    auto r = insere.exec({{"id", idArquivoRetorno}, {"motivo", motivo}, {"liquidado", liquidado},
-                          {"carteira_banco", carteiraBanco}});
-    if (r.rowCount() == 0)
-        throw Error(QStringLiteral("Item do retorno não encontrado ou retorno sem log de importação!"));
-    return num(r.value(0, 0));
+    p.bind("data_liquidacao", data(log.dataLiquidacao))
+        .bind("desconto", QVariant::fromValue(log.desconto))
+        .bind("motivo", texto(log.motivo))
+        .bind("liquidado", numero(log.liquidado))
+        .bind("carteira_banco", numero(log.carteiraBanco));
+}
+
+// The log row of one item (tulva_fin.grava_log_item_retorno); Null without the item or its log.
+const char* const kSqlLogItem = R"(
+    SELECT tulva_fin.grava_log_item_retorno(:item,
+             ROW(:data_liquidacao, :desconto, :motivo, :liquidado, :carteira_banco)::tulva_fin.retorno_log_item))";
+
+// One item's decision written (tulva_fin.aplica_item_retorno): each part a composite whose key
+// is Null when the item writes nothing of that kind.
+const char* const kSqlAplicaItem = R"(
+    SELECT tulva_fin.aplica_item_retorno(:item,
+             ROW(:titulo, :numero_titulo_banco, :nosso_numero_bcocorrespondente, :carteira_retorno_banco,
+                 :identificador_titulo_banco, :retornado_carteira_cobranca, :usuario_retorno_carteira,
+                 :data_retorno_carteira, :data_baixa)::tulva_fin.retorno_titulo,
+             ROW(:instrucao, :complemento, :observacao, :usuario_instrucao)::tulva_fin.retorno_instrucao,
+             ROW(:recebimento, :codigo_tipo_baixa, :data, :data_movimento, :valor_bruto, :valor_liquido, :acrescimo1,
+                 :conta_acrescimo1, :desconto1, :conta_desconto1, :codigo_historico, :sequencial_conta_corrente,
+                 :documento, :codigo_especie_movimento, :codigo_empresa, :usuario_recebimento)::tulva_fin.retorno_recebimento,
+             ROW(:abatimento, :complemento_abatimento, NULL, :usuario_abatimento)::tulva_fin.retorno_instrucao,
+             ROW(:data_liquidacao, :desconto, :motivo, :liquidado, :carteira_banco)::tulva_fin.retorno_log_item))";
+
+Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoItem& d)
+{
+    Params p;
+    p.bind("item", idArquivoRetorno);
+    const EstadoTitulo e = d.titulo.value_or(EstadoTitulo{});
+    p.bind("titulo", d.titulo ? QVariant(titulo) : QVariant())
+        .bind("numero_titulo_banco", texto(e.numeroTituloBanco))
+        .bind("nosso_numero_bcocorrespondente", texto(e.nossoNumeroCorrespondente))
+        .bind("carteira_retorno_banco", numero(e.carteiraRetornoBanco))
+        .bind("identificador_titulo_banco", texto(e.identificadorTituloBanco))
+        .bind("retornado_carteira_cobranca", numero(e.retornadoCarteira))
+        .bind("usuario_retorno_carteira", texto(e.usuarioRetornoCarteira))
+        .bind("data_retorno_carteira", data(e.dataRetornoCarteira.toDateTime()))
+        .bind("data_baixa", data(e.dataBaixa));
+    const InstrucaoGravada i = d.instrucao.value_or(InstrucaoGravada{});
+    p.bind("instrucao", numero(i.codigo))
+        .bind("complemento", d.instrucao ? QVariant(i.complemento) : QVariant())
+        .bind("observacao", texto(i.observacao))
+        .bind("usuario_instrucao", d.instrucao ? QVariant(i.usuario) : QVariant());
+    const RecebimentoGravado r = d.recebimento.value_or(RecebimentoGravado{});
+    p.bind("recebimento", d.recebimento ? QVariant(r.fatura ? QStringLiteral("F") : QStringLiteral("T")) : QVariant())
+        .bind("codigo_tipo_baixa", numero(r.tipoBaixa))
+        .bind("data", data(r.data))
+        .bind("data_movimento", data(r.dataMovimento))
+        .bind("valor_bruto", valor(r.bruto))
+        .bind("valor_liquido", valor(r.liquido))
+        .bind("acrescimo1", valor(r.acrescimo))
+        .bind("conta_acrescimo1", numero(r.contaAcrescimo))
+        .bind("desconto1", valor(r.desconto))
+        .bind("conta_desconto1", numero(r.contaDesconto))
+        .bind("codigo_historico", numero(r.historico))
+        .bind("sequencial_conta_corrente", numero(r.contaCorrente))
+        .bind("documento", texto(r.documento))
+        .bind("codigo_especie_movimento", texto(r.especieMovimento))
+        .bind("codigo_empresa", numero(r.empresa))
+        .bind("usuario_recebimento", d.recebimento ? QVariant(r.usuario) : QVariant());
+    p.bind("abatimento", d.abatimento ? numero(d.abatimento->codigo) : QVariant())
+        .bind("complemento_abatimento", d.abatimento ? QVariant(d.abatimento->complemento) : QVariant())
+        .bind("usuario_abatimento", d.abatimento ? QVariant(d.abatimento->usuario) : QVariant());
+    bindLog(p, d.log.value_or(LogItemRetorno{}));
+    return p;
+}
+
+// The items of a run, with their accounts' setting, their titles and their borderôs, in the
+// order they are processed. What the title has received so far counts its receipts and the
+// abatements through the bank linked to them.
+const char* const kSqlItensProcessamento = R"(
+    SELECT a.id_arquivo_retorno, a.linha, coalesce(a.excluido, 0) AS excluido,
+           coalesce(a.sequencial_titulo_receber, 0) AS sequencial_titulo_receber, a.obs_importacao,
+           a.executa_mov_bancario, a.executa_ret_instrucao, a.codigo_ocorrencia, a.complemento, a.motivo_rejeicao,
+           a.atualiza_nosso_numero, a.nosso_numero, a.nosso_numero_correspondente, a.carteira_banco, a.carteira_titulo,
+           CAST(a.identificador_titulo_banco AS text) AS identificador_titulo_banco, a.tipo_cobranca1, a.tipo_cobranca2,
+           a.vencido, a.valor_titulo, a.valor_pago, a.valor_bruto, a.valor_desconto, a.valor_acrescimo,
+           a.codigo_tipo_baixa, a.codigo_empresa, a.sequencial_conta_corrente, a.sequencial_conta_original,
+           a.codigo_historico, a.codigo_especie_movimento, a.numero_titulo, a.conta_desconto1, a.conta_acrescimo1,
+           a.data_credito, a.data_operacao, a.data_movimento, cc.retorno_data_baixa_titulo,
+           t.sequencial_titulo_receber IS NOT NULL AS titulo_existe, t.codigo_empresa AS titulo_empresa,
+           t.codigo_banco AS titulo_banco, t.banco_correspondente AS titulo_banco_correspondente,
+           t.numero_titulo_banco AS titulo_numero_banco, t.nosso_numero_bcocorrespondente AS titulo_correspondente,
+           t.carteira_retorno_banco AS titulo_carteira, t.identificador_titulo_banco AS titulo_identificador,
+           t.retornado_carteira_cobranca AS titulo_retornado, t.usuario_retorno_carteira AS titulo_usuario_retorno,
+           t.data_retorno_carteira AS titulo_data_retorno, t.data_baixa AS titulo_data_baixa, t.valor AS titulo_valor,
+           t.abatimento AS titulo_abatimento, recebido.valor AS titulo_recebido,
+           coalesce(t.sequencial_bordero, 0) AS bordero, b.sequencial_bordero IS NOT NULL AS bordero_existe,
+           b.codigo_factoring AS bordero_factoring, f.razao_social AS bordero_razao_social,
+           b.codigo_banco AS bordero_banco, bc.nome AS bordero_nome_banco,
+           CASE WHEN t.sequencial_bordero > 0 THEN
+             (SELECT r.codigo_tipo_baixa
+                FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(a.sequencial_conta_original,
+                                                                             a.sequencial_titulo_receber, a.carteira_banco) r)
+           END AS bordero_tipo_baixa_carteira
+      FROM tulva_fin.arquivo_retorno a
+      LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
+      LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
+      LEFT JOIN tulva_fin.bordero b ON b.sequencial_bordero = t.sequencial_bordero
+      LEFT JOIN tulva_fin.factoring f ON f.codigo_factoring = b.codigo_factoring
+      LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = b.codigo_banco
+      LEFT JOIN LATERAL (
+        SELECT coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.recebimento_titulo r
+                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0)
+             + coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.recebimento_fatura r
+                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0)
+             + coalesce((SELECT sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
+                                         THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END)
+                           FROM tulva_fin.instrucao_titulo i
+                          WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                            AND EXISTS (SELECT 1 FROM tulva_fin.relac_abatimento_cobranca ra
+                                         WHERE ra.sequencial_instrucao_receber = i.sequencial_instrucao_receber)), 0)
+               AS valor
+         WHERE t.sequencial_titulo_receber IS NOT NULL) recebido ON true
+     WHERE a.sequencial_retorno = :retorno
+     ORDER BY a.linha, a.id_arquivo_retorno)";
+
+// The run's items query, read by column: each column's index found once.
+class LeitorItens {
+public:
+    explicit LeitorItens(const platform::Result& r) : r_(r) {}
+
+    QVariant operator()(int i, const char* coluna)
+    {
+        auto it = indices_.find(coluna);
+        if (it == indices_.end()) it = indices_.emplace(coluna, r_.columnIndex(QString::fromLatin1(coluna))).first;
+        return r_.value(i, it->second);
+    }
+    double n(int i, const char* coluna) { return num((*this)(i, coluna)); }
+    Valor valor(int i, const char* coluna)
+    {
+        const QVariant v = (*this)(i, coluna);
+        if (v.isNull()) return std::nullopt;
+        return Currency::parse(v.toString());
+    }
+    QDateTime dataHora(int i, const char* coluna) { return (*this)(i, coluna).toDateTime(); }
+
+private:
+    const platform::Result& r_;
+    std::map<const char*, int> indices_; // keyed by the literal's address: each call site names its column once
+};
+
+ItemProcessamento leItem(LeitorItens& l, int i)
+{
+    ItemProcessamento item;
+    item.ignorado = l.n(i, "excluido") != 0;
+    item.titulo = l.n(i, "sequencial_titulo_receber");
+    item.obsImportacao = l(i, "obs_importacao").toString();
+    item.executaMovBancario = int(l.n(i, "executa_mov_bancario"));
+    item.executaRetInstrucao = int(l.n(i, "executa_ret_instrucao"));
+    item.complemento = l(i, "complemento");
+    item.motivoRejeicao = l(i, "motivo_rejeicao");
+    item.atualizaNossoNumero = int(l.n(i, "atualiza_nosso_numero"));
+    item.nossoNumero = l(i, "nosso_numero");
+    item.nossoNumeroCorrespondente = l(i, "nosso_numero_correspondente");
+    item.carteiraBanco = l(i, "carteira_banco");
+    item.carteiraTitulo = l(i, "carteira_titulo");
+    item.identificadorTituloBanco = l(i, "identificador_titulo_banco");
+    item.tipoCobranca1 = l.n(i, "tipo_cobranca1");
+    item.tipoCobranca2 = l.n(i, "tipo_cobranca2");
+    item.vencido = int(l.n(i, "vencido"));
+    item.valorTitulo = l.valor(i, "valor_titulo");
+    item.valorPago = l.valor(i, "valor_pago");
+    item.valorBruto = l.valor(i, "valor_bruto");
+    item.valorDesconto = l.valor(i, "valor_desconto");
+    item.valorAcrescimo = l.valor(i, "valor_acrescimo");
+    item.codigoTipoBaixa = l(i, "codigo_tipo_baixa");
+    item.codigoEmpresa = l(i, "codigo_empresa");
+    item.contaCorrente = l(i, "sequencial_conta_corrente");
+    item.contaOriginal = l(i, "sequencial_conta_original");
+    item.codigoHistorico = l(i, "codigo_historico");
+    item.especieMovimento = l(i, "codigo_especie_movimento");
+    item.numeroTitulo = l(i, "numero_titulo");
+    item.contaDesconto1 = l(i, "conta_desconto1");
+    item.contaAcrescimo1 = l(i, "conta_acrescimo1");
+    item.dataCredito = l.dataHora(i, "data_credito");
+    item.dataOperacao = l.dataHora(i, "data_operacao");
+    item.dataMovimento = l.dataHora(i, "data_movimento");
+    item.retornoDataBaixaTitulo = l(i, "retorno_data_baixa_titulo").toString();
+    return item;
+}
+
+TituloProcessamento leTitulo(LeitorItens& l, int i)
+{
+    TituloProcessamento t;
+    t.existe = l(i, "titulo_existe").toBool();
+    const auto opcional = [&](const char* coluna) {
+        const QVariant v = l(i, coluna);
+        return v.isNull() ? std::optional<double>() : std::optional<double>(num(v));
+    };
+    t.empresa = opcional("titulo_empresa");
+    t.banco = opcional("titulo_banco");
+    t.bancoCorrespondente = opcional("titulo_banco_correspondente");
+    t.estado.numeroTituloBanco = l(i, "titulo_numero_banco");
+    t.estado.nossoNumeroCorrespondente = l(i, "titulo_correspondente");
+    t.estado.carteiraRetornoBanco = l(i, "titulo_carteira");
+    t.estado.identificadorTituloBanco = l(i, "titulo_identificador");
+    t.estado.retornadoCarteira = l(i, "titulo_retornado");
+    t.estado.usuarioRetornoCarteira = l(i, "titulo_usuario_retorno");
+    t.estado.dataRetornoCarteira = l(i, "titulo_data_retorno");
+    t.estado.dataBaixa = l.dataHora(i, "titulo_data_baixa");
+    t.baixadoNoInicio = !t.estado.dataBaixa.isNull();
+    t.valor = l.valor(i, "titulo_valor");
+    t.abatimento = l.valor(i, "titulo_abatimento");
+    t.recebido = l.valor(i, "titulo_recebido").value_or(Currency());
+    t.bordero = l.n(i, "bordero");
+    return t;
+}
+
+// The lookups a run repeats for few distinct keys, each read once.
+class FatosDaExecucao {
+public:
+    FatosDaExecucao(platform::Connection& banco, const RetornoAtual& ret) : banco_(banco), lookups_(banco, ret), ret_(ret) {}
+
+    int instrucaoDaOcorrencia(int ocorrencia) { return lookups_.BuscaInstrucaoBanco(ocorrencia, int(ret_.codigoBanco)); }
+
+    const InstrucaoProcessamento& instrucao(int codigo)
+    {
+        auto it = instrucoes_.find(codigo);
+        if (it != instrucoes_.end()) return it->second;
+        InstrucaoProcessamento f;
+        f.tipoComplemento = TipoComplemento(banco_, codigo);
+        auto ib = banco_.exec(R"(
+            SELECT coalesce(retorna_tit_carteira_cobranca, 0), tipo_cobranca1, tipo_cobranca2
+              FROM tulva_fin.instrucao_banco WHERE codigo_instrucao_cobranca = :c
+             ORDER BY codigo_banco LIMIT 1)", {{"c", codigo}});
+        f.temInstrucaoBanco = ib.rowCount() > 0;
+        if (f.temInstrucaoBanco) {
+            f.retornaTitCarteira = int(num(ib.value(0, 0)));
+            f.tipoCobranca1 = ib.value(0, 1);
+            f.tipoCobranca2 = ib.value(0, 2);
+        }
+        return instrucoes_.emplace(codigo, f).first->second;
+    }
+
+    BorderoProcessamento bordero(LeitorItens& l, int i, double empresa)
+    {
+        BorderoProcessamento b;
+        b.existe = l(i, "bordero_existe").toBool();
+        b.factoring = l(i, "bordero_factoring");
+        b.razaoSocial = l(i, "bordero_razao_social");
+        b.banco = l(i, "bordero_banco");
+        b.nomeBanco = l(i, "bordero_nome_banco");
+        b.tipoBaixaCarteira = l.n(i, "bordero_tipo_baixa_carteira");
+        b.tipoBaixaCarteiraNormal = normal(b.tipoBaixaCarteira);
+        if (!b.factoring.isNull()) {
+            const auto chave = std::make_pair(num(b.factoring), empresa);
+            auto it = tiposFactoring_.find(chave);
+            if (it == tiposFactoring_.end())
+                it = tiposFactoring_.emplace(chave, TipoBaixaFactoring(banco_, chave.first, empresa)).first;
+            b.tipoBaixaFactoring = it->second;
+            b.tipoBaixaFactoringNormal = normal(b.tipoBaixaFactoring);
+        }
+        return b;
+    }
+
+private:
+    bool normal(double tipo)
+    {
+        if (tipo == 0) return false;
+        auto it = normais_.find(tipo);
+        if (it == normais_.end()) it = normais_.emplace(tipo, TipoBaixaNormal(banco_, tipo) == 1).first;
+        return it->second;
+    }
+
+    platform::Connection& banco_;
+    ImportacaoRetorno lookups_;
+    RetornoAtual ret_;
+    std::map<int, InstrucaoProcessamento> instrucoes_;
+    std::map<std::pair<double, double>, double> tiposFactoring_;
+    std::map<double, bool> normais_;
+};
+
+RegrasRetorno leRegras(platform::Connection& banco, const RetornoAtual& ret)
+{
+    auto r = banco.exec(R"(
+        SELECT p.instrucao_abatimento_cobranca, p.tipo_acrescimo_cobranca, p.tipo_desconto_cobranca,
+               current_date, localtimestamp(0), tulva.usuario_banco(), CAST(tulva.codigo_usuario_banco() AS text)
+          FROM (SELECT 1) um
+          LEFT JOIN LATERAL (SELECT * FROM tulva_fin.parametros WHERE codigo_empresa = :empresa LIMIT 1) p ON true)",
+                        {{"empresa", ret.codigoEmpresa}});
+    RegrasRetorno regras;
+    regras.empresa = ret.codigoEmpresa;
+    regras.banco = ret.codigoBanco;
+    regras.instrucaoAbatimento = r.value(0, 0);
+    regras.tipoAcrescimo = r.value(0, 1).toString();
+    regras.tipoDesconto = r.value(0, 2).toString();
+    regras.hoje = r.value(0, 3).toDate();
+    regras.agora = r.value(0, 4).toDateTime();
+    regras.usuario = r.value(0, 5).toString();
+    regras.codigoUsuario = r.value(0, 6).toString();
+    return regras;
+}
+
+// After a run rolled back: the log shows the rejected count, the failing items are marked, and
+// the error rows are kept, so the user sees what to correct.
+void marcaRejeitados(platform::Connection& banco, double sequencialRetorno, const ResultadoProcessamento& res,
+                     const std::vector<double>& falhas)
+{
+    platform::Transaction marca(banco);
+    const int idLog = idLogRetorno(banco, sequencialRetorno);
+    banco.execute(R"(
+        UPDATE tulva_fin.log_retorno SET importados = 0, rejeitados = :rejeitados, processado = 0, excluido = :ignorados
+         WHERE id_log_retorno = :log)",
+                  {{"rejeitados", res.inconsistencias}, {"ignorados", res.ignorados}, {"log", idLog}});
+    for (const auto& erro : res.erros)
+        banco.execute(R"(
+            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+            VALUES (nextval('tulva_fin.sq_log_retorno_erro'), :log, :linha, left(:mensagem, 4000)))",
+                      {{"log", idLog}, {"linha", erro.linha}, {"mensagem", erro.mensagem}});
+    frame::LimpaClausulaIn(banco, 1);
+    for (double id : falhas) GravaClausulaIn7(banco, 1, QVariant(int(id)));
+    banco.execute(R"(
+        UPDATE tulva_fin.arquivo_retorno SET situacao = 'R', rejeitado = 1
+         WHERE id_arquivo_retorno IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))");
+    marca.commit();
 }
 
 } // namespace
@@ -148,8 +435,24 @@ bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetor
 double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, const QVariant& motivo,
                         const QVariant& liquidado, const QVariant& carteiraBanco)
 {
-    auto insere = banco.prepare(QString::fromUtf8(kSqlLogItem));
-    return cadastraLogItem(*insere, idArquivoRetorno, motivo, liquidado, carteiraBanco);
+    auto r = banco.exec(R"(
+        SELECT a.data_credito, a.data_movimento, a.valor_desconto, cc.retorno_data_baixa_titulo, p.tipo_desconto_cobranca
+          FROM tulva_fin.arquivo_retorno a
+          JOIN tulva_fin.retorno r ON r.sequencial_retorno = a.sequencial_retorno
+          LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
+          LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = r.codigo_empresa
+         WHERE a.id_arquivo_retorno = :id)", {{"id", idArquivoRetorno}});
+    QVariant id;
+    if (r.rowCount() > 0) {
+        LeitorItens l(r);
+        Params p{{"item", idArquivoRetorno}};
+        bindLog(p, DecideLogItem(l.dataHora(0, "data_credito"), l.dataHora(0, "data_movimento"), l.valor(0, "valor_desconto"),
+                                 l(0, "retorno_data_baixa_titulo").toString(), l(0, "tipo_desconto_cobranca").toString(),
+                                 motivo, liquidado, carteiraBanco));
+        id = banco.scalar(QString::fromUtf8(kSqlLogItem), p);
+    }
+    if (id.isNull()) throw Error(QStringLiteral("Item do retorno não encontrado ou retorno sem log de importação!"));
+    return num(id);
 }
 
 double BuscaBorderoTitulo(platform::Connection& banco, double titulo)
@@ -211,256 +514,88 @@ void MarcaRetornoPlugBoletoProcessado(platform::Connection& banco, double sequen
 }
 
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
-                                       const QString& arquivoImportado,
+                                       const RespostasProcessamento& respostas, const QString& arquivoImportado,
                                        const std::optional<std::vector<int>>& linhasMostradas)
 {
     ResultadoProcessamento res;
-    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
-    if (ret.processado > 0 || ret.excluido > 0) {
-        platform::Messages::advertencia(QStringLiteral("ATENÇÃO: Não é possível processar um retorno já processado ou ignorado!"));
-        return res;
-    }
-    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente processar os títulos importados?")))
-        return res;
-    const QString tipo = tipoRemessaConta(banco, ret);
-    if (tipo != u"TM") return res; // the web-service run comes with the web client
-
-    auto itens = banco.exec(R"(
-        SELECT a.*, t.data_baixa AS data_baixa_titulo,
-               (t.codigo_empresa = :empresa AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco))
-                   AS titulo_do_retorno,
-               cc.retorno_data_baixa_titulo
-          FROM tulva_fin.arquivo_retorno a
-          LEFT JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = a.sequencial_titulo_receber
-          LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = a.sequencial_conta_corrente
-         WHERE a.sequencial_retorno = :retorno
-         ORDER BY a.linha, a.id_arquivo_retorno)",
-        {{"retorno", sequencialRetorno}, {"empresa", ret.codigoEmpresa}, {"banco", ret.codigoBanco}});
-    if (itens.rowCount() == 0) {
-        platform::Messages::advertencia(QStringLiteral(
-            "Não existe nenhum título importado para processar o retorno.\r\rImporte algum \"arquivo retorno\" para "
-            "poder processá-lo !"));
-        return res;
-    }
-    bool baixado = false;
-    if (!VerificaTitulosBaixados(banco, sequencialRetorno, linhasMostradas, baixado)) {
-        platform::Messages::advertencia(QStringLiteral(
-            "Não existe item Ativo para ser processado.\r\rVerifique se não foram todos Ignorados/Excluído!"));
-        return res;
-    }
-    if (baixado && !platform::Messages::confirmacao(QStringLiteral(
-            "O arquivo de retorno contém títulos já liquidados (títulos destacados em vermelho)! Deseja continuar o "
-            "processamento?")))
-        return res;
-
-    auto parametros = banco.exec(R"(
-        SELECT instrucao_abatimento_cobranca, tipo_acrescimo_cobranca, tipo_desconto_cobranca, tipo_baixa_desconto_duplicata,
-               id_parametro
-          FROM tulva_fin.parametros WHERE codigo_empresa = :empresa)", {{"empresa", ret.codigoEmpresa}});
-    const bool temParametros = parametros.rowCount() > 0;
-    const QVariant instrucaoAbatimento = temParametros ? parametros.value(0, 0) : QVariant();
-    const QString tipoAcrescimo = temParametros ? parametros.value(0, 1).toString() : QString();
-    const QString tipoDesconto = temParametros ? parametros.value(0, 2).toString() : QString();
-    const QString usuario = frame::UsuarioBanco(banco);
-    const qint64 codigoUsuario = frame::CodigoUsuarioBanco(banco);
-
-    res.executado = true;
-    std::vector<double> falhas;
     platform::Transaction execucao(banco);
     // Inside a caller's transaction (a savepoint) its isolation holds.
     if (!execucao.nested()) banco.execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    // The return is held until the run ends: a second run of it waits, then finds it processed.
+    banco.execute("SELECT 1 FROM tulva_fin.retorno WHERE sequencial_retorno = :r FOR UPDATE", {{"r", sequencialRetorno}});
+    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
+    res.passo = ProximoPassoProcessamento(leSituacao(banco, ret, linhasMostradas), respostas);
+    if (res.passo.tipo != PassoProcessamento::Tipo::Processa) {
+        execucao.rollback();
+        return res;
+    }
+
+    res.executado = true;
+    std::vector<double> falhas;
     try {
+        const RegrasRetorno regras = leRegras(banco, ret);
+        // So are its titles: what the decisions read of them stays true until the run ends.
+        banco.execute(R"(
+            SELECT count(*) FROM (
+              SELECT 1 FROM tulva_fin.titulo_receber
+               WHERE sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM tulva_fin.arquivo_retorno a
+                                                    WHERE a.sequencial_retorno = :r)
+               ORDER BY sequencial_titulo_receber FOR NO KEY UPDATE) presos)", {{"r", sequencialRetorno}});
+        auto itens = banco.exec(QString::fromUtf8(kSqlItensProcessamento), {{"retorno", sequencialRetorno}});
         const int idLog = idLogRetorno(banco, sequencialRetorno);
-        auto executa = banco.prepare(R"(
-            SELECT tulva_fin.processa_item_retorno(
-              :atualiza_nosso_numero, :nosso_numero, :baixado, :nosso_numero_bcocorrespondente, :carteira_retorno_banco,
-              :identificador_titulo_banco, :retorna_tit_carteira_cobranca, :situacao, :sequencial_titulo_receber,
-              :sequencial_retorno, :insere_instrucao, :instrucao_retornada, :complemento, :obs_instrucao,
-              CAST(:data_operacao AS timestamp), CAST(:data_credito AS timestamp), :insere_recebimento_fatura,
-              :insere_recebimento, :liquidacao_parcial, :insere_instrucao_abatimento, :codigo_tipo_baixa, :valor_bruto,
-              :valor_pago, :valor_desconto, :valor_acrescimo, :conta_acrescimo1, :conta_desconto1, :codigo_historico,
-              :sequencial_conta_corrente, :numero_titulo, :codigo_especie_movimento, :codigo_empresa,
-              :instrucao_abatimento_cobranca, :usuario, :codigo_usuario))");
+        auto aplica = banco.prepare(QString::fromUtf8(kSqlAplicaItem));
         auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
-        ImportacaoRetorno lookups(banco, ret);
-        auto gravaLogItem = [&](const Linha& l, const QString& motivo, int liquidado) {
-            cadastraLogItem(*logItem, l.n("id_arquivo_retorno"), motivo.isEmpty() ? QVariant() : QVariant(motivo),
-                            liquidado, l["carteira_banco"]);
+        FatosDaExecucao fatos(banco, ret);
+        std::map<double, TituloProcessamento> titulos;
+        LeitorItens l(itens);
+        const auto falha = [&](int i, const ItemProcessamento& item, const QString& erro) {
+            ++res.inconsistencias;
+            falhas.push_back(l.n(i, "id_arquivo_retorno"));
+            res.erros.push_back({int(l.n(i, "linha")), MensagemErroItem(item.obsImportacao, item.titulo, erro)});
         };
 
-        for (int i = 0; i < itens.rowCount(); ++i) {
+        for (int i = 0; i < itens.rowCount() && !res.complementoInvalido; ++i) {
             QCoreApplication::processEvents();
-            Linha l{&itens, i};
-            if (l.n("excluido") != 0) {
+            const double id = l.n(i, "id_arquivo_retorno");
+            ItemProcessamento item = leItem(l, i);
+            item.instrucao = fatos.instrucaoDaOcorrencia(int(l.n(i, "codigo_ocorrencia")));
+            auto achado = titulos.find(item.titulo);
+            if (achado == titulos.end()) achado = titulos.emplace(item.titulo, leTitulo(l, i)).first;
+            TituloProcessamento& titulo = achado->second;
+            const BorderoProcessamento bordero =
+                titulo.bordero > 0 ? fatos.bordero(l, i, num(item.codigoEmpresa)) : BorderoProcessamento{};
+            const DecisaoItem d = DecideItemRetorno(item, titulo, fatos.instrucao(item.instrucao), bordero, regras);
+            switch (d.resultado) {
+            case DecisaoItem::Resultado::Ignorado:
                 ++res.ignorados;
-                if (l.n("sequencial_titulo_receber") > 0) gravaLogItem(l, QStringLiteral("Linha Ignorada"), 0);
-                continue;
-            }
-            const double titulo = l.n("sequencial_titulo_receber");
-            platform::Transaction item(banco);
-            try {
-                // A title outside the return (another company or bank), or none, is never settled.
-                if (titulo <= 0 || l["titulo_do_retorno"].isNull() || !l["titulo_do_retorno"].toBool()) {
-                    const QString obs = l["obs_importacao"].toString().trimmed();
-                    throw Error(obs.isEmpty() ? QStringLiteral("Título não encontrado no banco e empresa do retorno!")
-                                              : QStringLiteral("Título não processado."));
+                if (d.log) {
+                    Params p{{"item", id}};
+                    bindLog(p, *d.log);
+                    logItem->exec(p);
                 }
-                // Every parameter is set anew for each item: nothing of the previous item is written.
-                Params p;
-                const int baixadoItem = l["data_baixa_titulo"].isNull() ? 0 : 1;
-                p.bind("baixado", baixadoItem)
-                    .bind("atualiza_nosso_numero", l["atualiza_nosso_numero"])
-                    .bind("nosso_numero", l["nosso_numero"])
-                    .bind("nosso_numero_bcocorrespondente", l["nosso_numero_correspondente"]);
-                const bool movBancario = l.n("executa_mov_bancario") == 1;
-                const double valorAcrescimo = l.n("valor_acrescimo");
-                const bool retido = movBancario
-                    && ((tipoDesconto.toUpper() == u"N" && l.n("valor_titulo") > l.n("valor_pago"))
-                        || (tipoAcrescimo.toUpper() == u"N" && valorAcrescimo > 0 && l.n("vencido") == 0)
-                        || (tipoAcrescimo.toUpper() == u"T" && valorAcrescimo > 0));
-                QString motivo;
-                int insereInstrucao = 0, insereRecebimento = 0, insereAbatimento = 0, parcial = 0, fatura = 0;
-                if (retido) {
-                    motivo = valorAcrescimo <= 0 ? QStringLiteral("Titulo com desconto")
-                                                 : QStringLiteral("Titulo com acréscimo");
-                } else {
-                    insereInstrucao = int(l.n("executa_ret_instrucao"));
-                    insereRecebimento = movBancario ? 1 : 0;
-                    insereAbatimento = tipoDesconto == u"I" ? 1 : 0;
-                    if (tipoDesconto == u"P" && l.n("valor_desconto") > 0) {
-                        parcial = 1;
-                        motivo = QStringLiteral("Liquidação Parcial");
-                    }
-                }
-                const int liquidado = (tipoDesconto == u"P" && l.n("valor_desconto") > 0) ? 0 : insereRecebimento;
-                const int instrucaoRetornada = lookups.BuscaInstrucaoBanco(int(l.n("codigo_ocorrencia")),
-                                                                           int(ret.codigoBanco));
-                const double bordero = BuscaBorderoTitulo(banco, titulo);
-                QVariant retornaCarteira;
-                if (bordero > 0) {
-                    auto ib = banco.exec(R"(
-                        SELECT coalesce(retorna_tit_carteira_cobranca, 0), tipo_cobranca1, tipo_cobranca2
-                          FROM tulva_fin.instrucao_banco WHERE codigo_instrucao_cobranca = :c
-                         ORDER BY codigo_banco LIMIT 1)", {{"c", instrucaoRetornada}});
-                    int v = 0;
-                    if (ib.rowCount() > 0) {
-                        v = int(num(ib.value(0, 0)));
-                        if (v == 1) {
-                            const bool difere1 = !ib.isNull(0, 1) && num(ib.value(0, 1)) != l.n("tipo_cobranca1");
-                            const bool difere2 = !ib.isNull(0, 2) && num(ib.value(0, 2)) != l.n("tipo_cobranca2");
-                            v = (difere1 || difere2) ? 0 : 1;
-                        }
-                    }
-                    retornaCarteira = v;
-                }
-                QVariant tipoBaixa = l["codigo_tipo_baixa"];
-                QVariant dataCredito, dataOperacao;
-                if (insereRecebimento == 1) {
-                    if (bordero > 0) {
-                        auto b = banco.exec(R"(
-                            SELECT b.codigo_factoring, f.razao_social, b.codigo_banco, bc.nome
-                              FROM tulva_fin.bordero b
-                              LEFT JOIN tulva_fin.factoring f ON f.codigo_factoring = b.codigo_factoring
-                              LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = b.codigo_banco
-                             WHERE b.sequencial_bordero = :b)", {{"b", bordero}});
-                        double tipoB = 0;
-                        if (b.rowCount() == 0 || (b.isNull(0, 0) && b.isNull(0, 2)))
-                            throw Error(QStringLiteral(" Da empresa %1 está vinculado ao Borderô %2, que não tem "
-                                                       "Factoring nem Banco! Por favor, verifique!")
-                                            .arg(numTexto(l.n("codigo_empresa")), numTexto(bordero)));
-                        if (b.isNull(0, 0)) {
-                            tipoB = num(first(banco, R"(
-                                SELECT r.codigo_tipo_baixa
-                                  FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(:conta, :titulo, :carteira) r)",
-                                {{"conta", l["sequencial_conta_original"]}, {"titulo", titulo},
-                                 {"carteira", l["carteira_banco"]}}));
-                            if (tipoB == 0)
-                                throw Error(QStringLiteral(
-                                    " Da empresa %1  está vinculado a um Borderô negociado com o Banco %2 - %3, Carteira "
-                                    "%4,  e não foi encontrado Tipo de Baixa configurada nos Parametros de Cobrança para a "
-                                    "conta do Título! Por favor, verifique!")
-                                                .arg(numTexto(l.n("codigo_empresa")), b.value(0, 2).toString(),
-                                                     b.value(0, 3).toString(), l["carteira_titulo"].toString()));
-                        } else {
-                            tipoB = TipoBaixaFactoring(banco, num(b.value(0, 0)), l.n("codigo_empresa"));
-                            if (tipoB == 0)
-                                throw Error(QStringLiteral(
-                                    " Da empresa %1 está vinculado a um Borderô  negociado com a Factoring %2 - %3 , e não "
-                                    "foi encontrado Tipo de Baixa configurada nos Parametros Financeiro, aba "
-                                    "\"Negociação Desconto Títulos\"! Por favor, verifique!")
-                                                .arg(numTexto(l.n("codigo_empresa")), b.value(0, 0).toString(),
-                                                     b.value(0, 1).toString()));
-                        }
-                        const double retornado = num(first(banco, R"(
-                            SELECT coalesce(retornado_carteira_cobranca, 0) FROM tulva_fin.titulo_receber
-                             WHERE sequencial_titulo_receber = :t)", {{"t", titulo}}));
-                        fatura = retornado == 1 ? 0 : TipoBaixaNormal(banco, tipoB);
-                        tipoBaixa = tipoB;
-                    }
-                    if (l["retorno_data_baixa_titulo"].toString().trimmed() == u"C") {
-                        dataCredito = l["data_credito"];
-                        dataOperacao = l["data_operacao"];
-                    } else {
-                        dataCredito = l["data_movimento"];
-                    }
-                }
-                p.bind("insere_instrucao", insereInstrucao)
-                    .bind("insere_recebimento", insereRecebimento)
-                    .bind("insere_instrucao_abatimento", insereAbatimento)
-                    .bind("liquidacao_parcial", parcial)
-                    .bind("insere_recebimento_fatura", fatura)
-                    .bind("instrucao_retornada", instrucaoRetornada)
-                    .bind("sequencial_titulo_receber", titulo)
-                    .bind("sequencial_retorno", sequencialRetorno)
-                    .bind("obs_instrucao", l["motivo_rejeicao"])
-                    .bind("complemento", l["complemento"])
-                    .bind("instrucao_abatimento_cobranca", instrucaoAbatimento)
-                    .bind("retorna_tit_carteira_cobranca", retornaCarteira)
-                    .bind("codigo_tipo_baixa", tipoBaixa)
-                    .bind("codigo_empresa", l["codigo_empresa"])
-                    .bind("sequencial_conta_corrente", l["sequencial_conta_corrente"])
-                    .bind("codigo_historico", l["codigo_historico"])
-                    .bind("codigo_especie_movimento", l["codigo_especie_movimento"])
-                    .bind("numero_titulo", l["numero_titulo"])
-                    .bind("data_credito", dataCredito)
-                    .bind("data_operacao", dataOperacao)
-                    .bind("valor_bruto", insereRecebimento ? l["valor_bruto"] : QVariant(0))
-                    .bind("valor_pago", insereRecebimento ? l["valor_pago"] : QVariant(0))
-                    .bind("valor_desconto", insereRecebimento ? l["valor_desconto"] : QVariant(0))
-                    .bind("valor_acrescimo", insereRecebimento ? l["valor_acrescimo"] : QVariant(0))
-                    .bind("conta_desconto1", l["conta_desconto1"])
-                    .bind("conta_acrescimo1", l["conta_acrescimo1"])
-                    .bind("carteira_retorno_banco", l["carteira_banco"])
-                    .bind("situacao", QStringLiteral("O"))
-                    .bind("identificador_titulo_banco", l["identificador_titulo_banco"])
-                    .bind("usuario", usuario)
-                    .bind("codigo_usuario", codigoUsuario);
-                if (l.n("executa_ret_instrucao") == 1) {
-                    try {
-                        validaComplemento(banco, instrucaoRetornada, l["complemento"].toString());
-                    } catch (const Error&) {
-                        platform::Messages::erro(QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução "
-                                                                "de Código %1! Por favor, verifique o Cadastro! ")
-                                                     .arg(instrucaoRetornada));
-                        ++res.inconsistencias;
-                        item.rollback();
-                        break;
-                    }
-                }
-                executa->exec(p);
-                gravaLogItem(l, motivo, liquidado);
-                item.commit();
-                ++res.processados;
-            } catch (const platform::Abort&) {
-                throw;
-            } catch (const std::exception& e) {
-                item.rollback();
+                break;
+            case DecisaoItem::Resultado::Recusado:
+                falha(i, item, d.erro);
+                break;
+            case DecisaoItem::Resultado::ComplementoInvalido:
                 ++res.inconsistencias;
-                falhas.push_back(l.n("id_arquivo_retorno"));
-                res.erros.push_back({int(l.n("linha")),
-                                     QStringLiteral("%1 Chave Tit(%2)%3")
-                                         .arg(l["obs_importacao"].toString().trimmed(), numTexto(titulo),
-                                              QString::fromUtf8(e.what()))});
+                res.complementoInvalido = item.instrucao;
+                break;
+            case DecisaoItem::Resultado::Aplicado: {
+                platform::Transaction escrita(banco);
+                try {
+                    aplica->exec(parametrosAplica(id, item.titulo, d));
+                    escrita.commit();
+                    AplicaNoTitulo(titulo, d);
+                    ++res.processados;
+                } catch (const platform::Abort&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    escrita.rollback();
+                    falha(i, item, QString::fromUtf8(e.what()));
+                }
+                break;
+            }
             }
         }
 
@@ -487,8 +622,6 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 const QFileInfo info(arquivoImportado);
                 QFile::rename(arquivoImportado, info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK")));
             }
-            platform::Messages::informacao(QStringLiteral("Processamento concluído!\rForam processadas %1 linhas.")
-                                               .arg(res.processados));
             return res;
         }
         execucao.rollback();
@@ -501,28 +634,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                     + QStringLiteral("\rProblemas ao executar processo.\rVerifique os erros e tente processar novamente!"));
     }
 
-    // After the rollback: the log shows the rejected count, the failing items are marked, and the
-    // error rows are kept, so the user sees what to correct.
-    platform::Transaction marca(banco);
-    const int idLog = idLogRetorno(banco, sequencialRetorno);
-    banco.execute(R"(
-        UPDATE tulva_fin.log_retorno SET importados = 0, rejeitados = :rejeitados, processado = 0, excluido = :ignorados
-         WHERE id_log_retorno = :log)",
-                  {{"rejeitados", res.inconsistencias}, {"ignorados", res.ignorados}, {"log", idLog}});
-    for (const auto& erro : res.erros)
-        banco.execute(R"(
-            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
-            VALUES (nextval('tulva_fin.sq_log_retorno_erro'), :log, :linha, left(:mensagem, 4000)))",
-                      {{"log", idLog}, {"linha", erro.linha}, {"mensagem", erro.mensagem}});
-    frame::LimpaClausulaIn(banco, 1);
-    for (double id : falhas) GravaClausulaIn7(banco, 1, QVariant(int(id)));
-    banco.execute(R"(
-        UPDATE tulva_fin.arquivo_retorno SET situacao = 'R', rejeitado = 1
-         WHERE id_arquivo_retorno IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))");
-    marca.commit();
-    platform::Messages::advertencia(QStringLiteral("Existe %1 linha(s) com inconsistência no Retorno.\rAcerte essas "
-                                                   "inconsistências e tente processar novamente.")
-                                        .arg(res.inconsistencias));
+    marcaRejeitados(banco, sequencialRetorno, res, falhas);
     return res;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection_files/retorno/DecisaoRetorno.h"
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include <QString>
@@ -15,23 +16,30 @@ struct ErroProcessamento {
 };
 
 struct ResultadoProcessamento {
-    bool executado = false; // false: nothing to do, refused or declined
+    bool executado = false;  // the items were run; false: `passo` says why not
     bool confirmado = false; // committed
+    PassoProcessamento passo; // before a run: a warning, a question not answered yet, or nothing to do
     int processados = 0;
     int inconsistencias = 0;
     int ignorados = 0;
+    // An instruction whose complement does not suit its kind (a registry fault): the run stopped there.
+    std::optional<int> complementoInvalido;
     std::vector<ErroProcessamento> erros;
 };
 
 // Processes the active items of a file return against their titles in one read-committed
 // transaction: either every item is applied and the return is marked processed, or nothing of
-// the run stays and the failing items are marked rejected, with their error rows kept. Asks the
-// user's confirmations and shows the outcome through the messages service. An unexpected failure
-// rolls the whole run back and passes on. `linhasMostradas` are the lines the detail grid shows:
-// the check for an active item and the question about settled titles look at those (every item
-// when not given); the run itself takes every item of the return.
+// the run stays and the failing items are marked rejected, with their error rows kept. Each item
+// is decided by DecideItemRetorno from what the run read, and written under a savepoint by
+// tulva_fin.aplica_item_retorno; the return and its titles are held until the run ends.
+// It asks nothing and shows nothing: first it checks the return as ProximoPassoProcessamento
+// says, with the user's answers so far, and when that is not the run it returns that step (a
+// warning, the next question, or nothing) without writing. `linhasMostradas` are the lines the
+// detail grid shows: the check for an active item and the question about settled titles look at
+// those (every item when not given); the run itself takes every item of the return. An
+// unexpected failure rolls the whole run back and passes on.
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
-                                       const QString& arquivoImportado = {},
+                                       const RespostasProcessamento& respostas, const QString& arquivoImportado = {},
                                        const std::optional<std::vector<int>>& linhasMostradas = std::nullopt);
 
 // True when some item of the return at the given lines (every item when not given) is active
@@ -41,10 +49,9 @@ bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetor
 
 // Writes the processing log row of an item (LOG_RETORNO_ITEM, under the return's log) and returns
 // its key. From the item: title, occurrence and its description, due date, addition, title and
-// paid amounts; the liquidation date is the credit date when the item's account settles on it
-// (RETORNO_DATA_BAIXA_TITULO "C"), else the movement date; the discount is 0 when the company's
-// discounts make partial liquidations (TIPO_DESCONTO_COBRANCA "P"), never below 0. The reason,
-// the settled flag and the bank wallet are what processing made of the item (null when not given).
+// paid amounts; the liquidation date and the discount as DecideLogItem gives them from the item's
+// account and the company's discount kind. The reason, the settled flag and the bank wallet are
+// what processing made of the item (null when not given).
 double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, const QVariant& motivo = {},
                         const QVariant& liquidado = {}, const QVariant& carteiraBanco = {});
 

@@ -528,8 +528,33 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
         AtualizaBotoes();
     };
     try {
-        // The checks before the run look at what the user sees.
-        ProcessaRetorno(banco(), sequencialRetorno_, ArquivoImportado, linhasMostradas(false));
+        // The run says what it needs before it runs: each question is asked here and the run
+        // called again with the answer, until it runs or stops. Its checks look at what the user sees.
+        const std::optional<std::vector<int>> linhas = linhasMostradas(false);
+        RespostasProcessamento respostas;
+        for (;;) {
+            const ResultadoProcessamento r = ProcessaRetorno(banco(), sequencialRetorno_, respostas, ArquivoImportado, linhas);
+            if (r.executado) {
+                if (r.complementoInvalido)
+                    platform::Messages::erro(QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução de "
+                                                            "Código %1! Por favor, verifique o Cadastro! ")
+                                                 .arg(*r.complementoInvalido));
+                if (r.confirmado)
+                    platform::Messages::informacao(
+                        QStringLiteral("Processamento concluído!\rForam processadas %1 linhas.").arg(r.processados));
+                else
+                    platform::Messages::advertencia(QStringLiteral("Existe %1 linha(s) com inconsistência no Retorno.\r"
+                                                                   "Acerte essas inconsistências e tente processar novamente.")
+                                                        .arg(r.inconsistencias));
+                break;
+            }
+            if (r.passo.tipo == PassoProcessamento::Tipo::Pergunta && platform::Messages::confirmacao(r.passo.texto)) {
+                respostas.sim(r.passo.pergunta);
+                continue;
+            }
+            if (r.passo.tipo == PassoProcessamento::Tipo::Advertencia) platform::Messages::advertencia(r.passo.texto);
+            break;
+        }
     } catch (...) {
         reabre();
         throw;
