@@ -16,6 +16,37 @@ protected:
         for (const QString& registro : r) EXPECT_EQ(registro.size(), 400) << registro.toStdString();
         return r;
     }
+
+    // A refusal of a writer over a scenario changed by the case: its message, and no file left.
+    struct Recusa {
+        const char* escritor;
+        int banco;
+        int indice;
+        const char* ajuste;
+        const char* mensagem;
+    };
+    void confere(const test::Cenario& cenario, std::initializer_list<Recusa> casos, int sequencialRemessa = 0)
+    {
+        for (const Recusa& c : casos) {
+            SCOPED_TRACE(std::string(c.escritor) + ": " + c.ajuste);
+            usa(cenario);
+            if (*c.ajuste) ajusta(QString::fromUtf8(c.ajuste));
+            EXPECT_EQ(recusa(QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(c.escritor), c.banco, c.indice,
+                             sequencialRemessa),
+                      QString::fromUtf8(c.mensagem));
+        }
+    }
+
+    // A member's record against the record of the layout it is a delta over: equal everywhere
+    // but in the positions the member changes (first and last, 1-based).
+    static void DifereSoEm(const QString& membro, const QString& base, std::initializer_list<std::pair<int, int>> trocados)
+    {
+        ASSERT_EQ(membro.size(), base.size()) << membro.toStdString();
+        QString m = membro, b = base;
+        for (const auto& [inicio, fim] : trocados)
+            for (int p = inicio - 1; p < fim; ++p) m[p] = b[p] = u'~';
+        EXPECT_EQ(m, b);
+    }
 };
 
 // The fields a rule fills, read from a detail after a change of the first remittance.
@@ -262,6 +293,348 @@ TEST(SeparaTexto, PiecesAreTrimmedBeforeTheStarGoes)
         cob::remessa::SeparaTexto(c.separador, c.texto, lista);
         EXPECT_EQ(lista, c.itens) << c.texto.toStdString();
     }
+}
+
+// ---- Itaú's January 2000 layout and UBS Pactual's ----
+
+// The January 2000 files read back by the layout's positions over the second remittance: account
+// 103 (identification 12345, the guarantor printed); title 500 of 100,00 (wallet "1", the bank's
+// number 12345678, an invoice with its NF-e key), title 501 of 250,75 (a person, wallet "6",
+// species "DMI", 30 protest days, instructions "06" and "09", an abatement of 10,50).
+TEST_F(RegrasCnab400, ItauJan00RecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_itau_jan00", 341);
+    ASSERT_EQ(r.size(), 4);
+    const QString &h = r[0], &d500 = r[1], &d501 = r[2], &t = r[3];
+    EXPECT_EQ(pos(h, 1, 26), "01REMESSA01COBRANCA       ");
+    EXPECT_EQ(pos(h, 27, 46), "000000012345        ");
+    EXPECT_EQ(pos(h, 47, 76), QStringLiteral("Frigorífico Teste Ltda").leftJustified(30)); // as it stands
+    EXPECT_EQ(pos(h, 77, 100), "341BANCO ITAU SA  050326");
+    EXPECT_EQ(pos(h, 101, 400), QString(294, u' ') + "000001");
+
+    EXPECT_EQ(pos(d500, 1, 37), "104" "12345678000190" "000000012345" "        ");
+    EXPECT_EQ(pos(d500, 38, 62), "0000000103000000000000500");
+    EXPECT_EQ(pos(d500, 63, 70), "12345678");
+    EXPECT_EQ(pos(d500, 71, 110), "0000000000000" "001" + QString(21, u' ') + "I" "01");
+    EXPECT_EQ(pos(d500, 111, 150), "T500-1    " "010426" "0000000010000" "341" "00000" "DM" "A");
+    EXPECT_EQ(pos(d501, 148, 160), "DMA" "010326" "06" "09");
+    EXPECT_EQ(pos(d501, 206, 218), "0000000001050");
+    EXPECT_EQ(pos(d500, 219, 234), "02" "11222333000144"); // payer 1
+    EXPECT_EQ(pos(d500, 235, 274), QStringLiteral("ACOUGUE SAO JOAO").leftJustified(40));
+    EXPECT_EQ(pos(d500, 352, 352), " ");
+    EXPECT_EQ(pos(d500, 353, 385), QStringLiteral("AVALISTA ACAI LTDA").leftJustified(33));
+    EXPECT_EQ(pos(d500, 386, 400), "010426" "05" " " "000002");
+    EXPECT_EQ(pos(d501, 386, 400), "010426" "30" " " "000003");
+    EXPECT_EQ(t, u'9' + QString(393, u' ') + "000004");
+}
+
+// Under index 2 the same records grow to 444: the header's parent company and remittance number,
+// the detail's NF-e key at 395-438 (blanks for a title without one), every number at 439-444.
+TEST_F(RegrasCnab400, ItauJan00Cnab444)
+{
+    usa(test::kBancos);
+    const QStringList cnab400 = linhas("ex_gera_remessa_cobranca_itau_jan00", 341);
+    const QStringList r = registros(gera(QStringLiteral("ex_gera_remessa_cobranca_itau_jan00"), 341, 2));
+    ASSERT_EQ(r.size(), 4);
+    for (const QString& registro : r) EXPECT_EQ(registro.size(), 444);
+    EXPECT_EQ(pos(r[0], 1, 100), pos(cnab400[0], 1, 100)); // no parent company: the company's name
+    EXPECT_EQ(pos(r[0], 101, 444), QString(8, u' ') + "MX" "0000009" + QString(321, u' ') + "000001");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(pos(r[i], 1, 394), pos(cnab400[i], 1, 394));
+        EXPECT_EQ(pos(r[i], 439, 444), pos(cnab400[i], 395, 400));
+    }
+    EXPECT_EQ(pos(r[1], 395, 438), "50260312345678000190550010000005011000005011");
+    EXPECT_EQ(pos(r[2], 395, 438), QString(44, u' '));
+    EXPECT_EQ(r[3], u'9' + QString(437, u' ') + "000004");
+
+    // A parent company's name goes in its place as it stands; one of blanks is a name too.
+    for (const char* mae : {"Matriz Frigorífica S/A", "   "}) {
+        ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET nome_empresa_mae = '%1' WHERE sequencial_conta_corrente = 103")
+                   .arg(QString::fromUtf8(mae)));
+        const QStringList m = registros(gera(QStringLiteral("ex_gera_remessa_cobranca_itau_jan00"), 341, 2));
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(pos(m[0], 47, 76), QString::fromUtf8(mae).leftJustified(30));
+    }
+}
+
+// UBS Pactual is the January 2000 file with its service, no nosso número, the whole title number
+// and no abatement.
+TEST_F(RegrasCnab400, UbsPactualDiffersFromJan00InItsOwnFields)
+{
+    usa(test::kBancos);
+    const QStringList jan00 = linhas("ex_gera_remessa_cobranca_itau_jan00", 341);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_ubspactual", 341);
+    ASSERT_EQ(r.size(), jan00.size());
+    DifereSoEm(r[0], jan00[0], {{10, 26}});
+    EXPECT_EQ(pos(r[0], 10, 26), "18CAUCAO RECEBIV ");
+    for (int i : {1, 2}) {
+        DifereSoEm(r[i], jan00[i], {{63, 70}, {111, 120}, {206, 218}});
+        EXPECT_EQ(pos(r[i], 63, 70), "00000000");
+        EXPECT_EQ(pos(r[i], 206, 218), "0000000000000");
+    }
+    EXPECT_EQ(r[3], jan00[3]);
+
+    // The whole title number: the January 2000 writer keeps its last ten characters.
+    ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-0500' WHERE sequencial_titulo_receber = 500"));
+    EXPECT_EQ(pos(linhas("ex_gera_remessa_cobranca_ubspactual", 341)[1], 111, 120), "NF-0500   ");
+    ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-000500-01' WHERE sequencial_titulo_receber = 500"));
+    EXPECT_EQ(pos(linhas("ex_gera_remessa_cobranca_itau_jan00", 341)[1], 111, 120), "-000500-01");
+}
+
+TEST_F(RegrasCnab400, ItauJan00AndUbsPactualRefusals)
+{
+    confere(test::kBancos, {
+        // A longer title number would lengthen the record by its excess.
+        {"ubspactual", 341, 1, "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-000500-01' WHERE sequencial_titulo_receber = 500",
+         "O texto \"NF-000500-01\" passa de 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa "
+         "(título NF-000500-01)."},
+        {"itau_jan00", 341, 2, "UPDATE tulva_fin.remessa SET numero_remessa = 12345678 WHERE sequencial_remessa = 500",
+         "O valor \"12345678\" não cabe em 7 posições no campo NUMERO_REMESSA (111-117) do registro 0 (CNAB 444)."},
+    });
+}
+
+// ---- Banco do Brasil's 7-position members ----
+
+// The later 7-position form differs from the bank's first only at 089-091, 143-147 and 275-326;
+// the fund's details from it at 001, the discount and abatement, the protest days and the
+// number, and the fund writes no fine record and takes its trailer's count from the query.
+TEST_F(RegrasCnab400, BancoDoBrasilMembersAreDeltasOverItsLayout)
+{
+    usa(test::kPrimeiros);
+    ajusta(QStringLiteral("UPDATE tulva_fin.cliente SET bairro = 'Jardim Paulistano Sul' WHERE codigo_cliente = 1"));
+    const QStringList brasil = linhas("ex_gera_remessa_cobranca_brasil", 1);
+    ASSERT_EQ(brasil.size(), 5); // header, "7" and "5" of the registration, "7" of the write-off, trailer
+
+    const QStringList cbr641 = linhas("ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1);
+    ASSERT_EQ(cbr641.size(), 5);
+    for (int i : {0, 2, 4}) EXPECT_EQ(cbr641[i], brasil[i]);
+    for (int i : {1, 3}) {
+        DifereSoEm(cbr641[i], brasil[i], {{89, 91}, {143, 147}, {275, 326}});
+        EXPECT_EQ(pos(cbr641[i], 89, 91), "   ");
+        EXPECT_EQ(pos(cbr641[i], 143, 147), "0000 ");
+    }
+    EXPECT_EQ(pos(cbr641[1], 275, 326), QStringLiteral("AV BRASIL 100").leftJustified(40) + "JARDIM PAULI");
+
+    const QStringList fundo = linhas("ex_gera_remessa_cobranca_fidcs_exodus", 1);
+    ASSERT_EQ(fundo.size(), 4);
+    EXPECT_EQ(fundo[0], brasil[0]);
+    const std::initializer_list<std::pair<int, int>> doFundo{{1, 1}, {180, 192}, {206, 218}, {392, 393}, {395, 400}};
+    DifereSoEm(fundo[1], brasil[1], doFundo);
+    DifereSoEm(fundo[2], brasil[3], doFundo);
+    EXPECT_EQ(pos(fundo[1], 1, 1) + pos(fundo[1], 392, 400), "1" "00" " " "000002");
+    EXPECT_EQ(pos(fundo[2], 1, 1) + pos(fundo[2], 392, 400), "1" "00" " " "000003");
+    EXPECT_EQ(pos(fundo[1], 180, 192) + pos(fundo[1], 206, 218), pos(brasil[1], 180, 192) + pos(brasil[1], 206, 218));
+    EXPECT_EQ(fundo[3], u'9' + QString(393, u' ') + "000004");
+}
+
+// The protest days of a registration: the coded instruction at 157-158, and the count at
+// 392-393 in each member's form (zero-filled, or blank-filled in the fund's), blanks or "00"
+// when the count is coded or there is no protest by days.
+TEST_F(RegrasCnab400, BancoDoBrasilProtestDays)
+{
+    const struct {
+        int dias;
+        const char* instrucao;
+        const char* codificada; // 157-158
+        const char* seteDigitos; // 392-393
+        const char* fundo;
+    } casos[] = {
+        {10, "06", "10", "10", "10"},
+        {35, "06", "06", "35", "35"},
+        {7, "06", "06", "07", "7 "},
+        {0, "06", "07", "  ", "00"},
+        {30, "06", "30", "  ", "00"},
+        {45, "00", "45", "  ", "00"},
+        {12, "00", "00", "  ", "00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 dias, instrução %2").arg(c.dias).arg(c.instrucao).toStdString());
+        usa(test::kPrimeiros);
+        ajusta(QStringLiteral("UPDATE tulva_fin.carteira SET dias_protesto = %1, instrucao_1 = '%2' WHERE codigo_carteira = 9")
+                   .arg(c.dias).arg(QString::fromLatin1(c.instrucao)));
+        const QStringList sete = linhas("ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1);
+        const QStringList fundo = linhas("ex_gera_remessa_cobranca_fidcs_exodus", 1);
+        ASSERT_EQ(sete.size(), 5);
+        ASSERT_EQ(fundo.size(), 4);
+        EXPECT_EQ(pos(sete[1], 157, 158) + pos(sete[1], 392, 393), QString::fromLatin1(c.codificada) + c.seteDigitos);
+        EXPECT_EQ(pos(fundo[1], 157, 158) + pos(fundo[1], 392, 393), QString::fromLatin1(c.codificada) + c.fundo);
+        // The write-off has no protest.
+        EXPECT_EQ(pos(sete[3], 157, 158) + pos(sete[3], 392, 393), "00  ");
+        EXPECT_EQ(pos(fundo[2], 157, 158) + pos(fundo[2], 392, 393), "0000");
+    }
+}
+
+// The fund sends a discounted title's rebate inside its discount, unless the rebate is all the
+// title has in the remittance.
+TEST_F(RegrasCnab400, FidcsExodusDiscountCarriesTheRebate)
+{
+    const struct {
+        const char* ajuste;
+        const char* descontoEAbatimento; // 180-192, 206-218
+    } casos[] = {
+        {"UPDATE tulva_fin.carteira SET tipo_cobranca = 2 WHERE codigo_carteira = 9", "0000000000200" "0000000000000"},
+        {"UPDATE tulva_fin.carteira SET tipo_cobranca = 0 WHERE codigo_carteira = 9", "0000000000150" "0000000000050"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ajuste);
+        usa(test::kPrimeiros);
+        // A discount of 1,50 on title 500, and an abatement of 0,50 carried in its entry.
+        ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET desconto = 1.5 WHERE sequencial_titulo_receber = 500;\n"
+                              "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+                              "codigo_instrucao_cobranca, data, usuario, complemento, sequencial_remessa, situacao_aprovacao) "
+                              "VALUES (5002, 500, 4, '2026-03-02 11:00:00', 'TESTE', '0.50', 500, 'A');\n")
+               + QString::fromLatin1(c.ajuste));
+        const QStringList r = linhas("ex_gera_remessa_cobranca_fidcs_exodus", 1);
+        ASSERT_GE(r.size(), 3);
+        EXPECT_EQ(pos(r[1], 180, 192) + pos(r[1], 206, 218), QString::fromLatin1(c.descontoEAbatimento));
+    }
+}
+
+TEST_F(RegrasCnab400, BancoDoBrasilMembersRefusals)
+{
+    const char* const protesto =
+        "Dias de Protesto Inválido para a Instrução 01 - Registro de titulos\nTítulo: T500-1    \n"
+        "Dias Protesto informado: %1\nDias Protesto Permitido: 0,3,4,5,6 a 30,35,40 e 45";
+    const QByteArray dias2 = QString::fromUtf8(protesto).arg(2).toUtf8(), dias31 = QString::fromUtf8(protesto).arg(31).toUtf8(),
+                     dias50 = QString::fromUtf8(protesto).arg(50).toUtf8();
+    confere(test::kPrimeiros, {
+        // The agreement's length as stored, blanks included.
+        {"brasil_cbr641_7pos", 1, 1, "UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '123456' WHERE sequencial_conta_corrente = 100",
+         "Layout \"CNAB400\" não disponível para convênios de 6 dígitos do Banco do Brasil."},
+        {"brasil_cbr641_7pos", 1, 1, "UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '1234567 ' WHERE sequencial_conta_corrente = 100",
+         "Layout \"CNAB400\" para convênios de 8 dígitos não disponível para o Banco do Brasil.\nConvênio informado: 1234567 "},
+        {"fidcs_exodus", 1, 1, "UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = NULL WHERE sequencial_conta_corrente = 100",
+         "Layout \"CNAB400\" para convênios de 0 dígitos não disponível para o Banco do Brasil.\nConvênio informado: "},
+        {"fidcs_exodus", 1, 1, "UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '123456' WHERE sequencial_conta_corrente = 100",
+         "Layout \"CNAB400\" não disponível para convênios de 6 dígitos do Banco do Brasil."},
+        // Protest counts the bank takes neither coded nor in 392-393, under instruction "06".
+        {"brasil_cbr641_7pos", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 2, instrucao_1 = '06' WHERE codigo_carteira = 9",
+         dias2.constData()},
+        {"brasil_cbr641_7pos", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 31, instrucao_1 = '06' WHERE codigo_carteira = 9",
+         dias31.constData()},
+        {"fidcs_exodus", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 50, instrucao_1 = '6' WHERE codigo_carteira = 9",
+         dias50.constData()},
+    });
+}
+
+// ---- Santander's two versions ----
+
+// Santander's records against Banespa's, and its own fields read back by the layout's positions
+// over the first remittance: account 13000456-7, boletos the company prints (agency 1234-5),
+// title 500 of 100,00 (fine 2 %) registered, title 501 of 99,99 (the bank's number 777) written off.
+TEST_F(RegrasCnab400, SantanderDiffersFromBanespaInItsOwnFields)
+{
+    usa(test::kPrimeiros);
+    ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
+                          "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9"));
+    const QStringList banespa = linhas("ex_gera_remessa_cobranca_banespa", 33);
+    const QStringList v1 = linhas("ex_gera_remessa_cobranca_santander", 33);
+    const QStringList v2 = linhas("ex_gera_remessa_cobranca_santanderV2_0", 33);
+    ASSERT_EQ(banespa.size(), 4);
+    ASSERT_EQ(v1.size(), 4);
+    ASSERT_EQ(v2.size(), 4);
+
+    DifereSoEm(v1[0], banespa[0], {{101, 394}});
+    EXPECT_EQ(pos(v1[0], 27, 46), "00000033000000123456");
+    EXPECT_EQ(pos(v1[0], 101, 400), QString(16, u'0') + QString(275, u' ') + "000" "000001");
+    EXPECT_EQ(v2[0], v1[0]);
+
+    for (int i : {1, 2}) {
+        DifereSoEm(v1[i], banespa[i], {{4, 37}, {63, 70}, {143, 147}, {383, 385}});
+        // The first twelve characters of the identification, then the account's first eight.
+        EXPECT_EQ(pos(v1[i], 4, 37), "12345678000190" "330000001234" "01300045");
+        EXPECT_EQ(pos(v1[i], 143, 147), "12345");
+        EXPECT_EQ(pos(v1[i], 383, 385), "I67");
+        DifereSoEm(v2[i], v1[i], {{18, 37}});
+        EXPECT_EQ(pos(v2[i], 18, 37), "00000033000000123456");
+    }
+    // The number computed for the boleto, digit included.
+    test::CamposTitulo campos;
+    campos.nossoNumero = QStringLiteral("777");
+    const QString boleto = test::NossoNumeroBoleto(test::TituloDoBanco("033", campos));
+    EXPECT_EQ(pos(v1[2], 63, 70), boleto);
+
+    // The trailer: the records' count twice, the total of the titles in cents (the sum of the
+    // details' amounts), zeros between.
+    const qint64 soma = pos(v1[1], 127, 139).toLongLong() + pos(v1[2], 127, 139).toLongLong();
+    EXPECT_EQ(soma, 19999);
+    EXPECT_EQ(v1[3], u'9' + QStringLiteral("000004") + QString::number(soma).rightJustified(13, u'0') + QString(374, u'0') + "000004");
+    EXPECT_EQ(v2[3], v1[3]);
+}
+
+TEST_F(RegrasCnab400, SantanderFieldRules)
+{
+    const struct {
+        const char* descricao;
+        const char* escritor;
+        const char* ajuste;
+        int registro;
+        int inicio, fim;
+        const char* esperado;
+    } casos[] = {
+        {"a nine-digit account: its first eight, then the ninth with the digit", "santander",
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '130004567', digito_conta = '8' WHERE sequencial_conta_corrente = 100",
+         1, 30, 37, "13000456"},
+        {"a nine-digit account's complement", "santander",
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '130004567', digito_conta = 'x' WHERE sequencial_conta_corrente = 100",
+         1, 383, 385, "I7X"},
+        {"a nine-digit account without a check digit", "santander",
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '130004567', digito_conta = NULL WHERE sequencial_conta_corrente = 100",
+         1, 383, 385, "I7 "},
+        {"the second version sends a short account's complement blank", "santanderV2_0",
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '4567', digito_conta = '8' WHERE sequencial_conta_corrente = 100",
+         1, 383, 385, "   "},
+        {"the nosso número without its leading zeros", "santander",
+         "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '000012345' WHERE sequencial_titulo_receber = 501",
+         2, 63, 70, "00012345"},
+        {"the bank prints the boleto: no agency", "santander", "UPDATE tulva_fin.carteira SET imprime_boleto = 0 WHERE codigo_carteira = 9",
+         1, 143, 147, "00000"},
+        {"a fine of 2,5 %", "santander", "UPDATE tulva_fin.titulo_receber SET multa = 2.5 WHERE sequencial_titulo_receber = 500",
+         1, 78, 82, "40250"},
+        {"only \"S\" is accepted", "santander",
+         "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 's' WHERE sequencial_conta_corrente = 100", 1, 150, 150, "N"},
+        {"the title number keeps its case", "santanderV2_0",
+         "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'Nf-500' WHERE sequencial_titulo_receber = 500", 1, 111, 120, "Nf-500    "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        usa(test::kPrimeiros);
+        ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100"));
+        ajusta(QString::fromLatin1(c.ajuste));
+        const QStringList r = linhas((QByteArray("ex_gera_remessa_cobranca_") + c.escritor).constData(), 33);
+        ASSERT_GT(r.size(), c.registro);
+        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), QString::fromLatin1(c.esperado));
+    }
+}
+
+// The account as nine digits loses none, a nosso número is never cut, and a fine percentage
+// that would lengthen its field is refused.
+TEST_F(RegrasCnab400, SantanderRefusals)
+{
+    confere(test::kPrimeiros, {
+        {"santander", 33, 1,
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '1234567', digito_conta = '8' WHERE sequencial_conta_corrente = 100",
+         "A conta \"1234567\" com o dígito \"8\" não chega às 9 posições do campo CONTA_CORRENTE (030-037 e 383-385) do registro 1, "
+         "linha 1 da remessa (título T500-1): o último dígito da conta não seria enviado."},
+        {"santander", 33, 1,
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = NULL WHERE sequencial_conta_corrente = 100",
+         "A conta \"13000456\" com o dígito \"\" não chega às 9 posições do campo CONTA_CORRENTE (030-037 e 383-385) do registro 1, "
+         "linha 1 da remessa (título T500-1): o último dígito da conta não seria enviado."},
+        {"santander", 33, 1,
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '1300045678', digito_conta = '9' WHERE sequencial_conta_corrente = 100",
+         "O valor \"1300045678\" não cabe em 9 posições no campo CONTA_CORRENTE (030-037 e 383-385) do registro 1, linha 1 da remessa "
+         "(título T500-1)."},
+        {"santander", 33, 1,
+         "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
+         "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '123456789' WHERE sequencial_titulo_receber = 501",
+         "O valor \"123456789\" não cabe em 8 posições no campo NOSSO_NUMERO (063-070) do registro 1, linha 2 da remessa "
+         "(título T501-1)."},
+        {"santanderV2_0", 33, 1,
+         "UPDATE tulva_fin.titulo_receber SET multa = 100 WHERE sequencial_titulo_receber = 500",
+         "O valor \"10000\" não cabe em 4 posições no campo PORCENTAGEM_MULTA (079-082) do registro 1, linha 1 da remessa "
+         "(título T500-1)."},
+    });
 }
 
 } // namespace

@@ -36,6 +36,11 @@ struct Escritor {
     const char* ajuste = "";
 };
 
+// An account of eight digits and its check digit, and boletos the company prints.
+constexpr const char* kContaSantander =
+    "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
+    "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9";
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -62,6 +67,19 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_voiter", 1, test::kBancos, 653, "cnab400/voiter.txt", {63, 70, "653", 8}},
     {"ex_gera_remessa_cobranca_prosper", 1, test::kBancos, 237, "cnab400/prosper.txt", {63, 74, "237", 12, true}},
     {"ex_gera_remessa_cobranca_sicoob", 1, test::kSicoob, 756, "cnab400/sicoob.txt", {63, 74, "756", 12}},
+    // Itaú's January 2000 layout on the remittance query; under index 2 every record is 444 wide,
+    // the header naming the parent company and the detail carrying the NF-e key.
+    {"ex_gera_remessa_cobranca_itau_jan00", 1, test::kBancos, 341, "cnab400/itau_jan00.txt", {63, 70, "341", 8}},
+    {"ex_gera_remessa_cobranca_itau_jan00", 2, test::kBancos, 341, "cnab400/itau_jan00_444.txt", {63, 70, "341", 8},
+     "UPDATE tulva_fin.conta_corrente SET nome_empresa_mae = 'Matriz Carnes S/A' WHERE sequencial_conta_corrente = 103"},
+    {"ex_gera_remessa_cobranca_ubspactual", 1, test::kBancos, 341, "cnab400/ubspactual.txt"},
+    // Banco do Brasil's later 7-position form ("7" and "5") and the fund's ("1", no fine record).
+    {"ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1, test::kPrimeiros, 1, "cnab400/brasil_cbr641_7pos.txt"},
+    {"ex_gera_remessa_cobranca_fidcs_exodus", 1, test::kPrimeiros, 1, "cnab400/fidcs_exodus.txt"},
+    // Santander takes the account as nine digits; the company prints the boleto, so the
+    // agency is sent and the number carries its digit.
+    {"ex_gera_remessa_cobranca_santander", 1, test::kPrimeiros, 33, "cnab400/santander.txt", {}, kContaSantander},
+    {"ex_gera_remessa_cobranca_santanderV2_0", 1, test::kPrimeiros, 33, "cnab400/santanderV2_0.txt", {}, kContaSantander},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -75,8 +93,11 @@ protected:
 };
 
 // A CNAB 400 record is 400 wide; only a detail of the CNAB 444 variant carries the NF-e key
-// after it.
-bool LarguraAceita(const QString& registro) { return registro.size() == 400 || (registro.size() == 444 && registro.startsWith(u'1')); }
+// after it, unless the header says the whole file is 444 wide.
+bool LarguraAceita(const QString& registro, const QString& header)
+{
+    return registro.size() == header.size() || (registro.size() == 444 && registro.startsWith(u'1'));
+}
 
 TEST_F(RemessaCnab400, EveryWriterWritesItsGoldenFile)
 {
@@ -87,7 +108,8 @@ TEST_F(RemessaCnab400, EveryWriterWritesItsGoldenFile)
         test::ComparaComGolden(arquivo, QString::fromLatin1(e.golden));
         const QStringList r = registros(arquivo);
         ASSERT_GE(r.size(), 3);
-        for (const QString& registro : r) EXPECT_TRUE(LarguraAceita(registro)) << registro.toStdString();
+        EXPECT_TRUE(r.first().size() == 400 || r.first().size() == 444) << r.first().toStdString();
+        for (const QString& registro : r) EXPECT_TRUE(LarguraAceita(registro, r.first())) << registro.toStdString();
         EXPECT_TRUE(r.first().startsWith(u'0'));
         EXPECT_TRUE(r.last().startsWith(u'9'));
         for (const platform::Query* q : {&remessa, &itau, &real})
@@ -187,6 +209,26 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"voiter", 2, "Layout \"CNAB444\" não disponível para o Banco Voiter."},
         {"voiter", 3, "Layout não disponível para o Banco Voiter."},
         {"prosper", -1, "Layout não disponível para o Banco Prosper."},
+        {"itau_jan00", 0, "Layout \"CNAB240\" não disponível para o Banco Itaú."},
+        {"itau_jan00", 3, "Layout não disponível para o Banco Itaú."},
+        {"itau_jan00", -1, "Layout não disponível para o Banco Itaú."},
+        {"ubspactual", 0, "Layout \"CNAB240\" não disponível para o Banco Itaú."},
+        {"ubspactual", 2, "Layout não disponível para o Banco Itaú."},
+        {"ubspactual", 3, "Layout não disponível para o Banco Itaú."},
+        {"brasil_cbr641_7pos", 0, "Layout \"CNAB240\" não disponível para o Banco do Brasil."},
+        {"brasil_cbr641_7pos", 2, "Layout não disponível para o Banco do Brasil."},
+        {"brasil_cbr641_7pos", 3, "Layout não disponível para o Banco do Brasil."},
+        {"brasil_cbr641_7pos", -1, "Layout não disponível para o Banco do Brasil."},
+        {"fidcs_exodus", 0, "Layout \"CNAB240\" não disponível para o Banco do Brasil utilizando a Factoring FIDCS EXODUS."},
+        {"fidcs_exodus", 2, "Layout não disponível para o Banco do Brasil com a utilização da Factoring FIDCS EXODUS."},
+        {"fidcs_exodus", 3, "Layout não disponível para o Banco do Brasil com a utilização da Factoring FIDCS EXODUS."},
+        {"fidcs_exodus", -1, "Layout não disponível para o Banco do Brasil com a utilização da Factoring FIDCS EXODUS."},
+        {"santander", 0, "Layout \"CNAB240\" não disponível para o Banco Santander Banespa."},
+        {"santander", 2, "Layout não disponível para o Banco Santander Banespa."},
+        {"santander", 3, "Layout não disponível para o Banco Santander Banespa."},
+        {"santanderV2_0", 0, "Layout \"CNAB240\" não disponível para o Banco Santander Banespa."},
+        {"santanderV2_0", 2, "Layout não disponível para o Banco Santander Banespa."},
+        {"santanderV2_0", -1, "Layout não disponível para o Banco Santander Banespa."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {
@@ -228,7 +270,7 @@ TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
         const QStringList r = registros(gera(QString::fromLatin1(e.exportacao), e.banco, e.indice));
         EXPECT_EQ(int(r.size()), esperados);
         for (const QString& registro : r) {
-            EXPECT_TRUE(LarguraAceita(registro)) << registro.toStdString();
+            EXPECT_TRUE(LarguraAceita(registro, r.first())) << registro.toStdString();
             EXPECT_FALSE(std::any_of(registro.begin(), registro.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
                 << registro.toStdString();
         }

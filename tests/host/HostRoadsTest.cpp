@@ -40,7 +40,14 @@ struct Estrada {
     int posicaoTipo;        // where each record carries its type
     const char* larguras;   // width of each record type
     const char* ajusteTitulos = ""; // the titles' settings the bank needs (a wallet of its own)
+    const char* numeroConta = nullptr; // the account's number when the bank needs a longer one than "9" and its key
 };
+
+// The number the account is made with and typed in the console.
+QString NumeroConta(const Estrada& e, int conta)
+{
+    return e.numeroConta ? QString::fromLatin1(e.numeroConta) : QStringLiteral("9%1").arg(conta);
+}
 
 const Estrada kEstradas[] = {
     {"febraban240", 1, "ex_gera_remessa_cobranca_cnab240", 0, "codigo_empresa_banco = NULL", 10, 1, 8, "0:240 1:240 3:240 5:240 9:240"},
@@ -52,6 +59,11 @@ const Estrada kEstradas[] = {
      "0:240 1:240 3:240 5:240 9:240", ", id_especie_cobranca = 56"},
     {"sicoob400", 756, "ex_gera_remessa_cobranca_sicoob", 1, "codigo_cedente = '123456', digito_cedente = '7'", 4, 77, 1, "0:400 1:400 9:400",
      ", id_especie_cobranca = 56"},
+    {"brasil_cbr641_7pos", 1, "ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1, "codigo_empresa_banco = '1234567'", 6, 77, 1,
+     "0:400 7:400 5:400 9:400"},
+    // Santander takes the account as nine digits, the last with the check digit.
+    {"santander", 33, "ex_gera_remessa_cobranca_santander", 1, "identificacao_empresa_cobranca = '30690000123456'", 4, 77, 1,
+     "0:400 1:400 9:400", "", "13000456"},
 };
 
 class EstradasHost : public ::testing::Test {
@@ -89,7 +101,7 @@ protected:
                                                 remessa_cobranca_eletronica, aceite_cobranca)
           VALUES (:conta, :agencia, 1, :numero, '1', :nome, 'S', 'TM', :layout, 0, :escritor, 'N'))"),
                   {{QStringLiteral("conta"), conta}, {QStringLiteral("agencia"), agencia},
-                   {QStringLiteral("numero"), QStringLiteral("9%1").arg(conta)},
+                   {QStringLiteral("numero"), NumeroConta(e, conta)},
                    {QStringLiteral("nome"), QStringLiteral("Estrada %1").arg(QString::fromLatin1(e.nome))},
                    {QStringLiteral("layout"), e.layout},
                    {QStringLiteral("escritor"), e.escritor ? QVariant(QString::fromLatin1(e.escritor)) : QVariant()}});
@@ -110,11 +122,11 @@ protected:
 
     // The console, the account typed, its remittance opened, "Gerar Arquivo", the save dialog,
     // the completion, the folder kept, both windows closed.
-    static QString RoteiroRemessa(int conta, const QString& arquivo)
+    static QString RoteiroRemessa(const QString& numeroConta, const QString& arquivo)
     {
         return QStringLiteral(
                    "wait F_ArquivoRemessa\n"
-                   "type EDT_ContaCorrente 9%1\n"
+                   "type EDT_ContaCorrente %1\n"
                    "click B_Altera\n"
                    "wait F_ArquivoRemessaDetalhe\n"
                    "click b_Enviar\n"
@@ -123,8 +135,7 @@ protected:
                    "answer Yes A pasta de remessa\n"
                    "gone F_ArquivoRemessaDetalhe\n"
                    "click F_ArquivoRemessa/B_Sair\n")
-            .arg(conta)
-            .arg(arquivo);
+            .arg(numeroConta, arquivo);
     }
 
     // The return console, a new return of the account, the file imported, then `passos` (the
@@ -154,7 +165,7 @@ protected:
     void GeraRemessaPeloHost(int conta, int titulos, const QString& arquivo)
     {
         PreparaEstrada(kEstradas[0], conta, titulos);
-        const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, arquivo));
+        const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(NumeroConta(kEstradas[0], conta), arquivo));
         ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
     }
 
@@ -178,7 +189,7 @@ TEST_F(EstradasHost, EachWriterGoesFromTheConsoleToTheFileAndTheRecordedRemittan
         ++conta;
         PreparaEstrada(e, conta);
         const QString arquivo = pasta.filePath(QStringLiteral("%1.REM").arg(QString::fromLatin1(e.nome)));
-        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(conta, arquivo));
+        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(NumeroConta(e, conta), arquivo));
         ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("message: Processo de Geração do Arquivo concluído! -> Ok"))) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("roteiro: 10 steps, 2 messages"))) << run.out.toStdString();

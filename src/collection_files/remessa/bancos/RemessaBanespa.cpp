@@ -1,4 +1,10 @@
-// Santander Banespa (bank 033), CNAB 400, with the number and total of the titles in the trailer.
+// Santander Banespa (bank 033), CNAB 400, with the number and total of the titles in the trailer;
+// and Santander's own two versions of the layout, whose differences are deltas over Banespa's
+// tables: the header's tail, the company's tax number zero-filled, the account's identification
+// (the first version splits it as 9 digits between 030-037 and the complement, the second sends
+// the company's whole identification at 018-037), the nosso número as a number, the agency when
+// the company prints the boleto, a capital "I" in the complement, and a trailer of the records'
+// count and zeros.
 #include "collection_files/remessa/EscritorCnab400.h"
 
 namespace tulva::cob::remessa {
@@ -31,15 +37,18 @@ QString PercentualMulta(const LinhaRegistro& l)
     return QString::number(Arredondado(Numero(l, coluna) * 100, l, coluna));
 }
 
-// Accounts of nine or more characters with their digit carry the account's last digit and the
-// check digit here, after an "i" the bank wants in lower case.
-QString ComplementoConta(const LinhaRegistro& l)
+// Accounts of nine or more characters with their digit carry the account's last digit (the
+// account read as a number of at most ten digits) and the check digit here, after a letter:
+// Banespa wants "i" in lower case, Santander "I". A missing check digit is a blank, so the
+// record keeps its width.
+QString ComplementoConta(const LinhaRegistro& l, QChar letra)
 {
     const QString conta = l.coluna(QStringLiteral("CONTA_CORRENTE")).trimmed();
     const QString digito = l.coluna(QStringLiteral("DIGITO_CONTA_CORRENTE")).trimmed();
     if (conta.size() + digito.size() < 9) return QStringLiteral("   ");
-    const QString dezDigitos = PreencheCampo(conta, Forma::ZerosAparado, 10, QStringLiteral("CONTA_CORRENTE"));
-    return u'i' + dezDigitos.right(1) + AplicaTrato(digito.left(1), kMaiusculas);
+    const QString coluna = QStringLiteral("CONTA_CORRENTE");
+    const QString dezDigitos = PreencheCampo(QString::number(Inteiro(l, coluna)), Forma::Zeros, 10, coluna);
+    return letra + dezDigitos.right(1) + RetSpace(AplicaTrato(digito.left(1), kMaiusculas), 1);
 }
 
 const LayoutRegistro kDetalhe("1", {
@@ -88,7 +97,7 @@ const LayoutRegistro kDetalhe("1", {
                                               ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
                                    Primeiros(30) | kNome)},
     {382, 382, Forma::Brancos, Vazio()},
-    {383, 385, Forma::Igual,   Calc(ComplementoConta), "complemento da conta"},
+    {383, 385, Forma::Igual,   Calc([](const LinhaRegistro& l) { return ComplementoConta(l, u'i'); }), "complemento da conta"},
     {386, 391, Forma::Brancos, Vazio()},
     {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
@@ -107,13 +116,70 @@ const LayoutRegistro kTrailer("9", {
     {395, 400, Forma::Zeros,   Col("TOTAL_LINHAS")},
 });
 
-} // namespace
+const LayoutRegistro kHeaderSantander = kHeader.trocando({
+    {101, 116, Forma::Zeros,   Vazio()},
+    {117, 391, Forma::Brancos, Vazio()},
+    {392, 394, Forma::Igual,   Fixo("000")},
+});
 
-void gera_remessa_cobranca_banespa(const GeracaoRemessa& g)
+// The first version takes the account as 9 digits: the first eight at 030-037 (an account of
+// eight is zero-filled in front, so its last digit goes to the complement), the ninth with the
+// check digit in the complement at 383-385. An account the complement does not carry (fewer
+// than nine characters with its check digit) would lose its last digit, and one of more than
+// nine digits its ninth: both are refused, naming the title, rather than sent to another account.
+QString ContaSantander(const LinhaRegistro& l)
+{
+    const QString conta = l.coluna(QStringLiteral("CONTA_CORRENTE")).trimmed();
+    const QString digito = l.coluna(QStringLiteral("DIGITO_CONTA_CORRENTE")).trimmed();
+    const QString campo = QStringLiteral("CONTA_CORRENTE (030-037 e 383-385) do registro 1, linha %1 da remessa%2")
+                              .arg(l.linhaDados)
+                              .arg(l.titulo.isEmpty() ? QString() : QStringLiteral(" (título %1)").arg(l.titulo));
+    if (conta.size() > 9)
+        throw RemessaRecusada(QStringLiteral("O valor \"%1\" não cabe em 9 posições no campo %2.").arg(conta, campo));
+    if (!conta.isEmpty() && conta.size() + digito.size() < 9)
+        throw RemessaRecusada(QStringLiteral("A conta \"%1\" com o dígito \"%2\" não chega às 9 posições do campo %3: "
+                                             "o último dígito da conta não seria enviado.").arg(conta, digito, campo));
+    return RetZero(conta, 9).left(8);
+}
+
+const LayoutRegistro kDetalheSantander = kDetalhe.trocando({
+    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+    {18,  29,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(12))},
+    {30,  37,  Forma::Igual,   Calc(ContaSantander), "CONTA_CORRENTE"},
+    // The number without its leading zeros; more than eight digits are refused, never cut.
+    {63,  70,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return QString::number(Inteiro(l, QStringLiteral("NOSSO_NUMERO"))); }),
+                               "NOSSO_NUMERO"},
+    {143, 147, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1; },
+                                  Calc([](const LinhaRegistro& l) {
+                                      return l.coluna(QStringLiteral("PREFIXO_AGENCIA")) + l.coluna(QStringLiteral("DIGITO_AGENCIA")); }),
+                                  Vazio()),
+                               "agência"},
+    {383, 385, Forma::Igual,   Calc([](const LinhaRegistro& l) { return ComplementoConta(l, u'I'); }), "complemento da conta"},
+});
+
+// The second version identifies the company by its whole identification at the bank.
+const LayoutRegistro kDetalheSantanderV2 = kDetalheSantander.trocando({
+    {18,  37,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
+});
+
+const LayoutRegistro kTrailerSantander = kTrailer.trocando({
+    {2,   7,   Forma::Zeros,   Col("TOTAL_LINHAS")},
+    {21,  394, Forma::Zeros,   Vazio()},
+});
+
+void Gera(const GeracaoRemessa& g, const LayoutRegistro& header, const LayoutRegistro& detalhe, const LayoutRegistro& trailer)
 {
     TestaLayout(g, QStringLiteral("o Banco Santander Banespa"));
-    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, header,
+                 [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(detalhe, linha); }, trailer);
 }
+
+} // namespace
+
+void gera_remessa_cobranca_banespa(const GeracaoRemessa& g) { Gera(g, kHeader, kDetalhe, kTrailer); }
+
+void gera_remessa_cobranca_santander(const GeracaoRemessa& g) { Gera(g, kHeaderSantander, kDetalheSantander, kTrailerSantander); }
+
+void gera_remessa_cobranca_santanderV2_0(const GeracaoRemessa& g) { Gera(g, kHeaderSantander, kDetalheSantanderV2, kTrailerSantander); }
 
 } // namespace tulva::cob::remessa

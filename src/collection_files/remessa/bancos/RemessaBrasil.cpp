@@ -1,5 +1,9 @@
 // Banco do Brasil, CNAB 400 for seven-digit agreements: detail records of type "7" and a fine
-// record "5" after every registration.
+// record "5" after every registration, numbered by the writer. Two more members write the layout,
+// as deltas over its detail: the later "CBR641" form of the 7-position layout (no title prefix,
+// the payer's district, "0000 " at 143-147), and the credit fund FIDCS EXODUS, whose details are
+// of type "1", numbered by the query, without fine records, with the rebate of a discounted title
+// inside its discount and its protest days written its own way.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
@@ -67,18 +71,25 @@ QString PrimeiraInstrucao(const LinhaRegistro& l)
     return DoisDigitos(l, QStringLiteral("INSTRUCAO_1")) == u"06" ? QStringLiteral("06") : QStringLiteral("00");
 }
 
-// The counts the bank takes in 392-393; 0, 3, 4, 5, 30 and 45 are coded in 157-158 instead and
-// leave the field blank. Any other count is refused before the bank refuses the title.
-QString DiasProtesto(const LinhaRegistro& l)
+// The count the bank takes in 392-393, or -1 when the field carries none: 0, 3, 4, 5, 30 and 45
+// are coded in 157-158 instead. Any other count is refused before the bank refuses the title.
+long long DiasNoCampo(const LinhaRegistro& l)
 {
-    if (!ProtestaPelosDias(l)) return QStringLiteral("  ");
+    if (!ProtestaPelosDias(l)) return -1;
     const long long dias = Inteiro(l, QStringLiteral("DIAS_PROTESTO"));
-    if ((dias >= 6 && dias <= 29) || dias == 35 || dias == 40) return RetZero(QString::number(dias), 2);
-    if (dias == 0 || dias == 3 || dias == 4 || dias == 5 || dias == 30 || dias == 45) return QStringLiteral("  ");
+    if ((dias >= 6 && dias <= 29) || dias == 35 || dias == 40) return dias;
+    if (dias == 0 || dias == 3 || dias == 4 || dias == 5 || dias == 30 || dias == 45) return -1;
     throw RemessaRecusada(QStringLiteral("Dias de Protesto Inválido para a Instrução 01 - Registro de titulos\nTítulo: %1\n"
                                          "Dias Protesto informado: %2\nDias Protesto Permitido: 0,3,4,5,6 a 30,35,40 e 45")
                               .arg(RetSpace(AplicaTrato(l.coluna(QStringLiteral("NUMERO_TITULO")), Primeiros(10) | kMaiusculas), 10),
                                    l.coluna(QStringLiteral("DIAS_PROTESTO"))));
+}
+
+// The bank's form: the count zero-filled, or blanks.
+QString DiasProtesto(const LinhaRegistro& l)
+{
+    const long long dias = DiasNoCampo(l);
+    return dias < 0 ? QStringLiteral("  ") : RetZero(QString::number(dias), 2);
 }
 
 const LayoutRegistro kDetalhe("7", {
@@ -151,6 +162,47 @@ const LayoutRegistro kMulta("5", {
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
+const LayoutRegistro kDetalheCbr641 = kDetalhe.trocando({
+    {89,  91,  Forma::Brancos, Vazio()},
+    {143, 147, Forma::Igual,   Fixo("0000 ")},
+    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
+    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
+});
+
+// The fund's form of the protest days: the count blank-filled after it ("6 "), or "00".
+QString DiasProtestoFundo(const LinhaRegistro& l)
+{
+    const long long dias = DiasNoCampo(l);
+    return dias < 0 ? QStringLiteral("00") : RetSpace(QString::number(dias), 2);
+}
+
+// A discounted title sends its rebate inside the discount, unless the rebate is all the title has
+// in this remittance. Both amounts are cents.
+bool DescontoLevaAbatimento(const LinhaRegistro& l)
+{
+    return Numero(l, QStringLiteral("POSSUE_APENAS_INST_ABATIMENTO")) == 0 && Numero(l, QStringLiteral("TIPO_COBRANCA")) == 2;
+}
+
+QString DescontoFundo(const LinhaRegistro& l)
+{
+    long long centavos = Inteiro(l, QStringLiteral("VALOR_DESCONTO"));
+    if (DescontoLevaAbatimento(l)) centavos += Inteiro(l, QStringLiteral("VALOR_ABATIMENTO"));
+    return QString::number(centavos);
+}
+
+QString AbatimentoFundo(const LinhaRegistro& l)
+{
+    return DescontoLevaAbatimento(l) ? QStringLiteral("0") : QString::number(Inteiro(l, QStringLiteral("VALOR_ABATIMENTO")));
+}
+
+const LayoutRegistro kDetalheFundo = kDetalhe.trocando({
+    {1,   1,   Forma::Igual,   Fixo("1")},
+    {180, 192, Forma::Zeros,   Calc(DescontoFundo), "VALOR_DESCONTO"},
+    {206, 218, Forma::Zeros,   Calc(AbatimentoFundo), "VALOR_ABATIMENTO"},
+    {392, 393, Forma::Igual,   Calc(DiasProtestoFundo), "dias de protesto"},
+    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
+});
+
 // Only seven-digit agreements have this layout; the length is the column's as stored.
 void TestaConvenio(platform::Dataset& dados)
 {
@@ -164,18 +216,36 @@ void TestaConvenio(platform::Dataset& dados)
                                     "Convênio informado: %2").arg(convenio.size()).arg(convenio));
 }
 
-} // namespace
-
-void gera_remessa_cobranca_brasil(const GeracaoRemessa& g)
+// The 7-position writers: a fine record after every registration, every record numbered in
+// writing order.
+void GeraSeteDigitos(const GeracaoRemessa& g, const LayoutRegistro& detalhe)
 {
     TestaLayout(g, QStringLiteral("o Banco do Brasil"));
     TestaConvenio(*g.qryRemessaCNAB400);
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
-                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
-                     arquivo.grava(kDetalhe, linha);
+                 [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
+                     arquivo.grava(detalhe, linha);
                      if (Registro(linha)) arquivo.grava(kMulta, linha);
                  },
                  kTrailer);
+}
+
+} // namespace
+
+void gera_remessa_cobranca_brasil(const GeracaoRemessa& g) { GeraSeteDigitos(g, kDetalhe); }
+
+void gera_remessa_cobranca_brasil_cbr641_7pos(const GeracaoRemessa& g) { GeraSeteDigitos(g, kDetalheCbr641); }
+
+void gera_remessa_cobranca_fidcs_exodus(const GeracaoRemessa& g)
+{
+    // The fund's two refusals of a layout are not the same sentence around one name.
+    if (g.indiceLayout == 0)
+        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para o Banco do Brasil utilizando a Factoring FIDCS EXODUS."));
+    TestaLayout(g, QStringLiteral("o Banco do Brasil com a utilização da Factoring FIDCS EXODUS"));
+    TestaConvenio(*g.qryRemessaCNAB400);
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheFundo, linha); },
+                 TrailerCnab400(ContagemTrailer::TotalLinhas));
 }
 
 } // namespace tulva::cob::remessa

@@ -1,5 +1,7 @@
-// Itaú (bank 341), CNAB 400. Names and addresses go as the query delivers them: the bank takes
-// them without upper-casing.
+// Itaú (bank 341), CNAB 400: Itaú's own writer on its query, whose names and addresses go as the
+// query delivers them (the bank takes them without upper-casing); the January 2000 version of
+// the layout, also in its 444-position form; and UBS Pactual's pledged receivables, a delta over
+// the January 2000 tables.
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Query.h"
@@ -8,7 +10,8 @@ namespace tulva::cob::remessa {
 
 namespace {
 
-const LayoutRegistro kHeader("0", {
+// The header up to the date (001-100); the tail follows the layout's width.
+const LayoutRegistro kInicioHeader("0", {
     {1,   1,   Forma::Igual,   Fixo("0")},
     {2,   2,   Forma::Igual,   Fixo("1")},
     {3,   9,   Forma::Igual,   Fixo("REMESSA")},
@@ -23,6 +26,9 @@ const LayoutRegistro kHeader("0", {
     {77,  79,  Forma::Igual,   Fixo("341")},
     {80,  94,  Forma::Brancos, Fixo("BANCO ITAU SA")},
     {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
+});
+
+const LayoutRegistro kHeader("0", kInicioHeader, {
     {101, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
@@ -75,6 +81,122 @@ const LayoutRegistro kDetalhe("1", {
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
+// The January 2000 layout, on the remittance query: the company is identified by its code at
+// the bank, the payer's names go upper case without accents (the company's name in the header
+// as it stands), and under layout index 2 every record is 444 wide, the detail carrying the
+// title's NF-e key at 395-438 and each record its number at 439-444.
+const Campo kIdentificacaoJan00{27, 38, Forma::Zeros, Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(12))};
+
+const LayoutRegistro kHeaderJan00 = kHeader.trocando({
+    kIdentificacaoJan00,
+    {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30))},
+});
+
+// The parent company's name when the account has one (a name of blanks is one: it is written).
+QString NomeEmpresaMae(const LinhaRegistro& l)
+{
+    const QString mae = l.coluna(QStringLiteral("NOME_EMPRESA_MAE"));
+    return mae.isEmpty() ? l.coluna(QStringLiteral("NOME_EMPRESA")) : mae;
+}
+
+const LayoutRegistro kHeaderJan00_444("0 (CNAB 444)", kInicioHeader.trocando({
+    kIdentificacaoJan00,
+    {47,  76,  Forma::Brancos, Calc(NomeEmpresaMae, Primeiros(30)), "NOME_EMPRESA_MAE"},
+}), {
+    {101, 108, Forma::Brancos, Vazio()},
+    {109, 110, Forma::Igual,   Fixo("MX")},
+    {111, 117, Forma::ZerosAparado, Col("NUMERO_REMESSA")},
+    {118, 438, Forma::Brancos, Vazio()},
+    {439, 444, Forma::Igual,   Fixo("000001")},
+});
+
+bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
+
+// The daily interest read as a number and written back whole.
+QString MoraDiaria(const LinhaRegistro& l)
+{
+    const QString coluna = QStringLiteral("VALOR_MORA_DIARIA");
+    return QString::number(Arredondado(Numero(l, coluna), l, coluna));
+}
+
+// Positions 001-394 of the January 2000 detail, the same in both widths.
+const LayoutRegistro kCorpoDetalheJan00("1", {
+    {1,   1,   Forma::Igual,   Fixo("1")},
+    {2,   3,   Forma::Igual,   Fixo("04")},
+    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+    {18,  29,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(12))},
+    {30,  37,  Forma::Brancos, Vazio()},
+    {38,  62,  Forma::Brancos, Col("SEU_NUMERO")},
+    {63,  70,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(8))},
+    {71,  83,  Forma::Zeros,   Vazio()},
+    {84,  86,  Forma::Zeros,   Col("CARTEIRA_IMPRESSAO")},
+    {87,  107, Forma::Brancos, Vazio()},
+    {108, 108, Forma::Brancos, Col("TIPO_CARTEIRA")},
+    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA")},
+    {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Ultimos(10))},
+    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {127, 139, Forma::Igual,   Col("VALOR")},
+    {140, 142, Forma::Igual,   Fixo("341")},
+    {143, 147, Forma::Zeros,   Vazio()},
+    {148, 149, Forma::Zeros,   Col("ESPECIE_BOLETO", Primeiros(2))},
+    {150, 150, Forma::Igual,   Aceite()},
+    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
+    {157, 158, Forma::Zeros,   Col("INSTRUCAO_1", Primeiros(2))},
+    {159, 160, Forma::Zeros,   Col("INSTRUCAO_2", Primeiros(2))},
+    {161, 173, Forma::Zeros,   Calc(MoraDiaria), "VALOR_MORA_DIARIA"},
+    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
+    {193, 205, Forma::Zeros,   Vazio()},
+    {206, 218, Forma::ZerosAparado, Col("VALOR_ABATIMENTO")},
+    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
+    {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
+    {265, 274, Forma::Brancos, Vazio()},
+    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
+    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
+    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
+    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
+    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {352, 352, Forma::Brancos, Vazio()},           // the guarantor starts one position after the state
+    {353, 381, Forma::Brancos, Calc([](const LinhaRegistro& l) {
+                                   return ImprimeSacador(l) ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
+                                   Primeiros(29) | kNome),
+                               "SACADOR_AVALISTA"},
+    {382, 385, Forma::Brancos, Vazio()},
+    {386, 391, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
+    {394, 394, Forma::Brancos, Vazio()},
+});
+
+const LayoutRegistro kDetalheJan00("1", kCorpoDetalheJan00, {
+    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
+});
+
+const LayoutRegistro kDetalheJan00_444("1 (CNAB 444)", kCorpoDetalheJan00, {
+    {395, 438, Forma::Brancos, Col("CHAVE_ACESSO_NFE")},
+    {439, 444, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
+});
+
+const LayoutRegistro kTrailer444("9 (CNAB 444)", {
+    {1,   1,   Forma::Igual,   Fixo("9")},
+    {2,   438, Forma::Brancos, Vazio()},
+    {439, 444, Forma::Zeros,   Col("TOTAL_LINHAS")},
+});
+
+// UBS Pactual sends the titles as pledged receivables: its service in the header, no nosso
+// número, the whole title number (one of more than ten characters is refused, as it would
+// lengthen the record) and no abatement.
+const LayoutRegistro kHeaderUbsPactual = kHeaderJan00.trocando({
+    {10,  11,  Forma::Igual,   Fixo("18")},
+    {12,  26,  Forma::Brancos, Fixo("CAUCAO RECEBIV")},
+});
+
+const LayoutRegistro kDetalheUbsPactual = kDetalheJan00.trocando({
+    {63,  70,  Forma::Zeros,   Vazio()},
+    {111, 120, Forma::Brancos, Col("NUMERO_TITULO")},
+    {206, 218, Forma::Zeros,   Vazio()},
+});
+
 // The writer's own query. Under layout index 0 the generation opens it; under the others it
 // opens qryRemessaCNAB400 (other writers of bank 341 read that one), so the writer opens its
 // query itself on the remittance that query was opened for.
@@ -97,6 +219,23 @@ void gera_remessa_cobranca_itau(const GeracaoRemessa& r)
 {
     GravaCnab400(r.nome_arquivo, ConsultaItau(r), kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
+}
+
+void gera_remessa_cobranca_itau_jan00(const GeracaoRemessa& g)
+{
+    TestaLayout(g, QStringLiteral("o Banco Itaú"), {1, 2});
+    const bool cnab444 = g.indiceLayout == 2;
+    const LayoutRegistro& detalhe = cnab444 ? kDetalheJan00_444 : kDetalheJan00;
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, cnab444 ? kHeaderJan00_444 : kHeaderJan00,
+                 [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(detalhe, linha); },
+                 cnab444 ? kTrailer444 : kTrailer, {cnab444 ? 444 : 400});
+}
+
+void gera_remessa_cobranca_ubspactual(const GeracaoRemessa& g)
+{
+    TestaLayout(g, QStringLiteral("o Banco Itaú"));
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeaderUbsPactual,
+                 [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheUbsPactual, linha); }, kTrailer);
 }
 
 } // namespace tulva::cob::remessa
