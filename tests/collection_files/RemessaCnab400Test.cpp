@@ -62,6 +62,7 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_voiter", 1, test::kBancos, 653, "cnab400/voiter.txt", {63, 70, "653", 8}},
     {"ex_gera_remessa_cobranca_prosper", 1, test::kBancos, 237, "cnab400/prosper.txt", {63, 74, "237", 12, true}},
     {"ex_gera_remessa_cobranca_sicoob", 1, test::kSicoob, 756, "cnab400/sicoob.txt", {63, 74, "756", 12}},
+    {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador.txt"},
 };
 
 class RemessaCnab400 : public test::Escritores {

@@ -132,6 +132,15 @@ const LayoutRegistro kTrailer("9", {
     {395, 400, Forma::ZerosAparado,   Col("TOTAL_LINHAS")},
 });
 
+// The guarantor's form: the payer's address whole in 275-314, and the guarantor's tax number and
+// name (the company's when the account prints none) in 335-394.
+const LayoutRegistro kDetalheSacador = kDetalhe.trocando({
+    {275, 314, Forma::BrancosCortado, Col("ENDERECO_CLIENTE", kNome)},
+    {335, 349, Forma::ZerosAparado,   Col("CPF_CNPJ_AVALISTA")},
+    {350, 351, Forma::Brancos,        Vazio()},
+    {352, 394, Forma::BrancosCortado, Col("SACADOR_AVALISTA_PREENCHIDO", kNome)},
+});
+
 // Athena and Sifra send the number of the Bradesco boleto and number the records themselves
 // (Sifra's record "4" takes a number of its own).
 const LayoutRegistro kDetalheAthena = kDetalhe.trocando({
@@ -206,6 +215,12 @@ void gera_remessa_cobranca_bradesco(const GeracaoRemessa& g)
 {
     static const Membro bradesco{"o Banco Bradesco", kHeader, kDetalhe, Detalhe444(kDetalhe), kTrailer, false};
     Gera(g, bradesco);
+}
+
+void gera_remessa_cobranca_bradesco_sacador(const GeracaoRemessa& g)
+{
+    static const Membro sacador{"o Banco Bradesco", kHeader, kDetalheSacador, Detalhe444(kDetalheSacador), kTrailer, false};
+    Gera(g, sacador);
 }
 
 void gera_remessa_cobranca_athena(const GeracaoRemessa& g)
