@@ -151,10 +151,10 @@ TEST_F(RemessaCnab400, RefusalsShowTheirMessageAndLeaveNoFile)
          "Dias Protesto informado: 31\nDias Protesto Permitido: 0,3,4,5,6 a 30,35,40 e 45"},
         // A number longer than its field is refused, never cut.
         {"bradesco", 237, 1, "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678' WHERE sequencial_conta_corrente = 100",
-         "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa."},
+         "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa (título T500-1)."},
         // So is a count the writer reads as a whole number before choosing a field for it.
         {"brasil", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 1e22 WHERE codigo_carteira = 9",
-         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa não cabe em nenhum campo numérico "
+         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa (título T500-1) não cabe em nenhum campo numérico "
          "do arquivo."},
     };
     for (const Caso& c : casos) {
