@@ -36,6 +36,11 @@ struct Escritor {
     const char* ajuste = "";
 };
 
+// The account's guarantor is the party of payer 1, whose address the guarantor's address record
+// of Bradesco's layout carries.
+const char* const kAvalistaComEndereco =
+    "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44' WHERE sequencial_conta_corrente = 100";
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -63,6 +68,20 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_prosper", 1, test::kBancos, 237, "cnab400/prosper.txt", {63, 74, "237", 12, true}},
     {"ex_gera_remessa_cobranca_sicoob", 1, test::kSicoob, 756, "cnab400/sicoob.txt", {63, 74, "756", 12}},
     {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador.txt"},
+    // A record "7" with the guarantor's address after every detail, all numbered by the writer.
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7.txt", {},
+     kAvalistaComEndereco},
+    // CNAB 444 and the account's layout 2: the details carry the key, record "7" stays 400.
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 2, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7_444.txt", {},
+     "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44', layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
+    {"ex_gera_remessa_cobranca_qi_quata", 1, test::kPrimeiros, 237, "cnab400/qi_quata.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_uy3", 1, test::kPrimeiros, 237, "cnab400/uy3.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_finaxis", 1, test::kPrimeiros, 237, "cnab400/finaxis.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_bocombbm", 1, test::kPrimeiros, 237, "cnab400/bocombbm.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_sulinvest", 1, test::kPrimeiros, 237, "cnab400/sulinvest.txt"},
+    {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
+    {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
+    {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
 };
 
 class RemessaCnab400 : public test::Escritores {
