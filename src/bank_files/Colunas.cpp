@@ -6,9 +6,13 @@ namespace tulva::bank_files {
 
 namespace {
 
+// The column, and for a detail the row and its title, as the record builder names a field.
 QString DescricaoColuna(const LinhaRegistro& linha, const QString& coluna)
 {
-    return linha.linhaDados > 0 ? QStringLiteral("%1, linha %2 da remessa").arg(coluna).arg(linha.linhaDados) : coluna;
+    if (linha.linhaDados <= 0) return coluna;
+    QString texto = QStringLiteral("%1, linha %2 da remessa").arg(coluna).arg(linha.linhaDados);
+    if (!linha.titulo.isEmpty()) texto += QStringLiteral(" (título %1)").arg(linha.titulo);
+    return texto;
 }
 
 } // namespace

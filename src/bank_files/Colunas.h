@@ -9,7 +9,7 @@ namespace tulva::bank_files {
 // What a writer reads from a row's columns to build a field from several columns or a rule.
 
 // One column of the row, treated and filled as a field of the given form and width; a value
-// that does not fit refuses the file (ArquivoRecusado), naming the column and the row.
+// that does not fit refuses the file (ArquivoRecusado), naming the column, the row and its title.
 QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma, int largura, const Trato& trato = {});
 // A column read as a number (a decimal comma or point; empty counts as 0). A text that is not
 // a number refuses the file, naming the column and the row.

@@ -252,6 +252,12 @@ TEST_F(ConsultasRemessa, FineIsAPercentageUnderMethodAAndAnAmountOtherwiseInEver
         EXPECT_EQ(cnab400.value(0, "VALOR_MULTA_FORMATADO").toString(), QString::fromLatin1(c.valorFormatado));
         EXPECT_EQ(cnab400.value(0, "PORCENTAGEM_MULTA_CHAR").toString(), QString::fromLatin1(c.porcentagemChar));
     }
+    // A fine of 100 % keeps its five digits, so that a writer refuses it rather than send a tenth.
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_multa = 'METODO_A'"));
+    banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET multa = 100 WHERE sequencial_titulo_receber = 220"));
+    EXPECT_EQ(banco->exec(cob::remessa::SqlRemessaCNAB400(), {{QStringLiteral("SEQUENCIAL_REMESSA"), 202}, {QStringLiteral("CODIGO_BANCO"), 237}})
+                  .value(0, "PORCENTAGEM_MULTA_CHAR").toString(),
+              QStringLiteral("10000"));
     banco->rollback();
 }
 

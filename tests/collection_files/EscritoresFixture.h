@@ -130,12 +130,15 @@ protected:
         real.setSql(cob::remessa::SqlArquivoReal());
         bancoConta.setSql(cob::remessa::SqlBanco());
         parametros.setSql(cob::remessa::SqlParametrosRemessa());
+        registro7.setObjectName(QStringLiteral("Q_BradescoRegistro7"));
+        registro7.setSql(cob::remessa::SqlBradescoRegistro7());
         geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503012.REM"));
         geracao.qryRemessaCNAB400 = &remessa;
         geracao.Q_ArquivoItau = &itau;
         geracao.Q_ArquivoReal = &real;
         geracao.Q_Banco = &bancoConta;
         geracao.Q_Parametros = &parametros;
+        geracao.Q_BradescoRegistro7 = &registro7; // closed, as the form lends it
     }
 
     void TearDown() override
@@ -221,7 +224,7 @@ protected:
     static QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
     platform::Database db{QStringLiteral("DBXConnection")};
-    platform::Query remessa{db}, itau{db}, real{db}, bancoConta{db}, parametros{db};
+    platform::Query remessa{db}, itau{db}, real{db}, bancoConta{db}, parametros{db}, registro7{db};
     QTemporaryDir pasta;
     cob::remessa::GeracaoRemessa geracao;
     const Cenario* cenario = nullptr;
@@ -229,7 +232,7 @@ protected:
 private:
     void fecha()
     {
-        for (platform::Query* q : {&remessa, &itau, &real, &bancoConta, &parametros}) q->close();
+        for (platform::Query* q : {&remessa, &itau, &real, &bancoConta, &parametros, &registro7}) q->close();
     }
 };
 

@@ -41,6 +41,11 @@ constexpr const char* kContaSantander =
     "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
     "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9";
 
+// The account's guarantor is the party of payer 1, whose address the guarantor's address record
+// of Bradesco's layout carries.
+const char* const kAvalistaComEndereco =
+    "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44' WHERE sequencial_conta_corrente = 100";
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -80,6 +85,21 @@ const Escritor kEscritores[] = {
     // agency is sent and the number carries its digit.
     {"ex_gera_remessa_cobranca_santander", 1, test::kPrimeiros, 33, "cnab400/santander.txt", {}, kContaSantander},
     {"ex_gera_remessa_cobranca_santanderV2_0", 1, test::kPrimeiros, 33, "cnab400/santanderV2_0.txt", {}, kContaSantander},
+    {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador.txt"},
+    // A record "7" with the guarantor's address after every detail, all numbered by the writer.
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7.txt", {},
+     kAvalistaComEndereco},
+    // CNAB 444 and the account's layout 2: the details carry the key, record "7" stays 400.
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 2, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7_444.txt", {},
+     "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44', layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
+    {"ex_gera_remessa_cobranca_qi_quata", 1, test::kPrimeiros, 237, "cnab400/qi_quata.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_uy3", 1, test::kPrimeiros, 237, "cnab400/uy3.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_finaxis", 1, test::kPrimeiros, 237, "cnab400/finaxis.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_bocombbm", 1, test::kPrimeiros, 237, "cnab400/bocombbm.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_sulinvest", 1, test::kPrimeiros, 237, "cnab400/sulinvest.txt"},
+    {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
+    {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
+    {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -172,10 +192,10 @@ TEST_F(RemessaCnab400, RefusalsShowTheirMessageAndLeaveNoFile)
          "Dias Protesto informado: 31\nDias Protesto Permitido: 0,3,4,5,6 a 30,35,40 e 45"},
         // A number longer than its field is refused, never cut.
         {"bradesco", 237, 1, "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678' WHERE sequencial_conta_corrente = 100",
-         "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa."},
+         "O valor \"12345678\" não cabe em 7 posições no campo CONTA_CORRENTE, linha 1 da remessa (título T500-1)."},
         // So is a count the writer reads as a whole number before choosing a field for it.
         {"brasil", 1, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 1e22 WHERE codigo_carteira = 9",
-         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa não cabe em nenhum campo numérico "
+         "O valor \"10000000000000000000000\" do campo DIAS_PROTESTO, linha 1 da remessa (título T500-1) não cabe em nenhum campo numérico "
          "do arquivo."},
     };
     for (const Caso& c : casos) {

@@ -54,6 +54,10 @@ const Estrada kEstradas[] = {
     {"componente", 1, nullptr, 0, "utiliza_cobrebemx = 1", 10, 1, 8, "0:240 1:240 3:240 5:240 9:240"},
     {"bradesco400", 237, "ex_gera_remessa_cobranca_bradesco", 1, "codigo_empresa_banco = '4567'", 4, 77, 1, "0:400 1:400 9:400"},
     {"bradesco444", 237, "ex_gera_remessa_cobranca_bradesco", 2, "codigo_empresa_banco = '4567'", 4, 77, 1, "0:400 1:444 9:400"},
+    // CNAB 444 with the guarantor's address record "7" after every detail.
+    {"bradesco_sacador_registro7", 237, "ex_gera_remessa_cobranca_bradesco_sacador_registro7", 2,
+     "codigo_empresa_banco = '4567', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', tipo_pessoa_avalista = 'J', "
+     "cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:444 7:400 9:400"},
     {"brasil400", 1, "ex_gera_remessa_cobranca_brasil", 1, "codigo_empresa_banco = '1234567'", 6, 77, 1, "0:400 7:400 5:400 9:400"},
     {"sicoob240", 756, "ex_gera_remessa_cobranca_sicoob", 0, "codigo_cedente = '123456', digito_cedente = '7'", 10, 1, 8,
      "0:240 1:240 3:240 5:240 9:240", ", id_especie_cobranca = 56"},

@@ -275,7 +275,8 @@ SELECT /*PRG# 7572*/
   l.v_multa AS valor_multa,
   to_char(round(coalesce(l.v_multa, 0) * 100), 'FM0000000000') AS valor_multa_formatado,
   round(l.p_multa, 2) AS porcentagem_multa,
-  lpad(replace(to_char(trunc(coalesce(l.p_multa, 0), 2), 'FM9999990.00'), '.', ''), 4, '0') AS porcentagem_multa_char,
+  -- at least four digits and never cut: lpad would cut a fine of 100 % to "1000", a tenth of it
+  to_char(trunc(coalesce(l.p_multa, 0), 2) * 100, 'FM9999999990000') AS porcentagem_multa_char,
   to_char(round(coalesce(l.p_multa, 0) * 10000), 'FM0000000000000') AS porcentagem_multa_4c,
   to_char(round(coalesce(l.p_multa, 0) * 100), 'FM000000000000000') AS porcentagem_multa_2c,
   round(coalesce(l.v_multa, 0) / 30, 2) AS "VALOR_MULTA_diaria",
