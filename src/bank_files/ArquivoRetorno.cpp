@@ -1,7 +1,7 @@
 #include "bank_files/ArquivoRetorno.h"
 
 #include "platform/Ansi.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDate>
 #include <QFile>

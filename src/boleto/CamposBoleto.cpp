@@ -2,7 +2,7 @@
 
 #include "boleto/RegrasBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto::campos {
 

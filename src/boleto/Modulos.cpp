@@ -1,6 +1,6 @@
 #include "boleto/Modulos.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

@@ -2,7 +2,7 @@
 
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 namespace tulva::boleto::preenche {

@@ -3,7 +3,7 @@
 #include "boleto/Bancos.h"
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

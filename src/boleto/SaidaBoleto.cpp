@@ -4,7 +4,7 @@
 #include "boleto/TBoleto104.h"
 #include "boleto/TBoletoSemRegistro.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "boleto/PreencheComum.h"
 #include "boleto/RegrasBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFont>
 #include <QFontMetricsF>

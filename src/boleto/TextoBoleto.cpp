@@ -1,6 +1,6 @@
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "boleto/CamposBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

@@ -4,7 +4,7 @@
 #include "boleto/RegrasBanco.h"
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QPainter>
 

@@ -2,7 +2,8 @@
 
 #include "platform/Messages.h"
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
 #include "platform/Settings.h"
 
 #include <QDir>

@@ -10,7 +10,8 @@
 #include "frame/TF_PesquisaGlobal5Report.h"
 #include "frame/TF_Preview.h"
 #include "frame/Traducao.h"
-#include "platform/DatabaseError.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Uncaught.h"
 

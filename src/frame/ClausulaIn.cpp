@@ -3,7 +3,7 @@
 #include "frame/Rotinas.h"
 #include "platform/Ansi.h"
 #include "platform/Currency.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::frame {
 

@@ -3,7 +3,7 @@
 #include "frame/TrechoSQL.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 

@@ -1,7 +1,7 @@
 #include "frame/Digitos.h"
 
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 

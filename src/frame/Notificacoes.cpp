@@ -1,7 +1,9 @@
 #include "frame/Notificacoes.h"
 
 #include "frame/Rotinas.h"
-#include "platform/DatabaseError.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>

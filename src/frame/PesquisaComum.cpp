@@ -4,7 +4,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Erro.h"
 #include "platform/DataSource.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDialog>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "frame/Sessao.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Settings.h"
 
 namespace tulva::frame {

@@ -1,7 +1,7 @@
 #include "frame/TDataModule_Library.h"
 
 #include "frame/Sessao.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 namespace tulva::frame {

@@ -1,6 +1,6 @@
 #include "frame/Texto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 

@@ -1,7 +1,7 @@
 #include "host/DemoBoleto.h"
 
 #include "boleto/Titulo.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

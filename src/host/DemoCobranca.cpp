@@ -5,7 +5,7 @@
 #include "host/RetornoBanco.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PluginLibrary.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "host/RetornoBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "host/Roteiro.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

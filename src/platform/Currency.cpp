@@ -1,6 +1,6 @@
 #include "platform/Currency.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QMetaType>
 

@@ -1,7 +1,7 @@
 #include "platform/DBControls.h"
 
 #include "platform/Abort.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Uncaught.h"
 

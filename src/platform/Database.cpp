@@ -1,6 +1,6 @@
 #include "platform/Database.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::platform {
 

@@ -4,7 +4,8 @@
 #include "platform/Connection.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/Field.h"
 
 #include "platform/Dataset.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "platform/PluginLibrary.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <dlfcn.h>
 

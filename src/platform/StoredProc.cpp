@@ -1,6 +1,6 @@
 #include "platform/StoredProc.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::platform {
 

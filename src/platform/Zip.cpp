@@ -1,6 +1,6 @@
 #include "platform/Zip.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 
 #include "boleto/BoletoTestSupport.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

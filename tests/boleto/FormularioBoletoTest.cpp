@@ -5,7 +5,7 @@
 #include "boleto/TBoletoSemRegistro.h"
 
 #include "boleto/BoletoTestSupport.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "boleto/BoletoTestSupport.h"
 #include "frame/TF_Preview.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "support/ScriptedUi.h"
 

@@ -12,7 +12,7 @@
 #include "collection_files/base/TCF_Preview7.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"

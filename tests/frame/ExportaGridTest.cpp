@@ -2,7 +2,6 @@
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"
-#include "platform/DatabaseError.h"
 #include "platform/Zip.h"
 #include "support/ScriptedUi.h"
 

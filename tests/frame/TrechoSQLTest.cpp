@@ -1,6 +1,6 @@
 // Optional SQL blocks and grid ordering: the text editing, and the edited text on the server.
 #include "frame/TrechoSQL.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "frame/TF_Relatorio_Default.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/printing/Report.h"
 #include "PrintingTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "support/TestDatabase.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "frame/Sessao.h"
 #include "frame/TF_Preview.h"
 #include "platform/Ansi.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QApplication>
 #include <QRegularExpression>

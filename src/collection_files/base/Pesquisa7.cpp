@@ -1,6 +1,6 @@
 #include "collection_files/base/Pesquisa7.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>

@@ -7,7 +7,6 @@
 #include "frame/Texto.h"
 #include "platform/Currency.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 

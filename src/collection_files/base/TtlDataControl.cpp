@@ -5,7 +5,6 @@
 #include "collection_files/base/TCF_Global_Form7.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"

@@ -2,7 +2,6 @@
 
 #include "collection_files/base/TCF_Global_Form7.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dataset.h"
 #include "platform/Uncaught.h"
 

@@ -4,7 +4,7 @@
 #include "collection_files/base/TF_PesquisaGlobal_tl.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"

@@ -1,7 +1,8 @@
 #include "collection_files/remessa/AdicionaInstrucoes.h"
 
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 namespace tulva::cob::remessa {
 

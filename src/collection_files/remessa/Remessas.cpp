@@ -3,7 +3,7 @@
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 namespace tulva::cob::remessa {

@@ -3,7 +3,8 @@
 #include "bank_files/ArquivoRetorno.h"
 #include "platform/Abort.h"
 #include "platform/Currency.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "platform/Abort.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/printing/MatrixPrinter.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/printing/PrintServices.h"
 #include "platform/printing/RawPrint.h"
 

@@ -1,6 +1,6 @@
 #include "platform/printing/RawPrint.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QProcess>
 #include <QRegularExpression>

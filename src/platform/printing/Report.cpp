@@ -1,6 +1,6 @@
 #include "platform/printing/Report.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFont>
 #include <QFontMetricsF>

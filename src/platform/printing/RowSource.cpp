@@ -1,6 +1,5 @@
 #include "platform/printing/RowSource.h"
 
-#include "platform/DatabaseError.h"
 #include "platform/Dataset.h"
 #include "platform/Field.h"
 
