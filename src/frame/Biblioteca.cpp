@@ -72,25 +72,23 @@ QStringList LeParametrosSessao(platform::Connection& connection)
 {
     // The read and the delete are one statement inside a transaction (a savepoint when the host
     // has one open), so refused rows stay for the host to see.
-    const bool aninhada = connection.inTransaction();
-    connection.execute(aninhada ? QStringLiteral("SAVEPOINT tulva_dbsync") : QStringLiteral("BEGIN"));
-    try {
-        platform::Result linhas = connection.exec(QStringLiteral(R"(
-            DELETE FROM tulva.tulva_session
-             WHERE name LIKE :prefixo || '%'
-            RETURNING name, value, n_value)"),
-            {{QStringLiteral("prefixo"), kPrefixo}});
-        std::vector<std::pair<double, QString>> ordenadas;
-        for (int r = 0; r < linhas.rowCount(); ++r) {
-            const QString nome = linhas.value(r, 0).toString().mid(kPrefixo.size()).trimmed();
-            if (nome.isEmpty() || nome.contains(u'='))
-                throw platform::Error(QStringLiteral("Parâmetro de sessão inválido: \"%1\"").arg(linhas.value(r, 0).toString()));
-            ordenadas.emplace_back(linhas.value(r, 2).toDouble(), nome + u'=' + linhas.value(r, 1).toString());
-        }
-        std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        QStringList resultado;
-        for (auto& [ordem, linha] : ordenadas) resultado.append(linha);
+    platform::Transaction leitura(connection);
+    platform::Result linhas = connection.exec(QStringLiteral(R"(
+        DELETE FROM tulva.tulva_session
+         WHERE name LIKE :prefixo || '%'
+        RETURNING name, value, n_value)"),
+        {{QStringLiteral("prefixo"), kPrefixo}});
+    std::vector<std::pair<double, QString>> ordenadas;
+    for (int r = 0; r < linhas.rowCount(); ++r) {
+        const QString nome = linhas.value(r, 0).toString().mid(kPrefixo.size()).trimmed();
+        if (nome.isEmpty() || nome.contains(u'='))
+            throw platform::Error(QStringLiteral("Parâmetro de sessão inválido: \"%1\"").arg(linhas.value(r, 0).toString()));
+        ordenadas.emplace_back(linhas.value(r, 2).toDouble(), nome + u'=' + linhas.value(r, 1).toString());
+    }
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList resultado;
+    for (auto& [ordem, linha] : ordenadas) resultado.append(linha);
 
         // Refuse bad values now, before anything of the session changes.
         IdiomaDosParametros(resultado);
@@ -98,16 +96,8 @@ QStringList LeParametrosSessao(platform::Connection& connection)
         leitor.setParams(resultado);
         EmpresaDosParametros(leitor);
 
-        connection.execute(aninhada ? QStringLiteral("RELEASE SAVEPOINT tulva_dbsync") : QStringLiteral("COMMIT"));
-        return resultado;
-    } catch (...) {
-        try {
-            connection.execute(aninhada ? QStringLiteral("ROLLBACK TO SAVEPOINT tulva_dbsync") : QStringLiteral("ROLLBACK"));
-        } catch (...) {
-            // The connection itself failed: the original error says more.
-        }
-        throw;
-    }
+    leitura.commit();
+    return resultado;
 }
 
 void DBSync(PGconn* handle)

@@ -111,18 +111,11 @@ bool notificar(platform::Connection& banco, const QList<TNotificacoes>& notifica
     for (const TNotificacoes& n : notificacoes) {
         // One notification and its attachments are one unit; the caller's transaction, when it
         // has one, is neither committed nor spoiled by a failure here.
-        const bool aninhada = banco.inTransaction();
         try {
-            banco.execute(aninhada ? QStringLiteral("SAVEPOINT tulva_notificacao") : QStringLiteral("BEGIN"));
+            platform::Transaction unidade(banco);
             gravaNotificacao(banco, n);
-            banco.execute(aninhada ? QStringLiteral("RELEASE SAVEPOINT tulva_notificacao") : QStringLiteral("COMMIT"));
+            unidade.commit();
         } catch (const std::exception& e) {
-            try {
-                banco.execute(aninhada ? QStringLiteral("ROLLBACK TO SAVEPOINT tulva_notificacao") : QStringLiteral("ROLLBACK"));
-                if (aninhada) banco.execute(QStringLiteral("RELEASE SAVEPOINT tulva_notificacao"));
-            } catch (...) {
-                // the connection itself failed; the first error says more
-            }
             todas = false;
             if (erros) erros->append(QString::fromUtf8(e.what()));
         }

@@ -1,3 +1,4 @@
+// A library's named database, and the all-or-nothing unit of work Transaction.
 #include "platform/Database.h"
 
 #include "platform/Error.h"
