@@ -1,3 +1,4 @@
+// Tests of how a window export shows its window.
 #include "frame/MostraFormulario.h"
 #include "platform/DatabaseError.h"
 #include "support/ScriptedUi.h"
