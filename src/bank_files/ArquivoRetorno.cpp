@@ -114,13 +114,6 @@ void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int
 
 QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }
 
-double NumeroRetorno(const QString& texto)
-{
-    bool ok = false;
-    const double v = texto.toDouble(&ok);
-    return ok ? v : 0;
-}
-
 QVariant DataRetorno(const QString& texto)
 {
     if (texto.size() != 8 && texto.size() != 6) return {};

@@ -1,5 +1,7 @@
 #include "bank_files/Colunas.h"
 
+#include "platform/Numbers.h"
+
 #include <cmath>
 
 namespace tulva::bank_files {
@@ -23,10 +25,8 @@ double Numero(const LinhaRegistro& linha, const QString& coluna)
 {
     QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
     if (texto.isEmpty()) return 0;
-    texto.replace(u',', u'.');
-    bool ok = false;
-    const double valor = texto.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
+    const auto valor = platform::parseNumber(texto, platform::DecimalComma::Point);
+    if (!valor || !std::isfinite(*valor))
         throw ArquivoRecusado(QStringLiteral("O valor \"%1\" do campo %2 não é um número.")
                                   .arg(texto, DescricaoColuna(linha, coluna)));
     return valor;

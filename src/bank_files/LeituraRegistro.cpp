@@ -2,6 +2,7 @@
 
 #include "bank_files/ArquivoRetorno.h"
 #include "platform/Currency.h"
+#include "platform/Numbers.h"
 
 #include <QDate>
 
@@ -73,9 +74,9 @@ QVariant converte(const Conversao& c, const QString& texto, bool& valido)
     const bool zero = c.seInvalido == SeInvalido::Zero;
     switch (c.tipo) {
     case Tipo::Numero:
-        if (zero) return NumeroRetorno(t);
-        if (!soDigitos(t)) break;
-        return t.isEmpty() ? 0.0 : t.toDouble();
+        if (zero) return platform::numberOrZero(t);
+        if (const auto n = platform::parseDigits(t)) return *n;
+        break;
     case Tipo::Centavos: {
         if (!soDigitos(t)) {
             if (zero) return QVariant::fromValue(Currency());

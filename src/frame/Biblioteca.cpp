@@ -43,9 +43,8 @@ int IdiomaDosParametros(const QStringList& linhas)
     leitor.setParams(linhas);
     if (!leitor.hasParam(QStringLiteral("LANGUAGE"))) return 1;
     const QString texto = leitor.param(QStringLiteral("LANGUAGE")).trimmed();
-    bool ok = false;
-    const int idioma = texto.toInt(&ok);
-    if (!ok || idioma < 1)
+    const auto idioma = platform::parseInt(texto);
+    if (!idioma || *idioma < 1)
         throw platform::Error(QStringLiteral("Idioma inválido nos parâmetros de sessão: \"%1\"").arg(texto));
     return idioma;
 }

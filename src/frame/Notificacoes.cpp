@@ -24,10 +24,9 @@ QString textoDe(const QVariant& valor) { return valor.isNull() ? QString() : val
 QVariant numeroDe(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull() || valor.toString().trimmed().isEmpty()) return {};
-    bool ok = false;
-    const double numero = valor.toDouble(&ok);
-    if (!ok) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(valor.toString()));
-    return numero;
+    const auto numero = platform::numberOfValue(valor);
+    if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(valor.toString()));
+    return *numero;
 }
 
 // Writes one notification and its attachments; throws on the first failure.

@@ -138,11 +138,9 @@ CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList&
         return {QStringLiteral("WHERE %1 LIKE %2 ESCAPE '\\'").arg(expressao, textoPuro ? QStringLiteral("upper(CAST(%1 AS text))").arg(p) : p),
                 padrao};
     }
-    if (numerico(tipo)) {
-        QString normalizado = valor;
-        if (normalizado.contains(u',')) normalizado.remove(u'.');
-        const auto numero = platform::parseDecimal(normalizado);
-        if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido para a coluna %2").arg(valor, coluna));
+    if (CampoNumerico(tipo)) {
+        const auto numero = platform::parseTypedDecimal(valor);
+        if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido para a coluna %2").arg(valor, nome));
         return {QStringLiteral("WHERE %1 %2 %3").arg(c, operador, p), *numero};
     }
     if (data(tipo)) {

@@ -198,10 +198,9 @@ private:
         if (pos_ == start) fail();
         const QString n = text_.mid(start, pos_ - start);
         if (auto c = Currency::parse(n)) return QVariant::fromValue(*c);
-        bool ok = false;
-        const double d = QString(n).replace(u',', u'.').toDouble(&ok);
-        if (!ok) fail();
-        return d;
+        const auto d = parseNumber(n, DecimalComma::Point);
+        if (!d) fail();
+        return *d;
     }
 
     std::unique_ptr<Node> parseComparison(const Dataset& ds)

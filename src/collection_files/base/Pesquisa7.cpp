@@ -56,10 +56,7 @@ bool CampoNumerico(platform::FieldType tipo)
 
 std::optional<double> NumeroDigitado(const QString& texto)
 {
-    QString limpo = texto.trimmed();
-    // "1.234,56": points before a comma group the thousands.
-    if (limpo.contains(u',') && limpo.contains(u'.')) limpo.remove(u'.');
-    return platform::parseDecimal(limpo);
+    return platform::parseTypedDecimal(texto);
 }
 
 std::pair<QString, QString> Predicado(const QString& operador, const QString& valor)

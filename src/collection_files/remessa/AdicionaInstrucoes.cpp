@@ -234,9 +234,9 @@ int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
     double bordero = 0;
     if (a.modo == ModoAdicao::Bordero) {
         if (a.bordero.trimmed().isEmpty()) throw platform::Error(QStringLiteral("Borderô não informado!"));
-        bool ok = false;
-        bordero = a.bordero.trimmed().toDouble(&ok);
-        if (!ok) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
+        const auto numero = platform::parseNumber(a.bordero.trimmed());
+        if (!numero) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
+        bordero = *numero;
     }
     if (a.modo == ModoAdicao::TituloAvulso && !a.listaVazia) verificaContaCorrente(banco, a);
 

@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 
 #include <map>
 #include <set>
@@ -233,8 +234,8 @@ void VerificacaoHomologacao::GravaChaveHomologacao(const QString& cifrada)
 {
     const QDateTime agora = frame::DataServidor(banco_);
     const QString usuario = frame::UsuarioBanco(banco_);
-    bool ok = false;
-    const int versao = registro_.Versao_chave_remessa.toInt(&ok);
+    // A version that is no number counts as the first.
+    const int versao = platform::parseInt(registro_.Versao_chave_remessa).value_or(1);
     banco_.execute(QStringLiteral(R"(
         UPDATE tulva_fin.homologacao_boleto
            SET chave_remessa_retorno = :chave,

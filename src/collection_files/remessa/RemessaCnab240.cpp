@@ -2,6 +2,7 @@
 
 #include "bank_files/ArquivoBanco.h"
 #include "platform/Dataset.h"
+#include "platform/Numbers.h"
 
 #include <stdexcept>
 
@@ -289,8 +290,8 @@ public:
     {
         QString tipo = l.coluna(QStringLiteral("TIPO_COBRANCA_ORIGINAL")).trimmed();
         if (tipo.isEmpty()) return;
-        bool ok = false;
-        const double codigo = tipo.replace(u',', u'.').toDouble(&ok);
+        // A kind that is no number is none of the four: the title counts in no total.
+        const auto codigo = platform::parseNumber(tipo, platform::DecimalComma::Point);
         for (Total& t : totais_)
             if (ok && codigo == t.tipo) {
                 t.titulos += 1;
@@ -326,9 +327,8 @@ private:
     {
         const QString valor = l.coluna(QStringLiteral("VALOR")).trimmed();
         if (valor.isEmpty()) return 0;
-        bool ok = false;
-        const qint64 c = valor.toLongLong(&ok);
-        if (!ok)
+        const auto c = platform::parseInteger(valor);
+        if (!c)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo VALOR, linha %2 da remessa, não é um número de centavos.")
                                       .arg(valor).arg(l.linhaDados));
         return c;

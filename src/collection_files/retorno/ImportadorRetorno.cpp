@@ -58,7 +58,7 @@ void verificaLayout(const LayoutRetorno& l)
 
 void verificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
 {
-    if (bank_files::NumeroRetorno(bancoArquivo) != bancoRetorno)
+    if (platform::numberOrZero(bancoArquivo) != bancoRetorno)
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e o retorno é do banco %2!")
                         .arg(bancoArquivo, numeroTexto(bancoRetorno)));
 }
