@@ -1,3 +1,4 @@
+// The line-by-line reader of a bank's return file and its trimmed-field and date readers.
 #include "bank_files/ArquivoRetorno.h"
 
 #include "platform/Ansi.h"

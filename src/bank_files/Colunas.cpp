@@ -1,3 +1,4 @@
+// What a writer reads from a row's columns: a filled field, a number, a whole number, a rounded one.
 #include "bank_files/Colunas.h"
 
 #include "platform/Numbers.h"
@@ -23,13 +24,13 @@ QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma,
 
 double Numero(const LinhaRegistro& linha, const QString& coluna)
 {
-    QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
+    const QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
     if (texto.isEmpty()) return 0;
     const auto valor = platform::parseNumber(texto, platform::DecimalComma::Point);
     if (!valor || !std::isfinite(*valor))
         throw ArquivoRecusado(QStringLiteral("O valor \"%1\" do campo %2 não é um número.")
-                                  .arg(texto, DescricaoColuna(linha, coluna)));
-    return valor;
+                                  .arg(QString(texto).replace(u',', u'.'), DescricaoColuna(linha, coluna)));
+    return *valor;
 }
 
 namespace {

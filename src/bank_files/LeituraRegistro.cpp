@@ -1,3 +1,4 @@
+// The reading tables of fixed-width records: one line per field, read in one call.
 #include "bank_files/LeituraRegistro.h"
 
 #include "bank_files/ArquivoRetorno.h"

@@ -1,3 +1,4 @@
+// The title's fields named as the banks' layouts name them, for the bank rules.
 #include "boleto/CamposBoleto.h"
 
 #include "boleto/RegrasBanco.h"

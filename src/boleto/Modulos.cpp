@@ -1,3 +1,4 @@
+// The check-digit routines of the boleto (modulo 10, modulo 11 and the banks' variants).
 #include "boleto/Modulos.h"
 
 #include "platform/Error.h"

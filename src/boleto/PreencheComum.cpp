@@ -1,3 +1,4 @@
+// The box texts and filling steps the four boleto print forms share.
 #include "boleto/PreencheComum.h"
 
 #include "boleto/TextoBoleto.h"

@@ -1,3 +1,4 @@
+// The base of the bank rules and the registry of the 28 banks.
 #include "boleto/RegrasBanco.h"
 
 #include "boleto/Bancos.h"

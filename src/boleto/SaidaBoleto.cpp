@@ -1,3 +1,4 @@
+// A title's output: its print form, preview, printing, PDF and pictures.
 #include "boleto/SaidaBoleto.h"
 
 #include "boleto/TBoleto021.h"

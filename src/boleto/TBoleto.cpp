@@ -1,3 +1,4 @@
+// The generic boleto print form: four parts on an A4 page report.
 #include "boleto/TBoleto.h"
 
 #include "boleto/PreencheComum.h"

@@ -1,3 +1,4 @@
+// The normalisation of the texts of boleto boxes and barcode fields.
 #include "boleto/TextoBoleto.h"
 
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// The boleto's title model and its barcode.
 #include "boleto/Titulo.h"
 
 #include "boleto/Modulos.h"

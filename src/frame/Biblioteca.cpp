@@ -1,3 +1,4 @@
+// Start-up of tulvafat and tulvafin, and DBSync on the host's connection.
 #include "frame/Biblioteca.h"
 
 #include "frame/MostraFormulario.h"
@@ -46,7 +47,7 @@ int IdiomaDosParametros(const QStringList& linhas)
     const auto idioma = platform::parseInt(texto);
     if (!idioma || *idioma < 1)
         throw platform::Error(QStringLiteral("Idioma inválido nos parâmetros de sessão: \"%1\"").arg(texto));
-    return idioma;
+    return *idioma;
 }
 
 } // namespace
@@ -89,11 +90,11 @@ QStringList LeParametrosSessao(platform::Connection& connection)
     QStringList resultado;
     for (auto& [ordem, linha] : ordenadas) resultado.append(linha);
 
-        // Refuse bad values now, before anything of the session changes.
-        IdiomaDosParametros(resultado);
-        platform::Database leitor(QStringLiteral("parametros"));
-        leitor.setParams(resultado);
-        EmpresaDosParametros(leitor);
+    // Refuse bad values now, before anything of the session changes.
+    IdiomaDosParametros(resultado);
+    platform::Database leitor(QStringLiteral("parametros"));
+    leitor.setParams(resultado);
+    EmpresaDosParametros(leitor);
 
     leitura.commit();
     return resultado;

@@ -1,3 +1,4 @@
+// The selection hand-over table TULVA.CLAUSULA_IN.
 #include "frame/ClausulaIn.h"
 
 #include "frame/Rotinas.h"

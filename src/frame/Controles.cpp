@@ -1,3 +1,4 @@
+// Shared behaviour of list windows' controls: a grid ordered by a column's title, a container's controls enabled.
 #include "frame/Controles.h"
 
 #include "frame/TrechoSQL.h"

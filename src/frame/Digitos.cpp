@@ -1,3 +1,4 @@
+// Check digits, the barcode's general digit and amounts in words.
 #include "frame/Digitos.h"
 
 #include "frame/Texto.h"

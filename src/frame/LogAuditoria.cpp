@@ -1,3 +1,4 @@
+// The audit log TULVA.LOG_TULVA.
 #include "frame/LogAuditoria.h"
 
 #include "frame/Rotinas.h"

@@ -1,3 +1,4 @@
+// The notification queue behind TF_Notify.
 #include "frame/Notificacoes.h"
 
 #include "frame/Rotinas.h"
@@ -23,6 +24,7 @@ QString textoDe(const QVariant& valor) { return valor.isNull() ? QString() : val
 
 QVariant numeroDe(const QVariant& valor)
 {
+    // A blank value is no value (Null); anything else must be a number.
     if (!valor.isValid() || valor.isNull() || valor.toString().trimmed().isEmpty()) return {};
     const auto numero = platform::numberOfValue(valor);
     if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(valor.toString()));

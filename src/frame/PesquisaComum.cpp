@@ -1,3 +1,4 @@
+// What the frame's lookup dialogs share: their query, the result grid and the row chosen.
 #include "frame/PesquisaComum.h"
 
 #include "frame/Biblioteca.h"

@@ -1,3 +1,4 @@
+// Session preparation after connect: role, language, NLS and company.
 #include "frame/Sessao.h"
 
 #include "platform/Error.h"

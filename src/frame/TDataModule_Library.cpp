@@ -1,3 +1,4 @@
+// The shared data module of tulvafat and tulvafin: Data_Base on the host's connection.
 #include "frame/TDataModule_Library.h"
 
 #include "frame/Sessao.h"

@@ -1,3 +1,4 @@
+// Shared text routines.
 #include "frame/Texto.h"
 
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// The demo's boleto road.
 #include "host/DemoBoleto.h"
 
 #include "boleto/Titulo.h"

@@ -1,3 +1,4 @@
+// The demo's collection roads, through the host program and the real windows.
 #include "host/DemoCobranca.h"
 
 #include "frame/Sessao.h"

@@ -1,3 +1,4 @@
+// The stand-in host's session: database, session rows, library, export and roteiro.
 #include "host/HostSession.h"
 
 #include "host/Roteiro.h"

@@ -1,3 +1,4 @@
+// The bank's side of the return road: the FEBRABAN 240 return file a bank sends.
 #include "host/RetornoBanco.h"
 
 #include "platform/Error.h"

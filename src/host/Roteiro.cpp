@@ -1,3 +1,4 @@
+// The roteiro player: what a user does next in the windows an export opened.
 #include "host/Roteiro.h"
 
 #include "platform/Error.h"

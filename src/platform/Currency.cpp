@@ -1,3 +1,4 @@
+// Exact money in ten-thousandths.
 #include "platform/Currency.h"
 
 #include "platform/Error.h"

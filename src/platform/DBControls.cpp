@@ -1,3 +1,4 @@
+// The data-aware controls.
 #include "platform/DBControls.h"
 
 #include "platform/Abort.h"

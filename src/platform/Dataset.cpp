@@ -1,3 +1,4 @@
+// The common part of every dataset: fields, rows, navigation, editing, filters, order, cached updates.
 #include "platform/Dataset.h"
 
 #include "platform/Abort.h"

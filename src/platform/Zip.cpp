@@ -1,3 +1,4 @@
+// Writes a ZIP archive, renamed into place when complete.
 #include "platform/Zip.h"
 
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// Tests of every bank's rules: check digit, free field, barcode and typeable line, one row a case.
 #include "boleto/Bancos.h"
 #include "boleto/RegrasBanco.h"
 

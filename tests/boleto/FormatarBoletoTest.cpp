@@ -1,3 +1,4 @@
+// Tests of the banks' printed boleto texts.
 #include "boleto/RegrasBanco.h"
 
 #include "boleto/BoletoTestSupport.h"

@@ -1,3 +1,4 @@
+// Tests of the boleto print forms' boxes, filled from the title.
 #include "boleto/SaidaBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TBoleto021.h"

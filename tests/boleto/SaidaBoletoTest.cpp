@@ -1,3 +1,4 @@
+// Tests of a title's output: PDF, preview, printing and the private PDF folder.
 #include "boleto/SaidaBoleto.h"
 #include "boleto/TBoleto104.h"
 

@@ -1,3 +1,4 @@
+// Tests of the boleto text routines and check-digit modules.
 #include "boleto/Modulos.h"
 #include "boleto/Money.h"
 #include "boleto/TextoBoleto.h"

@@ -1,3 +1,4 @@
+// Tests of the title model and its barcode.
 #include "boleto/RegrasBanco.h"
 #include "boleto/Titulo.h"
 

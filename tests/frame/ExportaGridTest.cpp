@@ -1,6 +1,8 @@
+// Tests of the grid's export to a spreadsheet.
 #include "frame/ExportaGrid.h"
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/Zip.h"
 #include "support/ScriptedUi.h"

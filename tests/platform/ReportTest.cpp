@@ -1,3 +1,4 @@
+// Tests of page reports.
 #include "frame/TF_Relatorio_Default.h"
 #include "platform/Error.h"
 #include "platform/printing/Report.h"

@@ -1,3 +1,4 @@
+// The test program's own database, made from the run's template.
 #include "support/TestDatabase.h"
 
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// tulvacob's start-up, DBSyncXE and the objects kept until LibExit.
 #include "collection_files/base/Biblioteca7.h"
 
 #include "collection_files/base/TF_PesquisaGlobal7.h"

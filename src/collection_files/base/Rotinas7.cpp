@@ -1,3 +1,4 @@
+// tulvacob's shared routines on DBXConnection.
 #include "collection_files/base/Rotinas7.h"
 
 #include "collection_files/base/Biblioteca7.h"
@@ -8,6 +9,7 @@
 #include "platform/Currency.h"
 #include "platform/DBControls.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// tulvacob's lookup button: a key box, its lookup dialog and its description label.
 #include "collection_files/base/TtlPesquisa.h"
 
 #include "collection_files/base/Biblioteca7.h"

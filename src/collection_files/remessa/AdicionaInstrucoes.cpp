@@ -1,3 +1,4 @@
+// "Adicionar Instruções na Remessa": the pending instructions each mode stamps with the remittance.
 #include "collection_files/remessa/AdicionaInstrucoes.h"
 
 #include "platform/Database.h"

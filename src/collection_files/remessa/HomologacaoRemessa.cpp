@@ -1,3 +1,4 @@
+// The homologation of a boleto pair (account, charge species) while remittances are generated.
 #include "collection_files/remessa/HomologacaoRemessa.h"
 
 #include "collection_files/remessa/ContratoRemessa.h"
@@ -245,7 +246,7 @@ void VerificacaoHomologacao::GravaChaveHomologacao(const QString& cifrada)
                versao_chave_remessa_ret = :versao
          WHERE id_homologacao_boleto = :id)"),
         {{QStringLiteral("chave"), cifrada}, {QStringLiteral("vazio"), registro_.Homologado.isEmpty()},
-         {QStringLiteral("agora"), agora}, {QStringLiteral("usuario"), usuario}, {QStringLiteral("versao"), ok ? versao : 1},
+         {QStringLiteral("agora"), agora}, {QStringLiteral("usuario"), usuario}, {QStringLiteral("versao"), versao},
          {QStringLiteral("id"), registro_.Id_homologacao_boleto}});
     banco_.execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.historico_homologacao

@@ -1,3 +1,4 @@
+// Rules of the remittance console and detail form that need no window.
 #include "collection_files/remessa/Remessas.h"
 
 #include "frame/ClausulaIn.h"

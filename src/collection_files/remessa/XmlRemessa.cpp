@@ -1,3 +1,4 @@
+// The company's document-emission server: its parameters and the check of its XML answers.
 #include "collection_files/remessa/XmlRemessa.h"
 
 #include "frame/Notificacoes.h"

@@ -1,3 +1,4 @@
+// The return road's frame for importers: what every importer does the same way, once.
 #include "collection_files/retorno/ImportadorRetorno.h"
 
 #include "bank_files/ArquivoRetorno.h"

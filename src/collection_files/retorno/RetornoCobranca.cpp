@@ -1,3 +1,4 @@
+// The return import: staging items, the title and account lookups, and storing the items.
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include "frame/RotinaConfigurada.h"
@@ -56,14 +57,6 @@ QVariant dinheiro(double v) { return QVariant::fromValue(Currency::fromDouble(v)
 // Keys and numbers in remarks, as the default floating-point text conversion writes them.
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
-double numeroDe(const QVariant& v)
-{
-    if (v.isNull()) return 0;
-    if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>().toDouble();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
-}
 
 QDate dataDe(const QVariant& v)
 {

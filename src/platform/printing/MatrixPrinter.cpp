@@ -1,3 +1,4 @@
+// The matrix-printer component the layouts print on.
 #include "platform/printing/MatrixPrinter.h"
 
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// The printer dialog and preview services the windows layer installs.
 #include "platform/printing/PrintServices.h"
 
 #include "platform/Error.h"

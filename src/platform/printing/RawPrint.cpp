@@ -1,3 +1,4 @@
+// Raw print jobs handed to the print system.
 #include "platform/printing/RawPrint.h"
 
 #include "platform/Error.h"

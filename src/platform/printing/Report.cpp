@@ -1,3 +1,4 @@
+// A page report defined in code: bands of elements laid out into pages.
 #include "platform/printing/Report.h"
 
 #include "platform/Error.h"
