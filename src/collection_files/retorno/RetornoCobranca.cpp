@@ -17,7 +17,6 @@ namespace tulva::cob::retorno {
 using platform::Currency;
 using platform::Error;
 using platform::Params;
-using platform::valueOrZero;
 
 namespace {
 
@@ -57,6 +56,8 @@ QVariant dinheiro(double v) { return QVariant::fromValue(Currency::fromDouble(v)
 // Keys and numbers in remarks, as the default floating-point text conversion writes them.
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
+// The import's rules take a missing key or amount as zero.
+double numeroDe(const QVariant& v) { return platform::valueOrZero(v); }
 
 QDate dataDe(const QVariant& v)
 {
@@ -83,7 +84,7 @@ ItemRetorno::ItemRetorno() { valores_.resize(kColunas.size()); }
 
 QVariant& ItemRetorno::operator[](const QString& coluna) { return valores_[indiceColuna(coluna)]; }
 QVariant ItemRetorno::valor(const QString& coluna) const { return valores_[indiceColuna(coluna)]; }
-double ItemRetorno::numero(const QString& coluna) const { return valueOrZero(valor(coluna)); }
+double ItemRetorno::numero(const QString& coluna) const { return numeroDe(valor(coluna)); }
 QString ItemRetorno::texto(const QString& coluna) const { return valor(coluna).toString(); }
 
 RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno)
@@ -99,13 +100,13 @@ RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno)
          WHERE r.sequencial_retorno = :retorno)", {{"retorno", sequencialRetorno}});
     if (r.rowCount() == 0) throw Error(QStringLiteral("Retorno %1 não encontrado!").arg(numeroTexto(sequencialRetorno)));
     RetornoAtual a;
-    a.sequencialRetorno = valueOrZero(r.value(0, "sequencial_retorno"));
-    a.codigoEmpresa = valueOrZero(r.value(0, "codigo_empresa"));
-    a.codigoBanco = valueOrZero(r.value(0, "codigo_banco"));
-    a.sequencialContaCorrente = valueOrZero(r.value(0, "sequencial_conta_corrente"));
+    a.sequencialRetorno = numeroDe(r.value(0, "sequencial_retorno"));
+    a.codigoEmpresa = numeroDe(r.value(0, "codigo_empresa"));
+    a.codigoBanco = numeroDe(r.value(0, "codigo_banco"));
+    a.sequencialContaCorrente = numeroDe(r.value(0, "sequencial_conta_corrente"));
     a.numeroConta = r.value(0, "numero_conta").toString();
-    a.processado = int(valueOrZero(r.value(0, "processado")));
-    a.excluido = int(valueOrZero(r.value(0, "excluido")));
+    a.processado = int(numeroDe(r.value(0, "processado")));
+    a.excluido = int(numeroDe(r.value(0, "excluido")));
     return a;
 }
 
@@ -155,7 +156,7 @@ bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString
     auto v = consulta(R"(
         SELECT coalesce(c.valida_prefixo_ext_retorno, 0) FROM tulva_fin.conta_corrente c
          WHERE c.sequencial_conta_corrente = :conta)", {{"conta", conta}});
-    if (v.rowCount() > 0 && valueOrZero(v.value(0, 0)) != 1) return true;
+    if (v.rowCount() > 0 && numeroDe(v.value(0, 0)) != 1) return true;
 
     const QFileInfo info(NomeArquivo.trimmed());
     const QString arquivo = info.fileName().toUpper();
@@ -185,7 +186,7 @@ int ImportacaoRetorno::BuscaInstrucaoBanco(int InstrucaoRecebida, int Banco)
          WHERE ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
          ORDER BY ib.codigo_instrucao_cobranca LIMIT 1)", {{"banco", Banco}, {"instrucao", InstrucaoRecebida}});
-    const int instrucao = r.rowCount() == 0 ? 0 : int(valueOrZero(r.value(0, 0)));
+    const int instrucao = r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
     instrucoes_.insert(chave, instrucao);
     return instrucao;
 }
@@ -200,7 +201,7 @@ int ImportacaoRetorno::BuscaInstrucaoBancoLiquida(int InstrucaoRecebida, int Ban
            AND ib.codigo_banco = :banco
            AND nullif(tulva.so_numero(ib.codigo_instrucao_retorno), '')::numeric = :instrucao
          ORDER BY ib.codigo_instrucao_cobranca LIMIT 1)", {{"banco", Banco}, {"instrucao", InstrucaoRecebida}});
-    return r.rowCount() == 0 ? 0 : int(valueOrZero(r.value(0, 0)));
+    return r.rowCount() == 0 ? 0 : int(numeroDe(r.value(0, 0)));
 }
 
 double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
@@ -223,7 +224,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
               FROM tulva_fin.titulo_receber t
              WHERE t.sequencial_titulo_receber = :chave)").arg(escopo), p);
         if (r.rowCount() > 0) {
-            if (valueOrZero(r.value(0, "do_retorno")) == 1) return chaveTitulo;
+            if (numeroDe(r.value(0, "do_retorno")) == 1) return chaveTitulo;
             // A key of the file that names a title of another company, bank or account is never
             // taken, nor replaced by a search: the record is reported.
             if (foraDoRetorno)
@@ -245,7 +246,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
                     OR t.seq_conta_correspondente = :seq_conta) %2
              ORDER BY t.sequencial_titulo_receber LIMIT 1)")
                                   .arg(comConta ? QString() : QStringLiteral("true OR"), escopo), p);
-        return r.rowCount() == 0 ? 0 : valueOrZero(r.value(0, 0));
+        return r.rowCount() == 0 ? 0 : numeroDe(r.value(0, 0));
     };
     if (double k = porNumero(true); k > 0) return k;
     {
@@ -258,7 +259,7 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
                AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.'
                AND trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) = :nosso %1
              ORDER BY t.sequencial_titulo_receber LIMIT 1)").arg(escopo), p);
-        if (r.rowCount() > 0) return valueOrZero(r.value(0, 0));
+        if (r.rowCount() > 0) return numeroDe(r.value(0, 0));
     }
     return porNumero(false);
 }
@@ -273,7 +274,7 @@ double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTi
            AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
          ORDER BY t.sequencial_titulo_receber LIMIT 1)",
         {{"id", identificadorTitulo}, {"empresa", retorno_.codigoEmpresa}, {"banco", retorno_.codigoBanco}});
-    return r.rowCount() == 0 ? 0 : valueOrZero(r.value(0, 0));
+    return r.rowCount() == 0 ? 0 : numeroDe(r.value(0, 0));
 }
 
 void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroConta, const QString& identificacaoEmpresaBanco,
@@ -299,15 +300,17 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
                AND %1
              ORDER BY c.sequencial_conta_corrente LIMIT 1)").arg(condicao), p);
         if (r.rowCount() == 0) return;
-        const double credito = valueOrZero(r.value(0, 1));
-        chaveConta = r.isNull(0, 1) ? valueOrZero(r.value(0, 0)) : credito;
-        chaveContaOriginal = valueOrZero(r.value(0, 0));
-        cobrancaCaucionada = valueOrZero(r.value(0, 2));
+        const double credito = numeroDe(r.value(0, 1));
+        chaveConta = r.isNull(0, 1) ? numeroDe(r.value(0, 0)) : credito;
+        chaveContaOriginal = numeroDe(r.value(0, 0));
+        cobrancaCaucionada = numeroDe(r.value(0, 2));
     };
     if (chaveLida > 0) tenta(QStringLiteral("c.sequencial_conta_corrente = :chave"), {{"chave", chaveLida}});
     tenta(QStringLiteral("c.ativa = 'S' AND nullif(tulva.so_numero(c.numero_conta), '')::numeric = :numero"),
           {{"numero", numeroConta}});
-    const double idNumero = platform::numberOrZero(identificacaoEmpresaBanco);
+    bool ok = false;
+    double idNumero = identificacaoEmpresaBanco.trimmed().toDouble(&ok);
+    if (!ok) idNumero = 0;
     tenta(QStringLiteral(R"(c.ativa = 'S' AND (nullif(tulva.so_numero(c.codigo_empresa_banco), '')::numeric = :id
               OR nullif(tulva.so_numero(c.identificacao_empresa_cobranca), '')::numeric = :id))"),
           {{"id", idNumero}});
@@ -319,7 +322,7 @@ void ImportacaoRetorno::LocalizaChaveConta(double codigoBanco, double numeroCont
               FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(:conta, :titulo, :carteira) r
              WHERE r.sequencial_conta_liquidacao IS NOT NULL)",
             {{"conta", chaveContaOriginal}, {"titulo", chaveTitulo}, {"carteira", carteirabanco}});
-        if (r.rowCount() > 0) chaveConta = valueOrZero(r.value(0, 0));
+        if (r.rowCount() > 0) chaveConta = numeroDe(r.value(0, 0));
     }
     tenta(QStringLiteral(
               "c.ativa = 'S' AND nullif(tulva.so_numero(c.numero_conta || coalesce(c.digito_conta, '')), '')::numeric = :numero"),
@@ -403,7 +406,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
     }
     if (temTitulo) {
         const QString tipoDesconto = titulo.value(0, "tipo_desconto_cobranca").toString();
-        if (tipoDesconto == u"I" && valueOrZero(titulo.value(0, "instrucao_abatimento_cobranca")) <= 0)
+        if (tipoDesconto == u"I" && numeroDe(titulo.value(0, "instrucao_abatimento_cobranca")) <= 0)
             throw Error(QStringLiteral(
                 "Nos parametros financeiros foi informado que quando houver desconto terá que gerar uma instrução de "
                 "abatimento porém a mesma não foi configurada, por favor, informe-a na aba \"Cobrança, quadro "
@@ -420,9 +423,9 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
         }
         if (SetarValorRecebimento) {
             // Missing amounts count as 0 rather than losing the record.
-            const Currency aberto = Currency::fromDouble(valueOrZero(titulo.value(0, "valor")));
+            const Currency aberto = Currency::fromDouble(numeroDe(titulo.value(0, "valor")));
             const Currency pago = Currency::fromDouble(item.numero("VALOR_PAGO"));
-            const double percentual = valueOrZero(titulo.value(0, "desconto"));
+            const double percentual = numeroDe(titulo.value(0, "desconto"));
             const QDate dataDesconto = dataDe(titulo.value(0, "data_desconto"));
             const QDate movimento = dataDe(item.valor("DATA_MOVIMENTO"));
             Currency desconto, acrescimo, bruto;
@@ -431,7 +434,7 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                 bruto = aberto;
             } else if (!(movimento.isValid() && dataDesconto.isValid() && movimento > dataDesconto)
                        && !(movimento.isValid() && !dataDesconto.isValid()) && percentual > 0
-                       && valueOrZero(titulo.value(0, "qtd_recebimento")) == 0) {
+                       && numeroDe(titulo.value(0, "qtd_recebimento")) == 0) {
                 desconto = Currency::fromDouble(std::round(aberto.toDouble() * percentual) / 100.0);
                 bruto = pago + desconto;
             } else if (aberto > pago && pago != Currency()) {
@@ -475,7 +478,7 @@ QString ImportacaoRetorno::BuscaRetornoCobrancaConta(double codigoBanco, double 
          ORDER BY c.sequencial_conta_corrente LIMIT 1)",
         {{"banco", codigoBanco}, {"conta", conta}, {"empresa", retorno_.codigoEmpresa}});
     if (r.rowCount() == 0) return {};
-    seqConta = valueOrZero(r.value(0, 1));
+    seqConta = numeroDe(r.value(0, 1));
     return r.value(0, 0).toString();
 }
 
@@ -490,7 +493,7 @@ QString NomeRotinaRetorno(ImportacaoRetorno& contexto)
                                     AND trim(c.retorno_cobranca_eletronica) <> '') THEN 1 ELSE 0 END
           FROM tulva_fin.banco b WHERE b.codigo_banco = :banco)", {{"banco", ret.codigoBanco}});
     if (b.rowCount() == 0) return {};
-    if (valueOrZero(b.value(0, 1)) != 0) {
+    if (numeroDe(b.value(0, 1)) != 0) {
         if (ret.numeroConta.trimmed().isEmpty()) {
             ExibeMensagem(QStringLiteral("Por favor Informe uma Conta Corrente! "), TtipoMensagem::alerta);
             platform::abortSilently();
@@ -517,7 +520,7 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
             QVariantList linha = itens[i].valores();
             linha[iId] = ids.value(int(i), 0);
             linha[iRetorno] = retorno.sequencialRetorno;
-            if (valueOrZero(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
+            if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
             copia->add(linha);
         }
         copia->finish();
