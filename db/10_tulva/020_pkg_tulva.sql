@@ -1,5 +1,5 @@
 -- Session context of the product: the current company and the program's rights.
--- Package variables of the original are custom settings of the database session here.
+-- The package's variables are custom settings of the database session (set_config).
 CREATE SCHEMA tulva_pkg_tulva;
 
 CREATE PROCEDURE tulva_pkg_tulva.set_empresa(p_empresa numeric)

@@ -1,3 +1,4 @@
+// A bank file being written: Windows-1252 records ended by CR LF, renamed into place when concluded.
 #include "bank_files/ArquivoBanco.h"
 
 #include "platform/Ansi.h"

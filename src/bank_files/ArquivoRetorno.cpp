@@ -1,7 +1,8 @@
+// The line-by-line reader of a bank's return file and its trimmed-field and date readers.
 #include "bank_files/ArquivoRetorno.h"
 
 #include "platform/Ansi.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDate>
 #include <QFile>
@@ -113,13 +114,6 @@ void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int
 }
 
 QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }
-
-double NumeroRetorno(const QString& texto)
-{
-    bool ok = false;
-    const double v = texto.toDouble(&ok);
-    return ok ? v : 0;
-}
 
 QVariant DataRetorno(const QString& texto)
 {

@@ -42,8 +42,6 @@ private:
 // read records with them. Positions are 1-based and inclusive, as in the banks' tables; the text
 // is trimmed.
 QString CampoRetorno(const QString& linha, int de, int ate);
-// A number of the file; 0 when the text is not one.
-double NumeroRetorno(const QString& texto);
 // A date of the file, DDMMYYYY or DDMMYY (a two-digit year is taken within fifty years of
 // today); zeros, or a date that does not exist, give Null.
 QVariant DataRetorno(const QString& texto);

@@ -1,4 +1,7 @@
+// What a writer reads from a row's columns: a filled field, a number, a whole number, a rounded one.
 #include "bank_files/Colunas.h"
+
+#include "platform/Numbers.h"
 
 #include <cmath>
 
@@ -25,15 +28,13 @@ QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma,
 
 double Numero(const LinhaRegistro& linha, const QString& coluna)
 {
-    QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
+    const QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();
     if (texto.isEmpty()) return 0;
-    texto.replace(u',', u'.');
-    bool ok = false;
-    const double valor = texto.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
+    const auto valor = platform::parseNumber(texto, platform::DecimalComma::Point);
+    if (!valor || !std::isfinite(*valor))
         throw ArquivoRecusado(QStringLiteral("O valor \"%1\" do campo %2 não é um número.")
-                                  .arg(texto, DescricaoColuna(linha, coluna)));
-    return valor;
+                                  .arg(QString(texto).replace(u',', u'.'), DescricaoColuna(linha, coluna)));
+    return *valor;
 }
 
 namespace {

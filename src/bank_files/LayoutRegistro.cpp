@@ -1,3 +1,4 @@
+// The record builder: a layout table of fields filled from a row, checked once for positions and widths.
 #include "bank_files/LayoutRegistro.h"
 
 #include "platform/Accents.h"

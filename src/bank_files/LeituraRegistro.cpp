@@ -1,7 +1,9 @@
+// The reading tables of fixed-width records: one line per field, read in one call.
 #include "bank_files/LeituraRegistro.h"
 
 #include "bank_files/ArquivoRetorno.h"
 #include "platform/Currency.h"
+#include "platform/Numbers.h"
 
 #include <QDate>
 
@@ -73,9 +75,9 @@ QVariant converte(const Conversao& c, const QString& texto, bool& valido)
     const bool zero = c.seInvalido == SeInvalido::Zero;
     switch (c.tipo) {
     case Tipo::Numero:
-        if (zero) return NumeroRetorno(t);
-        if (!soDigitos(t)) break;
-        return t.isEmpty() ? 0.0 : t.toDouble();
+        if (zero) return platform::numberOrZero(t);
+        if (const auto n = platform::parseDigits(t)) return *n;
+        break;
     case Tipo::Centavos: {
         if (!soDigitos(t)) {
             if (zero) return QVariant::fromValue(Currency());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QHash>
 #include <QString>
@@ -33,7 +33,8 @@ enum class Tipo {
 // What a text the field's kind cannot read does.
 enum class SeInvalido {
     Recusa, // the record is refused, naming the field, its positions, the line and the text
-    Zero,   // read as no value: 0 for a number or an amount, no date for a date; for the fields
+    Zero,   // read as no value: 0 for an amount, no date for a date, and for a number whatever the
+            // looser platform::numberOrZero reads ("-5", "1e3"; 0 for letters); for the fields
             // whose layout says so (a key the company wrote as it liked, a code the lookups judge)
 };
 

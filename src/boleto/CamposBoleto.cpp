@@ -1,8 +1,9 @@
+// The title's fields named as the banks' layouts name them, for the bank rules.
 #include "boleto/CamposBoleto.h"
 
 #include "boleto/RegrasBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto::campos {
 

@@ -1,6 +1,7 @@
+// The check-digit routines of the boleto (modulo 10, modulo 11 and the banks' variants).
 #include "boleto/Modulos.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

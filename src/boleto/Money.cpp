@@ -1,3 +1,4 @@
+// Money of the boleto: four decimal places in 64 bits, exact to the barcode's cents.
 #include "boleto/Money.h"
 
 #include "platform/Numbers.h"

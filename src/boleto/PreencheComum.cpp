@@ -1,8 +1,9 @@
+// The box texts and filling steps the four boleto print forms share.
 #include "boleto/PreencheComum.h"
 
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 namespace tulva::boleto::preenche {

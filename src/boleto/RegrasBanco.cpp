@@ -1,9 +1,10 @@
+// The base of the bank rules and the registry of the 28 banks.
 #include "boleto/RegrasBanco.h"
 
 #include "boleto/Bancos.h"
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

@@ -1,10 +1,11 @@
+// A title's output: its print form, preview, printing, PDF and pictures.
 #include "boleto/SaidaBoleto.h"
 
 #include "boleto/TBoleto021.h"
 #include "boleto/TBoleto104.h"
 #include "boleto/TBoletoSemRegistro.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

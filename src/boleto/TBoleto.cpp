@@ -1,9 +1,10 @@
+// The generic boleto print form: four parts on an A4 page report.
 #include "boleto/TBoleto.h"
 
 #include "boleto/PreencheComum.h"
 #include "boleto/RegrasBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// The boleto print form of bank 021.
 #include "boleto/TBoleto021.h"
 
 namespace tulva::boleto {

@@ -1,3 +1,4 @@
+// The boleto print form of bank 104.
 #include "boleto/TBoleto104.h"
 
 namespace tulva::boleto {

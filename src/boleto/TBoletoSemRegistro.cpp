@@ -1,3 +1,4 @@
+// The boleto print form of bank 399's unregistered collection.
 #include "boleto/TBoletoSemRegistro.h"
 
 namespace tulva::boleto {

@@ -1,6 +1,7 @@
+// The normalisation of the texts of boleto boxes and barcode fields.
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QLocale>

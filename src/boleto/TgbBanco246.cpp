@@ -1,3 +1,4 @@
+// The boleto rules of bank 246.
 #include "boleto/Bancos.h"
 
 namespace tulva::boleto {

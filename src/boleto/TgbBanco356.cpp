@@ -1,3 +1,4 @@
+// The boleto rules of bank 356.
 #include "boleto/Bancos.h"
 
 #include "boleto/CamposBoleto.h"

@@ -1,8 +1,9 @@
+// The boleto rules of bank 409.
 #include "boleto/Bancos.h"
 
 #include "boleto/CamposBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::boleto {
 

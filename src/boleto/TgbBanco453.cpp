@@ -1,3 +1,4 @@
+// The boleto rules of bank 453.
 #include "boleto/Bancos.h"
 
 #include "boleto/CamposBoleto.h"

@@ -1,3 +1,4 @@
+// The boleto rules of bank 653.
 #include "boleto/Bancos.h"
 
 #include "boleto/CamposBoleto.h"

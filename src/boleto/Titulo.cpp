@@ -1,10 +1,11 @@
+// The boleto's title model and its barcode.
 #include "boleto/Titulo.h"
 
 #include "boleto/Modulos.h"
 #include "boleto/RegrasBanco.h"
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QPainter>
 

@@ -1,8 +1,9 @@
+// Files and outside programs: opening, printing and joining PDFs, loadable libraries.
 #include "frame/Arquivos.h"
 
-#include "platform/Messages.h"
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
 #include "platform/Settings.h"
 
 #include <QDir>

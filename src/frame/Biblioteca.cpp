@@ -1,3 +1,4 @@
+// Start-up of tulvafat and tulvafin, and DBSync on the host's connection.
 #include "frame/Biblioteca.h"
 
 #include "frame/MostraFormulario.h"
@@ -10,7 +11,8 @@
 #include "frame/TF_PesquisaGlobal5Report.h"
 #include "frame/TF_Preview.h"
 #include "frame/Traducao.h"
-#include "platform/DatabaseError.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Uncaught.h"
 
@@ -42,11 +44,10 @@ int IdiomaDosParametros(const QStringList& linhas)
     leitor.setParams(linhas);
     if (!leitor.hasParam(QStringLiteral("LANGUAGE"))) return 1;
     const QString texto = leitor.param(QStringLiteral("LANGUAGE")).trimmed();
-    bool ok = false;
-    const int idioma = texto.toInt(&ok);
-    if (!ok || idioma < 1)
+    const auto idioma = platform::parseInt(texto);
+    if (!idioma || *idioma < 1)
         throw platform::Error(QStringLiteral("Idioma inválido nos parâmetros de sessão: \"%1\"").arg(texto));
-    return idioma;
+    return *idioma;
 }
 
 } // namespace
@@ -71,42 +72,32 @@ QStringList LeParametrosSessao(platform::Connection& connection)
 {
     // The read and the delete are one statement inside a transaction (a savepoint when the host
     // has one open), so refused rows stay for the host to see.
-    const bool aninhada = connection.inTransaction();
-    connection.execute(aninhada ? QStringLiteral("SAVEPOINT tulva_dbsync") : QStringLiteral("BEGIN"));
-    try {
-        platform::Result linhas = connection.exec(QStringLiteral(R"(
-            DELETE FROM tulva.tulva_session
-             WHERE name LIKE :prefixo || '%'
-            RETURNING name, value, n_value)"),
-            {{QStringLiteral("prefixo"), kPrefixo}});
-        std::vector<std::pair<double, QString>> ordenadas;
-        for (int r = 0; r < linhas.rowCount(); ++r) {
-            const QString nome = linhas.value(r, 0).toString().mid(kPrefixo.size()).trimmed();
-            if (nome.isEmpty() || nome.contains(u'='))
-                throw platform::Error(QStringLiteral("Parâmetro de sessão inválido: \"%1\"").arg(linhas.value(r, 0).toString()));
-            ordenadas.emplace_back(linhas.value(r, 2).toDouble(), nome + u'=' + linhas.value(r, 1).toString());
-        }
-        std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        QStringList resultado;
-        for (auto& [ordem, linha] : ordenadas) resultado.append(linha);
-
-        // Refuse bad values now, before anything of the session changes.
-        IdiomaDosParametros(resultado);
-        platform::Database leitor(QStringLiteral("parametros"));
-        leitor.setParams(resultado);
-        EmpresaDosParametros(leitor);
-
-        connection.execute(aninhada ? QStringLiteral("RELEASE SAVEPOINT tulva_dbsync") : QStringLiteral("COMMIT"));
-        return resultado;
-    } catch (...) {
-        try {
-            connection.execute(aninhada ? QStringLiteral("ROLLBACK TO SAVEPOINT tulva_dbsync") : QStringLiteral("ROLLBACK"));
-        } catch (...) {
-            // The connection itself failed: the original error says more.
-        }
-        throw;
+    platform::Transaction leitura(connection);
+    platform::Result linhas = connection.exec(QStringLiteral(R"(
+        DELETE FROM tulva.tulva_session
+         WHERE name LIKE :prefixo || '%'
+        RETURNING name, value, n_value)"),
+        {{QStringLiteral("prefixo"), kPrefixo}});
+    std::vector<std::pair<double, QString>> ordenadas;
+    for (int r = 0; r < linhas.rowCount(); ++r) {
+        const QString nome = linhas.value(r, 0).toString().mid(kPrefixo.size()).trimmed();
+        if (nome.isEmpty() || nome.contains(u'='))
+            throw platform::Error(QStringLiteral("Parâmetro de sessão inválido: \"%1\"").arg(linhas.value(r, 0).toString()));
+        ordenadas.emplace_back(linhas.value(r, 2).toDouble(), nome + u'=' + linhas.value(r, 1).toString());
     }
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList resultado;
+    for (auto& [ordem, linha] : ordenadas) resultado.append(linha);
+
+    // Refuse bad values now, before anything of the session changes.
+    IdiomaDosParametros(resultado);
+    platform::Database leitor(QStringLiteral("parametros"));
+    leitor.setParams(resultado);
+    EmpresaDosParametros(leitor);
+
+    leitura.commit();
+    return resultado;
 }
 
 void DBSync(PGconn* handle)

@@ -1,9 +1,10 @@
+// The selection hand-over table TULVA.CLAUSULA_IN.
 #include "frame/ClausulaIn.h"
 
 #include "frame/Rotinas.h"
 #include "platform/Ansi.h"
 #include "platform/Currency.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::frame {
 

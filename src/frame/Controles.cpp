@@ -1,9 +1,10 @@
+// Shared behaviour of list windows' controls: a grid ordered by a column's title, a container's controls enabled.
 #include "frame/Controles.h"
 
 #include "frame/TrechoSQL.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 

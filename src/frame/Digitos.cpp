@@ -1,7 +1,8 @@
+// Check digits, the barcode's general digit and amounts in words.
 #include "frame/Digitos.h"
 
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <cmath>
 

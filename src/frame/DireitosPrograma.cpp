@@ -1,3 +1,4 @@
+// The insert, update and delete rights of the current program.
 #include "frame/DireitosPrograma.h"
 
 #include "platform/Connection.h"

@@ -1,9 +1,10 @@
+// Exports a grid to a spreadsheet file.
 #include "frame/ExportaGrid.h"
 
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 #include <QAbstractItemModel>

@@ -8,7 +8,7 @@ namespace tulva::frame {
 
 // Exports a grid to a spreadsheet chosen in a save dialog: .XLSX, or .XLS (any case). Both get
 // the same Office Open XML workbook: .XLS keeps the name the user chose, and the spreadsheet
-// programs open it by its contents (no writer of the old binary format is at hand). Another
+// programs open it by its contents (no writer of the binary .xls format is at hand). Another
 // extension gives "Extensão de arquivo não suportada!"; the end, "Exportação do grid
 // concluída."; a cancelled dialog does nothing.
 void ExportaGrid(QAbstractItemView* grid);

@@ -1,8 +1,10 @@
+// The audit log TULVA.LOG_TULVA.
 #include "frame/LogAuditoria.h"
 
 #include "frame/Rotinas.h"
 #include "frame/Sessao.h"
 #include "platform/AnotherConnection.h"
+#include "platform/Database.h"
 
 namespace tulva::frame {
 
@@ -10,21 +12,16 @@ bool GravaLogAuditoria(platform::Connection& banco, const QString& form, const Q
                        const QString& observacao)
 {
     try {
-        // The two reads run on the caller's connection, under a savepoint when it has a
-        // transaction open, so that even their failure leaves the caller's work as it was.
-        const bool aninhada = banco.inTransaction();
+        // The two reads run on the caller's connection as one unit (a savepoint when it has a
+        // transaction open), so that even their failure leaves the caller's work as it was.
         bool registra = false;
-        if (aninhada) banco.execute(QStringLiteral("SAVEPOINT tulva_auditoria"));
         try {
+            platform::Transaction leitura(banco);
             const QVariant ativa = LeConfig(banco, QStringLiteral("ativa_log_auditoria"));
             registra = !ativa.isNull() && ativa.toDouble() == 0
                        && !banco.scalar(QStringLiteral("SELECT tulva.usuario_dono_esquema()")).toBool();
-            if (aninhada) banco.execute(QStringLiteral("RELEASE SAVEPOINT tulva_auditoria"));
+            leitura.commit();
         } catch (...) {
-            if (aninhada) {
-                banco.execute(QStringLiteral("ROLLBACK TO SAVEPOINT tulva_auditoria"));
-                banco.execute(QStringLiteral("RELEASE SAVEPOINT tulva_auditoria"));
-            }
             return false;
         }
         if (!registra) return false;

@@ -1,11 +1,10 @@
+// How a window export shows its window: the clock check, modal and modeless runs, the one export body.
 #include "frame/MostraFormulario.h"
 
 #include "frame/Rotinas.h"
 #include "frame/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
-
-#include <QPointer>
 
 #include <vector>
 
@@ -52,11 +51,23 @@ void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime
     platform::Dialogs::exec(*janela);
 }
 
+void ExportaJanela(const std::function<QDialog*()>& cria, bool modal, const std::function<QDateTime()>& relogioServidor,
+                   FalhaJanela falha, QPointer<QDialog>* referencia)
+{
+    const auto mostra = [&] {
+        QDialog* janela = cria();
+        if (referencia) *referencia = janela;
+        MostraFormulario(janela, modal, relogioServidor);
+        if (referencia && modal) *referencia = nullptr;
+    };
+    if (falha == FalhaJanela::MostraErro) ExecutaTratado(mostra);
+    else mostra();
+}
+
 void ExecutaJanela(void* owner, bool modal, const std::function<QDialog*(QWidget* owner)>& cria)
 {
-    ExecutaTratado([&] {
-        MostraFormulario(cria(static_cast<QWidget*>(owner)), modal, [] { return DataServidor(); });
-    });
+    ExportaJanela([&] { return cria(static_cast<QWidget*>(owner)); }, modal, [] { return DataServidor(); },
+                  FalhaJanela::MostraErro);
 }
 
 void LiberaJanelasNaoModais()

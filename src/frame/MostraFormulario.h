@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -19,9 +20,22 @@ bool RelogioConfere(const QDateTime& servidor, const QDateTime& local);
 // the library unloads (its code goes with the library).
 void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime()>& relogioServidor);
 
-// The body of a window export: creates the window with the host's window as owner (may be null)
-// and shows it by MostraFormulario with the library's server clock. Whatever exception leaves
-// the creation, the clock or the modal run reaches the error form (TF_Erro), never the host.
+// What a window export does with an exception from the window's creation, the clock or the
+// modal run.
+enum class FalhaJanela {
+    MostraErro,  // shown in the error form (TF_Erro); the host's call returns normally
+    PassaAoHost, // raised to the host, which catches std::exception
+};
+
+// The body of every window export: creates the window, remembers it in `referencia` (the
+// export's window global, when it has one) and shows it by MostraFormulario with the library's
+// server clock; a modal window is freed afterwards and the reference cleared. `falha` says where
+// an exception goes.
+void ExportaJanela(const std::function<QDialog*()>& cria, bool modal, const std::function<QDateTime()>& relogioServidor,
+                   FalhaJanela falha, QPointer<QDialog>* referencia = nullptr);
+
+// ExportaJanela as the frame's libraries use it: the window has the host's window as owner (may
+// be null), the clock is the server's of the data module, and failures reach the error form.
 //   void Ex_F_ParametrosCobranca(void* owner, bool modal)
 //   { frame::ExecutaJanela(owner, modal, [](QWidget* o) { return new TF_ParametrosCobranca(o); }); }
 void ExecutaJanela(void* owner, bool modal, const std::function<QDialog*(QWidget* owner)>& cria);

@@ -1,7 +1,10 @@
+// The notification queue behind TF_Notify.
 #include "frame/Notificacoes.h"
 
 #include "frame/Rotinas.h"
-#include "platform/DatabaseError.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +24,11 @@ QString textoDe(const QVariant& valor) { return valor.isNull() ? QString() : val
 
 QVariant numeroDe(const QVariant& valor)
 {
+    // A blank value is no value (Null); anything else must be a number.
     if (!valor.isValid() || valor.isNull() || valor.toString().trimmed().isEmpty()) return {};
-    bool ok = false;
-    const double numero = valor.toDouble(&ok);
-    if (!ok) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(valor.toString()));
-    return numero;
+    const auto numero = platform::numberOfValue(valor);
+    if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(valor.toString()));
+    return *numero;
 }
 
 // Writes one notification and its attachments; throws on the first failure.
@@ -109,18 +112,11 @@ bool notificar(platform::Connection& banco, const QList<TNotificacoes>& notifica
     for (const TNotificacoes& n : notificacoes) {
         // One notification and its attachments are one unit; the caller's transaction, when it
         // has one, is neither committed nor spoiled by a failure here.
-        const bool aninhada = banco.inTransaction();
         try {
-            banco.execute(aninhada ? QStringLiteral("SAVEPOINT tulva_notificacao") : QStringLiteral("BEGIN"));
+            platform::Transaction unidade(banco);
             gravaNotificacao(banco, n);
-            banco.execute(aninhada ? QStringLiteral("RELEASE SAVEPOINT tulva_notificacao") : QStringLiteral("COMMIT"));
+            unidade.commit();
         } catch (const std::exception& e) {
-            try {
-                banco.execute(aninhada ? QStringLiteral("ROLLBACK TO SAVEPOINT tulva_notificacao") : QStringLiteral("ROLLBACK"));
-                if (aninhada) banco.execute(QStringLiteral("RELEASE SAVEPOINT tulva_notificacao"));
-            } catch (...) {
-                // the connection itself failed; the first error says more
-            }
             todas = false;
             if (erros) erros->append(QString::fromUtf8(e.what()));
         }

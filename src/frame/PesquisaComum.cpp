@@ -1,10 +1,11 @@
+// What the frame's lookup dialogs share: their query, the result grid and the row chosen.
 #include "frame/PesquisaComum.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Erro.h"
 #include "platform/DataSource.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDialog>
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// Per-user form preferences in TULVA.PREFERENCIA_USUARIO.
 #include "frame/Preferencias.h"
 
 #include "frame/Rotinas.h"

@@ -1,3 +1,4 @@
+// The dispatch of configured routine names to the library's exports.
 #include "frame/RotinaConfigurada.h"
 
 namespace tulva::frame {

@@ -1,3 +1,4 @@
+// Shared database routines of the session and the configuration.
 #include "frame/Rotinas.h"
 
 #include "frame/Biblioteca.h"

@@ -1,6 +1,7 @@
+// Session preparation after connect: role, language, NLS and company.
 #include "frame/Sessao.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Settings.h"
 
 namespace tulva::frame {

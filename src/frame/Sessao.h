@@ -19,7 +19,7 @@ void DefineEmpresa(platform::Connection& connection, double empresa);
 int Idioma();
 void DefineIdioma(int idioma);
 
-// Short date format of the library ("dd/mm/yyyy" in the original's notation).
+// Short date format of the library ("dd/mm/yyyy", in the notation of the display masks).
 QString FormatoData();
 
 } // namespace tulva::frame

@@ -1,7 +1,8 @@
+// The shared data module of tulvafat and tulvafin: Data_Base on the host's connection.
 #include "frame/TDataModule_Library.h"
 
 #include "frame/Sessao.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 namespace tulva::frame {

@@ -1,6 +1,7 @@
+// Shared text routines.
 #include "frame/Texto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 

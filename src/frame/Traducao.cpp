@@ -1,3 +1,4 @@
+// The translation of the windows' texts to the host's language.
 #include "frame/Traducao.h"
 
 #include "frame/Sessao.h"

@@ -1,6 +1,7 @@
+// The routines that edit SQL text: optional blocks, ordering by a column, and the lookups' frame and check.
 #include "frame/TrechoSQL.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Sql.h"
 
@@ -39,14 +40,6 @@ QString trocaMarcas(QString sql, const QString& nome, bool ativa)
     return sql;
 }
 
-QString colunaConhecida(const QString& coluna, const QStringList& colunas)
-{
-    const QString nome = coluna.trimmed();
-    for (const QString& c : colunas)
-        if (!c.contains(u'"') && c.compare(nome, Qt::CaseInsensitive) == 0) return c;
-    throw platform::Error(QStringLiteral("Coluna \"%1\" não pertence à consulta").arg(coluna));
-}
-
 QString corpoSemOrdem(const QString& sql)
 {
     const qsizetype marca = sql.indexOf(MarcaOrderBy());
@@ -71,13 +64,13 @@ void AtivaTrechoSQL(QStringList& linhas, const QStringList& nomes, bool ativa)
 
 QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QStringList& colunas)
 {
-    const QString nome = colunaConhecida(coluna, colunas);
+    const QString nome = ColunaDaConsulta(coluna, colunas);
     return corpoSemOrdem(sql) + MarcaOrderBy() + QStringLiteral("\nORDER BY \"%1\"").arg(nome);
 }
 
 QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStringList& colunas)
 {
-    const QString nome = colunaConhecida(coluna, colunas);
+    const QString nome = ColunaDaConsulta(coluna, colunas);
     const qsizetype marca = sql.indexOf(MarcaOrderBy());
     const QString ordemAtual = marca >= 0 ? sql.mid(marca + MarcaOrderBy().size()).simplified() : QString();
     const QString ascendente = QStringLiteral("ORDER BY \"%1\" ASC /* ORDER ASC */").arg(nome);
@@ -88,18 +81,6 @@ QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStr
 
 namespace {
 
-QString aspas(const QString& nome)
-{
-    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-bool numerico(platform::FieldType tipo)
-{
-    using platform::FieldType;
-    return tipo == FieldType::Integer || tipo == FieldType::LargeInt || tipo == FieldType::Float
-           || tipo == FieldType::Numeric || tipo == FieldType::Currency;
-}
-
 bool data(platform::FieldType tipo)
 {
     return tipo == platform::FieldType::Date || tipo == platform::FieldType::DateTime;
@@ -107,27 +88,60 @@ bool data(platform::FieldType tipo)
 
 } // namespace
 
+const QStringList& OperadoresPesquisa()
+{
+    static const QStringList operadores = {
+        QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+        QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+        QStringLiteral(">="), QStringLiteral("<>")};
+    return operadores;
+}
+
+bool OperadorLike(const QString& operador)
+{
+    return operador == u"Iniciado" || operador == u"Finalizado" || operador == u"Contendo";
+}
+
+void VerificaOperadorPesquisa(const QString& operador)
+{
+    if (!OperadoresPesquisa().contains(operador))
+        throw platform::Error(QStringLiteral("Operador de pesquisa inválido: \"%1\"").arg(operador));
+}
+
+QString ColunaDaConsulta(const QString& coluna, const QStringList& colunas)
+{
+    const QString nome = coluna.trimmed();
+    for (const QString& c : colunas)
+        if (!c.contains(u'"') && c.compare(nome, Qt::CaseInsensitive) == 0) return c;
+    throw platform::Error(QStringLiteral("Coluna \"%1\" não pertence à consulta").arg(coluna));
+}
+
+bool CampoNumerico(platform::FieldType tipo)
+{
+    using platform::FieldType;
+    return tipo == FieldType::Integer || tipo == FieldType::LargeInt || tipo == FieldType::Float
+           || tipo == FieldType::Numeric || tipo == FieldType::Currency;
+}
+
 QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem)
 {
     QString texto = QStringLiteral("SELECT * FROM (\n%1\n) pesquisa\n%2\n%3").arg(sql, MarcaWhere(), MarcaOrderBy());
-    if (!colunaOrdem.trimmed().isEmpty()) texto += QStringLiteral("\nORDER BY ") + aspas(colunaOrdem.trimmed());
+    if (!colunaOrdem.trimmed().isEmpty()) texto += QStringLiteral("\nORDER BY ") + platform::quotedName(colunaOrdem.trimmed());
     return texto;
 }
 
 CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList& colunas, platform::FieldType tipo,
                                        const QString& operador, const QString& texto)
 {
-    if (!colunas.contains(coluna)) throw platform::Error(QStringLiteral("Coluna \"%1\" não pertence à consulta").arg(coluna));
-    static const QStringList comparacoes{"=", "<", "<=", ">", ">=", "<>"};
-    const bool like = operador == u"Iniciado" || operador == u"Finalizado" || operador == u"Contendo";
-    if (!like && !comparacoes.contains(operador))
-        throw platform::Error(QStringLiteral("Operador de pesquisa inválido: \"%1\"").arg(operador));
+    const QString nome = ColunaDaConsulta(coluna, colunas);
+    VerificaOperadorPesquisa(operador);
+    const bool like = OperadorLike(operador);
     const QString valor = texto.trimmed();
     if (valor.isEmpty()) return {};
 
     const QString p = u':' + ParametroPesquisa();
-    const QString c = aspas(coluna);
-    const bool textoPuro = !numerico(tipo) && !data(tipo);
+    const QString c = platform::quotedName(nome);
+    const bool textoPuro = !CampoNumerico(tipo) && !data(tipo);
     if (like) {
         // The typed "%", "_" and "\" stand for themselves: only the operator's own "%" is a wildcard.
         const QString literal = platform::escapeLike(valor);
@@ -138,16 +152,14 @@ CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList&
         return {QStringLiteral("WHERE %1 LIKE %2 ESCAPE '\\'").arg(expressao, textoPuro ? QStringLiteral("upper(CAST(%1 AS text))").arg(p) : p),
                 padrao};
     }
-    if (numerico(tipo)) {
-        QString normalizado = valor;
-        if (normalizado.contains(u',')) normalizado.remove(u'.');
-        const auto numero = platform::parseDecimal(normalizado);
-        if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido para a coluna %2").arg(valor, coluna));
+    if (CampoNumerico(tipo)) {
+        const auto numero = platform::parseTypedDecimal(valor);
+        if (!numero) throw platform::Error(QStringLiteral("\"%1\" não é um número válido para a coluna %2").arg(valor, nome));
         return {QStringLiteral("WHERE %1 %2 %3").arg(c, operador, p), *numero};
     }
     if (data(tipo)) {
         const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!dia.isValid()) throw platform::Error(QStringLiteral("\"%1\" não é uma data válida (dd/mm/aaaa) para a coluna %2").arg(valor, coluna));
+        if (!dia.isValid()) throw platform::Error(QStringLiteral("\"%1\" não é uma data válida (dd/mm/aaaa) para a coluna %2").arg(valor, nome));
         return {QStringLiteral("WHERE %1::date %2 %3").arg(c, operador, p), dia};
     }
     return {QStringLiteral("WHERE upper(%1::text) %2 upper(CAST(%3 AS text))").arg(c, operador, p), valor};

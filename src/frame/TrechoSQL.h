@@ -32,6 +32,21 @@ QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QString
 // already ordered ascending by that column.
 QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStringList& colunas);
 
+// What every lookup checks before anything reaches its SQL, in one place for the lookups of the
+// frame (TF_PesquisaGlobal2) and of tulvacob (Pesquisa7.h).
+// The search operators, as the operator box lists them: "Iniciado", "Finalizado", "Contendo",
+// "=", "<", "<=", ">", ">=", "<>".
+const QStringList& OperadoresPesquisa();
+// Whether the operator is one of the three that match a text by LIKE.
+bool OperadorLike(const QString& operador);
+// Refuses, with platform::Error, an operator that is not one of the list.
+void VerificaOperadorPesquisa(const QString& operador);
+// The column as the query names it, when coluna (trimmed, compared without regard to case) is
+// one of colunas, the names of the query's fields; anything else is refused with platform::Error.
+QString ColunaDaConsulta(const QString& coluna, const QStringList& colunas);
+// Whether a column of this type takes a number (compared as one, searched with a typed number).
+bool CampoNumerico(platform::FieldType tipo);
+
 // The marker after which a lookup's search condition goes.
 inline QString MarcaWhere() { return QStringLiteral("/* Clausula WHERE */"); }
 

@@ -1,7 +1,8 @@
+// The demo's boleto road.
 #include "host/DemoBoleto.h"
 
 #include "boleto/Titulo.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// The demo's collection roads, through the host program and the real windows.
 #include "host/DemoCobranca.h"
 
 #include "frame/Sessao.h"
@@ -5,7 +6,7 @@
 #include "host/RetornoBanco.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,11 @@
+// The stand-in host's session: database, session rows, library, export and roteiro.
 #include "host/HostSession.h"
 
 #include "host/Roteiro.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PluginLibrary.h"
 
 #include <QApplication>

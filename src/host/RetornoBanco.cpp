@@ -1,6 +1,7 @@
+// The bank's side of the return road: the FEBRABAN 240 return file a bank sends.
 #include "host/RetornoBanco.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QList>
 

@@ -1,6 +1,7 @@
+// The roteiro player: what a user does next in the windows an export opened.
 #include "host/Roteiro.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

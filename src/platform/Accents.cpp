@@ -1,3 +1,4 @@
+// Accent removal, one character for one.
 #include "platform/Accents.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// A second connection of our own to the server and database of an open one.
 #include "platform/AnotherConnection.h"
 
 #include "platform/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The Windows-1252 codec.
 #include "platform/Ansi.h"
 
 namespace tulva::platform {

@@ -1,3 +1,4 @@
+// A libpq connection: statements with bound values, results as Qt values, streaming and COPY.
 #include "platform/Connection.h"
 
 #include "platform/Currency.h"
@@ -49,7 +50,7 @@ QString scrub(QString text, const QString& password)
 
 // Text and Oid of one bound value. Numbers with decimals travel as NUMERIC, so that they meet
 // NUMBER columns and stored procedures without losing digits; texts travel untyped and take the
-// type the statement gives them, as the original's loosely typed parameters did.
+// type the statement gives them, so that one text serves a VARCHAR, a DATE or a NUMBER column alike.
 struct Bound {
     QByteArray text;
     Oid type = 0;

@@ -1,6 +1,7 @@
+// Exact money in ten-thousandths.
 #include "platform/Currency.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QMetaType>
 

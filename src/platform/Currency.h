@@ -9,8 +9,8 @@
 
 namespace tulva::platform {
 
-// Exact money: a 64-bit count of ten-thousandths, the precision of the original platform's
-// currency type. NUMERIC values with up to four decimals travel through datasets as this type, so
+// Exact money: a 64-bit count of ten-thousandths, four decimal places, the precision
+// of the library's money values. NUMERIC values with up to four decimals travel through datasets as this type, so
 // cents are never lost to binary floating point; a double is only produced when a caller asks for
 // one (Field::asFloat, QVariant::toDouble).
 class Currency {

@@ -1,7 +1,8 @@
+// The data-aware controls.
 #include "platform/DBControls.h"
 
 #include "platform/Abort.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Uncaught.h"
 
@@ -446,9 +447,7 @@ double TNumEdit::Value() const
 {
     const QString t = text().trimmed();
     if (t.isEmpty() || t == objectName()) return 0;
-    QString n = t;
-    if (n.contains(u',')) n.remove(u'.'); // '.' separates thousands when ',' is the decimal point
-    const auto d = parseDecimal(n);
+    const auto d = parseTypedDecimal(t);
     if (!d) throw Error(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
     return *d;
 }

@@ -1,3 +1,4 @@
+// The link between a dataset and the controls that show it.
 #include "platform/DataSource.h"
 
 #include <algorithm>

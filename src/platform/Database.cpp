@@ -1,6 +1,7 @@
+// A library's named database, and the all-or-nothing unit of work Transaction.
 #include "platform/Database.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::platform {
 

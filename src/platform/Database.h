@@ -53,8 +53,9 @@ public:
     // The open connection, or nullptr; never connects.
     Connection* currentConnection() const { return connection_.get(); }
 
-    // Transactions of the original's database object. startTransaction refuses a second one
-    // (use Transaction for work that may run inside a caller's transaction).
+    // The database's one transaction, for a caller that owns the whole unit (a window's save).
+    // startTransaction refuses a second one: work that may run inside a caller's transaction uses
+    // Transaction.
     void startTransaction();
     void commit();
     void rollback();

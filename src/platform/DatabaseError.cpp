@@ -1,3 +1,4 @@
+// platform::DatabaseError, a failure reported by the server or by libpq.
 #include "platform/DatabaseError.h"
 
 namespace tulva::platform {
@@ -6,7 +7,5 @@ DatabaseError::DatabaseError(const QString& sqlState, const QString& message)
     : std::runtime_error(message.toStdString()), sqlState_(sqlState), message_(message)
 {
 }
-
-Error::Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
 
 } // namespace tulva::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Error.h" // handlers of the server's failures usually handle our own too
+
 #include <QString>
 
 #include <stdexcept>
@@ -18,17 +20,6 @@ public:
 
 private:
     QString sqlState_;
-    QString message_;
-};
-
-// A failure of our own code that the user must read (bad input, a missing setting). Its text is
-// meant to be shown as it stands.
-class Error : public std::runtime_error {
-public:
-    explicit Error(const QString& message);
-    const QString& message() const { return message_; }
-
-private:
     QString message_;
 };
 

@@ -1,10 +1,12 @@
+// The common part of every dataset: fields, rows, navigation, editing, filters, order, cached updates.
 #include "platform/Dataset.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,10 +199,9 @@ private:
         if (pos_ == start) fail();
         const QString n = text_.mid(start, pos_ - start);
         if (auto c = Currency::parse(n)) return QVariant::fromValue(*c);
-        bool ok = false;
-        const double d = QString(n).replace(u',', u'.').toDouble(&ok);
-        if (!ok) fail();
-        return d;
+        const auto d = parseNumber(n, DecimalComma::Point);
+        if (!d) fail();
+        return *d;
     }
 
     std::unique_ptr<Node> parseComparison(const Dataset& ds)

@@ -56,11 +56,11 @@ private:
 };
 
 // The common part of every dataset (queries, in-memory and client datasets): fields, a current
-// row, navigation, editing states with the original's events in the original's order, filters,
+// row, navigation, editing states with their events in a fixed order, filters,
 // sorting and cached updates. A window owns its datasets as QObject children, and a routine
 // handed a window finds one with findChild<Dataset*>("MainTable").
 //
-// Events are plain callbacks, one per event as in the original. A before-event or onNewRecord
+// Events are plain callbacks, one per event. A before-event or onNewRecord
 // may throw Abort to stop the operation silently: the dataset stays as it was before it (a
 // refused post stays in edit). An exception from an after-event passes on after the operation.
 class Dataset : public QObject {
@@ -126,7 +126,7 @@ public:
     // --- editing
     void insert(); // a new row before the current one
     void append(); // a new row at the end
-    void edit();   // on an empty dataset inserts, as the original does
+    void edit();   // on an empty dataset inserts, so that a window's first edit has a row
     void post();
     void cancel();
     void remove(); // deletes the current row
@@ -144,7 +144,7 @@ public:
     virtual void refresh();
 
     // --- filtering and order
-    // A filter expression of the original: comparisons of a field with a literal ("NOME LIKE
+    // A filter expression as the windows write them: comparisons of a field with a literal ("NOME LIKE
     // '%ABC%'", "CODIGO = 10", "<>", "<", "<=", ">", ">=", IS NULL) joined by AND, OR, NOT and
     // parentheses. Applies, with onFilterRecord, while filtered() is on.
     void setFilter(const QString& expression);
@@ -174,7 +174,7 @@ public:
     // old value (compared as text; for blobs, their contents); in insert, a field that is not Null.
     bool rowChanged() const;
 
-    // --- events, in the order the original runs them
+    // --- events, in the order they run
     Event beforeOpen, afterOpen, beforeClose, afterClose;
     Event beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost;
     Event beforeCancel, afterCancel, beforeDelete, afterDelete, beforeScroll, afterScroll;
@@ -216,7 +216,7 @@ protected:
     std::vector<const Row*> pendingRows() const; // in change order
     void markCommitted(const Row* row);           // one pending change written
     void revertRow(Row& row);
-    bool truncateStrings_ = false; // in-memory texts are cut to their size, as the original's were
+    bool truncateStrings_ = false; // in-memory texts are cut to their field's size
     void checkActive() const;
     static const std::vector<Row*>& viewOf(const Dataset& dataset) { return dataset.view_; }
 

@@ -1,3 +1,4 @@
+// Modal runs and file dialogs, through a point a test can script.
 #include "platform/Dialogs.h"
 
 #include <QFileDialog>

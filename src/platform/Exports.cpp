@@ -1,3 +1,4 @@
+// A library's export table, and the lookup of a configured routine by name and kind.
 #include "platform/Exports.h"
 
 namespace tulva::platform {

@@ -1,7 +1,8 @@
+// A dataset's field: its value read and written as text, number, date or money.
 #include "platform/Field.h"
 
 #include "platform/Dataset.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<
 
 QString floatText(double d)
 {
-    // Up to 15 significant digits, as the original's float-to-text, with the decimal comma.
+    // Up to 15 significant digits (every digit a double holds exactly), with the decimal comma.
     QString s = QString::number(d, 'g', 15);
     if (s.contains(u'e')) s = QString::number(d, 'f', 15).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
     return s.replace(u'.', u',');
@@ -135,7 +136,7 @@ QVariant Field::convert(const QVariant& v) const
         } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
             const double d = v.toDouble();
             if (!std::isfinite(d) || std::fabs(d) > 9.2e18) refuse(*this, v);
-            n = static_cast<qint64>(std::nearbyint(d)); // the original rounds half to even
+            n = static_cast<qint64>(std::nearbyint(d)); // half to even (banker's rounding)
         } else {
             bool ok = false;
             n = v.toLongLong(&ok);
@@ -337,7 +338,7 @@ QString Field::displayText(const QVariant& v) const
             return formatNumber(displayFormat, d);
         }
         case FieldType::Date: case FieldType::DateTime: {
-            // The original's masks: "dd/mm/yyyy hh:nn" (mm is the month, nn the minutes).
+            // The library's display masks: "dd/mm/yyyy hh:nn" (mm is the month, nn the minutes).
             QString f = displayFormat;
             f.replace(QStringLiteral("mm/"), QStringLiteral("MM/")).replace(QStringLiteral("/mm"), QStringLiteral("/MM"));
             f.replace(QStringLiteral("hh:nn"), QStringLiteral("HH:mm")).replace(QStringLiteral("nn"), QStringLiteral("mm"));

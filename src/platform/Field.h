@@ -31,7 +31,8 @@ struct ProviderFlags {
 };
 
 // One column of a dataset, read and written on the dataset's current row. Reading a Null gives
-// the original accessors' neutral values: "" as text, 0 as a number, false, an invalid date.
+// neutral values, so that a window never tests for Null first: "" as text, 0 as a number, false,
+// an invalid date.
 // Texts of numbers use the library's decimal comma ("1234,5"), dates "dd/MM/yyyy".
 class Field {
 public:
@@ -121,7 +122,7 @@ private:
 
 // The library's text of a value (decimal comma, dd/MM/yyyy); "" for Null.
 QString textOf(const QVariant& value);
-// Formats a number with a display mask of the original ("#,##0.00", ",0.000", "0.00%").
+// Formats a number with one of the library's display masks ("#,##0.00", ",0.000", "0.00%").
 QString formatNumber(const QString& mask, double value);
 
 } // namespace tulva::platform

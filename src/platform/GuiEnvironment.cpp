@@ -1,3 +1,4 @@
+// The GUI environment set before the application object exists.
 #include "platform/GuiEnvironment.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// HTTP calls of the libraries.
 #include "platform/Http.h"
 
 #include <QUrl>

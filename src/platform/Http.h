@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QByteArray>
 #include <QList>

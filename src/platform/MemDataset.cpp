@@ -1,3 +1,4 @@
+// An in-memory work table.
 #include "platform/MemDataset.h"
 
 #include "platform/Abort.h"

@@ -10,8 +10,8 @@ namespace tulva::platform {
 
 // A work table in memory ("RxMemoryData", "Q_Retorno"): its fields are defined with addField
 // before open(), it opens empty, and closing it drops its rows. Same field, navigation, filter
-// and order API as every dataset; texts longer than their field's size are cut to it, as the
-// original's in-memory tables did.
+// and order API as every dataset; texts longer than their field's size are cut to it, so that
+// what a routine reads back is what a column of that size would hold.
 class MemDataset : public Dataset {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+// The one messages service: the system's framed message boxes.
 #include "platform/Messages.h"
 
 #include <QApplication>

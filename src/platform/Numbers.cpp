@@ -1,6 +1,11 @@
+// The readers of a number written as text, one per way of writing it.
 #include "platform/Numbers.h"
 
+#include "platform/Currency.h"
+
 #include <QString>
+
+#include <limits>
 
 namespace tulva::platform {
 
@@ -22,5 +27,57 @@ std::optional<double> parseDecimal(QStringView text)
     const double v = s.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
+
+std::optional<double> parseTypedDecimal(QStringView text)
+{
+    QString s = text.toString();
+    if (s.contains(u',')) s.remove(u'.');
+    return parseDecimal(s);
+}
+
+std::optional<double> parseNumber(QStringView text, DecimalComma comma)
+{
+    QString s = text.toString();
+    if (comma == DecimalComma::Point) s.replace(u',', u'.');
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+double numberOrZero(QStringView text) { return parseNumber(text).value_or(0); }
+
+std::optional<double> parseDigits(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return t.isEmpty() ? 0.0 : t.toString().toDouble();
+}
+
+std::optional<qint64> parseInteger(QStringView text)
+{
+    bool ok = false;
+    const qint64 v = text.toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+std::optional<int> parseInt(QStringView text)
+{
+    const auto v = parseInteger(text);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*v);
+}
+
+std::optional<double> numberOfValue(const QVariant& value)
+{
+    if (value.isNull()) return std::nullopt;
+    // An amount reads exactly, whether or not its conversions were registered yet.
+    if (value.userType() == qMetaTypeId<Currency>()) return value.value<Currency>().toDouble();
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+double valueOrZero(const QVariant& value) { return numberOfValue(value).value_or(0); }
 
 } // namespace tulva::platform

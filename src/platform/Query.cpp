@@ -1,3 +1,4 @@
+// A query on a database, with its parameters, update object and cached updates.
 #include "platform/Query.h"
 
 #include "platform/DataSource.h"
@@ -50,8 +51,8 @@ Column describe(const Result& r, int c)
         if (mod >= 4) {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
-            // Whole numbers of up to 8 digits are integer fields, as both original drivers
-            // mapped them; wider ones and unconstrained NUMERIC stay exact decimals.
+            // Whole numbers of up to 8 digits are integer fields (they fit an int, and routines
+            // read such codes and keys as integers); wider ones and unconstrained NUMERIC stay exact decimals.
             if (col.scale == 0 && col.precision <= 8) return {Conv::Int, FieldType::Integer, 0, col.precision, 0};
         }
         return col;

@@ -12,7 +12,7 @@ namespace tulva::platform {
 
 class UpdateSql;
 
-// The value of one ":name" parameter of a query, typed as the original's parameters were.
+// The value of one ":name" parameter of a query, with the type the caller gave it.
 class QueryParam {
 public:
     explicit QueryParam(QString name) : name_(std::move(name)) {}

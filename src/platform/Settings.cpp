@@ -1,3 +1,4 @@
+// The deployment settings file.
 #include "platform/Settings.h"
 
 #include <QFileInfo>

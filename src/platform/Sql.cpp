@@ -1,3 +1,4 @@
+// SQL text helpers: named parameters, quoted names, LIKE escapes.
 #include "platform/Sql.h"
 
 namespace tulva::platform {

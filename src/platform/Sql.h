@@ -10,8 +10,8 @@
 
 namespace tulva::platform {
 
-// A named value for a ":name" parameter of a SQL text. Names match without regard to case,
-// as the original's parameters do.
+// A named value for a ":name" parameter of a SQL text. Names match without regard to case, as
+// the SQL texts write them either way (":EMPRESA", ":empresa").
 struct Param {
     QString name;
     QVariant value;

@@ -1,6 +1,7 @@
+// A call of a stored procedure.
 #include "platform/StoredProc.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::platform {
 
@@ -79,7 +80,7 @@ void replicated(Database& database, const std::function<void()>& work)
             t.rollback();
             c.execute(QStringLiteral("CALL tulva_pkg_rpl.disable_replication_mode()"));
         } catch (...) {
-            // The connection is broken: the original failure is the one to report.
+            // The connection is broken: the first failure is the one to report.
         }
         throw;
     }

@@ -11,8 +11,8 @@ namespace tulva::platform {
 
 enum class ParamDirection { Input, Output, InputOutput };
 
-// A call of a stored procedure (a package procedure of the original, a PL/pgSQL procedure
-// here): parameters in the procedure's order, inputs bound, outputs read after execProc().
+// A call of a stored procedure (a package's procedure, a PL/pgSQL procedure in the package's
+// schema): parameters in the procedure's order, inputs bound, outputs read after execProc().
 //
 //   StoredProc p(db, "tulva_ven_pkg_devolucao_pedido.inclui_devolucao");
 //   p.addParam("p_sequencial_pedido").addParam("p_id_devolucao_pedido", ParamDirection::Output);

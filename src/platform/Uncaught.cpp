@@ -1,3 +1,4 @@
+// What happens to an exception a control's event handler lets out.
 #include "platform/Uncaught.h"
 
 #include "platform/Abort.h"

@@ -1,6 +1,7 @@
+// Writes a ZIP archive, renamed into place when complete.
 #include "platform/Zip.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 // The line-by-line reader of a bank's return file: records of one width in Windows-1252, checked
 // line by line.
 #include "bank_files/ArquivoRetorno.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
+// Tests of every bank's rules: check digit, free field, barcode and typeable line, one row a case.
 #include "boleto/Bancos.h"
 #include "boleto/RegrasBanco.h"
 
 #include "boleto/BoletoTestSupport.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

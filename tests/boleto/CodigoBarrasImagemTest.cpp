@@ -1,3 +1,4 @@
+// Tests that the drawn bars scan back to the barcode's 44 digits.
 #include "boleto/Titulo.h"
 
 #include "boleto/BoletoTestSupport.h"

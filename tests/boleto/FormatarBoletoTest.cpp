@@ -1,8 +1,9 @@
+// Tests of the banks' printed boleto texts.
 #include "boleto/RegrasBanco.h"
 
 #include "boleto/BoletoTestSupport.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// Tests of the boleto print forms' boxes, filled from the title.
 #include "boleto/SaidaBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TBoleto021.h"
@@ -5,7 +6,7 @@
 #include "boleto/TBoletoSemRegistro.h"
 
 #include "boleto/BoletoTestSupport.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 
 #include <gtest/gtest.h>

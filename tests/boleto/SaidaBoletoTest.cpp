@@ -1,9 +1,10 @@
+// Tests of a title's output: PDF, preview, printing and the private PDF folder.
 #include "boleto/SaidaBoleto.h"
 #include "boleto/TBoleto104.h"
 
 #include "boleto/BoletoTestSupport.h"
 #include "frame/TF_Preview.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "support/ScriptedUi.h"
 

@@ -1,8 +1,9 @@
+// Tests of the boleto text routines and check-digit modules.
 #include "boleto/Modulos.h"
 #include "boleto/Money.h"
 #include "boleto/TextoBoleto.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

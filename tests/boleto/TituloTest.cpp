@@ -1,9 +1,10 @@
+// Tests of the title model and its barcode.
 #include "boleto/RegrasBanco.h"
 #include "boleto/Titulo.h"
 
 #include "boleto/BoletoTestSupport.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "RemessaFixture.h"
 #include "collection_files/remessa/AdicionaInstrucoes.h"
 #include "frame/ClausulaIn.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "collection_files/base/TCF_EntryGrid7.h"
 #include "collection_files/base/TCF_Single_Form7.h"
 #include "collection_files/base/TtlFiltro.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 
 #include <QAction>

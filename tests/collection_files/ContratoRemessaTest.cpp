@@ -107,7 +107,7 @@ void escreve(void* endereco, const bank_files::LayoutRegistro& detalhe)
 
 void writerThatWrites(void* g) { escreve(g, kDetalhe); }
 void writerThatOverflows(void* g) { escreve(g, kDetalheEstreito); }
-// The old way of refusing: a message and a normal return, no file.
+// A writer that refuses only by a message and a normal return, without a file.
 void writerThatOnlyComplains(void* g)
 {
     cob::ExibeMensagem(QStringLiteral("Layout não disponível!"), cob::TtipoMensagem::erro);

@@ -1,3 +1,4 @@
+// Tests of the rules of "Gerar Arquivo": the file's name and folder, the day's remittances.
 #include "RemessaFixture.h"
 #include "collection_files/remessa/GeracaoArquivo.h"
 

@@ -1,3 +1,4 @@
+// Tests of the homologation key of a boleto pair.
 #include "GeracaoSupport.h"
 #include "RemessaFixture.h"
 #include "collection_files/remessa/HomologacaoRemessa.h"

@@ -5,7 +5,7 @@
 #include "collection_files/base/TF_PesquisaGlobal7.h"
 #include "collection_files/base/TF_PesquisaGlobal_tl.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 

@@ -2,7 +2,7 @@
 #include "RemessaFixture.h"
 #include "collection_files/remessa/Remessas.h"
 #include "frame/ClausulaIn.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "collection_files/retorno/RetornoCobranca.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 #include "RetornoSupport.h"

@@ -1,7 +1,7 @@
 // Mailing the NF-e XML of a remittance's notes, against a fake document server.
 #include "RemessaFixture.h"
 #include "collection_files/remessa/XmlRemessa.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Zip.h"
 #include "support/FakeHttpServer.h"
 #include "support/ScriptedUi.h"

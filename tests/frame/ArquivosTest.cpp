@@ -1,6 +1,6 @@
 // Files and outside programs: the PDF merge, the opener and the spooler.
 #include "frame/Arquivos.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Settings.h"
 #include "FrameTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "support/ScriptedUi.h"
 #include "FrameTestSupport.h"

@@ -1,8 +1,9 @@
+// Tests of the grid's export to a spreadsheet.
 #include "frame/ExportaGrid.h"
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
-#include "platform/DatabaseError.h"
 #include "platform/Zip.h"
 #include "support/ScriptedUi.h"
 

@@ -1,3 +1,4 @@
+// Tests of how a window export shows its window.
 #include "frame/MostraFormulario.h"
 #include "platform/DatabaseError.h"
 #include "support/ScriptedUi.h"
@@ -76,6 +77,37 @@ TEST(MostraFormulario, UnreadableServerClockFailsTheExportInBothModes)
         EXPECT_TRUE(janela.isNull()) << modal;
         EXPECT_EQ(ui.modalRuns(), 0);
     }
+}
+
+// The export body's own part: the window global it keeps and where a failure goes when the
+// policy raises it to the host (the error form's side is TF_Erro's test).
+TEST(ExportaJanela, KeepsTheGlobalWhileTheWindowLivesAndRaisesToTheHost)
+{
+    test::ScriptedUi ui;
+    const auto perto = [] { return QDateTime::currentDateTime(); };
+    QPointer<QDialog> global;
+    QDialog* vista = nullptr;
+    ui.onModal([&](QDialog& d) { vista = global.data(); EXPECT_EQ(&d, vista); return int(QDialog::Accepted); });
+    frame::ExportaJanela([] { return new QDialog; }, true, perto, frame::FalhaJanela::PassaAoHost, &global);
+    EXPECT_NE(vista, nullptr); // the global pointed at the window while it ran
+    EXPECT_TRUE(global.isNull());
+
+    frame::ExportaJanela([] { return new QDialog; }, false, perto, frame::FalhaJanela::PassaAoHost, &global);
+    ASSERT_FALSE(global.isNull());
+    EXPECT_TRUE(global->isVisible());
+    frame::LiberaJanelasNaoModais();
+    EXPECT_TRUE(global.isNull());
+
+    // A failure of the creation or of the clock reaches the host; nothing is left behind.
+    EXPECT_THROW(frame::ExportaJanela([]() -> QDialog* { throw platform::Error("sem parâmetros"); }, true, perto,
+                                      frame::FalhaJanela::PassaAoHost, &global),
+                 platform::Error);
+    EXPECT_THROW(frame::ExportaJanela([] { return new QDialog; }, false,
+                                      []() -> QDateTime { throw platform::DatabaseError("08006", "sem servidor"); },
+                                      frame::FalhaJanela::PassaAoHost, &global),
+                 platform::DatabaseError);
+    EXPECT_TRUE(global.isNull());
+    EXPECT_EQ(ui.modalRuns(), 1);
 }
 
 } // namespace

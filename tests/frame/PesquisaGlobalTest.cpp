@@ -1,3 +1,4 @@
+// Tests of the frame's lookup dialogs and their search condition.
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "frame/TF_PesquisaGlobal5.h"

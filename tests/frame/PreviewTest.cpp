@@ -1,3 +1,4 @@
+// Tests of the preview window and the print services.
 #include "frame/TF_Preview.h"
 #include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"

@@ -1,7 +1,7 @@
 // The collection library's copies where they differ from the frame's.
 #include "collection_files/base/Rotinas7.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>

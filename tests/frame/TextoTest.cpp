@@ -1,7 +1,7 @@
 // Text routines against the examples and edge cases their callers rely on.
 #include "frame/Digitos.h"
 #include "frame/Texto.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Optional SQL blocks and grid ordering: the text editing, and the edited text on the server.
 #include "frame/TrechoSQL.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,31 @@ TEST(InverteOrdemColuna, AscendingFirstThenDescendingOnTheSameColumn)
     auto banco = tulva::test::SessaoPreparada();
     EXPECT_EQ(banco->scalar(desc).toInt(), 3);
     EXPECT_EQ(banco->scalar(asc).toInt(), 1);
+}
+
+// The one check every lookup makes (the frame's and tulvacob's): a column of the query, named as
+// the query names it, and an operator of the list; anything else never reaches the SQL.
+TEST(ChecagemPesquisa, AColumnOfTheQueryAndAnOperatorOfTheList)
+{
+    const QStringList colunas{"Código", "Nome", "a\"b"};
+    const struct { const char* digitada; const char* nome; } aceitas[] = {
+        {"Nome", "Nome"}, {" nome ", "Nome"}, {"CÓDIGO", "Código"},
+    };
+    for (const auto& c : aceitas) EXPECT_EQ(ColunaDaConsulta(c.digitada, colunas), QString(c.nome)) << c.digitada;
+    // A name the query does not have, and one with a quote that could close the quoted name.
+    for (const char* recusada : {"Limite", "", "Nome\" OR 1=1 --", "a\"b"})
+        EXPECT_THROW(ColunaDaConsulta(recusada, colunas), tulva::platform::Error) << recusada;
+
+    for (const QString& o : OperadoresPesquisa()) EXPECT_NO_THROW(VerificaOperadorPesquisa(o)) << o.toStdString();
+    EXPECT_EQ(OperadoresPesquisa().size(), 9);
+    for (const char* recusado : {"", "LIKE", "= 1 OR", "contendo", "!="})
+        EXPECT_THROW(VerificaOperadorPesquisa(recusado), tulva::platform::Error) << recusado;
+    EXPECT_TRUE(OperadorLike("Iniciado") && OperadorLike("Finalizado") && OperadorLike("Contendo"));
+    EXPECT_FALSE(OperadorLike("="));
+
+    // The condition takes the query's spelling of the column.
+    const CondicaoPesquisa c = MontaCondicaoPesquisa("nome", colunas, tulva::platform::FieldType::String, "=", "x");
+    EXPECT_EQ(c.sql, QString("WHERE upper(\"Nome\"::text) = upper(CAST(:p_pesquisa_valor AS text))"));
 }
 
 } // namespace

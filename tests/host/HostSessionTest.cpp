@@ -1,3 +1,4 @@
+// Tests of the stand-in host and the demo.
 #include "host/HostSession.h"
 #include "HostRun.h"
 #include "support/TestDatabase.h"

@@ -1,3 +1,4 @@
+// Tests of stored procedures, bulk copies and transactions on the database object.
 #include "DatasetFixture.h"
 
 #include "platform/StoredProc.h"

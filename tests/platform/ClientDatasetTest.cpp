@@ -1,3 +1,4 @@
+// Tests of the client dataset and its provider.
 #include "DatasetFixture.h"
 
 #include "platform/Abort.h"

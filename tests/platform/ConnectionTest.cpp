@@ -1,4 +1,6 @@
+// Tests of the connection and of the unit of work Transaction.
 #include "platform/Connection.h"
+#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "support/TestDatabase.h"
 
@@ -6,6 +8,7 @@
 
 using tulva::platform::Connection;
 using tulva::platform::DatabaseError;
+using tulva::platform::Transaction;
 using tulva::test::TestDatabase;
 
 namespace {
@@ -93,6 +96,110 @@ TEST(Connection, TransactionsCommitAndRollBack)
     EXPECT_EQ(db->execute("INSERT INTO t VALUES (2), (3)"), 2);
     db->commit();
     EXPECT_EQ(db->scalar("SELECT sum(n) FROM t").toInt(), 5);
+}
+
+// A unit of work inside a table of its own that the test login may write, seen from a second
+// connection that shows only what was committed.
+struct TabelaUnidades {
+    TabelaUnidades()
+    {
+        auto admin = TestDatabase::instance().connectAdmin();
+        admin->execute("CREATE TABLE IF NOT EXISTS public.unidade (n int)");
+        admin->execute("TRUNCATE public.unidade");
+        admin->execute("GRANT ALL ON public.unidade TO operador, tulva_user");
+    }
+    static QString vistos()
+    {
+        auto outra = TestDatabase::instance().connect();
+        return outra->scalar("SELECT coalesce(string_agg(n::text, ',' ORDER BY n), '') FROM public.unidade").toString();
+    }
+};
+
+TEST(Transaction, NestedUnitsKeepOrUndoOnlyTheirOwnWork)
+{
+    TabelaUnidades tabela;
+    auto db = TestDatabase::instance().connect();
+    {
+        Transaction fora(*db);
+        EXPECT_FALSE(fora.nested());
+        db->execute("INSERT INTO public.unidade VALUES (1)");
+        {
+            Transaction guardada(*db);
+            EXPECT_TRUE(guardada.nested());
+            db->execute("INSERT INTO public.unidade VALUES (2)");
+            {
+                Transaction desfeita(*db); // a unit inside a unit, never committed
+                db->execute("INSERT INTO public.unidade VALUES (3)");
+            }
+            guardada.commit();
+        }
+        {
+            Transaction falha(*db);
+            db->execute("INSERT INTO public.unidade VALUES (4)");
+            EXPECT_THROW(db->execute("SELECT 1 / 0"), DatabaseError);
+        } // the failed statement spoiled only this unit
+        db->execute("INSERT INTO public.unidade VALUES (5)");
+        EXPECT_EQ(TabelaUnidades::vistos(), QString()); // nothing is seen before the outer commit
+        fora.commit();
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(TabelaUnidades::vistos(), QString("1,2,5"));
+
+    // Without commit the outer unit undoes everything, its committed inner units included.
+    {
+        Transaction fora(*db);
+        Transaction dentro(*db);
+        db->execute("INSERT INTO public.unidade VALUES (6)");
+        dentro.commit();
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(TabelaUnidades::vistos(), QString("1,2,5"));
+}
+
+TEST(Transaction, AFailedUnitInsideTheCallersTransactionLeavesTheCallersWorkToItsCommit)
+{
+    TabelaUnidades tabela;
+    auto db = TestDatabase::instance().connect();
+    db->begin();
+    db->execute("INSERT INTO public.unidade VALUES (1)");
+    try {
+        Transaction unidade(*db);
+        db->execute("INSERT INTO public.unidade VALUES (2)");
+        db->execute("INSERT INTO public.unidade VALUES ('dois')");
+        unidade.commit();
+        FAIL() << "a bad value was written";
+    } catch (const DatabaseError&) {
+    }
+    // The caller's transaction is still open and usable, and the caller decides.
+    EXPECT_TRUE(db->inTransaction());
+    db->execute("INSERT INTO public.unidade VALUES (3)");
+    EXPECT_EQ(TabelaUnidades::vistos(), QString());
+    db->commit();
+    EXPECT_EQ(TabelaUnidades::vistos(), QString("1,3"));
+}
+
+TEST(Transaction, ALostConnectionFailsTheWorkAndCommitsNothing)
+{
+    TabelaUnidades tabela;
+    auto db = TestDatabase::instance().connect();
+    // The server's session ends (the wait makes sure it is gone before the next statement).
+    auto corta = [](int sessao) {
+        TestDatabase::instance().connectAdmin()->scalar("SELECT pg_terminate_backend(:pid::integer, 10000::bigint)", {{"pid", sessao}});
+    };
+    {
+        Transaction unidade(*db);
+        db->execute("INSERT INTO public.unidade VALUES (1)");
+        corta(db->scalar("SELECT pg_backend_pid()").toInt());
+        EXPECT_ANY_THROW(db->execute("INSERT INTO public.unidade VALUES (2)"));
+        EXPECT_ANY_THROW(unidade.commit());
+    } // the rollback that cannot reach the server stays quiet: the first error said why
+    EXPECT_EQ(TabelaUnidades::vistos(), QString());
+
+    // A unit begun on a connection already lost fails at once.
+    auto outra = TestDatabase::instance().connect();
+    corta(outra->scalar("SELECT pg_backend_pid()").toInt());
+    EXPECT_ANY_THROW(Transaction{*outra});
+    EXPECT_EQ(TabelaUnidades::vistos(), QString());
 }
 
 TEST(Connection, FailedLoginsNeverShowThePassword)

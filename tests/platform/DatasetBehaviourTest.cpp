@@ -1,3 +1,4 @@
+// Tests of the datasets' common behaviour.
 #include "DatasetFixture.h"
 
 #include "platform/Abort.h"
@@ -114,7 +115,7 @@ TEST_F(DatasetBehaviour, LocateAndLookupWithOptions)
     EXPECT_FALSE(q.lookup("sequencial_titulo", {99}, "numero_titulo").isValid());
 }
 
-TEST_F(DatasetBehaviour, EventsRunInTheOriginalOrder)
+TEST_F(DatasetBehaviour, EventsRunInTheirFixedOrder)
 {
     seed();
     Query q(*db);

@@ -1,3 +1,4 @@
+// Tests of HTTP calls and ZIP archives.
 #include "platform/Http.h"
 #include "platform/Zip.h"
 #include "support/FakeHttpServer.h"

@@ -1,4 +1,5 @@
-#include "platform/DatabaseError.h"
+// Tests of the matrix printer against golden pictures and printer codes.
+#include "platform/Error.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/RawPrint.h"
 #include "PrintingTestSupport.h"

@@ -1,3 +1,4 @@
+// Tests of the messages service and the scripted dialogs.
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "support/ScriptedUi.h"

@@ -1,3 +1,4 @@
+// Tests of queries: parameters, fields, cached updates and statements.
 #include "DatasetFixture.h"
 
 #include "platform/Abort.h"

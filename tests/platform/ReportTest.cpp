@@ -1,5 +1,6 @@
+// Tests of page reports.
 #include "frame/TF_Relatorio_Default.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/printing/Report.h"
 #include "PrintingTestSupport.h"
 

@@ -1,3 +1,4 @@
+// Tests of SQL parameter parsing and named values.
 #include "platform/Sql.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,13 @@
+// Tests of the Windows-1252 codec and of the readers of numbers written as text.
 #include "platform/Ansi.h"
+#include "platform/Currency.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+
+#include <limits>
 
 using namespace tulva::platform;
 
@@ -26,6 +32,67 @@ TEST(Numbers, ParseDecimalAcceptsCommaOrPointAndNothingElse)
         {"1e5", std::nullopt}, {"-", std::nullopt}, {"1 2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// Every reader of a number written as text over the same texts: what each takes, and what each
+// refuses (nullopt), so that a caller picks the reader of its text's form and says its policy.
+TEST(Numbers, EachReaderTakesItsOwnFormAndRefusesTheRest)
+{
+    using N = std::optional<double>;
+    const N no = std::nullopt;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        N decimal, typed, number, numberComma, digits, integer;
+    } cases[] = {
+        // text         parseDecimal typed    parseNumber comma=Point parseDigits parseInteger
+        {"12",          12,          12,      12,         12,         12,         12},
+        {" 007 ",       7,           7,       7,          7,          7,          7},
+        {"12,5",        12.5,        12.5,    no,         12.5,       no,         no},
+        {"12.5",        12.5,        12.5,    12.5,       12.5,       no,         no},
+        {"1.234,56",    no,          1234.56, no,         no,         no,         no},
+        {"-3",          -3,          -3,      -3,         -3,         no,         -3},
+        {"1e3",         no,          no,      1000,       1000,       no,         no},
+        {"inf",         no,          no,      inf,        inf,        no,         no},
+        {"",            no,          no,      no,         no,         0,          no},
+        {"   ",         no,          no,      no,         no,         0,          no},
+        {"4A2",         no,          no,      no,         no,         no,         no},
+        {"1 2",         no,          no,      no,         no,         no,         no},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        EXPECT_EQ(parseDecimal(t), c.decimal) << c.text;
+        EXPECT_EQ(parseTypedDecimal(t), c.typed) << c.text;
+        EXPECT_EQ(parseNumber(t), c.number) << c.text;
+        EXPECT_EQ(parseNumber(t, DecimalComma::Point), c.numberComma) << c.text;
+        EXPECT_EQ(parseDigits(t), c.digits) << c.text;
+        const auto inteiro = parseInteger(t);
+        EXPECT_EQ(inteiro ? N(double(*inteiro)) : no, c.integer) << c.text;
+        // The "or zero" policy is parseNumber's reading with 0 for what it refuses.
+        EXPECT_EQ(numberOrZero(t), c.number.value_or(0)) << c.text;
+    }
+    // An int refuses what does not fit one; a 64-bit integer takes it.
+    EXPECT_EQ(parseInt(u"2147483647"), 2147483647);
+    EXPECT_EQ(parseInt(u"2147483648"), std::nullopt);
+    EXPECT_EQ(parseInteger(u"2147483648"), 2147483648LL);
+}
+
+TEST(Numbers, AValueReadsAsANumberOrNothing)
+{
+    const struct { QVariant value; std::optional<double> number; } cases[] = {
+        {QVariant(), std::nullopt},
+        {QVariant(7), 7},
+        {QVariant(2.5), 2.5},
+        {QVariant::fromValue(*Currency::parse("1234,5678")), 1234.5678},
+        {QVariant(QStringLiteral("12.5")), 12.5},
+        {QVariant(QStringLiteral("12,5")), std::nullopt},
+        {QVariant(QStringLiteral("")), std::nullopt},
+        {QVariant(QDate(2026, 1, 1)), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberOfValue(c.value), c.number) << c.value.toString().toStdString();
+        EXPECT_EQ(valueOrZero(c.value), c.number.value_or(0)) << c.value.toString().toStdString();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// A small HTTP server on 127.0.0.1 that stands for an outside service in tests.
 #include "support/FakeHttpServer.h"
 
 #include <httplib.h>

@@ -1,3 +1,4 @@
+// A test's script in place of the user: answers to message boxes, modal runs and file dialogs.
 #include "support/ScriptedUi.h"
 
 namespace tulva::test {

@@ -1,3 +1,4 @@
+// Loads the tests' seed files of fixed rows.
 #include "support/Seeds.h"
 
 #include <QFile>

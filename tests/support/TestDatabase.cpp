@@ -1,6 +1,7 @@
+// The test program's own database, made from the run's template.
 #include "support/TestDatabase.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,3 +1,4 @@
+// The body of tulvacob's window exports.
 #include "collection_files/base/AbreFormulario.h"
 
 #include "collection_files/base/Rotinas7.h"
@@ -7,9 +8,8 @@ namespace tulva::cob {
 
 void AbreFormulario(QPointer<QDialog>& referencia, QDialog* formulario, bool modal)
 {
-    referencia = formulario;
-    frame::MostraFormulario(formulario, modal, [] { return DataServidor7(); });
-    if (modal) referencia = nullptr;
+    frame::ExportaJanela([formulario] { return formulario; }, modal, [] { return DataServidor7(); },
+                         frame::FalhaJanela::PassaAoHost, &referencia);
 }
 
 } // namespace tulva::cob

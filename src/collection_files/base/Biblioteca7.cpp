@@ -1,3 +1,4 @@
+// tulvacob's start-up, DBSyncXE and the objects kept until LibExit.
 #include "collection_files/base/Biblioteca7.h"
 
 #include "collection_files/base/TF_PesquisaGlobal7.h"
@@ -5,7 +6,7 @@
 #include "frame/Sessao.h"
 #include "frame/TF_Preview.h"
 #include "platform/Ansi.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QApplication>
 #include <QRegularExpression>

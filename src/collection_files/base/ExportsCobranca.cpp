@@ -1,3 +1,4 @@
+// Every per-bank routine name tulvacob's configuration may bind.
 #include "collection_files/base/ExportsCobranca.h"
 
 #include <algorithm>

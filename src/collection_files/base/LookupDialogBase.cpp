@@ -1,3 +1,4 @@
+// What tulvacob's two lookup dialogs share: the search panel, the grid and the row chosen.
 #include "collection_files/base/LookupDialogBase.h"
 
 #include "collection_files/base/TCF_Global_Form7.h"

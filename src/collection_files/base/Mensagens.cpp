@@ -1,3 +1,4 @@
+// The message boxes the writers and importers show through ExibeMensagem.
 #include "collection_files/base/Mensagens.h"
 
 #include "platform/Messages.h"

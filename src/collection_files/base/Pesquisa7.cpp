@@ -1,6 +1,7 @@
+// The rules of tulvacob's lookup dialogs, apart from their windows.
 #include "collection_files/base/Pesquisa7.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
@@ -10,30 +11,7 @@
 
 namespace tulva::cob {
 
-const QStringList& OperadoresPesquisa()
-{
-    static const QStringList operadores = {
-        QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-        QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-        QStringLiteral(">="), QStringLiteral("<>")};
-    return operadores;
-}
-
-QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem)
-{
-    QString texto = QStringLiteral("SELECT * FROM (\n%1\n) pesquisa\n%2\n%3")
-                        .arg(sql, QLatin1String(kMarcaWhere), QLatin1String(kMarcaOrderBy));
-    if (!colunaOrdem.trimmed().isEmpty())
-        texto += QStringLiteral("\nORDER BY ") + platform::quotedName(colunaOrdem.trimmed());
-    return texto;
-}
-
 namespace {
-
-bool operadorLike(const QString& operador)
-{
-    return operador == u"Iniciado" || operador == u"Finalizado" || operador == u"Contendo";
-}
 
 QString comCaixa(const QString& valor, CaixaPesquisa caixa)
 {
@@ -47,19 +25,9 @@ QString comCaixa(const QString& valor, CaixaPesquisa caixa)
 
 } // namespace
 
-bool CampoNumerico(platform::FieldType tipo)
-{
-    using platform::FieldType;
-    return tipo == FieldType::Integer || tipo == FieldType::LargeInt || tipo == FieldType::Float
-        || tipo == FieldType::Numeric || tipo == FieldType::Currency;
-}
-
 std::optional<double> NumeroDigitado(const QString& texto)
 {
-    QString limpo = texto.trimmed();
-    // "1.234,56": points before a comma group the thousands.
-    if (limpo.contains(u',') && limpo.contains(u'.')) limpo.remove(u'.');
-    return platform::parseDecimal(limpo);
+    return platform::parseTypedDecimal(texto);
 }
 
 std::pair<QString, QString> Predicado(const QString& operador, const QString& valor)
@@ -70,32 +38,9 @@ std::pair<QString, QString> Predicado(const QString& operador, const QString& va
     if (operador == u"Contendo") return {like, u'%' + platform::escapeLike(v) + u'%'};
     if (operador == u"Iniciado") return {like, platform::escapeLike(v) + u'%'};
     if (operador == u"Finalizado") return {like, u'%' + platform::escapeLike(v)};
-    if (!OperadoresPesquisa().contains(operador))
-        throw platform::Error(QStringLiteral("Operador de pesquisa inválido: %1").arg(operador));
+    frame::VerificaOperadorPesquisa(operador);
     return {QStringLiteral("%1 %2 ").arg(operador, parametro), v};
 }
-
-namespace {
-
-// The lines of the framed SQL from the first of the two marker lines up to, not including, the
-// second are replaced by the WHERE marker and the new line.
-QString trocaWhere(const QString& sql, const QString& linhaWhere)
-{
-    QStringList linhas = sql.split(u'\n');
-    qsizetype where = -1, order = -1;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (linhas[i].contains(QLatin1String(kMarcaWhere))) where = i;
-        if (linhas[i].contains(QLatin1String(kMarcaOrderBy))) order = i;
-    }
-    if (where < 0 || order < 0) throw platform::Error(QStringLiteral("SQL de pesquisa sem as marcas de cláusula"));
-    const qsizetype de = qMin(where, order), ate = qMax(where, order);
-    linhas.remove(de, ate - de);
-    linhas.insert(de, QLatin1String(kMarcaWhere));
-    linhas.insert(de + 1, linhaWhere);
-    return linhas.join(u'\n');
-}
-
-} // namespace
 
 BuscaPesquisa AplicaBusca(const QString& sqlEmoldurado, const QString& coluna, platform::FieldType tipo,
                           const QString& operador, const QString& valor, CaixaPesquisa caixa)
@@ -107,7 +52,7 @@ BuscaPesquisa AplicaBusca(const QString& sqlEmoldurado, const QString& coluna, p
     QVariant ligado = valorLigado;
     if (caixa == CaixaPesquisa::Maiusculas) expressao = QStringLiteral("upper((%1)::text)").arg(nome);
     else if (caixa == CaixaPesquisa::Minusculas) expressao = QStringLiteral("lower((%1)::text)").arg(nome);
-    else if (operadorLike(operador)) expressao = QStringLiteral("(%1)::text").arg(nome);
+    else if (frame::OperadorLike(operador)) expressao = QStringLiteral("(%1)::text").arg(nome);
     else {
         expressao = nome;
         if (CampoNumerico(tipo)) {
@@ -120,7 +65,7 @@ BuscaPesquisa AplicaBusca(const QString& sqlEmoldurado, const QString& coluna, p
         }
     }
     BuscaPesquisa busca;
-    busca.sql = trocaWhere(sqlEmoldurado, QStringLiteral("WHERE %1 %2").arg(expressao, predicado));
+    busca.sql = frame::TrocaCondicaoPesquisa(sqlEmoldurado, QStringLiteral("WHERE %1 %2").arg(expressao, predicado));
     busca.params.bind(QLatin1String(kParametroPesquisa), ligado);
     return busca;
 }
@@ -130,10 +75,10 @@ QString AplicaOrdem(const QString& sqlEmoldurado, const QStringList& colunas)
     QStringList linhas = sqlEmoldurado.split(u'\n');
     qsizetype order = -1;
     for (qsizetype i = 0; i < linhas.size(); ++i)
-        if (linhas[i].contains(QLatin1String(kMarcaOrderBy))) order = i;
+        if (linhas[i].contains(frame::MarcaOrderBy())) order = i;
     if (order < 0) throw platform::Error(QStringLiteral("SQL de pesquisa sem as marcas de cláusula"));
     linhas.resize(order);
-    linhas.append(QLatin1String(kMarcaOrderBy));
+    linhas.append(frame::MarcaOrderBy());
     if (!colunas.isEmpty()) {
         QStringList partes;
         for (const QString& c : colunas) partes << platform::quotedName(c) + QStringLiteral(" ASC");
@@ -173,11 +118,11 @@ bool AceitaLinhaPesquisa(const QVariant& campo, platform::FieldType tipo, const 
         const auto numero = NumeroDigitado(v);
         if (!numero) return false;
         const double x = campo.toDouble();
-        if (operadorLike(operador)) return x == *numero;
+        if (frame::OperadorLike(operador)) return x == *numero;
         return compara(x, *numero, operador);
     }
     const QString texto = platform::textOf(campo);
-    if (operadorLike(operador)) return like(texto, operador, v);
+    if (frame::OperadorLike(operador)) return like(texto, operador, v);
     return compara(texto, v, operador);
 }
 

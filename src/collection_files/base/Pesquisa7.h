@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/TrechoSQL.h"
 #include "platform/Field.h"
 #include "platform/Sql.h"
 
@@ -17,18 +18,15 @@ namespace tulva::cob {
 // it never becomes part of a statement or a filter expression. A quote is an ordinary character,
 // and so are "%" and "_": the search finds what was typed.
 
-// The search operators as the operator box lists them.
-const QStringList& OperadoresPesquisa(); // "Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"
+// The operators, the column and number checks and the frame of a lookup's SQL are the frame's
+// (frame/TrechoSQL.h), shared by every lookup.
+using frame::CampoNumerico;
+using frame::MolduraPesquisa;
+using frame::OperadoresPesquisa;
 // The case options of the search panel.
 enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
 
-inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
-inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
 inline constexpr const char* kParametroPesquisa = "valor_pesquisa";
-
-// "SELECT * FROM (", the caller's SQL, ")", the WHERE marker line, the ORDER BY marker line and,
-// when a column is given, "ORDER BY" and the column in double quotes.
-QString MolduraPesquisa(const QString& sql, const QString& colunaOrdem = {});
 
 // The predicate of an operator on the value typed (trimmed): the LIKE operators match the value
 // at the start, the end or anywhere; the others compare. Returns the predicate text, which names
@@ -73,7 +71,6 @@ QStringList NomesParametros(const QString& sql);
 // so a name used twice may take two values (the second occurrence is renamed).
 std::pair<QString, platform::Params> LigaParametros(const QString& sql, const std::vector<ParametroPesquisa>& params);
 
-bool CampoNumerico(platform::FieldType tipo);
 // A number typed by the user ("1234", "1.234,5", "-3,25"), or nothing.
 std::optional<double> NumeroDigitado(const QString& texto);
 

@@ -1,3 +1,4 @@
+// tulvacob's shared routines on DBXConnection.
 #include "collection_files/base/Rotinas7.h"
 
 #include "collection_files/base/Biblioteca7.h"
@@ -7,8 +8,8 @@
 #include "frame/Texto.h"
 #include "platform/Currency.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// tulvacob's connection module: DBXConnection and the grids' shared style.
 #include "collection_files/base/TGlobal_Library.h"
 
 #include "frame/Sessao.h"

@@ -1,3 +1,4 @@
+// tulvacob's data-aware edit: numbers only, and the CPF or CNPJ check digits.
 #include "collection_files/base/TtlDBEdit.h"
 
 #include "platform/Messages.h"

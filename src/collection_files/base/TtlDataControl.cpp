@@ -1,12 +1,13 @@
+// Ties a list window's buttons and its detail form's save to the list's client dataset.
 #include "collection_files/base/TtlDataControl.h"
 
 #include "collection_files/base/Biblioteca7.h"
-#include "collection_files/base/TGlobal_Library.h"
 #include "collection_files/base/TCF_Global_Form7.h"
+#include "collection_files/base/TGlobal_Library.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"

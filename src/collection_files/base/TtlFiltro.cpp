@@ -1,9 +1,10 @@
+// The filter panel of a list window.
 #include "collection_files/base/TtlFiltro.h"
 
 #include "collection_files/base/TCF_Global_Form7.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
 #include "platform/Dataset.h"
+#include "platform/Error.h"
 #include "platform/Uncaught.h"
 
 #include <QComboBox>

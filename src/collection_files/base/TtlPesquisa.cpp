@@ -1,10 +1,11 @@
+// tulvacob's lookup button: a key box, its lookup dialog and its description label.
 #include "collection_files/base/TtlPesquisa.h"
 
 #include "collection_files/base/Biblioteca7.h"
 #include "collection_files/base/TF_PesquisaGlobal_tl.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "platform/DBControls.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"

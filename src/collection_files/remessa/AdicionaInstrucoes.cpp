@@ -1,7 +1,9 @@
+// "Adicionar Instruções na Remessa": the pending instructions each mode stamps with the remittance.
 #include "collection_files/remessa/AdicionaInstrucoes.h"
 
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 namespace tulva::cob::remessa {
 
@@ -233,9 +235,9 @@ int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
     double bordero = 0;
     if (a.modo == ModoAdicao::Bordero) {
         if (a.bordero.trimmed().isEmpty()) throw platform::Error(QStringLiteral("Borderô não informado!"));
-        bool ok = false;
-        bordero = a.bordero.trimmed().toDouble(&ok);
-        if (!ok) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
+        const auto numero = platform::parseNumber(a.bordero.trimmed());
+        if (!numero) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
+        bordero = *numero;
     }
     if (a.modo == ModoAdicao::TituloAvulso && !a.listaVazia) verificaContaCorrente(banco, a);
 

@@ -1,3 +1,4 @@
+// The remittance detail form's queries the writers read their rows from.
 #include "collection_files/remessa/ConsultasRemessa.h"
 
 #include "collection_files/remessa/ContratoRemessa.h"

@@ -1,3 +1,4 @@
+// The writer contract: running a configured writer, its refusal, and the field formatting routines.
 #include "collection_files/remessa/ContratoRemessa.h"
 
 #include "frame/RotinaConfigurada.h"

@@ -1,3 +1,4 @@
+// The frame every CNAB 400 writer follows.
 #include "collection_files/remessa/EscritorCnab400.h"
 
 #include "platform/Dataset.h"

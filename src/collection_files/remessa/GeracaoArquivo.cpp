@@ -1,3 +1,4 @@
+// The rules of "Gerar Arquivo" that take data and give data.
 #include "collection_files/remessa/GeracaoArquivo.h"
 
 #include "collection_files/remessa/ContratoRemessa.h"

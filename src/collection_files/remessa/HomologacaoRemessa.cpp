@@ -1,3 +1,4 @@
+// The homologation of a boleto pair (account, charge species) while remittances are generated.
 #include "collection_files/remessa/HomologacaoRemessa.h"
 
 #include "collection_files/remessa/ContratoRemessa.h"
@@ -6,6 +7,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 
 #include <map>
 #include <set>
@@ -233,8 +235,8 @@ void VerificacaoHomologacao::GravaChaveHomologacao(const QString& cifrada)
 {
     const QDateTime agora = frame::DataServidor(banco_);
     const QString usuario = frame::UsuarioBanco(banco_);
-    bool ok = false;
-    const int versao = registro_.Versao_chave_remessa.toInt(&ok);
+    // A version that is no number counts as the first.
+    const int versao = platform::parseInt(registro_.Versao_chave_remessa).value_or(1);
     banco_.execute(QStringLiteral(R"(
         UPDATE tulva_fin.homologacao_boleto
            SET chave_remessa_retorno = :chave,
@@ -244,7 +246,7 @@ void VerificacaoHomologacao::GravaChaveHomologacao(const QString& cifrada)
                versao_chave_remessa_ret = :versao
          WHERE id_homologacao_boleto = :id)"),
         {{QStringLiteral("chave"), cifrada}, {QStringLiteral("vazio"), registro_.Homologado.isEmpty()},
-         {QStringLiteral("agora"), agora}, {QStringLiteral("usuario"), usuario}, {QStringLiteral("versao"), ok ? versao : 1},
+         {QStringLiteral("agora"), agora}, {QStringLiteral("usuario"), usuario}, {QStringLiteral("versao"), versao},
          {QStringLiteral("id"), registro_.Id_homologacao_boleto}});
     banco_.execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.historico_homologacao

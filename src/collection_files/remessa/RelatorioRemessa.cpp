@@ -1,3 +1,4 @@
+// The "Remessa Bancária" report of one remittance.
 #include "collection_files/remessa/RelatorioRemessa.h"
 
 #include <QLocale>

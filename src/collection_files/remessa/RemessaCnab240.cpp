@@ -1,7 +1,9 @@
+// The FEBRABAN CNAB 240 remittance frame and its table of banks.
 #include "collection_files/remessa/RemessaCnab240.h"
 
 #include "bank_files/ArquivoBanco.h"
 #include "platform/Dataset.h"
+#include "platform/Numbers.h"
 
 #include <stdexcept>
 
@@ -210,8 +212,8 @@ LayoutRegistro SegmentoQ(int lote)
              return avalista(l) ? RetZero(l.coluna(QStringLiteral("CPF_CNPJ_AVALISTA")), 15) : QString(15, u'0');
          }), "CPF_CNPJ_AVALISTA"},
         {170, 209, Forma::Igual,   Calc([avalista](const LinhaRegistro& l) {
-             return avalista(l) ? FormataCampo(l.coluna(QStringLiteral("SACADOR_AVALISTA")).toUpper(), u'A', 40, true) : QString(40, u' ');
-         }, kSemAcentos)},
+             return avalista(l) ? FormataCampo(l.coluna(QStringLiteral("SACADOR_AVALISTA")), u'A', 40, true) : QString(40, u' ');
+         }, kNome)},
         {210, 212, Forma::Zeros,   Col("BANCO_CORRESPONDENTE")},
         {213, 232, Forma::Zeros,   Col("NOSSO_NUMERO_BCOCORRESPONDENTE", Primeiros(20) | kMaiusculas)},
         {233, 240, Forma::Brancos, Vazio()},
@@ -287,12 +289,12 @@ class TotaisLote {
 public:
     void soma(const LinhaRegistro& l)
     {
-        QString tipo = l.coluna(QStringLiteral("TIPO_COBRANCA_ORIGINAL")).trimmed();
+        const QString tipo = l.coluna(QStringLiteral("TIPO_COBRANCA_ORIGINAL")).trimmed();
         if (tipo.isEmpty()) return;
-        bool ok = false;
-        const double codigo = tipo.replace(u',', u'.').toDouble(&ok);
+        // A kind that is no number is none of the four: the title counts in no total.
+        const auto codigo = platform::parseNumber(tipo, platform::DecimalComma::Point);
         for (Total& t : totais_)
-            if (ok && codigo == t.tipo) {
+            if (codigo && *codigo == t.tipo) {
                 t.titulos += 1;
                 t.centavos += centavos(l);
             }
@@ -326,12 +328,11 @@ private:
     {
         const QString valor = l.coluna(QStringLiteral("VALOR")).trimmed();
         if (valor.isEmpty()) return 0;
-        bool ok = false;
-        const qint64 c = valor.toLongLong(&ok);
-        if (!ok)
+        const auto c = platform::parseInteger(valor);
+        if (!c)
             throw RemessaRecusada(QStringLiteral("O valor \"%1\" do campo VALOR, linha %2 da remessa, não é um número de centavos.")
                                       .arg(valor).arg(l.linhaDados));
-        return c;
+        return *c;
     }
 
     Total totais_[4] = {{"SIMPLES", 0}, {"VINCULADA", 4}, {"CAUCIONADA", 1}, {"DESCONTADA", 2}};

@@ -1,9 +1,10 @@
+// Rules of the remittance console and detail form that need no window.
 #include "collection_files/remessa/Remessas.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 
 namespace tulva::cob::remessa {

@@ -1,7 +1,8 @@
+// The company's document-emission server: its parameters and the check of its XML answers.
 #include "collection_files/remessa/XmlRemessa.h"
 
 #include "frame/Notificacoes.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Zip.h"

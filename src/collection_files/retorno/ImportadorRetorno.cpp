@@ -1,9 +1,11 @@
+// The return road's frame for importers: what every importer does the same way, once.
 #include "collection_files/retorno/ImportadorRetorno.h"
 
 #include "bank_files/ArquivoRetorno.h"
 #include "platform/Abort.h"
 #include "platform/Currency.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <functional>
@@ -57,7 +59,7 @@ void verificaLayout(const LayoutRetorno& l)
 
 void verificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
 {
-    if (bank_files::NumeroRetorno(bancoArquivo) != bancoRetorno)
+    if (platform::numberOrZero(bancoArquivo) != bancoRetorno)
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e o retorno é do banco %2!")
                         .arg(bancoArquivo, numeroTexto(bancoRetorno)));
 }

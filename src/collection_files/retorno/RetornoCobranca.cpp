@@ -1,11 +1,13 @@
+// The return import: staging items, the title and account lookups, and storing the items.
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include "frame/RotinaConfigurada.h"
 #include "platform/Abort.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -56,14 +58,8 @@ QVariant dinheiro(double v) { return QVariant::fromValue(Currency::fromDouble(v)
 // Keys and numbers in remarks, as the default floating-point text conversion writes them.
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
-double numeroDe(const QVariant& v)
-{
-    if (v.isNull()) return 0;
-    if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>().toDouble();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
-}
+// The import's rules take a missing key or amount as zero.
+double numeroDe(const QVariant& v) { return platform::valueOrZero(v); }
 
 QDate dataDe(const QVariant& v)
 {

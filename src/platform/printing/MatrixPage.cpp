@@ -1,3 +1,4 @@
+// A matrix page: lines and columns of text with font sets.
 #include "platform/printing/MatrixPage.h"
 
 #include <QFont>

@@ -1,6 +1,7 @@
+// The matrix-printer component the layouts print on.
 #include "platform/printing/MatrixPrinter.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/printing/PrintServices.h"
 #include "platform/printing/RawPrint.h"
 

@@ -1,3 +1,4 @@
+// Pages ready to be shown or printed.
 #include "platform/printing/PageSource.h"
 
 #include <QPainter>

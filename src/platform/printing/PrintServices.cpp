@@ -1,6 +1,7 @@
+// The printer dialog and preview services the windows layer installs.
 #include "platform/printing/PrintServices.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::platform {
 

@@ -1,6 +1,7 @@
+// Raw print jobs handed to the print system.
 #include "platform/printing/RawPrint.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QProcess>
 #include <QRegularExpression>

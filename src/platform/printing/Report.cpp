@@ -1,6 +1,7 @@
+// A page report defined in code: bands of elements laid out into pages.
 #include "platform/printing/Report.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,8 @@
+// The rows a report walks.
 #include "platform/printing/RowSource.h"
 
-#include "platform/DatabaseError.h"
 #include "platform/Dataset.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 
 namespace tulva::platform {

@@ -1,7 +1,7 @@
 // Banco Real (bank 356): a detail and a message record "8" per title, from the form's
 // Q_ArquivoReal. The bank has no other layout, so the layout index is not tested.
 #include "collection_files/remessa/EscritorCnab400.h"
-#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
 namespace tulva::cob::remessa {
 

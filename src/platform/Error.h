@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tulva::platform {
+
+// A failure of our own code that the user must read (bad input, a missing setting). Its text is
+// meant to be shown as it stands.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace tulva::platform
