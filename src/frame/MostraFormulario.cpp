@@ -1,9 +1,9 @@
 #include "frame/MostraFormulario.h"
 
 #include "frame/Rotinas.h"
-#include "frame/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Uncaught.h"
 
 #include <QPointer>
 
@@ -54,7 +54,7 @@ void MostraFormulario(QDialog* janela, bool modal, const std::function<QDateTime
 
 void ExecutaJanela(void* owner, bool modal, const std::function<QDialog*(QWidget* owner)>& cria)
 {
-    ExecutaTratado([&] {
+    platform::Guarded([&] {
         MostraFormulario(cria(static_cast<QWidget*>(owner)), modal, [] { return DataServidor(); });
     });
 }

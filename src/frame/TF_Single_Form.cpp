@@ -1,6 +1,6 @@
 #include "frame/TF_Single_Form.h"
 
-#include "frame/TF_Erro.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -26,14 +26,14 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent)
 {
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
     Sair1 = atalhoSair(this, B_Sair);
-    Conecta(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+    platform::Connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 {
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
     Sair1 = atalhoSair(this, B_Sair);
-    Conecta(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+    platform::Connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
 }
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
