@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace tulva::platform {
 
@@ -321,6 +322,19 @@ Field* DBGrid::selectedField() const { return model_->fieldOf(currentIndex().isV
 void DBGrid::setRowSelect(bool on)
 {
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+QSize DBGrid::sizeHint() const
+{
+    // The columns that fit in the limit, whole: a grid at this width never cuts one at its edge.
+    constexpr int kMaxWidth = 1600;
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (isColumnHidden(i)) continue;
+        if (width + columnWidth(i) > kMaxWidth) break;
+        width += columnWidth(i);
+    }
+    return {width, QTableView::sizeHint().height()};
 }
 
 void DBGrid::applyWidths()

@@ -137,6 +137,10 @@ public:
 
     std::function<void(DBGrid& grid, int column)> onTitleClick;
 
+    // Wide enough for every column, or for as many whole columns as fit in 1600 pixels (a wider
+    // grid scrolls): a window laid out at its natural width cuts no column at the grid's edge.
+    QSize sizeHint() const override;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

@@ -211,7 +211,7 @@ QPushButton* Area::button(const QString& name, const QString& text, Place place,
     auto* b = make<QPushButton>(name, {}, place);
     b->setText(text);
     b->setToolTip(hint);
-    b->setAutoDefault(false); // Enter moves between controls; it presses a button only when it has the focus
+    if (arrange_ == Arrange::ToolBar) b->setAutoDefault(false);
     return b;
 }
 

@@ -106,6 +106,8 @@ public:
     static Area over(QWidget* container, QLayout* layout, Arrange arrange);
 
     QWidget* widget() const { return container_; }
+    // The container as its own type (a group box, a panel).
+    template <typename W> W* as() const { return qobject_cast<W*>(container_); }
     QLayout* layout() const { return layout_; }
 
     // Data-aware controls on a field.
@@ -125,6 +127,7 @@ public:
     QComboBox* combo(const QString& name, const QString& caption = {}, Place place = {});
     QCheckBox* check(const QString& name, const QString& text, Place place = {});
     QRadioButton* radio(const QString& name, const QString& text, Place place = {});
+    // A button; on a tool bar it is pressed by a click or Space only (Enter moves between controls).
     QPushButton* button(const QString& name, const QString& text, Place place = {}, const QString& hint = {});
     // A text; a caption that is no component of the window has an empty name.
     QLabel* label(const QString& name, const QString& text, Place place = {});

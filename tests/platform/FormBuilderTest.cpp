@@ -69,13 +69,13 @@ TEST(FormBuilder, EachControlGoesToItsPlaceWithItsCaption)
     EXPECT_EQ(caption(linha.layout()->itemAt(0)->widget()), "Conta");
     EXPECT_EQ(linha.layout()->itemAt(1)->widget(), conta);
     EXPECT_EQ(linha.layout()->itemAt(2)->widget(), botao);
-    EXPECT_FALSE(botao->autoDefault()); // Enter moves between controls, it presses no button by itself
 
     QToolBar barra;
     Area ferramentas(&barra);
     ferramentas.button("B_Sair", "&Sair");
     EXPECT_EQ(barra.actions().size(), 1);
     EXPECT_EQ(barra.findChild<QPushButton*>("B_Sair")->text(), "&Sair");
+    EXPECT_FALSE(barra.findChild<QPushButton*>("B_Sair")->autoDefault()); // Enter moves between controls
 }
 
 // Containers are areas of their own, named as the screen's components; every control keeps the
