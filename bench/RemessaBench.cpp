@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/GuiEnvironment.h"
 #include "platform/Query.h"
+#include "tulvacob/Rotinas.h"
 
 #include "BenchDatabase.h"
 

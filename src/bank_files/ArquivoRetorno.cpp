@@ -1,7 +1,6 @@
 #include "bank_files/ArquivoRetorno.h"
 
 #include "platform/Ansi.h"
-#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 
 #include <QDate>
@@ -9,7 +8,6 @@
 
 namespace tulva::bank_files {
 
-using platform::Currency;
 using platform::Error;
 
 namespace {
@@ -137,16 +135,6 @@ QVariant DataRetorno(const QString& texto)
     }
     const QDate d(ano, texto.mid(2, 2).toInt(), texto.left(2).toInt());
     return d.isValid() ? QVariant(d) : QVariant();
-}
-
-QVariant ValorRetorno(const QString& texto)
-{
-    qint64 centavos = 0;
-    for (QChar c : texto) {
-        if (c < u'0' || c > u'9') return QVariant::fromValue(Currency());
-        centavos = centavos * 10 + (c.unicode() - u'0');
-    }
-    return QVariant::fromValue(Currency::fromUnits(centavos * 100));
 }
 
 } // namespace tulva::bank_files

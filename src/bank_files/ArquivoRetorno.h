@@ -38,15 +38,14 @@ private:
     QString primeira_;
 };
 
-// Fields of a fixed-width return record, read alike by every importer. Positions are 1-based and
-// inclusive, as in the banks' tables; the text is trimmed.
+// Fields of a fixed-width return record, beside the reading tables (LeituraRegistro), which
+// read records with them. Positions are 1-based and inclusive, as in the banks' tables; the text
+// is trimmed.
 QString CampoRetorno(const QString& linha, int de, int ate);
 // A number of the file; 0 when the text is not one.
 double NumeroRetorno(const QString& texto);
 // A date of the file, DDMMYYYY or DDMMYY (a two-digit year is taken within fifty years of
 // today); zeros, or a date that does not exist, give Null.
 QVariant DataRetorno(const QString& texto);
-// An amount with two implied decimals, read exactly; text that is not all digits reads as 0.
-QVariant ValorRetorno(const QString& texto);
 
 } // namespace tulva::bank_files

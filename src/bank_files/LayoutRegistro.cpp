@@ -58,19 +58,6 @@ LinhaRegistro LeitorLinhas::linha(int numero, int linhaDados) const
     return linha;
 }
 
-Trato operator|(Trato a, const Trato& b)
-{
-    if (b.primeiros) a.primeiros = b.primeiros;
-    if (b.ultimos) a.ultimos = b.ultimos;
-    a.soDigitos = a.soDigitos || b.soDigitos;
-    a.semAcentos = a.semAcentos || b.semAcentos;
-    a.maiusculas = a.maiusculas || b.maiusculas;
-    return a;
-}
-
-Trato Primeiros(int n) { return Trato{n, 0, false, false, false}; }
-Trato Ultimos(int n) { return Trato{0, n, false, false, false}; }
-
 Valor Col(const QString& coluna, Trato trato)
 {
     return {[coluna](const LinhaRegistro& l) { return l.coluna ? l.coluna(coluna) : QString(); }, trato, Valor::Origem::Coluna, coluna};
@@ -80,11 +67,20 @@ Valor Vazio() { return {[](const LinhaRegistro&) { return QString(); }, {}, Valo
 Valor Sequencia() { return {[](const LinhaRegistro& l) { return QString::number(l.numero); }, {}, Valor::Origem::Sequencia}; }
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { return {std::move(calcula), trato}; }
 
+namespace {
+
+bool SemTrato(const Trato& t) { return !t.primeiros && !t.ultimos && !t.soDigitos && !t.semAcentos && !t.maiusculas; }
+
+} // namespace
+
 Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao)
 {
     return {[condicao = std::move(condicao), sim = std::move(sim), nao = std::move(nao)](const LinhaRegistro& l) {
                 const Valor& v = condicao(l) ? sim : nao;
-                return AplicaTrato(v.calcula ? v.calcula(l) : QString(), v.trato);
+                // A literal (the usual branch: "A" or "N") is taken as it stands.
+                if (v.origem == Valor::Origem::Fixo || v.origem == Valor::Origem::Vazio) return v.texto;
+                QString valor = v.calcula ? v.calcula(l) : QString();
+                return SemTrato(v.trato) ? valor : AplicaTrato(valor, v.trato);
             },
             {}};
 }
@@ -230,6 +226,9 @@ LayoutRegistro::LayoutRegistro(QString nome, std::vector<Campo> campos)
         if (c.inicio != esperado || c.fim < c.inicio)
             throw std::logic_error(QStringLiteral("Registro %1: campo %2-%3 fora de sequência (esperada a posição %4)")
                                        .arg(nome_).arg(c.inicio).arg(c.fim).arg(esperado).toStdString());
+        if (c.forma == Forma::Igual && c.valor.origem == Valor::Origem::Fixo && c.valor.texto.size() != c.fim - c.inicio + 1)
+            throw std::logic_error(QStringLiteral("Registro %1: o literal \"%2\" não tem as %3 posições do campo %4-%5")
+                                       .arg(nome_, c.valor.texto).arg(c.fim - c.inicio + 1).arg(c.inicio).arg(c.fim).toStdString());
         esperado = c.fim + 1;
     }
     largura_ = esperado - 1;
@@ -247,14 +246,17 @@ LayoutRegistro::LayoutRegistro(QString nome, const LayoutRegistro& base, std::in
 LayoutRegistro LayoutRegistro::trocando(std::initializer_list<Campo> novos) const
 {
     std::vector<Campo> campos = campos_;
-    for (const Campo& novo : novos) {
-        const auto primeiro = std::find_if(campos.begin(), campos.end(), [&](const Campo& c) { return c.inicio == novo.inicio; });
-        const auto ultimo = std::find_if(primeiro, campos.end(), [&](const Campo& c) { return c.fim == novo.fim; });
+    for (auto grupo = novos.begin(); grupo != novos.end();) {
+        auto fimGrupo = grupo + 1;
+        while (fimGrupo != novos.end() && fimGrupo->inicio == (fimGrupo - 1)->fim + 1) ++fimGrupo;
+        const int inicio = grupo->inicio, fim = (fimGrupo - 1)->fim;
+        const auto primeiro = std::find_if(campos.begin(), campos.end(), [&](const Campo& c) { return c.inicio == inicio; });
+        const auto ultimo = std::find_if(primeiro, campos.end(), [&](const Campo& c) { return c.fim == fim; });
         if (primeiro == campos.end() || ultimo == campos.end())
-            throw std::logic_error(QStringLiteral("Registro %1: o campo %2-%3 não coincide com os campos do registro")
-                                       .arg(nome_).arg(novo.inicio).arg(novo.fim).toStdString());
-        *primeiro = novo;
-        campos.erase(primeiro + 1, ultimo + 1);
+            throw std::logic_error(QStringLiteral("Registro %1: as posições %2-%3 não coincidem com os campos do registro")
+                                       .arg(nome_).arg(inicio).arg(fim).toStdString());
+        campos.insert(campos.erase(primeiro, ultimo + 1), grupo, fimGrupo);
+        grupo = fimGrupo;
     }
     return LayoutRegistro(nome_, std::move(campos));
 }
@@ -280,7 +282,8 @@ void LayoutRegistro::monta(QString& registro, const LinhaRegistro& linha) const
         const Campo& c = campos_[n];
         const auto descricao = [&] {
             const QString posicoes = QStringLiteral("%1-%2").arg(c.inicio, 3, 10, QChar(u'0')).arg(c.fim, 3, 10, QChar(u'0'));
-            QString texto = c.nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(c.nome, posicoes);
+            const QString& nome = !c.nome.isEmpty() || c.valor.origem != Valor::Origem::Coluna ? c.nome : c.valor.texto;
+            QString texto = nome.isEmpty() ? posicoes : QStringLiteral("%1 (%2)").arg(nome, posicoes);
             texto += QStringLiteral(" do registro %1").arg(nome_);
             if (linha.linhaDados > 0) texto += QStringLiteral(", linha %1 da remessa").arg(linha.linhaDados);
             if (linha.linhaDados > 0 && !linha.titulo.isEmpty()) texto += QStringLiteral(" (título %1)").arg(linha.titulo);

@@ -79,12 +79,23 @@ struct Trato {
     bool semAcentos = false;
     bool maiusculas = false;
 };
-Trato operator|(Trato a, const Trato& b);
-Trato Primeiros(int n);
-Trato Ultimos(int n);
-inline const Trato kMaiusculas{0, 0, false, false, true};
-inline const Trato kSemAcentos{0, 0, false, true, false};
-inline const Trato kSoDigitos{0, 0, true, false, false};
+constexpr Trato operator|(Trato a, const Trato& b)
+{
+    if (b.primeiros) a.primeiros = b.primeiros;
+    if (b.ultimos) a.ultimos = b.ultimos;
+    a.soDigitos = a.soDigitos || b.soDigitos;
+    a.semAcentos = a.semAcentos || b.semAcentos;
+    a.maiusculas = a.maiusculas || b.maiusculas;
+    return a;
+}
+constexpr Trato Primeiros(int n) { return Trato{n, 0, false, false, false}; }
+constexpr Trato Ultimos(int n) { return Trato{0, n, false, false, false}; }
+inline constexpr Trato kMaiusculas{0, 0, false, false, true};
+inline constexpr Trato kSemAcentos{0, 0, false, true, false};
+inline constexpr Trato kSoDigitos{0, 0, true, false, false};
+// Names, addresses and other free texts as the banks take them: accents out, upper case. The
+// one spelling of this treatment for every table.
+inline constexpr Trato kNome = kSemAcentos | kMaiusculas;
 // The value after the treatment.
 QString AplicaTrato(const QString& texto, const Trato& trato);
 
@@ -104,7 +115,8 @@ Valor Vazio();                                         // nothing: blanks or zer
 Valor Sequencia();                                     // the record's number in the file
 Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {});
 // One of two values, by a test of the row: a field whose content depends on the row (a bank
-// writes one column or another, or a literal). Each value keeps its own treatment.
+// writes one column or another, or a literal: Se(test, Fixo("A"), Fixo("N"))). Each value keeps
+// its own treatment.
 Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor nao);
 
 // How a value fills its positions. The writers' tables name them in two notations:
@@ -121,17 +133,26 @@ Valor Se(std::function<bool(const LinhaRegistro&)> condicao, Valor sim, Valor na
 // record is always one line of its width.
 enum class Forma { Zeros, Brancos, ZerosAparado, BrancosCortado, BrancosAparado, Igual };
 
+// A field of a record. Its name is for the messages: a field that reads a column (Col) is named
+// after its column unless a name is given, so the tables write a name only where it differs
+// ("multa", a Calc's column); a field without one is named by its positions.
+//
+// One spelling for literals: Fixo("...") with the text as the bank's table gives it, under the
+// form that fills the field (Forma::Igual when it has the field's width, Forma::Brancos for a
+// shorter text the table pads with blanks); a field the writer leaves empty is Vazio() under
+// Forma::Brancos or Forma::Zeros, never a run of blanks or zeros spelled out.
 struct Campo {
     int inicio;
     int fim;
     Forma forma;
     Valor valor;
-    QString nome = {}; // for the messages; the positions when empty (optional in the tables)
+    QString nome = {};
 };
 
 // One record of a layout: fields in writing order, positions 1-based and inclusive. The
-// positions must follow each other from 1 to the width (checked when the layout is made, so a
-// mistyped table fails at once, not in a bank's hands).
+// positions must follow each other from 1 to the width, and a literal under Forma::Igual must
+// have its field's width (both checked when the layout is made, so a mistyped table fails at
+// once, not in a bank's hands).
 class LayoutRegistro {
 public:
     LayoutRegistro(QString nome, std::initializer_list<Campo> campos);
@@ -139,9 +160,10 @@ public:
     // The fields of base followed by more (a record that grows past its usual width).
     LayoutRegistro(QString nome, const LayoutRegistro& base, std::initializer_list<Campo> mais);
 
-    // The same record with some fields replaced (a bank's form of a shared record): each field
-    // given takes the place of the fields whose positions it covers, and must begin and end
-    // where fields of this record do.
+    // The same record with some fields replaced (a bank's form of a shared record): each run of
+    // fields given whose positions follow each other takes the place of the fields whose
+    // positions it covers, and must begin and end where fields of this record do (so a bank may
+    // split one shared field into several, or join several into one).
     LayoutRegistro trocando(std::initializer_list<Campo> novos) const;
 
     const QString& nome() const { return nome_; }

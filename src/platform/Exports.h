@@ -44,7 +44,15 @@ const ExportEntry* findExport(ExportTable table, std::string_view name, ExportKi
 
 // Each library lists its exports once, in Exports.inc, as
 //   TULVA_EXPORT(Kind, return type, name, (parameters))
-// and includes that list twice: for the declarations and for its table.
+// for an entry point defined by hand (the frame's, a window's), and as
+//   TULVA_ROTINA(Kind, body)
+// for a configured routine (a bank's writer or importer): the export is ex_<body>, taking the
+// address of its caller's variable, and the library generates its definition, which hands the
+// variable's object to the body, from the same line. The library includes the list twice, for
+// the declarations and for its table (LibraryExports.inc); an includer defines both macros.
 #define TULVA_DECLARE_EXPORT(kind, ret, name, params) TULVA_API ret name params;
 #define TULVA_TABLE_EXPORT(kind, ret, name, params) \
     {#name, ::tulva::platform::ExportKind::kind, reinterpret_cast<void*>(&name)},
+#define TULVA_DECLARE_ROTINA(kind, body) TULVA_API void ex_##body(void* contexto);
+#define TULVA_TABLE_ROTINA(kind, body) \
+    {"ex_" #body, ::tulva::platform::ExportKind::kind, reinterpret_cast<void*>(&ex_##body)},

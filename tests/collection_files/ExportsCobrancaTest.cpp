@@ -17,9 +17,11 @@ struct Entrada {
 };
 
 #define TULVA_EXPORT(kind, ret, name, params) Entrada{ExportKind::kind, #name},
+#define TULVA_ROTINA(kind, body) Entrada{ExportKind::kind, "ex_" #body},
 const Entrada kExports[] = {
 #include "tulvacob/Exports.inc"
 };
+#undef TULVA_ROTINA
 #undef TULVA_EXPORT
 
 TEST(ExportsCobranca, NameListsHoldEveryWriterAndImporterOnce)

@@ -4,9 +4,7 @@
 #include "SicoobFixture.h"
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/HomologacaoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBrasil.h"
 #include "collection_files/remessa/RemessaCnab240.h"
-#include "collection_files/remessa/bancos/RemessaSicoob.h"
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "collection_files/remessa/TF_ArquivoRemessa.h"
 #include "collection_files/remessa/GeracaoArquivo.h"
@@ -19,6 +17,7 @@
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
+#include "tulvacob/Rotinas.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,19 +29,17 @@ using namespace tulva;
 
 namespace {
 
-void cnab240(void* g) { cob::remessa::gera_remessa_cobranca_cnab240(**static_cast<cob::remessa::GeracaoRemessa* const*>(g)); }
-void brasil(void* g) { cob::remessa::gera_remessa_cobranca_brasil(cob::remessa::GeracaoDoEscritor(g)); }
-void sicoob(void* g) { cob::remessa::gera_remessa_cobranca_sicoob(cob::remessa::GeracaoDoEscritor(g)); }
 void semArquivo(void*) {}
 void falha(void*) { throw platform::Error(QStringLiteral("Disco cheio")); }
 
-const platform::ExportEntry kEscritores[] = {
-    {"ex_gera_remessa_cobranca_cnab240", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&cnab240)},
-    {"ex_gera_remessa_cobranca_brasil", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&brasil)},
-    {"ex_gera_remessa_cobranca_sicoob", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&sicoob)},
-    {"ex_gera_remessa_cobranca_mudo", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&semArquivo)},
-    {"ex_gera_remessa_cobranca_falha", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&falha)},
-};
+// The library's writers, as it exports them, and two that fail.
+const std::vector<platform::ExportEntry> kEscritores = [] {
+    const auto daBiblioteca = cob::EscritoresRemessa();
+    std::vector<platform::ExportEntry> escritores(daBiblioteca.begin(), daBiblioteca.end());
+    escritores.push_back({"ex_gera_remessa_cobranca_mudo", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&semArquivo)});
+    escritores.push_back({"ex_gera_remessa_cobranca_falha", platform::ExportKind::RemessaCobranca, reinterpret_cast<void*>(&falha)});
+    return escritores;
+}();
 
 class GeracaoJanelas : public test::CobConectada {
 protected:

@@ -38,20 +38,6 @@ inline QByteArray LeArquivo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Compares a written file with its golden file under tests/collection_files/golden; with
-// TULVA_UPDATE_GOLDEN set, the golden file is rewritten instead (to be read before committing).
-inline void ComparaComGolden(const QByteArray& escrito, const QString& nome)
-{
-    const QString caminho = QStringLiteral(TULVA_REMESSA_GOLDEN "/") + nome;
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(escrito);
-        return;
-    }
-    EXPECT_EQ(escrito.toStdString(), LeArquivo(caminho).toStdString()) << nome.toStdString();
-}
-
 // The records of a file without their CR LF.
 inline QList<QByteArray> Registros(const QByteArray& arquivo)
 {

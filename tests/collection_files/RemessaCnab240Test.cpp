@@ -1,7 +1,12 @@
+// The FEBRABAN 240 writers: every writer's file against its golden file (golden/cnab240/), one
+// row each, then the frame's rules (the banks' forms, refusals, batches).
+#include "EscritoresFixture.h"
 #include "GeracaoSupport.h"
+#include "GoldenRemessa.h"
 #include "NossoNumeroBoleto.h"
 #include "collection_files/remessa/RemessaCnab240.h"
 #include "support/ScriptedUi.h"
+#include "tulvacob/Rotinas.h"
 
 #include <gtest/gtest.h>
 
@@ -126,10 +131,70 @@ protected:
 // positions 1-based, inclusive
 QByteArray pos(const QByteArray& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
-TEST_F(Cnab240, BancoDoBrasilFileMatchesItsGoldenFile)
+// A writer of FEBRABAN 240 files: the name the configuration binds, the layout index, the rows it
+// reads (the two titles above for a bank, in memory; none: Sicoob's remittance from the
+// database), its golden file.
+struct Escritor240 {
+    const char* exportacao;
+    int indice;
+    const char* banco;
+    const char* golden;
+};
+
+const Escritor240 kEscritores[] = {
+    {"ex_gera_remessa_cobranca_cnab240", 0, "001", "cnab240/001_conta.rem"},
+    {"ex_gera_remessa_cobranca_cnab240", 0, "341", "cnab240/341_conta.rem"},
+    {"ex_gera_remessa_cobranca_cnab240", 0, "756", "cnab240/756_conta.rem"},
+    {"ex_gera_remessa_cobranca_cnab240", 1, "237", "cnab240/237_convenio.rem"},
+    {"ex_gera_remessa_cobranca_sicoob", 0, nullptr, "cnab240/sicoob.txt"},
+};
+
+class Escritores240 : public test::Escritores {
+protected:
+    platform::MemDataset memoria;
+};
+
+// Two titles in one batch: file header, batch header, P, Q, R numbered 1 to 6, the batch
+// trailer counting 8 records and the file trailer 10, every record 240 wide and ended by CR LF.
+TEST_F(Escritores240, EveryWriterWritesItsGoldenFile)
+{
+    for (const Escritor240& e : kEscritores) {
+        SCOPED_TRACE(e.golden);
+        QByteArray arquivo;
+        QByteArray banco;
+        if (e.banco) {
+            banco = e.banco;
+            test::PreencheRemessa(memoria, {Titulo(QString::fromLatin1(e.banco)), SegundoTitulo(QString::fromLatin1(e.banco))});
+            geracao.qryRemessaCNAB400 = &memoria;
+            geracao.indiceLayout = e.indice;
+            arquivo = chama(QString::fromLatin1(e.exportacao));
+        } else {
+            banco = "756";
+            geracao.qryRemessaCNAB400 = &remessa;
+            usa(test::kSicoob);
+            arquivo = gera(QString::fromLatin1(e.exportacao), 756, e.indice);
+        }
+        test::ComparaComGolden(arquivo, QString::fromLatin1(e.golden));
+        const QList<QByteArray> r = test::Registros(arquivo);
+        ASSERT_EQ(r.size(), 10);
+        for (const QByteArray& x : r) {
+            EXPECT_EQ(x.size(), 240) << x.constData();
+            EXPECT_EQ(pos(x, 1, 3), banco);
+        }
+        EXPECT_EQ(pos(r[0], 8, 8), "0");
+        EXPECT_EQ(pos(r[1], 8, 8), "1");
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(pos(r[2 + i], 8, 14), "3" + QByteArray::number(i + 1).rightJustified(5, '0') + "PQR"[i % 3]);
+        EXPECT_EQ(pos(r[8], 8, 8), "5");
+        EXPECT_EQ(pos(r[8], 18, 23), "000008");
+        EXPECT_EQ(pos(r[9], 8, 8), "9");
+        EXPECT_EQ(pos(r[9], 18, 29), "000001" "000010");
+    }
+}
+
+TEST_F(Cnab240, BancoDoBrasilRecordsReadBackByTheirPositions)
 {
     const QByteArray arquivo = gera({Titulo(), SegundoTitulo()}, 0);
-    test::ComparaComGolden(arquivo, QStringLiteral("cnab240_001_conta.rem"));
     const QList<QByteArray> r = test::Registros(arquivo);
     ASSERT_EQ(r.size(), 10);
     for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << x.constData();
@@ -168,17 +233,15 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
     struct Caso {
         const char* banco;
         int indice;
-        const char* golden;
     };
     const Caso casos[] = {
-        {"341", 0, "cnab240_341_conta.rem"},
-        {"756", 0, "cnab240_756_conta.rem"},
-        {"237", 1, "cnab240_237_convenio.rem"},
+        {"341", 0},
+        {"756", 0},
+        {"237", 1},
     };
     for (const Caso& c : casos) {
         const QString banco = QString::fromLatin1(c.banco);
         const QByteArray arquivo = gera({Titulo(banco), SegundoTitulo(banco)}, c.indice);
-        test::ComparaComGolden(arquivo, QString::fromLatin1(c.golden));
         const QList<QByteArray> r = test::Registros(arquivo);
         ASSERT_EQ(r.size(), 10) << c.banco;
         for (const QByteArray& x : r) EXPECT_EQ(x.size(), 240) << c.banco << ": " << x.constData();

@@ -1,107 +1,38 @@
-// The Sicoob writer over a two-title remittance read through the real remittance query: each
-// layout against its golden file (golden/sicoob/, one record a line in UTF-8; the written file is
-// the same in Windows-1252 with CR LF; TULVA_UPDATE_GOLDEN=1 rewrites them), then the rules that
-// pick a field's value and the refusals.
+// The Sicoob writer over a two-title remittance read through the real remittance query: the
+// rules that pick a field's value in each of its layouts, the party the records identify, and the
+// refusals. Its files against their golden files are rows of the tables of both kinds
+// (RemessaCnab240Test.cpp, RemessaCnab400Test.cpp).
+#include "EscritoresFixture.h"
 #include "NossoNumeroBoleto.h"
-#include "SicoobFixture.h"
-#include "collection_files/remessa/ConsultasRemessa.h"
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "bank_files/ArquivoBanco.h"
-#include "collection_files/remessa/bancos/RemessaSicoob.h"
-#include "platform/Ansi.h"
-#include "platform/Database.h"
-#include "platform/Query.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace tulva;
 
 namespace {
 
-constexpr int kRemessa = 560;
-
-class RemessaSicoob : public ::testing::Test {
+class RemessaSicoob : public test::Escritores {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto banco = test::SessaoRemessa();
-        test::CriaCadastrosSicoob(*banco);
-        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.remessa WHERE sequencial_remessa = 560")).toInt()) return;
-        test::CriaRemessaSicoob(*banco, kRemessa);
-    }
-
     void SetUp() override
     {
-        db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-        db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
-        geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB050301.REM"));
-        geracao.qryRemessaCNAB400 = &remessa;
+        Escritores::SetUp();
+        usa(test::kSicoob);
     }
 
-    void ajusta(const QString& sql) { test::ExecutaScript(db.connection(), sql); }
-
-    // Opens the query as the generation does for bank 756 and runs the writer under the index.
-    QByteArray gera(int indice)
+    // Runs the writer under the index over the remittance opened for bank 756.
+    QByteArray gera(int indice, int sequencialRemessa = 0)
     {
-        remessa.close();
-        remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
-        geracao.indiceLayout = indice;
-        cob::remessa::gera_remessa_cobranca_sicoob(geracao);
-        QFile arquivo(geracao.nome_arquivo);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+        return Escritores::gera(QStringLiteral("ex_gera_remessa_cobranca_sicoob"), 756, indice, sequencialRemessa);
     }
 
     // The records of the file, each checked for its CR LF and for the layout's width.
     static QStringList registros(const QByteArray& arquivo, int largura)
     {
-        QStringList linhas = platform::fromAnsi(arquivo).split(QStringLiteral("\r\n"));
-        EXPECT_TRUE(linhas.last().isEmpty()) << "the last record has no CR LF";
-        linhas.removeLast();
+        const QStringList linhas = Escritores::registros(arquivo);
         for (const QString& r : linhas) EXPECT_EQ(r.size(), largura) << r.toStdString();
         return linhas;
     }
-
-    QStringList arquivosDaPasta() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    platform::Database db{QStringLiteral("DBXConnection")};
-    platform::Query remessa{db};
-    QTemporaryDir pasta;
-    cob::remessa::GeracaoRemessa geracao;
 };
-
-void ComparaComGolden(const QByteArray& escrito, const QString& nome)
-{
-    QFile golden(QStringLiteral(TULVA_REMESSA_GOLDEN "/sicoob/") + nome);
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(platform::fromAnsi(escrito).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    const QString texto = QString::fromUtf8(golden.readAll());
-    const QByteArray esperado = platform::toAnsi(QString(texto).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-    if (escrito == esperado) return;
-    const QStringList w = platform::fromAnsi(escrito).split(QStringLiteral("\r\n"));
-    const QStringList e = QString(texto).split(u'\n');
-    for (qsizetype i = 0; i < qMax(w.size(), e.size()); ++i) {
-        const QString a = w.value(i), b = e.value(i);
-        if (a == b) continue;
-        qsizetype p = 0;
-        while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
-        ADD_FAILURE() << nome.toStdString() << ": record " << i + 1 << " differs from position " << p + 1
-                      << "\n  got:  " << a.mid(p, 40).toStdString() << "\n  want: " << b.mid(p, 40).toStdString();
-        return;
-    }
-    ADD_FAILURE() << nome.toStdString() << ": the bytes differ (code page or line ends)";
-}
-
-// Positions 1-based and inclusive, as the bank's tables give them.
-QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
 // A title's number on the boleto of account 156 (agency 3069, beneficiary 123456-7).
 QString NossoNumeroSicoob(const char* numero)
@@ -111,10 +42,9 @@ QString NossoNumeroSicoob(const char* numero)
                                                                .nossoNumero = QString::fromLatin1(numero)}));
 }
 
-TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
+TEST_F(RemessaSicoob, EachLayoutReadsBackByTheBanksPositions)
 {
     const QByteArray arquivo240 = gera(0);
-    ComparaComGolden(arquivo240, QStringLiteral("cnab240.txt"));
     const QStringList r240 = registros(arquivo240, 240);
     ASSERT_EQ(r240.size(), 10);
     // P, Q, R, P, Q, R numbered 1 to 6 in the one batch; the trailers count 8 and 10 records.
@@ -142,7 +72,6 @@ TEST_F(RemessaSicoob, EachLayoutMatchesItsGoldenFile)
     EXPECT_EQ(pos(r240[8], 24, 46), "000002" "00000000000035075");
 
     const QByteArray arquivo400 = gera(1);
-    ComparaComGolden(arquivo400, QStringLiteral("cnab400.txt"));
     const QStringList r400 = registros(arquivo400, 400);
     ASSERT_EQ(r400.size(), 4);
     EXPECT_EQ(pos(r400[0], 1, 19), "01REMESSA01COBRANÇA");
@@ -249,23 +178,15 @@ TEST_F(RemessaSicoob, RefusalsLeaveNoFile)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensagem);
         if (*c.ajuste) ajusta(QString::fromLatin1(c.ajuste));
-        try {
-            gera(c.indice);
-            ADD_FAILURE() << "written";
-        } catch (const cob::remessa::RemessaRecusada& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.mensagem));
-        }
+        EXPECT_EQ(recusa(QStringLiteral("ex_gera_remessa_cobranca_sicoob"), 756, c.indice), QString::fromUtf8(c.mensagem));
         if (*c.desfaz) ajusta(QString::fromLatin1(c.desfaz));
-        EXPECT_TRUE(arquivosDaPasta().isEmpty());
     }
 }
 
 TEST_F(RemessaSicoob, EmptyRemittanceIsRefusedWithoutAFile)
 {
-    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), -1).bind(QStringLiteral("CODIGO_BANCO"), 756).open();
     for (int indice : {0, 1}) {
-        geracao.indiceLayout = indice;
-        EXPECT_THROW(cob::remessa::gera_remessa_cobranca_sicoob(geracao), cob::remessa::RemessaRecusada) << indice;
+        EXPECT_THROW(gera(indice, -1), cob::remessa::RemessaRecusada) << indice;
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << indice;
     }
 }

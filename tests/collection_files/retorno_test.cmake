@@ -1,3 +1,7 @@
-tulva_test(retorno_test SOURCES RetornoTest.cpp RetornoSicoobTest.cpp RetornoConsoleTest.cpp RetornoSupport.h LIBS tulva_cob_retorno)
-target_compile_definitions(retorno_test PRIVATE RETORNO_SICOOB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno_sicoob"
-                                                RETORNO_240_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno240")
+tulva_test(retorno_test SOURCES RetornoTest.cpp RetornoSicoobTest.cpp RetornoConsoleTest.cpp ImportadoresRetornoTest.cpp RetornoSupport.h
+           LIBS tulva_cob_retorno)
+# The fixtures and golden files of the importers; the export list of tulvacob, whose names the rows use.
+target_compile_definitions(retorno_test PRIVATE RETORNO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno"
+                                                RETORNO_SICOOB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno/retorno_sicoob"
+                                                RETORNO_240_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno/retorno240")
+target_include_directories(retorno_test PRIVATE ${PROJECT_SOURCE_DIR}/src/libraries)

@@ -33,6 +33,7 @@ std::set<std::string> DynamicSymbols(const QString& file)
 }
 
 #define TULVA_EXPORT(kind, ret, name, params) #name,
+#define TULVA_ROTINA(kind, body) "ex_" #body,
 const std::set<std::string> kFatExports = {
 #include "tulvafat/Exports.inc"
 };
@@ -42,6 +43,7 @@ const std::set<std::string> kFinExports = {
 const std::set<std::string> kCobExports = {
 #include "tulvacob/Exports.inc"
 };
+#undef TULVA_ROTINA
 #undef TULVA_EXPORT
 
 TEST(LoadedLibraries, ExportExactlyTheirEntryPoints)

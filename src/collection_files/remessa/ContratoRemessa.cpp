@@ -23,6 +23,8 @@ ino_t inode(const QString& caminho)
 
 } // namespace
 
+const GeracaoRemessa& GeracaoDoEscritor(void* endereco) { return **static_cast<GeracaoRemessa* const*>(endereco); }
+
 QString FormataCampo(const QString& Dado, QChar tipoDado, int qtdPosicoes, bool cortar)
 {
     qsizetype i = 0, j = Dado.size();

@@ -37,6 +37,9 @@ struct GeracaoRemessa {
     platform::Dataset* Q_Parametros = nullptr;      // DIRETORIO_REMESSA, RAZAO_SOCIAL, CNPJ_CEDENTE
 };
 
+// The generation a writer's export receives the address of: that of a variable holding it.
+const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
+
 // The detail form's field routines, for writers that format by hand.
 // FormataCampo: trims blanks and control characters at both ends, then zeros in front ("N") or
 // blanks after ("A") up to the width; with cortar, keeps the first qtdPosicoes characters.

@@ -6,14 +6,12 @@
 
 namespace tulva::cob::remessa {
 
-const GeracaoRemessa& GeracaoDoEscritor(void* endereco) { return **static_cast<GeracaoRemessa* const*>(endereco); }
-
-void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos)
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos)
 {
     if (geracao.indiceLayout == 0)
-        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para o Banco %1.").arg(banco));
+        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino));
     if (std::find(admitidos.begin(), admitidos.end(), geracao.indiceLayout) == admitidos.end())
-        RecusaLayout(QStringLiteral("Layout não disponível para o Banco %1.").arg(banco));
+        RecusaLayout(QStringLiteral("Layout não disponível para %1.").arg(destino));
 }
 
 namespace {
@@ -35,12 +33,12 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem)
 {
-    return LayoutRegistro(QStringLiteral("9"), {
-        {1, 1, Forma::Igual, Fixo(QStringLiteral("9"))},
+    return LayoutRegistro("9", {
+        {1, 1, Forma::Igual, Fixo("9")},
         {2, 394, Forma::Brancos, Vazio()},
         {395, 400, Forma::Zeros,
-         contagem == ContagemTrailer::Sequencia ? Sequencia() : Col(QStringLiteral("TOTAL_LINHAS")),
-         QStringLiteral("TOTAL_LINHAS")},
+         contagem == ContagemTrailer::Sequencia ? Sequencia() : Col("TOTAL_LINHAS"),
+         "TOTAL_LINHAS"},
     });
 }
 

@@ -18,12 +18,14 @@ class Dataset;
 
 namespace tulva::cob::remessa {
 
-// The frame every CNAB 400 writer follows. A writer is the body of an export
-// ex_gera_remessa_cobranca_<name>, which hands it the detail form's generation:
+// The frame every CNAB 400 writer follows. A writer is one unit bancos/Remessa<Bank>.cpp, with no
+// header of its own: its tables and the body of the export ex_gera_remessa_cobranca_<name>,
+// which hands it the detail form's generation. The body is declared from the library's list
+// (libraries/tulvacob/Exports.inc, one line: TULVA_ROTINA(RemessaCobranca, gera_remessa_cobranca_x)):
 //
 //   void gera_remessa_cobranca_x(const GeracaoRemessa& g)
 //   {
-//       TestaLayout(g, QStringLiteral("X"));                 // the bank's two refusals
+//       TestaLayout(g, QStringLiteral("o Banco X"));         // the bank's two refusals
 //       GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
 //                    [](ArquivoBanco& a, const LinhaRegistro& l) { a.grava(kDetalhe, l); },
 //                    kTrailer);
@@ -33,13 +35,11 @@ namespace tulva::cob::remessa {
 // of a row, in the middle): the call shows it, and no file is left at nome_arquivo. The old
 // writers left an empty file and returned, and the empty file was then recorded as sent.
 
-// The address the export receives: that of a variable holding the generation.
-const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
-
-// The layout test: index 0 refused with "Layout "CNAB240" não disponível para o Banco <banco>.",
-// any index not admitted (no item chosen included) with "Layout não disponível para o Banco
-// <banco>.".
-void TestaLayout(const GeracaoRemessa& geracao, const QString& banco, std::initializer_list<int> admitidos = {1});
+// The layout test: index 0 refused with "Layout "CNAB240" não disponível para <destino>.", any
+// index not admitted (no item chosen included) with "Layout não disponível para <destino>.".
+// destino is the writer's own words after "para ", as its bank or fund writes them ("o Banco
+// Bradesco", "a Vale Cred Factoring"): the members do not all say "o Banco".
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos = {1});
 
 // What a writer writes for one row: its detail and the row's further records.
 using RegistrosDaLinha = std::function<void(ArquivoBanco& arquivo, const LinhaRegistro& linha)>;

@@ -492,7 +492,7 @@ bool TF_ArquivoRemessaDetalhe::GeraRemessaCobreBemX()
                              QStringLiteral("VALOR_MORA_DIARIA"), QStringLiteral("PORCENTAGEM_MORA_MES"),
                              QStringLiteral("PORCENTAGEM_MULTA_2C")});
             componente.qryRemessaCNAB400 = &valores;
-            gera_remessa_cobranca_cnab240(componente);
+            GravaRemessaCnab240(componente, kTitulosPorLote);
             gerado = QFileInfo(componente.nome_arquivo).isFile();
         }
     } catch (const RemessaRecusada& recusa) {

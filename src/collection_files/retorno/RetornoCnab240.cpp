@@ -1,145 +1,95 @@
 // FEBRABAN CNAB 240 return importer: each title's segment T and segment U become one item.
 #include "collection_files/retorno/RetornoCnab240.h"
 
-#include "collection_files/retorno/RetornoCobranca.h"
-#include "platform/Abort.h"
-#include "platform/DatabaseError.h"
-
 namespace tulva::cob::retorno {
 
-void VerificaCabecalhoCnab240(const QString& cabecalho, double bancoRetorno)
-{
-    if (CampoRetorno(cabecalho, 4, 7) != u"0000" || CampoRetorno(cabecalho, 8, 8) != u"0")
-        throw platform::Error(QStringLiteral("O arquivo não é um retorno CNAB 240: a primeira linha não é o "
-                                             "cabeçalho do arquivo."));
-    VerificaBancoArquivo(CampoRetorno(cabecalho, 1, 3), bancoRetorno);
-}
+// Keys and codes read as numbers take the text that is not one as 0, as the layout says: the
+// reference is whatever the company wrote, and a key of 0 sends the title's search to the nosso
+// número, an occurrence of 0 to the item's remark, never to a wrong title or payment.
+const LeituraRegistro kSegmentoT240 = {
+    {"CODIGO_OCORRENCIA",           16,  17,  numero(SeInvalido::Zero)},
+    {"NUMERO_CONTA",                24,  35,  numero(SeInvalido::Zero)},
+    {"NOSSO_NUMERO",                38,  57,  aparado()},
+    // The reference the remittance wrote in segment P 196-220: the account's key, the title's.
+    {"SEU_NUMERO",                  106, 130, aparado()},
+    {"IDENTIFICACAO_EMPRESA_BANCO", 106, 130, aparado()},
+    {"CHAVE_CONTA",                 106, 115, numero(SeInvalido::Zero)},
+    {"CHAVE_TITULO",                116, 130, numero(SeInvalido::Zero)},
+};
 
-void LeSegmentosCnab240(ImportacaoRetorno& f, const ArquivoRetorno& arquivo, const SegmentosCnab240& regras)
+namespace {
+
+// Batch header: the credit date of its titles, as the bank wrote it.
+const LeituraRegistro kLote = {
+    {"DATA_CREDITO_LOTE", 200, 207, aparado()},
+};
+
+// Segment U: what was paid and when. Letters among an amount's digits, or a date that is none,
+// refuse the record: read as 0 or as no date, the payment would be processed wrong.
+const LeituraRegistro kSegmentoU = {
+    {"VALOR_PAGO",     78,  92,  centavos()},
+    {"VALOR_DESPESA",  108, 122, centavos()},
+    {"DATA_MOVIMENTO", 138, 145, data("ddMMyyyy")},
+    {"DATA_CREDITO",   146, 153, data("ddMMyyyy")},
+};
+
+const QString kT = QStringLiteral("Segmento T");
+const QString kU = QStringLiteral("Segmento U");
+
+// Layout index 1: the bank's number of the title at 47-57.
+const LeituraRegistro kSegmentoTLayout1 = kSegmentoT240.trocando({
+    {"NOSSO_NUMERO", 47, 57, aparado()},
+});
+
+// Bank 341: the account number at 31-35, its number of the title at 41-49 (layout index 0).
+const LeituraRegistro kSegmentoT341 = kSegmentoT240.trocando({
+    {"NUMERO_CONTA", 31, 35, numero(SeInvalido::Zero)},
+    {"NOSSO_NUMERO", 41, 49, aparado()},
+});
+const LeituraRegistro kSegmentoT341Layout1 = kSegmentoT341.trocando({
+    {"NOSSO_NUMERO", 47, 57, aparado()},
+});
+
+} // namespace
+
+LayoutRetorno LayoutCnab240(const LeituraRegistro& segmentoT, const QList<int>& liquidaNoT,
+                            const QList<int>& liquidaNoU)
 {
-    QString creditoLote;
-    int contaT = 0;
-    // The item of the last segment T, while the next detail may still be its segment U; -1 once
-    // that T failed or its U was read, so that a U never lands on another title's item.
-    qsizetype itemT = -1;
-    double cobrancaCaucionada = 0;
-    arquivo.percorre([&](const QString& linha, int linhaArquivo) {
-        if (f.ProgressaoImportacao) f.ProgressaoImportacao(linhaArquivo, arquivo.linhas());
-        const QString tipo = CampoRetorno(linha, 8, 8);
-        if (tipo == u"1") {
-            creditoLote = CampoRetorno(linha, 200, 207);
-            return;
-        }
-        if (tipo != u"3") return;
-        const QString segmento = linha.mid(13, 1);
-        if (segmento == u"T") {
-            ++contaT;
-            itemT = -1;
-            const qsizetype posicao = qsizetype(f.itens.size());
-            try {
-                ItemRetorno& item = f.NovoItem();
-                const QString referencia = CampoRetorno(linha, 106, 130);
-                item["SEU_NUMERO"] = referencia;
-                double chaveTitulo = NumeroRetorno(CampoRetorno(linha, 116, 130));
-                const QString nossoNumero = CampoRetorno(linha, regras.nossoNumeroDe, regras.nossoNumeroAte);
-                item["NOSSO_NUMERO"] = nossoNumero;
-                QString foraDoRetorno;
-                chaveTitulo = f.LocalizaSequencialTitulo(regras.banco, chaveTitulo, nossoNumero, 0, &foraDoRetorno);
-                item["SEQUENCIAL_TITULO_RECEBER"] = chaveTitulo;
-                double chaveConta = NumeroRetorno(CampoRetorno(linha, 106, 115));
-                const double numeroConta = NumeroRetorno(CampoRetorno(linha, regras.contaDe, regras.contaAte));
-                double contaOriginal = 0;
-                cobrancaCaucionada = 0;
-                f.LocalizaChaveConta(regras.banco, numeroConta, referencia, chaveTitulo, chaveConta, contaOriginal,
-                                     cobrancaCaucionada, 0);
-                item["SEQUENCIAL_CONTA_CORRENTE"] = chaveConta;
-                item["SEQUENCIAL_CONTA_ORIGINAL"] = contaOriginal;
-                const int ocorrencia = int(NumeroRetorno(CampoRetorno(linha, 16, 17)));
-                item["CODIGO_OCORRENCIA"] = ocorrencia;
-                item["LINHA"] = contaT;
-                f.BuscaDadosTitulo(item, chaveConta, contaOriginal, chaveTitulo);
-                if (!foraDoRetorno.isEmpty()) item["OBS_IMPORTACAO"] = foraDoRetorno;
-                item["EXECUTA_RET_INSTRUCAO"] = 1;
-                if (regras.liquidaNoT.contains(ocorrencia)) item["EXECUTA_MOV_BANCARIO"] = 1;
-                itemT = posicao;
-            } catch (const platform::Abort&) {
-                f.itens.resize(posicao);
-                f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento T recusado."));
-            } catch (const std::exception& e) {
-                f.itens.resize(posicao);
-                f.RecusaRegistro(linhaArquivo, QString::fromUtf8(e.what()));
-            }
-        } else if (segmento == u"U") {
-            if (itemT < 0) {
-                f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento U sem o segmento T do seu título."));
-                return;
-            }
-            ItemRetorno anterior = f.itens[itemT];
-            try {
-                ItemRetorno& item = f.itens[itemT];
-                item["DATA_MOVIMENTO"] = DataRetorno(CampoRetorno(linha, 138, 145));
-                item["VALOR_DESPESA"] = ValorRetorno(CampoRetorno(linha, 108, 122));
-                item["VALOR_PAGO"] = ValorRetorno(CampoRetorno(linha, 78, 92));
-                item["DATA_CREDITO"] = DataRetorno(CampoRetorno(linha, 146, 153));
-                if (cobrancaCaucionada == 1) CreditoCobrancaCaucionada(item, creditoLote);
-                item["MOTIVO_REJEICAO"] = QVariant();
-                item["LINHA"] = contaT;
-                const QString obs = item.texto("OBS_IMPORTACAO");
-                f.BuscaDadosTitulo(item, item.numero("SEQUENCIAL_CONTA_CORRENTE"), item.numero("SEQUENCIAL_CONTA_ORIGINAL"),
-                                   item.numero("SEQUENCIAL_TITULO_RECEBER"));
-                if (obs.contains(u"não pertence")) item["OBS_IMPORTACAO"] = obs;
-                item["EXECUTA_RET_INSTRUCAO"] = 1;
-                if (regras.liquidaNoU.contains(int(item.numero("CODIGO_OCORRENCIA")))) item["EXECUTA_MOV_BANCARIO"] = 1;
-                itemT = -1;
-            } catch (const platform::Abort&) {
-                f.itens[itemT] = anterior;
-                f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento U recusado."));
-                itemT = -1;
-            } catch (const std::exception& e) {
-                f.itens[itemT] = anterior;
-                f.RecusaRegistro(linhaArquivo, QString::fromUtf8(e.what()));
-                itemT = -1;
-            }
-        } else {
-            f.RecusaRegistro(linhaArquivo, QStringLiteral("Segmento \"%1\" desconhecido.").arg(segmento));
-        }
-    });
+    LayoutRetorno l;
+    l.nome = QStringLiteral("CNAB 240");
+    l.largura = 240;
+    l.cabecalho = {{4, "0000"}, {8, "0"}};
+    l.bancoDe = 1;
+    l.bancoAte = 3;
+    l.registros = {
+        {"Lote",   {{8, "1"}},            Papel::Cabecalho,   kLote},
+        {kT,       {{8, "3"}, {14, "T"}}, Papel::Titulo,      segmentoT},
+        {kU,       {{8, "3"}, {14, "U"}}, Papel::Complemento, kSegmentoU, "Segmento U sem o segmento T do seu título."},
+        {"Segmento", {{8, "3"}},          Papel::Recusado,    {{"SEGMENTO", 14, 14, texto()}}, "Segmento \"%1\" desconhecido."},
+    };
+    // Pledged collection is credited on the movement date, else on the batch's credit date.
+    l.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
+        if (i.cobrancaCaucionada == 1 && i.leu(kU)) CreditoCobrancaCaucionada(i.item, i.texto("DATA_CREDITO_LOTE"));
+    };
+    l.liquida = [liquidaNoT, liquidaNoU](ImportacaoRetorno&, const ItemLido& i) {
+        const int ocorrencia = int(i.numero("CODIGO_OCORRENCIA"));
+        return liquidaNoT.contains(ocorrencia) || (i.leu(kU) && liquidaNoU.contains(ocorrencia));
+    };
+    return l;
 }
 
 void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
 {
-    const int banco = int(f.codigo_banco);
-    if (!f.NomeArquivoPadraoBanco(f.codigo_banco, f.ArquivoImportado)) {
-        ExibeMensagem(QStringLiteral("Nome do arquivo fora do padrão para o Banco %1.\rVerifique os prefixos e extensões "
-                                     "de retorno, cadastrados no Banco.").arg(banco),
-                      TtipoMensagem::alerta);
-        platform::abortSilently();
-    }
-    // A layout this importer does not read is refused, so that the return keeps the items it has
-    // instead of taking an empty file's.
-    if (f.rgLayout != 0 && f.rgLayout != 1) {
-        ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
-        platform::abortSilently();
-    }
-    const ArquivoRetorno arquivo(f.ArquivoImportado, 240);
-    // A file of another layout or of another bank is refused before anything is read from it.
-    VerificaCabecalhoCnab240(arquivo.primeira(), f.codigo_banco);
-    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
-
-    SegmentosCnab240 regras;
-    regras.banco = f.codigo_banco;
-    if (f.rgLayout == 1) {
-        regras.nossoNumeroDe = 47;
-    } else if (banco == 341) {
-        regras.nossoNumeroDe = 41;
-        regras.nossoNumeroAte = 49;
-    }
-    if (banco == 341) {
-        regras.contaDe = 31;
-        regras.liquidaNoT = {6, 8, 9, 10, 17, 25, 32};
-    }
-    regras.liquidaNoU = {6, 9, 17, 25};
-    LeSegmentosCnab240(f, arquivo, regras);
+    const bool banco341 = f.codigo_banco == 341;
+    const QList<int> liquidaNoT = banco341 ? QList<int>{6, 8, 9, 10, 17, 25, 32} : QList<int>{};
+    const QList<int> liquidaNoU = {6, 9, 17, 25};
+    ImportadorRetorno importador;
+    importador.nomeBanco = QStringLiteral("Banco %1").arg(int(f.codigo_banco));
+    importador.layouts = {
+        {0, LayoutCnab240(banco341 ? kSegmentoT341 : kSegmentoT240, liquidaNoT, liquidaNoU)},
+        {1, LayoutCnab240(banco341 ? kSegmentoT341Layout1 : kSegmentoTLayout1, liquidaNoT, liquidaNoU)},
+    };
+    ImportaRetorno(f, importador);
 }
 
 } // namespace tulva::cob::retorno

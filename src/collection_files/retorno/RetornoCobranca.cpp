@@ -82,6 +82,8 @@ QString digitos(const QString& texto)
 
 const QStringList& ColunasArquivoRetorno() { return kColunas; }
 
+bool ExisteColunaArquivoRetorno(const QString& coluna) { return indiceColunas().contains(coluna.toUpper()); }
+
 ItemRetorno::ItemRetorno() { valores_.resize(kColunas.size()); }
 
 QVariant& ItemRetorno::operator[](const QString& coluna) { return valores_[indiceColuna(coluna)]; }
@@ -124,7 +126,7 @@ platform::Result ImportacaoRetorno::consulta(const QString& sql, const Params& p
     return st->exec(parametros);
 }
 
-ItemRetorno& ImportacaoRetorno::NovoItem()
+ItemRetorno ImportacaoRetorno::ItemNovo() const
 {
     ItemRetorno item;
     item["SEQUENCIAL_RETORNO"] = retorno_.sequencialRetorno;
@@ -135,7 +137,12 @@ ItemRetorno& ImportacaoRetorno::NovoItem()
                           "VALOR_BRUTO"})
         item[c] = dinheiro(0);
     item["CONCILIADO"] = QStringLiteral("S");
-    itens.push_back(std::move(item));
+    return item;
+}
+
+ItemRetorno& ImportacaoRetorno::NovoItem()
+{
+    itens.push_back(ItemNovo());
     return itens.back();
 }
 
@@ -566,13 +573,6 @@ ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QStr
     GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens);
     resultado.gravado = true;
     return resultado;
-}
-
-void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
-{
-    if (NumeroRetorno(bancoArquivo) != bancoRetorno)
-        throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e o retorno é do banco %2!")
-                        .arg(bancoArquivo, numeroTexto(bancoRetorno)));
 }
 
 void CreditoCobrancaCaucionada(ItemRetorno& item, const QString& dataCabecalho)

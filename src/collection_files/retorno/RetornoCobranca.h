@@ -18,12 +18,13 @@
 
 namespace tulva::cob::retorno {
 
-// Importers read their files with the bank-file kit's reader (ArquivoRetorno, CampoRetorno,
-// NumeroRetorno, DataRetorno, ValorRetorno).
+// Importers read their files with the bank-file kit's reader (ArquivoRetorno, the reading tables
+// LeituraRegistro) through the road's frame, ImportadorRetorno.
 using namespace bank_files;
 
 // The columns of TULVA_FIN.ARQUIVO_RETORNO an import fills, in the order they are written.
 const QStringList& ColunasArquivoRetorno();
+bool ExisteColunaArquivoRetorno(const QString& coluna); // any case
 
 // One imported item: a row of TULVA_FIN.ARQUIVO_RETORNO before it is stored. A column is named as
 // in the table (any case); a name the table does not have is refused.
@@ -62,8 +63,9 @@ RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno);
 
 // What an importer works on: the detail form's state of the importer contract and the lookups
 // the form offers to importers. Importers are called with the address of a variable holding a
-// pointer to this object (`ImportacaoRetorno**`) and append items to the staging set `itens`;
-// nothing reaches the database until the whole file was read without a refused record.
+// pointer to this object (`ImportacaoRetorno**`) and append items to the staging set `itens`
+// (through ImportaRetorno); nothing reaches the database until the whole file was read without a
+// refused record.
 class ImportacaoRetorno {
 public:
     ImportacaoRetorno(platform::Connection& banco, const RetornoAtual& retorno);
@@ -78,8 +80,9 @@ public:
     int rgLayout = 0; // 0 "CNAB240 Febraban", 1 "CNAB 400", 2 "CNAB 444", 3 "CNAB240 Autbank"
     std::function<void(int posicao, int maximo)> ProgressaoImportacao;
 
-    // Staging. NovoItem appends an item with the insert defaults; RecusaRegistro drops the items
-    // appended for that record (when given) and records the refusal.
+    // Staging. ItemNovo is an item with the insert defaults, NovoItem appends one; RecusaRegistro
+    // records the refusal of a record of the file.
+    ItemRetorno ItemNovo() const;
     ItemRetorno& NovoItem();
     void RecusaRegistro(int linhaArquivo, const QString& motivo);
     std::vector<ItemRetorno> itens;
@@ -141,9 +144,6 @@ QString NomeRotinaRetorno(ImportacaoRetorno& contexto);
 // ESTRUTURA "OK", REGISTROS; all or nothing.
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
                        const std::vector<ItemRetorno>& itens);
-
-// Refuses a file whose header names another bank than the return's.
-void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno);
 
 // Pledged collection (the account's COBRANCA_CAUCIONADA 1) is credited on the item's movement
 // date, else on the date the file's header gives when that is not all zeros (a header date that

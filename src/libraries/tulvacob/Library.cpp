@@ -1,10 +1,8 @@
-// Start-up and entry points of tulvacob.
+// Start-up and entry points of tulvacob: those of the frame and the windows; the exports of the
+// bank routines are generated from the list (Rotinas.cpp).
 #include "collection_files/base/Biblioteca7.h"
 #include "collection_files/remessa/TF_ArquivoRemessa.h"
-#include "collection_files/retorno/RetornoCnab240.h"
-#include "collection_files/retorno/RetornoCobranca.h"
 #include "collection_files/retorno/TF_ArquivoRetorno.h"
-#include "collection_files/retorno/bancos/RetornoSicoob.h"
 #include "frame/MostraFormulario.h"
 #include "platform/LibraryExports.inc"
 
@@ -36,14 +34,3 @@ void LibExit() { tulva::cob::FinalizaBiblioteca7(); }
 void Ex_F_ArquivoRemessa(void*, bool modal) { tulva::cob::remessa::MostraArquivoRemessa(modal); }
 
 void Ex_F_ArquivoRetorno(void*, bool modal) { tulva::cob::retorno::MostraArquivoRetorno(modal); }
-
-// Importers take the address of the variable that holds the return's import context.
-void ex_importa_retorno_cobranca_cnab240(void* formulario)
-{
-    tulva::cob::retorno::importa_retorno_cobranca_cnab240(**static_cast<tulva::cob::retorno::ImportacaoRetorno**>(formulario));
-}
-
-void ex_importa_retorno_cobranca_sicoob(void* formulario)
-{
-    tulva::cob::retorno::importa_retorno_cobranca_sicoob(**static_cast<tulva::cob::retorno::ImportacaoRetorno**>(formulario));
-}

@@ -1,7 +1,6 @@
 // Banco ABC Brasil (bank 246), CNAB 400, versions 1 and 2. A remittance of bank 341 through
 // this layout (titles the bank collects through Itaú) carries Itaú's number and wallet.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {
@@ -16,30 +15,27 @@ bool ComMulta(const LinhaRegistro& l) { return Numero(l, "PORCENTAGEM_MULTA") > 
 bool ComSacador(const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALISTA").trimmed() == u"1"; }
 bool ComNota(const LinhaRegistro& l) { return !ColunaVazia(l, "NOTA_SAIDA"); }
 
-const Trato kNome = kSemAcentos | kMaiusculas;
-
 const LayoutRegistro kHeader("0", {
     {1,   1,   Forma::Igual,   Fixo("0")},
     {2,   2,   Forma::Igual,   Fixo("1")},
     {3,   9,   Forma::Igual,   Fixo("REMESSA")},
     {10,  11,  Forma::Igual,   Fixo("01")},
     {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
-    {27,  46,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(20)), "IDENTIFICACAO_EMPRESA_COBRANCA"},
+    {27,  46,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(20))},
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
     {77,  94,  Forma::Igual,   Fixo("246BANCO ABCBRASIL")},
-    {95,  100, Forma::Zeros,   Col("DATA_REMESSA"), "DATA_REMESSA"},
+    {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
     {101, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
 LayoutRegistro Detalhe(bool v2)
 {
-    const Valor zeros11 = Vazio();
     return LayoutRegistro("1", {
         {1,   1,   Forma::Igual,   Fixo("1")},
-        {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA"), "TIPO_INSCRICAO_EMPRESA"},
-        {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA"), "INSCRICAO_EMPRESA"},
-        {18,  37,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(20)), "IDENTIFICACAO_EMPRESA_COBRANCA"},
+        {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA")},
+        {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+        {18,  37,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(20))},
         {38,  62,  Forma::Brancos, Col("SEU_NUMERO", Primeiros(25) | kMaiusculas)},
         {63,  73,  Forma::Zeros,   Se(RemessaItau, Vazio(),
                                    Se(Carteira6, Col("NOSSO_NUMERO", Primeiros(11) | kMaiusculas),
@@ -49,21 +45,22 @@ LayoutRegistro Detalhe(bool v2)
                                    Se(TituloBradesco, Col("NOSSO_NUMERO", Primeiros(13) | kMaiusculas),
                                    !v2 ? Vazio()
                                        : Se([](const LinhaRegistro& l) { return ColunaVazia(l, "NOSSO_NUMERO_BCOCORRESPONDENTE"); },
-                                            Fixo(QString(13, u' ')),
+                                            Fixo("             "),   // blanks, not the field's zeros
                                             Col("NOSSO_NUMERO_BCOCORRESPONDENTE", Primeiros(13) | kMaiusculas)))),
                                    "NOSSO_NUMERO"},
         {87,  89,  Forma::Brancos, Vazio()},
         // Fine: "2", the percentage with four decimals, "01"; without one, blanks (version 1) or zeros.
-        {90,  90,  Forma::Igual,   Se(ComMulta, Fixo("2"), Fixo(v2 ? "0" : " "))},
-        {91,  103, Forma::Zeros,   Se(ComMulta, Col("PORCENTAGEM_MULTA_4C", Primeiros(13)), v2 ? Vazio() : Fixo(QString(13, u' '))),
+        {90,  90,  Forma::Brancos, Se(ComMulta, Fixo("2"), v2 ? Fixo("0") : Vazio())},
+        {91,  103, Forma::Zeros,   Se(ComMulta, Col("PORCENTAGEM_MULTA_4C", Primeiros(13)),
+                                      v2 ? Vazio() : Fixo("             ")),   // blanks, not the field's zeros
                                    "PORCENTAGEM_MULTA_4C"},
-        {104, 105, Forma::Igual,   Se(ComMulta, Fixo("01"), Fixo(v2 ? "00" : "  "))},
+        {104, 105, Forma::Brancos, Se(ComMulta, Fixo("01"), v2 ? Fixo("00") : Vazio())},
         {106, 107, Forma::Brancos, Vazio()},
         {108, 108, Forma::Brancos, Se(RemessaItau, Fixo("A"), Col("CARTEIRA_IMPRESSAO")), "CARTEIRA_IMPRESSAO"},
-        {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA"), "CODIGO_INSTRUCAO_COBRANCA"},
+        {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA")},
         {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Primeiros(10) | kMaiusculas)},
-        {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-        {127, 139, Forma::Zeros,   Col("VALOR"), "VALOR"},
+        {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+        {127, 139, Forma::Zeros,   Col("VALOR")},
         {140, 142, Forma::Zeros,   v2 ? Col("CODIGO_BANCO")
                                       : Se([](const LinhaRegistro& l) { return RemessaItau(l) || TituloBradesco(l); },
                                            Col("CODIGO_BANCO"), Fixo("246")),
@@ -71,26 +68,26 @@ LayoutRegistro Detalhe(bool v2)
         {143, 147, Forma::Zeros,   Vazio()},
         {148, 149, Forma::Igual,   Fixo("01")},
         {150, 150, Forma::Igual,   Aceite()},
-        {151, 156, Forma::Zeros,   Col("DATA_EMISSAO"), "DATA_EMISSAO"},
+        {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
         {157, 158, Forma::Zeros,   v2 ? Col("INSTRUCAO_1") : Vazio(), "INSTRUCAO_1"},
         {159, 160, Forma::Zeros,   v2 ? Col("INSTRUCAO_2") : Vazio(), "INSTRUCAO_2"},
-        {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"},
-        {174, 179, Forma::Zeros,   Col("DATA_DESCONTO"), "DATA_DESCONTO"},
-        {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO"), "VALOR_DESCONTO"},
+        {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA")},
+        {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+        {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
         {193, 205, Forma::Zeros,   Vazio()},
-        {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO"), "VALOR_ABATIMENTO"},
-        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE"), "TIPO_INSCRICAO_CLIENTE"},
-        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE"), "CPF_CNPJ_CLIENTE"},
+        {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
+        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
         {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
         {265, 274, Forma::Brancos, Vazio()},
         {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
         {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE"), "CEP_CLIENTE"},
+        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
         {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
         {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
         {352, 381, Forma::BrancosCortado, Se(ComSacador, Col("SACADOR_AVALISTA", kNome), Vazio())},
         {382, 391, Forma::Brancos, Vazio()},
-        {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO"), "DIAS_PROTESTO"},
+        {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
         {394, 394, Forma::Zeros,   Se(RemessaItau, Fixo("1"), Col("MOEDA")), "MOEDA"},
         {395, 400, Forma::Zeros,   v2 ? Sequencia() : Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
     });
@@ -103,11 +100,11 @@ const LayoutRegistro kDetalheV2 = Detalhe(true);
 const LayoutRegistro kSacador("5", {
     {1,   1,   Forma::Igual,   Fixo("5")},
     {2,   121, Forma::Brancos, Vazio()},
-    {122, 123, Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2)), "TIPO_INSCRICAO_EMPRESA"},
-    {124, 137, Forma::Zeros,   Col("INSCRICAO_EMPRESA", Primeiros(14)), "INSCRICAO_EMPRESA"},
+    {122, 123, Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2))},
+    {124, 137, Forma::Zeros,   Col("INSCRICAO_EMPRESA", Primeiros(14))},
     {138, 177, Forma::Brancos, Col("LOGRADOURO_SACADOR", Primeiros(40) | kNome)},
     {178, 189, Forma::Brancos, Col("BAIRRO_SACADOR", Primeiros(12) | kNome)},
-    {190, 197, Forma::Zeros,   Col("CEP_SACADOR", Primeiros(8) | kSemAcentos), "CEP_SACADOR"},
+    {190, 197, Forma::Zeros,   Col("CEP_SACADOR", Primeiros(8) | kSemAcentos)},
     {198, 212, Forma::Brancos, Col("CIDADE_SACADOR", Primeiros(15) | kNome)},
     {213, 214, Forma::Brancos, Col("ESTADO_SACADOR", Primeiros(2) | kNome)},
     {215, 394, Forma::Brancos, Vazio()},
@@ -118,9 +115,9 @@ const LayoutRegistro kSacador("5", {
 const LayoutRegistro kNota("4", {
     {1,   1,   Forma::Igual,   Fixo("4")},
     {2,   16,  Forma::Brancos, Col("NOTA_SAIDA", Primeiros(15))},
-    {17,  29,  Forma::Zeros,   Col("VALOR_TOTAL_NOTA_FORMATADO"), "VALOR_TOTAL_NOTA_FORMATADO"},
+    {17,  29,  Forma::Zeros,   Col("VALOR_TOTAL_NOTA_FORMATADO")},
     {30,  37,  Forma::Brancos, Col("DATA_EMISSAO_NOTA", Primeiros(8))},
-    {38,  81,  Forma::Brancos, Col("CHAVE_ACESSO_NFE"), "CHAVE_ACESSO_NFE"},
+    {38,  81,  Forma::Brancos, Col("CHAVE_ACESSO_NFE")},
     {82,  96,  Forma::Brancos, Vazio()},
     {97,  109, Forma::Zeros,   Vazio()},
     {110, 117, Forma::Zeros,   Vazio()},
@@ -140,14 +137,14 @@ const LayoutRegistro kTrailerV2 = TrailerCnab400(ContagemTrailer::Sequencia);
 
 void gera_remessa_cobranca_abc_brasil(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("o Banco ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheV1, linha); }, kTrailerV1);
 }
 
 void gera_remessa_cobranca_abc_brasilv2(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("ABC Brasil"));
+    TestaLayout(r, QStringLiteral("o Banco ABC Brasil"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalheV2, linha);

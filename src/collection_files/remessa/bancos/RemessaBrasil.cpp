@@ -1,5 +1,5 @@
-#include "collection_files/remessa/bancos/RemessaBrasil.h"
-
+// Banco do Brasil, CNAB 400 for seven-digit agreements: detail records of type "7" and a fine
+// record "5" after every registration.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
@@ -7,28 +7,26 @@ namespace tulva::cob::remessa {
 
 namespace {
 
-const Trato kTexto = kSemAcentos | kMaiusculas;
-
-const LayoutRegistro kHeader(QStringLiteral("0"), {
-    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("0"))},
-    {2,   2,   Forma::Igual,   Fixo(QStringLiteral("1"))},
-    {3,   9,   Forma::Igual,   Fixo(QStringLiteral("REMESSA"))},
-    {10,  11,  Forma::Igual,   Fixo(QStringLiteral("01"))},
-    {12,  19,  Forma::Igual,   Fixo(QStringLiteral("COBRANCA"))},
+const LayoutRegistro kHeader("0", {
+    {1,   1,   Forma::Igual,   Fixo("0")},
+    {2,   2,   Forma::Igual,   Fixo("1")},
+    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
+    {10,  11,  Forma::Igual,   Fixo("01")},
+    {12,  19,  Forma::Igual,   Fixo("COBRANCA")},
     {20,  26,  Forma::Brancos, Vazio()},
-    {27,  30,  Forma::Zeros,   Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(4)), QStringLiteral("PREFIXO_AGENCIA")},
-    {31,  31,  Forma::Brancos, Col(QStringLiteral("DIGITO_AGENCIA"), Primeiros(1) | kMaiusculas)},
-    {32,  39,  Forma::Zeros,   Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(8)), QStringLiteral("CONTA_CORRENTE")},
-    {40,  40,  Forma::Brancos, Col(QStringLiteral("DIGITO_CONTA_CORRENTE"), Primeiros(1))},
-    {41,  46,  Forma::Igual,   Fixo(QStringLiteral("000000"))},
-    {47,  76,  Forma::Brancos, Col(QStringLiteral("NOME_EMPRESA"), Primeiros(30) | kTexto)},
-    {77,  94,  Forma::Igual,   Fixo(QStringLiteral("001BANCO DO BRASIL"))},
-    {95,  100, Forma::Zeros,   Col(QStringLiteral("DATA_REMESSA")), QStringLiteral("DATA_REMESSA")},
-    {101, 107, Forma::Zeros,   Col(QStringLiteral("NUMERO_REMESSA")), QStringLiteral("NUMERO_REMESSA")},
+    {27,  30,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(4))},
+    {31,  31,  Forma::Brancos, Col("DIGITO_AGENCIA", Primeiros(1) | kMaiusculas)},
+    {32,  39,  Forma::Zeros,   Col("CONTA_CORRENTE", Primeiros(8))},
+    {40,  40,  Forma::Brancos, Col("DIGITO_CONTA_CORRENTE", Primeiros(1))},
+    {41,  46,  Forma::Zeros,   Vazio()},
+    {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
+    {77,  94,  Forma::Igual,   Fixo("001BANCO DO BRASIL")},
+    {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
+    {101, 107, Forma::Zeros,   Col("NUMERO_REMESSA")},
     {108, 129, Forma::Brancos, Vazio()},
-    {130, 136, Forma::Zeros,   Col(QStringLiteral("CODIGO_EMPRESA_BANCO"), Primeiros(7)), QStringLiteral("CODIGO_EMPRESA_BANCO")},
+    {130, 136, Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(7))},
     {137, 394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Igual,   Fixo(QStringLiteral("000001"))},
+    {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
 QString DoisDigitos(const LinhaRegistro& l, const QString& coluna) { return RetZero(l.coluna(coluna).trimmed(), 2); }
@@ -83,53 +81,53 @@ QString DiasProtesto(const LinhaRegistro& l)
                                    l.coluna(QStringLiteral("DIAS_PROTESTO"))));
 }
 
-const LayoutRegistro kDetalhe(QStringLiteral("7"), {
-    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("7"))},
-    {2,   3,   Forma::Zeros,   Col(QStringLiteral("TIPO_INSCRICAO_EMPRESA"), Primeiros(2)), QStringLiteral("TIPO_INSCRICAO_EMPRESA")},
-    {4,   17,  Forma::Zeros,   Col(QStringLiteral("INSCRICAO_EMPRESA")), QStringLiteral("INSCRICAO_EMPRESA")},
-    {18,  21,  Forma::Zeros,   Col(QStringLiteral("PREFIXO_AGENCIA"), Primeiros(4)), QStringLiteral("PREFIXO_AGENCIA")},
-    {22,  22,  Forma::Brancos, Col(QStringLiteral("DIGITO_AGENCIA"), Primeiros(1) | kMaiusculas)},
-    {23,  30,  Forma::Zeros,   Col(QStringLiteral("CONTA_CORRENTE"), Primeiros(8)), QStringLiteral("CONTA_CORRENTE")},
-    {31,  31,  Forma::Brancos, Col(QStringLiteral("DIGITO_CONTA_CORRENTE"), Primeiros(1))},
-    {32,  38,  Forma::Zeros,   Col(QStringLiteral("CODIGO_EMPRESA_BANCO"), Primeiros(7)), QStringLiteral("CODIGO_EMPRESA_BANCO")},
-    {39,  63,  Forma::Brancos, Col(QStringLiteral("SEU_NUMERO"), Primeiros(25) | kMaiusculas)},
-    {64,  80,  Forma::Zeros,   Col(QStringLiteral("NOSSO_NUMERO"), Primeiros(17) | kMaiusculas), QStringLiteral("NOSSO_NUMERO")},
-    {81,  84,  Forma::Igual,   Fixo(QStringLiteral("0000"))},
+const LayoutRegistro kDetalhe("7", {
+    {1,   1,   Forma::Igual,   Fixo("7")},
+    {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2))},
+    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+    {18,  21,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(4))},
+    {22,  22,  Forma::Brancos, Col("DIGITO_AGENCIA", Primeiros(1) | kMaiusculas)},
+    {23,  30,  Forma::Zeros,   Col("CONTA_CORRENTE", Primeiros(8))},
+    {31,  31,  Forma::Brancos, Col("DIGITO_CONTA_CORRENTE", Primeiros(1))},
+    {32,  38,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(7))},
+    {39,  63,  Forma::Brancos, Col("SEU_NUMERO", Primeiros(25) | kMaiusculas)},
+    {64,  80,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(17) | kMaiusculas)},
+    {81,  84,  Forma::Zeros,   Vazio()},
     {85,  88,  Forma::Brancos, Vazio()},
     {89,  91,  Forma::Igual,   Calc(Prefixo)},
-    {92,  94,  Forma::Zeros,   Col(QStringLiteral("VARIACAO_CARTEIRA"), Primeiros(3)), QStringLiteral("VARIACAO_CARTEIRA")},
-    {95,  95,  Forma::Igual,   Fixo(QStringLiteral("0"))},
-    {96,  101, Forma::Igual,   Fixo(QStringLiteral("000000"))},
+    {92,  94,  Forma::Zeros,   Col("VARIACAO_CARTEIRA", Primeiros(3))},
+    {95,  95,  Forma::Igual,   Fixo("0")},
+    {96,  101, Forma::Zeros,   Vazio()},
     {102, 106, Forma::Igual,   Calc(TipoCobranca)},
-    {107, 108, Forma::ZerosAparado, Col(QStringLiteral("CARTEIRA_IMPRESSAO")), QStringLiteral("CARTEIRA_IMPRESSAO")},
-    {109, 110, Forma::Zeros,   Col(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")), QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")},
-    {111, 120, Forma::Brancos, Col(QStringLiteral("NUMERO_TITULO"), Primeiros(10) | kMaiusculas)},
-    {121, 126, Forma::Zeros,   Col(QStringLiteral("DATA_VENCIMENTO")), QStringLiteral("DATA_VENCIMENTO")},
-    {127, 139, Forma::Zeros,   Col(QStringLiteral("VALOR")), QStringLiteral("VALOR")},
-    {140, 142, Forma::Igual,   Fixo(QStringLiteral("001"))},
-    {143, 147, Forma::Igual,   Fixo(QStringLiteral("00000"))},
-    {148, 149, Forma::Igual,   Fixo(QStringLiteral("01"))},
+    {107, 108, Forma::ZerosAparado, Col("CARTEIRA_IMPRESSAO")},
+    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA")},
+    {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Primeiros(10) | kMaiusculas)},
+    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {127, 139, Forma::Zeros,   Col("VALOR")},
+    {140, 142, Forma::Igual,   Fixo("001")},
+    {143, 147, Forma::Zeros,   Vazio()},
+    {148, 149, Forma::Igual,   Fixo("01")},
     {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
                                    return QString(AplicaTrato(l.coluna(QStringLiteral("ACEITE_COBRANCA")), Primeiros(1) | kMaiusculas) == u"S" ? u'A' : u'N'); })},
-    {151, 156, Forma::Zeros,   Col(QStringLiteral("DATA_EMISSAO")), QStringLiteral("DATA_EMISSAO")},
+    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Igual,   Calc(PrimeiraInstrucao)},
-    {159, 160, Forma::Igual,   Fixo(QStringLiteral("00"))},
-    {161, 173, Forma::Zeros,   Col(QStringLiteral("VALOR_MORA_DIARIA")), QStringLiteral("VALOR_MORA_DIARIA")},
-    {174, 179, Forma::Zeros,   Col(QStringLiteral("DATA_DESCONTO")), QStringLiteral("DATA_DESCONTO")},
-    {180, 192, Forma::Zeros,   Col(QStringLiteral("VALOR_DESCONTO")), QStringLiteral("VALOR_DESCONTO")},
+    {159, 160, Forma::Igual,   Fixo("00")},
+    {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA")},
+    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},
-    {206, 218, Forma::Zeros,   Col(QStringLiteral("VALOR_ABATIMENTO")), QStringLiteral("VALOR_ABATIMENTO")},
-    {219, 220, Forma::Brancos, Col(QStringLiteral("TIPO_INSCRICAO_CLIENTE")), QStringLiteral("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,   Col(QStringLiteral("CPF_CNPJ_CLIENTE")), QStringLiteral("CPF_CNPJ_CLIENTE")},
-    {235, 271, Forma::Brancos, Col(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), Primeiros(37) | kTexto)},
+    {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
+    {219, 220, Forma::Brancos, Col("TIPO_INSCRICAO_CLIENTE")},
+    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
+    {235, 271, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(37) | kNome)},
     {272, 274, Forma::Brancos, Vazio()},
-    {275, 311, Forma::Brancos, Col(QStringLiteral("ENDERECO_CLIENTE"), Primeiros(37) | kTexto)},
+    {275, 311, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(37) | kNome)},
     {312, 326, Forma::Brancos, Vazio()},
-    {327, 334, Forma::Zeros,   Col(QStringLiteral("CEP_CLIENTE")), QStringLiteral("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos, Col(QStringLiteral("CIDADE_CLIENTE"), Primeiros(15) | kTexto)},
-    {350, 351, Forma::Brancos, Col(QStringLiteral("UF_CLIENTE"), Primeiros(2) | kTexto)},
-    {352, 391, Forma::Brancos, Col(QStringLiteral("OBSERVACAO"), Primeiros(40) | kTexto)},
-    {392, 393, Forma::Igual,   Calc(DiasProtesto), QStringLiteral("dias de protesto")},
+    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
+    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
+    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {352, 391, Forma::Brancos, Col("OBSERVACAO", Primeiros(40) | kNome)},
+    {392, 393, Forma::Igual,   Calc(DiasProtesto), "dias de protesto"},
     {394, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Zeros,   Sequencia()},
 });
@@ -138,15 +136,15 @@ const LayoutRegistro kDetalhe(QStringLiteral("7"), {
 // drop a fine of 0,5 %).
 bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
 
-const LayoutRegistro kMulta(QStringLiteral("5"), {
-    {1,   1,   Forma::Igual,   Fixo(QStringLiteral("5"))},
-    {2,   3,   Forma::Igual,   Fixo(QStringLiteral("99"))},
+const LayoutRegistro kMulta("5", {
+    {1,   1,   Forma::Igual,   Fixo("5")},
+    {2,   3,   Forma::Igual,   Fixo("99")},
     {4,   4,   Forma::Igual,   Calc([](const LinhaRegistro& l) { return QString(TemMulta(l) ? u'2' : u'9'); })},
     {5,   10,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return TemMulta(l) ? l.coluna(QStringLiteral("DATA_MULTA")) : QString(); }),
-                               QStringLiteral("DATA_MULTA")},
+                               "DATA_MULTA"},
     {11,  22,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return TemMulta(l) ? l.coluna(QStringLiteral("PORCENTAGEM_MULTA_CHAR")) : QString(); }),
-                               QStringLiteral("PORCENTAGEM_MULTA_CHAR")},
-    {23,  25,  Forma::Zeros,   Col(QStringLiteral("DIAS_RECEB_APOS_VENCIMENTO")), QStringLiteral("DIAS_RECEB_APOS_VENCIMENTO")},
+                               "PORCENTAGEM_MULTA_CHAR"},
+    {23,  25,  Forma::Zeros,   Col("DIAS_RECEB_APOS_VENCIMENTO")},
     {26,  394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Zeros,   Sequencia()},
 });
@@ -170,7 +168,7 @@ void TestaConvenio(platform::Dataset& dados)
 
 void gera_remessa_cobranca_brasil(const GeracaoRemessa& g)
 {
-    TestaLayout(g, QStringLiteral("do Brasil"));
+    TestaLayout(g, QStringLiteral("o Banco do Brasil"));
     TestaConvenio(*g.qryRemessaCNAB400);
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {

@@ -1,14 +1,11 @@
 // Citibank (bank 745), CNAB 400. The company is known to the bank by a 20-digit code: its
 // collection identification and the wallet, taken once from the first row.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {
 
 namespace {
-
-const Trato kNome = kSemAcentos | kMaiusculas;
 
 struct CodigoEmpresa {
     QString identificacao; // IDENTIFICACAO_EMPRESA_COBRANCA of the first row, 17 positions
@@ -27,7 +24,7 @@ LayoutRegistro Header(const CodigoEmpresa& c)
         {44,  46,  Forma::ZerosAparado, Fixo(c.carteira), "CARTEIRA_IMPRESSAO"},
         {47,  76,  Forma::Brancos,      Col("NOME_EMPRESA", Primeiros(30) | kNome)},
         {77,  94,  Forma::Brancos,      Fixo("745CITIBANK")},
-        {95,  100, Forma::Zeros,        Col("DATA_REMESSA"), "DATA_REMESSA"},
+        {95,  100, Forma::Zeros,        Col("DATA_REMESSA")},
         {101, 105, Forma::Igual,        Fixo("01600")},
         {106, 108, Forma::Igual,        Fixo("BPI")},
         {109, 394, Forma::Brancos,      Vazio()},
@@ -39,47 +36,47 @@ LayoutRegistro Detalhe(const CodigoEmpresa& c)
 {
     return LayoutRegistro("1", {
         {1,   1,   Forma::Igual,        Fixo("1")},
-        {2,   3,   Forma::Zeros,        Col("TIPO_INSCRICAO_EMPRESA"), "TIPO_INSCRICAO_EMPRESA"},
-        {4,   17,  Forma::Brancos,      Col("INSCRICAO_EMPRESA"), "INSCRICAO_EMPRESA"},
+        {2,   3,   Forma::Zeros,        Col("TIPO_INSCRICAO_EMPRESA")},
+        {4,   17,  Forma::Brancos,      Col("INSCRICAO_EMPRESA")},
         {18,  34,  Forma::ZerosAparado, Fixo(c.identificacao), "IDENTIFICACAO_EMPRESA_COBRANCA"},
         {35,  37,  Forma::ZerosAparado, Fixo(c.carteira), "CARTEIRA_IMPRESSAO"},
         {38,  62,  Forma::Brancos,      Col("SEU_NUMERO", Primeiros(25) | kMaiusculas)},
         {63,  64,  Forma::Igual,        Se([](const LinhaRegistro& l) { return l.coluna("ESPECIE_BOLETO") == u"DM"; },
                                            Fixo("02"), Fixo("00"))},
-        {65,  76,  Forma::Zeros,        Col("NOSSO_NUMERO", Primeiros(12) | kMaiusculas), "NOSSO_NUMERO"},
+        {65,  76,  Forma::Zeros,        Col("NOSSO_NUMERO", Primeiros(12) | kMaiusculas)},
         {77,  82,  Forma::Brancos,      Vazio()},
         {83,  88,  Forma::Zeros,        Vazio()},
         {89,  101, Forma::Zeros,        Vazio()},
         {102, 107, Forma::Brancos,      Vazio()},
-        {108, 108, Forma::Zeros,        Col("TIPO_COBRANCA"), "TIPO_COBRANCA"},
-        {109, 110, Forma::Zeros,        Col("CODIGO_INSTRUCAO_COBRANCA"), "CODIGO_INSTRUCAO_COBRANCA"},
+        {108, 108, Forma::Zeros,        Col("TIPO_COBRANCA")},
+        {109, 110, Forma::Zeros,        Col("CODIGO_INSTRUCAO_COBRANCA")},
         {111, 120, Forma::Brancos,      Col("NUMERO_TITULO", Primeiros(10) | kMaiusculas)},
-        {121, 126, Forma::Zeros,        Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-        {127, 139, Forma::Zeros,        Col("VALOR"), "VALOR"},
+        {121, 126, Forma::Zeros,        Col("DATA_VENCIMENTO")},
+        {127, 139, Forma::Zeros,        Col("VALOR")},
         {140, 142, Forma::Igual,        Fixo("745")},
         {143, 147, Forma::Zeros,        Vazio()},
         {148, 149, Forma::Igual,        Se([](const LinhaRegistro& l) { return l.coluna("IMPRIME_BOLETO").trimmed() == u"1"; },
                                            Fixo("07"), Fixo("01"))},
         {150, 150, Forma::Brancos,      Col("ACEITE_COBRANCA", Primeiros(1) | kMaiusculas)},
-        {151, 156, Forma::Zeros,        Col("DATA_EMISSAO"), "DATA_EMISSAO"},
-        {157, 158, Forma::ZerosAparado, Col("INSTRUCAO_1"), "INSTRUCAO_1"},
-        {159, 160, Forma::Zeros,        Col("DIAS_PROTESTO"), "DIAS_PROTESTO"},
-        {161, 173, Forma::Zeros,        Col("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"},
-        {174, 179, Forma::Zeros,        Col("DATA_DESCONTO"), "DATA_DESCONTO"},
-        {180, 192, Forma::Zeros,        Col("VALOR_DESCONTO"), "VALOR_DESCONTO"},
+        {151, 156, Forma::Zeros,        Col("DATA_EMISSAO")},
+        {157, 158, Forma::ZerosAparado, Col("INSTRUCAO_1")},
+        {159, 160, Forma::Zeros,        Col("DIAS_PROTESTO")},
+        {161, 173, Forma::Zeros,        Col("VALOR_MORA_DIARIA")},
+        {174, 179, Forma::Zeros,        Col("DATA_DESCONTO")},
+        {180, 192, Forma::Zeros,        Col("VALOR_DESCONTO")},
         {193, 205, Forma::Zeros,        Vazio()},
-        {206, 218, Forma::Zeros,        Col("VALOR_ABATIMENTO"), "VALOR_ABATIMENTO"},
-        {219, 220, Forma::Zeros,        Col("TIPO_INSCRICAO_CLIENTE"), "TIPO_INSCRICAO_CLIENTE"},
-        {221, 234, Forma::Zeros,        Col("CPF_CNPJ_CLIENTE"), "CPF_CNPJ_CLIENTE"},
+        {206, 218, Forma::Zeros,        Col("VALOR_ABATIMENTO")},
+        {219, 220, Forma::Zeros,        Col("TIPO_INSCRICAO_CLIENTE")},
+        {221, 234, Forma::Zeros,        Col("CPF_CNPJ_CLIENTE")},
         {235, 274, Forma::Brancos,      Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)},
         {275, 314, Forma::Brancos,      Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
         {315, 326, Forma::Brancos,      Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,        Col("CEP_CLIENTE"), "CEP_CLIENTE"},
+        {327, 334, Forma::Zeros,        Col("CEP_CLIENTE")},
         {335, 349, Forma::Brancos,      Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
         {350, 351, Forma::Brancos,      Col("UF_CLIENTE", Primeiros(2) | kNome)},
         {352, 393, Forma::Brancos,      Vazio()},
-        {394, 394, Forma::Zeros,        Col("MOEDA"), "MOEDA"},
-        {395, 400, Forma::Zeros,        Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
+        {394, 394, Forma::Zeros,        Col("MOEDA")},
+        {395, 400, Forma::Zeros,        Col("SEQUENCIAL_LINHA")},
     });
 }
 
@@ -89,7 +86,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 void gera_remessa_cobranca_citibank(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("CitiBank"));
+    TestaLayout(r, QStringLiteral("o Banco CitiBank"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

@@ -1,14 +1,11 @@
 // Banco Pine (bank 643), CNAB 400: a detail per title and, for an invoiced title, its invoice;
 // records numbered one after the other.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {
 
 namespace {
-
-const Trato kNome = kSemAcentos | kMaiusculas;
 
 bool ComMulta(const LinhaRegistro& l) { return Numero(l, "PORCENTAGEM_MULTA") > 0; }
 
@@ -27,7 +24,7 @@ LayoutRegistro Header(const QString& codigoEmpresa)
         {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
         {77,  79,  Forma::Igual,   Fixo("643")},
         {80,  94,  Forma::Brancos, Fixo("PINE S/A")},
-        {95,  100, Forma::Zeros,   Col("DATA_REMESSA"), "DATA_REMESSA"},
+        {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
         {101, 394, Forma::Brancos, Vazio()},
         {395, 400, Forma::Igual,   Fixo("000001")},
     });
@@ -37,48 +34,48 @@ LayoutRegistro Detalhe(const QString& codigoEmpresa)
 {
     return LayoutRegistro("1", {
         {1,   1,   Forma::Igual,   Fixo("1")},
-        {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA"), "TIPO_INSCRICAO_EMPRESA"},
-        {4,   17,  Forma::Brancos, Col("INSCRICAO_EMPRESA"), "INSCRICAO_EMPRESA"},
+        {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA")},
+        {4,   17,  Forma::Brancos, Col("INSCRICAO_EMPRESA")},
         {18,  37,  Forma::Brancos, Fixo(codigoEmpresa), "CODIGO_EMPRESA_BANCO"},
         {38,  62,  Forma::Brancos, Col("SEU_NUMERO", Primeiros(25) | kMaiusculas)},
-        {63,  73,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(11) | kMaiusculas), "NOSSO_NUMERO"},
+        {63,  73,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(11) | kMaiusculas)},
         {74,  89,  Forma::Brancos, Vazio()},
         // Fine: "2", the percentage with four decimals, "01"; without one "0", zeros, "00".
         {90,  90,  Forma::Igual,   Se(ComMulta, Fixo("2"), Fixo("0"))},
-        {91,  103, Forma::Zeros,   Col("PORCENTAGEM_MULTA_4C"), "PORCENTAGEM_MULTA_4C"},
+        {91,  103, Forma::Zeros,   Col("PORCENTAGEM_MULTA_4C")},
         {104, 105, Forma::Igual,   Se(ComMulta, Fixo("01"), Fixo("00"))},
         {106, 107, Forma::Brancos, Vazio()},
         {108, 108, Forma::Brancos, Col("CARTEIRA_IMPRESSAO", Primeiros(1))},
-        {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA", Primeiros(2)), "CODIGO_INSTRUCAO_COBRANCA"},
-        {111, 120, Forma::Zeros,   Col("NUMERO_TITULO"), "NUMERO_TITULO"},   // zeros in front, as the bank reads it
-        {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-        {127, 139, Forma::Zeros,   Col("VALOR"), "VALOR"},
-        {140, 142, Forma::Zeros,   Col("CODIGO_BANCO"), "CODIGO_BANCO"},
+        {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA", Primeiros(2))},
+        {111, 120, Forma::Zeros,   Col("NUMERO_TITULO")},   // zeros in front, as the bank reads it
+        {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+        {127, 139, Forma::Zeros,   Col("VALOR")},
+        {140, 142, Forma::Zeros,   Col("CODIGO_BANCO")},
         {143, 147, Forma::Zeros,   Vazio()},
         {148, 149, Forma::Igual,   Fixo("01")},
         {150, 150, Forma::Igual,   Se([](const LinhaRegistro& l) { return AplicaTrato(l.coluna("ACEITE_COBRANCA").left(1), kMaiusculas) == u"S"; },
                                       Fixo("A"), Fixo("N"))},
-        {151, 156, Forma::Zeros,   Col("DATA_EMISSAO"), "DATA_EMISSAO"},
-        {157, 158, Forma::Zeros,   Col("INSTRUCAO_1"), "INSTRUCAO_1"},
-        {159, 160, Forma::Zeros,   Col("INSTRUCAO_2"), "INSTRUCAO_2"},
-        {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"},
-        {174, 179, Forma::Zeros,   Col("DATA_DESCONTO"), "DATA_DESCONTO"},
-        {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO"), "VALOR_DESCONTO"},
+        {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
+        {157, 158, Forma::Zeros,   Col("INSTRUCAO_1")},
+        {159, 160, Forma::Zeros,   Col("INSTRUCAO_2")},
+        {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA")},
+        {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+        {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
         {193, 205, Forma::Zeros,   Vazio()},
-        {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO"), "VALOR_ABATIMENTO"},
-        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE"), "TIPO_INSCRICAO_CLIENTE"},
-        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE"), "CPF_CNPJ_CLIENTE"},
+        {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
+        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
         {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
         {265, 274, Forma::Brancos, Vazio()},
         {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
         {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE"), "CEP_CLIENTE"},
+        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
         {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
         {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
         {352, 381, Forma::Brancos, Se([](const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALISTA").trimmed() == u"1"; },
                                       Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio())},
         {382, 391, Forma::Brancos, Vazio()},
-        {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO"), "DIAS_PROTESTO"},
+        {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
         {394, 394, Forma::Igual,   Fixo("0")},
         {395, 400, Forma::Zeros,   Sequencia()},
     });
@@ -88,9 +85,9 @@ LayoutRegistro Detalhe(const QString& codigoEmpresa)
 const LayoutRegistro kNota("4", {
     {1,   1,   Forma::Igual,   Fixo("4")},
     {2,   16,  Forma::Brancos, Col("NOTA_SAIDA", Primeiros(15))},
-    {17,  29,  Forma::Zeros,   Col("VALOR_TOTAL_NOTA_FORMATADO"), "VALOR_TOTAL_NOTA_FORMATADO"},
+    {17,  29,  Forma::Zeros,   Col("VALOR_TOTAL_NOTA_FORMATADO")},
     {30,  37,  Forma::Brancos, Col("DATA_EMISSAO_NOTA", Primeiros(8))},
-    {38,  81,  Forma::Brancos, Col("CHAVE_ACESSO_NFE"), "CHAVE_ACESSO_NFE"},
+    {38,  81,  Forma::Brancos, Col("CHAVE_ACESSO_NFE")},
     {82,  96,  Forma::Brancos, Vazio()},
     {97,  109, Forma::Zeros,   Vazio()},
     {110, 176, Forma::Brancos, Vazio()},
@@ -105,7 +102,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
 void gera_remessa_cobranca_pine(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("Pine S/A"));
+    TestaLayout(r, QStringLiteral("o Banco Pine S/A"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
     q.first();
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);

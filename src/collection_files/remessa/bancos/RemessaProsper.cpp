@@ -1,24 +1,21 @@
 // Prosper, CNAB 400. The header carries no service words and no bank: only the company's code
 // at the bank, its name, the date and the bank-use code.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 
 namespace tulva::cob::remessa {
 
 namespace {
 
-const Trato kNome = kSemAcentos | kMaiusculas;
-
 const LayoutRegistro kHeader("0", {
     {1,   1,   Forma::Igual,   Fixo("0")},
     {2,   26,  Forma::Brancos, Vazio()},
-    {27,  38,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO"), "CODIGO_EMPRESA_BANCO"},
+    {27,  38,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO")},
     {39,  46,  Forma::Brancos, Vazio()},
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
     {77,  94,  Forma::Brancos, Vazio()},
-    {95,  100, Forma::Zeros,   Col("DATA_REMESSA"), "DATA_REMESSA"},
+    {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
     {101, 108, Forma::Brancos, Vazio()},
-    {109, 110, Forma::Zeros,   Col("USO_BANCO_COBRANCA"), "USO_BANCO_COBRANCA"},
+    {109, 110, Forma::Zeros,   Col("USO_BANCO_COBRANCA")},
     {111, 122, Forma::Zeros,   Vazio()},
     {123, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Igual,   Fixo("000001")},
@@ -27,43 +24,43 @@ const LayoutRegistro kHeader("0", {
 const LayoutRegistro kDetalhe("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Brancos, Vazio()},
-    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA"), "INSCRICAO_EMPRESA"},
-    {18,  29,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO"), "CODIGO_EMPRESA_BANCO"},
+    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+    {18,  29,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO")},
     {30,  37,  Forma::Brancos, Vazio()},
     {38,  62,  Forma::Brancos, Col("SEU_NUMERO", Primeiros(25) | kMaiusculas)},
     {63,  74,  Forma::Brancos, Col("NOSSO_NUMERO", Primeiros(12) | kMaiusculas)},
     {75,  82,  Forma::Brancos, Vazio()},
-    {83,  85,  Forma::Igual,   Fixo("000")},
+    {83,  85,  Forma::Zeros,   Vazio()},
     {86,  106, Forma::Brancos, Vazio()},
-    {107, 108, Forma::Zeros,   Col("CARTEIRA_IMPRESSAO"), "CARTEIRA_IMPRESSAO"},
-    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA"), "CODIGO_INSTRUCAO_COBRANCA"},
+    {107, 108, Forma::Zeros,   Col("CARTEIRA_IMPRESSAO")},
+    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA")},
     {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Primeiros(10) | kMaiusculas)},
-    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-    {127, 139, Forma::Zeros,   Col("VALOR"), "VALOR"},
+    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {127, 139, Forma::Zeros,   Col("VALOR")},
     {140, 147, Forma::Brancos, Vazio()},
     {148, 149, Forma::Igual,   Fixo("01")},
     {150, 150, Forma::Brancos, Col("ACEITE_COBRANCA", Primeiros(1) | kMaiusculas)},
-    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO"), "DATA_EMISSAO"},
-    {157, 160, Forma::Igual,   Fixo("0000")},   // no standing instructions
-    {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"},
-    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO"), "DATA_DESCONTO"},
-    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO"), "VALOR_DESCONTO"},
+    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
+    {157, 160, Forma::Zeros,   Vazio()},   // no standing instructions
+    {161, 173, Forma::Zeros,   Col("VALOR_MORA_DIARIA")},
+    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Brancos, Vazio()},
-    {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO"), "VALOR_ABATIMENTO"},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE"), "TIPO_INSCRICAO_CLIENTE"},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE"), "CPF_CNPJ_CLIENTE"},
+    {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
+    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
     {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
     {265, 274, Forma::Brancos, Vazio()},
     {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
     {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE"), "CEP_CLIENTE"},
+    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
     {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
     {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
     {352, 385, Forma::Brancos, Vazio()},
-    {386, 391, Forma::Zeros,   Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-    {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO"), "DIAS_PROTESTO"},
+    {386, 391, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
+    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
 });
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
@@ -72,7 +69,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
 void gera_remessa_cobranca_prosper(const GeracaoRemessa& r)
 {
-    TestaLayout(r, QStringLiteral("Prosper"));
+    TestaLayout(r, QStringLiteral("o Banco Prosper"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

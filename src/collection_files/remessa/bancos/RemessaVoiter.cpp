@@ -1,14 +1,11 @@
 // Voiter (bank 653), CNAB 400. The company's name in the header goes as registered: the bank
 // takes it without upper-casing.
-#include "collection_files/remessa/ContratoRemessa.h"
-#include "collection_files/remessa/bancos/RemessaBancos400.h"
+#include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
 namespace tulva::cob::remessa {
 
 namespace {
-
-const Trato kNome = kSemAcentos | kMaiusculas;
 
 const LayoutRegistro kHeader("0", {
     {1,   1,   Forma::Igual,   Fixo("0")},
@@ -16,12 +13,12 @@ const LayoutRegistro kHeader("0", {
     {3,   9,   Forma::Igual,   Fixo("REMESSA")},
     {10,  11,  Forma::Igual,   Fixo("01")},
     {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
-    {27,  44,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(18)), "IDENTIFICACAO_EMPRESA_COBRANCA"},
+    {27,  44,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(18))},
     {45,  46,  Forma::Brancos, Vazio()},
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30))},
     {77,  79,  Forma::Igual,   Fixo("653")},
     {80,  94,  Forma::Brancos, Fixo("VOITER")},
-    {95,  100, Forma::Zeros,   Col("DATA_REMESSA"), "DATA_REMESSA"},
+    {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
     {101, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
@@ -35,42 +32,42 @@ QString MoraDiaria(const LinhaRegistro& l)
 const LayoutRegistro kDetalhe("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Igual,   Fixo("02")},
-    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA"), "INSCRICAO_EMPRESA"},
-    {18,  35,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(18)), "IDENTIFICACAO_EMPRESA_COBRANCA"},
+    {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
+    {18,  35,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(18))},
     {36,  37,  Forma::Brancos, Vazio()},
-    {38,  62,  Forma::Brancos, Col("SEU_NUMERO"), "SEU_NUMERO"},
-    {63,  70,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(8)), "NOSSO_NUMERO"},
+    {38,  62,  Forma::Brancos, Col("SEU_NUMERO")},
+    {63,  70,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(8))},
     {71,  83,  Forma::Brancos, Vazio()},
-    {84,  86,  Forma::Brancos, Col("CARTEIRA_IMPRESSAO"), "CARTEIRA_IMPRESSAO"},
+    {84,  86,  Forma::Brancos, Col("CARTEIRA_IMPRESSAO")},
     {87,  107, Forma::Brancos, Vazio()},
-    {108, 108, Forma::Brancos, Col("TIPO_CARTEIRA"), "TIPO_CARTEIRA"},
-    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA"), "CODIGO_INSTRUCAO_COBRANCA"},
+    {108, 108, Forma::Brancos, Col("TIPO_CARTEIRA")},
+    {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA")},
     {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Ultimos(10))},   // the end of the number identifies the instalment
-    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO"), "DATA_VENCIMENTO"},
-    {127, 139, Forma::Igual,   Col("VALOR"), "VALOR"},
+    {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
+    {127, 139, Forma::Igual,   Col("VALOR")},
     {140, 147, Forma::Brancos, Vazio()},
-    {148, 149, Forma::Zeros,   Col("ESPECIE_BOLETO", Primeiros(2)), "ESPECIE_BOLETO"},
+    {148, 149, Forma::Zeros,   Col("ESPECIE_BOLETO", Primeiros(2))},
     {150, 150, Forma::Igual,   Aceite()},
-    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO"), "DATA_EMISSAO"},
+    {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Brancos, Col("INSTRUCAO_1", Primeiros(2))},
     {159, 160, Forma::Brancos, Col("INSTRUCAO_2", Primeiros(2))},
     {161, 173, Forma::Zeros,   Calc(MoraDiaria), "VALOR_MORA_DIARIA"},
-    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO"), "DATA_DESCONTO"},
-    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO"), "VALOR_DESCONTO"},
+    {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
+    {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Brancos, Vazio()},
-    {206, 218, Forma::ZerosAparado, Col("VALOR_ABATIMENTO"), "VALOR_ABATIMENTO"},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE"), "TIPO_INSCRICAO_CLIENTE"},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE"), "CPF_CNPJ_CLIENTE"},
+    {206, 218, Forma::ZerosAparado, Col("VALOR_ABATIMENTO")},
+    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
     {235, 274, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)},
     {275, 326, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(52) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE"), "CEP_CLIENTE"},
+    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
     {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
     {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
     {352, 391, Forma::Brancos, Se([](const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALISTA").trimmed() == u"1"; },
                                   Col("SACADOR_AVALISTA", Primeiros(40) | kNome), Vazio())},
-    {392, 393, Forma::Brancos, Col("DIAS_PROTESTO"), "DIAS_PROTESTO"},
+    {392, 393, Forma::Brancos, Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA"), "SEQUENCIAL_LINHA"},
+    {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
 });
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
@@ -80,7 +77,7 @@ const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 void gera_remessa_cobranca_voiter(const GeracaoRemessa& r)
 {
     if (r.indiceLayout == 2) RecusaLayout(QStringLiteral("Layout \"CNAB444\" não disponível para o Banco Voiter."));
-    TestaLayout(r, QStringLiteral("Voiter"));
+    TestaLayout(r, QStringLiteral("o Banco Voiter"));
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalhe, linha); }, kTrailer);
 }

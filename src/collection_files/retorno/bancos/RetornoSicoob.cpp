@@ -1,10 +1,8 @@
-// Sicoob (756) return importer: CNAB 240 segments T and U, or CNAB 400 details.
+// Sicoob (756) return importer: the FEBRABAN CNAB 240 segments T and U, or the bank's CNAB 400
+// details.
 #include "collection_files/retorno/bancos/RetornoSicoob.h"
 
 #include "collection_files/retorno/RetornoCnab240.h"
-#include "collection_files/retorno/RetornoCobranca.h"
-#include "platform/Abort.h"
-#include "platform/DatabaseError.h"
 
 namespace tulva::cob::retorno {
 
@@ -12,115 +10,68 @@ namespace {
 
 constexpr int kSicoob = 756;
 
-// This importer reads Sicoob files only, whatever bank the configuration names it for: once the
-// file's bank was found to be the return's, that bank must be Sicoob.
-void verificaSicoob(const QString& bancoArquivo, double bancoRetorno)
-{
-    if (bancoRetorno != kSicoob)
-        throw platform::Error(
-            QStringLiteral("O arquivo de retorno é do banco %1, e não do Sicoob (756)!").arg(bancoArquivo));
-}
+// CNAB 400 header ("02": a return, not a remittance, with the bank at 77-79): the file's date.
+const LeituraRegistro kCabecalho400 = {
+    {"DATA_ARQUIVO", 95, 100, aparado()},
+};
 
-// CNAB 400: header "02" (a return, not a remittance) with the bank at 77-79, details "1",
-// trailer "9".
-void verificaCabecalho400(const QString& cabecalho, double bancoRetorno)
-{
-    if (CampoRetorno(cabecalho, 1, 2) != u"02")
-        throw platform::Error(QStringLiteral("O arquivo não é um retorno CNAB 400: a primeira linha não é o "
-                                             "cabeçalho do arquivo."));
-    VerificaBancoArquivo(CampoRetorno(cabecalho, 77, 79), bancoRetorno);
-    verificaSicoob(CampoRetorno(cabecalho, 77, 79), bancoRetorno);
-}
+// CNAB 400 detail ("1"). Keys, codes and the record's number read text that is no number as 0;
+// amounts and dates refuse it (see the CNAB 240 tables).
+const LeituraRegistro kDetalhe400 = {
+    {"NUMERO_CONTA",                32,  37,  numero(SeInvalido::Zero)},
+    // The seu número the writer sent: the account key (10 digits), then the title key (15).
+    {"SEU_NUMERO",                  38,  62,  aparado()},
+    {"IDENTIFICACAO_EMPRESA_BANCO", 38,  62,  aparado()},
+    {"CHAVE_CONTA",                 38,  47,  numero(SeInvalido::Zero)},
+    {"CHAVE_TITULO",                48,  62,  numero(SeInvalido::Zero)},
+    {"NOSSO_NUMERO",                63,  73,  aparado()},
+    {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy")},
+    {"DATA_CREDITO",                176, 181, data("ddMMyy")},
+    {"VALOR_DESPESA",               189, 201, centavos()},
+    {"VALOR_PAGO",                  254, 266, centavos()},
+    {"LINHA",                       395, 400, numero(SeInvalido::Zero)}, // the record's own number
+};
 
-void leDetalhes400(ImportacaoRetorno& f, const ArquivoRetorno& arquivo)
+LayoutRetorno Layout400()
 {
-    QString dataArquivo;
-    arquivo.percorre([&](const QString& linha, int linhaArquivo) {
-        if (f.ProgressaoImportacao) f.ProgressaoImportacao(linhaArquivo, arquivo.linhas());
-        if (CampoRetorno(linha, 1, 2) == u"02") {
-            dataArquivo = CampoRetorno(linha, 95, 100);
-            return;
-        }
-        if (linha.left(1) != u"1") return;
-        const qsizetype posicao = qsizetype(f.itens.size());
-        try {
-            ItemRetorno& item = f.NovoItem();
-            // The seu número the writer sent: the account key (10 digits), then the title key (15).
-            const QString referencia = CampoRetorno(linha, 38, 62);
-            item["SEU_NUMERO"] = referencia;
-            const QString nossoNumero = CampoRetorno(linha, 63, 73);
-            item["NOSSO_NUMERO"] = nossoNumero;
-            QString foraDoRetorno;
-            const double chaveTitulo = f.LocalizaSequencialTitulo(
-                kSicoob, NumeroRetorno(CampoRetorno(linha, 48, 62)), nossoNumero, 0, &foraDoRetorno);
-            item["SEQUENCIAL_TITULO_RECEBER"] = chaveTitulo;
-            double chaveConta = NumeroRetorno(CampoRetorno(linha, 38, 47));
-            double contaOriginal = 0;
-            double cobrancaCaucionada = 0;
-            f.LocalizaChaveConta(kSicoob, NumeroRetorno(CampoRetorno(linha, 32, 37)), referencia, chaveTitulo,
-                                 chaveConta, contaOriginal, cobrancaCaucionada, 0);
-            item["SEQUENCIAL_CONTA_CORRENTE"] = chaveConta;
-            item["SEQUENCIAL_CONTA_ORIGINAL"] = contaOriginal;
-            const int ocorrencia = int(NumeroRetorno(CampoRetorno(linha, 109, 110)));
-            item["CODIGO_OCORRENCIA"] = ocorrencia;
-            item["DATA_MOVIMENTO"] = DataRetorno(CampoRetorno(linha, 111, 116));
-            item["VALOR_DESPESA"] = ValorRetorno(CampoRetorno(linha, 189, 201));
-            item["VALOR_PAGO"] = ValorRetorno(CampoRetorno(linha, 254, 266));
-            item["DATA_CREDITO"] = DataRetorno(CampoRetorno(linha, 176, 181));
-            if (cobrancaCaucionada == 1) CreditoCobrancaCaucionada(item, dataArquivo);
-            item["MOTIVO_REJEICAO"] = QVariant();
-            // The record's own sequence number, as the bank numbered it.
-            item["LINHA"] = NumeroRetorno(CampoRetorno(linha, 395, 400));
-            f.BuscaDadosTitulo(item, chaveConta, contaOriginal, chaveTitulo);
-            if (!foraDoRetorno.isEmpty()) item["OBS_IMPORTACAO"] = foraDoRetorno;
-            item["EXECUTA_RET_INSTRUCAO"] = 1;
-            if (f.BuscaInstrucaoBancoLiquida(ocorrencia, kSicoob) > 0) item["EXECUTA_MOV_BANCARIO"] = 1;
-        } catch (const platform::Abort&) {
-            f.itens.resize(posicao);
-            f.RecusaRegistro(linhaArquivo, QStringLiteral("Registro de detalhe recusado."));
-        } catch (const std::exception& e) {
-            f.itens.resize(posicao);
-            f.RecusaRegistro(linhaArquivo, QString::fromUtf8(e.what()));
-        }
-    });
+    LayoutRetorno l;
+    l.nome = QStringLiteral("CNAB 400");
+    l.largura = 400;
+    l.cabecalho = {{1, "02"}};
+    l.bancoDe = 77;
+    l.bancoAte = 79;
+    l.registros = {
+        {"Cabeçalho",           {{1, "02"}}, Papel::Cabecalho, kCabecalho400},
+        {"Registro de detalhe", {{1, "1"}},  Papel::Titulo,    kDetalhe400},
+    };
+    // Pledged collection is credited on the movement date, else on the file's date.
+    l.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
+        if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, i.texto("DATA_ARQUIVO"));
+    };
+    // The occurrence settles the title when the bank's instruction for it liquidates.
+    l.liquida = [](ImportacaoRetorno& f, const ItemLido& i) {
+        return f.BuscaInstrucaoBancoLiquida(int(i.numero("CODIGO_OCORRENCIA")), kSicoob) > 0;
+    };
+    return l;
 }
 
 } // namespace
 
 void importa_retorno_cobranca_sicoob(ImportacaoRetorno& f)
 {
-    if (!f.NomeArquivoPadraoBanco(kSicoob, f.ArquivoImportado)) {
-        ExibeMensagem(QStringLiteral("Nome do arquivo fora do padrão para o Banco do Sicoob.\rVerifique os prefixos e "
-                                     "extensões de retorno, cadastrados no Banco."),
-                      TtipoMensagem::alerta);
-        platform::abortSilently();
-    }
-    // A layout this importer does not read is refused, so that the return keeps the items it has
-    // instead of taking an empty file's.
-    if (f.rgLayout != 0 && f.rgLayout != 1) {
-        ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
-        platform::abortSilently();
-    }
-    const ArquivoRetorno arquivo(f.ArquivoImportado, f.rgLayout == 0 ? 240 : 400);
-    // A file of another layout or of another bank is refused before anything is read from it.
-    if (f.rgLayout == 0) {
-        VerificaCabecalhoCnab240(arquivo.primeira(), f.codigo_banco);
-        verificaSicoob(CampoRetorno(arquivo.primeira(), 1, 3), f.codigo_banco);
-    } else {
-        verificaCabecalho400(arquivo.primeira(), f.codigo_banco);
-    }
-    if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
-
-    if (f.rgLayout == 0) {
-        SegmentosCnab240 regras;
-        regras.banco = kSicoob;
+    ImportadorRetorno importador;
+    importador.nomeBanco = QStringLiteral("Banco do Sicoob");
+    importador.banco = kSicoob;
+    // Sicoob files only, whatever bank the configuration names the importer for.
+    importador.bancoProprio = kSicoob;
+    importador.nomeBancoProprio = QStringLiteral("Sicoob");
+    importador.layouts = {
         // Liquidation (6), write-off (9) and liquidation after write-off (17) settle the title.
-        regras.liquidaNoT = {6, 9, 17};
-        regras.liquidaNoU = {6, 9, 17};
-        LeSegmentosCnab240(f, arquivo, regras);
-    } else {
-        leDetalhes400(f, arquivo);
-    }
+        {0, LayoutCnab240(kSegmentoT240, {6, 9, 17}, {6, 9, 17})},
+        {1, Layout400()},
+    };
+    ImportaRetorno(f, importador);
 }
 
 } // namespace tulva::cob::retorno

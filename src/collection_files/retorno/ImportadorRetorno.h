@@ -1,0 +1,132 @@
+#pragma once
+
+// The return road's frame for importers: what every importer does the same way, done once. An
+// importer declares its layouts (width, how its records are recognised, their reading tables)
+// and its few rules; ImportaRetorno checks the file, reads it, finds each item's title and
+// account, and recovers from a failed record by refusing it with its line and reason.
+#include "bank_files/LeituraRegistro.h"
+#include "collection_files/retorno/RetornoCobranca.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tulva::cob::retorno {
+
+// A mark of a kind of record: the text at a position ("3" at 8, "T" at 14), compared exactly.
+struct Marca {
+    int posicao = 0;
+    QString texto;
+};
+
+// What a kind of record does in the file.
+enum class Papel {
+    Cabecalho,   // its values stay in force for the records after it (a file or batch header)
+    Titulo,      // starts the item of a title
+    Complemento, // completes the item the last Titulo started, and closes it; refused without one
+    Recusado,    // a record of the file the importer does not read: refused
+};
+
+struct RegistroRetorno {
+    RegistroRetorno(QString nome, std::vector<Marca> marcas, Papel papel, bank_files::LeituraRegistro campos,
+                    QString motivo = {})
+        : nome(std::move(nome)), marcas(std::move(marcas)), papel(papel), campos(std::move(campos)),
+          motivo(std::move(motivo))
+    {
+    }
+
+    QString nome;               // "Segmento T": "Segmento T recusado." when the lookups abort
+    std::vector<Marca> marcas;  // every one must hold
+    Papel papel;
+    bank_files::LeituraRegistro campos;
+    // Complemento: the refusal when no item is open. Recusado: the refusal, "%1" standing for the
+    // text of its table's first field.
+    QString motivo;
+};
+
+class ItemLido;
+using RegraItem = std::function<void(ImportacaoRetorno& f, ItemLido& item)>;
+using RegraLiquida = std::function<bool(ImportacaoRetorno& f, const ItemLido& item)>;
+
+// One layout of an importer (a layout index of the account).
+struct LayoutRetorno {
+    QString nome;                   // "CNAB 240": "O arquivo não é um retorno CNAB 240: ..."
+    int largura = 0;
+    std::vector<Marca> cabecalho;   // the marks of the file header, which must be the first line
+    int bancoDe = 0, bancoAte = 0;  // where the file header names its bank
+    // The kinds of record, the first whose marks hold is a line's; a line of no kind (a trailer)
+    // is passed over.
+    std::vector<RegistroRetorno> registros;
+    // The importer's own rules, run for each item once its title and account were found:
+    RegraItem ajusta;     // before the title's data complete the item (the credit date of pledged collection)
+    RegraLiquida liquida; // true: the occurrence settles the title (EXECUTA_MOV_BANCARIO 1)
+};
+
+// What an importer declares.
+struct ImportadorRetorno {
+    QString nomeBanco;     // "Banco do Sicoob": "Nome do arquivo fora do padrão para o Banco do Sicoob."
+    double banco = 0;      // the bank code handed to the name check and the lookups; 0: the return's
+    // The one bank whose files the importer reads, whatever bank the configuration names it for
+    // (0: any), and its name in the refusal ("Sicoob").
+    int bancoProprio = 0;
+    QString nomeBancoProprio;
+    std::map<int, LayoutRetorno> layouts; // by the account's layout index; any other is refused
+};
+
+// An item of the file while it is read and completed: the row it becomes, the lines of its
+// records and the values they gave, and what the lookups found.
+class ItemLido {
+public:
+    ItemRetorno item;
+    std::vector<int> linhas;           // the file's lines of its records, in order
+    double cobrancaCaucionada = 0;     // of the account found (1: pledged collection)
+
+    // A value its records gave (the latest record's first), else the value of the headers in force
+    // when its last record was read; Null when none gave that name.
+    QVariant valor(const QString& nome) const;
+    QString texto(const QString& nome) const { return valor(nome).toString(); }
+    double numero(const QString& nome) const;
+    // The kinds (names) of its records, in the order of `linhas`.
+    const QStringList& registros() const { return registros_; }
+    bool leu(const QString& registro) const { return registros_.contains(registro); }
+
+private:
+    friend class LeitorItens;
+    QStringList registros_;
+    std::vector<bank_files::ValoresLidos> valores_;
+    QHash<QString, QVariant> cabecalhos_;
+};
+
+// The whole import of the file of `f` by the importer's declaration, in this order:
+// 1. the file name, checked by NomeArquivoPadraoBanco (an alert and a silent abort);
+// 2. the layout index, one the importer declares (else an alert and a silent abort);
+// 3. the file, read by the kit's ArquivoRetorno in the layout's width (every line checked, the
+//    truncated last line refused), and its first line, which must be the file header of a file of
+//    the return's bank (and of the importer's own bank, when it has one);
+// 4. every record read by its kind's table: a record's columns of TULVA_FIN.ARQUIVO_RETORNO fill
+//    its item, LINHA is the item's number in the file unless a table reads it, and a record that
+//    fails is refused with its line and reason while the reading goes on;
+// 5. LocalizaItens on the items read whole;
+// 6. the items that passed appended to f.itens, the refusals to f.recusados in the file's order.
+// Nothing is stored here: ExecutaRotinaRetorno stores the items only when nothing was refused.
+void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
+
+// The lookup step, run by the frame over every item of the file: the title found by
+// LocalizaSequencialTitulo from the item's CHAVE_TITULO and NOSSO_NUMERO, the account by
+// LocalizaChaveConta from its CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO (a name a
+// table does not read gives 0 or an empty text), the layout's `ajusta`, BuscaDadosTitulo with
+// every part set, the remark of a key outside the return's company, bank and account (the key
+// reads 0), EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item whose lookups fail is
+// refused at every line of its records and taken out of `itens`, and the step goes on with the
+// next. The progress steps to each item's last line of the file's `linhas`. It takes the whole
+// file's items so that the keys can be resolved together; today it asks item by item.
+void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, const LayoutRetorno& layout,
+                   std::vector<ItemLido>& itens, int linhas);
+
+} // namespace tulva::cob::retorno

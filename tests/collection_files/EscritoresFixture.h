@@ -1,0 +1,236 @@
+#pragma once
+
+// What the writers' tests run over: the scenarios (a remittance and the rows it is read from) and
+// a fixture that runs a writer by its exported name as the generation does, on the real
+// remittance queries.
+
+#include "NossoNumeroBoleto.h"
+#include "SicoobFixture.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "collection_files/remessa/ContratoRemessa.h"
+#include "frame/RotinaConfigurada.h"
+#include "platform/Ansi.h"
+#include "platform/Database.h"
+#include "platform/Query.h"
+#include "tulvacob/Rotinas.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tulva::test {
+
+// A remittance the writers read: the rows it is made of, loaded inside the test's transaction
+// (rolled back after every test, so that scenarios reusing the same keys never meet), the
+// remittance's key, the account the form's bank query is opened on, and one title whose number
+// at the bank a writer's row may read back against the boleto rules.
+struct Cenario {
+    const char* nome;
+    void (*monta)(platform::Connection& banco);
+    int remessa;
+    int bancoConta, conta;
+    const char* titulo;    // the title's document number, found in its detail record
+    CamposTitulo boleto;   // the fields its boleto's number is computed from
+};
+
+// Remittance 500 of account 100 (numbered 12; a guarantor, company code 1234567, titles
+// accepted): title 500 (payer 1, an invoice with its NF-e key, a fine of 2 %, a remark) is
+// registered, title 501 (payer 2 with a billing address, the bank's number 777) is written off.
+// Banks 1, 399, 453 and 33 take bank 237's instruction codes.
+inline void MontaPrimeiros(platform::Connection& banco)
+{
+    ExecutaScript(banco, QStringLiteral(R"(
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar,
+                                             aguarda_confirmacao_entrada, instrucao_confirmacao_entrada)
+      SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar, i.aguarda_confirmacao_entrada,
+             i.instrucao_confirmacao_entrada
+        FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (1), (399), (453), (33)) b(codigo)
+       WHERE i.codigo_banco = 237;
+      UPDATE tulva_fin.conta_corrente
+         SET codigo_empresa_banco = '1234567', identificacao_empresa_cobranca = '33000000123456', aceite_cobranca = 'S',
+             imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor São Bento', tipo_pessoa_avalista = 'J',
+             cpf_cnpj_avalista = '98.765.432/0001-10', dias_receb_apos_vencimento = 30, layout_remessa = 1,
+             remessa_cobranca_eletronica = NULL
+       WHERE sequencial_conta_corrente = 100;
+      UPDATE tulva_fin.carteira SET dias_protesto = 5, instrucao_1 = NULL, tipo_cobranca = 0, carteira_impressao = '09'
+       WHERE codigo_carteira = 9;
+    )"));
+    CriaRemessa(banco, 500, 12);
+    CriaTitulo(banco, 500, 100, QStringLiteral("observacao = 'Entregar na portaria'"));
+    CriaTitulo(banco, 501, 99.99, QStringLiteral("codigo_cliente = 2, numero_titulo_banco = '777', multa = 0"));
+    Semeia(banco, "nota_501");
+    CriaInstrucao(banco, 5001, 500, 1, 500);
+    CriaInstrucao(banco, 5011, 501, 2, 500);
+}
+inline const Cenario kPrimeiros{"primeiros", MontaPrimeiros, 500, 237, 100, nullptr, {}};
+
+// Remittance 500 of account 103 (numbered 9; a guarantor on every boleto, collection
+// identification 12345, company code 4567, titles accepted):
+//   title 500, bank 246, wallet "1" (the bank numbers it), a fine of 2 %, an invoice, a
+//     correspondent's number;
+//   title 501, bank 237, wallet "6" (the company prints and numbers it), species "DMI",
+//     30 protest days, no fine, a person with a billing address, entry and an abatement
+//     of 10,50 carried in the entry's record.
+// Remittance 510 of account 100 (no guarantor, numbered 10): title 510 without invoice.
+inline void MontaBancos(platform::Connection& banco)
+{
+    Semeia(banco, "bancos_400");
+    ExecutaScript(banco, QStringLiteral(R"(
+      UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;
+      UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '12345' WHERE sequencial_conta_corrente = 100;
+    )"));
+    CriaRemessa(banco, 500, 9, QStringLiteral("2026-03-05 08:30:00"), 103);
+    CriaTitulo(banco, 500, 100, QStringLiteral(
+        "codigo_banco = 246, numero_titulo_banco = '12345678', nosso_numero_bcocorrespondente = '55566677788'"));
+    Semeia(banco, "nota_501");
+    CriaInstrucao(banco, 5001, 500, 1, 500);
+    CriaTitulo(banco, 501, 250.75, QStringLiteral(
+        "codigo_cliente = 2, numero_titulo_banco = '777', id_especie_cobranca = 3, multa = 0"));
+    CriaInstrucao(banco, 5011, 501, 1, 500);
+    CriaInstrucao(banco, 5012, 501, 4, 500, QStringLiteral("2026-03-02 11:00:00"), QStringLiteral("10.50"));
+    CriaRemessa(banco, 510, 10, QStringLiteral("2026-03-06 08:30:00"), 100);
+    CriaTitulo(banco, 510, 55.5, QStringLiteral("numero_titulo_banco = '42'"));
+    CriaInstrucao(banco, 5101, 510, 1, 510);
+}
+// Title 501: wallet "6", agency 1234, the number 777.
+inline const Cenario kBancos{"bancos", MontaBancos, 500, 237, 103, "T501-1",
+                             {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("6"), .nossoNumero = QStringLiteral("777")}};
+
+// Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
+inline void MontaSicoob(platform::Connection& banco)
+{
+    CriaCadastrosSicoob(banco);
+    CriaRemessaSicoob(banco, 560);
+}
+// Title 560: agency 3069, beneficiary 123456-7, the number 42.
+inline const Cenario kSicoob{"sicoob", MontaSicoob, 560, 756, 156, "T560-1",
+                             {.agencia = QStringLiteral("3069"), .cedente = QStringLiteral("123456"),
+                              .digitoCedente = QStringLiteral("7"), .nossoNumero = QStringLiteral("42")}};
+
+// Runs writers over a scenario, inside a transaction of the test's connection that TearDown rolls
+// back.
+class Escritores : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = SessaoRemessa();
+        CriaCadastrosRemessa(*banco);
+    }
+
+    void SetUp() override
+    {
+        db.setServer(TestDatabase::instance().conninfo(), {}, {});
+        db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+        remessa.setObjectName(QStringLiteral("qryRemessaCNAB400"));
+        remessa.setSql(cob::remessa::SqlRemessaCNAB400());
+        itau.setObjectName(QStringLiteral("Q_ArquivoItau"));
+        itau.setSql(cob::remessa::SqlArquivoItau());
+        real.setSql(cob::remessa::SqlArquivoReal());
+        bancoConta.setSql(cob::remessa::SqlBanco());
+        parametros.setSql(cob::remessa::SqlParametrosRemessa());
+        geracao.nome_arquivo = pasta.filePath(QStringLiteral("CB0503012.REM"));
+        geracao.qryRemessaCNAB400 = &remessa;
+        geracao.Q_ArquivoItau = &itau;
+        geracao.Q_ArquivoReal = &real;
+        geracao.Q_Banco = &bancoConta;
+        geracao.Q_Parametros = &parametros;
+    }
+
+    void TearDown() override
+    {
+        fecha();
+        if (db.inTransaction()) db.rollback();
+    }
+
+    // The scenario's rows, in a transaction of their own (a scenario used before is undone).
+    void usa(const Cenario& c)
+    {
+        fecha();
+        if (db.inTransaction()) db.rollback();
+        db.startTransaction();
+        c.monta(db.connection());
+        cenario = &c;
+    }
+
+    // A change of the scenario's rows, on the test's connection.
+    void ajusta(const QString& script) { ExecutaScript(db.connection(), script); }
+
+    // Opens the form's queries as the generation does for the bank and the layout index: the
+    // company's parameters, the bank and account, and the bank's own query.
+    void abre(int banco, int indice, int sequencialRemessa = 0)
+    {
+        fecha();
+        const int r = sequencialRemessa ? sequencialRemessa : cenario->remessa;
+        parametros.bind(QStringLiteral("EMPRESA"), 1).open();
+        bancoConta.bind(QStringLiteral("CODIGO_BANCO"), cenario->bancoConta).bind(QStringLiteral("SEQUENCIAL_CONTA"), cenario->conta).open();
+        switch (cob::remessa::ConsultaDoBanco(banco, indice)) {
+        case cob::remessa::ConsultaRemessa::ArquivoItau: itau.bind(QStringLiteral("SEQUENCIAL_REMESSA"), r).open(); break;
+        case cob::remessa::ConsultaRemessa::ArquivoReal: real.bind(QStringLiteral("SEQUENCIAL_REMESSA"), r).open(); break;
+        default: remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), r).bind(QStringLiteral("CODIGO_BANCO"), banco).open(); break;
+        }
+        geracao.indiceLayout = indice;
+    }
+
+    // Runs the writer the library exports under that name, as the generation reaches it, over the
+    // queries opened for the bank and index, and returns its file (empty when none was written).
+    QByteArray gera(const QString& exportacao, int banco, int indice = 1, int sequencialRemessa = 0)
+    {
+        abre(banco, indice, sequencialRemessa);
+        return chama(exportacao);
+    }
+
+    // The same over the generation as it stands (its queries already open).
+    QByteArray chama(const QString& exportacao)
+    {
+        cob::remessa::GeracaoRemessa* const endereco = &geracao;
+        frame::ChamaRotinaConfigurada(cob::EscritoresRemessa(), exportacao, platform::ExportKind::RemessaCobranca,
+                                      const_cast<cob::remessa::GeracaoRemessa**>(&endereco));
+        QFile arquivo(geracao.nome_arquivo);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }
+
+    // The refusal of the writer run as gera does: its message, and no file left behind (an empty
+    // text and a failure when the writer wrote its file).
+    QString recusa(const QString& exportacao, int banco, int indice = 1, int sequencialRemessa = 0)
+    {
+        QString mensagem;
+        try {
+            gera(exportacao, banco, indice, sequencialRemessa);
+            ADD_FAILURE() << exportacao.toStdString() << ": written, not refused";
+        } catch (const cob::remessa::RemessaRecusada& e) {
+            mensagem = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(arquivosDaPasta().isEmpty()) << arquivosDaPasta().join(u' ').toStdString();
+        return mensagem;
+    }
+
+    // The records of a file, each without its CR LF; a record not ended by CR LF fails.
+    static QStringList registros(const QByteArray& arquivo)
+    {
+        QStringList linhas = platform::fromAnsi(arquivo).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(linhas.last().isEmpty()) << "the last record has no CR LF";
+        linhas.removeLast();
+        return linhas;
+    }
+
+    QStringList arquivosDaPasta() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    // Positions 1-based and inclusive, as the banks' tables give them.
+    static QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
+
+    platform::Database db{QStringLiteral("DBXConnection")};
+    platform::Query remessa{db}, itau{db}, real{db}, bancoConta{db}, parametros{db};
+    QTemporaryDir pasta;
+    cob::remessa::GeracaoRemessa geracao;
+    const Cenario* cenario = nullptr;
+
+private:
+    void fecha()
+    {
+        for (platform::Query* q : {&remessa, &itau, &real, &bancoConta, &parametros}) q->close();
+    }
+};
+
+} // namespace tulva::test

@@ -1,0 +1,153 @@
+// Every importer as data: a return file in, the items stored out, compared with a golden text of
+// one item a line, or the records refused. A new importer is a row, a fixture and a golden file.
+#include "collection_files/retorno/RetornoCnab240.h"
+#include "collection_files/retorno/RetornoCobranca.h"
+#include "collection_files/retorno/bancos/RetornoSicoob.h"
+#include "frame/Sessao.h"
+#include "support/ScriptedUi.h"
+#include "support/TestDatabase.h"
+#include "tulvacob/Rotinas.h"
+#include "RetornoSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+
+using namespace tulva;
+using namespace tulva::cob::retorno;
+
+namespace {
+
+// The columns of ARQUIVO_RETORNO a golden file holds, in its order: what the importer reads and
+// what the lookups complete.
+const QStringList kColunas = {
+    "LINHA", "SEU_NUMERO", "NOSSO_NUMERO", "SEQUENCIAL_TITULO_RECEBER", "SEQUENCIAL_CONTA_CORRENTE",
+    "SEQUENCIAL_CONTA_ORIGINAL", "CODIGO_OCORRENCIA", "DESCRICAO_OCORRENCIA", "MOTIVO_REJEICAO", "DATA_MOVIMENTO",
+    "DATA_CREDITO", "VALOR_PAGO", "VALOR_DESPESA", "VALOR_TITULO", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
+    "VALOR_BRUTO", "EXECUTA_RET_INSTRUCAO", "EXECUTA_MOV_BANCARIO", "ATUALIZA_NOSSO_NUMERO", "VENCIDO",
+    "DATA_VENCIMENTO", "NUMERO_TITULO", "CODIGO_EMPRESA", "NUMERO_CONTA_CORRENTE", "NUMERO_AGENCIA",
+    "OBS_IMPORTACAO"};
+
+// The return's items as a golden file holds them: a line naming the columns, then one item a line
+// in the order of LINHA, "|" between the values, "-" for Null, dates as yyyy-mm-dd.
+QString ItensRetorno(platform::Connection& banco, double retorno)
+{
+    QStringList valores;
+    for (const QString& c : kColunas) // the columns are this test's own names, never input
+        valores << (c.startsWith(u"DATA_") ? QStringLiteral("coalesce(to_char(%1, 'YYYY-MM-DD'), '-')").arg(c)
+                                            : QStringLiteral("coalesce(%1::text, '-')").arg(c));
+    auto r = banco.exec(QStringLiteral("SELECT concat_ws('|', %1) FROM tulva_fin.arquivo_retorno "
+                                       "WHERE sequencial_retorno = :retorno ORDER BY linha, id_arquivo_retorno")
+                            .arg(valores.join(u", ")), {{"retorno", retorno}});
+    QString texto = "# " + kColunas.join(u'|') + u'\n';
+    for (int i = 0; i < r.rowCount(); ++i) texto += r.value(i, 0).toString() + u'\n';
+    return texto;
+}
+
+QString Golden(const QString& nome)
+{
+    QFile f(QStringLiteral(RETORNO_FIXTURES "/golden/") + nome);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A differing result is written into the build folder, for the reviewer to compare.
+void ComparaComGolden(const QString& itens, const QString& nome)
+{
+    if (itens == Golden(nome)) return;
+    QFile saida(QDir::current().filePath(nome));
+    if (saida.open(QIODevice::WriteOnly)) saida.write(itens.toUtf8());
+    ADD_FAILURE() << nome.toStdString() << " differs from its golden file; written to " << saida.fileName().toStdString();
+}
+
+class ImportadoresRetorno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+    }
+
+    std::unique_ptr<platform::Connection> banco;
+    QTemporaryDir dir;
+    test::ScriptedUi ui;
+};
+
+TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsItCannotRead)
+{
+    struct Caso {
+        const char* rotina;   // the export's name in tulvacob's list
+        int layout;           // the account's layout index
+        std::vector<const char*> sementes; // beside the return seeds (baixa_cobranca, retorno)
+        const char* ajuste;   // the case's own difference, or ""
+        double retorno;       // the return imported into
+        const char* arquivo;  // under retorno/
+        const char* golden;   // under retorno/golden/; "" when the file is refused
+        QStringList recusas = {}; // "line: reason" of every refused record, in the file's order
+    };
+    const char* const caucionada70 = "UPDATE tulva_fin.conta_corrente SET cobranca_caucionada = 1 "
+                                     "WHERE sequencial_conta_corrente = 70";
+    const QString semT = QStringLiteral("Segmento U sem o segmento T do seu título.");
+    const QString abatimento = QStringLiteral(
+        "Nos parametros financeiros foi informado que quando houver desconto terá que gerar uma instrução de "
+        "abatimento porém a mesma não foi configurada, por favor, informe-a na aba \"Cobrança, quadro Arquivos "
+        "Remessa/Retorno, campo Forma de Desconto");
+    const Caso casos[] = {
+        // Lines without their trailing blanks; titles 1001 to 1003 of bank 237.
+        {"ex_importa_retorno_cobranca_cnab240", 0, {}, "", 1,
+         "retorno240/curto.ret", "cnab240_curto.txt"},
+        // Layout index 1: the bank's number of the title at 47-57.
+        {"ex_importa_retorno_cobranca_cnab240", 1, {}, "", 1,
+         "retorno240/curto.ret", "cnab240_curto_layout1.txt"},
+        // Bank 341: account at 31-35, number at 41-49; 06 and 08 settle from the segment T, the last
+        // title has no segment U.
+        {"ex_importa_retorno_cobranca_cnab240", 0, {},
+         "UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30 "
+         "WHERE sequencial_titulo_receber IN (1006, 1007, 1008)", 2, "retorno240/itau.ret", "cnab240_itau.txt"},
+        // A bad amount, a date that does not exist, a U without its T, an unknown segment, a title
+        // whose lookups fail: every one refused, the file stores nothing.
+        {"ex_importa_retorno_cobranca_cnab240", 0, {}, "", 1,
+         "retorno240/recusas.ret", "",
+         {"4: O campo VALOR_PAGO (078-092) não é um valor: \"00000000001A000\".",
+          "6: O campo DATA_MOVIMENTO (138-145) não é uma data DDMMAAAA: \"31022026\".", "7: " + semT,
+          "8: Segmento \"Y\" desconhecido.", "9: " + abatimento, "10: " + abatimento}},
+        {"ex_importa_retorno_cobranca_sicoob", 0, {"retorno_sicoob"}, "", 7,
+         "retorno_sicoob/cnab240.ret", "sicoob_cnab240.txt"},
+        // Pledged collection: credited on the movement date, else on the batch header's.
+        {"ex_importa_retorno_cobranca_sicoob", 0, {"retorno_sicoob"}, caucionada70, 7,
+         "retorno_sicoob/cnab240.ret", "sicoob_cnab240_caucionada.txt"},
+        {"ex_importa_retorno_cobranca_sicoob", 1, {"retorno_sicoob"}, "", 7,
+         "retorno_sicoob/cnab400.ret", "sicoob_cnab400.txt"},
+        // Pledged: the movement date, else the file header's.
+        {"ex_importa_retorno_cobranca_sicoob", 1, {"retorno_sicoob"}, caucionada70, 7,
+         "retorno_sicoob/cnab400.ret", "sicoob_cnab400_caucionada.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.arquivo) + " " + c.golden);
+        test::Semeia(*banco);
+        for (const char* semente : c.sementes) test::Semeia(*banco, semente);
+        if (*c.ajuste) banco->execute(QString::fromUtf8(c.ajuste));
+
+        // Under a name every account's check takes (Sicoob's asks for "CBR" and ".RET").
+        const QString caminho = dir.filePath(QStringLiteral("CBR%1.RET").arg(c.layout));
+        QFile::remove(caminho);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_FIXTURES "/") + c.arquivo, caminho));
+        ImportacaoRetorno contexto(*banco, LeRetorno(*banco, c.retorno));
+        contexto.ArquivoImportado = caminho;
+        contexto.rgLayout = c.layout;
+        const ResultadoImportacao r = ExecutaRotinaRetorno(contexto, QString::fromLatin1(c.rotina), cob::ImportadoresRetorno());
+
+        QStringList recusas;
+        for (const RegistroRecusado& recusa : r.recusados) recusas << QStringLiteral("%1: %2").arg(recusa.linha).arg(recusa.motivo);
+        EXPECT_EQ(recusas, c.recusas);
+        EXPECT_EQ(r.gravado, c.recusas.isEmpty());
+        if (*c.golden) ComparaComGolden(ItensRetorno(*banco, c.retorno), QString::fromLatin1(c.golden));
+        else EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno").toInt(), 0);
+    }
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+} // namespace
