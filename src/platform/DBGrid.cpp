@@ -327,8 +327,10 @@ void DBGrid::setRowSelect(bool on)
 QSize DBGrid::sizeHint() const
 {
     // The columns that fit in the limit, whole: a grid at this width never cuts one at its edge.
+    // The vertical scroll bar's room is kept only while it shows; an empty room would show a
+    // sliver of the next column.
     constexpr int kMaxWidth = 1600;
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    int width = 2 * frameWidth() + (verticalScrollBar()->isVisible() ? verticalScrollBar()->sizeHint().width() : 0);
     for (int i = 0; i < model_->columnCount(); ++i) {
         if (isColumnHidden(i)) continue;
         if (width + columnWidth(i) > kMaxWidth) break;

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -302,6 +303,26 @@ ClientDataset* FormBuilder::clientDataset(const QString& name, DatasetProvider* 
     c->setObjectName(name);
     c->setProvider(provider);
     return c;
+}
+
+QMenu* FormBuilder::menu(const QString& name) const
+{
+    auto* m = new QMenu(qobject_cast<QWidget*>(window_));
+    m->setObjectName(name);
+    return m;
+}
+
+QAction* FormBuilder::item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                           QAbstractButton* presses) const
+{
+    auto* a = new QAction(caption, window_);
+    a->setObjectName(name);
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::WindowShortcut);
+    if (auto* janela = qobject_cast<QWidget*>(window_)) janela->addAction(a);
+    if (menu) menu->addAction(a);
+    if (presses) QObject::connect(a, &QAction::triggered, presses, &QAbstractButton::click);
+    return a;
 }
 
 DataSource* FormBuilder::source(const QString& name, Dataset* dataset) const

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -189,6 +191,13 @@ public:
     DatasetProvider* provider(const QString& name, Query* query) const;
     ClientDataset* clientDataset(const QString& name, DatasetProvider* provider) const;
     DataSource* source(const QString& name, Dataset* dataset) const;
+
+    // A pop-up menu of the window.
+    QMenu* menu(const QString& name) const;
+    // A menu item with its shortcut, reachable anywhere in the window and listed in menu (when
+    // given); with a button, the item presses it.
+    QAction* item(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {},
+                  QAbstractButton* presses = nullptr) const;
 
     // A button's click or a menu item's action runs the handler under the guard.
     void on(QAbstractButton* button, std::function<void()> handler) const

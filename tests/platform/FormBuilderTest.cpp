@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -166,6 +167,35 @@ TEST(FormBuilder, HandlersRunUnderTheGuard)
     EXPECT_EQ(cliques, 2);
     EXPECT_EQ(digitado, "abc");
     EXPECT_EQ(script.texts(), QStringList({"Informe a data."}));
+}
+
+// A menu item is declared in one line: listed in its menu, its shortcut reaches it anywhere in the
+// window (a key pressed in a child control), and an item for a button presses that button.
+TEST(FormBuilder, MenuItemsTakeTheirShortcutAndPressTheirButton)
+{
+    QWidget janela;
+    FormBuilder ui(&janela);
+    Area corpo = ui.area(&janela, Arrange::Row);
+    QPushButton* grava = corpo.button("B_Grava", "&Grava");
+    QLineEdit* caixa = corpo.lineEdit("E_Texto");
+    QMenu* menu = ui.menu("PopupMenu1");
+    QAction* grava1 = ui.item(menu, "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S), grava);
+    QAction* sozinho = ui.item(nullptr, "Sair1", "Sair", Qt::Key_Escape);
+    int cliques = 0;
+    ui.on(grava, [&] { ++cliques; });
+    EXPECT_EQ(janela.findChild<QMenu*>("PopupMenu1"), menu);
+    EXPECT_EQ(menu->actions(), QList<QAction*>({grava1}));
+    EXPECT_TRUE(janela.actions().contains(sozinho));
+    EXPECT_EQ(grava1->objectName(), "Grava1");
+
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.activateWindow();
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(cliques, 1);
+    grava1->trigger();
+    EXPECT_EQ(cliques, 2);
 }
 
 } // namespace

@@ -65,10 +65,8 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
     Exclui1->setVisible(false);
     btnExportaExcel = AdicionaBotao(QStringLiteral("btnExportaExcel"), QStringLiteral("E&xportar"), QStringLiteral("Exportar"),
                                     B_Print);
-    Localizar1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-                              QKeySequence(Qt::CTRL | Qt::Key_L));
-    Exclui2 = AdicionaItem(Main_PopupMenu, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Localizar1 = ui.item(Main_PopupMenu, "Localizar1", "Localizar", QKeySequence(Qt::CTRL | Qt::Key_L));
+    Exclui2 = ui.item(Main_PopupMenu, "Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     // The filter: company, bank (with its lookup and name) and period; the attention box.
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
