@@ -195,6 +195,7 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
         ui.onModal([&](QDialog& a) {
             auto& adiciona = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalheAdiciona&>(a);
             adiciona.show();
+            test::SalvaRetrato(adiciona, "adiciona.png");
             EXPECT_TRUE(adiciona.cxRadioButton1->isChecked());
             adiciona.cxRadioButton3->setChecked(true);
             EXPECT_FALSE(adiciona.CheckBox1->isEnabled());
@@ -328,6 +329,8 @@ TEST_F(JanelasRemessa, FailuresOfTheServiceAreCountedAndListed)
         ui.onModal([&](QDialog& l) {
             auto& lista = dynamic_cast<cob::TF_RelacaoFalhas&>(l);
             EXPECT_EQ(lista.windowTitle(), "Relação de Falhas - Remessa");
+            lista.show();
+            test::SalvaRetrato(lista, "relacao-falhas.png");
             for (lista.SDS_RelacaoFalhas->first(); !lista.SDS_RelacaoFalhas->eof(); lista.SDS_RelacaoFalhas->next())
                 erros << lista.SDS_RelacaoFalhas->field(QStringLiteral("ERRO")).asString();
             return int(QDialog::Rejected);

@@ -16,6 +16,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "tulvacob/Rotinas.h"
 
@@ -222,6 +223,7 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
         ui.onModal([&](QDialog& arquivo) {
             dialogoVisto = true;
             arquivo.show();
+            test::SalvaRetrato(arquivo, "salvar-arquivo.png");
             auto* edt = arquivo.findChild<QLineEdit*>(QStringLiteral("edtArquivo"));
             edt->setText(QStringLiteral("../fora.REM"));
             arquivo.findChild<QPushButton*>(QStringLiteral("B_OK"))->click();

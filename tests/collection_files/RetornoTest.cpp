@@ -806,6 +806,9 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
         EXPECT_EQ(atencao.Main_QRY->recordCount(), 1);
         EXPECT_EQ(atencao.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
         EXPECT_EQ(atencao.lblTotal->text(), "1");
+        atencao.show();
+        atencao.resize(atencao.sizeHint()); // as on a desktop screen: the offscreen one is 800 pixels wide
+        test::SalvaRetrato(atencao, "atencao.png");
         atencao.grdAtencaoTVDblClick();
         return atencao.result();
     });
