@@ -273,6 +273,10 @@ TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNo
         mensagensAntes = ui.texts();
         auto* previa = dynamic_cast<cob::TCF_Preview7*>(&d);
         EXPECT_NE(previa, nullptr);
+        if (previa) {
+            previa->show();
+            test::SalvaRetrato(*previa, "previa.png");
+        }
         if (previa)
             if (const auto* r = dynamic_cast<const platform::RenderedReport*>(previa->Paginas()))
                 for (int p = 0; p < r->pageCount(); ++p) paginas += r->pageTexts(p);
