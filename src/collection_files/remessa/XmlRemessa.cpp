@@ -1,5 +1,6 @@
 #include "collection_files/remessa/XmlRemessa.h"
 
+#include "collection_files/base/Rotinas7.h"
 #include "frame/Notificacoes.h"
 #include "platform/DatabaseError.h"
 #include "platform/Http.h"
@@ -10,12 +11,6 @@
 #include <QThread>
 
 namespace tulva::cob::remessa {
-
-namespace {
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-} // namespace
 
 QString ParametrosEdoc::endereco() const
 {
