@@ -65,7 +65,7 @@ void IniciaBiblioteca()
     InstalaServicosImpressao();
     DataModule_Library = new TDataModule_Library;
     InstalaTradutor();
-    platform::setUncaughtHandler([](const std::exception& erro) { MostraErro(erro); });
+    platform::setUncaughtHandler([](std::exception_ptr erro) { MostraErro(erro); });
 }
 
 QStringList LeParametrosSessao(platform::Connection& connection)

@@ -2,9 +2,9 @@
 #include "frame/MostraFormulario.h"
 
 #include "frame/Rotinas.h"
-#include "frame/TF_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Uncaught.h"
 
 #include <vector>
 
@@ -60,7 +60,7 @@ void ExportaJanela(const std::function<QDialog*()>& cria, bool modal, const std:
         MostraFormulario(janela, modal, relogioServidor);
         if (referencia && modal) *referencia = nullptr;
     };
-    if (falha == FalhaJanela::MostraErro) ExecutaTratado(mostra);
+    if (falha == FalhaJanela::MostraErro) platform::Guarded(mostra);
     else mostra();
 }
 

@@ -3,9 +3,9 @@
 
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
-#include "frame/TF_Erro.h"
 #include "platform/DataSource.h"
 #include "platform/Error.h"
+#include "platform/Uncaught.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -33,7 +33,7 @@ GradePesquisa MontaGradePesquisa(QDialog* form, QWidget* corpo, QWidget* painel,
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(painel);
     layout->addWidget(g.DBGrid1, 1);
-    Conecta(g.DBGrid1, &QAbstractItemView::doubleClicked, form, [ok] { ok->click(); });
+    platform::Connect(g.DBGrid1, &QAbstractItemView::doubleClicked, form, [ok] { ok->click(); });
     return g;
 }
 

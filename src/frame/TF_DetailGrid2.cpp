@@ -4,6 +4,7 @@
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
@@ -24,43 +25,28 @@ bool editando(const platform::Query* q)
     return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
 }
 
-QAction* item(QWidget* form, QMenu* menu, const QString& name, const QString& caption, const QKeySequence& atalho)
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(name);
-    if (!atalho.isEmpty()) {
-        a->setShortcut(atalho);
-        form->addAction(a);
-    }
-    menu->addAction(a);
-    return a;
-}
-
 } // namespace
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_Single_Form(parent)
 {
+    platform::FormBuilder ui(this);
     B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"), B_Sair);
     B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"), B_Sair);
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
-    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
-    connect(B_Grava, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_GravaClick(); }); });
+    ui.on(B_Novo, [this] { B_NovoClick(); });
+    ui.on(B_Grava, [this] { B_GravaClick(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = item(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
-    Grava1 = item(this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    PopupMenu1 = ui.menu("PopupMenu1");
+    Novo1 = ui.item(PopupMenu1, "Novo1", "&Novo", Qt::Key_Insert, B_Novo);
+    Grava1 = ui.item(PopupMenu1, "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
     PopupMenu1->addAction(Sair1);
-    connect(Novo1, &QAction::triggered, B_Novo, &QPushButton::click);
-    connect(Grava1, &QAction::triggered, B_Grava, &QPushButton::click);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    ui.on(this, &QWidget::customContextMenuRequested, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = item(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Modifica1 = item(this, PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    Exclui1 = item(this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu2 = ui.menu("PopupMenu2");
+    Adiciona1 = ui.item(PopupMenu2, "Adiciona1", "&Adiciona", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Modifica1 = ui.item(PopupMenu2, "Modifica1", "&Modifica", QKeySequence(Qt::CTRL | Qt::Key_Return));
+    Exclui1 = ui.item(PopupMenu2, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
 QString TF_DetailGrid2::TextoExclusao() const { return QStringLiteral("Deseja excluir registro?"); }

@@ -8,6 +8,7 @@
 #include "frame/TrechoSQL.h"
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
@@ -22,23 +23,6 @@
 namespace tulva::frame {
 
 namespace {
-
-QAction* item(QWidget* form, QMenu* menu, const QString& name, const QString& caption, const QKeySequence& atalho,
-              QPushButton* botao)
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(name);
-    a->setShortcut(atalho);
-    form->addAction(a);
-    menu->addAction(a);
-    QObject::connect(a, &QAction::triggered, botao, &QPushButton::click);
-    return a;
-}
-
-void liga(QPushButton* botao, QObject* contexto, std::function<void()> handler)
-{
-    QObject::connect(botao, &QPushButton::clicked, contexto, [handler] { platform::Guarded(handler); });
-}
 
 // The grid as a listing: one column per grid column, widths in the grid's proportions, the
 // texts as the grid shows them.
@@ -85,46 +69,38 @@ void ImprimeGrade(platform::DBGrid& grade, const QString& titulo)
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Single_Form(parent)
 {
+    platform::FormBuilder ui(this, DataModule_Library ? &DataModule_Library->Data_Base : nullptr);
     B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), {}, B_Sair);
     B_Altera = AdicionaBotao(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), {}, B_Sair);
     B_Exclui = AdicionaBotao(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), {}, B_Sair);
     B_Filtro = AdicionaBotao(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), {}, B_Sair);
     B_Print = AdicionaBotao(QStringLiteral("B_Print"), QStringLiteral("&Imprime"), {}, B_Sair);
-    liga(B_Novo, this, [this] { B_NovoClick(); });
-    liga(B_Altera, this, [this] { B_AlteraClick(); });
-    liga(B_Exclui, this, [this] { B_ExcluiClick(); });
-    liga(B_Filtro, this, [this] { B_FiltroClick(); });
-    liga(B_Print, this, [this] { B_PrintClick(); });
+    ui.on(B_Novo, [this] { B_NovoClick(); });
+    ui.on(B_Altera, [this] { B_AlteraClick(); });
+    ui.on(B_Exclui, [this] { B_ExcluiClick(); });
+    ui.on(B_Filtro, [this] { B_FiltroClick(); });
+    ui.on(B_Print, [this] { B_PrintClick(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = item(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert, B_Novo);
-    Altera1 = item(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = item(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = item(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    PopupMenu1 = ui.menu("PopupMenu1");
+    Novo1 = ui.item(PopupMenu1, "Novo1", "&Novo", Qt::Key_Insert, B_Novo);
+    Altera1 = ui.item(PopupMenu1, "Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = ui.item(PopupMenu1, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Filtro1 = ui.item(PopupMenu1, "Filtro1", "&Filtro", QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+    Imprime1 = ui.item(PopupMenu1, "Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
     PopupMenu1->addAction(Sair1);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    ui.on(this, &QWidget::customContextMenuRequested, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
-    MainTable = new platform::Query(this);
-    MainTable->setObjectName(QStringLiteral("MainTable"));
-    if (DataModule_Library) MainTable->setDatabase(&DataModule_Library->Data_Base);
+    // The list: its table, saved through its update statements, shown whole rows at a time.
+    MainTable = ui.query("MainTable");
     MainTable->setCachedUpdates(true);
     UPD_MainTable = new platform::UpdateSql(this);
     UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
     MainTable->setUpdateObject(UPD_MainTable);
-    DS_MainTable = new platform::DataSource(MainTable, this);
-    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
-
-    auto* corpo = new QVBoxLayout(Corpo);
-    corpo->setContentsMargins(2, 2, 2, 2);
-    Grid = new platform::DBGrid(Corpo);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setReadOnly(true);
-    Grid->setRowSelect(true);
-    Grid->setDataSource(DS_MainTable);
-    corpo->addWidget(Grid);
+    DS_MainTable = ui.source("DS_MainTable", MainTable);
+    platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
+    corpo.layout()->setContentsMargins(2, 2, 2, 2);
+    Grid = corpo.grid("Grid", DS_MainTable, {}, {}, platform::GridMode::Rows);
     Grid->onTitleClick = [this](platform::DBGrid&, int coluna) { CliqueTitulo(coluna); };
 }
 
@@ -257,7 +233,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_EntryGrid2(parent)
     EscondeBotao(B_Filtro);
     Filtro1->setVisible(false);
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), {}, B_Print);
-    liga(B_Localiza, this, [this] { B_LocalizaClick(); });
+    platform::FormBuilder(this).on(B_Localiza, [this] { B_LocalizaClick(); });
     Criterios = new platform::MemDataset(this);
     Criterios->setObjectName(QStringLiteral("Criterios"));
     Criterios->addField(QStringLiteral("CAMPO"), platform::FieldType::String, 60);

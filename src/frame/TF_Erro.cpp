@@ -133,22 +133,17 @@ void mostra(const TextoErro& texto)
 
 } // namespace
 
-void MostraErro(const std::exception& erro) noexcept
-{
-    // The silent abort: the handler has already said what was wrong, or declined quietly.
-    if (dynamic_cast<const platform::Abort*>(&erro)) return;
-    try {
-        mostra(TextoDoErro(erro));
-    } catch (...) {
-    }
-}
-
 void MostraErro(std::exception_ptr erro) noexcept
 {
     try {
         std::rethrow_exception(erro);
+    } catch (const platform::Abort&) {
+        // The silent abort: the handler has already said what was wrong, or declined quietly.
     } catch (const std::exception& e) {
-        MostraErro(e);
+        try {
+            mostra(TextoDoErro(e));
+        } catch (...) {
+        }
     } catch (...) {
         mostra({QStringLiteral("Erro desconhecido"), QStringLiteral("exceção que não deriva de std::exception")});
     }

@@ -5,8 +5,6 @@
 #include <QString>
 
 #include <exception>
-#include <type_traits>
-#include <utility>
 
 class QLabel;
 class QPlainTextEdit;
@@ -51,32 +49,7 @@ private:
 // of its own when that one is missing or already showing another error). The silent abort
 // (platform::Abort) shows nothing. Never throws.
 // Installed at library start as the platform's handler of uncaught exceptions
-// (platform::setUncaughtHandler), so the data-aware controls' guarded handlers reach it too.
+// (platform::setUncaughtHandler): every handler runs under platform::Guarded, which ends here.
 void MostraErro(std::exception_ptr erro) noexcept;
-void MostraErro(const std::exception& erro) noexcept;
-
-// Runs a window export's body or an event handler: whatever exception leaves it reaches the
-// error form, never Qt's event loop (which cannot carry one) nor the host.
-template <typename F> void ExecutaTratado(F&& handler) noexcept
-{
-    try {
-        std::forward<F>(handler)();
-    } catch (...) {
-        MostraErro(std::current_exception());
-    }
-}
-
-// QObject::connect for event handlers: the handler runs under ExecutaTratado. It takes the
-// signal's arguments, or none.
-template <typename Sender, typename Signal, typename Handler>
-QMetaObject::Connection Conecta(Sender* sender, Signal signal, const QObject* context, Handler handler)
-{
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
-        ExecutaTratado([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) handler(args...);
-            else handler();
-        });
-    });
-}
 
 } // namespace tulva::frame

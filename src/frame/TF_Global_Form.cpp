@@ -1,6 +1,6 @@
 #include "frame/TF_Global_Form.h"
 
-#include "frame/TF_Erro.h"
+#include "platform/Uncaught.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,7 +87,7 @@ void TF_Global_Form::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     observa(this);
     gFormularioAtual = objectName();
-    ExecutaTratado([this] { FormShow(); });
+    platform::Guarded([this] { FormShow(); });
 }
 
 void TF_Global_Form::observa(QObject* object)

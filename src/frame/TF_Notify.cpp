@@ -1,10 +1,10 @@
 #include "frame/TF_Notify.h"
 
 #include "frame/Rotinas.h"
-#include "frame/TF_Erro.h"
 #include "platform/Connection.h"
 #include "platform/DatabaseError.h"
 #include "platform/Messages.h"
+#include "platform/Uncaught.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -46,7 +46,7 @@ TF_Notify::TF_Notify(QWidget* parent, platform::Connection* banco) : TF_Single_F
     setObjectName(QStringLiteral("F_Notify"));
     setWindowTitle(QStringLiteral("Notificação"));
     B_Enviar = AdicionaBotao(QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"), QStringLiteral("Coloca as notificações na fila de envio"), B_Sair);
-    Conecta(B_Enviar, &QPushButton::clicked, this, [this] { B_EnviarClick(); });
+    platform::Connect(B_Enviar, &QPushButton::clicked, this, [this] { B_EnviarClick(); });
 
     edtRemetente = new QLineEdit(Corpo);
     edtRemetente->setObjectName(QStringLiteral("edtRemetente"));

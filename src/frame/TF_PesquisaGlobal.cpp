@@ -1,11 +1,11 @@
 #include "frame/TF_PesquisaGlobal.h"
 
 #include "frame/PesquisaComum.h"
-#include "frame/TF_Erro.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TFilter(parent)
     Query = grade.Query;
     DataSource1 = grade.DataSource1;
     DBGrid1 = grade.DBGrid1;
-    Conecta(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    platform::Connect(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
 QString TF_PesquisaGlobal::PadraoWordSearch() const

@@ -1,12 +1,12 @@
 #include "frame/TF_PesquisaGlobal2.h"
 
 #include "frame/PesquisaComum.h"
-#include "frame/TF_Erro.h"
 #include "frame/TrechoSQL.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +56,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TFilter(parent)
     Query = grade.Query;
     DataSource1 = grade.DataSource1;
     DBGrid1 = grade.DBGrid1;
-    Conecta(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    platform::Connect(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
 QStringList TF_PesquisaGlobal2::Operadores() const

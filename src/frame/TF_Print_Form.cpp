@@ -1,6 +1,6 @@
 #include "frame/TF_Print_Form.h"
 
-#include "frame/TF_Erro.h"
+#include "platform/Uncaught.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,7 +17,7 @@ void ConectaComGuarda(QDialog* form, QPushButton* botao, bool& emCurso, std::fun
             bool& flag;
             ~Libera() { flag = false; }
         } libera{emCurso};
-        ExecutaTratado([&] { handler(botao); });
+        platform::Guarded([&] { handler(botao); });
     });
 }
 
@@ -30,7 +30,7 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent)
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
     ConectaComGuarda(this, B_Visualiza, BotaoClicado, [this](QObject* s) { B_VisualizaClick(s); });
     ConectaComGuarda(this, B_Imprime, BotaoClicado, [this](QObject* s) { B_ImprimeClick(s); });
-    Conecta(B_Configura, &QPushButton::clicked, this, [this] { B_ConfiguraClick(); });
+    platform::Connect(B_Configura, &QPushButton::clicked, this, [this] { B_ConfiguraClick(); });
     connect(B_Sair, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,39 +1,27 @@
 #include "frame/TF_Single_Form.h"
 
-#include "frame/TF_Erro.h"
+#include "platform/FormBuilder.h"
 
 #include <QAction>
 #include <QPushButton>
 
 namespace tulva::frame {
 
-namespace {
-
-// The Esc item of the pop-up menu presses the exit button.
-QAction* atalhoSair(QWidget* form, QPushButton* sair)
-{
-    auto* item = new QAction(QStringLiteral("Sair"), form);
-    item->setObjectName(QStringLiteral("Sair1"));
-    item->setShortcut(Qt::Key_Escape);
-    form->addAction(item);
-    QObject::connect(item, &QAction::triggered, sair, &QPushButton::click);
-    return item;
-}
-
-} // namespace
-
+// Esc (the menu item Sair1) presses the exit button.
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent)
 {
+    platform::FormBuilder ui(this);
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
-    Sair1 = atalhoSair(this, B_Sair);
-    Conecta(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+    Sair1 = ui.item(nullptr, "Sair1", "Sair", Qt::Key_Escape, B_Sair);
+    ui.on(B_Sair, [this] { B_SairClick(); });
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 {
+    platform::FormBuilder ui(this);
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
-    Sair1 = atalhoSair(this, B_Sair);
-    Conecta(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+    Sair1 = ui.item(nullptr, "Sair1", "Sair", Qt::Key_Escape, B_Sair);
+    ui.on(B_Sair, [this] { B_SairClick(); });
 }
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)

@@ -1,6 +1,6 @@
 #include "frame/TFilter.h"
 
-#include "frame/TF_Erro.h"
+#include "platform/Uncaught.h"
 
 #include <QPushButton>
 
@@ -11,8 +11,8 @@ TFilter::TFilter(QWidget* parent) : TF_Global_Form(parent)
     setSizeGripEnabled(false);
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    Conecta(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
-    Conecta(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
+    platform::Connect(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
+    platform::Connect(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
 }
 
 TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent)

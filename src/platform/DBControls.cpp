@@ -107,10 +107,10 @@ bool DataAware::edited()
         entering_ = true;
         try {
             source_->edit();
-        } catch (const std::exception& e) {
+        } catch (...) {
             entering_ = false;
             reload();
-            ReportUncaught(e);
+            ReportUncaught(std::current_exception());
             return false;
         }
         entering_ = false;

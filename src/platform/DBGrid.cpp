@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace tulva::platform {
 
@@ -36,6 +37,16 @@ bool GridRow::current() const { return row_ == model_.currentRow(); }
 
 // ---------------------------------------------------------------------------------------------
 // DatasetModel
+
+bool DatasetModel::isCheck(const Shown& s) { return s.column.check || (s.field && s.field->type() == FieldType::Boolean); }
+
+bool DatasetModel::checked(const Shown& s, const QVariant& value)
+{
+    if (!s.column.check) return value.toBool();
+    bool number = false;
+    const double v = textOf(value).trimmed().replace(u',', u'.').toDouble(&number);
+    return number && v == 1;
+}
 
 DatasetModel::DatasetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -176,7 +187,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const Shown& s = shown_[index.column()];
     // A dataset freed before its grid leaves nothing to show (its fields went with it).
     if (!s.field || !dataset()) return {};
-    const bool boolean = s.field->type() == FieldType::Boolean;
+    const bool boolean = isCheck(s);
     switch (role) {
     case Qt::DisplayRole: {
         if (boolean) return {};
@@ -188,7 +199,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return textOf(valueAt(index.row(), *s.field));
     case Qt::CheckStateRole:
         if (!boolean) return {};
-        return valueAt(index.row(), *s.field).toBool() ? Qt::Checked : Qt::Unchecked;
+        return checked(s, valueAt(index.row(), *s.field)) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         return static_cast<int>(s.column.alignment);
     case Qt::BackgroundRole: case Qt::ForegroundRole: case Qt::FontRole: {
@@ -226,7 +237,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
                           && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
                           && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert);
     if (!editable) return f;
-    return f | (s.field->type() == FieldType::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return f | (isCheck(s) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -239,7 +250,9 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         if (index.row() != currentRow()) return;
         source_->edit();
         if (role == Qt::CheckStateRole) {
-            field->setValue(value.toInt() == Qt::Checked);
+            const bool on = value.toInt() == Qt::Checked;
+            if (shown_[index.column()].column.check) field->setValue(on ? 1 : 0);
+            else field->setValue(on);
         } else {
             const QString text = value.toString();
             // An emptied cell is Null, as a cleared edit box is.
@@ -311,11 +324,29 @@ void DBGrid::setRowSelect(bool on)
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
+QSize DBGrid::sizeHint() const
+{
+    // The columns that fit in the limit, whole: a grid at this width never cuts one at its edge.
+    // The vertical scroll bar's room is kept only while it shows; an empty room would show a
+    // sliver of the next column.
+    constexpr int kMaxWidth = 1600;
+    int width = 2 * frameWidth() + (verticalScrollBar()->isVisible() ? verticalScrollBar()->sizeHint().width() : 0);
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (isColumnHidden(i)) continue;
+        if (width + columnWidth(i) > kMaxWidth) break;
+        width += columnWidth(i);
+    }
+    return {width, QTableView::sizeHint().height()};
+}
+
 void DBGrid::applyWidths()
 {
+    // The declared width, widened to the title's: a title is never cut by its neighbour.
     const QList<GridColumn> cols = model_->columns();
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+    for (int i = 0; i < cols.size(); ++i) {
+        const int title = horizontalHeader()->sectionSizeHint(i);
+        if (cols[i].width > 0 || title > columnWidth(i)) setColumnWidth(i, qMax(cols[i].width, title));
+    }
 }
 
 void DBGrid::followDataset()

@@ -20,6 +20,9 @@ struct GridColumn {
     bool visible = true;
     QColor color{};               // background of the column's cells
     QColor fontColor{};
+    // A 0/1 flag (a selection column) shown as a check box: ticked when the value is 1; a click
+    // in an editable cell stores 1 or 0. Boolean fields are check boxes without it.
+    bool check = false;
 };
 
 // How one cell is painted; a style handler may change any of it.
@@ -92,6 +95,8 @@ private:
         GridColumn column;
         Field* field = nullptr;
     };
+    static bool isCheck(const Shown& s);
+    static bool checked(const Shown& s, const QVariant& value);
     void rebuildColumns();
     void datasetChanged();
     void rowValuesChanged();
@@ -107,7 +112,8 @@ private:
 // A data grid ("Grid", "DBGrid1", "cxGrid1DBTableView1"): a table view on a DatasetModel whose
 // current row follows the dataset, and the dataset the row the user picks. A click on a title
 // runs onTitleClick (the list windows order by that column). Read-only mode keeps every cell
-// from being edited; rowSelect paints the whole current row.
+// from being edited; rowSelect paints the whole current row. A column is never narrower than
+// its title.
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -130,6 +136,10 @@ public:
     void setCellStyle(CellStyleHandler handler) { model_->onCellStyle = std::move(handler); viewport()->update(); }
 
     std::function<void(DBGrid& grid, int column)> onTitleClick;
+
+    // Wide enough for every column, or for as many whole columns as fit in 1600 pixels (a wider
+    // grid scrolls): a window laid out at its natural width cuts no column at the grid's edge.
+    QSize sizeHint() const override;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -13,10 +13,10 @@ Messages::Script& script()
     return s;
 }
 
-QMessageBox::StandardButton framed(MessageKind kind, const QString& text, QMessageBox::Icon icon,
+QMessageBox::StandardButton framed(MessageKind kind, const QString& text, const QString& caption, QMessageBox::Icon icon,
                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok)
 {
-    return Messages::show({kind, text, icon, buttons, QMessageBox::NoButton});
+    return Messages::show({kind, text, icon, buttons, QMessageBox::NoButton, caption});
 }
 
 } // namespace
@@ -43,22 +43,28 @@ QMessageBox::StandardButton Messages::show(const MessageRequest& request)
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void Messages::advertencia(const QString& text) { framed(MessageKind::Advertencia, text, QMessageBox::Warning); }
-void Messages::atencao(const QString& text) { framed(MessageKind::Atencao, text, QMessageBox::Warning); }
-void Messages::erro(const QString& text) { framed(MessageKind::Erro, text, QMessageBox::Critical); }
-void Messages::aviso(const QString& text) { framed(MessageKind::Aviso, text, QMessageBox::Information); }
-void Messages::informacao(const QString& text) { framed(MessageKind::Informacao, text, QMessageBox::Information); }
-
-bool Messages::confirmacao(const QString& text)
+void Messages::advertencia(const QString& text, const QString& caption)
 {
-    return framed(MessageKind::Confirmacao, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+    framed(MessageKind::Advertencia, text, caption, QMessageBox::Warning);
+}
+void Messages::atencao(const QString& text, const QString& caption) { framed(MessageKind::Atencao, text, caption, QMessageBox::Warning); }
+void Messages::erro(const QString& text, const QString& caption) { framed(MessageKind::Erro, text, caption, QMessageBox::Critical); }
+void Messages::aviso(const QString& text, const QString& caption) { framed(MessageKind::Aviso, text, caption, QMessageBox::Information); }
+void Messages::informacao(const QString& text, const QString& caption)
+{
+    framed(MessageKind::Informacao, text, caption, QMessageBox::Information);
+}
+
+bool Messages::confirmacao(const QString& text, const QString& caption)
+{
+    return framed(MessageKind::Confirmacao, text, caption, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton Messages::padrao(const QString& text, QMessageBox::Icon icon,
-                                             QMessageBox::StandardButtons buttons)
+                                             QMessageBox::StandardButtons buttons, const QString& caption)
 {
-    return show({MessageKind::Padrao, text, icon, buttons, QMessageBox::NoButton});
+    return show({MessageKind::Padrao, text, icon, buttons, QMessageBox::NoButton, caption});
 }
 
 void Messages::setScript(Script s) { script() = std::move(s); }

@@ -8,7 +8,9 @@
 namespace tulva::platform {
 
 // The kinds of message box of the system. Each framed kind has its title (".:: Erro ::." ...);
-// Padrao is the standard message dialog, which carries no title of its own.
+// Padrao is the standard message dialog, which carries no title of its own. A box may be given a
+// caption of its own (".:: Confirmar Processamento do Retorno ::.", "Atenção"), shown in place of
+// its kind's title; the kind still gives the icon and the buttons.
 enum class MessageKind { Advertencia, Atencao, Erro, Confirmacao, Aviso, Informacao, Padrao };
 
 QString MessageTitle(MessageKind kind);
@@ -19,8 +21,9 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString caption{}; // empty: the kind's title
 
-    QString title() const { return MessageTitle(kind); }
+    QString title() const { return caption.isEmpty() ? MessageTitle(kind) : caption; }
 };
 
 // The one service that shows message boxes. Windows and routines never build a QMessageBox
@@ -30,16 +33,19 @@ public:
     // Shows the box modally and returns the button pressed.
     static QMessageBox::StandardButton show(const MessageRequest& request);
 
-    // The usual boxes: framed title, the kind's icon, OK (Yes/No for questions).
-    static void advertencia(const QString& text);
-    static void atencao(const QString& text);
-    static void erro(const QString& text);
-    static void aviso(const QString& text);
-    static void informacao(const QString& text);
-    static bool confirmacao(const QString& text); // true when the answer is Yes
-    // The standard untitled dialog with an icon and buttons of the caller's choice.
+    // The usual boxes: the kind's icon, OK (Yes/No for questions), and the framed title unless a
+    // caption is given.
+    static void advertencia(const QString& text, const QString& caption = {});
+    static void atencao(const QString& text, const QString& caption = {});
+    static void erro(const QString& text, const QString& caption = {});
+    static void aviso(const QString& text, const QString& caption = {});
+    static void informacao(const QString& text, const QString& caption = {});
+    static bool confirmacao(const QString& text, const QString& caption = {}); // true when the answer is Yes
+    // The standard dialog with an icon and buttons of the caller's choice, untitled unless a
+    // caption is given.
     static QMessageBox::StandardButton padrao(const QString& text, QMessageBox::Icon icon,
-                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                              const QString& caption = {});
 
     // Tests: every request goes to the script, which returns the answer; an empty script brings
     // the real boxes back.

@@ -1,4 +1,4 @@
-// What happens to an exception a control's event handler lets out.
+// The one guard of event handlers and the application's handler of what they let out.
 #include "platform/Uncaught.h"
 
 #include "platform/Abort.h"
@@ -15,29 +15,54 @@ UncaughtHandler& handler()
     return h;
 }
 
+QString textOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& e) {
+        return e.message();
+    } catch (const DatabaseError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido");
+    }
+}
+
+bool silent(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Abort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void setUncaughtHandler(UncaughtHandler h) { handler() = std::move(h); }
 
-void ReportUncaught(const std::exception& error)
+void ReportUncaught(std::exception_ptr error) noexcept
 {
-    if (dynamic_cast<const Abort*>(&error)) return;
-    if (handler()) {
-        handler()(error);
-        return;
+    if (!error || silent(error)) return;
+    try {
+        if (handler()) handler()(error);
+        else Messages::erro(textOf(error));
+    } catch (...) {
+        // The handler of last resort has nowhere further to send a failure of its own.
     }
-    if (auto* e = dynamic_cast<const Error*>(&error)) Messages::erro(e->message());
-    else if (auto* d = dynamic_cast<const DatabaseError*>(&error)) Messages::erro(d->message());
-    else Messages::erro(QString::fromUtf8(error.what()));
 }
 
-bool Guarded(const std::function<void()>& f)
+bool Guarded(const std::function<void()>& f) noexcept
 {
     try {
         f();
         return true;
-    } catch (const std::exception& e) {
-        ReportUncaught(e);
+    } catch (...) {
+        ReportUncaught(std::current_exception());
     }
     return false;
 }

@@ -1,20 +1,38 @@
 #pragma once
 
+#include <QObject>
+
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace tulva::platform {
 
-// What happens to an exception that a handler of a control's event lets out (a control being
-// left, a grid row being chosen, a tool-bar button): Qt's event loop must not see it, so our
-// controls and bases run their handlers through Guarded, which hands the exception to the
-// application's handler. A library installs its error window there; until then the error is
-// shown as an ".:: Erro ::." box. Abort is the silent abort and shows nothing.
-using UncaughtHandler = std::function<void(const std::exception&)>;
+// The one guard of event handlers. Qt's event loop cannot carry an exception, so every handler a
+// window, a control or a base runs (a click, a control being left, a grid row being chosen, a
+// window's show step, a window export's body) runs through Guarded, which catches whatever it
+// lets out, std::exception or not, and hands it to the application's handler. A library installs
+// its error window there; until then the error is shown as an ".:: Erro ::." box. Abort is the
+// silent abort and shows nothing.
+using UncaughtHandler = std::function<void(std::exception_ptr)>;
 void setUncaughtHandler(UncaughtHandler handler);
-void ReportUncaught(const std::exception& error);
+// Shows the exception through the installed handler (or the box). Never throws.
+void ReportUncaught(std::exception_ptr error) noexcept;
 
-// Runs the handler; returns false when it failed (the failure already reported).
-bool Guarded(const std::function<void()>& handler);
+// Runs the handler; returns false when it failed (the failure already reported). Never throws.
+bool Guarded(const std::function<void()>& handler) noexcept;
+
+// QObject::connect through Guarded: the handler takes the signal's arguments, or none.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+        Guarded([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) handler(args...);
+            else handler();
+        });
+    });
+}
 
 } // namespace tulva::platform

@@ -12,6 +12,7 @@
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +27,6 @@ using namespace tulva;
 
 namespace {
 
-// TULVA_SCREENSHOT_DIR names a folder to keep the windows as the user sees them.
-void foto(QWidget& janela, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) janela.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
-}
 
 class JanelasRemessa : public test::CobConectada {
 protected:
@@ -137,7 +132,7 @@ TEST_F(JanelasRemessa, ConsoleListsTheAccountsRemittancesNewestFirst)
     EXPECT_EQ(c->Main_CDS->field(QStringLiteral("IDENTIFICADOR_REMESSA")).asString(), "04030002");
     EXPECT_EQ(c->Main_CDS->field(QStringLiteral("DESC_TIPO_REMESSA")).asString(), "Telvarro (Manual)");
     EXPECT_TRUE(c->B_Altera->isEnabled());
-    foto(*c, "console.png");
+    test::SalvaRetrato(*c, "console.png");
 
     // A remittance with instructions is not deleted.
     ui.answer(QMessageBox::Yes);
@@ -200,6 +195,7 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
         ui.onModal([&](QDialog& a) {
             auto& adiciona = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalheAdiciona&>(a);
             adiciona.show();
+            test::SalvaRetrato(adiciona, "adiciona.png");
             EXPECT_TRUE(adiciona.cxRadioButton1->isChecked());
             adiciona.cxRadioButton3->setChecked(true);
             EXPECT_FALSE(adiciona.CheckBox1->isEnabled());
@@ -213,8 +209,8 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
         EXPECT_EQ(f.CDS_InstrucaoTitulo->recordCount(), 2);
         EXPECT_EQ(f.CDS_Resumo->recordCount(), 1);
         EXPECT_TRUE(f.b_Exclui->isEnabled());
-        f.resize(1000, 600);
-        foto(f, "detalhe.png");
+        f.resize(f.sizeHint().width(), 600); // wide enough for every column of the grid
+        test::SalvaRetrato(f, "detalhe.png");
         // Tick the first and remove it.
         f.B_SelecionarTodos->click();
         f.InverteSelecaoTitulos();
@@ -333,6 +329,8 @@ TEST_F(JanelasRemessa, FailuresOfTheServiceAreCountedAndListed)
         ui.onModal([&](QDialog& l) {
             auto& lista = dynamic_cast<cob::TF_RelacaoFalhas&>(l);
             EXPECT_EQ(lista.windowTitle(), "Relação de Falhas - Remessa");
+            lista.show();
+            test::SalvaRetrato(lista, "relacao-falhas.png");
             for (lista.SDS_RelacaoFalhas->first(); !lista.SDS_RelacaoFalhas->eof(); lista.SDS_RelacaoFalhas->next())
                 erros << lista.SDS_RelacaoFalhas->field(QStringLiteral("ERRO")).asString();
             return int(QDialog::Rejected);

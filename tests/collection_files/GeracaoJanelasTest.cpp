@@ -16,6 +16,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "tulvacob/Rotinas.h"
 
@@ -222,6 +223,7 @@ TEST_F(GeracaoJanelas, NameWithAFolderIsRefusedInTheAccountsFolderDialog)
         ui.onModal([&](QDialog& arquivo) {
             dialogoVisto = true;
             arquivo.show();
+            test::SalvaRetrato(arquivo, "salvar-arquivo.png");
             auto* edt = arquivo.findChild<QLineEdit*>(QStringLiteral("edtArquivo"));
             edt->setText(QStringLiteral("../fora.REM"));
             arquivo.findChild<QPushButton*>(QStringLiteral("B_OK"))->click();
@@ -271,6 +273,10 @@ TEST_F(GeracaoJanelas, ChangedWalletOfAHomologatedPairShowsTheReportAndRecordsNo
         mensagensAntes = ui.texts();
         auto* previa = dynamic_cast<cob::TCF_Preview7*>(&d);
         EXPECT_NE(previa, nullptr);
+        if (previa) {
+            previa->show();
+            test::SalvaRetrato(*previa, "previa.png");
+        }
         if (previa)
             if (const auto* r = dynamic_cast<const platform::RenderedReport*>(previa->Paginas()))
                 for (int p = 0; p < r->pageCount(); ++p) paginas += r->pageTexts(p);

@@ -10,6 +10,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"
+#include "support/Retrato.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,12 +72,6 @@ protected:
     test::ScriptedUi ui;
 };
 
-// TULVA_SCREENSHOT_DIR names a folder to keep the windows as the user sees them.
-void foto(QWidget& janela, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) janela.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
-}
 
 TEST_F(RetornoConsole, RightsDecideNewAndDeleteOnFullAndEmptyLists)
 {
@@ -297,7 +292,7 @@ TEST_F(RetornoConsole, RowsArePaintedByTheirSituation)
     ASSERT_TRUE(console->Main_CDS->locate("SEQUENCIAL_RETORNO", 1));
     EXPECT_EQ(cores(3).first, QColor(Qt::black)); // Processada
     EXPECT_EQ(cores(1), std::make_pair(QColor(Qt::white), QColor(10, 36, 106)));
-    foto(*console, "console.png");
+    test::SalvaRetrato(*console, "console.png");
 }
 
 TEST_F(RetornoConsole, BankLookupOffersBanksWithAReturnRoadAndChecksTypedCodes)

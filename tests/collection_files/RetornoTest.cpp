@@ -5,6 +5,7 @@
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 #include "RetornoSupport.h"
@@ -906,6 +907,9 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
         EXPECT_EQ(atencao.Main_QRY->recordCount(), 1);
         EXPECT_EQ(atencao.Main_QRY->field("SEQUENCIAL_RETORNO").asInteger(), 2);
         EXPECT_EQ(atencao.lblTotal->text(), "1");
+        atencao.show();
+        atencao.resize(atencao.sizeHint()); // as on a desktop screen: the offscreen one is 800 pixels wide
+        test::SalvaRetrato(atencao, "atencao.png");
         atencao.grdAtencaoTVDblClick();
         return atencao.result();
     });
@@ -919,12 +923,6 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
 }
 
 
-// TULVA_SCREENSHOT_DIR names a folder to keep the windows as the user sees them.
-void foto(QWidget& janela, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) janela.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
-}
 
 // The foreground and background a grid cell of the item at a line is painted with.
 std::pair<QColor, QColor> cores(TF_ArquivoRetornoDetalhe& d, int linha)
@@ -978,7 +976,8 @@ TEST_F(RetornoJanelas, DetailFormCorrectsRepointsAndColoursItems)
     EXPECT_EQ(cores(detalhe, 2).first, QColor(Qt::red));
     EXPECT_EQ(cores(detalhe, 3), std::make_pair(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A)));
     EXPECT_EQ(cores(detalhe, 4).first, QPalette().color(QPalette::Disabled, QPalette::Text));
-    foto(detalhe, "detalhe.png");
+    detalhe.resize(detalhe.sizeHint().width(), 540); // the grid's whole columns, none cut at its edge
+    test::SalvaRetrato(detalhe, "detalhe.png");
 
     // The correction is offered on the occurrence-16 line only, and needs the right.
     vaiPara(2);
@@ -1084,7 +1083,7 @@ TEST_F(RetornoJanelas, DetailFormTicksIgnoresAndShowsTitleDetails)
         EXPECT_EQ(janela.edtValor->text(), "1.234,50");
         EXPECT_EQ(janela.edtRazaoSocial->text(), "Frigorífico Sul");
         EXPECT_EQ(janela.edtNomeFantasia->text(), "Sul");
-        foto(janela, "detalhe-titulo.png");
+        test::SalvaRetrato(janela, "detalhe-titulo.png");
         return int(QDialog::Accepted);
     });
     detalhe.btnDetalhes->click();
@@ -1139,6 +1138,8 @@ TEST_F(RetornoJanelas, DetailFormListsErrorsExportsAndChecksTheLinesShown)
     EXPECT_TRUE(conteudo.contains(QStringLiteral("<Data ss:Type=\"String\">Chave Título</Data>")));
     EXPECT_TRUE(conteudo.contains(QStringLiteral("Chave Tít(2001) não pertence")));
     EXPECT_EQ(conteudo.count(QStringLiteral("<Row>")), 3);
+    // The "Excluir" column is a check box on screen; the sheet keeps its 0/1.
+    EXPECT_EQ(conteudo.count(QStringLiteral("<Row><Cell><Data ss:Type=\"String\">0</Data></Cell>")), 2);
 
     // Line 2 ignored and the grid showing ignored lines only: nothing active to process.
     IgnoraItensRetorno(banco, 1, {2});

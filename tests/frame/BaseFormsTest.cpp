@@ -1,3 +1,4 @@
+#include "frame/Biblioteca.h"
 #include "frame/TF_Print_Form.h"
 #include "frame/TF_Single_Form.h"
 #include "frame/TFilter.h"
@@ -150,8 +151,9 @@ TEST(BaseForms, PrintButtonsIgnoreAPressWhileOneIsRunning)
     form.B_Imprime->click();
     EXPECT_EQ(form.calls, QStringList({"B_Visualiza", "B_Imprime"}));
 
-    // A failing press reaches the error form and does not leave the window refusing every later
-    // press.
+    // A failing press reaches the library's error form and does not leave the window refusing
+    // every later press.
+    IniciaBiblioteca();
     tulva::test::ScriptedUi ui;
     form.fail = true;
     form.B_Visualiza->click();

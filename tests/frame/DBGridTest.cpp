@@ -137,6 +137,59 @@ TEST_F(DBGridTest, StyleHandlersColourCellsFromTheRowsValues)
     EXPECT_EQ(q->recNo(), 1);
 }
 
+// A 0/1 flag column (the "Excluir" selection of the detail grids) is a check box: ticked for 1,
+// and a click in an editable grid stores 1 or 0, never true/false, in the flag's number.
+TEST(DBGridFlag, AFlagColumnShowsACheckBoxAndStoresOneOrZero)
+{
+    MemDataset tabela;
+    tabela.addField("SELECIONA", FieldType::Integer);
+    tabela.addField("NOME", FieldType::String, 10);
+    tabela.open();
+    for (int i = 0; i < 2; ++i) {
+        tabela.append();
+        tabela.field("SELECIONA").setValue(i);
+        tabela.field("NOME").setValue(QString("linha %1").arg(i));
+        tabela.post();
+    }
+    DataSource fonte(&tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    grid.setColumns({{.fieldName = "SELECIONA", .title = "Excluir", .width = 50, .check = true}, {"NOME"}});
+    const auto marca = [&](int linha) { return grid.model()->index(linha, 0).data(Qt::CheckStateRole); };
+    EXPECT_EQ(marca(0), Qt::Unchecked);
+    EXPECT_EQ(marca(1), Qt::Checked);
+    EXPECT_FALSE(grid.model()->index(1, 0).data(Qt::DisplayRole).isValid()); // no "1" beside the box
+    EXPECT_FALSE(grid.model()->index(0, 1).data(Qt::CheckStateRole).isValid());
+    ASSERT_TRUE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsUserCheckable);
+
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    tabela.post();
+    tabela.first();
+    EXPECT_EQ(tabela.field("SELECIONA").value(), QVariant(1));
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+    tabela.post();
+    EXPECT_EQ(tabela.field("SELECIONA").value(), QVariant(0));
+
+    // A read-only grid shows the flag and takes no click.
+    grid.setReadOnly(true);
+    EXPECT_EQ(marca(0), Qt::Checked);
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+}
+
+// A column is never narrower than its title, however narrow it was declared.
+TEST(DBGridFlag, AColumnIsNeverNarrowerThanItsTitle)
+{
+    MemDataset tabela;
+    tabela.addField("DIGITO_AGENCIA", FieldType::String, 1);
+    tabela.open();
+    DataSource fonte(&tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    grid.setColumns({{"DIGITO_AGENCIA", "Dígito da Agência Cobradora", 20}});
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("Dígito da Agência Cobradora"));
+}
+
 TEST(DBGridLifetime, AGridOutlivingItsDatasetOrSourceShowsNothingAndDoesNotCrash)
 {
     DBGrid grid;

@@ -3,6 +3,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/Sessao.h"
 #include "frame/TDataModule_Library.h"
+#include "support/Retrato.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -25,16 +26,6 @@ inline std::unique_ptr<platform::Connection> SessaoPreparada(double empresa = 1)
     auto conexao = TestDatabase::instance().connect();
     frame::PreparaSessao(*conexao, empresa);
     return conexao;
-}
-
-// Saves what a window shows as docs/janelas/<nome> would hold it, when TULVA_SCREENSHOT_DIR names
-// a folder (the documentation's pictures are made so).
-inline void SalvaRetrato(QWidget& janela, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
-    if (pasta.isEmpty()) return;
-    QTest::qWait(50);
-    janela.grab().save(QDir(pasta).filePath(nome));
 }
 
 // The library's Data_Base on a connection of the test login, as the host lends one, while it lives.

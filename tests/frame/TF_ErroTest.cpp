@@ -97,7 +97,7 @@ TEST(TF_Erro, EachKindOfExceptionReachesTheFormOrNot)
         RegistraErro(ui, mostrados);
         TF_Single_Form form;
         QObject::disconnect(form.B_Sair, nullptr, &form, nullptr);
-        Conecta(form.B_Sair, &QPushButton::clicked, &form, c.falha);
+        platform::Connect(form.B_Sair, &QPushButton::clicked, &form, c.falha);
         form.B_Sair->click();
         if (!c.mostrado) {
             EXPECT_EQ(ui.modalRuns(), 0) << c.caso;
@@ -128,11 +128,11 @@ TEST(TF_Erro, AnErrorRaisedWhileTheFormShowsAnotherGetsAFormOfItsOwn)
     ui.onModal([&](QDialog& d) {
         EXPECT_EQ(&d, static_cast<QDialog*>(F_Erro));
         // The copy button's handler fails while the first error is on screen.
-        ExecutaTratado([] { throw platform::Error("segundo"); });
+        platform::Guarded([] { throw platform::Error("segundo"); });
         return int(QDialog::Accepted);
     });
     RegistraErro(ui, mostrados);
-    ExecutaTratado([] { throw platform::Error("primeiro"); });
+    platform::Guarded([] { throw platform::Error("primeiro"); });
     ASSERT_EQ(mostrados.size(), 1);
     EXPECT_EQ(mostrados[0].mensagem, QString("segundo"));
     EXPECT_EQ(ui.modalRuns(), 2);

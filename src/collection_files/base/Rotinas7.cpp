@@ -167,7 +167,12 @@ void GravaPlanilhaGrid7(const QAbstractItemModel& grade, const QString& arquivo)
     xml += QStringLiteral("</Row>\n");
     for (int l = 0; l < grade.rowCount(); ++l) {
         xml += QStringLiteral("<Row>");
-        for (int c = 0; c < colunas; ++c) xml += celula(grade.data(grade.index(l, c), Qt::DisplayRole));
+        for (int c = 0; c < colunas; ++c) {
+            // A check-box column (a 0/1 flag) shows no text: the sheet takes its value.
+            const QModelIndex i = grade.index(l, c);
+            const bool marca = !grade.data(i, Qt::DisplayRole).isValid() && grade.data(i, Qt::CheckStateRole).isValid();
+            xml += celula(grade.data(i, marca ? Qt::EditRole : Qt::DisplayRole));
+        }
         xml += QStringLiteral("</Row>\n");
     }
     xml += QStringLiteral("</Table>\n</Worksheet>\n</Workbook>\n");

@@ -18,6 +18,10 @@ namespace tulva::cob {
 // routine of the same name, with the differences said here.
 
 platform::Connection& DBXConnection();
+// The windows' short names: the library's connection, and a column's value as text (Null gives an
+// empty text).
+inline platform::Connection& banco() { return DBXConnection(); }
+inline QString texto(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
 
 QImage LogotipoEmpresa7();
 QString UsuarioBanco7();

@@ -5,6 +5,7 @@
 #include "collection_files/base/TGlobal_Library.h"
 #include "platform/DataSource.h"
 #include "platform/DatabaseError.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
@@ -21,6 +22,7 @@ namespace tulva::cob {
 
 TCF_EntryGrid7::TCF_EntryGrid7(QWidget* parent) : TCF_Global_Form7(parent)
 {
+    platform::FormBuilder ui(this);
     B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
     B_Altera = AdicionaBotao(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
     btnIgnorado = AdicionaBotao(QStringLiteral("btnIgnorado"), QStringLiteral("&Ignorado"));
@@ -31,35 +33,25 @@ TCF_EntryGrid7::TCF_EntryGrid7(QWidget* parent) : TCF_Global_Form7(parent)
     B_Print = AdicionaBotao(QStringLiteral("B_Print"), QStringLiteral("&Imprime"), QStringLiteral("Imprime relatório de conferência"));
     AdicionaDivisor();
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
-    connect(B_Print, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_PrintClick(); }); });
+    ui.on(B_Sair, [this] { B_SairClick(); });
+    ui.on(B_Print, [this] { B_PrintClick(); });
 
-    Main_PopupMenu = CriaMenu(QStringLiteral("Main_PopupMenu"));
-    Novo1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
-    Altera1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Localizar = AdicionaItem(Main_PopupMenu, QStringLiteral("Localizar"), QStringLiteral("Localizar"), Qt::Key_F9);
-    LimparFiltro = AdicionaItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QStringLiteral("Limpar Filtro"), Qt::Key_F10);
-    Imprime1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Sair1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(Novo1, &QAction::triggered, B_Novo, &QPushButton::click);
-    connect(Altera1, &QAction::triggered, B_Altera, &QPushButton::click);
-    connect(Exclui1, &QAction::triggered, B_Exclui, &QPushButton::click);
-    connect(Imprime1, &QAction::triggered, B_Print, &QPushButton::click);
-    connect(Sair1, &QAction::triggered, B_Sair, &QPushButton::click);
+    Main_PopupMenu = ui.menu("Main_PopupMenu");
+    Novo1 = ui.item(Main_PopupMenu, "Novo1", "&Novo", Qt::Key_Insert, B_Novo);
+    Altera1 = ui.item(Main_PopupMenu, "Altera1", "&Altera", QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
+    Exclui1 = ui.item(Main_PopupMenu, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    Localizar = ui.item(Main_PopupMenu, "Localizar", "Localizar", Qt::Key_F9);
+    LimparFiltro = ui.item(Main_PopupMenu, "LimparFiltro", "Limpar Filtro", Qt::Key_F10);
+    Imprime1 = ui.item(Main_PopupMenu, "Imprime1", "&Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+    Sair1 = ui.item(Main_PopupMenu, "Sair1", "&Sair", QKeySequence(Qt::CTRL | Qt::Key_F4), B_Sair);
 
+    // The list: its query, its provider (saving by the key only), its client dataset and source.
     IniciaBiblioteca7();
-    Main_QRY = new platform::Query(Global_Library->DBXConnection, this);
-    Main_QRY->setObjectName(QStringLiteral("Main_QRY"));
-    Main_DSP = new platform::DatasetProvider(this);
-    Main_DSP->setObjectName(QStringLiteral("Main_DSP"));
-    Main_DSP->setDataset(Main_QRY);
+    Main_QRY = ui.query("Main_QRY", {}, &Global_Library->DBXConnection);
+    Main_DSP = ui.provider("Main_DSP", Main_QRY);
     Main_DSP->updateMode = platform::UpdateMode::WhereKeyOnly;
-    Main_CDS = new platform::ClientDataset(this);
-    Main_CDS->setObjectName(QStringLiteral("Main_CDS"));
-    Main_CDS->setProvider(Main_DSP);
-    Main_DTS = new platform::DataSource(Main_CDS, this);
-    Main_DTS->setObjectName(QStringLiteral("Main_DTS"));
+    Main_CDS = ui.clientDataset("Main_CDS", Main_DSP);
+    Main_DTS = ui.source("Main_DTS", Main_CDS);
     Main_CDS->afterOpen = [this](platform::Dataset&) { Main_CDSAfterOpen(); };
     Main_CDS->afterPost = [this](platform::Dataset&) { Main_CDSAfterPost(); };
     Main_CDS->afterDelete = [this](platform::Dataset&) { Main_CDSAfterDelete(); };

@@ -2,6 +2,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Dataset.h"
+#include "platform/FormBuilder.h"
 #include "platform/Uncaught.h"
 
 #include <QAction>
@@ -58,25 +59,6 @@ void TCF_Global_Form7::SetFlagKey(platform::Dataset& dataset, const QString& cha
     campoChave.providerFlags = {true, true, true};
 }
 
-QMenu* TCF_Global_Form7::CriaMenu(const QString& name)
-{
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    return menu;
-}
-
-QAction* TCF_Global_Form7::AdicionaItem(QMenu* menu, const QString& name, const QString& caption,
-                                        const QKeySequence& atalho)
-{
-    auto* item = new QAction(caption, this);
-    item->setObjectName(name);
-    item->setShortcut(atalho);
-    item->setShortcutContext(Qt::WindowShortcut);
-    addAction(item);
-    if (menu) menu->addAction(item);
-    return item;
-}
-
 void TCF_Global_Form7::AdicionaDivisor() { ToolBar1->addSeparator(); }
 
 bool TCF_Global_Form7::eventFilter(QObject* watched, QEvent* event)
@@ -101,27 +83,23 @@ TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent) : TCF_Global_Form7(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
+    platform::FormBuilder ui(this);
     B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"));
     B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Gravar e fechar a tela"));
     AdicionaDivisor();
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    connect(B_Novo, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_NovoClick(); }); });
-    connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
+    ui.on(B_Novo, [this] { B_NovoClick(); });
+    ui.on(B_Sair, [this] { B_SairClick(); });
 
-    Detail_PopupMenu = CriaMenu(QStringLiteral("Detail_PopupMenu"));
-    Novo1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
-    Grava1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Sair1 = AdicionaItem(Detail_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(Novo1, &QAction::triggered, B_Novo, &QPushButton::click);
-    connect(Grava1, &QAction::triggered, B_Grava, &QPushButton::click);
+    Detail_PopupMenu = ui.menu("Detail_PopupMenu");
+    Novo1 = ui.item(Detail_PopupMenu, "Novo1", "&Novo", Qt::Key_Insert, B_Novo);
+    Grava1 = ui.item(Detail_PopupMenu, "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
+    Sair1 = ui.item(Detail_PopupMenu, "Sair1", "&Sair", QKeySequence(Qt::CTRL | Qt::Key_F4));
 
-    Child_PopupMenu = CriaMenu(QStringLiteral("Child_PopupMenu"));
-    Adiciona1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                             QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Modifica1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                             QKeySequence(Qt::CTRL | Qt::Key_Return));
-    Exclui1 = AdicionaItem(Child_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Child_PopupMenu = ui.menu("Child_PopupMenu");
+    Adiciona1 = ui.item(Child_PopupMenu, "Adiciona1", "&Adiciona", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Modifica1 = ui.item(Child_PopupMenu, "Modifica1", "&Modifica", QKeySequence(Qt::CTRL | Qt::Key_Return));
+    Exclui1 = ui.item(Child_PopupMenu, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
 } // namespace tulva::cob

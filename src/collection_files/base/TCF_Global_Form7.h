@@ -40,11 +40,6 @@ public:
     static void SetFlagKey(platform::Dataset& dataset, const QString& chave);
 
 protected:
-    // A menu item with its component name, caption and shortcut, reachable by its shortcut
-    // anywhere in the window and listed in the pop-up menu given.
-    QAction* AdicionaItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& atalho = {});
-    // A pop-up menu of the window with its component name.
-    QMenu* CriaMenu(const QString& name);
     // A divider on the tool bar.
     void AdicionaDivisor();
 

@@ -2,6 +2,7 @@
 
 #include "platform/DBControls.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
 #include "platform/Uncaught.h"
 #include "platform/printing/PageSource.h"
 #include "platform/printing/PrintServices.h"
@@ -25,81 +26,64 @@ constexpr int kMargem = 40; // 30 points of dead space around the page, in pixel
 
 TCF_Preview7::TCF_Preview7(QWidget* parent) : QDialog(parent)
 {
+    using platform::Arrange, platform::grow;
     setObjectName(QStringLiteral("CF_Preview7"));
     setWindowTitle(QStringLiteral("Visualização"));
     setWindowState(Qt::WindowMaximized);
-    auto* layout = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(dica);
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-        return b;
-    };
-    B_Sair = botao("B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Imprime = botao("B_Imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
-    SpeedButton3 = botao("SpeedButton3", QStringLiteral("|<"), QStringLiteral("Primeira página"));
-    SpeedButton4 = botao("SpeedButton4", QStringLiteral("<"), QStringLiteral("Página anterior"));
-    SpeedButton5 = botao("SpeedButton5", QStringLiteral(">"), QStringLiteral("Próxima página"));
-    SpeedButton6 = botao("SpeedButton6", QStringLiteral(">|"), QStringLiteral("Última página"));
-    barra->addWidget(new QLabel(QStringLiteral("Paginação"), this));
-    NumEdit1 = new platform::TNumEdit(this);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    platform::FormBuilder ui(this);
+    platform::Area janela = ui.area(this, Arrange::Column);
+
+    // The bar: exit, print, the page buttons, the page number and the zoom.
+    platform::Area barra = janela.nested(Arrange::Row);
+    B_Sair = barra.button("B_Sair", "&Sair", {}, "Fechar a janela");
+    B_Imprime = barra.button("B_Imprime", "&Imprime", {}, "Imprimir o relatório");
+    SpeedButton3 = barra.button("SpeedButton3", "|<", {}, "Primeira página");
+    SpeedButton4 = barra.button("SpeedButton4", "<", {}, "Página anterior");
+    SpeedButton5 = barra.button("SpeedButton5", ">", {}, "Próxima página");
+    SpeedButton6 = barra.button("SpeedButton6", ">|", {}, "Última página");
+    for (QPushButton* b : {B_Sair, B_Imprime, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
+        b->setAutoDefault(false); // Enter in the page number goes to that page, it presses no button
+    for (QPushButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24); // the page arrows stay small
+    NumEdit1 = barra.numEdit("NumEdit1", {}, "Paginação");
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->Decimals = 0;
     NumEdit1->ShowSeparator = true;
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setValue(1);
     NumEdit1->installEventFilter(this);
-    barra->addWidget(NumEdit1);
-    barra->addWidget(new QLabel(QStringLiteral("Zoom"), this));
-    AdrockComboBox1 = new QComboBox(this);
-    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    AdrockComboBox1 = barra.combo("AdrockComboBox1", "Zoom");
     AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
                                QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
                                QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
                                QStringLiteral("150%")});
-    barra->addWidget(AdrockComboBox1);
-    barra->addStretch();
-    layout->addLayout(barra);
-    ppViewer1 = new QScrollArea(this);
-    ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+    AdrockComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents); // "Largura da Página" whole
+    barra.stretch();
+
+    // The page, centred on a margin of dead space, and the status line.
+    ppViewer1 = janela.make<QScrollArea>("ppViewer1", {}, grow());
     ppViewer1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ppViewer1->setBackgroundRole(QPalette::Window);
     pagina_label_ = new QLabel;
     pagina_label_->setContentsMargins(kMargem, kMargem, kMargem, kMargem);
     ppViewer1->setWidget(pagina_label_);
     ppViewer1->setWidgetResizable(false);
-    layout->addWidget(ppViewer1, 1);
-    L_Status = new QLabel(QStringLiteral("..."), this);
-    L_Status->setObjectName(QStringLiteral("L_Status"));
-    layout->addWidget(L_Status);
+    L_Status = janela.label("L_Status", "...");
 
-    auto item = [&](const char* nome, const QString& texto, const QKeySequence& atalho) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QLatin1String(nome));
-        a->setShortcut(atalho);
-        addAction(a);
-        return a;
-    };
-    Imprime1 = item("Imprime1", QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Irparapgina1 = item("Irparapgina1", QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = item("Zoom1", QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Sair1 = item("Sair1", QStringLiteral("Sair"), Qt::Key_Escape);
+    Imprime1 = ui.item(nullptr, "Imprime1", "Imprime", QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
+    Irparapgina1 = ui.item(nullptr, "Irparapgina1", "Ir para página ...", QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = ui.item(nullptr, "Zoom1", "Zoom", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Sair1 = ui.item(nullptr, "Sair1", "Sair", Qt::Key_Escape, B_Sair);
 
-    connect(B_Sair, &QPushButton::clicked, this, &QDialog::close);
-    connect(Sair1, &QAction::triggered, this, &QDialog::close);
-    connect(B_Imprime, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_ImprimeClick(); }); });
-    connect(Imprime1, &QAction::triggered, B_Imprime, &QPushButton::click);
-    connect(Irparapgina1, &QAction::triggered, this, [this] { NumEdit1->setFocus(); });
-    connect(Zoom1, &QAction::triggered, this, [this] { AdrockComboBox1->setFocus(); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { irPara(0); });
-    connect(SpeedButton4, &QPushButton::clicked, this, [this] { irPara(pagina_ - 1); });
-    connect(SpeedButton5, &QPushButton::clicked, this, [this] { irPara(pagina_ + 1); });
-    connect(SpeedButton6, &QPushButton::clicked, this, [this] { irPara(paginas_ ? paginas_->pageCount() - 1 : 0); });
-    connect(AdrockComboBox1, &QComboBox::currentIndexChanged, this, [this] { AdrockComboBox1Change(); });
+    ui.on(B_Sair, [this] { close(); });
+    ui.on(B_Imprime, [this] { B_ImprimeClick(); });
+    ui.on(Irparapgina1, [this] { NumEdit1->setFocus(); });
+    ui.on(Zoom1, [this] { AdrockComboBox1->setFocus(); });
+    ui.on(SpeedButton3, [this] { irPara(0); });
+    ui.on(SpeedButton4, [this] { irPara(pagina_ - 1); });
+    ui.on(SpeedButton5, [this] { irPara(pagina_ + 1); });
+    ui.on(SpeedButton6, [this] { irPara(paginas_ ? paginas_->pageCount() - 1 : 0); });
+    ui.on(AdrockComboBox1, &QComboBox::currentIndexChanged, [this] { AdrockComboBox1Change(); });
 }
 
 void TCF_Preview7::Execute(const platform::PageSource& paginas, const QString& titulo)

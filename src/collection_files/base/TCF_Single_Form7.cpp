@@ -1,7 +1,7 @@
 #include "collection_files/base/TCF_Single_Form7.h"
 
 #include "collection_files/base/TtlFiltro.h"
-#include "platform/Uncaught.h"
+#include "platform/FormBuilder.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,13 +35,13 @@ bool LigaItensFiltro(QWidget* janela, QAction* localizar, QAction* limparFiltro)
 TCF_Single_Form7::TCF_Single_Form7(QWidget* parent) : TCF_Global_Form7(parent)
 {
     setWindowTitle(QStringLiteral("<coloque um título aqui>"));
+    platform::FormBuilder ui(this);
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    connect(B_Sair, &QPushButton::clicked, this, [this] { B_SairClick(); });
-    Main_PopupMenu = CriaMenu(QStringLiteral("Main_PopupMenu"));
-    Localizar = AdicionaItem(Main_PopupMenu, QStringLiteral("Localizar"), QStringLiteral("Localizar"), Qt::Key_F9);
-    LimparFiltro = AdicionaItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QStringLiteral("Limpar Filtro"), Qt::Key_F10);
-    Sair1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(Sair1, &QAction::triggered, B_Sair, &QPushButton::click);
+    ui.on(B_Sair, [this] { B_SairClick(); });
+    Main_PopupMenu = ui.menu("Main_PopupMenu");
+    Localizar = ui.item(Main_PopupMenu, "Localizar", "Localizar", Qt::Key_F9);
+    LimparFiltro = ui.item(Main_PopupMenu, "LimparFiltro", "Limpar Filtro", Qt::Key_F10);
+    Sair1 = ui.item(Main_PopupMenu, "Sair1", "&Sair", QKeySequence(Qt::CTRL | Qt::Key_F4), B_Sair);
     LocalizaFiltro();
 }
 
@@ -57,8 +57,9 @@ TCF_Dialog_Form7::TCF_Dialog_Form7(QWidget* parent) : TCF_Global_Form7(parent)
 {
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a operação"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QStringLiteral("Cancelar a operação"));
-    connect(B_OK, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_OKClick(); }); });
-    connect(B_Cancela, &QPushButton::clicked, this, [this] { B_CancelaClick(); });
+    platform::FormBuilder ui(this);
+    ui.on(B_OK, [this] { B_OKClick(); });
+    ui.on(B_Cancela, [this] { B_CancelaClick(); });
 }
 
 } // namespace tulva::cob

@@ -46,7 +46,7 @@ QDialog* TtlDataControl::formDetail() const { return qobject_cast<QDialog*>(deta
 void TtlDataControl::liga(QAbstractButton* botao, Acao& guarda, Acao anterior, const std::function<void()>& acao)
 {
     guarda = std::move(anterior);
-    if (botao) connect(botao, &QAbstractButton::clicked, this, [acao] { platform::Guarded(acao); });
+    if (botao) platform::Connect(botao, &QAbstractButton::clicked, this, acao);
 }
 
 void TtlDataControl::setButtonInsert(QAbstractButton* botao, Acao anterior)

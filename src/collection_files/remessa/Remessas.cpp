@@ -1,6 +1,7 @@
 // Rules of the remittance console and detail form that need no window.
 #include "collection_files/remessa/Remessas.h"
 
+#include "collection_files/base/Rotinas7.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "platform/Database.h"
@@ -14,8 +15,6 @@ namespace {
 // Advisory-lock spaces (first half of the two-key form) of the remittance screens.
 constexpr int kTravaNumeracao = 7571;
 constexpr int kTravaRemessa = 7572;
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 

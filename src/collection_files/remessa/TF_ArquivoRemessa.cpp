@@ -17,47 +17,52 @@
 #include "platform/DataSource.h"
 #include "platform/DatabaseError.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
-#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tulva::cob::remessa {
 
 QPointer<TF_ArquivoRemessa> F_ArquivoRemessaConsole;
 QPointer<QDialog> F_ArquivoRemessa;
 
-namespace {
-
-platform::Connection& banco() { return Global_Library->DBXConnection.connection(); }
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-} // namespace
-
 TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
 {
+    using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ArquivoRemessa"));
     setWindowTitle(QStringLiteral("Arquivo de Remessa"));
     F_ArquivoRemessaConsole = this;
-
+    platform::FormBuilder ui(this);
     B_XML = AdicionaBotao(QStringLiteral("B_XML"), QStringLiteral("&XML"), QStringLiteral("Enviar XML"), B_Print);
-    connect(B_XML, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_XMLClick(); }); });
-    connect(B_Localiza, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
 
-    auto* corpo = new QVBoxLayout(Corpo);
-    tlFiltro1 = new TtlFiltro(Corpo);
-    tlFiltro1->setObjectName(QStringLiteral("tlFiltro1"));
+    // The filter: company and account; the account's bank and agency are shown.
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    tlFiltro1 = corpo.make<TtlFiltro>("tlFiltro1");
+    tlFiltro1->setFixedHeight(96);
+    auto* grade = new QGridLayout;
+    static_cast<QBoxLayout*>(tlFiltro1->layout())->insertLayout(0, grade, 1);
+    platform::Area filtro = platform::Area::over(tlFiltro1, grade, Arrange::Grid);
+    DBKLP_Empresa = filtro.combo("DBKLP_Empresa", "Empresa", at(0, 1, 1, 3));
+    platform::Area conta = filtro.nested(Arrange::Row, at(1, 1));
+    EDT_ContaCorrente = conta.lineEdit("EDT_ContaCorrente");
+    B_Conta = conta.button("B_Conta", "...");
+    filtro.label({}, "Conta Corrente", at(1, 0));
+    LBL_NomeBanco = filtro.display("LBL_NomeBanco", {}, at(1, 2, 1, 2));
+    LBL_DescBanco = filtro.display("LBL_DescBanco", "Banco", at(2, 1));
+    LBL_DescAgencia = filtro.display("LBL_DescAgencia", "Agência", at(2, 3));
+    filtro.stretchColumn(3);
+    for (QLabel* l : {LBL_NomeBanco, LBL_DescBanco, LBL_DescAgencia}) l->setText(QStringLiteral("-"));
+    DBKLP_Empresa->setMinimumWidth(320);
+    EDT_ContaCorrente->setMaximumWidth(140);
+    B_Conta->setMaximumWidth(28);
     tlFiltro1->TelvarroOptions.MainTable = Main_CDS;
     tlFiltro1->OnParam = [this](TtlFiltro&) {
         const QList<double> contas = ContasAtivasPorNumero(banco(), EmpresaSelecionada(), EDT_ContaCorrente->text());
@@ -65,56 +70,13 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
         Main_CDS->bind(QStringLiteral("SEQUENCIAL_CT_CORRENTE"), contas.size() == 1 ? QVariant(contas[0]) : QVariant());
         Main_CDS->bind(QStringLiteral("CODIGO_BANCO"), Codigo_Banco);
     };
-    tlFiltro1->setFixedHeight(96);
-    auto* filtro = new QGridLayout;
-    static_cast<QBoxLayout*>(tlFiltro1->layout())->insertLayout(0, filtro, 1);
-    filtro->addWidget(new QLabel(QStringLiteral("Empresa"), tlFiltro1), 0, 0);
-    DBKLP_Empresa = new QComboBox(tlFiltro1);
-    DBKLP_Empresa->setObjectName(QStringLiteral("DBKLP_Empresa"));
-    DBKLP_Empresa->setMinimumWidth(320);
-    DBKLP_Empresa->setMaximumWidth(420);
-    filtro->addWidget(DBKLP_Empresa, 0, 1, 1, 3);
-    filtro->addWidget(new QLabel(QStringLiteral("Conta Corrente"), tlFiltro1), 1, 0);
-    EDT_ContaCorrente = new QLineEdit(tlFiltro1);
-    EDT_ContaCorrente->setObjectName(QStringLiteral("EDT_ContaCorrente"));
-    EDT_ContaCorrente->setMaximumWidth(140);
-    auto* conta = new QHBoxLayout;
-    conta->addWidget(EDT_ContaCorrente);
-    B_Conta = new QPushButton(QStringLiteral("..."), tlFiltro1);
-    B_Conta->setObjectName(QStringLiteral("B_Conta"));
-    B_Conta->setMaximumWidth(28);
-    conta->addWidget(B_Conta);
-    filtro->addLayout(conta, 1, 1);
-    connect(B_Conta, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_ContaClick(); }); });
-    LBL_NomeBanco = new QLabel(QStringLiteral("-"), tlFiltro1);
-    LBL_NomeBanco->setObjectName(QStringLiteral("LBL_NomeBanco"));
-    filtro->addWidget(LBL_NomeBanco, 1, 2, 1, 2);
-    filtro->addWidget(new QLabel(QStringLiteral("Banco"), tlFiltro1), 2, 0);
-    LBL_DescBanco = new QLabel(QStringLiteral("-"), tlFiltro1);
-    LBL_DescBanco->setObjectName(QStringLiteral("LBL_DescBanco"));
-    filtro->addWidget(LBL_DescBanco, 2, 1);
-    filtro->addWidget(new QLabel(QStringLiteral("Agência"), tlFiltro1), 2, 2);
-    LBL_DescAgencia = new QLabel(QStringLiteral("-"), tlFiltro1);
-    LBL_DescAgencia->setObjectName(QStringLiteral("LBL_DescAgencia"));
-    filtro->addWidget(LBL_DescAgencia, 2, 3);
-    filtro->setColumnStretch(3, 1);
-    corpo->addWidget(tlFiltro1);
 
-    cxGrid1DBTableView1 = new platform::DBGrid(Corpo);
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->setDataSource(Main_DTS);
-    cxGrid1DBTableView1->setReadOnly(true);
-    cxGrid1DBTableView1->setRowSelect(true);
-    cxGrid1DBTableView1->setColumns({{QStringLiteral("SEQUENCIAL_REMESSA"), QStringLiteral("Chave"), 60},
-                                     {QStringLiteral("DATA"), QStringLiteral("Data"), 150},
-                                     {QStringLiteral("NUMERO_REMESSA"), QStringLiteral("Remessa"), 70},
-                                     {QStringLiteral("DESC_TIPO_REMESSA"), QStringLiteral("Tipo Remessa"), 130},
-                                     {QStringLiteral("TITULOS"), QStringLiteral("Títulos"), 60},
-                                     {QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"), 200},
-                                     {QStringLiteral("DATA_ENVIO"), QStringLiteral("Data Envio"), 90},
-                                     {QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 90}});
-    corpo->addWidget(cxGrid1DBTableView1, 1);
-
+    // The remittances of the account, newest first.
+    cxGrid1DBTableView1 = corpo.grid("cxGrid1DBTableView1", Main_DTS,
+                                     {{"SEQUENCIAL_REMESSA", "Chave", 60}, {"DATA", "Data", 150}, {"NUMERO_REMESSA", "Remessa", 70},
+                                      {"DESC_TIPO_REMESSA", "Tipo Remessa", 130}, {"TITULOS", "Títulos", 60},
+                                      {"NOME_ARQUIVO", "Arquivo", 200}, {"DATA_ENVIO", "Data Envio", 90}, {"USUARIO", "Usuário", 90}},
+                                     grow(), platform::GridMode::Rows);
     Main_QRY->setSql(SqlListaRemessas());
     Main_DSP->updateTableName = QStringLiteral("TULVA_FIN.REMESSA");
     // Only REMESSA's own columns are written, by key alone.
@@ -142,14 +104,17 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
         Main_tlDataControl->setFirstTabField(detalhe->cxDBDateEditDATA);
         return detalhe;
     };
-    connect(cxGrid1DBTableView1, &QAbstractItemView::doubleClicked, B_Altera, &QPushButton::click);
 
-    connect(EDT_ContaCorrente, &QLineEdit::textChanged, this, [this] {
+    ui.on(B_XML, [this] { B_XMLClick(); });
+    ui.on(B_Localiza, [this] { B_LocalizaClick(); });
+    ui.on(B_Conta, [this] { B_ContaClick(); });
+    ui.on(cxGrid1DBTableView1, &QAbstractItemView::doubleClicked, [this] { B_Altera->click(); });
+    ui.on(EDT_ContaCorrente, &QLineEdit::textChanged, [this] {
         V_PesquisarConta = true;
         FContaDuplicada = false;
     });
-    connect(EDT_ContaCorrente, &QLineEdit::editingFinished, this, [this] { platform::Guarded([this] { EDT_ContaCorrenteExit(); }); });
-    connect(DBKLP_Empresa, &QComboBox::activated, this, [this] { V_PesquisarConta = true; });
+    ui.on(EDT_ContaCorrente, &QLineEdit::editingFinished, [this] { EDT_ContaCorrenteExit(); });
+    ui.on(DBKLP_Empresa, &QComboBox::activated, [this] { V_PesquisarConta = true; });
 }
 
 TF_ArquivoRemessa::~TF_ArquivoRemessa()

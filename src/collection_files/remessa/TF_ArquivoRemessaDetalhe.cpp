@@ -19,9 +19,9 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
-#include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
@@ -31,54 +31,23 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
 namespace tulva::cob::remessa {
 
-namespace {
-
-platform::Connection& banco() { return Global_Library->DBXConnection.connection(); }
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-platform::Query* consulta(QObject* dono, const QString& nome, const QString& sql)
-{
-    auto* q = new platform::Query(Global_Library->DBXConnection, dono);
-    q->setObjectName(nome);
-    q->setSql(sql);
-    return q;
-}
-
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-} // namespace
-
 TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, QWidget* parent)
     : TCF_DetailGrid7(parent), console_(console)
 {
+    using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ArquivoRemessaDetalhe"));
     setWindowTitle(QStringLiteral("Arquivo de Remessa Detalhe"));
+    platform::FormBuilder ui(this, &Global_Library->DBXConnection);
     b_Enviar = AdicionaBotao(QStringLiteral("b_Enviar"), QStringLiteral("Ge&rar Arquivo"), {}, B_Sair);
     QFont negrito = b_Enviar->font();
     negrito.setBold(true);
@@ -87,132 +56,75 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     b_cancela = AdicionaBotao(QStringLiteral("b_cancela"), QStringLiteral("Desfazer Remessa"), {}, B_Sair);
 
     // Header on the console's current remittance.
-    auto* corpo = new QVBoxLayout(Corpo);
-    auto* Panel1 = new QWidget(Corpo);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* cabecalho = new QGridLayout(Panel1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Data Remessa"), Panel1), 0, 0);
-    cxDBDateEditDATA = new platform::DBDateEdit(Panel1);
-    cxDBDateEditDATA->setObjectName(QStringLiteral("cxDBDateEditDATA"));
-    cxDBDateEditDATA->setDataSource(console->Main_DTS);
-    cxDBDateEditDATA->setDataField(QStringLiteral("DATA"));
+    platform::DataSource* remessa = console->Main_DTS;
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area cabecalho = corpo.panel("Panel1", Arrange::GridCaptionsAbove);
+    cxDBDateEditDATA = cabecalho.dateEdit("cxDBDateEditDATA", {remessa, "DATA"}, "Data Remessa", at(1, 0));
+    DBEditNUMERO_REMESSA = cabecalho.edit("DBEditNUMERO_REMESSA", {remessa, "NUMERO_REMESSA"}, "Número Remessa", at(1, 1));
+    DBEditNUMERO_CONTA = cabecalho.edit("DBEditNUMERO_CONTA", {remessa, "NUMERO_CONTA"}, "Conta Corrente", at(1, 2));
+    DBTextNOME_CONTA_CORRENTE = cabecalho.display("DBTextNOME_CONTA_CORRENTE", {}, at(1, 3));
     cxDBDateEditDATA->setReadOnly(true);
-    cabecalho->addWidget(cxDBDateEditDATA, 1, 0);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Número Remessa"), Panel1), 0, 1);
-    DBEditNUMERO_REMESSA = new platform::DBEdit(Panel1);
-    DBEditNUMERO_REMESSA->setObjectName(QStringLiteral("DBEditNUMERO_REMESSA"));
-    DBEditNUMERO_REMESSA->setDataSource(console->Main_DTS);
-    DBEditNUMERO_REMESSA->setDataField(QStringLiteral("NUMERO_REMESSA"));
-    DBEditNUMERO_REMESSA->setMaximumWidth(120);
-    cabecalho->addWidget(DBEditNUMERO_REMESSA, 1, 1);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Conta Corrente"), Panel1), 0, 2);
-    DBEditNUMERO_CONTA = new platform::DBEdit(Panel1);
-    DBEditNUMERO_CONTA->setObjectName(QStringLiteral("DBEditNUMERO_CONTA"));
-    DBEditNUMERO_CONTA->setDataSource(console->Main_DTS);
-    DBEditNUMERO_CONTA->setDataField(QStringLiteral("NUMERO_CONTA"));
-    DBEditNUMERO_CONTA->setMaximumWidth(120);
-    cabecalho->addWidget(DBEditNUMERO_CONTA, 1, 2);
-    DBTextNOME_CONTA_CORRENTE = rotulo(Panel1, QStringLiteral("DBTextNOME_CONTA_CORRENTE"));
-    cabecalho->addWidget(DBTextNOME_CONTA_CORRENTE, 1, 3);
-
-    rgLayout = new QGroupBox(QStringLiteral(" Layout do Arquivo  "), Panel1);
-    rgLayout->setObjectName(QStringLiteral("rgLayout"));
+    platform::Area layouts = cabecalho.group("rgLayout", " Layout do Arquivo  ", Arrange::Row, at(2, 0, 1, 4));
+    rgLayout = layouts.as<QGroupBox>();
     rgLayoutItens = new QButtonGroup(rgLayout);
-    auto* itens = new QHBoxLayout(rgLayout);
-    const QStringList nomes{QStringLiteral("CNAB240 Febraban"), QStringLiteral("CNAB 400"), QStringLiteral("CNAB 444"),
-                            QStringLiteral("CNAB240 Autbank")};
-    for (int i = 0; i < nomes.size(); ++i) {
-        auto* item = new QRadioButton(nomes[i], rgLayout);
-        rgLayoutItens->addButton(item, i);
-        itens->addWidget(item);
-    }
+    for (const char* nome : {"CNAB240 Febraban", "CNAB 400", "CNAB 444", "CNAB240 Autbank"})
+        rgLayoutItens->addButton(layouts.radio({}, QString::fromUtf8(nome)), int(rgLayoutItens->buttons().size()));
     rgLayoutItens->button(1)->setChecked(true);
     rgLayout->setEnabled(false);
-    cabecalho->addWidget(rgLayout, 2, 0, 1, 4);
-
-    GBX_SituacaoRemessa = new QGroupBox(QStringLiteral("Situação da Remessa"), Panel1);
-    GBX_SituacaoRemessa->setObjectName(QStringLiteral("GBX_SituacaoRemessa"));
-    auto* situacao = new QGridLayout(GBX_SituacaoRemessa);
-    situacao->addWidget(new QLabel(QStringLiteral("Tipo"), GBX_SituacaoRemessa), 0, 0);
-    DBT_Tipo = rotulo(GBX_SituacaoRemessa, QStringLiteral("DBT_Tipo"));
-    situacao->addWidget(DBT_Tipo, 0, 1);
-    situacao->addWidget(new QLabel(QStringLiteral("Situação"), GBX_SituacaoRemessa), 0, 2);
-    DBT_Situacao = rotulo(GBX_SituacaoRemessa, QStringLiteral("DBT_Situacao"));
-    situacao->addWidget(DBT_Situacao, 0, 3);
-    situacao->addWidget(new QLabel(QStringLiteral("Arquivo"), GBX_SituacaoRemessa), 1, 0);
-    DBT_Arquivo = rotulo(GBX_SituacaoRemessa, QStringLiteral("DBT_Arquivo"));
+    platform::Area situacao = cabecalho.group("GBX_SituacaoRemessa", "Situação da Remessa", Arrange::Grid, at(0, 4, 3, 1));
+    GBX_SituacaoRemessa = situacao.as<QGroupBox>();
+    DBT_Tipo = situacao.display("DBT_Tipo", "Tipo", at(0, 1));
+    DBT_Situacao = situacao.display("DBT_Situacao", "Situação", at(0, 3));
+    DBT_Arquivo = situacao.display("DBT_Arquivo", "Arquivo", at(1, 1, 1, 3));
+    LBL_Msgs = situacao.display("LBL_Msgs", "Mensagem", at(2, 1, 1, 3));
+    situacao.stretchColumn(3);
+    cabecalho.stretchColumn(5); // the header keeps to the left; the free width stays on its right
     DBT_Arquivo->setCursor(Qt::PointingHandCursor);
     DBT_Arquivo->installEventFilter(this);
-    situacao->addWidget(DBT_Arquivo, 1, 1, 1, 3);
-    situacao->addWidget(new QLabel(QStringLiteral("Mensagem"), GBX_SituacaoRemessa), 2, 0);
-    LBL_Msgs = rotulo(GBX_SituacaoRemessa, QStringLiteral("LBL_Msgs"));
     LBL_Msgs->installEventFilter(this);
-    situacao->addWidget(LBL_Msgs, 2, 1, 1, 3);
-    GBX_SituacaoRemessa->setMinimumWidth(320);
-    cabecalho->addWidget(GBX_SituacaoRemessa, 0, 4, 3, 1);
-    corpo->addWidget(Panel1);
 
     // Queries.
-    Q_InstrucaoTitulo = consulta(this, QStringLiteral("Q_InstrucaoTitulo"), SqlInstrucaoTitulo());
-    DSP_InstrucaoTitulo = new platform::DatasetProvider(this);
-    DSP_InstrucaoTitulo->setObjectName(QStringLiteral("DSP_InstrucaoTitulo"));
-    DSP_InstrucaoTitulo->setDataset(Q_InstrucaoTitulo);
-    CDS_InstrucaoTitulo = new platform::ClientDataset(this);
-    CDS_InstrucaoTitulo->setObjectName(QStringLiteral("CDS_InstrucaoTitulo"));
-    CDS_InstrucaoTitulo->setProvider(DSP_InstrucaoTitulo);
+    Q_InstrucaoTitulo = ui.query("Q_InstrucaoTitulo", SqlInstrucaoTitulo());
+    DSP_InstrucaoTitulo = ui.provider("DSP_InstrucaoTitulo", Q_InstrucaoTitulo);
+    CDS_InstrucaoTitulo = ui.clientDataset("CDS_InstrucaoTitulo", DSP_InstrucaoTitulo);
     CDS_InstrucaoTitulo->afterOpen = [](platform::Dataset& d) {
         if (auto* v = d.findField(QStringLiteral("VALOR"))) v->displayFormat = QStringLiteral("###,###,##0.00");
     };
-    Q_Resumo = consulta(this, QStringLiteral("Q_Resumo"), SqlResumo());
-    DSP_Resumo = new platform::DatasetProvider(this);
-    DSP_Resumo->setDataset(Q_Resumo);
-    CDS_Resumo = new platform::ClientDataset(this);
-    CDS_Resumo->setObjectName(QStringLiteral("CDS_Resumo"));
-    CDS_Resumo->setProvider(DSP_Resumo);
+    Q_Resumo = ui.query("Q_Resumo", SqlResumo());
+    DSP_Resumo = ui.provider("DSP_Resumo", Q_Resumo);
+    CDS_Resumo = ui.clientDataset("CDS_Resumo", DSP_Resumo);
     CDS_Resumo->afterOpen = [](platform::Dataset& d) {
         if (auto* q = d.findField(QStringLiteral("QUANTIDADE_TITULO"))) q->displayFormat = QStringLiteral("#,0");
         if (auto* v = d.findField(QStringLiteral("VALOR"))) v->displayFormat = QStringLiteral(",0.00");
     };
-    qryRemessaCNAB400 = consulta(this, QStringLiteral("qryRemessaCNAB400"), SqlRemessaCNAB400());
-    Q_ArquivoReal = consulta(this, QStringLiteral("Q_ArquivoReal"), SqlArquivoReal());
-    Q_ArquivoItau = consulta(this, QStringLiteral("Q_ArquivoItau"), SqlArquivoItau());
-    Q_BradescoRegistro7 = consulta(this, QStringLiteral("Q_BradescoRegistro7"), SqlBradescoRegistro7());
-    Q_Banco = consulta(this, QStringLiteral("Q_Banco"), SqlBanco());
-    Q_Parametros = consulta(this, QStringLiteral("Q_Parametros"), SqlParametrosRemessa());
-    Geracao.qryRemessaCNAB400 = qryRemessaCNAB400;
-    Geracao.Q_ArquivoReal = Q_ArquivoReal;
-    Geracao.Q_ArquivoItau = Q_ArquivoItau;
-    Geracao.Q_BradescoRegistro7 = Q_BradescoRegistro7;
-    Geracao.Q_Banco = Q_Banco;
-    Geracao.Q_Parametros = Q_Parametros;
+    Geracao.qryRemessaCNAB400 = qryRemessaCNAB400 = ui.query("qryRemessaCNAB400", SqlRemessaCNAB400());
+    Geracao.Q_ArquivoReal = Q_ArquivoReal = ui.query("Q_ArquivoReal", SqlArquivoReal());
+    Geracao.Q_ArquivoItau = Q_ArquivoItau = ui.query("Q_ArquivoItau", SqlArquivoItau());
+    Geracao.Q_BradescoRegistro7 = Q_BradescoRegistro7 = ui.query("Q_BradescoRegistro7", SqlBradescoRegistro7());
+    Geracao.Q_Banco = Q_Banco = ui.query("Q_Banco", SqlBanco());
+    Geracao.Q_Parametros = Q_Parametros = ui.query("Q_Parametros", SqlParametrosRemessa());
 
-    // Pages.
-    PageControl1 = new QTabWidget(Corpo);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* pagina1 = new QGridLayout(TabSheet1);
-    cxGrid1DBTableView1 = new platform::DBGrid(TabSheet1);
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->setDataSource(new platform::DataSource(CDS_InstrucaoTitulo, this));
-    cxGrid1DBTableView1->setColumns({
-        {QStringLiteral("SELECIONA"), QStringLiteral("Excluir"), 50},
-        {QStringLiteral("NUMERO_TITULO"), QStringLiteral("No. Título"), 90, {}, true},
-        {QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("Espécie"), 50, {}, true},
-        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Sacado"), 180, {}, true},
-        {QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 80, {}, true},
-        {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("Vencimento"), 80, {}, true},
-        {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 80, {}, true},
-        {QStringLiteral("VALOR"), QStringLiteral("Valor Título"), 90, {}, true},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Instrução"), 130, {}, true},
-        {QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("Número Título Banco"), 110, {}, true},
-        {QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE"), QStringLiteral("Nosso Nº Corresp."), 100, {}, true},
-        {QStringLiteral("CONTA_CORRENTE_TITULO"), QStringLiteral("Conta Corrente"), 90, {}, true},
-        {QStringLiteral("SEQUENCIAL_BORDERO"), QStringLiteral("Borderô"), 60, {}, true},
-        {QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), QString(), 0, {}, true, false},
-        {QStringLiteral("ID_ESPECIE_COBRANCA"), QStringLiteral("Código"), 50, {}, true},
-        {QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"), QStringLiteral("Espécie de Cobrança"), 130, {}, true},
-    });
+    // Pages: the instructions, with their selection ("Excluir"), and their summary.
+    PageControl1 = corpo.tabs("PageControl1", grow());
+    platform::Area instrucoes = corpo.page(PageControl1, "TabSheet1", "Remessa", Arrange::Grid);
+    cxGrid1DBTableView1 = instrucoes.grid("cxGrid1DBTableView1", ui.source({}, CDS_InstrucaoTitulo), {
+        {.fieldName = "SELECIONA", .title = "Excluir", .width = 50, .check = true},
+        {"NUMERO_TITULO", "No. Título", 90, {}, true},
+        {"CODIGO_ESPECIE", "Espécie", 50, {}, true},
+        {"RAZAO_SOCIAL", "Sacado", 180, {}, true},
+        {"DATA_EMISSAO", "Emissão", 80, {}, true},
+        {"DATA_VENCIMENTO_ORIGINAL", "Vencimento", 80, {}, true},
+        {"SITUACAO", "Situação", 80, {}, true},
+        {"VALOR", "Valor Título", 90, {}, true},
+        {"DESCRICAO", "Instrução", 130, {}, true},
+        {"NUMERO_TITULO_BANCO", "Número Título Banco", 110, {}, true},
+        {"NOSSO_NUMERO_BCOCORRESPONDENTE", "Nosso Nº Corresp.", 100, {}, true},
+        {"CONTA_CORRENTE_TITULO", "Conta Corrente", 90, {}, true},
+        {"SEQUENCIAL_BORDERO", "Borderô", 60, {}, true},
+        {"SEQUENCIAL_INSTRUCAO_RECEBER", {}, 0, {}, true, false},
+        {"ID_ESPECIE_COBRANCA", "Código", 50, {}, true},
+        {"DESCRICAO_ESPECIE_COBRANCA", "Espécie de Cobrança", 130, {}, true},
+    }, at(0, 0, 5, 1), platform::GridMode::Editable);
     // Red marks the instructions the generation found wrong ("Advertência").
     cxGrid1DBTableView1->setCellStyle([](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
         estilo.foreground = texto(linha.value(QStringLiteral("SITUACAO"))).startsWith(u'A') ? QColor(Qt::red) : QColor(Qt::black);
@@ -221,53 +133,31 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
             estilo.foreground = Qt::white;
         }
     });
-    pagina1->addWidget(cxGrid1DBTableView1, 0, 0, 5, 1);
-    b_Adiciona = botao(TabSheet1, QStringLiteral("b_Adiciona"), QStringLiteral("Incluir Registro"));
-    b_Exclui = botao(TabSheet1, QStringLiteral("b_Exclui"), QStringLiteral("Excluir Registro"));
-    b_remove = botao(TabSheet1, QStringLiteral("b_remove"), QStringLiteral("Excluir Todos os Registros"));
-    pagina1->addWidget(b_Adiciona, 0, 1);
-    pagina1->addWidget(b_Exclui, 1, 1);
-    pagina1->addWidget(b_remove, 2, 1);
-    auto* selecao = new QHBoxLayout;
-    B_SelecionarTodos = botao(TabSheet1, QStringLiteral("B_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    B_DesmarcarTodos = botao(TabSheet1, QStringLiteral("B_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    B_InverterSelecao = botao(TabSheet1, QStringLiteral("B_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    selecao->addWidget(B_SelecionarTodos);
-    selecao->addWidget(B_DesmarcarTodos);
-    selecao->addWidget(B_InverterSelecao);
-    LBL_AvisoRemessa = new QLabel(QStringLiteral("Gerando o Arquivo de Remessa. Por Favor, Aguarde..."), TabSheet1);
-    LBL_AvisoRemessa->setObjectName(QStringLiteral("LBL_AvisoRemessa"));
+    b_Adiciona = instrucoes.button("b_Adiciona", "Incluir Registro", at(0, 1));
+    b_Exclui = instrucoes.button("b_Exclui", "Excluir Registro", at(1, 1));
+    b_remove = instrucoes.button("b_remove", "Excluir Todos os Registros", at(2, 1));
+    platform::Area selecao = instrucoes.nested(Arrange::Row, at(5, 0, 1, 2));
+    B_SelecionarTodos = selecao.button("B_SelecionarTodos", "Selecionar Todos");
+    B_DesmarcarTodos = selecao.button("B_DesmarcarTodos", "Desmarcar Todos");
+    B_InverterSelecao = selecao.button("B_InverterSelecao", "Inverter Seleção");
+    LBL_AvisoRemessa = selecao.label("LBL_AvisoRemessa", "Gerando o Arquivo de Remessa. Por Favor, Aguarde...");
     LBL_AvisoRemessa->hide();
-    selecao->addWidget(LBL_AvisoRemessa);
-    selecao->addStretch();
-    pagina1->addLayout(selecao, 5, 0, 1, 2);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Remessa"));
+    selecao.stretch();
+    platform::Area resumo = corpo.page(PageControl1, "TabSheet2", "Resumo", Arrange::Column);
+    cxGrid2DBTableView1 = resumo.grid("cxGrid2DBTableView1", ui.source({}, CDS_Resumo),
+                                      {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO_INSTRUCAO", "Descrição", 220},
+                                       {"QUANTIDADE_TITULO", "Quantidade", 80}, {"VALOR", "Valor", 100}});
 
-    auto* TabSheet2 = new QWidget(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* pagina2 = new QVBoxLayout(TabSheet2);
-    cxGrid2DBTableView1 = new platform::DBGrid(TabSheet2);
-    cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->setDataSource(new platform::DataSource(CDS_Resumo, this));
-    cxGrid2DBTableView1->setReadOnly(true);
-    cxGrid2DBTableView1->setColumns({{QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QStringLiteral("Instrução"), 70},
-                                     {QStringLiteral("DESCRICAO_INSTRUCAO"), QStringLiteral("Descrição"), 220},
-                                     {QStringLiteral("QUANTIDADE_TITULO"), QStringLiteral("Quantidade"), 80},
-                                     {QStringLiteral("VALOR"), QStringLiteral("Valor"), 100}});
-    pagina2->addWidget(cxGrid2DBTableView1);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Resumo"));
-    corpo->addWidget(PageControl1, 1);
-
-    connect(b_Adiciona, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_AdicionaClick(); }); });
-    connect(b_Exclui, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_ExcluiClick(); }); });
-    connect(b_remove, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_removeClick(); }); });
-    connect(b_Enviar, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_EnviarClick(); }); });
-    connect(b_cancela, &QPushButton::clicked, this, [this] { platform::Guarded([this] { b_cancelaClick(); }); });
-    connect(B_SelecionarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(0, 1); });
-    connect(B_DesmarcarTodos, &QPushButton::clicked, this, [this] { MarcaSelecaoTitulos(1, 0); });
-    connect(B_InverterSelecao, &QPushButton::clicked, this, [this] { InverteSelecaoTitulos(); });
-    connect(Adiciona1, &QAction::triggered, b_Adiciona, &QPushButton::click);
-    connect(Exclui1, &QAction::triggered, b_Exclui, &QPushButton::click);
+    ui.on(b_Adiciona, [this] { b_AdicionaClick(); });
+    ui.on(b_Exclui, [this] { b_ExcluiClick(); });
+    ui.on(b_remove, [this] { b_removeClick(); });
+    ui.on(b_Enviar, [this] { b_EnviarClick(); });
+    ui.on(b_cancela, [this] { b_cancelaClick(); });
+    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoTitulos(0, 1); });
+    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoTitulos(1, 0); });
+    ui.on(B_InverterSelecao, [this] { InverteSelecaoTitulos(); });
+    ui.on(Adiciona1, [this] { b_Adiciona->click(); });
+    ui.on(Exclui1, [this] { b_Exclui->click(); });
     resize(1000, 600);
 }
 
@@ -786,6 +676,7 @@ bool TF_ArquivoRemessaDetalhe::HomologacaoPermiteGerar()
 
 bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
+    // The file's name and the failures' message are links.
     if (watched == DBT_Arquivo && event->type() == QEvent::MouseButtonRelease) {
         platform::Guarded([this] { DBT_ArquivoClick(); });
         return true;

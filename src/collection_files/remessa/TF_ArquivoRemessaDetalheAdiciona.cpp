@@ -9,12 +9,12 @@
 #include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
 #include "platform/Abort.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,75 +26,43 @@ TF_ArquivoRemessaDetalheAdiciona::TF_ArquivoRemessaDetalheAdiciona(TF_ArquivoRem
                                                                    QWidget* parent)
     : TCF_Dialog_Form7(parent), console_(console), detalhe_(detalhe)
 {
+    using platform::Arrange, platform::at;
     setObjectName(QStringLiteral("F_ArquivoRemessaDetalheAdiciona"));
     setWindowTitle(QStringLiteral("Adicionar Instruções na Remessa"));
-    auto* grade = new QGridLayout(Corpo);
-    auto radio = [this](const QString& nome, const QString& texto) {
-        auto* r = new QRadioButton(texto, Corpo);
-        r->setObjectName(nome);
-        connect(r, &QRadioButton::toggled, this, [this] { AtualizaControles(); });
-        return r;
-    };
-    auto edit = [this](const QString& nome) {
-        auto* e = new QLineEdit(Corpo);
-        e->setObjectName(nome);
-        return e;
-    };
-    cxRadioButton1 = radio(QStringLiteral("cxRadioButton1"), QStringLiteral("Todas instruções não enviadas"));
-    cxRadioButton2 = radio(QStringLiteral("cxRadioButton2"), QStringLiteral("Instruções geradas em"));
-    cxDateEdit1 = new QDateEdit(Corpo);
-    cxDateEdit1->setObjectName(QStringLiteral("cxDateEdit1"));
-    cxDateEdit2 = new QDateEdit(Corpo);
-    cxDateEdit2->setObjectName(QStringLiteral("cxDateEdit2"));
-    for (QDateEdit* d : {cxDateEdit1, cxDateEdit2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cxRadioButton3 = radio(QStringLiteral("cxRadioButton3"), QStringLiteral("Título Avulso"));
-    Edit2 = edit(QStringLiteral("Edit2"));
-    cxRadioButton5 = radio(QStringLiteral("cxRadioButton5"), QStringLiteral("Borderô"));
-    Edit3 = edit(QStringLiteral("Edit3"));
-    cxRadioButton4 = radio(QStringLiteral("cxRadioButton4"), QStringLiteral("Todos os Títulos de Pastas Fechadas"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Espécie"), Corpo);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit1 = edit(QStringLiteral("Edit1"));
-    Label1 = new QLabel(Corpo);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    platform::FormBuilder ui(this);
+    // The ways of choosing, each with its inputs on its line, and the species filter.
+    platform::Area modos = ui.area(Corpo, Arrange::Grid);
+    cxRadioButton1 = modos.radio("cxRadioButton1", "Todas instruções não enviadas", at(0, 0, 1, 4));
+    cxRadioButton2 = modos.radio("cxRadioButton2", "Instruções geradas em", at(1, 0));
+    cxDateEdit1 = modos.date("cxDateEdit1", {}, at(1, 1));
+    cxDateEdit2 = modos.date("cxDateEdit2", {}, at(1, 2, 1, 2));
+    cxRadioButton3 = modos.radio("cxRadioButton3", "Título Avulso", at(2, 0));
+    Edit2 = modos.lineEdit("Edit2", {}, at(2, 1, 1, 2));
+    tlPesquisa1 = modos.make<TtlPesquisa>("tlPesquisa1", {}, at(2, 3));
+    cxRadioButton5 = modos.radio("cxRadioButton5", "Borderô", at(3, 0));
+    Edit3 = modos.lineEdit("Edit3", {}, at(3, 1, 1, 2));
+    tlPesquisa3 = modos.make<TtlPesquisa>("tlPesquisa3", {}, at(3, 3));
+    cxRadioButton4 = modos.radio("cxRadioButton4", "Todos os Títulos de Pastas Fechadas", at(4, 0, 1, 4));
+    CheckBox1 = modos.check("CheckBox1", "Espécie", at(5, 0));
+    Edit1 = modos.lineEdit("Edit1", {}, at(5, 1));
+    tlPesquisa2 = modos.make<TtlPesquisa>("tlPesquisa2", {}, at(5, 2));
+    Label1 = modos.display("Label1", {}, at(5, 3));
     // The lookups: the chosen key goes into the box; a key typed by hand is checked on leaving it.
-    const auto pesquisa = [this](const QString& nome, QLineEdit* caixa, const QString& sql, int resultado,
-                                 const QString& naoEncontrado) {
-        auto* p = new TtlPesquisa(Corpo);
-        p->setObjectName(nome);
+    const auto pesquisa = [](TtlPesquisa* p, QLineEdit* caixa, const QString& sql, int resultado, const QString& naoEncontrado) {
         p->setSQL(sql);
         p->setReturn(caixa);
         p->TelvarroOptions.Result = resultado;
         p->TelvarroOptions.MsgNotFound = naoEncontrado;
-        return p;
     };
-    tlPesquisa1 = pesquisa(QStringLiteral("tlPesquisa1"), Edit2, SqlPesquisaTituloAdicao(), 1,
-                           QStringLiteral("Título Não Encontrado"));
-    tlPesquisa2 = pesquisa(QStringLiteral("tlPesquisa2"), Edit1, SqlPesquisaEspecieAdicao(), 2,
-                           QStringLiteral("Espécie Não Encontrada"));
+    pesquisa(tlPesquisa1, Edit2, SqlPesquisaTituloAdicao(), 1, QStringLiteral("Título Não Encontrado"));
+    pesquisa(tlPesquisa2, Edit1, SqlPesquisaEspecieAdicao(), 2, QStringLiteral("Espécie Não Encontrada"));
+    pesquisa(tlPesquisa3, Edit3, SqlPesquisaBorderoAdicao(), 1, QStringLiteral("Borderô Não Encontrado"));
     tlPesquisa2->TelvarroOptions.ResultDesc = 1;
     tlPesquisa2->TelvarroOptions.Description = Label1;
-    tlPesquisa3 = pesquisa(QStringLiteral("tlPesquisa3"), Edit3, SqlPesquisaBorderoAdicao(), 1,
-                           QStringLiteral("Borderô Não Encontrado"));
-    grade->addWidget(cxRadioButton1, 0, 0, 1, 4);
-    grade->addWidget(cxRadioButton2, 1, 0);
-    grade->addWidget(cxDateEdit1, 1, 1);
-    grade->addWidget(cxDateEdit2, 1, 2, 1, 2);
-    grade->addWidget(cxRadioButton3, 2, 0);
-    grade->addWidget(Edit2, 2, 1, 1, 2);
-    grade->addWidget(tlPesquisa1, 2, 3);
-    grade->addWidget(cxRadioButton5, 3, 0);
-    grade->addWidget(Edit3, 3, 1, 1, 2);
-    grade->addWidget(tlPesquisa3, 3, 3);
-    grade->addWidget(cxRadioButton4, 4, 0, 1, 4);
-    grade->addWidget(CheckBox1, 5, 0);
-    grade->addWidget(Edit1, 5, 1);
-    grade->addWidget(tlPesquisa2, 5, 2);
-    grade->addWidget(Label1, 5, 3);
+
+    for (QRadioButton* r : {cxRadioButton1, cxRadioButton2, cxRadioButton3, cxRadioButton5, cxRadioButton4})
+        ui.on(r, &QRadioButton::toggled, [this] { AtualizaControles(); });
+    ui.on(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Click(); });
     cxRadioButton1->setChecked(true);
     CheckBox1->setChecked(false);
     CheckBox1Click();

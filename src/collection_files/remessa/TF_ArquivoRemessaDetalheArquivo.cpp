@@ -1,9 +1,9 @@
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheArquivo.h"
 
 #include "collection_files/remessa/GeracaoArquivo.h"
+#include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,18 +13,11 @@ TF_ArquivoRemessaDetalheArquivo::TF_ArquivoRemessaDetalheArquivo(QWidget* parent
 {
     setObjectName(QStringLiteral("F_ArquivoRemessaDetalheArquivo"));
     setWindowTitle(QStringLiteral("Remessa Detalhe Salvar Arquivo"));
-    QWidget* corpo = Corpo;
-    auto* campos = new QFormLayout(corpo);
-    lblDiretorio = new QLabel(corpo);
-    lblDiretorio->setObjectName(QStringLiteral("lblDiretorio"));
-    edtArquivo = new QLineEdit(corpo);
-    edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
-    campos->addRow(QStringLiteral("Diretório"), lblDiretorio);
-    campos->addRow(QStringLiteral("Nome Arquivo"), edtArquivo);
-    auto* aviso = new QLabel(QStringLiteral("ATENÇÃO: O caminho destino só poderá ser alterado na parametrização da conta corrente "
-                                            "por motivos de segurança e consistência na geração do arquivo"), corpo);
-    aviso->setWordWrap(true);
-    campos->addRow(aviso);
+    platform::Area campos = platform::FormBuilder(this).area(Corpo, platform::Arrange::Form);
+    lblDiretorio = campos.display("lblDiretorio", "Diretório");
+    edtArquivo = campos.lineEdit("edtArquivo", "Nome Arquivo");
+    campos.label({}, "ATENÇÃO: O caminho destino só poderá ser alterado na parametrização da conta corrente "
+                     "por motivos de segurança e consistência na geração do arquivo")->setWordWrap(true);
 }
 
 void TF_ArquivoRemessaDetalheArquivo::showEvent(QShowEvent* event)

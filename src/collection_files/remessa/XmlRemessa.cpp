@@ -1,6 +1,7 @@
 // The company's document-emission server: its parameters and the check of its XML answers.
 #include "collection_files/remessa/XmlRemessa.h"
 
+#include "collection_files/base/Rotinas7.h"
 #include "frame/Notificacoes.h"
 #include "platform/Error.h"
 #include "platform/Http.h"
@@ -11,12 +12,6 @@
 #include <QThread>
 
 namespace tulva::cob::remessa {
-
-namespace {
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-} // namespace
 
 QString ParametrosEdoc::endereco() const
 {

@@ -14,20 +14,17 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
-#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tulva::cob::retorno {
 
@@ -35,8 +32,6 @@ QPointer<TF_ArquivoRetorno> F_ArquivoRetornoConsole;
 QPointer<QDialog> F_ArquivoRetorno;
 
 namespace {
-
-platform::Connection& banco() { return Global_Library->DBXConnection.connection(); }
 
 // The banks a return can be read for: those with a return routine, and those with an account
 // read through the CobreBemX component or through a routine of its own (the import takes the
@@ -54,9 +49,11 @@ const char* const kSqlBancos = R"(
 
 TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
 {
+    using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ArquivoRetorno"));
     setWindowTitle(QStringLiteral("Arquivo de Retorno"));
     F_ArquivoRetornoConsole = this;
+    platform::FormBuilder ui(this);
 
     // The visible "&Exclui" is btnIgnorado: it decides between deleting and ignoring the return.
     // The base's B_Exclui stays hidden behind it, and its menu item gives Ctrl+Del to Exclui2.
@@ -68,37 +65,23 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
     Exclui1->setVisible(false);
     btnExportaExcel = AdicionaBotao(QStringLiteral("btnExportaExcel"), QStringLiteral("E&xportar"), QStringLiteral("Exportar"),
                                     B_Print);
-    Localizar1 = AdicionaItem(Main_PopupMenu, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-                              QKeySequence(Qt::CTRL | Qt::Key_L));
-    Exclui2 = AdicionaItem(Main_PopupMenu, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    connect(B_Localiza, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
-    connect(Localizar1, &QAction::triggered, this, [this] { platform::Guarded([this] { Localizar1Click(); }); });
-    connect(btnIgnorado, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnIgnoradoClick(); }); });
-    connect(Exclui2, &QAction::triggered, this, [this] { platform::Guarded([this] { Exclui2Click(); }); });
-    connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
+    Localizar1 = ui.item(Main_PopupMenu, "Localizar1", "Localizar", QKeySequence(Qt::CTRL | Qt::Key_L));
+    Exclui2 = ui.item(Main_PopupMenu, "Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
-    auto* corpo = new QVBoxLayout(Corpo);
-    auto* filtro = new QGridLayout;
-    corpo->addLayout(filtro);
-    filtro->addWidget(new QLabel(QStringLiteral("Empresa"), Corpo), 0, 0);
-    comboEmpresas = new QComboBox(Corpo);
-    comboEmpresas->setObjectName(QStringLiteral("comboEmpresas"));
-    filtro->addWidget(comboEmpresas, 0, 1, 1, 3);
-    filtro->addWidget(new QLabel(QStringLiteral("Banco"), Corpo), 1, 0);
-    auto* bancoBox = new QHBoxLayout;
-    nedtCodBanco = new platform::TNumEdit(Corpo);
-    nedtCodBanco->setObjectName(QStringLiteral("nedtCodBanco"));
+    // The filter: company, bank (with its lookup and name) and period; the attention box.
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area filtro = corpo.nested(Arrange::Grid);
+    comboEmpresas = filtro.combo("comboEmpresas", "Empresa", at(0, 1, 1, 3));
+    platform::Area bancoBox = filtro.nested(Arrange::Row, at(1, 1));
+    nedtCodBanco = bancoBox.numEdit("nedtCodBanco", {});
+    tlPesquisa1 = bancoBox.make<TtlPesquisa>("tlPesquisa1");
+    filtro.label({}, "Banco", at(1, 0));
+    lblBanco = filtro.display("lblBanco", {}, at(1, 2, 1, 2));
+    cxDataInicial = filtro.date("cxDataInicial", "Período", at(2, 1));
+    cxDataFinal = filtro.date("cxDataFinal", {}, at(2, 2));
+    filtro.stretchColumn(3);
     nedtCodBanco->Decimals = 0;
     nedtCodBanco->setMaximumWidth(80);
-    bancoBox->addWidget(nedtCodBanco);
-    tlPesquisa1 = new TtlPesquisa(Corpo);
-    tlPesquisa1->setObjectName(QStringLiteral("tlPesquisa1"));
-    bancoBox->addWidget(tlPesquisa1);
-    filtro->addLayout(bancoBox, 1, 1);
-    lblBanco = new QLabel(Corpo);
-    lblBanco->setObjectName(QStringLiteral("lblBanco"));
-    filtro->addWidget(lblBanco, 1, 2, 1, 2);
     tlPesquisa1->setSQL(QString::fromUtf8(kSqlBancos));
     tlPesquisa1->setReturn(nedtCodBanco);
     tlPesquisa1->TelvarroOptions.Result = 1;
@@ -106,30 +89,12 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
     tlPesquisa1->TelvarroOptions.Default = 2;
     tlPesquisa1->TelvarroOptions.Description = lblBanco;
     tlPesquisa1->TelvarroOptions.MsgNotFound = QStringLiteral("Banco Não Encontrado ou sem Rotina de Retorno cadastrada");
-    filtro->addWidget(new QLabel(QStringLiteral("Período"), Corpo), 2, 0);
-    cxDataInicial = new QDateEdit(Corpo);
-    cxDataInicial->setObjectName(QStringLiteral("cxDataInicial"));
-    cxDataFinal = new QDateEdit(Corpo);
-    cxDataFinal->setObjectName(QStringLiteral("cxDataFinal"));
-    for (QDateEdit* d : {cxDataInicial, cxDataFinal}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    filtro->addWidget(cxDataInicial, 2, 1);
-    filtro->addWidget(cxDataFinal, 2, 2);
-    filtro->setColumnStretch(3, 1);
-    grpAtencao = new QGroupBox(QStringLiteral("Atenção"), Corpo);
-    grpAtencao->setObjectName(QStringLiteral("grpAtencao"));
-    auto* atencao = new QVBoxLayout(grpAtencao);
-    atencao->addWidget(new QLabel(QStringLiteral("Exitem arquivos de retornos pendentes de processamento."), grpAtencao));
-    btnVerAtencao = new QPushButton(QStringLiteral("Visualizar"), grpAtencao);
-    btnVerAtencao->setObjectName(QStringLiteral("btnVerAtencao"));
-    atencao->addWidget(btnVerAtencao, 0, Qt::AlignLeft);
-    connect(btnVerAtencao, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnVerAtencaoClick(); }); });
-    corpo->addWidget(grpAtencao);
-    connect(comboEmpresas, &QComboBox::activated, this,
-            [this] { platform::Guarded([this] { MostraAtencao(VisualizaAtencao()); }); });
+    platform::Area atencao = corpo.group("grpAtencao", "Atenção", Arrange::Column);
+    grpAtencao = atencao.as<QGroupBox>();
+    atencao.label({}, "Exitem arquivos de retornos pendentes de processamento.");
+    btnVerAtencao = atencao.button("btnVerAtencao", "Visualizar", platform::Place{}.aligned(Qt::AlignLeft));
 
+    // The returns of the period, painted by their situation.
     Main_QRY->setSql(R"(
         SELECT r.sequencial_retorno, r.codigo_banco, r.codigo_empresa, r.data, r.nome_arquivo,
                r.sequencial_conta_corrente, r.situacao_plugboleto, r.token_retorno_plugboleto, r.excluido,
@@ -163,27 +128,15 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
     Main_CDS->afterInsert = [this](platform::Dataset&) { Main_CDSAfterInsert(); };
     Main_CDS->beforePost = [this](platform::Dataset&) { Main_CDSBeforePost(); };
     Main_CDS->beforeDelete = [this](platform::Dataset&) { Main_CDSBeforeDelete(); };
-
-    DtvRetorno = new platform::DBGrid(Corpo);
-    DtvRetorno->setObjectName(QStringLiteral("DtvRetorno"));
-    DtvRetorno->setDataSource(Main_DTS);
-    DtvRetorno->setReadOnly(true);
-    DtvRetorno->setRowSelect(true);
-    DtvRetorno->setColumns({{QStringLiteral("SEQUENCIAL_RETORNO"), QStringLiteral("Nº Retorno"), 80},
-                            {QStringLiteral("DATA"), QStringLiteral("Data"), 140},
-                            {QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Nome do Arquivo"), 200},
-                            {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 90},
-                            {QStringLiteral("REGISTROS_IMPORTADOS"), QStringLiteral("Importados"), 80},
-                            {QStringLiteral("REGISTROS_REJEITADOS"), QStringLiteral("Rejeitados"), 80},
-                            {QStringLiteral("REGISTROS_EXCLUIDOS"), QStringLiteral("Ignorado"), 80},
-                            {QStringLiteral("TOTAL_REGISTROS"), QStringLiteral("Total"), 80}});
+    DtvRetorno = corpo.grid("DtvRetorno", Main_DTS,
+                            {{"SEQUENCIAL_RETORNO", "Nº Retorno", 80}, {"DATA", "Data", 140}, {"NOME_ARQUIVO", "Nome do Arquivo", 200},
+                             {"SITUACAO", "Situação", 90}, {"REGISTROS_IMPORTADOS", "Importados", 80},
+                             {"REGISTROS_REJEITADOS", "Rejeitados", 80}, {"REGISTROS_EXCLUIDOS", "Ignorado", 80},
+                             {"TOTAL_REGISTROS", "Total", 80}},
+                            grow(), platform::GridMode::Rows);
     TGlobal_Library::Default2(*DtvRetorno);
     DtvRetorno->setCellStyle([this](const platform::GridRow& row, const platform::GridColumn&, platform::CellStyle& style) {
         DtvRetornoCustomDrawCell(row, style);
-    });
-    corpo->addWidget(DtvRetorno, 1);
-    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this, [this] {
-        if (B_Altera->isEnabled()) B_Altera->click();
     });
 
     tlDataControl = new TtlDataControl(this);
@@ -198,11 +151,20 @@ TF_ArquivoRetorno::TF_ArquivoRetorno(QWidget* parent) : TCF_EntryGrid7(parent)
         tlDataControl->setButtonPostInsert(detalhe->B_Novo, [detalhe] { detalhe->MostraRetornoAtual(); });
         return detalhe;
     };
+
+    ui.on(B_Localiza, [this] { B_LocalizaClick(); });
+    ui.on(Localizar1, [this] { Localizar1Click(); });
+    ui.on(btnIgnorado, [this] { btnIgnoradoClick(); });
+    ui.on(Exclui2, [this] { Exclui2Click(); });
+    ui.on(btnExportaExcel, [this] { btnExportaExcelClick(); });
+    ui.on(btnVerAtencao, [this] { btnVerAtencaoClick(); });
+    ui.on(comboEmpresas, &QComboBox::activated, [this] { MostraAtencao(VisualizaAtencao()); });
+    ui.on(DtvRetorno, &QAbstractItemView::doubleClicked, [this] {
+        if (B_Altera->isEnabled()) B_Altera->click();
+    });
     // Connected after the data control's: runs once the detail form of a new return has closed.
-    connect(B_Novo, &QPushButton::clicked, this, [this] {
-        if (!detalheAberto_) return;
-        detalheAberto_ = false;
-        platform::Guarded([this] { reabreNaLinhaAtual(); });
+    ui.on(B_Novo, [this] {
+        if (std::exchange(detalheAberto_, false)) reabreNaLinhaAtual();
     });
 }
 

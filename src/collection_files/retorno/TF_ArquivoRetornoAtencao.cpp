@@ -7,13 +7,11 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
 #include "platform/Query.h"
-#include "platform/Uncaught.h"
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace tulva::cob::retorno {
 
@@ -22,10 +20,9 @@ TF_ArquivoRetornoAtencao::TF_ArquivoRetornoAtencao(TF_ArquivoRetorno* console, Q
 {
     setObjectName(QStringLiteral("F_ArquivoRetornoAtencao"));
     setWindowTitle(QStringLiteral("Arquivo de Retorno Atenção"));
-    Main_QRY = new platform::Query(Global_Library->DBXConnection, this);
-    Main_QRY->setObjectName(QStringLiteral("Main_QRY"));
+    platform::FormBuilder ui(this, &Global_Library->DBXConnection);
     // Pending as on the console: not ignored and without a processed log.
-    Main_QRY->setSql(R"(
+    Main_QRY = ui.query("Main_QRY", R"(
         SELECT r.codigo_banco, b.nome AS descricao_banco, cc.numero_conta, r.sequencial_conta_corrente,
                r.sequencial_retorno, r.data, CAST(r.data AS date) AS data_retorno, 'Pendente' AS situacao
           FROM tulva_fin.retorno r
@@ -35,24 +32,15 @@ TF_ArquivoRetornoAtencao::TF_ArquivoRetornoAtencao(TF_ArquivoRetorno* console, Q
            AND NOT EXISTS (SELECT 1 FROM tulva_fin.log_retorno l
                             WHERE l.sequencial_retorno = r.sequencial_retorno AND l.processado > 0)
          ORDER BY data_retorno, r.sequencial_retorno)");
-    Main_DTS = new platform::DataSource(Main_QRY, this);
-    auto* corpo = new QVBoxLayout(Corpo);
-    grdAtencaoTV = new platform::DBGrid(Corpo);
-    grdAtencaoTV->setObjectName(QStringLiteral("grdAtencaoTV"));
-    grdAtencaoTV->setDataSource(Main_DTS);
-    grdAtencaoTV->setReadOnly(true);
-    grdAtencaoTV->setColumns({{QStringLiteral("CODIGO_BANCO"), QStringLiteral("Banco"), 60},
-                              {QStringLiteral("DESCRICAO_BANCO"), QStringLiteral("Descrição Banco"), 160},
-                              {QStringLiteral("NUMERO_CONTA"), QStringLiteral("Conta Corrente"), 100},
-                              {QStringLiteral("SEQUENCIAL_RETORNO"), QStringLiteral("Retorno"), 70},
-                              {QStringLiteral("DATA_RETORNO"), QStringLiteral("Data Retorno"), 90},
-                              {QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 80}});
-    corpo->addWidget(grdAtencaoTV, 1);
-    lblTotal = new QLabel(Corpo);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    corpo->addWidget(lblTotal);
-    connect(grdAtencaoTV, &QAbstractItemView::doubleClicked, this,
-            [this] { platform::Guarded([this] { grdAtencaoTVDblClick(); }); });
+    Main_DTS = ui.source({}, Main_QRY);
+    platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
+    grdAtencaoTV = corpo.grid("grdAtencaoTV", Main_DTS,
+                              {{"CODIGO_BANCO", "Banco", 60}, {"DESCRICAO_BANCO", "Descrição Banco", 160},
+                               {"NUMERO_CONTA", "Conta Corrente", 100}, {"SEQUENCIAL_RETORNO", "Retorno", 70},
+                               {"DATA_RETORNO", "Data Retorno", 90}, {"SITUACAO", "Situação", 80}},
+                              platform::grow());
+    lblTotal = corpo.display("lblTotal");
+    ui.on(grdAtencaoTV, &QAbstractItemView::doubleClicked, [this] { grdAtencaoTVDblClick(); });
 }
 
 void TF_ArquivoRetornoAtencao::FormShow()

@@ -12,14 +12,15 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,16 +29,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QPushButton>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace tulva::cob::retorno {
-
-namespace {
-
-platform::Connection& banco() { return Global_Library->DBXConnection.connection(); }
-
-} // namespace
 
 TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent)
     : TCF_DetailGrid7(parent), console_(console)
@@ -55,48 +48,43 @@ TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWi
 
 void TF_ArquivoRetornoDetalhe::montaJanela()
 {
+    using platform::Arrange, platform::grow;
     setObjectName(QStringLiteral("F_ArquivoRetornoDetalhe"));
     setWindowTitle(QStringLiteral("Importação do Arquivo Retorno"));
+    platform::FormBuilder ui(this, &Global_Library->DBXConnection);
     B_ImportarArquivo = AdicionaBotao(QStringLiteral("B_ImportarArquivo"), QStringLiteral("&Importar"),
                                       QStringLiteral("Importar o arquivo retorno"), B_Sair);
     B_ProcessarRetorno = AdicionaBotao(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("&Processar"),
                                        QStringLiteral("Processar Retorno"), B_Sair);
     btnExcluir = AdicionaBotao(QStringLiteral("btnExcluir"), QStringLiteral("&Excluir"), QString(), B_Sair);
-    connect(B_ImportarArquivo, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { B_ImportarArquivoClick(); }); });
-    connect(B_ProcessarRetorno, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { B_ProcessarRetornoClick(); }); });
-    B_Corrige = AdicionaBotao(QStringLiteral("B_Corrige"), QStringLiteral("&Corrige"), QStringLiteral("Corrige Retorno"),
-                              B_Sair);
-    connect(B_Corrige, &QPushButton::clicked, this, [this] { platform::Guarded([this] { B_CorrigeClick(); }); });
+    B_Corrige = AdicionaBotao(QStringLiteral("B_Corrige"), QStringLiteral("&Corrige"), QStringLiteral("Corrige Retorno"), B_Sair);
     btnDetalhes = AdicionaBotao(QStringLiteral("btnDetalhes"), QStringLiteral("&Detalhes"), QString(), B_Sair);
-    connect(btnDetalhes, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnDetalhesClick(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExcluirClick(); }); });
 
-    auto* corpo = new QVBoxLayout(Corpo);
-    auto* conta = new QHBoxLayout;
-    auto* Label4 = new QLabel(QStringLiteral("Conta Corrente"), Corpo);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    conta->addWidget(Label4);
-    DBEContaCorrente = new QLineEdit(Corpo);
-    DBEContaCorrente->setObjectName(QStringLiteral("DBEContaCorrente"));
+    // The return's account.
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area conta = corpo.nested(Arrange::Row);
+    conta.label("Label4", "Conta Corrente");
+    DBEContaCorrente = conta.lineEdit("DBEContaCorrente");
+    tlPesquisa1 = conta.button("tlPesquisa1", "...");
+    Label6 = conta.display("Label6", {}, grow());
     DBEContaCorrente->setMaximumWidth(140);
-    connect(DBEContaCorrente, &QLineEdit::editingFinished, this,
-            [this] { platform::Guarded([this] { DBEContaCorrenteExit(); }); });
-    conta->addWidget(DBEContaCorrente);
-    tlPesquisa1 = new QPushButton(QStringLiteral("..."), Corpo);
-    tlPesquisa1->setObjectName(QStringLiteral("tlPesquisa1"));
     tlPesquisa1->setMaximumWidth(30);
-    connect(tlPesquisa1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { tlPesquisa1Click(); }); });
-    conta->addWidget(tlPesquisa1);
-    Label6 = new QLabel(Corpo);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    conta->addWidget(Label6, 1);
-    corpo->addLayout(conta);
-    qryRetorno = new platform::Query(Global_Library->DBXConnection, this);
-    qryRetorno->setObjectName(QStringLiteral("qryRetorno"));
+
+    // The items of a file return, with the selection buttons and the export; an account of the
+    // boleto web API has its return in a panel of its own instead.
+    paineis = corpo.make<QStackedWidget>({}, {}, grow());
+    platform::Area titulos(pnlTitulos = new QWidget(paineis), Arrange::Column);
+    pnlTitulos->setObjectName(QStringLiteral("pnlTitulos"));
+    titulos.layout()->setContentsMargins(0, 0, 0, 0);
+    platform::Area selecao = titulos.panel("pnlMenuBotoes", Arrange::Row);
+    pnlMenuBotoes = selecao.widget();
+    b_SelecionarTodos = selecao.button("b_SelecionarTodos", "Selecionar Todos", {}, "Selecionar Todos");
+    b_DesmarcarTodos = selecao.button("b_DesmarcarTodos", "Desmarcar Todos", {}, "Desmarcar Todos");
+    b_InverterSelecao = selecao.button("b_InverterSelecao", "Inverter Seleção", {}, "Inverter Seleção");
+    btnExportaExcel = selecao.button("btnExportaExcel", "Exportar", {}, "Exportar");
+    selecao.stretch();
     // The item's own write-off date when it was copied, else its title's.
-    qryRetorno->setSql(R"(
+    qryRetorno = ui.query("qryRetorno", R"(
         SELECT a.id_arquivo_retorno, a.linha, a.seleciona, a.sequencial_titulo_receber, a.numero_conta_corrente,
                a.digito_conta_corrente, a.numero_agencia, a.digito_agencia, a.numero_titulo, a.nosso_numero,
                a.nosso_numero_correspondente, a.codigo_ocorrencia, a.descricao_ocorrencia, a.carteira_titulo,
@@ -111,132 +99,80 @@ void TF_ArquivoRetornoDetalhe::montaJanela()
          WHERE a.sequencial_retorno = :sequencial_retorno
          ORDER BY a.linha)");
     qryRetorno->afterScroll = [this](platform::Dataset&) { cdsRetornoAfterScroll(); };
-    DS_Retorno = new platform::DataSource(qryRetorno, this);
-    DtvRetorno = new platform::DBGrid(Corpo);
-    DtvRetorno->setObjectName(QStringLiteral("DtvRetorno"));
-    DtvRetorno->setDataSource(DS_Retorno);
-    DtvRetorno->setReadOnly(true);
-    DtvRetorno->setToolTip(QStringLiteral("Pressione <F3> para pesquisar nas colunas Destacadas"));
+    DS_Retorno = ui.source({}, qryRetorno);
     // The "Chave Título" column is the one F3 searches: it stands out.
-    const QColor destacada(0xFF, 0xFF, 0xE1);
-    const auto col = [](const char* campo, const char* titulo, int largura) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
-    };
-    QList<platform::GridColumn> colunas{
-        col("SELECIONA", "Excluir", 50), col("LINHA", "Linha", 45), col("SEQUENCIAL_TITULO_RECEBER", "Chave Título", 85),
-        col("NUMERO_CONTA_CORRENTE", "Nº C/C", 80), col("DIGITO_CONTA_CORRENTE", "Dig. C/C", 55),
-        col("NUMERO_AGENCIA", "Nº Agência", 70), col("DIGITO_AGENCIA", "Dig. Agência", 70),
-        col("NUMERO_TITULO", "Nº Título", 90), col("NOSSO_NUMERO", "Nosso Nº", 110),
-        col("NOSSO_NUMERO_CORRESPONDENTE", "Nosso Nº Corresp.", 110), col("CODIGO_OCORRENCIA", "Ocorrência", 70),
-        col("DESCRICAO_OCORRENCIA", "Descrição da Ocorrência", 170), col("CARTEIRA_TITULO", "Carteira Título", 80),
-        col("CARTEIRA_BANCO", "Carteira Banco", 80), col("VALOR_PAGO", "Valor Pago", 90),
-        col("VALOR_DESPESA", "Valor Despesas", 90), col("VALOR_ACRESCIMO", "Valor Acréscimo", 90),
-        col("VALOR_DESCONTO", "Valor Desconto", 90), col("VALOR_BRUTO", "Valor Bruto", 90),
-        col("MOTIVO_PROTESTO", "Motivo Protesto", 90), col("VALOR_ENCARGOS", "Valor Encargos", 90),
-        col("CODIGO_EMPRESA_BANCO", "Cód. da Empresa no Banco", 120), col("IDENTIFICACAO_EMPRESA", "Id. da Empresa Cobradora", 120),
-        col("DATA_CREDITO", "Data Crédito", 85), col("DATA_MOVIMENTO", "Data Movimento", 85),
-        col("DATA_BAIXA", "Data Baixa", 85), col("SEU_NUMERO", "Seu Nº", 90),
-        col("OBS_IMPORTACAO", "Observação da Importação", 220), col("MOTIVO_REJEICAO", "Motivo Rejeição", 200),
-        col("DESC_SITUACAO", "Situação", 70), col("IDENTIFICADOR_TITULO_BANCO", "Identificador Título Factoring", 150)};
-    colunas[2].color = destacada;
-    DtvRetorno->setColumns(colunas);
+    DtvRetorno = titulos.grid("DtvRetorno", DS_Retorno, {
+        {.fieldName = "SELECIONA", .title = "Excluir", .width = 50, .check = true}, {"LINHA", "Linha", 45},
+        {.fieldName = "SEQUENCIAL_TITULO_RECEBER", .title = "Chave Título", .width = 85, .color = QColor(0xFF, 0xFF, 0xE1)},
+        {"NUMERO_CONTA_CORRENTE", "Nº C/C", 80}, {"DIGITO_CONTA_CORRENTE", "Dig. C/C", 55},
+        {"NUMERO_AGENCIA", "Nº Agência", 70}, {"DIGITO_AGENCIA", "Dig. Agência", 70},
+        {"NUMERO_TITULO", "Nº Título", 90}, {"NOSSO_NUMERO", "Nosso Nº", 110},
+        {"NOSSO_NUMERO_CORRESPONDENTE", "Nosso Nº Corresp.", 110}, {"CODIGO_OCORRENCIA", "Ocorrência", 70},
+        {"DESCRICAO_OCORRENCIA", "Descrição da Ocorrência", 170}, {"CARTEIRA_TITULO", "Carteira Título", 80},
+        {"CARTEIRA_BANCO", "Carteira Banco", 80}, {"VALOR_PAGO", "Valor Pago", 90},
+        {"VALOR_DESPESA", "Valor Despesas", 90}, {"VALOR_ACRESCIMO", "Valor Acréscimo", 90},
+        {"VALOR_DESCONTO", "Valor Desconto", 90}, {"VALOR_BRUTO", "Valor Bruto", 90},
+        {"MOTIVO_PROTESTO", "Motivo Protesto", 90}, {"VALOR_ENCARGOS", "Valor Encargos", 90},
+        {"CODIGO_EMPRESA_BANCO", "Cód. da Empresa no Banco", 120}, {"IDENTIFICACAO_EMPRESA", "Id. da Empresa Cobradora", 120},
+        {"DATA_CREDITO", "Data Crédito", 85}, {"DATA_MOVIMENTO", "Data Movimento", 85},
+        {"DATA_BAIXA", "Data Baixa", 85}, {"SEU_NUMERO", "Seu Nº", 90},
+        {"OBS_IMPORTACAO", "Observação da Importação", 220}, {"MOTIVO_REJEICAO", "Motivo Rejeição", 200},
+        {"DESC_SITUACAO", "Situação", 70}, {"IDENTIFICADOR_TITULO_BANCO", "Identificador Título Factoring", 150}}, grow());
+    DtvRetorno->setToolTip(QStringLiteral("Pressione <F3> para pesquisar nas colunas Destacadas"));
     DtvRetorno->setCellStyle([this](const platform::GridRow& row, const platform::GridColumn&, platform::CellStyle& style) {
         DtvRetornoCustomDrawCell(row, style);
     });
-    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DtvRetorno, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(f3, &QShortcut::activated, this,
-            [this] { platform::Guarded([this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); }); });
-    // Ctrl+Del: the child grid's "Exclui" deletes the current item.
-    connect(Exclui1, &QAction::triggered, this, [this] { platform::Guarded([this] { ExcluiItemAtual(); }); });
-    connect(DtvRetorno, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { platform::Guarded([this, i] { DtvRetornoDblClick(i.column()); }); });
-    auto* selecao = new QHBoxLayout;
-    const auto botaoSelecao = [&](QPushButton*& b, const char* nome, const char* dica, int valor) {
-        b = new QPushButton(QString::fromUtf8(dica), Corpo);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        connect(b, &QPushButton::clicked, this, [this, valor] { platform::Guarded([this, valor] { MarcaSelecaoTitulos(valor); }); });
-        selecao->addWidget(b);
-    };
-    botaoSelecao(b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos", 1);
-    botaoSelecao(b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos", 0);
-    botaoSelecao(b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção", -1);
-    btnExportaExcel = new QPushButton(QStringLiteral("Exportar"), Corpo);
-    btnExportaExcel->setObjectName(QStringLiteral("btnExportaExcel"));
-    btnExportaExcel->setToolTip(QStringLiteral("Exportar"));
-    connect(btnExportaExcel, &QPushButton::clicked, this, [this] { platform::Guarded([this] { btnExportaExcelClick(); }); });
-    selecao->addWidget(btnExportaExcel);
-    selecao->addStretch(1);
-    // The items of a file return; an account of the boleto web API has its return in a panel of
-    // its own instead.
-    pnlTitulos = new QWidget(Corpo);
-    pnlTitulos->setObjectName(QStringLiteral("pnlTitulos"));
-    auto* titulos = new QVBoxLayout(pnlTitulos);
-    titulos->setContentsMargins(0, 0, 0, 0);
-    pnlMenuBotoes = new QWidget(pnlTitulos);
-    pnlMenuBotoes->setObjectName(QStringLiteral("pnlMenuBotoes"));
-    pnlMenuBotoes->setLayout(selecao);
-    selecao->setContentsMargins(0, 0, 0, 0);
-    titulos->addWidget(pnlMenuBotoes);
-    titulos->addWidget(DtvRetorno, 1);
+    paineis->addWidget(pnlTitulos);
     PNL_RetornoPlugBoleto = new QLabel(QStringLiteral("O retorno pela API de boletos não está disponível nesta versão da biblioteca."),
-                                       Corpo);
+                                       paineis);
     PNL_RetornoPlugBoleto->setObjectName(QStringLiteral("PNL_RetornoPlugBoleto"));
     PNL_RetornoPlugBoleto->setAlignment(Qt::AlignCenter);
-    paineis = new QStackedWidget(Corpo);
-    paineis->addWidget(pnlTitulos);
     paineis->addWidget(PNL_RetornoPlugBoleto);
-    corpo->addWidget(paineis, 1);
 
     // The legend of the colours the grid paints.
-    auto* legenda = new QHBoxLayout;
-    const auto cor = [&](const char* nome, const QColor& c, const char* texto) {
-        auto* quadro = new QLabel(Corpo);
-        quadro->setObjectName(QString::fromLatin1(nome));
+    platform::Area legenda = corpo.nested(Arrange::Row);
+    const auto cor = [&](const QString& nome, const QColor& c, const QString& texto) {
+        QLabel* quadro = legenda.display(nome);
         quadro->setFixedSize(12, 12);
         quadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(c.name()));
-        legenda->addWidget(quadro);
-        auto* rotulo = new QLabel(QString::fromUtf8(texto), Corpo);
-        rotulo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Texto"));
-        legenda->addWidget(rotulo);
-        legenda->addSpacing(16);
+        legenda.label(nome + QStringLiteral("Texto"), texto);
+        static_cast<QBoxLayout*>(legenda.layout())->addSpacing(16);
     };
-    cor("shpLiquidado", Qt::red, "Título já liquidado");
-    cor("shpExcluida", QPalette().color(QPalette::Disabled, QPalette::Text), "Linha excluída");
-    legenda->addStretch(1);
-    corpo->addLayout(legenda);
-    ProgressaoImportacao = new QProgressBar(Corpo);
-    ProgressaoImportacao->setObjectName(QStringLiteral("ProgressaoImportacao"));
+    cor(QStringLiteral("shpLiquidado"), Qt::red, QStringLiteral("Título já liquidado"));
+    cor(QStringLiteral("shpExcluida"), QPalette().color(QPalette::Disabled, QPalette::Text), QStringLiteral("Linha excluída"));
+    legenda.stretch();
+    ProgressaoImportacao = corpo.make<QProgressBar>("ProgressaoImportacao");
     ProgressaoImportacao->setVisible(false);
-    corpo->addWidget(ProgressaoImportacao);
 
     // The errors of processing, of every log of the return; a message on one line.
-    qryErros = new platform::Query(Global_Library->DBXConnection, this);
-    qryErros->setObjectName(QStringLiteral("qryErros"));
-    qryErros->setSql(R"(
+    qryErros = ui.query("qryErros", R"(
         SELECT e.id_log_retorno_erro, e.linha, regexp_replace(e.mensagem, '[\r\n]+', ' ', 'g') AS mensagem
           FROM tulva_fin.log_retorno_erro e
           JOIN tulva_fin.log_retorno l ON l.id_log_retorno = e.id_log_retorno
          WHERE l.sequencial_retorno = :sequencial_retorno
          ORDER BY e.linha, e.id_log_retorno_erro)");
-    DS_Erros = new platform::DataSource(qryErros, this);
-    auto* erros = new QGroupBox(QStringLiteral("Erros do Retorno"), Corpo);
-    erros->setObjectName(QStringLiteral("grpErros"));
-    auto* errosLayout = new QVBoxLayout(erros);
-    DtvErros = new platform::DBGrid(erros);
-    DtvErros->setObjectName(QStringLiteral("DtvErros"));
-    DtvErros->setDataSource(DS_Erros);
-    DtvErros->setReadOnly(true);
-    DtvErros->setColumns({col("LINHA", "Linha", 60), col("MENSAGEM", "Mensagem de Erro", 900)});
+    DS_Erros = ui.source({}, qryErros);
+    DtvErros = corpo.group("grpErros", "Erros do Retorno", Arrange::Column)
+                   .grid("DtvErros", DS_Erros, {{"LINHA", "Linha", 60}, {"MENSAGEM", "Mensagem de Erro", 900}});
     DtvErros->setMaximumHeight(110);
     TGlobal_Library::Default2(*DtvErros);
     DtvErros->horizontalHeader()->setStretchLastSection(true);
-    errosLayout->addWidget(DtvErros);
-    corpo->addWidget(erros);
+
+    ui.on(B_ImportarArquivo, [this] { B_ImportarArquivoClick(); });
+    ui.on(B_ProcessarRetorno, [this] { B_ProcessarRetornoClick(); });
+    ui.on(B_Corrige, [this] { B_CorrigeClick(); });
+    ui.on(btnDetalhes, [this] { btnDetalhesClick(); });
+    ui.on(btnExcluir, [this] { btnExcluirClick(); });
+    ui.on(DBEContaCorrente, &QLineEdit::editingFinished, [this] { DBEContaCorrenteExit(); });
+    ui.on(tlPesquisa1, [this] { tlPesquisa1Click(); });
+    ui.on(new QShortcut(QKeySequence(Qt::Key_F3), DtvRetorno, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+          [this] { DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick(); });
+    ui.on(Exclui1, [this] { ExcluiItemAtual(); }); // Ctrl+Del: the child grid's "Exclui" deletes the current item
+    ui.on(DtvRetorno, &QAbstractItemView::doubleClicked, [this](const QModelIndex& i) { DtvRetornoDblClick(i.column()); });
+    ui.on(b_SelecionarTodos, [this] { MarcaSelecaoTitulos(1); });
+    ui.on(b_DesmarcarTodos, [this] { MarcaSelecaoTitulos(0); });
+    ui.on(b_InverterSelecao, [this] { MarcaSelecaoTitulos(-1); });
+    ui.on(btnExportaExcel, [this] { btnExportaExcelClick(); });
 }
 
 RetornoAtual TF_ArquivoRetornoDetalhe::retorno() const
@@ -587,7 +523,7 @@ std::vector<int> TF_ArquivoRetornoDetalhe::linhasMostradas(bool soMarcadas) cons
     const int colLinha = DtvRetorno->columnOfField(QStringLiteral("LINHA"));
     const int colSeleciona = DtvRetorno->columnOfField(QStringLiteral("SELECIONA"));
     for (int r = 0; r < m->rowCount(); ++r) {
-        if (soMarcadas && m->data(m->index(r, colSeleciona), Qt::DisplayRole).toString() != u"1") continue;
+        if (soMarcadas && m->data(m->index(r, colSeleciona), Qt::CheckStateRole) != Qt::Checked) continue;
         linhas.push_back(m->data(m->index(r, colLinha), Qt::DisplayRole).toInt());
     }
     return linhas;
