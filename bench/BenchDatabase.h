@@ -8,12 +8,30 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 namespace tulva::bench {
+
+// Runs the commands in one psql session as the database's owner, its output thrown away: the
+// anchors of the benchmarks, what the database does at its fastest (COPY of the same rows).
+inline void Psql(const QStringList& commands)
+{
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                     // The owner reads the rows: the application login reaches the schemas only through its session role.
+                     test::TestDatabase::instance().adminConninfo()};
+    for (const QString& c : commands) args << QStringLiteral("-c") << c;
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("psql"), args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
+}
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})
 {

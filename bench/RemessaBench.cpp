@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,18 +33,7 @@ constexpr qint64 kRegistros = 1 + 2 * 2 + 3 * qint64(kTitulos) + 1;
 constexpr int kRemessa = 9000;
 QTemporaryDir* gDir = nullptr;
 
-void psql(const QStringList& commands)
-{
-    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                     // The owner reads the rows: the application login reaches the schemas only through its session role.
-                     test::TestDatabase::instance().adminConninfo()};
-    for (const QString& c : commands) args << QStringLiteral("-c") << c;
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("psql"), args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
-}
+using bench::Psql;
 
 void setUp()
 {
@@ -65,7 +53,7 @@ void setUp()
       SELECT g, g, 1, '2026-03-02 10:00', 'TESTE', 9000, 'A' FROM generate_series(100001, 150000) g;
     )"));
     // Statistics as autovacuum would leave them (the owner analyses; the session role may not).
-    psql({QStringLiteral("ANALYZE")});
+    Psql({QStringLiteral("ANALYZE")});
 }
 
 void abre(platform::Query& remessa)
@@ -80,7 +68,7 @@ void abre(platform::Query& remessa)
 void PsqlCopyTitulos(benchmark::State& state)
 {
     for (auto _ : state)
-        psql({QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t JOIN tulva_fin.instrucao_titulo i "
+        Psql({QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t JOIN tulva_fin.instrucao_titulo i "
                              "ON i.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE i.sequencial_remessa = %1) TO STDOUT")
                   .arg(kRemessa)});
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -93,7 +81,7 @@ void PsqlCopyConsultaRemessa(benchmark::State& state)
 {
     QString sql = cob::remessa::SqlRemessaCNAB400();
     sql.replace(QStringLiteral(":SEQUENCIAL_REMESSA"), QString::number(kRemessa)).replace(QStringLiteral(":CODIGO_BANCO"), QStringLiteral("1"));
-    for (auto _ : state) psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(sql)});
+    for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(sql)});
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 

@@ -1,5 +1,8 @@
 // A FEBRABAN 240 return of 20,000 titles imported (read, looked up, stored) and processed
-// (receipts, movements, instructions, logs) against a company of 20,000 open titles. Run it with
+// (receipts, movements, instructions, logs) against a company of 20,000 open titles, beside two
+// anchors measured in the same run: psql's COPY out of the title rows the import looks up, and
+// its COPY in of the rows the processing wrote (into empty copies of their tables, with their
+// indexes). Each step's time over its anchor's is the last benchmark's counters. Run it with
 // bench/run-retorno, which makes a private cluster for it. Items per second are reported.
 #include "collection_files/retorno/ProcessaRetorno.h"
 #include "collection_files/retorno/RetornoCnab240.h"
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace tulva;
 using namespace tulva::cob;
@@ -34,6 +38,11 @@ const platform::ExportEntry kImportadores[] = {
 };
 
 QTemporaryDir* gDir = nullptr;
+// Seconds of one run of each step and of its anchor, for the ratios.
+double gImportacao = 0, gProcessamento = 0, gCopiaTitulos = 0, gCopiaEscritas = 0;
+// The tables the processing writes.
+const char* const kEscritas[] = {"recebimento_titulo", "movimento_bancario", "instrucao_titulo", "log_retorno_item"};
+using bench::Psql;
 
 QString registro(std::initializer_list<std::pair<int, QString>> campos)
 {
@@ -99,8 +108,32 @@ void reinicia(platform::Connection& banco)
         banco.execute(QString::fromUtf8(sql));
 }
 
+// With TULVA_BENCH_PERFIL set, the database functions' share of each step (track_functions) is
+// printed after it: what the server spent in each, beside the step's wall time.
+bool perfil() { return qEnvironmentVariableIsSet("TULVA_BENCH_PERFIL"); }
+
+void imprimePerfil(platform::Connection& banco, const char* passo)
+{
+    try {
+        banco.exec("SELECT pg_stat_force_next_flush()");
+    } catch (const std::exception&) {
+    }
+    banco.exec("SELECT 1");
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    auto r = admin->exec(R"(SELECT schemaname || '.' || funcname, calls, round(total_time::numeric), round(self_time::numeric)
+                              FROM pg_stat_user_functions ORDER BY total_time DESC LIMIT 12)");
+    std::fprintf(stderr, "%s: function calls total_ms self_ms\n", passo);
+    for (int i = 0; i < r.rowCount(); ++i)
+        std::fprintf(stderr, "  %s %s %s %s\n", qPrintable(r.value(i, 0).toString()), qPrintable(r.value(i, 1).toString()),
+                     qPrintable(r.value(i, 2).toString()), qPrintable(r.value(i, 3).toString()));
+    admin->exec("SELECT pg_stat_reset()");
+}
+
 void ImportaEProcessa(benchmark::State& state)
 {
+    if (perfil())
+        Psql({QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET track_functions = ''all''', "
+                             "current_database()); END $$")});
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
     setUp(*banco);
@@ -108,29 +141,100 @@ void ImportaEProcessa(benchmark::State& state)
     platform::Messages::setScript([](const platform::MessageRequest& r) {
         return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
-    double importacao = 0, processamento = 0;
+    double importacao = 0, processamento = 0, cpuImportacao = 0, cpuProcessamento = 0;
     for (auto _ : state) {
         state.PauseTiming();
         reinicia(*banco);
         state.ResumeTiming();
         QElapsedTimer relogio;
         relogio.start();
+        std::clock_t cpu = std::clock();
         ImportacaoRetorno ctx(*banco, LeRetorno(*banco, 1));
         ctx.ArquivoImportado = caminho;
         const auto r = ExecutaRotinaRetorno(ctx, QStringLiteral("ex_importa_retorno_cobranca_cnab240"), kImportadores);
         if (!r.gravado || r.itens != kItens) state.SkipWithError("import failed");
-        importacao += relogio.restart() / 1000.0;
+        importacao += relogio.elapsed() / 1000.0;
+        cpuImportacao += double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        if (perfil()) imprimePerfil(*banco, "import");
+        relogio.restart();
+        cpu = std::clock();
         const auto p = ProcessaRetorno(*banco, 1, {true, true});
         processamento += relogio.elapsed() / 1000.0;
+        cpuProcessamento += double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        if (perfil()) imprimePerfil(*banco, "processing");
         if (!p.confirmado || p.processados != kItens) state.SkipWithError("processing failed");
     }
     state.SetItemsProcessed(state.iterations() * kItens);
-    state.counters["import_s"] = importacao / double(state.iterations());
-    state.counters["process_s"] = processamento / double(state.iterations());
+    gImportacao = importacao / double(state.iterations());
+    gProcessamento = processamento / double(state.iterations());
+    state.counters["import_s"] = gImportacao;
+    state.counters["process_s"] = gProcessamento;
+    // The program's own CPU in each step; the rest of the wall time is the server's and the waits.
+    state.counters["import_cpu_s"] = cpuImportacao / double(state.iterations());
+    state.counters["process_cpu_s"] = cpuProcessamento / double(state.iterations());
+    state.counters["import_items_per_s"] = kItens / gImportacao;
+    state.counters["process_items_per_s"] = kItens / gProcessamento;
+}
+
+// Anchor of the import: the title rows it looks up (every column), copied out by psql.
+void PsqlCopyTitulos(benchmark::State& state)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (auto _ : state)
+        Psql({QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1 AND "
+                             "t.codigo_banco = 237 AND t.sequencial_titulo_receber BETWEEN 100001 AND %1) TO STDOUT")
+                  .arg(100000 + kItens)});
+    gCopiaTitulos = relogio.elapsed() / 1000.0 / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
+// Anchor of the processing: the rows the last run wrote (receipts, movements, instructions, log
+// items), copied out to files first, then timed as psql copies them into empty copies of their
+// tables (same columns, defaults and indexes).
+void PsqlCopyEscritas(benchmark::State& state)
+{
+    QStringList exporta, cria, copia, limpa;
+    cria << QStringLiteral("DROP SCHEMA IF EXISTS bench_copia CASCADE") << QStringLiteral("CREATE SCHEMA bench_copia");
+    for (const char* t : kEscritas) {
+        const QString tabela = QString::fromLatin1(t);
+        const QString arquivo = gDir->filePath(tabela + QStringLiteral(".copy"));
+        exporta << QStringLiteral("\\copy tulva_fin.%1 TO '%2'").arg(tabela, arquivo);
+        cria << QStringLiteral("CREATE TABLE bench_copia.%1 (LIKE tulva_fin.%1 INCLUDING ALL)").arg(tabela);
+        copia << QStringLiteral("\\copy bench_copia.%1 FROM '%2'").arg(tabela, arquivo);
+        limpa << QStringLiteral("TRUNCATE bench_copia.%1").arg(tabela);
+    }
+    Psql(exporta);
+    Psql(cria);
+    double segundos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Psql(limpa);
+        state.ResumeTiming();
+        QElapsedTimer relogio;
+        relogio.start();
+        Psql(copia);
+        segundos += relogio.elapsed() / 1000.0;
+    }
+    Psql({QStringLiteral("DROP SCHEMA bench_copia CASCADE")});
+    gCopiaEscritas = segundos / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
+// Each step's time over its anchor's (targets: 10 or less).
+void Razoes(benchmark::State& state)
+{
+    for (auto _ : state) {
+    }
+    state.counters["import_x_anchor"] = gImportacao / gCopiaTitulos;
+    state.counters["process_x_anchor"] = gProcessamento / gCopiaEscritas;
 }
 
 } // namespace
 
 BENCHMARK(ImportaEProcessa)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(PsqlCopyEscritas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(Razoes)->Iterations(1);
 
 int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir); }

@@ -195,6 +195,16 @@ unsigned Result::columnType(int column) const { return PQftype(result_, column);
 
 int Result::columnIndex(const QString& name) const
 {
+    // An ASCII name is compared with the server's bytes, without a QString per column: callers
+    // look columns up by name for every value of every row. Other names fold case as texts do.
+    bool ascii = true;
+    for (QChar ch : name) ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
+        const QByteArray wanted = name.toLatin1();
+        for (int c = 0; c < columnCount(); ++c)
+            if (qstricmp(PQfname(result_, c), wanted.constData()) == 0) return c;
+        return -1;
+    }
     for (int c = 0; c < columnCount(); ++c)
         if (columnName(c).compare(name, Qt::CaseInsensitive) == 0) return c;
     return -1;
@@ -385,7 +395,7 @@ void Statement::deallocate()
 {
     if (name_.isEmpty() || !conn_) return;
     // Inside an aborted transaction this fails; the statement then lives until the session ends.
-    if (!conn_->copying_ && PQisBusy(conn_->conn_) == 0) {
+    if (!conn_->copying_ && PQpipelineStatus(conn_->conn_) == PQ_PIPELINE_OFF && PQisBusy(conn_->conn_) == 0) {
         PGresult* r = PQexec(conn_->conn_, QByteArray("DEALLOCATE " + name_).constData());
         PQclear(r);
     }
@@ -412,13 +422,18 @@ Result Statement::exec(const Params& params)
     return conn_->checked(res);
 }
 
-void Statement::ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls)
+bool Statement::preparedFor(const std::vector<unsigned>& types, const std::vector<bool>& nulls) const
 {
     // Prepared with the types of its first run; a later run whose values are of other types
     // (a Null first, a number later) prepares it again, so the server never misreads a value.
     bool same = !name_.isEmpty() && types_.size() == types.size();
     for (size_t i = 0; same && i < types_.size(); ++i) same = types_[i] == types[i] || nulls[i];
-    if (same) return;
+    return same;
+}
+
+void Statement::ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls)
+{
+    if (preparedFor(types, nulls)) return;
     deallocate();
     const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
     std::vector<Oid> oids(types.begin(), types.end());
@@ -451,6 +466,127 @@ void Statement::stream(const Params& params, const std::function<void(const Resu
         }
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+Pipeline::Pipeline(Connection& connection) : conn_(connection)
+{
+    if (conn_.copying_) throw Error(QStringLiteral("Pipeline: a conexão está numa cópia"));
+    if (!PQenterPipelineMode(conn_.conn_)) throwResultError(conn_.conn_, nullptr);
+}
+
+Pipeline::~Pipeline()
+{
+    // Whatever is still owed is read and dropped, so the connection leaves pipeline mode idle.
+    if (!finished_) {
+        try {
+            finish();
+        } catch (...) {
+        }
+    }
+    for (PGresult* r : raw_) PQclear(r);
+}
+
+void Pipeline::fail(int call, const QString& state, const QString& message)
+{
+    if (failed_ >= 0) return;
+    failed_ = call;
+    failState_ = state;
+    failMessage_ = message;
+}
+
+void Pipeline::add(Statement& statement, const Params& params)
+{
+    if (finished_) throw Error(QStringLiteral("Pipeline: já terminado"));
+    if (statement.conn_ != &conn_) throw Error(QStringLiteral("Pipeline: comando de outra conexão"));
+    BoundSet set(statement.parsed_.names, params);
+    const int call = calls_++;
+    if (failed_ >= 0) return; // the server would skip it anyway
+    std::vector<bool> nulls;
+    for (const Bound& b : set.bound) nulls.push_back(b.null);
+    std::vector<unsigned> types(set.types.begin(), set.types.end());
+    PGconn* pg = conn_.conn_;
+    const auto perdida = [&] { fail(call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed()); };
+    if (!statement.preparedFor(types, nulls)) {
+        // Prepared inside the pipeline; the name it had before stays on the server until the
+        // session ends (DEALLOCATE has no place in a pipeline that may fail).
+        const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+        if (!PQsendPrepare(pg, name.constData(), statement.parsed_.text.constData(), static_cast<int>(set.types.size()),
+                           set.types.data()))
+            return perdida();
+        statement.name_ = name;
+        statement.types_ = types;
+        pending_.push_back({call, &statement});
+    }
+    if (!PQsendQueryPrepared(pg, statement.name_.constData(), static_cast<int>(set.bound.size()), set.values.data(),
+                             set.lengths.data(), set.formats.data(), 0))
+        return perdida();
+    pending_.push_back({call, nullptr});
+    // The answers are read while more calls go out, a window behind: neither side's buffers fill
+    // up waiting for the other.
+    constexpr size_t kJanela = 128;
+    if (pending_.size() - next_ >= 2 * kJanela) {
+        if (!PQsendFlushRequest(pg) || PQflush(pg) != 0) return perdida();
+        while (pending_.size() - next_ > kJanela) readOne();
+    }
+}
+
+void Pipeline::readOne()
+{
+    PGconn* pg = conn_.conn_;
+    const Pending p = pending_[next_++];
+    bool answered = false;
+    while (PGresult* r = PQgetResult(pg)) {
+        answered = true;
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_FATAL_ERROR) {
+            const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            fail(p.call, state ? QString::fromLatin1(state) : QString(),
+                 message ? QString::fromUtf8(message) : QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+        }
+        if (!p.prepareOf && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)) {
+            raw_.push_back(r);
+        } else {
+            // A prepare of our own that did not happen leaves its statement to prepare again.
+            if (p.prepareOf && status != PGRES_COMMAND_OK) p.prepareOf->name_.clear();
+            PQclear(r);
+        }
+    }
+    if (!answered) fail(p.call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+}
+
+std::vector<Result> Pipeline::finish()
+{
+    if (finished_) throw Error(QStringLiteral("Pipeline: já terminado"));
+    finished_ = true;
+    PGconn* pg = conn_.conn_;
+    const bool synced = PQpipelineSync(pg) == 1;
+    while (next_ < pending_.size()) {
+        if (!synced || PQstatus(pg) != CONNECTION_OK) {
+            fail(pending_[next_].call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+            break;
+        }
+        readOne();
+    }
+    // The sync's own answer; then the connection leaves pipeline mode.
+    if (synced && PQstatus(pg) == CONNECTION_OK)
+        if (PGresult* r = PQgetResult(pg)) PQclear(r);
+    PQexitPipelineMode(pg);
+    std::vector<PGresult*> raw;
+    raw.swap(raw_);
+    if (failed_ >= 0) {
+        for (PGresult* r : raw) PQclear(r);
+        if (failState_.isEmpty() && PQstatus(pg) != CONNECTION_OK) failState_ = QStringLiteral("08006");
+        throw PipelineError(failed_, failState_, failMessage_);
+    }
+    // Type names are looked up only now: the pipeline took no other statement.
+    std::vector<Result> results;
+    results.reserve(raw.size());
+    for (PGresult* r : raw) {
+        conn_.resolveTypeNames(r);
+        results.emplace_back(r, &conn_.typeNames_);
+    }
+    return results;
 }
 
 std::unique_ptr<Statement> Connection::prepare(const QString& sql)

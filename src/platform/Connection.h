@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DatabaseError.h"
 #include "platform/Sql.h"
 
 #include <QString>
@@ -73,9 +74,11 @@ public:
 
 private:
     friend class Connection;
+    friend class Pipeline;
     Statement(Connection* conn, ParsedSql parsed);
     void deallocate();
     void ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls);
+    bool preparedFor(const std::vector<unsigned>& types, const std::vector<bool>& nulls) const;
 
     Connection* conn_;
     ParsedSql parsed_;
@@ -111,6 +114,57 @@ private:
     QByteArray buffer_;
     qint64 rows_ = 0;
     bool done_ = false;
+};
+
+// Runs of prepared statements sent without waiting for each answer (libpq's pipeline mode): the
+// calls travel back to back and the server answers them in order, so a thousand calls cost about
+// one round trip instead of a thousand. While a Pipeline lives its connection takes nothing else
+// (no exec, prepare's first run or copy); the statements it runs must outlive it.
+// The calls run in the caller's transaction, one after the other. When one fails, the server
+// skips every call after it: finish() then throws PipelineError, which names the failing call's
+// index; the transaction is left failed (roll it or its savepoint back).
+class Pipeline {
+public:
+    explicit Pipeline(Connection& connection);
+    ~Pipeline(); // leaves pipeline mode; results not collected are dropped
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // Queues one run of the statement with these values (preparing it first when needed).
+    void add(Statement& statement, const Params& params = {});
+    // Waits for the answers of every call queued and returns their results in the order of add.
+    std::vector<Result> finish();
+    int size() const { return calls_; }
+
+private:
+    struct Pending {
+        int call = -1;                   // index of the caller's call it belongs to
+        Statement* prepareOf = nullptr;  // set for a prepare of our own before that call
+    };
+    void readOne();
+    void fail(int call, const QString& state, const QString& message);
+
+    Connection& conn_;
+    std::vector<Pending> pending_; // sent, oldest first
+    size_t next_ = 0;              // first of pending_ not answered yet
+    std::vector<PGresult*> raw_;   // the answers so far, in order
+    int calls_ = 0;
+    int failed_ = -1;              // index of the first call that failed
+    QString failState_;
+    QString failMessage_;
+    bool finished_ = false;
+};
+
+// The failure of one call of a Pipeline: index() is the failing call's, counted from 0 in the
+// order of add; the calls after it did not run.
+class PipelineError : public DatabaseError {
+public:
+    PipelineError(int index, const QString& sqlState, const QString& message)
+        : DatabaseError(sqlState, message), index_(index) {}
+    int index() const { return index_; }
+
+private:
+    int index_;
 };
 
 class Connection {
@@ -155,6 +209,7 @@ public:
 private:
     friend class Statement;
     friend class CopyWriter;
+    friend class Pipeline;
     Connection(PGconn* conn, bool owned);
     void resolveTypeNames(PGresult* result);
     Result checked(PGresult* result);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 using namespace tulva;
@@ -261,6 +262,44 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL"), 2);
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 2001 "
                     "AND data_baixa IS NULL"), 1);
+}
+
+// The database refuses the writes of the middle items: their batch is taken back and gone
+// through item by item, so every failing item is reported with its line, the run keeps nothing,
+// and the same return processes once the fault is gone.
+TEST_F(Retorno, ItemsTheDatabaseRefusesLeaveEveryTableAsBeforeWithTheirErrors)
+{
+    tipoDesconto({});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}, {6, 1002, 10000}, {6, 1003, 10000},
+                                                  {6, 1004, 10000}}))).gravado);
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE FUNCTION public.recusa_recebimento() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'recebimento recusado %', NEW.sequencial_titulo_receber; END $$)");
+    admin->execute(R"(CREATE TRIGGER recusa_recebimento BEFORE INSERT ON tulva_fin.recebimento_titulo FOR EACH ROW
+                      WHEN (NEW.sequencial_titulo_receber IN (1002, 1003)) EXECUTE FUNCTION public.recusa_recebimento())");
+    const QString antes = retrato();
+    const auto p = ProcessaRetorno(*banco, 1, kSim);
+    admin->execute("DROP TRIGGER recusa_recebimento ON tulva_fin.recebimento_titulo");
+    admin->execute("DROP FUNCTION public.recusa_recebimento()");
+    EXPECT_TRUE(p.executado);
+    EXPECT_FALSE(p.confirmado);
+    EXPECT_EQ(p.inconsistencias, 2);
+    ASSERT_EQ(p.erros.size(), 2u);
+    EXPECT_EQ(p.erros[0].linha, 2);
+    EXPECT_TRUE(p.erros[0].mensagem.contains(QStringLiteral("recebimento recusado 1002"))) << p.erros[0].mensagem.toStdString();
+    EXPECT_EQ(p.erros[1].linha, 3);
+    EXPECT_TRUE(p.erros[1].mensagem.contains(QStringLiteral("recebimento recusado 1003")));
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_FALSE(banco->inTransaction());
+    EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || coalesce(situacao, '-') || ':' || rejeitado, ' ' ORDER BY linha)
+                         FROM tulva_fin.arquivo_retorno)"), "1:-:0 2:R:1 3:R:1 4:-:0");
+    EXPECT_EQ(valor("SELECT string_agg(linha::text, ' ' ORDER BY linha) FROM tulva_fin.log_retorno_erro"), "2 3");
+    EXPECT_EQ(valor("SELECT importados || '/' || rejeitados || '/' || processado FROM tulva_fin.log_retorno"), "0/2/0");
+
+    const auto q = ProcessaRetorno(*banco, 1, kSim);
+    EXPECT_TRUE(q.confirmado);
+    EXPECT_EQ(q.processados, 4);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.recebimento_titulo"), 4);
 }
 
 TEST_F(Retorno, WrittenOffTitlesAreOnlyAnnotatedAndOldDatesGiveToday)
@@ -820,9 +859,10 @@ TEST_F(Retorno, LogItemTakesTheAccountsLiquidationDateAndNeverANegativeOrPartial
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace {
 
@@ -875,8 +915,15 @@ TEST_F(RetornoJanelas, ConsoleImportsAndProcessesAReturnThroughItsDetailForm)
     ui.saveAs(caminho); // the file the import dialog picks
     ui.onModal([](QDialog& d) {
         auto& detalhe = static_cast<TF_ArquivoRetornoDetalhe&>(d);
+        // The bar the run steps: from 0 to the items processed, hidden once the run is over.
+        std::vector<int> passos;
+        QObject::connect(detalhe.ProgressaoImportacao, &QProgressBar::valueChanged, [&](int v) { passos.push_back(v); });
         detalhe.B_ImportarArquivo->click(); // then "Deseja processar o retorno?" Yes, and the run
         EXPECT_EQ(detalhe.qryRetorno->recordCount(), 2);
+        EXPECT_EQ(detalhe.ProgressaoImportacao->maximum(), 2);
+        EXPECT_EQ(detalhe.ProgressaoImportacao->value(), 2);
+        EXPECT_FALSE(detalhe.ProgressaoImportacao->isVisible());
+        EXPECT_TRUE(std::find(passos.begin(), passos.end(), 0) != passos.end());
         EXPECT_FALSE(detalhe.B_ProcessarRetorno->isEnabled());
         return int(QDialog::Accepted);
     });

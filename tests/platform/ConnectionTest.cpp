@@ -243,3 +243,82 @@ TEST(Connection, BorrowedConnectionStaysOpenForItsOwner)
 }
 
 } // namespace
+
+namespace {
+
+using tulva::platform::Pipeline;
+using tulva::platform::PipelineError;
+
+// Calls sent back to back come back in order, each with its own values; the statement is prepared
+// again inside the pipeline when a value changes its type, and the window of answers read while
+// sending is crossed many times.
+TEST(Pipeline, ResultsComeBackInTheOrderOfTheCalls)
+{
+    auto db = TestDatabase::instance().connect();
+    auto eco = db->prepare("SELECT :n::int8 * 2, :t");
+    Pipeline pipeline(*db);
+    const int n = 1000;
+    for (int i = 0; i < n; ++i)
+        pipeline.add(*eco, {{"n", i}, {"t", i == 0 ? QVariant() : QVariant(QString::number(i))}});
+    const auto r = pipeline.finish();
+    ASSERT_EQ(int(r.size()), n);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(r[i].value(0, 0).toLongLong(), 2 * i);
+        EXPECT_EQ(r[i].value(0, 1).toString(), i == 0 ? QString() : QString::number(i));
+    }
+    // Out of pipeline mode the connection answers as before, and the statement still runs.
+    EXPECT_EQ(db->scalar("SELECT 7").toInt(), 7);
+    EXPECT_EQ(eco->exec({{"n", 4}, {"t", "x"}}).value(0, 0).toInt(), 8);
+}
+
+// A failing call names its index; the calls after it do not run, the ones before did, and the
+// transaction is left to the caller, whose savepoint takes the batch back.
+TEST(Pipeline, AFailureInTheMiddleNamesItsCallAndSkipsTheRest)
+{
+    auto db = TestDatabase::instance().connect();
+    db->execute("CREATE TEMP TABLE pipeline_t (n int PRIMARY KEY)");
+    auto insere = db->prepare("INSERT INTO pipeline_t VALUES (:n)");
+    db->begin();
+    db->execute("SAVEPOINT lote");
+    try {
+        Pipeline pipeline(*db);
+        for (int n : {1, 2, 2, 3, 4}) pipeline.add(*insere, {{"n", n}});
+        pipeline.finish();
+        FAIL() << "the duplicate went through";
+    } catch (const PipelineError& e) {
+        EXPECT_EQ(e.index(), 2);
+        EXPECT_EQ(e.sqlState(), "23505");
+    }
+    EXPECT_THROW(db->scalar("SELECT count(*) FROM pipeline_t"), DatabaseError); // the transaction failed
+    db->execute("ROLLBACK TO SAVEPOINT lote");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM pipeline_t").toInt(), 0);
+    db->rollback();
+    // A pipeline given up without finish() leaves the connection usable.
+    {
+        Pipeline abandonado(*db);
+        abandonado.add(*insere, {{"n", 9}});
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM pipeline_t").toInt(), 1);
+}
+
+TEST(Pipeline, ALostConnectionIsAFailureOfTheFirstUnansweredCall)
+{
+    auto db = TestDatabase::instance().connect();
+    auto admin = TestDatabase::instance().connectAdmin();
+    const int pid = db->scalar("SELECT pg_backend_pid()").toInt();
+    auto eco = db->prepare("SELECT :n::int");
+    Pipeline pipeline(*db);
+    for (int n = 0; n < 5; ++n) pipeline.add(*eco, {{"n", n}});
+    // The server goes away before answering: the calls are queued, none is answered.
+    admin->scalar("SELECT pg_terminate_backend(CAST(:pid AS int))", {{"pid", pid}});
+    try {
+        pipeline.finish();
+        FAIL() << "a lost connection answered";
+    } catch (const PipelineError& e) {
+        EXPECT_EQ(e.index(), 0);
+        // The server's last word (terminated by the administrator), or none.
+        EXPECT_TRUE(e.sqlState() == "57P01" || e.sqlState() == "08006") << e.sqlState().toStdString();
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -388,6 +389,28 @@ RegrasRetorno leRegras(platform::Connection& banco, const RetornoAtual& ret)
     return regras;
 }
 
+// The run's steps told to its caller: position 0 first, then at most every 50 ms, and always the
+// last position, so that a progress bar follows the run without a repaint for each item.
+class Progressao {
+public:
+    Progressao(const ProgressaoProcessamento& aviso, int maximo) : aviso_(aviso), maximo_(maximo)
+    {
+        if (aviso_) aviso_(0, maximo_);
+        relogio_.start();
+    }
+    void operator()(int posicao)
+    {
+        if (!aviso_ || (posicao < maximo_ && relogio_.elapsed() < 50)) return;
+        aviso_(posicao, maximo_);
+        relogio_.restart();
+    }
+
+private:
+    const ProgressaoProcessamento& aviso_;
+    int maximo_;
+    QElapsedTimer relogio_;
+};
+
 // After a run rolled back: the log shows the rejected count, the failing items are marked, and
 // the error rows are kept, so the user sees what to correct.
 void marcaRejeitados(platform::Connection& banco, double sequencialRetorno, const ResultadoProcessamento& res,
@@ -515,7 +538,8 @@ void MarcaRetornoPlugBoletoProcessado(platform::Connection& banco, double sequen
 
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
                                        const RespostasProcessamento& respostas, const QString& arquivoImportado,
-                                       const std::optional<std::vector<int>>& linhasMostradas)
+                                       const std::optional<std::vector<int>>& linhasMostradas,
+                                       const ProgressaoProcessamento& progressao)
 {
     ResultadoProcessamento res;
     platform::Transaction execucao(banco);
@@ -554,8 +578,12 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
             res.erros.push_back({int(l.n(i, "linha")), MensagemErroItem(item.obsImportacao, item.titulo, erro)});
         };
 
-        for (int i = 0; i < itens.rowCount() && !res.complementoInvalido; ++i) {
-            QCoreApplication::processEvents();
+        // One item decided, and its write queued (pipelined) or run at once (item by item).
+        const int total = itens.rowCount();
+        Progressao passo(progressao, total);
+        enum class Escrita { Fila, Agora };
+        using Fila = std::vector<std::pair<platform::Statement*, Params>>;
+        const auto processaItem = [&](int i, Escrita escrita, Fila* fila, std::map<double, TituloProcessamento>* antes) {
             const double id = l.n(i, "id_arquivo_retorno");
             ItemProcessamento item = leItem(l, i);
             item.instrucao = fatos.instrucaoDaOcorrencia(int(l.n(i, "codigo_ocorrencia")));
@@ -571,7 +599,8 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 if (d.log) {
                     Params p{{"item", id}};
                     bindLog(p, *d.log);
-                    logItem->exec(p);
+                    if (escrita == Escrita::Fila) fila->emplace_back(logItem.get(), std::move(p));
+                    else logItem->exec(p);
                 }
                 break;
             case DecisaoItem::Resultado::Recusado:
@@ -581,21 +610,72 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 ++res.inconsistencias;
                 res.complementoInvalido = item.instrucao;
                 break;
-            case DecisaoItem::Resultado::Aplicado: {
-                platform::Transaction escrita(banco);
-                try {
-                    aplica->exec(parametrosAplica(id, item.titulo, d));
-                    escrita.commit();
+            case DecisaoItem::Resultado::Aplicado:
+                if (escrita == Escrita::Fila) {
+                    // Taken as written: a failure in the batch takes the batch back and runs it again item by item.
+                    antes->emplace(item.titulo, titulo);
+                    fila->emplace_back(aplica.get(), parametrosAplica(id, item.titulo, d));
                     AplicaNoTitulo(titulo, d);
                     ++res.processados;
-                } catch (const platform::Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    escrita.rollback();
-                    falha(i, item, QString::fromUtf8(e.what()));
+                    break;
+                }
+                {
+                    platform::Transaction escrita(banco);
+                    try {
+                        aplica->exec(parametrosAplica(id, item.titulo, d));
+                        escrita.commit();
+                        AplicaNoTitulo(titulo, d);
+                        ++res.processados;
+                    } catch (const platform::Abort&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        escrita.rollback();
+                        falha(i, item, QString::fromUtf8(e.what()));
+                    }
                 }
                 break;
             }
+        };
+
+        // The writes go in batches through the pipeline, without waiting for each item. While no
+        // item fails, the result is that of writing each under its own savepoint. When one fails,
+        // its batch is taken back (savepoint, counters and titles as they were before it) and run
+        // again item by item from there on, each under its own savepoint as before: the failing
+        // items, their errors and the rows kept are the same as item by item.
+        constexpr int kLote = 500;
+        int i = 0;
+        bool emLote = true;
+        while (i < total && !res.complementoInvalido) {
+            if (!emLote) {
+                QCoreApplication::processEvents();
+                processaItem(i, Escrita::Agora, nullptr, nullptr);
+                passo(++i);
+                continue;
+            }
+            const int inicio = i;
+            const ResultadoProcessamento resAntes = res;
+            const size_t falhasAntes = falhas.size();
+            std::map<double, TituloProcessamento> titulosAntes;
+            // The batch's items are decided first (their lookups are statements of their own),
+            // then its writes sent.
+            Fila fila;
+            for (; i < total && i < inicio + kLote && !res.complementoInvalido; ++i)
+                processaItem(i, Escrita::Fila, &fila, &titulosAntes);
+            platform::Transaction lote(banco);
+            try {
+                platform::Pipeline envio(banco);
+                for (auto& [comando, parametros] : fila) envio.add(*comando, parametros);
+                envio.finish();
+                lote.commit();
+                QCoreApplication::processEvents();
+                passo(i);
+            } catch (const platform::PipelineError&) {
+                lote.rollback();
+                res = resAntes;
+                falhas.resize(falhasAntes);
+                for (auto& [chave, estado] : titulosAntes) titulos[chave] = estado;
+                i = inicio;
+                emLote = false;
             }
         }
 

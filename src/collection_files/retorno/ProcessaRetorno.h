@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,17 +31,24 @@ struct ResultadoProcessamento {
 // Processes the active items of a file return against their titles in one read-committed
 // transaction: either every item is applied and the return is marked processed, or nothing of
 // the run stays and the failing items are marked rejected, with their error rows kept. Each item
-// is decided by DecideItemRetorno from what the run read, and written under a savepoint by
-// tulva_fin.aplica_item_retorno; the return and its titles are held until the run ends.
+// is decided by DecideItemRetorno from what the run read, and written by
+// tulva_fin.aplica_item_retorno; the writes are pipelined in batches (no round trip per item) and
+// the result is that of each item under its own savepoint: a batch with a failing item is taken
+// back and run again item by item. The return and its titles are held until the run ends.
 // It asks nothing and shows nothing: first it checks the return as ProximoPassoProcessamento
 // says, with the user's answers so far, and when that is not the run it returns that step (a
 // warning, the next question, or nothing) without writing. `linhasMostradas` are the lines the
 // detail grid shows: the check for an active item and the question about settled titles look at
 // those (every item when not given); the run itself takes every item of the return. An
 // unexpected failure rolls the whole run back and passes on.
+// The run's progress: position 0 and the number of items first, then the items gone through, at
+// most every 50 ms and always the last.
+using ProgressaoProcessamento = std::function<void(int posicao, int maximo)>;
+
 ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double sequencialRetorno,
                                        const RespostasProcessamento& respostas, const QString& arquivoImportado = {},
-                                       const std::optional<std::vector<int>>& linhasMostradas = std::nullopt);
+                                       const std::optional<std::vector<int>>& linhasMostradas = std::nullopt,
+                                       const ProgressaoProcessamento& progressao = {});
 
 // True when some item of the return at the given lines (every item when not given) is active
 // (not ignored); `baixados` tells whether the title of such an item is already written off.

@@ -458,6 +458,7 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
     B_ImportarArquivo->setEnabled(false);
     processou = true;
     const auto reabre = [this] {
+        ProgressaoImportacao->setVisible(false);
         qryRetorno->close();
         qryRetorno->open();
         reabreErros();
@@ -469,7 +470,12 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
         const std::optional<std::vector<int>> linhas = linhasMostradas(false);
         RespostasProcessamento respostas;
         for (;;) {
-            const ResultadoProcessamento r = ProcessaRetorno(banco(), sequencialRetorno_, respostas, ArquivoImportado, linhas);
+            const ResultadoProcessamento r =
+                ProcessaRetorno(banco(), sequencialRetorno_, respostas, ArquivoImportado, linhas, [this](int p, int m) {
+                    ProgressaoImportacao->setVisible(true);
+                    ProgressaoImportacao->setMaximum(m);
+                    ProgressaoImportacao->setValue(p);
+                });
             if (r.executado) {
                 if (r.complementoInvalido)
                     platform::Messages::erro(QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução de "
