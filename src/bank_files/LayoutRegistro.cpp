@@ -246,6 +246,11 @@ LayoutRegistro::LayoutRegistro(QString nome, const LayoutRegistro& base, std::in
 
 LayoutRegistro LayoutRegistro::trocando(std::initializer_list<Campo> novos) const
 {
+    return trocando(std::vector<Campo>(novos));
+}
+
+LayoutRegistro LayoutRegistro::trocando(const std::vector<Campo>& novos) const
+{
     std::vector<Campo> campos = campos_;
     for (auto grupo = novos.begin(); grupo != novos.end();) {
         auto fimGrupo = grupo + 1;

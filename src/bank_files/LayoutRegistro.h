@@ -165,6 +165,7 @@ public:
     // positions it covers, and must begin and end where fields of this record do (so a bank may
     // split one shared field into several, or join several into one).
     LayoutRegistro trocando(std::initializer_list<Campo> novos) const;
+    LayoutRegistro trocando(const std::vector<Campo>& novos) const; // a run several layouts share
 
     const QString& nome() const { return nome_; }
     int largura() const { return largura_; }

@@ -32,6 +32,22 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 } // namespace
 
+const std::vector<Campo>& SacadoCnab400()
+{
+    static const std::vector<Campo> campos = {
+        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
+        {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
+        {265, 274, Forma::Brancos, Vazio()},
+        {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
+        {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
+        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
+        {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
+        {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    };
+    return campos;
+}
+
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem)
 {
     return LayoutRegistro("9", {

@@ -120,7 +120,7 @@ QString MoraDiaria(const LinhaRegistro& l)
 }
 
 // Positions 001-394 of the January 2000 detail, the same in both widths.
-const LayoutRegistro kCorpoDetalheJan00("1", {
+const LayoutRegistro kCorpoDetalheJan00 = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Igual,   Fixo("04")},
     {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
@@ -148,15 +148,7 @@ const LayoutRegistro kCorpoDetalheJan00("1", {
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},
     {206, 218, Forma::ZerosAparado, Col("VALOR_ABATIMENTO")},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-    {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
-    {265, 274, Forma::Brancos, Vazio()},
-    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400()
     {352, 352, Forma::Brancos, Vazio()},           // the guarantor starts one position after the state
     {353, 381, Forma::Brancos, Calc([](const LinhaRegistro& l) {
                                    return ImprimeSacador(l) ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
@@ -166,7 +158,7 @@ const LayoutRegistro kCorpoDetalheJan00("1", {
     {386, 391, Forma::Zeros,   Col("DATA_VENCIMENTO")},
     {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
-});
+}).trocando(SacadoCnab400());
 
 const LayoutRegistro kDetalheJan00("1", kCorpoDetalheJan00, {
     {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},

@@ -63,22 +63,14 @@ LayoutRegistro Detalhe(const QString& codigoEmpresa)
         {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
         {193, 205, Forma::Zeros,   Vazio()},
         {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
-        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-        {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
-        {265, 274, Forma::Brancos, Vazio()},
-        {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-        {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-        {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-        {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+        {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400()
         {352, 381, Forma::Brancos, Se([](const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALISTA").trimmed() == u"1"; },
                                       Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio())},
         {382, 391, Forma::Brancos, Vazio()},
         {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
         {394, 394, Forma::Igual,   Fixo("0")},
         {395, 400, Forma::Zeros,   Sequencia()},
-    });
+    }).trocando(SacadoCnab400());
 }
 
 // The title's invoice, and two empty invoice slots.

@@ -21,7 +21,7 @@ const LayoutRegistro kHeader("0", {
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
-const LayoutRegistro kDetalhe("1", {
+const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Brancos, Vazio()},
     {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
@@ -47,21 +47,13 @@ const LayoutRegistro kDetalhe("1", {
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Brancos, Vazio()},
     {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-    {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
-    {265, 274, Forma::Brancos, Vazio()},
-    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400()
     {352, 385, Forma::Brancos, Vazio()},
     {386, 391, Forma::Zeros,   Col("DATA_VENCIMENTO")},
     {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
-});
+}).trocando(SacadoCnab400());
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);
 
