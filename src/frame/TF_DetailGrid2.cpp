@@ -1,3 +1,4 @@
+// The frame's record-edit window base: one record of a list, its save, delete and exit.
 #include "frame/TF_DetailGrid2.h"
 
 #include "platform/DBControls.h"

@@ -1,3 +1,4 @@
+// The generation-5 record-edit window: the same window with its questions translated.
 #include "frame/TF_DetailGrid5.h"
 
 #include "frame/Traducao.h"

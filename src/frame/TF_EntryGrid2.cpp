@@ -1,3 +1,4 @@
+// The frame's list window base: the main grid, its buttons and menu, the user's rights on them.
 #include "frame/TF_EntryGrid2.h"
 
 #include "frame/Biblioteca.h"

@@ -1,3 +1,4 @@
+// The library's error form: the message, the technical text, and copies of both.
 #include "frame/TF_Erro.h"
 
 #include "frame/Biblioteca.h"

@@ -1,3 +1,4 @@
+// The filter dialog: conditions on a query's columns, turned into a bound condition.
 #include "frame/TF_FiltroGlobal.h"
 
 #include "frame/TrechoSQL.h"

@@ -1,3 +1,4 @@
+// The base of every window of the frame: what all its windows share.
 #include "frame/TF_Global_Form.h"
 
 #include "platform/Uncaught.h"

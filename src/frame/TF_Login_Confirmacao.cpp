@@ -1,3 +1,4 @@
+// The login confirmation dialog: a user and password checked by a second connection.
 #include "frame/TF_Login_Confirmacao.h"
 
 #include "frame/Rotinas.h"

@@ -1,3 +1,4 @@
+// The notification window: recipients, attachments, and one notification queued per recipient.
 #include "frame/TF_Notify.h"
 
 #include "frame/Rotinas.h"

@@ -1,3 +1,4 @@
+// The prepared lookup dialog: a word search bound to its query, the chosen row's value returned.
 #include "frame/TF_PesquisaGlobal.h"
 
 #include "frame/PesquisaComum.h"

@@ -1,3 +1,4 @@
+// The lookup dialog: a word search over a query's columns, the chosen row's value returned.
 #include "frame/TF_PesquisaGlobal2.h"
 
 #include "frame/PesquisaComum.h"

@@ -1,3 +1,4 @@
+// The generation-5 lookup dialog: an optional order column and its own order of operators.
 #include "frame/TF_PesquisaGlobal5.h"
 
 #include "frame/PesquisaComum.h"

@@ -1,3 +1,4 @@
+// The report lookup dialog: the rows a report lists, searched and chosen.
 #include "frame/TF_PesquisaGlobal5Report.h"
 
 #include "frame/PesquisaComum.h"

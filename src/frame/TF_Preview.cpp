@@ -1,3 +1,4 @@
+// The preview window: any page source's pages, paged and zoomed, and printed from there.
 #include "frame/TF_Preview.h"
 
 #include "platform/Dialogs.h"

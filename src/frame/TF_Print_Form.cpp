@@ -1,3 +1,4 @@
+// The print-parameter window base: preview and print buttons a descendant fills in.
 #include "frame/TF_Print_Form.h"
 
 #include "platform/Uncaught.h"

@@ -1,3 +1,4 @@
+// The base listing report: the page header with logo and title, the footer with date and page.
 #include "frame/TF_Relatorio_Default.h"
 
 #include "frame/Biblioteca.h"

@@ -1,3 +1,4 @@
+// The frame's single window base (and its generation-5 form).
 #include "frame/TF_Single_Form.h"
 
 #include "platform/FormBuilder.h"

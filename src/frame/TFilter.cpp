@@ -1,3 +1,4 @@
+// The small OK/Cancel dialog base.
 #include "frame/TFilter.h"
 
 #include "platform/Uncaught.h"

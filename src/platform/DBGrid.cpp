@@ -1,3 +1,4 @@
+// The data grid: a data source's rows shown in columns, with titles, widths and flag check boxes.
 #include "platform/DBGrid.h"
 
 #include "platform/Uncaught.h"

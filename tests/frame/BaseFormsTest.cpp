@@ -1,3 +1,4 @@
+// The frame's base windows: their buttons, menus, shortcuts and rights, on real widgets.
 #include "frame/Biblioteca.h"
 #include "frame/TF_Print_Form.h"
 #include "frame/TF_Single_Form.h"

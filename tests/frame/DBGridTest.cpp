@@ -1,3 +1,4 @@
+// The data grid: columns, widths, flag check boxes and navigation, on real widgets.
 #include "frame/Controles.h"
 #include "platform/DBGrid.h"
 #include "platform/MemDataset.h"

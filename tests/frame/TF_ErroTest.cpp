@@ -1,3 +1,4 @@
+// The error form: what it shows and copies, and errors raised while it is open.
 #include "frame/TF_Erro.h"
 #include "frame/TFilter.h"
 #include "frame/TF_Single_Form.h"

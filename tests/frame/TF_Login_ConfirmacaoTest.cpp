@@ -1,3 +1,4 @@
+// The login confirmation: a password the server checked, and every way it is refused.
 #include "frame/TF_Login_Confirmacao.h"
 #include "libraries/ConnectTestSupport.h"
 #include "support/ScriptedUi.h"

@@ -1,3 +1,4 @@
+// The notification window: recipients queued once each, attachments, failures.
 #include "frame/TF_Notify.h"
 #include "support/ScriptedUi.h"
 #include "FrameTestSupport.h"

@@ -1,3 +1,4 @@
+// The windows' builder: controls, data fields, places, menus and handlers declared in one line.
 #include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
 #include "platform/FormBuilder.h"

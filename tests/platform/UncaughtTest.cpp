@@ -1,3 +1,4 @@
+// The one guard: any exception a handler lets out reaches the installed handler.
 #include "platform/Abort.h"
 #include "platform/DatabaseError.h"
 #include "platform/Uncaught.h"

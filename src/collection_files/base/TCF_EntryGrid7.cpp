@@ -1,3 +1,4 @@
+// tulvacob's base of list windows: the main grid, its buttons and menu, the user's rights on them.
 #include "collection_files/base/TCF_EntryGrid7.h"
 
 #include "collection_files/base/Biblioteca7.h"

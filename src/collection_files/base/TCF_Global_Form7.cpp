@@ -1,3 +1,4 @@
+// tulvacob's base of every window: what all its windows share.
 #include "collection_files/base/TCF_Global_Form7.h"
 
 #include "platform/Abort.h"

@@ -1,3 +1,4 @@
+// tulvacob's report preview: page bar, zoom, status and printing of a report's pages.
 #include "collection_files/base/TCF_Preview7.h"
 
 #include "platform/DBControls.h"

@@ -1,3 +1,4 @@
+// tulvacob's base of single-record windows and dialogs.
 #include "collection_files/base/TCF_Single_Form7.h"
 
 #include "collection_files/base/TtlFiltro.h"

@@ -1,3 +1,4 @@
+// tulvacob's lookup dialog: a word search over a query, the chosen row's value returned.
 #include "collection_files/base/TF_PesquisaGlobal7.h"
 
 #include "collection_files/base/Biblioteca7.h"

@@ -1,3 +1,4 @@
+// The lookup dialog of tulvacob's lookup boxes: the rows of a list, searched in memory.
 #include "collection_files/base/TF_PesquisaGlobal_tl.h"
 
 #include "collection_files/base/Biblioteca7.h"

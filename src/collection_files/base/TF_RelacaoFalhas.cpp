@@ -1,3 +1,4 @@
+// The list of failures of a run, shown in a small window.
 #include "collection_files/base/TF_RelacaoFalhas.h"
 
 #include "collection_files/base/Biblioteca7.h"

@@ -1,3 +1,4 @@
+// The remittance console: the company's remittances by bank, their report, and the way to their detail.
 #include "collection_files/remessa/TF_ArquivoRemessa.h"
 
 #include "collection_files/base/AbreFormulario.h"

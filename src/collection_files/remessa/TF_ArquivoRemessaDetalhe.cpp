@@ -1,3 +1,4 @@
+// The remittance's detail window: its instructions, their titles, and the generation of its file.
 #include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
 
 #include "collection_files/remessa/GeracaoArquivo.h"

@@ -1,3 +1,4 @@
+// The dialog that adds instructions of titles to a remittance.
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheAdiciona.h"
 
 #include "collection_files/base/Biblioteca7.h"

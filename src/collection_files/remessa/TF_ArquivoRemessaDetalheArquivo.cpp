@@ -1,3 +1,4 @@
+// The dialog that names the remittance's file and the folder it is written to.
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheArquivo.h"
 
 #include "collection_files/remessa/GeracaoArquivo.h"

@@ -1,3 +1,4 @@
+// The report of a homologation check's divergences, shown in the preview.
 #include "collection_files/remessa/TF_Rel_DivergenciaHomologacaoRemessa.h"
 
 #include "collection_files/base/Biblioteca7.h"

@@ -1,6 +1,8 @@
 // The rules of return processing as plain functions (see DecisaoRetorno.h).
 #include "collection_files/retorno/DecisaoRetorno.h"
 
+#include "platform/Numbers.h"
+
 namespace tulva::cob::retorno {
 
 using platform::Currency;
@@ -116,11 +118,7 @@ bool ComplementoValido(const QString& tipoComplemento, const QVariant& complemen
     const QString texto = complemento.toString();
     const QString valor = texto.isEmpty() ? QStringLiteral("-") : texto.trimmed();
     if (tipo == u"D") return QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")).isValid();
-    if (tipo == u"N") {
-        bool ok = false;
-        QString(valor).replace(u',', u'.').toDouble(&ok);
-        return ok;
-    }
+    if (tipo == u"N") return platform::parseNumber(valor, platform::DecimalComma::Point).has_value();
     return true;
 }
 

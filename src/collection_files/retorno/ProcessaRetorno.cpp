@@ -1,3 +1,4 @@
+// The return's processing run: the items decided, their writes sent in batches, all or nothing.
 #include "collection_files/retorno/ProcessaRetorno.h"
 
 #include "collection_files/base/Rotinas7.h"
@@ -9,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,15 +26,6 @@ using platform::Params;
 
 namespace {
 
-double num(const QVariant& v)
-{
-    if (v.isNull()) return 0;
-    if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>().toDouble();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
-}
-
 QString numTexto(double v) { return QString::number(v, 'g', 15); }
 
 QVariant first(platform::Connection& banco, const QString& sql, const Params& p)
@@ -45,7 +38,7 @@ QString tipoRemessaConta(platform::Connection& banco, const RetornoAtual& ret)
 {
     double conta = ret.sequencialContaCorrente;
     if (conta <= 0) {
-        conta = num(first(banco, R"(
+        conta = platform::valueOrZero(first(banco, R"(
             SELECT c.sequencial_conta_corrente FROM tulva_fin.conta_corrente c
               JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
              WHERE (:numero = '' OR c.numero_conta = :numero)
@@ -61,13 +54,13 @@ int idLogRetorno(platform::Connection& banco, double retorno)
 {
     QVariant id = first(banco, "SELECT min(id_log_retorno) FROM tulva_fin.log_retorno WHERE sequencial_retorno = :r",
                         {{"r", retorno}});
-    if (!id.isNull()) return int(num(id));
+    if (!id.isNull()) return int(platform::valueOrZero(id));
     id = first(banco, R"(
         INSERT INTO tulva_fin.log_retorno (id_log_retorno, sequencial_retorno, data, estrutura, importados, rejeitados,
                                            processado, excluido)
         VALUES (nextval('tulva_fin.sq_log_retorno'), :r, localtimestamp(0), 'OK', 0, 0, 0, 0)
         RETURNING id_log_retorno)", {{"r", retorno}});
-    return int(num(id));
+    return int(platform::valueOrZero(id));
 }
 
 // What the checks before a run look at, read inside the run's transaction.
@@ -78,7 +71,7 @@ SituacaoRetorno leSituacao(platform::Connection& banco, const RetornoAtual& ret,
     s.processadoOuIgnorado = ret.processado > 0 || ret.excluido > 0;
     if (s.processadoOuIgnorado) return s;
     s.tipoRemessa = tipoRemessaConta(banco, ret);
-    s.temItens = num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+    s.temItens = platform::valueOrZero(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
                            {{"r", ret.sequencialRetorno}})) > 0;
     s.temItemAtivo = VerificaTitulosBaixados(banco, ret.sequencialRetorno, linhas, s.temTituloBaixado);
     return s;
@@ -86,7 +79,7 @@ SituacaoRetorno leSituacao(platform::Connection& banco, const RetornoAtual& ret,
 
 // Values as the apply statements bind them: every number as NUMERIC and every amount exact, so
 // that each parameter keeps the type the statement was prepared with.
-QVariant numero(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(num(v)); }
+QVariant numero(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(platform::valueOrZero(v)); }
 QVariant valor(const Valor& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
 QVariant data(const QDateTime& d) { return d.isNull() ? QVariant() : QVariant(d); }
 QVariant texto(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString()); }
@@ -223,7 +216,7 @@ public:
         if (it == indices_.end()) it = indices_.emplace(coluna, r_.columnIndex(QString::fromLatin1(coluna))).first;
         return r_.value(i, it->second);
     }
-    double n(int i, const char* coluna) { return num((*this)(i, coluna)); }
+    double n(int i, const char* coluna) { return platform::valueOrZero((*this)(i, coluna)); }
     Valor valor(int i, const char* coluna)
     {
         const QVariant v = (*this)(i, coluna);
@@ -283,7 +276,7 @@ TituloProcessamento leTitulo(LeitorItens& l, int i)
     t.existe = l(i, "titulo_existe").toBool();
     const auto opcional = [&](const char* coluna) {
         const QVariant v = l(i, coluna);
-        return v.isNull() ? std::optional<double>() : std::optional<double>(num(v));
+        return v.isNull() ? std::optional<double>() : std::optional<double>(platform::valueOrZero(v));
     };
     t.empresa = opcional("titulo_empresa");
     t.banco = opcional("titulo_banco");
@@ -323,7 +316,7 @@ public:
              ORDER BY codigo_banco LIMIT 1)", {{"c", codigo}});
         f.temInstrucaoBanco = ib.rowCount() > 0;
         if (f.temInstrucaoBanco) {
-            f.retornaTitCarteira = int(num(ib.value(0, 0)));
+            f.retornaTitCarteira = int(platform::valueOrZero(ib.value(0, 0)));
             f.tipoCobranca1 = ib.value(0, 1);
             f.tipoCobranca2 = ib.value(0, 2);
         }
@@ -341,7 +334,7 @@ public:
         b.tipoBaixaCarteira = l.n(i, "bordero_tipo_baixa_carteira");
         b.tipoBaixaCarteiraNormal = normal(b.tipoBaixaCarteira);
         if (!b.factoring.isNull()) {
-            const auto chave = std::make_pair(num(b.factoring), empresa);
+            const auto chave = std::make_pair(platform::valueOrZero(b.factoring), empresa);
             auto it = tiposFactoring_.find(chave);
             if (it == tiposFactoring_.end())
                 it = tiposFactoring_.emplace(chave, TipoBaixaFactoring(banco_, chave.first, empresa)).first;
@@ -451,8 +444,8 @@ bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetor
          WHERE a.sequencial_retorno = :r
            AND (:todas = 1 OR a.linha = ANY (string_to_array(CAST(:linhas AS text), ',')::numeric[])))",
                         {{"r", sequencialRetorno}, {"todas", linhas ? 0 : 1}, {"linhas", lista.join(u',')}});
-    baixados = num(r.value(0, 1)) > 0;
-    return num(r.value(0, 0)) > 0;
+    baixados = platform::valueOrZero(r.value(0, 1)) > 0;
+    return platform::valueOrZero(r.value(0, 0)) > 0;
 }
 
 double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, const QVariant& motivo,
@@ -475,19 +468,19 @@ double CadastrarLogItem(platform::Connection& banco, double idArquivoRetorno, co
         id = banco.scalar(QString::fromUtf8(kSqlLogItem), p);
     }
     if (id.isNull()) throw Error(QStringLiteral("Item do retorno não encontrado ou retorno sem log de importação!"));
-    return num(id);
+    return platform::valueOrZero(id);
 }
 
 double BuscaBorderoTitulo(platform::Connection& banco, double titulo)
 {
-    return num(first(banco, R"(
+    return platform::valueOrZero(first(banco, R"(
         SELECT coalesce(sequencial_bordero, 0) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :t)",
                      {{"t", titulo}}));
 }
 
 double TipoBaixaFactoring(platform::Connection& banco, double factoring, double empresa)
 {
-    return num(first(banco, R"(
+    return platform::valueOrZero(first(banco, R"(
         SELECT coalesce(
                  (SELECT d.tipo_baixa FROM tulva_fin.desconto_duplicata_factoring d
                     JOIN tulva_fin.parametros p ON p.id_parametro = d.id_parametro
@@ -591,7 +584,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
             if (achado == titulos.end()) achado = titulos.emplace(item.titulo, leTitulo(l, i)).first;
             TituloProcessamento& titulo = achado->second;
             const BorderoProcessamento bordero =
-                titulo.bordero > 0 ? fatos.bordero(l, i, num(item.codigoEmpresa)) : BorderoProcessamento{};
+                titulo.bordero > 0 ? fatos.bordero(l, i, platform::valueOrZero(item.codigoEmpresa)) : BorderoProcessamento{};
             const DecisaoItem d = DecideItemRetorno(item, titulo, fatos.instrucao(item.instrucao), bordero, regras);
             switch (d.resultado) {
             case DecisaoItem::Resultado::Ignorado:
@@ -748,14 +741,14 @@ double BuscaContaPorNumero(platform::Connection& banco, double empresa, double c
         platform::Messages::advertencia(QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa."));
         platform::abortSilently();
     }
-    return num(r.value(0, 0));
+    return platform::valueOrZero(r.value(0, 0));
 }
 
 QString VerificaContaRetorno(platform::Connection& banco, const RetornoAtual& ret, double sequencialConta)
 {
     if (ret.processado > 0 || ret.excluido > 0)
         throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
-    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+    if (platform::valueOrZero(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
                   {{"r", ret.sequencialRetorno}})) > 0)
         throw Error(QStringLiteral("A conta corrente não pode ser trocada depois da importação do arquivo!"));
     const auto conta = banco.exec(R"(
@@ -799,7 +792,7 @@ ItemDoRetorno leItem(platform::Connection& banco, double id)
 {
     auto r = banco.exec("SELECT * FROM tulva_fin.arquivo_retorno WHERE id_arquivo_retorno = :id", {{"id", id}});
     if (r.rowCount() == 0) throw Error(QStringLiteral("Item do retorno não encontrado!"));
-    RetornoAtual ret = LeRetorno(banco, num(r.value(0, "sequencial_retorno")));
+    RetornoAtual ret = LeRetorno(banco, platform::valueOrZero(r.value(0, "sequencial_retorno")));
     return {ret, std::move(r)};
 }
 
@@ -815,7 +808,7 @@ QString arquivoDoLog(platform::Connection& banco, double retorno)
 bool PodeCorrigirOcorrencia16(platform::Connection& banco, double idArquivoRetorno)
 {
     const ItemDoRetorno it = leItem(banco, idArquivoRetorno);
-    return num(it.linha.value(0, "codigo_ocorrencia")) == 16
+    return platform::valueOrZero(it.linha.value(0, "codigo_ocorrencia")) == 16
         && it.linha.value(0, "motivo_rejeicao").toString().left(32) == QStringLiteral("TÍTULO NÃO REGISTRADO NO SISTEMA")
         && it.retorno.codigoBanco == 341 && it.retorno.processado == 0;
 }
@@ -824,7 +817,7 @@ void CorrigeOcorrencia16(platform::Connection& banco, double idArquivoRetorno)
 {
     if (!PodeCorrigirOcorrencia16(banco, idArquivoRetorno))
         throw Error(QStringLiteral("A correção não se aplica a este item do retorno!"));
-    if (num(frame::PermissaoFuncionario(banco, QStringLiteral("corrige_retorno_cobranca"))) != 1) {
+    if (platform::valueOrZero(frame::PermissaoFuncionario(banco, QStringLiteral("corrige_retorno_cobranca"))) != 1) {
         platform::Messages::advertencia(QStringLiteral("Usuário sem permissão para corrigir o retorno!"));
         platform::abortSilently();
     }
@@ -847,7 +840,7 @@ void AlteraTituloItemRetorno(platform::Connection& banco, double idArquivoRetorn
 {
     const ItemDoRetorno it = leItem(banco, idArquivoRetorno);
     if (it.retorno.processado > 0) throw Error(QStringLiteral("ATENÇÃO: Não é possível alterar um retorno já processado!"));
-    const double antigo = num(it.linha.value(0, "sequencial_titulo_receber"));
+    const double antigo = platform::valueOrZero(it.linha.value(0, "sequencial_titulo_receber"));
     if (antigo == novoTitulo) return;
     ImportacaoRetorno lookups(banco, it.retorno);
     QString fora;
@@ -905,7 +898,7 @@ void ExcluiLogsRetornoSemItens(platform::Connection& banco, double sequencialRet
     platform::Transaction t(banco);
     const Params r{{"r", sequencialRetorno}};
     // Checked inside the transaction that deletes: an import storing items meanwhile keeps its log.
-    if (num(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r", r)) > 0) {
+    if (platform::valueOrZero(first(banco, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r", r)) > 0) {
         t.commit();
         return;
     }
@@ -941,14 +934,14 @@ bool ValidacaoRetornoExcluir(platform::Connection& banco, double sequencialRetor
     auto contagem = banco.exec(R"(
         SELECT count(*) FILTER (WHERE coalesce(excluido, 0) = 0), count(*) FILTER (WHERE excluido = 1), count(*)
           FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r)", {{"r", sequencialRetorno}});
-    if (num(contagem.value(0, 0)) > 0) {
+    if (platform::valueOrZero(contagem.value(0, 0)) > 0) {
         platform::Messages::advertencia(QStringLiteral(
             "ATENÇÃO: Este retorno não poderá ser excluido enquanto possuir arquivo importado!\rExcluir os itens "
             "importados antes de prosseguir com a exclusão desta retorno."));
         platform::abortSilently();
     }
-    const double q = num(contagem.value(0, 1));
-    const double total = num(contagem.value(0, 2));
+    const double q = platform::valueOrZero(contagem.value(0, 1));
+    const double total = platform::valueOrZero(contagem.value(0, 2));
     if (q > 0 && !platform::Messages::confirmacao(QStringLiteral(
                      "Deseja realmente Ignorar/Excluir esse Retorno?\r\rOBS: ESSE RETORNO SERÁ IGNORADO POR COMPLETO!")))
         platform::abortSilently();

@@ -372,9 +372,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
             distintas.insert(chave, daChave[k]);
             chavesConta << c.chaveConta;
             numeros << c.numeroConta;
-            bool ok = false;
-            const double id = c.identificacaoEmpresaBanco.trimmed().toDouble(&ok);
-            ids << (ok ? id : 0.0);
+            ids << platform::numberOrZero(c.identificacaoEmpresaBanco);
             textos << c.identificacaoEmpresaBanco;
         }
     }

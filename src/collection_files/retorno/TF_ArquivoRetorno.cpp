@@ -1,3 +1,4 @@
+// The return console: the company's returns by bank and account, and the way to their detail.
 #include "collection_files/retorno/TF_ArquivoRetorno.h"
 
 #include "collection_files/base/AbreFormulario.h"

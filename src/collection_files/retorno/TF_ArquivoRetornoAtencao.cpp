@@ -1,3 +1,4 @@
+// The dialog that lists the returns still waiting to be processed.
 #include "collection_files/retorno/TF_ArquivoRetornoAtencao.h"
 
 #include "collection_files/base/Biblioteca7.h"

@@ -1,3 +1,4 @@
+// The return's detail window: the file imported, its items corrected, the processing run.
 #include "collection_files/retorno/TF_ArquivoRetornoDetalhe.h"
 
 #include "collection_files/base/Biblioteca7.h"

@@ -1,3 +1,4 @@
+// The dialog that shows a return item's title.
 #include "collection_files/retorno/TF_ArquivoRetornoDetalheTitulo.h"
 
 #include "collection_files/base/Biblioteca7.h"
