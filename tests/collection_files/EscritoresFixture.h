@@ -98,6 +98,13 @@ inline void MontaBancos(platform::Connection& banco)
 inline const Cenario kBancos{"bancos", MontaBancos, 500, 237, 103, "T501-1",
                              {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("6"), .nossoNumero = QStringLiteral("777")}};
 
+// Bank 707 beside kBancos and its instruction table: the entry's code "1" as the bank stores it,
+// the rebate's "04".
+inline const char* const kBancoDaycoval =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (707, 'DAYCOVAL') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "VALUES (707, 1, '1', 0), (707, 4, '04', 0)";
+
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
 {

@@ -100,6 +100,11 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
     {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
     {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
+    // Daycoval: a correspondent's title with its invoice record "4", and a title of bank 237.
+    {"ex_gera_remessa_cobranca_daycoval", 1, test::kBancos, 707, "cnab400/daycoval.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycovalv1", 1, test::kBancos, 707, "cnab400/daycovalv1.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycoval_102018", 1, test::kBancos, 707, "cnab400/daycoval_102018.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycovalv2", 1, test::kBancos, 707, "cnab400/daycovalv2.txt", {}, test::kBancoDaycoval},
 };
 
 class RemessaCnab400 : public test::Escritores {

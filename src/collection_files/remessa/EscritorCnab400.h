@@ -65,6 +65,13 @@ LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 // "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
 Valor Aceite();
 
+// The invoice record "4" that follows a detail whose title has an outgoing invoice: room for
+// three NF-e (number, total value, issue date, access key), the first filled from the row, and
+// numbered by the writer's counter. The banks differ only in how the two empty slots are filled:
+// all blanks, blanks with the value in zeros, or blank numbers with value, date and key in zeros.
+enum class VagasNota { Brancas, ValorEmZeros, EmZeros };
+const LayoutRegistro& RegistroNota(VagasNota vagas);
+
 // Splits texto at every separador: each piece up to and including its separator trimmed, "*"
 // removed and kept when not empty; what follows the last separator is kept as it is. A text
 // without the separator is the one item. The list is cleared first.
