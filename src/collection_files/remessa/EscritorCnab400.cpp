@@ -80,6 +80,14 @@ Valor Aceite()
     return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
 }
 
+QString EspecieBoleto(const LinhaRegistro& linha)
+{
+    const QString especie = linha.coluna(QStringLiteral("ESPECIE_BOLETO"));
+    if (especie == u"DM") return QStringLiteral("01");
+    if (especie == u"NP") return QStringLiteral("02");
+    return QStringLiteral("99");
+}
+
 namespace {
 
 const LayoutRegistro kNota("4", {
@@ -110,6 +118,20 @@ LayoutRegistro VagasVazias(Forma valor, Forma resto)
 }
 
 } // namespace
+
+const LayoutRegistro kRegistroAvalista("5", {
+    {1,   1,   Forma::Igual,          Fixo("5")},
+    {2,   121, Forma::Brancos,        Vazio()},
+    {122, 123, Forma::Zeros,          Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2))},
+    {124, 137, Forma::Zeros,          Col("INSCRICAO_EMPRESA", Primeiros(14))},
+    {138, 177, Forma::Brancos,        Col("LOGRADOURO_SACADOR", Primeiros(40) | kNome)},
+    {178, 189, Forma::Brancos,        Col("BAIRRO_SACADOR", Primeiros(12) | kNome)},
+    {190, 197, Forma::Zeros,          Col("CEP_SACADOR", Primeiros(8) | kSemAcentos)},
+    {198, 212, Forma::Brancos,        Col("CIDADE_SACADOR", Primeiros(15) | kNome)},
+    {213, 214, Forma::Brancos,        Col("ESTADO_SACADOR", Primeiros(2) | kNome)},
+    {215, 394, Forma::Brancos,        Vazio()},
+    {395, 400, Forma::Zeros,          Sequencia()},
+});
 
 const LayoutRegistro& RegistroNota(VagasNota vagas)
 {
