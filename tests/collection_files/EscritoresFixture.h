@@ -98,6 +98,22 @@ inline void MontaBancos(platform::Connection& banco)
 inline const Cenario kBancos{"bancos", MontaBancos, 500, 237, 103, "T501-1",
                              {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("6"), .nossoNumero = QStringLiteral("777")}};
 
+// Bank 707 beside kBancos and its instruction table: the entry's code "1" as the bank stores it,
+// the rebate's "04".
+inline const char* const kBancoDaycoval =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (707, 'DAYCOVAL') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "VALUES (707, 1, '1', 0), (707, 4, '04', 0)";
+
+// Banks 633 and 630 beside kPrimeiros, with bank 237's instruction codes, and wallet 9 printed
+// as "9" (one position in their layout).
+inline const char* const kBancosRendimento =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (633, 'RENDIMENTO'), (630, 'INTERCAP') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar "
+    "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (633), (630)) b(codigo) WHERE i.codigo_banco = 237;\n"
+    "UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 9";
+
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
 {

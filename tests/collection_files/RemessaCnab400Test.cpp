@@ -100,6 +100,15 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
     {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
     {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
+    // Daycoval: a correspondent's title with its invoice record "4", and a title of bank 237.
+    {"ex_gera_remessa_cobranca_daycoval", 1, test::kBancos, 707, "cnab400/daycoval.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycovalv1", 1, test::kBancos, 707, "cnab400/daycovalv1.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycoval_102018", 1, test::kBancos, 707, "cnab400/daycoval_102018.txt", {}, test::kBancoDaycoval},
+    {"ex_gera_remessa_cobranca_daycovalv2", 1, test::kBancos, 707, "cnab400/daycovalv2.txt", {}, test::kBancoDaycoval},
+    // Rendimento's: a guarantor's record "5" after every detail and an invoice record "4" (v2).
+    {"ex_gera_remessa_cobranca_rendimento_v2", 1, test::kPrimeiros, 633, "cnab400/rendimento_v2.txt", {}, test::kBancosRendimento},
+    {"ex_gera_remessa_cobranca_rendimento", 1, test::kPrimeiros, 633, "cnab400/rendimento.txt", {}, test::kBancosRendimento},
+    {"ex_gera_remessa_cobranca_intercap", 1, test::kPrimeiros, 630, "cnab400/intercap.txt", {}, test::kBancosRendimento},
 };
 
 class RemessaCnab400 : public test::Escritores {

@@ -41,6 +41,7 @@ struct Estrada {
     const char* larguras;   // width of each record type
     const char* ajusteTitulos = ""; // the titles' settings the bank needs (a wallet of its own)
     const char* numeroConta = nullptr; // the account's number when the bank needs a longer one than "9" and its key
+    const char* depoisTitulos = nullptr; // run after the titles are made; %1 is the remittance's key (its first title's)
 };
 
 // The number the account is made with and typed in the console.
@@ -68,6 +69,12 @@ const Estrada kEstradas[] = {
     // Santander takes the account as nine digits, the last with the check digit.
     {"santander", 33, "ex_gera_remessa_cobranca_santander", 1, "identificacao_empresa_cobranca = '30690000123456'", 4, 77, 1,
      "0:400 1:400 9:400", "", "13000456"},
+    // An invoice on the first title: its record "4" after the detail.
+    {"daycovalv2", 707, "ex_gera_remessa_cobranca_daycovalv2", 1, "identificacao_empresa_cobranca = '12345'", 5, 77, 1,
+     "0:400 1:400 4:400 9:400", "", nullptr,
+     "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, valor_total_nota, data_emissao, "
+     "chave_acesso_nfe) VALUES (%1, %1, '1', 'N', 150, '2026-03-01', '50260312345678000190550010000005011000005011');\n"
+     "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1)"},
 };
 
 class EstradasHost : public ::testing::Test {
@@ -122,6 +129,7 @@ protected:
                                  + QString::fromLatin1(e.ajusteTitulos));
             test::CriaInstrucao(b, t, t, 1, remessa);
         }
+        if (e.depoisTitulos) test::ExecutaScript(b, QString::fromLatin1(e.depoisTitulos).arg(remessa));
     }
 
     // The console, the account typed, its remittance opened, "Gerar Arquivo", the save dialog,

@@ -96,4 +96,69 @@ Valor Aceite()
     return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
 }
 
+QString EspecieBoleto(const LinhaRegistro& linha)
+{
+    const QString especie = linha.coluna(QStringLiteral("ESPECIE_BOLETO"));
+    if (especie == u"DM") return QStringLiteral("01");
+    if (especie == u"NP") return QStringLiteral("02");
+    return QStringLiteral("99");
+}
+
+namespace {
+
+const LayoutRegistro kNota("4", {
+    {1,   1,   Forma::Igual,          Fixo("4")},
+    {2,   16,  Forma::Brancos,        Col("NOTA_SAIDA", Primeiros(15))},
+    {17,  29,  Forma::Zeros,          Col("VALOR_TOTAL_NOTA_FORMATADO")},
+    {30,  37,  Forma::Brancos,        Col("DATA_EMISSAO_NOTA", Primeiros(8))},
+    {38,  81,  Forma::Brancos,        Col("CHAVE_ACESSO_NFE")},
+    {82,  394, Forma::Brancos,        Vazio()},
+    {395, 400, Forma::Zeros,          Sequencia()},
+});
+
+// The second and third slots: the number blank, the value in valor's form, date and key in
+// the form of the rest.
+LayoutRegistro VagasVazias(Forma valor, Forma resto)
+{
+    return kNota.trocando({
+        {82,  96,  Forma::Brancos,        Vazio()},
+        {97,  109, valor,                 Vazio()},
+        {110, 117, resto,                 Vazio()},
+        {118, 161, resto,                 Vazio()},
+        {162, 176, Forma::Brancos,        Vazio()},
+        {177, 189, valor,                 Vazio()},
+        {190, 197, resto,                 Vazio()},
+        {198, 241, resto,                 Vazio()},
+        {242, 394, Forma::Brancos,        Vazio()},
+    });
+}
+
+} // namespace
+
+const LayoutRegistro kRegistroAvalista("5", {
+    {1,   1,   Forma::Igual,          Fixo("5")},
+    {2,   121, Forma::Brancos,        Vazio()},
+    {122, 123, Forma::Zeros,          Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2))},
+    {124, 137, Forma::Zeros,          Col("INSCRICAO_EMPRESA", Primeiros(14))},
+    {138, 177, Forma::Brancos,        Col("LOGRADOURO_SACADOR", Primeiros(40) | kNome)},
+    {178, 189, Forma::Brancos,        Col("BAIRRO_SACADOR", Primeiros(12) | kNome)},
+    {190, 197, Forma::Zeros,          Col("CEP_SACADOR", Primeiros(8) | kSemAcentos)},
+    {198, 212, Forma::Brancos,        Col("CIDADE_SACADOR", Primeiros(15) | kNome)},
+    {213, 214, Forma::Brancos,        Col("ESTADO_SACADOR", Primeiros(2) | kNome)},
+    {215, 394, Forma::Brancos,        Vazio()},
+    {395, 400, Forma::Zeros,          Sequencia()},
+});
+
+const LayoutRegistro& RegistroNota(VagasNota vagas)
+{
+    static const LayoutRegistro valorEmZeros = VagasVazias(Forma::Zeros, Forma::Brancos);
+    static const LayoutRegistro emZeros = VagasVazias(Forma::Zeros, Forma::Zeros);
+    switch (vagas) {
+    case VagasNota::Brancas: return kNota;
+    case VagasNota::ValorEmZeros: return valorEmZeros;
+    case VagasNota::EmZeros: return emZeros;
+    }
+    return kNota;
+}
+
 } // namespace tulva::cob::remessa

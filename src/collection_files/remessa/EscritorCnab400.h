@@ -72,6 +72,21 @@ LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 // "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
 Valor Aceite();
 
+// The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
+// other text (empty, "dm", "DMI" included) "99".
+QString EspecieBoleto(const LinhaRegistro& linha);
+
+// The invoice record "4" that follows a detail whose title has an outgoing invoice: room for
+// three NF-e (number, total value, issue date, access key), the first filled from the row, and
+// numbered by the writer's counter. The banks differ only in how the two empty slots are filled:
+// all blanks, blanks with the value in zeros, or blank numbers with value, date and key in zeros.
+enum class VagasNota { Brancas, ValorEmZeros, EmZeros };
+const LayoutRegistro& RegistroNota(VagasNota vagas);
+
+// The guarantor's record "5" that follows a detail when the account prints a guarantor: the
+// company's inscription and the guarantor's address, numbered by the writer's counter.
+extern const LayoutRegistro kRegistroAvalista;
+
 // Splits texto at every separador: each piece up to and including its separator trimmed, "*"
 // removed and kept when not empty; what follows the last separator is kept as it is. A text
 // without the separator is the one item. The list is cleared first.

@@ -88,40 +88,6 @@ LayoutRegistro Detalhe(bool v2)
 const LayoutRegistro kDetalheV1 = Detalhe(false);
 const LayoutRegistro kDetalheV2 = Detalhe(true);
 
-// Version 2: the company's address, for titles that name a guarantor.
-const LayoutRegistro kSacador("5", {
-    {1,   1,   Forma::Igual,   Fixo("5")},
-    {2,   121, Forma::Brancos, Vazio()},
-    {122, 123, Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA", Primeiros(2))},
-    {124, 137, Forma::Zeros,   Col("INSCRICAO_EMPRESA", Primeiros(14))},
-    {138, 177, Forma::Brancos, Col("LOGRADOURO_SACADOR", Primeiros(40) | kNome)},
-    {178, 189, Forma::Brancos, Col("BAIRRO_SACADOR", Primeiros(12) | kNome)},
-    {190, 197, Forma::Zeros,   Col("CEP_SACADOR", Primeiros(8) | kSemAcentos)},
-    {198, 212, Forma::Brancos, Col("CIDADE_SACADOR", Primeiros(15) | kNome)},
-    {213, 214, Forma::Brancos, Col("ESTADO_SACADOR", Primeiros(2) | kNome)},
-    {215, 394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Sequencia()},
-});
-
-// Version 2: the title's invoice, and two empty invoice slots.
-const LayoutRegistro kNota("4", {
-    {1,   1,   Forma::Igual,   Fixo("4")},
-    {2,   16,  Forma::Brancos, Col("NOTA_SAIDA", Primeiros(15))},
-    {17,  29,  Forma::Zeros,   Col("VALOR_TOTAL_NOTA_FORMATADO")},
-    {30,  37,  Forma::Brancos, Col("DATA_EMISSAO_NOTA", Primeiros(8))},
-    {38,  81,  Forma::Brancos, Col("CHAVE_ACESSO_NFE")},
-    {82,  96,  Forma::Brancos, Vazio()},
-    {97,  109, Forma::Zeros,   Vazio()},
-    {110, 117, Forma::Zeros,   Vazio()},
-    {118, 161, Forma::Zeros,   Vazio()},
-    {162, 176, Forma::Brancos, Vazio()},
-    {177, 189, Forma::Zeros,   Vazio()},
-    {190, 197, Forma::Zeros,   Vazio()},
-    {198, 241, Forma::Zeros,   Vazio()},
-    {242, 394, Forma::Brancos, Vazio()},
-    {395, 400, Forma::Zeros,   Sequencia()},
-});
-
 const LayoutRegistro kTrailerV1 = TrailerCnab400(ContagemTrailer::TotalLinhas);
 const LayoutRegistro kTrailerV2 = TrailerCnab400(ContagemTrailer::Sequencia);
 
@@ -140,8 +106,8 @@ void gera_remessa_cobranca_abc_brasilv2(const GeracaoRemessa& r)
     GravaCnab400(r.nome_arquivo, *r.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalheV2, linha);
-                     if (ComSacador(linha)) arquivo.grava(kSacador, linha);
-                     if (ComNota(linha)) arquivo.grava(kNota, linha);
+                     if (ComSacador(linha)) arquivo.grava(kRegistroAvalista, linha); // the company's address
+                     if (ComNota(linha)) arquivo.grava(RegistroNota(VagasNota::EmZeros), linha);
                  },
                  kTrailerV2);
 }

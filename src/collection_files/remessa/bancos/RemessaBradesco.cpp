@@ -86,20 +86,12 @@ Valor NossoNumero(const QString& coluna)
     });
 }
 
-QString Especie(const LinhaRegistro& l)
-{
-    const QString especie = l.coluna(QStringLiteral("ESPECIE_BOLETO"));
-    if (especie == u"DM") return QStringLiteral("01");
-    if (especie == u"NP") return QStringLiteral("02");
-    return QStringLiteral("99");
-}
-
 QString EspecieBocom(const LinhaRegistro& l)
 {
     const QString especie = l.coluna(QStringLiteral("ESPECIE_BOLETO"));
     if (especie == u"RC") return QStringLiteral("05");
     if (especie == u"DS") return QStringLiteral("12");
-    return Especie(l);
+    return EspecieBoleto(l);
 }
 
 // A discounted-wallet title sends its rebate inside the discount, unless the rebate is all the
@@ -179,7 +171,7 @@ const LayoutRegistro kDetalhe("1", {
     {127, 139, Forma::ZerosAparado,   Col("VALOR")},
     {140, 142, Forma::Zeros,          Vazio()},
     {143, 147, Forma::Zeros,          Vazio()},
-    {148, 149, Forma::Igual,          Calc(Especie)},
+    {148, 149, Forma::Igual,          Calc(EspecieBoleto)},
     {150, 150, Forma::Igual,          Aceite()},
     {151, 156, Forma::ZerosAparado,   Col("DATA_EMISSAO")},
     {157, 158, Forma::ZerosAparado,   Col("INSTRUCAO_1")},
