@@ -90,23 +90,24 @@ BEGIN
   RETURN soma % 11;
 END $$;
 
--- 11 minus the remainder, 0 for the remainders 0 and 1.
+-- 11 minus the remainder, 0 for the remainders 0 and 1. The digits of these rules are looked up
+-- by the remainder (0 to 10) in one expression, so that the server inlines the function into the
+-- query that calls it, once per row of a remittance, and calls only resto11.
 CREATE FUNCTION tulva_fin_pkg_remessa.modulo11(p_digitos text, p_base integer)
 RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT CASE WHEN r < 2 THEN 0 ELSE 11 - r END::text FROM tulva_fin_pkg_remessa.resto11(p_digitos, p_base) r
+  SELECT ('{0,0,9,8,7,6,5,4,3,2,1}'::text[])[tulva_fin_pkg_remessa.resto11(p_digitos, p_base) + 1]
 $$;
 
 -- The P rule of banks 094, 237, 329 and 457: base 7, "0" for remainder 0, "P" for remainder 1.
 CREATE FUNCTION tulva_fin_pkg_remessa.digito_regra_p(p_digitos text)
 RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT CASE r WHEN 0 THEN '0' WHEN 1 THEN 'P' ELSE (11 - r)::text END
-    FROM tulva_fin_pkg_remessa.resto11(p_digitos, 7) r
+  SELECT ('{0,P,9,8,7,6,5,4,3,2,1}'::text[])[tulva_fin_pkg_remessa.resto11(p_digitos, 7) + 1]
 $$;
 
 -- Bank 422: base 9, "1" for remainder 0, "0" for remainder 1.
 CREATE FUNCTION tulva_fin_pkg_remessa.modulo11_safra(p_digitos text)
 RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT CASE r WHEN 0 THEN 1 WHEN 1 THEN 0 ELSE 11 - r END::text FROM tulva_fin_pkg_remessa.resto11(p_digitos, 9) r
+  SELECT ('{1,0,9,8,7,6,5,4,3,2,1}'::text[])[tulva_fin_pkg_remessa.resto11(p_digitos, 9) + 1]
 $$;
 
 -- Bank 453: the digits weighted from the left by 0, 1, 9, 7, 3, 1, 9, 7, 3 ...; 10 minus the sum

@@ -98,9 +98,17 @@ DECLARE
   v_recebimento numeric;
   v_fatura      numeric;
   v_instrucao   numeric;
+  v_item        record;
+  v_log         numeric;
 BEGIN
-  SELECT sequencial_retorno, sequencial_titulo_receber INTO v_retorno, v_titulo
-    FROM tulva_fin.arquivo_retorno WHERE id_arquivo_retorno = p_item;
+  -- The item's columns that its log row copies are read here with its keys: the writes below
+  -- leave them as they are.
+  SELECT a.sequencial_retorno, a.sequencial_titulo_receber, a.codigo_ocorrencia, a.descricao_ocorrencia,
+         a.data_vencimento, a.valor_acrescimo, a.valor_titulo, a.valor_pago
+    INTO v_item
+    FROM tulva_fin.arquivo_retorno a WHERE a.id_arquivo_retorno = p_item;
+  v_retorno := v_item.sequencial_retorno;
+  v_titulo := v_item.sequencial_titulo_receber;
 
   IF (p_titulo).sequencial_titulo_receber IS NOT NULL THEN
     UPDATE tulva_fin.titulo_receber
@@ -167,7 +175,17 @@ BEGIN
     VALUES (nextval('tulva_fin.sq_relac_abatimento_cobranca'), v_instrucao, v_recebimento, v_fatura);
   END IF;
 
-  IF tulva_fin.grava_log_item_retorno(p_item, p_log) IS NULL THEN
+  -- The item's log row, as grava_log_item_retorno writes it, without a second look at the item.
+  SELECT min(m.id_log_retorno) INTO v_log FROM tulva_fin.log_retorno m WHERE m.sequencial_retorno = v_retorno;
+  IF v_log IS NULL THEN
     RAISE EXCEPTION 'Item do retorno não encontrado ou retorno sem log de importação!';
   END IF;
+  INSERT INTO tulva_fin.log_retorno_item
+         (id_log_retorno_item, id_log_retorno, sequencial_titulo_receber, codigo_ocorrencia,
+          descricao_ocorrencia, data_vencimento, data_liquidacao, acrescimo, desconto, valor_titulo,
+          valor_pago, motivo, liquidado, carteira_banco)
+  VALUES (nextval('tulva_fin.sq_log_retorno_item'), v_log, v_titulo, v_item.codigo_ocorrencia,
+          v_item.descricao_ocorrencia, v_item.data_vencimento, (p_log).data_liquidacao, v_item.valor_acrescimo,
+          (p_log).desconto, v_item.valor_titulo, v_item.valor_pago, (p_log).motivo, (p_log).liquidado,
+          (p_log).carteira_banco);
 END $$;

@@ -431,10 +431,22 @@ bool Statement::preparedFor(const std::vector<unsigned>& types, const std::vecto
     return same;
 }
 
-void Statement::ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls)
+std::vector<unsigned> Statement::typesToPrepare(std::vector<unsigned> types, const std::vector<bool>& nulls) const
 {
-    if (preparedFor(types, nulls)) return;
+    // A Null keeps the type its parameter had when last prepared: statements whose items leave
+    // different parameters Null (a call with or without a receipt) then settle on one prepared
+    // form after the first few, instead of being prepared again whenever the pattern changes.
+    if (types_.size() == types.size())
+        for (size_t i = 0; i < types.size(); ++i)
+            if (nulls[i]) types[i] = types_[i];
+    return types;
+}
+
+void Statement::ensurePrepared(const std::vector<unsigned>& valueTypes, const std::vector<bool>& nulls)
+{
+    if (preparedFor(valueTypes, nulls)) return;
     deallocate();
+    const std::vector<unsigned> types = typesToPrepare(valueTypes, nulls);
     const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
     std::vector<Oid> oids(types.begin(), types.end());
     PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(), static_cast<int>(oids.size()), oids.data());
@@ -503,15 +515,17 @@ void Pipeline::add(Statement& statement, const Params& params)
     if (failed_ >= 0) return; // the server would skip it anyway
     std::vector<bool> nulls;
     for (const Bound& b : set.bound) nulls.push_back(b.null);
-    std::vector<unsigned> types(set.types.begin(), set.types.end());
+    const std::vector<unsigned> valueTypes(set.types.begin(), set.types.end());
     PGconn* pg = conn_.conn_;
     const auto perdida = [&] { fail(call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed()); };
-    if (!statement.preparedFor(types, nulls)) {
+    if (!statement.preparedFor(valueTypes, nulls)) {
         // Prepared inside the pipeline; the name it had before stays on the server until the
         // session ends (DEALLOCATE has no place in a pipeline that may fail).
+        const std::vector<unsigned> types = statement.typesToPrepare(valueTypes, nulls);
+        const std::vector<Oid> oids(types.begin(), types.end());
         const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
-        if (!PQsendPrepare(pg, name.constData(), statement.parsed_.text.constData(), static_cast<int>(set.types.size()),
-                           set.types.data()))
+        if (!PQsendPrepare(pg, name.constData(), statement.parsed_.text.constData(), static_cast<int>(oids.size()),
+                           oids.data()))
             return perdida();
         statement.name_ = name;
         statement.types_ = types;

@@ -79,6 +79,7 @@ private:
     void deallocate();
     void ensurePrepared(const std::vector<unsigned>& types, const std::vector<bool>& nulls);
     bool preparedFor(const std::vector<unsigned>& types, const std::vector<bool>& nulls) const;
+    std::vector<unsigned> typesToPrepare(std::vector<unsigned> types, const std::vector<bool>& nulls) const;
 
     Connection* conn_;
     ParsedSql parsed_;

@@ -8,10 +8,22 @@ Params::Params(std::initializer_list<Param> list)
     for (const Param& p : list) bind(p.name, p.value);
 }
 
+namespace {
+
+// Names match whatever their case. Case folding maps one character to one, so names of other
+// lengths never match: the length is compared first, which spares the folding for nearly every
+// name of a call with many parameters.
+bool mesmoNome(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 Params& Params::bind(const QString& name, const QVariant& value)
 {
     for (Param& p : items_) {
-        if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
+        if (mesmoNome(p.name, name)) {
             p.value = value;
             return *this;
         }
@@ -23,7 +35,7 @@ Params& Params::bind(const QString& name, const QVariant& value)
 const QVariant* Params::find(const QString& name) const
 {
     for (const Param& p : items_)
-        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p.value;
+        if (mesmoNome(p.name, name)) return &p.value;
     return nullptr;
 }
 

@@ -248,6 +248,7 @@ namespace {
 
 using tulva::platform::Pipeline;
 using tulva::platform::PipelineError;
+using tulva::platform::Params;
 
 // Calls sent back to back come back in order, each with its own values; the statement is prepared
 // again inside the pipeline when a value changes its type, and the window of answers read while
@@ -269,6 +270,34 @@ TEST(Pipeline, ResultsComeBackInTheOrderOfTheCalls)
     // Out of pipeline mode the connection answers as before, and the statement still runs.
     EXPECT_EQ(db->scalar("SELECT 7").toInt(), 7);
     EXPECT_EQ(eco->exec({{"n", 4}, {"t", "x"}}).value(0, 0).toInt(), 8);
+}
+
+// Calls that leave different parameters Null (one item with a receipt, the next without) settle
+// on one prepared form: a Null takes the type its parameter was last prepared with, so the
+// statement is not prepared again each time the pattern changes, in a pipeline or out of one.
+TEST(Pipeline, AlternatingNullsPrepareTheStatementOnlyUntilEveryTypeIsKnown)
+{
+    auto db = TestDatabase::instance().connect();
+    auto soma = db->prepare("SELECT coalesce(:a, 0) + coalesce(:b, 0), :t::text");
+    const auto preparados = [&] {
+        return db->scalar("SELECT count(*) FROM pg_prepared_statements").toInt();
+    };
+    const int antes = preparados();
+    const auto valores = [](int i) {
+        return Params{{"a", i % 2 ? QVariant(i) : QVariant()},
+                      {"b", i % 2 ? QVariant() : QVariant(2.5)},
+                      {"t", i % 3 ? QVariant(QStringLiteral("x")) : QVariant()}};
+    };
+    Pipeline pipeline(*db);
+    for (int i = 0; i < 200; ++i) pipeline.add(*soma, valores(i));
+    const auto r = pipeline.finish();
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_DOUBLE_EQ(r[i].value(0, 0).toDouble(), i % 2 ? double(i) : 2.5) << i;
+        EXPECT_EQ(r[i].value(0, 1).toString(), i % 3 ? QStringLiteral("x") : QString()) << i;
+    }
+    for (int i = 0; i < 200; ++i) EXPECT_DOUBLE_EQ(soma->exec(valores(i)).value(0, 0).toDouble(), i % 2 ? double(i) : 2.5);
+    // The first call and the second (which brings the second number) prepare it; no other does.
+    EXPECT_LE(preparados() - antes, 3);
 }
 
 // A failing call names its index; the calls after it do not run, the ones before did, and the
