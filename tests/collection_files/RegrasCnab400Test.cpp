@@ -638,3 +638,85 @@ TEST_F(RegrasCnab400, SantanderRefusals)
 }
 
 } // namespace
+
+// ---- Banestes ----
+
+// The first remittance with a one-character wallet and title 500's entry under instruction "24":
+// the guarantor is printed, so title 500 has its second detail, title 501 (a write-off) none.
+constexpr const char* kBanestesAvalista =
+    "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+    "UPDATE tulva_fin.instrucao_banco SET codigo_instrucao_remessa = '24' WHERE codigo_banco = 237 AND codigo_instrucao_cobranca = 1";
+
+TEST_F(RegrasCnab400, BanestesRecordsByTheirPositions)
+{
+    usa(test::kPrimeiros);
+    ajusta(QString::fromLatin1(kBanestesAvalista)
+           + QStringLiteral(";\nUPDATE tulva_fin.titulo_receber SET mora_diaria = 0.15 WHERE sequencial_titulo_receber = 500"));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_banestes", 237);
+    ASSERT_EQ(r.size(), 5);
+    const QString &h = r[0], &d500 = r[1], &a500 = r[2], &d501 = r[3], &t = r[4];
+    EXPECT_EQ(pos(h, 1, 46), "01REMESSA01COBRANCA       00001234567         ");
+    EXPECT_EQ(pos(h, 77, 100), "021BANESTES       050326");
+    EXPECT_EQ(pos(h, 101, 400), QString(294, u' ') + "000001");
+
+    // The agency's inscription (the account does not remit by the company's); the company's
+    // beside the guarantor at 093-107, its type as the last digit of "02".
+    EXPECT_EQ(pos(d500, 1, 37), "1" "02" "60746948000112" "00001234567" + QString(9, u' '));
+    EXPECT_EQ(pos(d500, 63, 82), "0000000000" "1" "000000200"); // a fine of 2 %
+    EXPECT_EQ(pos(d500, 83, 110), QString(6, u' ') + "0000" "2" "12345678000190" "1" "24");
+    EXPECT_EQ(pos(d500, 111, 161), "0000T500-1" "010426" "0000000010000" "237" "00000" "01" "A" "010326" "00" "00" "0");
+    EXPECT_EQ(pos(d500, 162, 173), "000000000015"); // 0,15 a day: the cents without the query's first zero
+    EXPECT_EQ(pos(d500, 219, 234), "02" "11222333000144");
+    EXPECT_EQ(pos(d500, 235, 274), QStringLiteral("ACOUGUE SAO JOAO").leftJustified(40));
+    EXPECT_EQ(pos(d500, 352, 400), QString(40, u' ') + "00" "0" "000002");
+
+    // The guarantor's detail: the company's inscription, the fine's amount (2,00), the same
+    // title fields, then the guarantor and the company's address.
+    EXPECT_EQ(pos(a500, 1, 17), "1" "02" "12345678000190");
+    EXPECT_EQ(pos(a500, 18, 139), pos(d500, 18, 73) + "000000200" + pos(d500, 83, 92) + QString(15, u' ') + pos(d500, 108, 139));
+    EXPECT_EQ(pos(a500, 140, 179), QStringLiteral("FUNDO GARANTIDOR SAO BENTO").leftJustified(40));
+    EXPECT_EQ(pos(a500, 256, 272), "S" "02" "12345678000190");
+    EXPECT_EQ(pos(a500, 273, 400), QString(122, u' ') + "000003");
+
+    // The write-off: instruction "02", no fine, no second detail.
+    EXPECT_EQ(pos(d501, 63, 82), "0000000777" "0" "000000000");
+    EXPECT_EQ(pos(d501, 109, 110), "02");
+    EXPECT_EQ(pos(d501, 395, 400), "000004");
+    EXPECT_EQ(t, u'9' + QString(393, u' ') + "000005");
+}
+
+// The company's inscription when the account remits by it; no guarantor: blanks at 093-107, no
+// second detail whatever the instruction; a boleto the company prints.
+TEST_F(RegrasCnab400, BanestesByTheCompanyAndWithoutAGuarantor)
+{
+    usa(test::kPrimeiros);
+    ajusta(QString::fromLatin1(kBanestesAvalista)
+           + QStringLiteral(";\nUPDATE tulva_fin.conta_corrente SET tipo_cnpj_remessa = 'E', imprime_sacador_avalista = 0 "
+                            "WHERE sequencial_conta_corrente = 100;\n"
+                            "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9"));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_banestes", 237);
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(pos(r[0], 47, 76), QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30));
+    EXPECT_EQ(pos(r[1], 1, 17), "1" "02" "12345678000190");
+    EXPECT_EQ(pos(r[1], 93, 107), QString(15, u' '));
+    EXPECT_EQ(pos(r[1], 143, 147), "00501");
+    EXPECT_EQ(pos(r[3], 395, 400), "000004");
+}
+
+// What the layout would have lengthened or cut is refused, naming field and title.
+TEST_F(RegrasCnab400, BanestesRefusesWhatDoesNotFit)
+{
+    confere(test::kPrimeiros, {
+        // The scenario's wallet "09" has two characters for the one position.
+        {"banestes", 237, 1, "", "O texto \"09\" passa de 1 posições no campo CARTEIRA_IMPRESSAO (108-108) do registro 1, linha 1 da remessa (título T500-1)."},
+        {"banestes", 237, 1,
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+         "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-000500-1' WHERE sequencial_titulo_receber = 500",
+         "O valor \"NF-000500-1\" não cabe em 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa (título NF-000500-1)."},
+        // A daily interest of 13 digits of cents would lose its first one.
+        {"banestes", 237, 1,
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+         "UPDATE tulva_fin.titulo_receber SET mora_diaria = 12345678901.23 WHERE sequencial_titulo_receber = 500",
+         "O valor \"1234567890123\" não cabe em 12 posições no campo VALOR_MORA_DIARIA (162-173) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}

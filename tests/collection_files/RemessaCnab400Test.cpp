@@ -46,6 +46,11 @@ constexpr const char* kContaSantander =
 const char* const kAvalistaComEndereco =
     "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44' WHERE sequencial_conta_corrente = 100";
 
+// Banestes takes a one-character wallet; instruction "24" brings the guarantor's second detail.
+const char* const kBanestes =
+    "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+    "UPDATE tulva_fin.instrucao_banco SET codigo_instrucao_remessa = '24' WHERE codigo_banco = 237 AND codigo_instrucao_cobranca = 1";
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -100,6 +105,8 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
     {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
     {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
+    // Title 500's instruction "24" with the guarantor printed: the second detail "1" after it.
+    {"ex_gera_remessa_cobranca_banestes", 1, test::kPrimeiros, 237, "cnab400/banestes.txt", {}, kBanestes},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -249,6 +256,10 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"santanderV2_0", 0, "Layout \"CNAB240\" não disponível para o Banco Santander Banespa."},
         {"santanderV2_0", 2, "Layout não disponível para o Banco Santander Banespa."},
         {"santanderV2_0", -1, "Layout não disponível para o Banco Santander Banespa."},
+        {"banestes", 0, "Layout \"CNAB240\" não disponível para o Banco Banestes."},
+        {"banestes", 2, "Layout não disponível para o Banco Banestes."},
+        {"banestes", 3, "Layout não disponível para o Banco Banestes."},
+        {"banestes", -1, "Layout não disponível para o Banco Banestes."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {
