@@ -720,3 +720,60 @@ TEST_F(RegrasCnab400, BanestesRefusesWhatDoesNotFit)
          "O valor \"1234567890123\" não cabe em 12 posições no campo VALOR_MORA_DIARIA (162-173) do registro 1, linha 1 da remessa (título T500-1)."},
     });
 }
+
+// ---- BIC ----
+
+// The second remittance read back by the layout's positions: a detail and a complement per title,
+// all numbered by the writer; title 500's fine of 2 % (2,00) over 30 days is 0,07 a day.
+TEST_F(RegrasCnab400, BicRecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_bic", 237);
+    ASSERT_EQ(r.size(), 6);
+    const QString &h = r[0], &d500 = r[1], &c500 = r[2], &d501 = r[3], &t = r[5];
+    EXPECT_EQ(pos(h, 1, 46), "01REMESSA02COBRANCA       0000012345       123");
+    EXPECT_EQ(pos(h, 77, 115), "320BICBANCO       05032601600BPI0000009");
+    EXPECT_EQ(pos(h, 395, 400), "000001");
+
+    EXPECT_EQ(pos(d500, 1, 37), "1" "02" "012345678000190" "0000012345" + QString(9, u' '));
+    EXPECT_EQ(pos(d500, 108, 160), "0" "01" "0000T500-1" "010426" "0000000010000" "320" "00000" "DM" "A" "010326" "00" "00");
+    EXPECT_EQ(pos(d500, 161, 173), "0000000000007");
+    EXPECT_EQ(pos(d500, 219, 235), "02" "011222333000144");
+    EXPECT_EQ(pos(d500, 353, 372), "2" "010426" "0000000000200");
+    EXPECT_EQ(pos(d500, 392, 400), "05" "9" "000002");
+    // No fine on title 501: "3" and zeros, its own daily interest.
+    EXPECT_EQ(pos(d501, 353, 372), "3" + QString(19, u'0'));
+    EXPECT_EQ(pos(d501, 395, 400), "000004");
+
+    // The complement repeats the title's keys, the payer's inscription type in front.
+    EXPECT_EQ(pos(c500, 1, 3), "2" "02");
+    EXPECT_EQ(pos(c500, 4, 70), pos(d500, 4, 70));
+    EXPECT_EQ(pos(c500, 71, 400), QString(77, u' ') + "00" + QString(15, u'0') + QString(230, u' ') + "000003");
+    EXPECT_EQ(pos(r[4], 1, 3), "2" "01");
+    EXPECT_EQ(t, u'9' + QString(393, u' ') + "000006");
+}
+
+// The fine spread over 30 days, in cents rounded to the even one: the cents as a number, with no
+// separator of thousands left among them.
+TEST_F(RegrasCnab400, BicDailyInterestFromTheFine)
+{
+    const struct {
+        const char* multa;
+        const char* mora;
+    } casos[] = {{"45", "0000000000150"}, {"1000", "0000000003333"}, {"60000", "0000000200000"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.multa);
+        usa(test::kBancos);
+        ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET multa = %1 WHERE sequencial_titulo_receber = 500").arg(QString::fromLatin1(c.multa)));
+        EXPECT_EQ(pos(linhas("ex_gera_remessa_cobranca_bic", 237)[1], 161, 173), QString::fromLatin1(c.mora));
+    }
+}
+
+TEST_F(RegrasCnab400, BicRefusesWhatDoesNotFit)
+{
+    confere(test::kBancos, {
+        {"bic", 237, 1, "UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '12345678901' WHERE sequencial_conta_corrente = 103",
+         "O valor \"12345678901\" não cabe em 10 posições no campo IDENTIFICACAO_EMPRESA_COBRANCA (027-036) do registro 0."},
+        {"bic", 237, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9", "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}

@@ -107,6 +107,8 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
     // Title 500's instruction "24" with the guarantor printed: the second detail "1" after it.
     {"ex_gera_remessa_cobranca_banestes", 1, test::kPrimeiros, 237, "cnab400/banestes.txt", {}, kBanestes},
+    // A complement "2" after every detail; title 501's fine spread over 30 days as its interest.
+    {"ex_gera_remessa_cobranca_bic", 1, test::kBancos, 237, "cnab400/bic.txt", {63, 70, "237", 8}},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -260,6 +262,10 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"banestes", 2, "Layout não disponível para o Banco Banestes."},
         {"banestes", 3, "Layout não disponível para o Banco Banestes."},
         {"banestes", -1, "Layout não disponível para o Banco Banestes."},
+        {"bic", 0, "Layout \"CNAB240\" não disponível para o Banco BIC."},
+        {"bic", 2, "Layout não disponível para o Banco BIC."},
+        {"bic", 3, "Layout não disponível para o Banco BIC."},
+        {"bic", -1, "Layout não disponível para o Banco BIC."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {
