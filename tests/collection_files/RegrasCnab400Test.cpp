@@ -638,3 +638,142 @@ TEST_F(RegrasCnab400, SantanderRefusals)
 }
 
 } // namespace
+
+// ---- Banestes ----
+
+// The first remittance with a one-character wallet and title 500's entry under instruction "24":
+// the guarantor is printed, so title 500 has its second detail, title 501 (a write-off) none.
+constexpr const char* kBanestesAvalista =
+    "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+    "UPDATE tulva_fin.instrucao_banco SET codigo_instrucao_remessa = '24' WHERE codigo_banco = 237 AND codigo_instrucao_cobranca = 1";
+
+TEST_F(RegrasCnab400, BanestesRecordsByTheirPositions)
+{
+    usa(test::kPrimeiros);
+    ajusta(QString::fromLatin1(kBanestesAvalista)
+           + QStringLiteral(";\nUPDATE tulva_fin.titulo_receber SET mora_diaria = 0.15 WHERE sequencial_titulo_receber = 500"));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_banestes", 237);
+    ASSERT_EQ(r.size(), 5);
+    const QString &h = r[0], &d500 = r[1], &a500 = r[2], &d501 = r[3], &t = r[4];
+    EXPECT_EQ(pos(h, 1, 46), "01REMESSA01COBRANCA       00001234567         ");
+    EXPECT_EQ(pos(h, 77, 100), "021BANESTES       050326");
+    EXPECT_EQ(pos(h, 101, 400), QString(294, u' ') + "000001");
+
+    // The agency's inscription (the account does not remit by the company's); the company's
+    // beside the guarantor at 093-107, its type as the last digit of "02".
+    EXPECT_EQ(pos(d500, 1, 37), "1" "02" "60746948000112" "00001234567" + QString(9, u' '));
+    EXPECT_EQ(pos(d500, 63, 82), "0000000000" "1" "000000200"); // a fine of 2 %
+    EXPECT_EQ(pos(d500, 83, 110), QString(6, u' ') + "0000" "2" "12345678000190" "1" "24");
+    EXPECT_EQ(pos(d500, 111, 161), "0000T500-1" "010426" "0000000010000" "237" "00000" "01" "A" "010326" "00" "00" "0");
+    EXPECT_EQ(pos(d500, 162, 173), "000000000015"); // 0,15 a day: the cents without the query's first zero
+    EXPECT_EQ(pos(d500, 219, 234), "02" "11222333000144");
+    EXPECT_EQ(pos(d500, 235, 274), QStringLiteral("ACOUGUE SAO JOAO").leftJustified(40));
+    EXPECT_EQ(pos(d500, 352, 400), QString(40, u' ') + "00" "0" "000002");
+
+    // The guarantor's detail: the company's inscription, the fine's amount (2,00), the same
+    // title fields, then the guarantor and the company's address.
+    EXPECT_EQ(pos(a500, 1, 17), "1" "02" "12345678000190");
+    EXPECT_EQ(pos(a500, 18, 139), pos(d500, 18, 73) + "000000200" + pos(d500, 83, 92) + QString(15, u' ') + pos(d500, 108, 139));
+    EXPECT_EQ(pos(a500, 140, 179), QStringLiteral("FUNDO GARANTIDOR SAO BENTO").leftJustified(40));
+    EXPECT_EQ(pos(a500, 256, 272), "S" "02" "12345678000190");
+    EXPECT_EQ(pos(a500, 273, 400), QString(122, u' ') + "000003");
+
+    // The write-off: instruction "02", no fine, no second detail.
+    EXPECT_EQ(pos(d501, 63, 82), "0000000777" "0" "000000000");
+    EXPECT_EQ(pos(d501, 109, 110), "02");
+    EXPECT_EQ(pos(d501, 395, 400), "000004");
+    EXPECT_EQ(t, u'9' + QString(393, u' ') + "000005");
+}
+
+// The company's inscription when the account remits by it; no guarantor: blanks at 093-107, no
+// second detail whatever the instruction; a boleto the company prints.
+TEST_F(RegrasCnab400, BanestesByTheCompanyAndWithoutAGuarantor)
+{
+    usa(test::kPrimeiros);
+    ajusta(QString::fromLatin1(kBanestesAvalista)
+           + QStringLiteral(";\nUPDATE tulva_fin.conta_corrente SET tipo_cnpj_remessa = 'E', imprime_sacador_avalista = 0 "
+                            "WHERE sequencial_conta_corrente = 100;\n"
+                            "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9"));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_banestes", 237);
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(pos(r[0], 47, 76), QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30));
+    EXPECT_EQ(pos(r[1], 1, 17), "1" "02" "12345678000190");
+    EXPECT_EQ(pos(r[1], 93, 107), QString(15, u' '));
+    EXPECT_EQ(pos(r[1], 143, 147), "00501");
+    EXPECT_EQ(pos(r[3], 395, 400), "000004");
+}
+
+// What the layout would have lengthened or cut is refused, naming field and title.
+TEST_F(RegrasCnab400, BanestesRefusesWhatDoesNotFit)
+{
+    confere(test::kPrimeiros, {
+        // The scenario's wallet "09" has two characters for the one position.
+        {"banestes", 237, 1, "", "O texto \"09\" passa de 1 posições no campo CARTEIRA_IMPRESSAO (108-108) do registro 1, linha 1 da remessa (título T500-1)."},
+        {"banestes", 237, 1,
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+         "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'NF-000500-1' WHERE sequencial_titulo_receber = 500",
+         "O valor \"NF-000500-1\" não cabe em 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa (título NF-000500-1)."},
+        // A daily interest of 13 digits of cents would lose its first one.
+        {"banestes", 237, 1,
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+         "UPDATE tulva_fin.titulo_receber SET mora_diaria = 12345678901.23 WHERE sequencial_titulo_receber = 500",
+         "O valor \"1234567890123\" não cabe em 12 posições no campo VALOR_MORA_DIARIA (162-173) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}
+
+// ---- BIC ----
+
+// The second remittance read back by the layout's positions: a detail and a complement per title,
+// all numbered by the writer; title 500's fine of 2 % (2,00) over 30 days is 0,07 a day.
+TEST_F(RegrasCnab400, BicRecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_bic", 237);
+    ASSERT_EQ(r.size(), 6);
+    const QString &h = r[0], &d500 = r[1], &c500 = r[2], &d501 = r[3], &t = r[5];
+    EXPECT_EQ(pos(h, 1, 46), "01REMESSA02COBRANCA       0000012345       123");
+    EXPECT_EQ(pos(h, 77, 115), "320BICBANCO       05032601600BPI0000009");
+    EXPECT_EQ(pos(h, 395, 400), "000001");
+
+    EXPECT_EQ(pos(d500, 1, 37), "1" "02" "012345678000190" "0000012345" + QString(9, u' '));
+    EXPECT_EQ(pos(d500, 108, 160), "0" "01" "0000T500-1" "010426" "0000000010000" "320" "00000" "DM" "A" "010326" "00" "00");
+    EXPECT_EQ(pos(d500, 161, 173), "0000000000007");
+    EXPECT_EQ(pos(d500, 219, 235), "02" "011222333000144");
+    EXPECT_EQ(pos(d500, 353, 372), "2" "010426" "0000000000200");
+    EXPECT_EQ(pos(d500, 392, 400), "05" "9" "000002");
+    // No fine on title 501: "3" and zeros, its own daily interest.
+    EXPECT_EQ(pos(d501, 353, 372), "3" + QString(19, u'0'));
+    EXPECT_EQ(pos(d501, 395, 400), "000004");
+
+    // The complement repeats the title's keys, the payer's inscription type in front.
+    EXPECT_EQ(pos(c500, 1, 3), "2" "02");
+    EXPECT_EQ(pos(c500, 4, 70), pos(d500, 4, 70));
+    EXPECT_EQ(pos(c500, 71, 400), QString(77, u' ') + "00" + QString(15, u'0') + QString(230, u' ') + "000003");
+    EXPECT_EQ(pos(r[4], 1, 3), "2" "01");
+    EXPECT_EQ(t, u'9' + QString(393, u' ') + "000006");
+}
+
+// The fine spread over 30 days, in cents rounded to the even one: the cents as a number, with no
+// separator of thousands left among them.
+TEST_F(RegrasCnab400, BicDailyInterestFromTheFine)
+{
+    const struct {
+        const char* multa;
+        const char* mora;
+    } casos[] = {{"45", "0000000000150"}, {"1000", "0000000003333"}, {"60000", "0000000200000"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.multa);
+        usa(test::kBancos);
+        ajusta(QStringLiteral("UPDATE tulva_fin.titulo_receber SET multa = %1 WHERE sequencial_titulo_receber = 500").arg(QString::fromLatin1(c.multa)));
+        EXPECT_EQ(pos(linhas("ex_gera_remessa_cobranca_bic", 237)[1], 161, 173), QString::fromLatin1(c.mora));
+    }
+}
+
+TEST_F(RegrasCnab400, BicRefusesWhatDoesNotFit)
+{
+    confere(test::kBancos, {
+        {"bic", 237, 1, "UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '12345678901' WHERE sequencial_conta_corrente = 103",
+         "O valor \"12345678901\" não cabe em 10 posições no campo IDENTIFICACAO_EMPRESA_COBRANCA (027-036) do registro 0."},
+        {"bic", 237, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9", "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}

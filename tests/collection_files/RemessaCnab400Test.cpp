@@ -46,6 +46,11 @@ constexpr const char* kContaSantander =
 const char* const kAvalistaComEndereco =
     "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44' WHERE sequencial_conta_corrente = 100";
 
+// Banestes takes a one-character wallet; instruction "24" brings the guarantor's second detail.
+const char* const kBanestes =
+    "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
+    "UPDATE tulva_fin.instrucao_banco SET codigo_instrucao_remessa = '24' WHERE codigo_banco = 237 AND codigo_instrucao_cobranca = 1";
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -109,6 +114,10 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_rendimento_v2", 1, test::kPrimeiros, 633, "cnab400/rendimento_v2.txt", {}, test::kBancosRendimento},
     {"ex_gera_remessa_cobranca_rendimento", 1, test::kPrimeiros, 633, "cnab400/rendimento.txt", {}, test::kBancosRendimento},
     {"ex_gera_remessa_cobranca_intercap", 1, test::kPrimeiros, 630, "cnab400/intercap.txt", {}, test::kBancosRendimento},
+    // Title 500's instruction "24" with the guarantor printed: the second detail "1" after it.
+    {"ex_gera_remessa_cobranca_banestes", 1, test::kPrimeiros, 237, "cnab400/banestes.txt", {}, kBanestes},
+    // A complement "2" after every detail; title 501's fine spread over 30 days as its interest.
+    {"ex_gera_remessa_cobranca_bic", 1, test::kBancos, 237, "cnab400/bic.txt", {63, 70, "237", 8}},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -258,6 +267,14 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"santanderV2_0", 0, "Layout \"CNAB240\" não disponível para o Banco Santander Banespa."},
         {"santanderV2_0", 2, "Layout não disponível para o Banco Santander Banespa."},
         {"santanderV2_0", -1, "Layout não disponível para o Banco Santander Banespa."},
+        {"banestes", 0, "Layout \"CNAB240\" não disponível para o Banco Banestes."},
+        {"banestes", 2, "Layout não disponível para o Banco Banestes."},
+        {"banestes", 3, "Layout não disponível para o Banco Banestes."},
+        {"banestes", -1, "Layout não disponível para o Banco Banestes."},
+        {"bic", 0, "Layout \"CNAB240\" não disponível para o Banco BIC."},
+        {"bic", 2, "Layout não disponível para o Banco BIC."},
+        {"bic", 3, "Layout não disponível para o Banco BIC."},
+        {"bic", -1, "Layout não disponível para o Banco BIC."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {

@@ -42,6 +42,7 @@ struct Estrada {
     const char* ajusteTitulos = ""; // the titles' settings the bank needs (a wallet of its own)
     const char* numeroConta = nullptr; // the account's number when the bank needs a longer one than "9" and its key
     const char* depoisTitulos = nullptr; // run after the titles are made; %1 is the remittance's key (its first title's)
+    const char* instrucaoEntrada = "01"; // the bank's code of the entry instruction
 };
 
 // The number the account is made with and typed in the console.
@@ -75,6 +76,13 @@ const Estrada kEstradas[] = {
      "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, valor_total_nota, data_emissao, "
      "chave_acesso_nfe) VALUES (%1, %1, '1', 'N', 150, '2026-03-01', '50260312345678000190550010000005011000005011');\n"
      "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1)"},
+    // Banestes: entry instruction "24" with the guarantor printed, so a second detail "1" with the
+    // guarantor's name and address follows each title's; a one-character wallet.
+    {"banestes", 21, "ex_gera_remessa_cobranca_banestes", 1,
+     "codigo_empresa_banco = '4567', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', tipo_pessoa_avalista = 'J', "
+     "cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:400 9:400", ", id_especie_cobranca = 56", nullptr, nullptr, "24"},
+    // BIC: a complement record "2" after each detail.
+    {"bic", 320, "ex_gera_remessa_cobranca_bic", 1, "identificacao_empresa_cobranca = '12345'", 6, 77, 1, "0:400 1:400 2:400 9:400"},
 };
 
 class EstradasHost : public ::testing::Test {
@@ -103,7 +111,8 @@ protected:
           SELECT 1000 + :banco, :banco, '3069', '0', 'CENTRO'
            WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.agencia WHERE codigo_banco = :banco))"), doBanco);
         b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) "
-                                 "VALUES (:banco, 1, '01') ON CONFLICT DO NOTHING"), doBanco);
+                                 "VALUES (:banco, 1, :instrucao) ON CONFLICT DO NOTHING"),
+                  {{QStringLiteral("banco"), e.banco}, {QStringLiteral("instrucao"), QString::fromLatin1(e.instrucaoEntrada)}});
         const QVariant agencia = b.scalar(QStringLiteral("SELECT min(sequencial_agencia) FROM tulva_fin.agencia WHERE codigo_banco = :banco"),
                                           doBanco);
         b.execute(QStringLiteral(R"(
