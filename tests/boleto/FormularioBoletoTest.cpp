@@ -74,7 +74,7 @@ TEST(FormularioBoleto, GenericFormFillsEveryBoxFromTheTitle)
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     EXPECT_EQ(f.QRBoleto.title, QStringLiteral(" Cobrança - 000123-1  Banco Itaú S.A. - Sacado: Mercado Central de Alimentos S.A."));
-    for (const QString s : {QString(), QStringLiteral("3")}) {
+    for (const QString& s : {QString(), QStringLiteral("3")}) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_EQ(T(f, "txtCodigoBanco" + s), QStringLiteral("341-7"));
         EXPECT_EQ(T(f, "txtLocalPagamento" + s), QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
@@ -151,7 +151,7 @@ TEST(FormularioBoleto, PayerAndGuarantorDocumentsTakeTheirMasks)
         t.Sacado.NumeroCPFCGC = t.SacadoAvalista.NumeroCPFCGC = QString::fromLatin1(c.numero);
         TBoleto f;
         PreencheBoleto(t, f);
-        for (const QString s : {QString(), QStringLiteral("3")}) {
+        for (const QString& s : {QString(), QStringLiteral("3")}) {
             EXPECT_EQ(T(f, "txtCPFCNPJSacado" + s), QString::fromLatin1(c.sacado));
             EXPECT_EQ(T(f, "txtCNPJSacadorAvalista" + s), QString::fromLatin1(c.avalista));
         }
@@ -263,8 +263,9 @@ TEST(FormularioBoleto, HeaderAndBoxesFollowTheBank)
         const bool b409 = QLatin1StringView(c.banco) == "409";
         EXPECT_EQ(T(f, "txtLocalPagamento3"), b409 ? t.LocalPagamento : t.LocalPagamento.toUpper());
         EXPECT_EQ(f.Controle("txtLocalPagamento3").font.size, QLatin1StringView(c.banco) == "001" ? 7 : 8);
-        if (QLatin1StringView(c.correspondente) == "707")
+        if (QLatin1StringView(c.correspondente) == "707") {
             EXPECT_EQ(T(f, "txtNomeCedente3"), QStringLiteral("FRIGORÍFICO BOA CARNE LTDA / BANCO DAYCOVAL S.A"));
+        }
     }
 }
 
@@ -325,7 +326,7 @@ TEST(FormularioBoleto, ReceiptLineBeneficiaryAddressAndTheFourParts)
 
     // Without an address line the name moves into its place, at the box's left edge.
     const double px = 25.4 / 96;
-    for (const QString s : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
+    for (const QString& s : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
         const PosicaoCedente& pc = PosicaoCedenteDaParte(s);
         EXPECT_FALSE(f.Controle("txtEnderecoCedente" + s).visible);
         EXPECT_NEAR(f.Controle("txtNomeCedente" + s).rect.top(), pc.semNomeTopo * px, 1e-6);

@@ -348,7 +348,9 @@ TEST_P(DecisaoItemRetorno, DecidesAsTheRuleSays)
         EXPECT_EQ(d.instrucao->usuario, "16384");
         EXPECT_LE(d.instrucao->observacao.toString().size(), 1024);
     }
-    if (d.recebimento) EXPECT_EQ(d.recebimento->usuario, "ANA");
+    if (d.recebimento) {
+        EXPECT_EQ(d.recebimento->usuario, "ANA");
+    }
     if (d.titulo && d.titulo->retornadoCarteira.isValid() && !(c.titulo.estado.retornadoCarteira == d.titulo->retornadoCarteira)) {
         EXPECT_EQ(d.titulo->usuarioRetornoCarteira.toString(), "ANA");
         EXPECT_EQ(d.titulo->dataRetornoCarteira.toDateTime(), c.regras.agora);

@@ -151,7 +151,9 @@ TEST_F(RemessaCnab400, EveryWriterWritesItsGoldenFile)
         EXPECT_TRUE(r.first().startsWith(u'0'));
         EXPECT_TRUE(r.last().startsWith(u'9'));
         for (const platform::Query* q : {&remessa, &itau, &real})
-            if (q->active()) EXPECT_EQ(q->recNo(), 1) << "the query is left on its first row";
+            if (q->active()) {
+                EXPECT_EQ(q->recNo(), 1) << "the query is left on its first row";
+            }
         // The title's number at the bank is the boleto's number and digit.
         const NossoNumero& n = e.nossoNumero;
         if (!n.bancoBoleto) continue;
@@ -320,7 +322,9 @@ TEST_F(RemessaCnab400, ControlCharactersInTheDataNeverSplitARecord)
             EXPECT_FALSE(std::any_of(registro.begin(), registro.end(), [](QChar ch) { return ch.unicode() < 0x20; }))
                 << registro.toStdString();
         }
-        if (QByteArray(e.golden) == "cnab400/bradesco.txt") EXPECT_EQ(r[1].mid(234, 40).trimmed(), QStringLiteral("ACOUGUE    SAO JOAO"));
+        if (QByteArray(e.golden) == "cnab400/bradesco.txt") {
+            EXPECT_EQ(r[1].mid(234, 40).trimmed(), QStringLiteral("ACOUGUE    SAO JOAO"));
+        }
     }
 }
 
