@@ -32,20 +32,31 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 } // namespace
 
-const std::vector<Campo>& SacadoCnab400()
+const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {
-    static const std::vector<Campo> campos = {
-        {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-        {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-        {235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
-        {265, 274, Forma::Brancos, Vazio()},
-        {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-        {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-        {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-        {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    static const auto campos = [](NomeSacado n) {
+        std::vector<Campo> c = {
+            {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
+            {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
+        };
+        if (n == NomeSacado::Trinta) {
+            c.push_back({235, 264, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)});
+            c.push_back({265, 274, Forma::Brancos, Vazio()});
+        } else {
+            c.push_back({235, 274, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)});
+        }
+        c.insert(c.end(), {
+            {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
+            {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
+            {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
+            {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
+            {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+        });
+        return c;
     };
-    return campos;
+    static const std::vector<Campo> trinta = campos(NomeSacado::Trinta);
+    static const std::vector<Campo> quarenta = campos(NomeSacado::Quarenta);
+    return nome == NomeSacado::Trinta ? trinta : quarenta;
 }
 
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem)

@@ -59,10 +59,11 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
-// (30), blanks, address (40), district (12), postal code, city (15) and state, names and
-// addresses as kNome treats them. A detail holds the span as one field and takes these with
-// `trocando(SacadoCnab400())`.
-const std::vector<Campo>& SacadoCnab400();
+// (its first 30 characters then blanks, or its first 40), address (40), district (12), postal
+// code, city (15) and state, names and addresses as kNome treats them. A detail holds the span as
+// one field and takes these with `trocando(SacadoCnab400())`.
+enum class NomeSacado { Trinta, Quarenta };
+const std::vector<Campo>& SacadoCnab400(NomeSacado nome = NomeSacado::Trinta);
 
 // The plain trailer most banks take: "9", blanks, and at 395-400 the number of records in the
 // file, as the query delivers it (TOTAL_LINHAS) or as the writer counts them.

@@ -51,7 +51,7 @@ QString ComplementoConta(const LinhaRegistro& l, QChar letra)
     return letra + dezDigitos.right(1) + RetSpace(AplicaTrato(digito.left(1), kMaiusculas), 1);
 }
 
-const LayoutRegistro kDetalhe("1", {
+const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Zeros,   Col("TIPO_INSCRICAO_EMPRESA")},
     {4,   17,  Forma::Brancos, Col("INSCRICAO_EMPRESA")},
@@ -84,14 +84,7 @@ const LayoutRegistro kDetalhe("1", {
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},
     {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-    {235, 274, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)},
-    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400(NomeSacado::Quarenta)
     {352, 381, Forma::Brancos, Calc([](const LinhaRegistro& l) {
                                    return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1
                                               ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
@@ -102,7 +95,7 @@ const LayoutRegistro kDetalhe("1", {
     {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
-});
+}).trocando(SacadoCnab400(NomeSacado::Quarenta));
 
 const LayoutRegistro kTrailer("9", {
     {1,   1,   Forma::Igual,   Fixo("9")},

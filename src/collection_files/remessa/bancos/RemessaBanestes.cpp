@@ -46,7 +46,7 @@ const LayoutRegistro kHeader("0", {
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
-const LayoutRegistro kDetalhe("1", {
+const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Zeros,   Se(PelaEmpresa, Col("TIPO_INSCRICAO_SACADOR", Primeiros(2)), Col("TIPO_INSCRICAO_AGENCIA", Primeiros(2)))},
     {4,   17,  Forma::Zeros,   Se(PelaEmpresa, Col("INSCRICAO_EMPRESA", Primeiros(14)), Col("INSCRICAO_AGENCIA", Primeiros(14)))},
@@ -82,19 +82,12 @@ const LayoutRegistro kDetalhe("1", {
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},
     {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
-    {219, 220, Forma::Zeros,   Col("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,   Col("CPF_CNPJ_CLIENTE")},
-    {235, 274, Forma::Brancos, Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)},
-    {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-    {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-    {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400(NomeSacado::Quarenta)
     {352, 391, Forma::Brancos, Vazio()},
     {392, 393, Forma::Igual,   Fixo("00")},
     {394, 394, Forma::Igual,   Fixo("0")},
     {395, 400, Forma::Zeros,   Sequencia()},
-});
+}).trocando(SacadoCnab400(NomeSacado::Quarenta));
 
 // The guarantor's detail: the company's inscription, the fine's amount, and from 140 on the
 // guarantor's name and address.

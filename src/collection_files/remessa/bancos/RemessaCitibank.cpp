@@ -66,18 +66,11 @@ LayoutRegistro Detalhe(const CodigoEmpresa& c)
         {180, 192, Forma::Zeros,        Col("VALOR_DESCONTO")},
         {193, 205, Forma::Zeros,        Vazio()},
         {206, 218, Forma::Zeros,        Col("VALOR_ABATIMENTO")},
-        {219, 220, Forma::Zeros,        Col("TIPO_INSCRICAO_CLIENTE")},
-        {221, 234, Forma::Zeros,        Col("CPF_CNPJ_CLIENTE")},
-        {235, 274, Forma::Brancos,      Col("RAZAO_SOCIAL_CLIENTE", Primeiros(40) | kNome)},
-        {275, 314, Forma::Brancos,      Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-        {315, 326, Forma::Brancos,      Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-        {327, 334, Forma::Zeros,        Col("CEP_CLIENTE")},
-        {335, 349, Forma::Brancos,      Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-        {350, 351, Forma::Brancos,      Col("UF_CLIENTE", Primeiros(2) | kNome)},
+        {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400(NomeSacado::Quarenta)
         {352, 393, Forma::Brancos,      Vazio()},
         {394, 394, Forma::Zeros,        Col("MOEDA")},
         {395, 400, Forma::Zeros,        Col("SEQUENCIAL_LINHA")},
-    });
+    }).trocando(SacadoCnab400(NomeSacado::Quarenta));
 }
 
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::TotalLinhas);

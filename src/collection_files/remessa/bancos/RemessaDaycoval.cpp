@@ -69,7 +69,7 @@ bool DescontoSemData(const LinhaRegistro& l)
     return DescontoV2(l) > 0 && l.coluna(QStringLiteral("DATA_DESCONTO")) == u"000000";
 }
 
-const LayoutRegistro kDetalhe("1", {
+const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,          Fixo("1")},
     {2,   3,   Forma::Zeros,          Col("TIPO_INSCRICAO_SACADOR2")},
     {4,   17,  Forma::Brancos,        Col("INSCRICAO_EMPRESA_SACADOR")},
@@ -94,21 +94,13 @@ const LayoutRegistro kDetalhe("1", {
     {180, 192, Forma::Zeros,          Calc([](const LinhaRegistro& l) { return QString::number(DescontoV2(l)); }), "desconto"},
     {193, 205, Forma::Zeros,          Vazio()},
     {206, 218, Forma::Zeros,          Se(InstrucaoAbatimento, Col("VALOR_ABATIMENTO"), Vazio())},
-    {219, 220, Forma::Zeros,          Col("TIPO_INSCRICAO_CLIENTE")},
-    {221, 234, Forma::Zeros,          Col("CPF_CNPJ_CLIENTE")},
-    {235, 264, Forma::Brancos,        Col("RAZAO_SOCIAL_CLIENTE", Primeiros(30) | kNome)},
-    {265, 274, Forma::Brancos,        Vazio()},
-    {275, 314, Forma::Brancos,        Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
-    {315, 326, Forma::Brancos,        Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
-    {327, 334, Forma::Zeros,          Col("CEP_CLIENTE")},
-    {335, 349, Forma::Brancos,        Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
-    {350, 351, Forma::Brancos,        Col("UF_CLIENTE", Primeiros(2) | kNome)},
+    {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400()
     {352, 381, Forma::Brancos,        Col("SACADOR_AVALISTA_PREENCHIDO", Primeiros(30) | kNome)},
     {382, 391, Forma::Brancos,        Vazio()},
     {392, 393, Forma::Zeros,          Col("DIAS_PROTESTO")},
     {394, 394, Forma::Zeros,          Col("MOEDA")},
     {395, 400, Forma::Zeros,          Sequencia()},
-});
+}).trocando(SacadoCnab400());
 
 // daycoval_102018: the discount and its date as the query gives them.
 const LayoutRegistro kDetalhe102018 = kDetalhe.trocando({
