@@ -9,8 +9,14 @@ namespace tulva::cob::remessa {
 
 void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos)
 {
+    TestaLayout(geracao, destino, destino, admitidos);
+}
+
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destinoCnab240, const QString& destino,
+                 std::initializer_list<int> admitidos)
+{
     if (geracao.indiceLayout == 0)
-        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino));
+        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destinoCnab240));
     if (std::find(admitidos.begin(), admitidos.end(), geracao.indiceLayout) == admitidos.end())
         RecusaLayout(QStringLiteral("Layout não disponível para %1.").arg(destino));
 }

@@ -41,6 +41,10 @@ namespace tulva::cob::remessa {
 // destino is the writer's own words after "para ", as its bank or fund writes them ("o Banco
 // Bradesco", "a Vale Cred Factoring"): the members do not all say "o Banco".
 void TestaLayout(const GeracaoRemessa& geracao, const QString& destino, std::initializer_list<int> admitidos = {1});
+// The same for a writer whose refusal of index 0 names its destination in other words
+// (destinoCnab240) than its other refusals.
+void TestaLayout(const GeracaoRemessa& geracao, const QString& destinoCnab240, const QString& destino,
+                 std::initializer_list<int> admitidos = {1});
 
 // What a writer writes for one row: its detail and the row's further records.
 using RegistrosDaLinha = std::function<void(ArquivoBanco& arquivo, const LinhaRegistro& linha)>;

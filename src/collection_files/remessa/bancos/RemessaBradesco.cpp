@@ -382,9 +382,8 @@ void Gera(const GeracaoRemessa& g, const Membro& membro)
     const QString destinoCnab240 = membro.destinoCnab240 ? QString::fromUtf8(membro.destinoCnab240) : destino;
     // Index 0 in the member's own words for it; then the radio group only lets the writer run,
     // and the row's account layout decides the key.
-    if (g.indiceLayout == 0) TestaLayout(g, destinoCnab240);
-    if (membro.detalhe444) TestaLayout(g, destino, {1, 2});
-    else TestaLayout(g, destino);
+    if (membro.detalhe444) TestaLayout(g, destinoCnab240, destino, {1, 2});
+    else TestaLayout(g, destinoCnab240, destino);
     const ValoresFixos endereco = membro.registro7 ? EnderecoSacador(g) : ValoresFixos();
     QString texto;
     for (const QString& campo : kCamposRegistro7) texto += endereco.value(QStringLiteral("Q_BradescoRegistro7.") + campo);

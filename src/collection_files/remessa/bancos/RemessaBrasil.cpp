@@ -238,10 +238,9 @@ void gera_remessa_cobranca_brasil_cbr641_7pos(const GeracaoRemessa& g) { GeraSet
 
 void gera_remessa_cobranca_fidcs_exodus(const GeracaoRemessa& g)
 {
-    // The fund's two refusals of a layout are not the same sentence around one name.
-    if (g.indiceLayout == 0)
-        RecusaLayout(QStringLiteral("Layout \"CNAB240\" não disponível para o Banco do Brasil utilizando a Factoring FIDCS EXODUS."));
-    TestaLayout(g, QStringLiteral("o Banco do Brasil com a utilização da Factoring FIDCS EXODUS"));
+    // The fund's two refusals of a layout name it in different words.
+    TestaLayout(g, QStringLiteral("o Banco do Brasil utilizando a Factoring FIDCS EXODUS"),
+                QStringLiteral("o Banco do Brasil com a utilização da Factoring FIDCS EXODUS"));
     TestaConvenio(*g.qryRemessaCNAB400);
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(kDetalheFundo, linha); },
