@@ -20,7 +20,7 @@ namespace {
 constexpr int kDigitosNumero = 15;
 constexpr int kDigitosCentavos = 16;
 
-bool soDigitos(const QString& texto)
+bool soDigitos(QStringView texto)
 {
     for (QChar c : texto)
         if (c < u'0' || c > u'9') return false;
@@ -66,12 +66,12 @@ void verifica(const CampoLido& c)
 }
 
 // The value of a field's text; an invalid QVariant when its kind cannot read it.
-QVariant converte(const Conversao& c, const QString& texto, bool& valido)
+QVariant converte(const Conversao& c, QStringView texto, bool& valido)
 {
     valido = true;
-    if (c.tipo == Tipo::Texto) return texto;
-    const QString t = texto.trimmed();
-    if (c.tipo == Tipo::Aparado) return t;
+    if (c.tipo == Tipo::Texto) return texto.toString();
+    const QStringView t = texto.trimmed();
+    if (c.tipo == Tipo::Aparado) return t.toString();
     const bool zero = c.seInvalido == SeInvalido::Zero;
     switch (c.tipo) {
     case Tipo::Numero:
@@ -90,7 +90,7 @@ QVariant converte(const Conversao& c, const QString& texto, bool& valido)
     case Tipo::Data: {
         if (t.isEmpty() || t.count(u'0') == t.size()) return {};
         if (t.size() == c.digitosData && soDigitos(t)) {
-            const QVariant d = DataRetorno(t);
+            const QVariant d = DataRetorno(t.toString());
             if (!d.isNull()) return d;
         }
         if (zero) return {};
@@ -171,10 +171,16 @@ ValoresLidos LeituraRegistro::le(const QString& registro, int linha) const
     v.valores_.reserve(qsizetype(campos_.size()));
     for (const CampoLido& c : campos_) {
         const int largura = c.ate - c.de + 1;
-        const QString texto = registro.mid(c.de - 1, largura).leftJustified(largura, u' ');
+        // The field's text, read in place; a short line reads blanks past its end.
+        QStringView texto = QStringView(registro).mid(c.de - 1, largura);
+        QString completado;
+        if (texto.size() < largura) {
+            completado = texto.toString().leftJustified(largura, u' ');
+            texto = completado;
+        }
         bool valido = false;
         QVariant valor = converte(c.conversao, texto, valido);
-        if (!valido) throw CampoRecusado(c, linha, texto);
+        if (!valido) throw CampoRecusado(c, linha, texto.toString());
         v.valores_ << std::move(valor);
     }
     return v;

@@ -17,12 +17,11 @@ constexpr char16_t kHigh[32] = {
 
 QString fromAnsi(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (char b : bytes) {
         const auto c = static_cast<unsigned char>(b);
-        if (c >= 0x80 && c < 0xA0) out.append(QChar(kHigh[c - 0x80] ? kHigh[c - 0x80] : 0xFFFD));
-        else out.append(QChar(c));
+        *d++ = (c >= 0x80 && c < 0xA0) ? (kHigh[c - 0x80] ? kHigh[c - 0x80] : char16_t(0xFFFD)) : char16_t(c);
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include <QHash>
 #include <QTimeZone>
 
 #include <cmath>
@@ -123,6 +124,14 @@ QByteArray decodeHexBytea(const char* s, int len)
 
 QVariant numericValue(const char* s, int len)
 {
+    // Keys and counts, the most common numerics, are read straight from the server's text.
+    const int sinal = len > 0 && s[0] == '-' ? 1 : 0;
+    if (len > sinal && len - sinal <= 18) {
+        qint64 inteiro = 0;
+        int i = sinal;
+        for (; i < len && s[i] >= '0' && s[i] <= '9'; ++i) inteiro = inteiro * 10 + (s[i] - '0');
+        if (i == len) return qlonglong(sinal ? -inteiro : inteiro);
+    }
     const QByteArray text(s, len);
     if (text.contains('.') || text.contains('e') || text.contains('N')) return text.toDouble();
     bool ok = false;
@@ -131,10 +140,18 @@ QVariant numericValue(const char* s, int len)
     return text.toDouble();
 }
 
-QDateTime timestampValue(const QString& text)
+QDateTime timestampValue(const char* s, int len)
 {
+    // A local time costs the C library a fresh look at the time zone each time it is made, and
+    // the same timestamps come back row after row (due dates, the day of a run): the last ones
+    // made are kept, by their text.
+    thread_local QHash<QByteArray, QDateTime> feitos;
+    if (const auto it = feitos.constFind(QByteArray::fromRawData(s, len)); it != feitos.cend()) return *it;
+    const QString text = QString::fromLatin1(s, len);
     QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+    if (feitos.size() >= 4096) feitos.clear();
+    feitos.insert(QByteArray(s, len), dt);
     return dt;
 }
 
@@ -167,7 +184,8 @@ Result::Result(PGresult* result, const std::map<unsigned, QString>* typeNames)
 {
 }
 
-Result::Result(Result&& other) noexcept : result_(other.result_), typeNames_(other.typeNames_)
+Result::Result(Result&& other) noexcept
+    : result_(other.result_), typeNames_(other.typeNames_), indices_(std::move(other.indices_))
 {
     other.result_ = nullptr;
 }
@@ -178,6 +196,7 @@ Result& Result::operator=(Result&& other) noexcept
         if (result_) PQclear(result_);
         result_ = other.result_;
         typeNames_ = other.typeNames_;
+        indices_ = std::move(other.indices_);
         other.result_ = nullptr;
     }
     return *this;
@@ -195,8 +214,17 @@ unsigned Result::columnType(int column) const { return PQftype(result_, column);
 
 int Result::columnIndex(const QString& name) const
 {
-    // An ASCII name is compared with the server's bytes, without a QString per column: callers
-    // look columns up by name for every value of every row. Other names fold case as texts do.
+    // Callers look columns up by name for every value of every row: each name asked for is
+    // resolved once. An ASCII name is compared with the server's bytes, without a QString per
+    // column; other names fold case as texts do.
+    if (const auto it = indices_.constFind(name); it != indices_.cend()) return *it;
+    const int c = procuraColuna(name);
+    indices_.insert(name, c);
+    return c;
+}
+
+int Result::procuraColuna(const QString& name) const
+{
     bool ascii = true;
     for (QChar ch : name) ascii = ascii && ch.unicode() < 0x80;
     if (ascii) {
@@ -238,7 +266,7 @@ QVariant Result::value(int row, int column) const
     case kNumeric: return numericValue(s, len);
     case kDate: return QVariant(QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate));
     case kTime: return QVariant(QTime::fromString(QString::fromLatin1(s, len), Qt::ISODateWithMs));
-    case kTimestamp: case kTimestampTz: return QVariant(timestampValue(QString::fromLatin1(s, len)));
+    case kTimestamp: case kTimestampTz: return QVariant(timestampValue(s, len));
     case kBytea: return QVariant(decodeHexBytea(s, len));
     case kText: case kVarchar: case kBpchar: return QVariant(QString::fromUtf8(s, len));
     default: break;
@@ -247,7 +275,7 @@ QVariant Result::value(int row, int column) const
         auto it = typeNames_->find(PQftype(result_, column));
         // orafce's DATE carries a time of day, as Oracle's does.
         if (it != typeNames_->end() && it->second == u"date")
-            return QVariant(timestampValue(QString::fromLatin1(s, len)));
+            return QVariant(timestampValue(s, len));
     }
     return QVariant(QString::fromUtf8(s, len));
 }
@@ -691,10 +719,23 @@ void CopyWriter::add(const QVariantList& row)
         const QVariant& v = row[i];
         char text[40];
         // The common types are written straight into the buffer; the rest as bound values are.
-        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        if (!v.isValid() || v.isNull()) {
+            buffer_.append("\\N");
+            continue;
+        }
+        switch (v.typeId()) {
         case QMetaType::Int: case QMetaType::LongLong:
             buffer_.append(text, std::snprintf(text, sizeof text, "%lld", v.toLongLong()));
             continue;
+        case QMetaType::Double: {
+            // A whole number (a key, a count) as its digits: the value the shortest form gives.
+            const double d = v.toDouble();
+            if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+                buffer_.append(text, std::snprintf(text, sizeof text, "%lld", static_cast<long long>(d)));
+                continue;
+            }
+            break;
+        }
         case QMetaType::QString:
             appendCopyText(buffer_, v.toString().toUtf8());
             continue;
@@ -782,5 +823,23 @@ void Connection::rollback() { exec(QStringLiteral("ROLLBACK")); }
 bool Connection::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
 
 QString Connection::user() const { return QString::fromUtf8(PQuser(conn_)); }
+
+ScopedSetting::ScopedSetting(Connection& connection, const QString& name, const QString& value)
+    : connection_(connection), name_(name)
+{
+    previous_ = connection_.scalar(QStringLiteral("SELECT current_setting(:nome)"), {{"nome", name_}});
+    connection_.exec(QStringLiteral("SELECT set_config(:nome, :valor, false)"), {{"nome", name_}, {"valor", value}});
+}
+
+ScopedSetting::~ScopedSetting()
+{
+    // Putting it back fails only on a lost connection or a failed transaction, and that is not
+    // raised over the error that may be ending the scope.
+    try {
+        connection_.exec(QStringLiteral("SELECT set_config(:nome, :valor, false)"),
+                         {{"nome", name_}, {"valor", previous_.toString()}});
+    } catch (const std::exception&) {
+    }
+}
 
 } // namespace tulva::platform

@@ -3,6 +3,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/Sql.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -47,8 +48,11 @@ public:
     QString typeName(unsigned type) const;
 
 private:
+    int procuraColuna(const QString& name) const;
+
     PGresult* result_ = nullptr;
     const std::map<unsigned, QString>* typeNames_ = nullptr;
+    mutable QHash<QString, int> indices_; // the columns found by name
 };
 
 // One libpq connection: either our own (opened from a connection string, closed with this
@@ -221,6 +225,23 @@ private:
     std::set<Statement*> statements_; // live statements, told when the connection goes
     bool copying_ = false;
     std::map<unsigned, QString> typeNames_; // names of types without a fixed OID (orafce's date)
+};
+
+// A setting of the session changed for a scope and put back as it was when the scope ends (the
+// session may be the host's). Used to turn the server's just-in-time compilation off around
+// statements over long key lists: their estimated cost makes the server compile them, which costs
+// more than running them.
+class ScopedSetting {
+public:
+    ScopedSetting(Connection& connection, const QString& name, const QString& value);
+    ~ScopedSetting();
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    Connection& connection_;
+    QString name_;
+    QVariant previous_;
 };
 
 } // namespace tulva::platform

@@ -37,6 +37,20 @@ std::optional<double> parseTypedDecimal(QStringView text)
 
 std::optional<double> parseNumber(QStringView text, DecimalComma comma)
 {
+    // Digits alone (keys, codes, the zero-filled numeric fields of bank files) are read without
+    // the general conversion: up to 18 digits after the leading zeros an integer is exact, and its
+    // double is the one that conversion gives, both rounding to the nearest.
+    const qsizetype sinal = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    if (text.size() > sinal) {
+        qsizetype i = sinal;
+        while (i < text.size() - 1 && text[i] == u'0') ++i;
+        if (text.size() - i <= 18) {
+            qint64 inteiro = 0;
+            for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+                inteiro = inteiro * 10 + (text[i].unicode() - u'0');
+            if (i == text.size()) return sinal ? -double(inteiro) : double(inteiro);
+        }
+    }
     QString s = text.toString();
     if (comma == DecimalComma::Point) s.replace(u',', u'.');
     bool ok = false;
@@ -51,7 +65,7 @@ std::optional<double> parseDigits(QStringView text)
     const QStringView t = text.trimmed();
     for (QChar c : t)
         if (c < u'0' || c > u'9') return std::nullopt;
-    return t.isEmpty() ? 0.0 : t.toString().toDouble();
+    return t.isEmpty() ? 0.0 : parseNumber(t).value_or(0);
 }
 
 std::optional<qint64> parseInteger(QStringView text)

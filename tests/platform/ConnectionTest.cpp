@@ -36,6 +36,43 @@ TEST(Connection, BoundValuesComeBackWithTheirTypes)
     EXPECT_DOUBLE_EQ(r.value(0, 8).toDouble(), 0.1);
 }
 
+TEST(Connection, NumericsAndTimestampsReadTheSameRowAfterRow)
+{
+    auto db = TestDatabase::instance().connect();
+    // Whole numerics come back as integers, the rest as doubles; a timestamp repeated over rows
+    // (read once, then kept) is the same value in every row, and distinct ones stay distinct.
+    auto r = db->exec(R"(SELECT v.n::numeric AS n, timestamp '2026-03-10 00:00:00' + (g % 2) * interval '1 second' AS t
+                           FROM unnest(ARRAY['0', '-5', '123456789012345678', '1234567890123456789012', '1.5', '-0.25'])
+                                WITH ORDINALITY AS v(n, g))");
+    ASSERT_EQ(r.rowCount(), 6);
+    EXPECT_EQ(r.value(0, "n"), QVariant(0LL));
+    EXPECT_EQ(r.value(1, "N"), QVariant(-5LL));
+    EXPECT_EQ(r.value(2, "n"), QVariant(123456789012345678LL));
+    EXPECT_EQ(r.value(3, "n").toDouble(), 1234567890123456789012.0);
+    EXPECT_EQ(r.value(4, "n"), QVariant(1.5));
+    EXPECT_EQ(r.value(5, "n"), QVariant(-0.25));
+    for (int i = 0; i < r.rowCount(); ++i)
+        EXPECT_EQ(r.value(i, "t").toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0, i % 2 == 0 ? 1 : 0))) << i;
+}
+
+TEST(Connection, AScopedSettingIsPutBackAsItWas)
+{
+    auto db = TestDatabase::instance().connect();
+    db->exec("SET work_mem = '5MB'");
+    {
+        const tulva::platform::ScopedSetting s(*db, "work_mem", "7MB");
+        EXPECT_EQ(db->scalar("SHOW work_mem").toString(), "7MB");
+    }
+    EXPECT_EQ(db->scalar("SHOW work_mem").toString(), "5MB");
+    // A statement that fails inside the scope does not keep the setting.
+    try {
+        const tulva::platform::ScopedSetting s(*db, "work_mem", "9MB");
+        db->exec("SELECT 1/0");
+    } catch (const DatabaseError&) {
+    }
+    EXPECT_EQ(db->scalar("SHOW work_mem").toString(), "5MB");
+}
+
 TEST(Connection, OracleFunctionsOfOrafceAnswer)
 {
     auto db = TestDatabase::instance().connect();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDate>
 
 #include <limits>
@@ -70,6 +72,16 @@ TEST(Numbers, EachReaderTakesItsOwnFormAndRefusesTheRest)
         EXPECT_EQ(inteiro ? N(double(*inteiro)) : no, c.integer) << c.text;
         // The "or zero" policy is parseNumber's reading with 0 for what it refuses.
         EXPECT_EQ(numberOrZero(t), c.number.value_or(0)) << c.text;
+    }
+    // Digits alone are read without the general conversion: the same double, however many
+    // leading zeros a bank file's field carries, and past 18 significant digits too.
+    for (const char* d : {"0", "-0", "000000000000000000000000007", "0000000010000000000100001", "-42",
+                          "123456789012345678", "999999999999999999", "9007199254740993", "1234567890123456789",
+                          "00000000000000000012345678901234567890"}) {
+        const QString t = QString::fromLatin1(d);
+        ASSERT_TRUE(parseNumber(t).has_value()) << d;
+        EXPECT_EQ(*parseNumber(t), t.toDouble()) << d;
+        EXPECT_EQ(std::signbit(*parseNumber(t)), std::signbit(t.toDouble())) << d;
     }
     // An int refuses what does not fit one; a 64-bit integer takes it.
     EXPECT_EQ(parseInt(u"2147483647"), 2147483647);

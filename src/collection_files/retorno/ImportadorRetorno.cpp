@@ -125,8 +125,7 @@ public:
             aberto_ = false;
             const auto v = leValores(*r, linha, numero);
             if (!v) return;
-            ItemLido item;
-            item.item = f_.ItemNovo();
+            ItemLido item(f_.ItemNovo());
             item.item["LINHA"] = titulos_;
             acrescenta(item, *r, *v, numero);
             itens.push_back(std::move(item));
@@ -279,8 +278,15 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
     LeitorItens leitor(f, layout);
+    leitor.itens.reserve(size_t(arquivo.linhas())); // no more items than lines: read without moving them
     arquivo.percorre([&](const QString& linha, int numero) { leitor.le(linha, numero); });
-    LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
+    {
+        // The lookups go over the whole file's keys at once: compiling them costs the server more
+        // than running them.
+        const platform::ScopedSetting semCompilacao(f.banco(), QStringLiteral("jit"), QStringLiteral("off"));
+        LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
+    }
+    f.itens.reserve(f.itens.size() + leitor.itens.size());
     for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
     // The lookups refuse after the reading: the list follows the file.
     std::stable_sort(f.recusados.begin(), f.recusados.end(),

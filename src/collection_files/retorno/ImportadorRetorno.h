@@ -83,6 +83,9 @@ struct ImportadorRetorno {
 // records and the values they gave, and what the lookups found.
 class ItemLido {
 public:
+    ItemLido() = default;
+    explicit ItemLido(ItemRetorno inicial) : item(std::move(inicial)) {}
+
     ItemRetorno item;
     std::vector<int> linhas;           // the file's lines of its records, in order
     double cobrancaCaucionada = 0;     // of the account found (1: pledged collection)

@@ -13,6 +13,8 @@
 #include <QHash>
 
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace tulva::cob::retorno {
 
@@ -47,6 +49,8 @@ const QHash<QString, int>& indiceColunas()
 
 int indiceColuna(const QString& coluna)
 {
+    // Names are written in capitals almost always: looked up as given first, without a copy.
+    if (const auto it = indiceColunas().constFind(coluna); it != indiceColunas().constEnd()) return *it;
     const auto it = indiceColunas().constFind(coluna.toUpper());
     if (it == indiceColunas().constEnd())
         throw Error(QStringLiteral("Coluna %1 não existe em ARQUIVO_RETORNO").arg(coluna));
@@ -126,16 +130,20 @@ platform::Result ImportacaoRetorno::consulta(const QString& sql, const Params& p
 
 ItemRetorno ImportacaoRetorno::ItemNovo() const
 {
-    ItemRetorno item;
-    item["SEQUENCIAL_RETORNO"] = retorno_.sequencialRetorno;
-    for (const char* c : {"EXECUTA_MOV_BANCARIO", "EXECUTA_RET_INSTRUCAO", "ATUALIZA_NOSSO_NUMERO", "REJEITADO",
-                          "PROCESSADO", "SELECIONA", "EXCLUIDO"})
-        item[c] = 0;
-    for (const char* c : {"VALOR_PAGO", "VALOR_DESPESA", "VALOR_ENCARGOS", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
-                          "VALOR_BRUTO"})
-        item[c] = dinheiro(0);
-    item["CONCILIADO"] = QStringLiteral("S");
-    return item;
+    // Made once per import and copied: a file gives thousands of items.
+    if (!itemNovo_) {
+        ItemRetorno item;
+        item["SEQUENCIAL_RETORNO"] = retorno_.sequencialRetorno;
+        for (const char* c : {"EXECUTA_MOV_BANCARIO", "EXECUTA_RET_INSTRUCAO", "ATUALIZA_NOSSO_NUMERO", "REJEITADO",
+                              "PROCESSADO", "SELECIONA", "EXCLUIDO"})
+            item[c] = 0;
+        for (const char* c : {"VALOR_PAGO", "VALOR_DESPESA", "VALOR_ENCARGOS", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
+                              "VALOR_BRUTO"})
+            item[c] = dinheiro(0);
+        item["CONCILIADO"] = QStringLiteral("S");
+        itemNovo_ = std::move(item);
+    }
+    return *itemNovo_;
 }
 
 ItemRetorno& ImportacaoRetorno::NovoItem()
@@ -359,17 +367,13 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     QVariantList chavesConta, numeros, ids, textos;
     std::vector<size_t> daChave(chaves.size());
     {
-        QHash<QString, size_t> distintas;
+        std::map<std::tuple<double, double, QString>, size_t> distintas;
         for (size_t k = 0; k < chaves.size(); ++k) {
             const ChavesRegistro& c = chaves[k];
-            const QString chave = QStringLiteral("%1|%2|%3").arg(c.chaveConta, 0, 'g', 17).arg(c.numeroConta, 0, 'g', 17)
-                                      .arg(c.identificacaoEmpresaBanco);
-            if (const auto it = distintas.constFind(chave); it != distintas.cend()) {
-                daChave[k] = *it;
-                continue;
-            }
-            daChave[k] = size_t(chavesConta.size());
-            distintas.insert(chave, daChave[k]);
+            const auto [it, nova] = distintas.try_emplace({c.chaveConta, c.numeroConta, c.identificacaoEmpresaBanco},
+                                                          size_t(chavesConta.size()));
+            daChave[k] = it->second;
+            if (!nova) continue;
             chavesConta << c.chaveConta;
             numeros << c.numeroConta;
             ids << platform::numberOrZero(c.identificacaoEmpresaBanco);
@@ -491,7 +495,7 @@ ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vec
     d.titulos = consulta(R"(
         SELECT k.i, t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
-               tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) AS valor,
+               tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t) AS valor,
                t.data_baixa, t.data_desconto, t.desconto, t.data_vencimento,
                (SELECT count(*) FROM tulva_fin.recebimento_titulo rt
                  WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber) AS qtd_recebimento,

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tulva::cob::retorno {
@@ -168,6 +169,7 @@ private:
     QHash<qint64, int> instrucoes_;
     QHash<qint64, int> liquidas_;
     QHash<int, QString> descricoes_;
+    mutable std::optional<ItemRetorno> itemNovo_; // ItemNovo's item, made on first use
 };
 
 // Outcome of one import.
