@@ -114,6 +114,30 @@ inline const char* const kBancosRendimento =
     "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (633), (630)) b(codigo) WHERE i.codigo_banco = 237;\n"
     "UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 9";
 
+// Bank 409 beside kBancos with its entry and rebate codes, and title 501 (the company prints its
+// boleto) with a remark of 45 characters in mixed case.
+inline const char* const kBancoUnibanco =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (409, 'UNIBANCO') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "VALUES (409, 1, '01', 0), (409, 4, '04', 0);\n"
+    "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar na Portaria B, falar com Dona Marisa' "
+    "WHERE sequencial_titulo_receber = 501";
+
+// Title 500's payer (payer 1, Campo Grande) at 235-351 of the details that write the name in 40
+// positions (or in 30 and 10 blanks) and the address in 40, accents out and upper case.
+inline QString SacadoTitulo500()
+{
+    return QStringLiteral("ACOUGUE SAO JOAO").leftJustified(40) + QStringLiteral("AV BRASIL 100").leftJustified(40)
+           + QStringLiteral("VILA NOVA").leftJustified(12) + QStringLiteral("79000000") + QStringLiteral("CAMPO GRANDE").leftJustified(15)
+           + QStringLiteral("MS");
+}
+
+// Credit Partners over kBancos: title 501 is Itau's (its number takes Itau's check digit) and
+// title 500 names Itau as its correspondent (the header's bank name).
+inline const char* const kCreditPartners =
+    "UPDATE tulva_fin.titulo_receber SET codigo_banco = 341 WHERE sequencial_titulo_receber = 501;\n"
+    "UPDATE tulva_fin.titulo_receber SET banco_correspondente = 341 WHERE sequencial_titulo_receber = 500";
+
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
 {
@@ -232,6 +256,28 @@ protected:
         EXPECT_TRUE(linhas.last().isEmpty()) << "the last record has no CR LF";
         linhas.removeLast();
         return linhas;
+    }
+
+    // A field of a writer's file after a change of the scenario (base, then the case's own):
+    // positions 1-based and inclusive of the case's record (0-based in the file).
+    struct CampoEsperado {
+        const char* descricao;
+        const char* ajuste;
+        int registro, inicio, fim;
+        const char* esperado;
+    };
+    void confereCampos(const Cenario& c, const char* exportacao, int banco, const char* base,
+                       std::initializer_list<CampoEsperado> casos)
+    {
+        for (const CampoEsperado& caso : casos) {
+            SCOPED_TRACE(caso.descricao);
+            usa(c);
+            if (*base) ajusta(QString::fromUtf8(base));
+            if (*caso.ajuste) ajusta(QString::fromUtf8(caso.ajuste));
+            const QStringList r = registros(gera(QString::fromLatin1(exportacao), banco));
+            ASSERT_GT(r.size(), caso.registro);
+            EXPECT_EQ(pos(r[caso.registro], caso.inicio, caso.fim), QString::fromUtf8(caso.esperado));
+        }
     }
 
     QStringList arquivosDaPasta() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }

@@ -777,3 +777,202 @@ TEST_F(RegrasCnab400, BicRefusesWhatDoesNotFit)
         {"bic", 237, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9", "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
     });
 }
+
+namespace {
+
+// ---- Unibanco ----
+
+QString Brancos(int n) { return QString(n, u' '); }
+QString Zeros(int n) { return QString(n, u'0'); }
+
+// The second remittance through bank 409, read back by the layout's positions: title 500 (the bank
+// prints its boleto), title 501 (the company prints it, with a remark and an abatement of 10,50).
+TEST_F(RegrasCnab400, UnibancoRecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    ajusta(QString::fromLatin1(test::kBancoUnibanco));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_unibanco", 409);
+    ASSERT_EQ(r.size(), 4);
+    const QString &h = r[0], &d500 = r[1], &d501 = r[2], &t = r[3];
+    EXPECT_EQ(pos(h, 1, 46), "01REMESSA01COBRANCA       " "1234" "012345" "6" + Zeros(9));
+    EXPECT_EQ(pos(h, 47, 108), QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30) + "409UNIBANCO" + Brancos(7) + "050326" "01600" "BPI");
+    EXPECT_EQ(pos(h, 109, 400), Zeros(286) + "000001");
+
+    EXPECT_EQ(pos(d500, 1, 62), "1" "02" "12345678000190" "1234" "012345" "6" "0" + Zeros(8) + "0000000103000000000000500");
+    EXPECT_EQ(pos(d500, 63, 103), "00012345678" + Brancos(30)); // the bank's number, no remark
+    EXPECT_EQ(pos(d500, 104, 160), "R$14" "1" "01" "T500-1    " "010426" "0000000010000" "409" "0" "0000" "01" "A" "010326" "05" "05");
+    EXPECT_EQ(pos(d500, 161, 218), "0000000000010" "000000" + Zeros(13) + Brancos(13) + Zeros(13));
+    EXPECT_EQ(pos(d500, 219, 351), "02" "11222333000144" + test::SacadoTitulo500());
+    EXPECT_EQ(pos(d500, 352, 400), Brancos(30) + Zeros(10) + "05" "0" "000002");
+
+    // The company's boleto: its number and digit as the boleto prints them, the remark's first 30
+    // characters as typed.
+    const QString boleto = test::NossoNumeroBoleto(test::TituloDoBanco("409", test::kBancos.boleto));
+    EXPECT_EQ(pos(d501, 63, 103), boleto + QStringLiteral("Entregar na Portaria B, falar "));
+    EXPECT_EQ(pos(d501, 108, 110), "6" "01");
+    EXPECT_EQ(pos(d501, 206, 234), "0000000001050" "01" "00012345678909");
+    EXPECT_EQ(pos(d501, 275, 314), QStringLiteral("CAIXA POSTAL 55").leftJustified(40));
+    EXPECT_EQ(pos(d501, 392, 400), "30" "0" "000003");
+    EXPECT_EQ(pos(d500, 127, 139).toInt() + pos(d501, 127, 139).toInt(), 35075); // the titles' amounts in cents
+    EXPECT_EQ(t, u'9' + Zeros(393) + "000004");
+}
+
+TEST_F(RegrasCnab400, UnibancoFieldRules)
+{
+    confereCampos(test::kBancos, "ex_gera_remessa_cobranca_unibanco", 409, test::kBancoUnibanco, {
+        {"a company's CPF is blank-filled, not zero-filled",
+         "UPDATE tulva_fis.empresa SET cgc = '123.456.789-09', tipo_pessoa = 'F' WHERE codigo_empresa = 1", 1, 2, 17, "0112345678909   "},
+        {"the remark keeps its case and accents",
+         "UPDATE tulva_fin.titulo_receber SET observacao = 'Entregar à tarde, portão nº 12 — fundos' WHERE sequencial_titulo_receber = 501",
+         2, 74, 103, "Entregar à tarde, portão nº 12"},
+        {"\"s\" accepts", "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 's' WHERE sequencial_conta_corrente = 103", 1, 150, 150, "A"},
+        {"\"N\" does not", "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 'N' WHERE sequencial_conta_corrente = 103", 1, 150, 150, "N"},
+    });
+}
+
+// A remittance without rows: the header, and the trailer's count read from no row.
+TEST_F(RegrasCnab400, UnibancoWithoutRowsWritesHeaderAndTrailer)
+{
+    usa(test::kBancos);
+    ajusta(QString::fromLatin1(test::kBancoUnibanco));
+    ajusta(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET situacao_aprovacao = 'P' WHERE sequencial_remessa = 500"));
+    const QStringList r = linhas("ex_gera_remessa_cobranca_unibanco", 409);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(pos(r[0], 1, 26), "01REMESSA01COBRANCA       ");
+    EXPECT_EQ(r[1], u'9' + Zeros(399));
+}
+
+// What would lengthen a record is refused, naming field and title.
+TEST_F(RegrasCnab400, UnibancoRefusesWhatDoesNotFit)
+{
+    confere(test::kBancos, {
+        {"unibanco", 409, 1,
+         "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+         "VALUES (409, 1, '01', 0), (409, 4, '04', 0);\n"
+         "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9",
+         "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
+        {"unibanco", 409, 1,
+         "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+         "VALUES (409, 1, '101', 0), (409, 4, '04', 0)",
+         "O valor \"101\" não cabe em 2 posições no campo CODIGO_INSTRUCAO_COBRANCA (109-110) do registro 1, linha 1 da remessa "
+         "(título T500-1)."},
+    });
+}
+
+// ---- Cruzeiro do Sul ----
+
+// The second remittance read back by the layout's positions: no literal in the header, the
+// title's key as the document number, Bradesco's code at 083-085, the species as the wallet has
+// it, the amounts in cents and the due date twice.
+TEST_F(RegrasCnab400, CruzeiroDoSulRecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_cruzeirodosul", 237);
+    ASSERT_EQ(r.size(), 4);
+    const QString &h = r[0], &d500 = r[1], &d501 = r[2], &t = r[3];
+    EXPECT_EQ(h, "0" + Brancos(25) + "000000004567" + Brancos(8) + QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30) + Brancos(18)
+                     + "050326" + Brancos(8) + "000000012345" + Brancos(274) + "000001");
+
+    EXPECT_EQ(pos(d500, 1, 62), "1" + Brancos(2) + "12345678000190" "000000004567" + Brancos(8) + "0000000103000000000000500");
+    EXPECT_EQ(pos(d500, 63, 110), "000012345678" + Brancos(8) + "237" + Brancos(21) + "01" "01");
+    EXPECT_EQ(pos(d500, 111, 160), "500       " "010426" "0000000010000" + Brancos(8) + "DM" "A" "010326" "00" "00");
+    // The daily interest of 0,10 and no discount or rebate: cents, as VALOR.
+    EXPECT_EQ(pos(d500, 161, 218), "0000000000010" "000000" + Zeros(13) + Brancos(13) + Zeros(13));
+    EXPECT_EQ(pos(d500, 219, 351), "02" "11222333000144" + test::SacadoTitulo500());
+    EXPECT_EQ(pos(d500, 352, 400), QStringLiteral("AVALISTA ACAI LTDA").leftJustified(30) + Brancos(4) + "010426" "05" " " "000002");
+
+    // Title 501: the company's boleto and its number, species "DMI" cut to two, the standing
+    // instructions, the abatement of 10,50.
+    EXPECT_EQ(pos(d501, 63, 74), test::NossoNumeroBoleto(test::TituloDoBanco("237", test::kBancos.boleto)));
+    EXPECT_EQ(pos(d501, 107, 160), "06" "01" "501       " "010426" "0000000025075" + Brancos(8) + "DM" "A" "010326" "06" "09");
+    EXPECT_EQ(pos(d501, 206, 218), "0000000001050");
+    EXPECT_EQ(pos(d501, 386, 400), "010426" "30" " " "000003");
+    EXPECT_EQ(t, u'9' + Brancos(393) + "000004");
+}
+
+TEST_F(RegrasCnab400, CruzeiroDoSulFieldRules)
+{
+    confereCampos(test::kBancos, "ex_gera_remessa_cobranca_cruzeirodosul", 237, "", {
+        {"a species code goes untranslated, zero-filled", "UPDATE tulva_fin.carteira SET especie_boleto = '1' WHERE codigo_carteira = 9",
+         1, 148, 149, "01"},
+        {"a daily interest of 1,50 is 150 cents", "UPDATE tulva_fin.titulo_receber SET mora_diaria = 1.5 WHERE sequencial_titulo_receber = 500",
+         1, 161, 173, "0000000000150"},
+        {"a discount of 10 % of 100,00 is 1000 cents", "UPDATE tulva_fin.titulo_receber SET desconto = 10 WHERE sequencial_titulo_receber = 500",
+         1, 180, 192, "0000000001000"},
+        {"only \"S\" accepts", "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 's' WHERE sequencial_conta_corrente = 103",
+         1, 150, 150, "N"},
+        {"no guarantor printed: blanks", "UPDATE tulva_fin.conta_corrente SET imprime_sacador_avalista = 0 WHERE sequencial_conta_corrente = 103",
+         1, 352, 381, "                              "},
+    });
+}
+
+TEST_F(RegrasCnab400, CruzeiroDoSulRefusesWhatDoesNotFit)
+{
+    confere(test::kBancos, {
+        {"cruzeirodosul", 237, 1,
+         "UPDATE tulva_fin.conta_corrente SET codigo_empresa_banco = '1234567890123' WHERE sequencial_conta_corrente = 103",
+         "O valor \"1234567890123\" não cabe em 12 posições no campo CODIGO_EMPRESA_BANCO (027-038) do registro 0."},
+        {"cruzeirodosul", 237, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9",
+         "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}
+
+// ---- Indusval ----
+
+// The second remittance through bank 653: the company's texts trimmed and cut, code "037", no
+// discount, the daily interest's percentage, "07" for the title with a rebate.
+TEST_F(RegrasCnab400, IndusvalRecordsByTheirPositions)
+{
+    usa(test::kBancos);
+    const QStringList r = linhas("ex_gera_remessa_cobranca_indusval", 653);
+    ASSERT_EQ(r.size(), 4);
+    const QString &h = r[0], &d500 = r[1], &d501 = r[2], &t = r[3];
+    EXPECT_EQ(h, "01REMESSA01COBRANCA       " + QStringLiteral("12345").leftJustified(20) + QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30)
+                     + "653BANCO INDUSVAL " "050326" + Brancos(289) + "00009" "000001");
+
+    EXPECT_EQ(pos(d500, 1, 62), "1" "02" "12345678000190" + QStringLiteral("12345").leftJustified(20) + "0000000103000000000000500");
+    EXPECT_EQ(pos(d500, 63, 110), Brancos(8) + "000012345678" + Brancos(10) + "2" + Brancos(14) + "5" "01");
+    EXPECT_EQ(pos(d500, 111, 160), "T500-1    " "010426" "0000000010000" "037" "00000" "01" "A" "010326" "00" "00");
+    // 0,10 a day on 100,00 is 0,1 % a day: "10" in hundredths.
+    EXPECT_EQ(pos(d500, 161, 218), "0000000000010" + Zeros(32) + Zeros(13));
+    EXPECT_EQ(pos(d500, 219, 351), "02" "11222333000144" + test::SacadoTitulo500());
+    EXPECT_EQ(pos(d500, 352, 400), QStringLiteral("AVALISTA ACAI LTDA").leftJustified(40) + "05" "1" "000002");
+
+    EXPECT_EQ(pos(d501, 71, 82), test::NossoNumeroBoleto(test::TituloDoBanco("653", test::kBancos.boleto)).rightJustified(12, u'0'));
+    EXPECT_EQ(pos(d501, 157, 173), "07" "00" "0000000000004");
+    EXPECT_EQ(pos(d501, 174, 218), Zeros(32) + "0000000001050");
+    EXPECT_EQ(pos(d501, 392, 400), "30" "1" "000003");
+    EXPECT_EQ(t, u'9' + Brancos(393) + "000004");
+}
+
+TEST_F(RegrasCnab400, IndusvalFieldRules)
+{
+    confereCampos(test::kBancos, "ex_gera_remessa_cobranca_indusval", 653, "", {
+        // The column holds 20 characters at most: form A has nothing to cut, only blanks to trim.
+        {"the identification trimmed in the header",
+         "UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '  123456789012345678' WHERE sequencial_conta_corrente = 103",
+         0, 27, 46, "123456789012345678  "},
+        {"and in the detail",
+         "UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '  123456789012345678' WHERE sequencial_conta_corrente = 103",
+         1, 18, 37, "123456789012345678  "},
+        {"a discount is not sent", "UPDATE tulva_fin.titulo_receber SET desconto = 10, data_desconto = '2026-03-20' WHERE sequencial_titulo_receber = 500",
+         1, 174, 192, "0000000000000000000"},
+        {"no guarantor printed: blanks", "UPDATE tulva_fin.conta_corrente SET imprime_sacador_avalista = 0 WHERE sequencial_conta_corrente = 103",
+         1, 352, 391, "                                        "},
+        {"only \"S\" accepts", "UPDATE tulva_fin.conta_corrente SET aceite_cobranca = 's' WHERE sequencial_conta_corrente = 103",
+         1, 150, 150, "N"},
+    });
+}
+
+TEST_F(RegrasCnab400, IndusvalRefusesWhatDoesNotFit)
+{
+    confere(test::kBancos, {
+        // A sixth digit would be dropped: 123456 sent as 12345.
+        {"indusval", 653, 1, "UPDATE tulva_fin.remessa SET numero_remessa = 123456 WHERE sequencial_remessa = 500",
+         "O valor \"123456\" não cabe em 5 posições no campo NUMERO_REMESSA (390-394) do registro 0."},
+        {"indusval", 653, 1, "UPDATE tulva_fin.carteira SET dias_protesto = 100 WHERE codigo_carteira = 9",
+         "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
+    });
+}
+
+} // namespace

@@ -118,6 +118,14 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_banestes", 1, test::kPrimeiros, 237, "cnab400/banestes.txt", {}, kBanestes},
     // A complement "2" after every detail; title 501's fine spread over 30 days as its interest.
     {"ex_gera_remessa_cobranca_bic", 1, test::kBancos, 237, "cnab400/bic.txt", {63, 70, "237", 8}},
+    // Zeros in the free areas; title 501's remark, the company printing its boleto.
+    {"ex_gera_remessa_cobranca_unibanco", 1, test::kBancos, 409, "cnab400/unibanco.txt", {63, 73, "409", 11}, test::kBancoUnibanco},
+    // The details carry the title's key, not its number: the nosso número is read back in its own test.
+    {"ex_gera_remessa_cobranca_cruzeirodosul", 1, test::kBancos, 237, "cnab400/cruzeirodosul.txt"},
+    {"ex_gera_remessa_cobranca_indusval", 1, test::kBancos, 653, "cnab400/indusval.txt", {71, 82, "653", 12}},
+    // Credit Partners: the note record "4" and the fine record "3" after title 500's detail.
+    {"ex_gera_remessa_cobranca_creditpartners", 1, test::kBancos, 341, "cnab400/creditpartners.txt", {}, test::kCreditPartners},
+    {"ex_gera_remessa_cobranca_factoring_na", 1, test::kBancos, 237, "cnab400/factoring_na.txt", {63, 74, "237", 12, true}},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -277,6 +285,26 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"bic", 2, "Layout não disponível para o Banco BIC."},
         {"bic", 3, "Layout não disponível para o Banco BIC."},
         {"bic", -1, "Layout não disponível para o Banco BIC."},
+        {"unibanco", 0, "Layout \"CNAB240\" não disponível para o Banco Unibanco."},
+        {"unibanco", 2, "Layout não disponível para o Banco Unibanco."},
+        {"unibanco", 3, "Layout não disponível para o Banco Unibanco."},
+        {"unibanco", -1, "Layout não disponível para o Banco Unibanco."},
+        {"cruzeirodosul", 0, "Layout \"CNAB240\" não disponível para o Banco Cruzeiro do Sul."},
+        {"cruzeirodosul", 2, "Layout não disponível para o Banco Cruzeiro do Sul."},
+        {"cruzeirodosul", 3, "Layout não disponível para o Banco Cruzeiro do Sul."},
+        {"cruzeirodosul", -1, "Layout não disponível para o Banco Cruzeiro do Sul."},
+        {"indusval", 0, "Layout \"CNAB240\" não disponível para o Banco Indusval."},
+        {"indusval", 2, "Layout não disponível para o Banco Indusval."},
+        {"indusval", 3, "Layout não disponível para o Banco Indusval."},
+        {"indusval", -1, "Layout não disponível para o Banco Indusval."},
+        {"factoring_na", 0, "Layout \"CNAB240\" não disponível para a Factoring NA."},
+        {"factoring_na", 2, "Layout não disponível para a Factoring NA."},
+        {"factoring_na", 3, "Layout não disponível para a Factoring NA."},
+        {"factoring_na", -1, "Layout não disponível para a Factoring NA."},
+        {"creditpartners", 0, "Layout \"CNAB240\" não disponível para a Credit Partners."},
+        {"creditpartners", 2, "Layout não disponível para a Credit Partners."},
+        {"creditpartners", 3, "Layout não disponível para a Credit Partners."},
+        {"creditpartners", -1, "Layout não disponível para a Credit Partners."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {

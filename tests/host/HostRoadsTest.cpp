@@ -51,6 +51,12 @@ QString NumeroConta(const Estrada& e, int conta)
     return e.numeroConta ? QString::fromLatin1(e.numeroConta) : QStringLiteral("9%1").arg(conta);
 }
 
+// An outgoing note with its NF-e key on the remittance's first title.
+const char* const kNotaDoPrimeiroTitulo =
+    "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, valor_total_nota, data_emissao, "
+    "chave_acesso_nfe) VALUES (%1, %1, '1', 'N', 150, '2026-03-01', '50260312345678000190550010000005011000005011');\n"
+    "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1)";
+
 const Estrada kEstradas[] = {
     {"febraban240", 1, "ex_gera_remessa_cobranca_cnab240", 0, "codigo_empresa_banco = NULL", 10, 1, 8, "0:240 1:240 3:240 5:240 9:240"},
     {"componente", 1, nullptr, 0, "utiliza_cobrebemx = 1", 10, 1, 8, "0:240 1:240 3:240 5:240 9:240"},
@@ -72,10 +78,7 @@ const Estrada kEstradas[] = {
      "0:400 1:400 9:400", "", "13000456"},
     // An invoice on the first title: its record "4" after the detail.
     {"daycovalv2", 707, "ex_gera_remessa_cobranca_daycovalv2", 1, "identificacao_empresa_cobranca = '12345'", 5, 77, 1,
-     "0:400 1:400 4:400 9:400", "", nullptr,
-     "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, valor_total_nota, data_emissao, "
-     "chave_acesso_nfe) VALUES (%1, %1, '1', 'N', 150, '2026-03-01', '50260312345678000190550010000005011000005011');\n"
-     "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1)"},
+     "0:400 1:400 4:400 9:400", "", nullptr, kNotaDoPrimeiroTitulo},
     // Banestes: entry instruction "24" with the guarantor printed, so a second detail "1" with the
     // guarantor's name and address follows each title's; a one-character wallet.
     {"banestes", 21, "ex_gera_remessa_cobranca_banestes", 1,
@@ -83,6 +86,10 @@ const Estrada kEstradas[] = {
      "cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:400 9:400", ", id_especie_cobranca = 56", nullptr, nullptr, "24"},
     // BIC: a complement record "2" after each detail.
     {"bic", 320, "ex_gera_remessa_cobranca_bic", 1, "identificacao_empresa_cobranca = '12345'", 6, 77, 1, "0:400 1:400 2:400 9:400"},
+    // Credit Partners ("999" for the firm): both titles' fine of 2 % in a record "3" after their
+    // detail, the first title's note in a record "4" between them.
+    {"creditpartners", 999, "ex_gera_remessa_cobranca_creditpartners", 1, "codigo_empresa_banco = '4567'", 7, 77, 1,
+     "0:400 1:400 4:400 3:400 9:400", "", nullptr, kNotaDoPrimeiroTitulo},
 };
 
 class EstradasHost : public ::testing::Test {

@@ -113,6 +113,51 @@ Valor Aceite()
     return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
 }
 
+Campo InicioHeaderCnab400(const char* servico, const char* codigoServico)
+{
+    return {1, 26, Forma::Igual,
+            Fixo(QStringLiteral("01REMESSA") + QString::fromLatin1(codigoServico) + QString::fromLatin1(servico).leftJustified(15)),
+            QStringLiteral("servico")};
+}
+
+Valor AceitePelaInicial()
+{
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S"; },
+              Fixo("A"), Fixo("N"));
+}
+
+Valor ComoInteiro(const QString& coluna)
+{
+    return Calc([coluna](const LinhaRegistro& l) { return QString::number(Arredondado(Numero(l, coluna), l, coluna)); });
+}
+
+Valor ZerosOuBrancos(std::function<bool(const LinhaRegistro&)> condicao, const QString& coluna, int largura, Trato trato)
+{
+    return Calc([condicao = std::move(condicao), coluna, largura, trato](const LinhaRegistro& l) {
+        return condicao(l) ? Preenche(l, coluna, Forma::Zeros, largura, trato) : QString(largura, u' ');
+    });
+}
+
+bool DescontoLevaAbatimento(const LinhaRegistro& linha)
+{
+    return Inteiro(linha, QStringLiteral("POSSUE_APENAS_INST_ABATIMENTO")) == 0 && Inteiro(linha, QStringLiteral("TIPO_COBRANCA")) == 2;
+}
+
+long long DescontoMaisAbatimento(const LinhaRegistro& linha)
+{
+    return Inteiro(linha, QStringLiteral("VALOR_DESCONTO")) + Inteiro(linha, QStringLiteral("VALOR_ABATIMENTO"));
+}
+
+QString DescontoLido(const LinhaRegistro& linha)
+{
+    return QString::number(DescontoLevaAbatimento(linha) ? DescontoMaisAbatimento(linha) : Inteiro(linha, QStringLiteral("VALOR_DESCONTO")));
+}
+
+QString AbatimentoLido(const LinhaRegistro& linha)
+{
+    return QString::number(DescontoLevaAbatimento(linha) ? 0 : Inteiro(linha, QStringLiteral("VALOR_ABATIMENTO")));
+}
+
 QString EspecieBoleto(const LinhaRegistro& linha)
 {
     const QString especie = linha.coluna(QStringLiteral("ESPECIE_BOLETO"));

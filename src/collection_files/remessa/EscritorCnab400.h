@@ -74,8 +74,36 @@ const std::vector<Campo>& SacadoCnab400(NomeSacado nome = NomeSacado::Trinta);
 enum class ContagemTrailer { TotalLinhas, Sequencia };
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 
+// Positions 001-026 of most CNAB 400 headers as one literal: "0", "1", "REMESSA", the service's
+// code and its name blank-filled to 15 ("01REMESSA01COBRANCA       ").
+Campo InicioHeaderCnab400(const char* servico = "COBRANCA", const char* codigoServico = "01");
+
 // "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
 Valor Aceite();
+// "A" when the first character of ACEITE_COBRANCA, upper-cased, is "S" ("s" and "Sim" accept too),
+// otherwise "N".
+Valor AceitePelaInicial();
+
+// A column read as a number and written as the whole number it rounds to (an amount in cents,
+// whatever its text looks like); a text that is not a number refuses the file, naming the column.
+// The field names the column itself: {161, 173, Forma::Zeros, ComoInteiro(c), c}.
+Valor ComoInteiro(const QString& coluna);
+
+// A column zero-filled to its field when the row passes the test, blanks in its place otherwise
+// (a guarantor's numbers beside no guarantor); the field takes it under Forma::Igual. A value
+// longer than the field is refused, naming the column, the row and its title.
+Valor ZerosOuBrancos(std::function<bool(const LinhaRegistro&)> condicao, const QString& coluna, int largura,
+                     Trato trato = {});
+
+// A title of a discounted wallet (TIPO_COBRANCA 2) sends its rebate inside the discount, unless
+// the rebate is all the title has in this remittance (POSSUE_APENAS_INST_ABATIMENTO not 0).
+bool DescontoLevaAbatimento(const LinhaRegistro& linha);
+// VALOR_DESCONTO plus VALOR_ABATIMENTO, each read as a whole number of cents.
+long long DescontoMaisAbatimento(const LinhaRegistro& linha);
+// The discount and the rebate read as numbers of cents, the rebate inside the discount (and its own
+// field 0) where DescontoLevaAbatimento says so.
+QString DescontoLido(const LinhaRegistro& linha);
+QString AbatimentoLido(const LinhaRegistro& linha);
 
 // The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
 // other text (empty, "dm", "DMI" included) "99".

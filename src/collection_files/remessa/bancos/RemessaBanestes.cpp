@@ -23,19 +23,8 @@ Valor DoSegundoDigito(const char* coluna)
     });
 }
 
-// The company's number, zero-filled, beside a guarantor; blanks otherwise.
-QString InscricaoComAvalista(const LinhaRegistro& l)
-{
-    if (!ComAvalista(l)) return QString(14, u' ');
-    return Preenche(l, QStringLiteral("INSCRICAO_EMPRESA"), Forma::Zeros, 14, Primeiros(14));
-}
-
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  37,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(11))},
     {38,  46,  Forma::Brancos, Vazio()},
     {47,  76,  Forma::Brancos, Se(PelaEmpresa, Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome))},
@@ -60,7 +49,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {89,  92,  Forma::Igual,   Fixo("0000")},
     // The company's inscription type as its last digit ("2" for "02"), its number after it.
     {93,  93,  Forma::Brancos, Se(ComAvalista, Col("TIPO_INSCRICAO_EMPRESA", Ultimos(1)), Vazio())},
-    {94,  107, Forma::Igual,   Calc(InscricaoComAvalista), "INSCRICAO_EMPRESA"},
+    {94,  107, Forma::Igual,   ZerosOuBrancos(ComAvalista, QStringLiteral("INSCRICAO_EMPRESA"), 14, Primeiros(14)), "INSCRICAO_EMPRESA"},
     {108, 108, Forma::Brancos, Col("CARTEIRA_IMPRESSAO")},
     {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA", Primeiros(2))},
     {111, 120, Forma::Zeros,   Col("NUMERO_TITULO")},
@@ -70,9 +59,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {143, 147, Forma::Igual,   Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1; },
                                   Fixo("00501"), Fixo("00000")), "IMPRIME_BOLETO"},
     {148, 149, Forma::Igual,   Fixo("01")},
-    {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
-                                   return QString(l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S" ? u'A' : u'N'); }),
-                               "ACEITE_COBRANCA"},
+    {150, 150, Forma::Igual,   AceitePelaInicial(), "ACEITE_COBRANCA"},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Zeros,   Col("INSTRUCAO_1")},
     {159, 160, Forma::Zeros,   Col("INSTRUCAO_2")},

@@ -21,11 +21,7 @@ QString MoraDiaria(const LinhaRegistro& l)
 }
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("02")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400("COBRANCA", "02"),
     {27,  36,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
     {37,  43,  Forma::Brancos, Vazio()},
     {44,  46,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(3))},

@@ -94,18 +94,6 @@ QString EspecieBocom(const LinhaRegistro& l)
     return EspecieBoleto(l);
 }
 
-// A discounted-wallet title sends its rebate inside the discount, unless the rebate is all the
-// title has in this remittance.
-bool DescontoLevaAbatimento(const LinhaRegistro& l)
-{
-    return Inteiro(l, QStringLiteral("POSSUE_APENAS_INST_ABATIMENTO")) == 0 && Inteiro(l, QStringLiteral("TIPO_COBRANCA")) == 2;
-}
-
-long long DescontoMaisAbatimento(const LinhaRegistro& l)
-{
-    return Inteiro(l, QStringLiteral("VALOR_DESCONTO")) + Inteiro(l, QStringLiteral("VALOR_ABATIMENTO"));
-}
-
 QString Desconto(const LinhaRegistro& l)
 {
     if (!DescontoLevaAbatimento(l)) return l.coluna(QStringLiteral("VALOR_DESCONTO"));
@@ -115,17 +103,6 @@ QString Desconto(const LinhaRegistro& l)
 QString Abatimento(const LinhaRegistro& l)
 {
     return DescontoLevaAbatimento(l) ? QStringLiteral("0") : l.coluna(QStringLiteral("VALOR_ABATIMENTO"));
-}
-
-// Sulinvest and the factoring accounts read both amounts as numbers on every row.
-QString DescontoLido(const LinhaRegistro& l)
-{
-    return QString::number(DescontoLevaAbatimento(l) ? DescontoMaisAbatimento(l) : Inteiro(l, QStringLiteral("VALOR_DESCONTO")));
-}
-
-QString AbatimentoLido(const LinhaRegistro& l)
-{
-    return QString::number(DescontoLevaAbatimento(l) ? 0 : Inteiro(l, QStringLiteral("VALOR_ABATIMENTO")));
 }
 
 // Vale Cred sends a discounted-wallet title's net value, without discount or rebate. A net value

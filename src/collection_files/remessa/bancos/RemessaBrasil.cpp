@@ -176,29 +176,10 @@ QString DiasProtestoFundo(const LinhaRegistro& l)
     return dias < 0 ? QStringLiteral("00") : RetSpace(QString::number(dias), 2);
 }
 
-// A discounted title sends its rebate inside the discount, unless the rebate is all the title has
-// in this remittance. Both amounts are cents.
-bool DescontoLevaAbatimento(const LinhaRegistro& l)
-{
-    return Numero(l, QStringLiteral("POSSUE_APENAS_INST_ABATIMENTO")) == 0 && Numero(l, QStringLiteral("TIPO_COBRANCA")) == 2;
-}
-
-QString DescontoFundo(const LinhaRegistro& l)
-{
-    long long centavos = Inteiro(l, QStringLiteral("VALOR_DESCONTO"));
-    if (DescontoLevaAbatimento(l)) centavos += Inteiro(l, QStringLiteral("VALOR_ABATIMENTO"));
-    return QString::number(centavos);
-}
-
-QString AbatimentoFundo(const LinhaRegistro& l)
-{
-    return DescontoLevaAbatimento(l) ? QStringLiteral("0") : QString::number(Inteiro(l, QStringLiteral("VALOR_ABATIMENTO")));
-}
-
 const LayoutRegistro kDetalheFundo = kDetalhe.trocando({
     {1,   1,   Forma::Igual,   Fixo("1")},
-    {180, 192, Forma::Zeros,   Calc(DescontoFundo), "VALOR_DESCONTO"},
-    {206, 218, Forma::Zeros,   Calc(AbatimentoFundo), "VALOR_ABATIMENTO"},
+    {180, 192, Forma::Zeros,   Calc(DescontoLido), "VALOR_DESCONTO"},
+    {206, 218, Forma::Zeros,   Calc(AbatimentoLido), "VALOR_ABATIMENTO"},
     {392, 393, Forma::Igual,   Calc(DiasProtestoFundo), "dias de protesto"},
     {395, 400, Forma::Zeros,   Col("SEQUENCIAL_LINHA")},
 });

@@ -112,13 +112,6 @@ const LayoutRegistro kHeaderJan00_444("0 (CNAB 444)", kInicioHeader.trocando({
 
 bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 
-// The daily interest read as a number and written back whole.
-QString MoraDiaria(const LinhaRegistro& l)
-{
-    const QString coluna = QStringLiteral("VALOR_MORA_DIARIA");
-    return QString::number(Arredondado(Numero(l, coluna), l, coluna));
-}
-
 // Positions 001-394 of the January 2000 detail, the same in both widths.
 const LayoutRegistro kCorpoDetalheJan00 = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
@@ -143,7 +136,7 @@ const LayoutRegistro kCorpoDetalheJan00 = LayoutRegistro("1", {
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Zeros,   Col("INSTRUCAO_1", Primeiros(2))},
     {159, 160, Forma::Zeros,   Col("INSTRUCAO_2", Primeiros(2))},
-    {161, 173, Forma::Zeros,   Calc(MoraDiaria), "VALOR_MORA_DIARIA"},
+    {161, 173, Forma::Zeros,   ComoInteiro("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"},
     {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},

@@ -23,12 +23,6 @@ const LayoutRegistro kHeader("0", {
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
-// The daily interest arrives in cents; whatever its form, it goes as a whole number.
-QString MoraDiaria(const LinhaRegistro& l)
-{
-    return QString::number(Arredondado(Numero(l, "VALOR_MORA_DIARIA"), l, "VALOR_MORA_DIARIA"));
-}
-
 const LayoutRegistro kDetalhe("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
     {2,   3,   Forma::Igual,   Fixo("02")},
@@ -51,7 +45,7 @@ const LayoutRegistro kDetalhe("1", {
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Brancos, Col("INSTRUCAO_1", Primeiros(2))},
     {159, 160, Forma::Brancos, Col("INSTRUCAO_2", Primeiros(2))},
-    {161, 173, Forma::Zeros,   Calc(MoraDiaria), "VALOR_MORA_DIARIA"},
+    {161, 173, Forma::Zeros,   ComoInteiro("VALOR_MORA_DIARIA"), "VALOR_MORA_DIARIA"}, // cents, whatever their form
     {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
     {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
     {193, 205, Forma::Brancos, Vazio()},
