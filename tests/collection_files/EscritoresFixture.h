@@ -114,6 +114,28 @@ inline const char* const kBancosRendimento =
     "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (633), (630)) b(codigo) WHERE i.codigo_banco = 237;\n"
     "UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 9";
 
+// kPrimeiros for banks 637 (Sofisa) and 224 (Fibra), with bank 237's instruction codes and a
+// collection identification of 12 digits: title 500 stays Bradesco's (wallet 9, the bank numbers
+// it), title 501 is Fibra's own on wallet 10 (printed "9": the company prints and numbers it by
+// Fibra's rules).
+inline void MontaSofisaFibra(platform::Connection& banco)
+{
+    MontaPrimeiros(banco);
+    ExecutaScript(banco, QStringLiteral(R"(
+      INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (637, 'SOFISA'), (224, 'FIBRA') ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar)
+      SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar
+        FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (637), (224)) b(codigo) WHERE i.codigo_banco = 237;
+      UPDATE tulva_fin.titulo_receber SET codigo_banco = 224, id_especie_cobranca = 2 WHERE sequencial_titulo_receber = 501;
+      UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 10;
+      UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '123400056789' WHERE sequencial_conta_corrente = 100;
+    )"));
+}
+// Title 501: agency 1234, wallet "9", the number 777.
+inline const Cenario kSofisaFibra{"sofisa_fibra", MontaSofisaFibra, 500, 237, 100, "T501-1",
+                                  {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("9"),
+                                   .nossoNumero = QStringLiteral("777")}};
+
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
 {
