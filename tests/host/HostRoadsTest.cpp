@@ -83,6 +83,11 @@ const Estrada kEstradas[] = {
      "cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:400 9:400", ", id_especie_cobranca = 56", nullptr, nullptr, "24"},
     // BIC: a complement record "2" after each detail.
     {"bic", 320, "ex_gera_remessa_cobranca_bic", 1, "identificacao_empresa_cobranca = '12345'", 6, 77, 1, "0:400 1:400 2:400 9:400"},
+    // Sofisa under CNAB 444: each detail carries the NF-e key, the guarantor's record "5" after it
+    // stays 400 wide.
+    {"sofisav2", 637, "ex_gera_remessa_cobranca_sofisav2", 2,
+     "identificacao_empresa_cobranca = '12345', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', "
+     "tipo_pessoa_avalista = 'J', cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:444 5:400 9:400"},
 };
 
 class EstradasHost : public ::testing::Test {
