@@ -16,12 +16,7 @@ protected:
         if (*ajuste) ajusta(QString::fromUtf8(ajuste));
         return registros(gera(Exportacao(membro), 224));
     }
-
-    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
 };
-
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // Title 501's number by Fibra's rules: the boleto's, ten digits and the check digit.
 QString NossoNumero501()
@@ -35,12 +30,8 @@ TEST_F(RemessaFibra, FileReadsBackByTheLayoutsPositions)
 {
     const QStringList r = arquivo("fibra_v4");
     ASSERT_EQ(r.size(), 5);
-    const char tipos[] = {'0', '1', '4', '1', '9'};
-    for (int i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i].size(), 400) << i;
-        EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-        EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-    }
+    ConfereTiposENumeros(r, "01419");
+    for (const QString& registro : r) EXPECT_EQ(registro.size(), 400);
     const struct {
         int registro, inicio, fim;
         QString esperado;
@@ -76,10 +67,7 @@ TEST_F(RemessaFibra, FileReadsBackByTheLayoutsPositions)
         {3, 392, 394, QStringLiteral("00") + QStringLiteral("0")},
         {4, 1, 394, QStringLiteral("9") + Brancos(393)},
     };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereCampos(r, campos);
 }
 
 // What each member writes where the layout lets them differ, read from its file.
@@ -116,12 +104,7 @@ TEST_F(RemessaFibra, EachMemberWritesItsDifferences)
         {"fibra: Fibra's code for every title", "fibra", "", 1, 140, 142, QStringLiteral("224")},
         {"fibra: the query's numbering", "fibra", "", 2, 395, 400, QStringLiteral("000003")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.descricao);
-        const QStringList r = arquivo(c.membro, c.ajuste);
-        ASSERT_GT(r.size(), c.registro);
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereMembros(casos, [this](const auto& c) { return arquivo(c.membro, c.ajuste); });
 }
 
 // v4 and v5 number every record in writing order, invoice records included, and the trailer
@@ -134,11 +117,7 @@ TEST_F(RemessaFibra, InvoiceRecordsAreNumberedInWritingOrderAndCounted)
                                       "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                                       "VALUES (501, 501)");
         ASSERT_EQ(r.size(), 6);
-        const char tipos[] = {'0', '1', '4', '1', '4', '9'};
-        for (int i = 0; i < r.size(); ++i) {
-            EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-            EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-        }
+        ConfereTiposENumeros(r, "014149");
     }
 }
 
@@ -147,14 +126,7 @@ TEST_F(RemessaFibra, InvoiceRecordsAreNumberedInWritingOrderAndCounted)
 TEST_F(RemessaFibra, LayoutsOtherThanCnab400AreRefused)
 {
     usa(test::kSofisaFibra);
-    for (const char* membro : {"fibra", "fibra_v3", "fibra_v4", "fibra_v5"}) {
-        for (int indice : {0, 2, 3, -1}) {
-            SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
-            EXPECT_EQ(recusa(Exportacao(membro), 224, indice),
-                      indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para o Banco Fibra.")
-                                  : QStringLiteral("Layout não disponível para o Banco Fibra."));
-        }
-    }
+    RecusaLayouts({"fibra", "fibra_v3", "fibra_v4", "fibra_v5"}, 224, {0, 2, 3, -1}, QStringLiteral("o Banco Fibra"));
 }
 
 // A nosso número of 12 characters (a Bradesco title the company prints: 11 digits and the

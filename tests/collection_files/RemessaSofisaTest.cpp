@@ -16,12 +16,7 @@ protected:
         if (*ajuste) ajusta(QString::fromUtf8(ajuste));
         return registros(gera(Exportacao(membro), 637, indice));
     }
-
-    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
 };
-
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 const char* const kLayout444 = "UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 100";
 const char* const kSemAvalista = "UPDATE tulva_fin.conta_corrente SET imprime_sacador_avalista = 0 WHERE sequencial_conta_corrente = 100";
@@ -33,13 +28,9 @@ TEST_F(RemessaSofisa, FileReadsBackByTheLayoutsPositions)
 {
     const QStringList r = arquivo("sofisav2", kLayout444, 2);
     ASSERT_EQ(r.size(), 6);
-    const char tipos[] = {'0', '1', '5', '1', '5', '9'};
+    ConfereTiposENumeros(r, "015159");
     const int larguras[] = {400, 444, 400, 444, 400, 400};
-    for (int i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i].size(), larguras[i]) << i;
-        EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-        EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-    }
+    for (int i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].size(), larguras[i]) << i;
     const QString chave = QStringLiteral("50260312345678000190550010000005011000005011");
     const struct {
         int registro, inicio, fim;
@@ -81,10 +72,7 @@ TEST_F(RemessaSofisa, FileReadsBackByTheLayoutsPositions)
         {3, 401, 444, Zeros(44)},
         {5, 1, 394, QStringLiteral("9") + Brancos(393)},
     };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereCampos(r, campos);
     // Title 501's number, by the rules the remittance query gives bank 637 for another bank's
     // title, zero-filled to 13.
     EXPECT_EQ(pos(r[3], 74, 86).size(), 13);
@@ -123,12 +111,7 @@ TEST_F(RemessaSofisa, EachMemberWritesItsDifferences)
         {"sofisa: the company's number", "sofisa", "", 1, 1, 17, QStringLiteral("1") + QStringLiteral("04") + QStringLiteral("12345678000190")},
         {"sofisa: no record 5", "sofisa", "", 2, 1, 1, QStringLiteral("1")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.descricao);
-        const QStringList r = arquivo(c.membro, c.ajuste);
-        ASSERT_GT(r.size(), c.registro);
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereMembros(casos, [this](const auto& c) { return arquivo(c.membro, c.ajuste); });
 }
 
 // The header of sofisav3_sacador names the first title's correspondent, else its bank, else
@@ -184,14 +167,7 @@ TEST_F(RemessaSofisa, LayoutsOneAndTwoWriteTheSameFileAndOthersAreRefused)
     }
     QFile::remove(geracao.nome_arquivo);
     usa(test::kSofisaFibra);
-    for (const char* membro : {"sofisa", "sofisav2", "sofisav2_sacador", "sofisav3_sacador"}) {
-        for (int indice : {0, 3, -1}) {
-            SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
-            EXPECT_EQ(recusa(Exportacao(membro), 637, indice),
-                      indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para o Banco Sofisa.")
-                                  : QStringLiteral("Layout não disponível para o Banco Sofisa."));
-        }
-    }
+    RecusaLayouts({"sofisa", "sofisav2", "sofisav2_sacador", "sofisav3_sacador"}, 637, {0, 3, -1}, QStringLiteral("o Banco Sofisa"));
 }
 
 } // namespace
