@@ -70,7 +70,10 @@ Valor Calc(std::function<QString(const LinhaRegistro&)> calcula, Trato trato) { 
 
 namespace {
 
-bool SemTrato(const Trato& t) { return !t.primeiros && !t.ultimos && !t.soDigitos && !t.semAcentos && !t.maiusculas; }
+bool SemTrato(const Trato& t)
+{
+    return !t.primeiros && !t.ultimos && !t.soDigitos && !t.semAcentos && !t.maiusculas && !t.semEspeciais;
+}
 
 } // namespace
 
@@ -104,11 +107,13 @@ QStringView trata(QStringView texto, const Trato& t, QString& tratado)
         texto = tratado;
         emTratado = true;
     }
-    if (!t.semAcentos && !t.maiusculas) return texto;
-    // Accents go first, so "ç" becomes "C"; both change one character for one.
+    if (!t.semAcentos && !t.maiusculas && !t.semEspeciais) return texto;
+    // Accents go first, so "ç" becomes "C" (and stays a letter when signs are blanked); each step
+    // changes one character for one.
     const auto troca = [&t](QChar c) {
         if (t.semAcentos) c = platform::SemAcento(c);
         if (t.maiusculas && c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+        if (t.semEspeciais && !((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) c = QChar(u' ');
         return c;
     };
     qsizetype i = 0;
@@ -132,6 +137,8 @@ QString AplicaTrato(const QString& valor, const Trato& t)
     if (texto.data() == valor.constData() && texto.size() == valor.size()) return valor;
     return texto.toString();
 }
+
+QString SubstituiCaracteresEspeciais(const QString& texto) { return AplicaTrato(texto, kSemEspeciais); }
 
 namespace {
 

@@ -71,13 +71,16 @@ private:
 
 // How a value is treated before it is filled, in this fixed order whatever the order written:
 // the first n (or last n) characters, digits only, accents removed, upper case (a to z only;
-// accents go first, so "ç" becomes "C").
+// accents go first, so "ç" becomes "C"), signs blanked (every character but 0-9, A-Z and a-z
+// becomes a blank, after the accents went, so "ç" stays a letter). Each step but the first
+// changes one character for one.
 struct Trato {
     int primeiros = 0;
     int ultimos = 0;
     bool soDigitos = false;
     bool semAcentos = false;
     bool maiusculas = false;
+    bool semEspeciais = false;
 };
 constexpr Trato operator|(Trato a, const Trato& b)
 {
@@ -86,18 +89,25 @@ constexpr Trato operator|(Trato a, const Trato& b)
     a.soDigitos = a.soDigitos || b.soDigitos;
     a.semAcentos = a.semAcentos || b.semAcentos;
     a.maiusculas = a.maiusculas || b.maiusculas;
+    a.semEspeciais = a.semEspeciais || b.semEspeciais;
     return a;
 }
-constexpr Trato Primeiros(int n) { return Trato{n, 0, false, false, false}; }
-constexpr Trato Ultimos(int n) { return Trato{0, n, false, false, false}; }
-inline constexpr Trato kMaiusculas{0, 0, false, false, true};
-inline constexpr Trato kSemAcentos{0, 0, false, true, false};
-inline constexpr Trato kSoDigitos{0, 0, true, false, false};
+constexpr Trato Primeiros(int n) { return Trato{n, 0, false, false, false, false}; }
+constexpr Trato Ultimos(int n) { return Trato{0, n, false, false, false, false}; }
+inline constexpr Trato kMaiusculas{0, 0, false, false, true, false};
+inline constexpr Trato kSemAcentos{0, 0, false, true, false, false};
+inline constexpr Trato kSoDigitos{0, 0, true, false, false, false};
 // Names, addresses and other free texts as the banks take them: accents out, upper case. The
 // one spelling of this treatment for every table.
 inline constexpr Trato kNome = kSemAcentos | kMaiusculas;
+// Signs blanked: a bank that reads only letters and digits in an address gets a blank for every
+// comma, hyphen, dot, slash or other sign, so the text keeps its length and its words apart.
+inline constexpr Trato kSemEspeciais{0, 0, false, false, false, true};
 // The value after the treatment.
 QString AplicaTrato(const QString& texto, const Trato& trato);
+// The text with every character that is not a digit 0-9 or a letter A-Z or a-z (by its code, so
+// an accented letter is not one) turned into one blank: kSemEspeciais alone.
+QString SubstituiCaracteresEspeciais(const QString& texto);
 
 // The value of a field. The values made by Col, Fixo, Vazio and Sequencia also say what they
 // are (origem, with the column's name or the literal in texto), so that the record builder takes

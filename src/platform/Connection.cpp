@@ -140,18 +140,20 @@ QVariant numericValue(const char* s, int len)
     return text.toDouble();
 }
 
-QDateTime timestampValue(const char* s, int len)
+QDateTime timestampValue(const char* s, int len, QHash<QByteArray, QDateTime>* feitos)
 {
     // A local time costs the C library a fresh look at the time zone each time it is made, and
-    // the same timestamps come back row after row (due dates, the day of a run): the last ones
-    // made are kept, by their text.
-    thread_local QHash<QByteArray, QDateTime> feitos;
-    if (const auto it = feitos.constFind(QByteArray::fromRawData(s, len)); it != feitos.cend()) return *it;
+    // the same timestamps come back row after row (due dates, the day of a run): the connection
+    // keeps the last ones made, by their text.
+    if (feitos)
+        if (const auto it = feitos->constFind(QByteArray::fromRawData(s, len)); it != feitos->cend()) return *it;
     const QString text = QString::fromLatin1(s, len);
     QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
-    if (feitos.size() >= 4096) feitos.clear();
-    feitos.insert(QByteArray(s, len), dt);
+    if (feitos) {
+        if (feitos->size() >= 4096) feitos->clear();
+        feitos->insert(QByteArray(s, len), dt);
+    }
     return dt;
 }
 
@@ -179,13 +181,15 @@ QString arrayLiteral(const QVariantList& values)
     return QString::fromUtf8(text);
 }
 
-Result::Result(PGresult* result, const std::map<unsigned, QString>* typeNames)
-    : result_(result), typeNames_(typeNames)
+Result::Result(PGresult* result, const std::map<unsigned, QString>* typeNames,
+               QHash<QByteArray, QDateTime>* timestamps)
+    : result_(result), typeNames_(typeNames), timestamps_(timestamps)
 {
 }
 
 Result::Result(Result&& other) noexcept
-    : result_(other.result_), typeNames_(other.typeNames_), indices_(std::move(other.indices_))
+    : result_(other.result_), typeNames_(other.typeNames_), timestamps_(other.timestamps_),
+      indices_(std::move(other.indices_))
 {
     other.result_ = nullptr;
 }
@@ -196,6 +200,7 @@ Result& Result::operator=(Result&& other) noexcept
         if (result_) PQclear(result_);
         result_ = other.result_;
         typeNames_ = other.typeNames_;
+        timestamps_ = other.timestamps_;
         indices_ = std::move(other.indices_);
         other.result_ = nullptr;
     }
@@ -266,7 +271,7 @@ QVariant Result::value(int row, int column) const
     case kNumeric: return numericValue(s, len);
     case kDate: return QVariant(QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate));
     case kTime: return QVariant(QTime::fromString(QString::fromLatin1(s, len), Qt::ISODateWithMs));
-    case kTimestamp: case kTimestampTz: return QVariant(timestampValue(s, len));
+    case kTimestamp: case kTimestampTz: return QVariant(timestampValue(s, len, timestamps_));
     case kBytea: return QVariant(decodeHexBytea(s, len));
     case kText: case kVarchar: case kBpchar: return QVariant(QString::fromUtf8(s, len));
     default: break;
@@ -275,7 +280,7 @@ QVariant Result::value(int row, int column) const
         auto it = typeNames_->find(PQftype(result_, column));
         // orafce's DATE carries a time of day, as Oracle's does.
         if (it != typeNames_->end() && it->second == u"date")
-            return QVariant(timestampValue(s, len));
+            return QVariant(timestampValue(s, len, timestamps_));
     }
     return QVariant(QString::fromUtf8(s, len));
 }
@@ -376,7 +381,7 @@ Result Connection::checked(PGresult* res)
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE)
         throwResultError(conn_, res);
     resolveTypeNames(res);
-    return Result(res, &typeNames_);
+    return Result(res, &typeNames_, &timestamps_);
 }
 
 namespace {

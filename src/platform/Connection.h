@@ -3,6 +3,8 @@
 #include "platform/DatabaseError.h"
 #include "platform/Sql.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -23,7 +25,8 @@ namespace tulva::platform {
 class Result {
 public:
     Result() = default;
-    Result(PGresult* result, const std::map<unsigned, QString>* typeNames);
+    Result(PGresult* result, const std::map<unsigned, QString>* typeNames,
+           QHash<QByteArray, QDateTime>* timestamps = nullptr);
     Result(Result&&) noexcept;
     Result& operator=(Result&&) noexcept;
     Result(const Result&) = delete;
@@ -52,7 +55,8 @@ private:
 
     PGresult* result_ = nullptr;
     const std::map<unsigned, QString>* typeNames_ = nullptr;
-    mutable QHash<QString, int> indices_; // the columns found by name
+    QHash<QByteArray, QDateTime>* timestamps_ = nullptr; // the connection's timestamps already read
+    mutable QHash<QString, int> indices_;                 // the columns found by name
 };
 
 // One libpq connection: either our own (opened from a connection string, closed with this
@@ -225,6 +229,7 @@ private:
     std::set<Statement*> statements_; // live statements, told when the connection goes
     bool copying_ = false;
     std::map<unsigned, QString> typeNames_; // names of types without a fixed OID (orafce's date)
+    QHash<QByteArray, QDateTime> timestamps_; // timestamps read, by the server's text
 };
 
 // A setting of the session changed for a scope and put back as it was when the scope ends (the

@@ -102,6 +102,29 @@ TEST(LayoutRegistro, ABanksFormReplacesTheFieldsItCovers)
                  std::logic_error);
 }
 
+// Signs blanked: every character but 0-9, A-Z and a-z becomes one blank, after the accents went
+// (an accented letter is a letter then, one left accented is not) and whatever the other steps;
+// the text keeps its length.
+TEST(LayoutRegistro, SignsBlankedKeepTheLengthAndComeAfterTheAccents)
+{
+    using bank_files::SubstituiCaracteresEspeciais;
+    const struct {
+        QString texto, esperado;
+    } casos[] = {
+        {QStringLiteral("R. Sete, 12-B/3"), QStringLiteral("R  Sete  12 B 3")},
+        {QStringLiteral("São Paulo"), QStringLiteral("S o Paulo")},
+        {QStringLiteral("Av_1@#%&*()!"), QStringLiteral("Av 1        ")},
+        {QString(), QString()},
+    };
+    for (const auto& c : casos) EXPECT_EQ(SubstituiCaracteresEspeciais(c.texto), c.esperado) << c.texto.toStdString();
+    const bank_files::Trato endereco = bank_files::Primeiros(12) | bank_files::kNome | bank_files::kSemEspeciais;
+    EXPECT_EQ(bank_files::AplicaTrato(QStringLiteral("Rua São-João, 5"), endereco), QStringLiteral("RUA SAO JOAO"));
+    const bank_files::LayoutRegistro registro(QStringLiteral("1"), {
+        {1, 10, Forma::Brancos, bank_files::Col(QStringLiteral("BAIRRO"), bank_files::kSemAcentos | bank_files::kSemEspeciais)},
+    });
+    EXPECT_EQ(registro.monta(linha({{"BAIRRO", "Jd. Ipê"}})), QStringLiteral("Jd  Ipe   "));
+}
+
 // A control character of a value is a blank in the record, whatever the field's form: raw, a CR
 // LF would end the record in the middle although every field had its width.
 TEST(LayoutRegistro, ControlCharactersOfAValueAreBlanks)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,6 +139,27 @@ inline QString SacadoTitulo500()
 inline const char* const kCreditPartners =
     "UPDATE tulva_fin.titulo_receber SET codigo_banco = 341 WHERE sequencial_titulo_receber = 501;\n"
     "UPDATE tulva_fin.titulo_receber SET banco_correspondente = 341 WHERE sequencial_titulo_receber = 500";
+// kPrimeiros for banks 637 (Sofisa) and 224 (Fibra), with bank 237's instruction codes and a
+// collection identification of 12 digits: title 500 stays Bradesco's (wallet 9, the bank numbers
+// it), title 501 is Fibra's own on wallet 10 (printed "9": the company prints and numbers it by
+// Fibra's rules).
+inline void MontaSofisaFibra(platform::Connection& banco)
+{
+    MontaPrimeiros(banco);
+    ExecutaScript(banco, QStringLiteral(R"(
+      INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (637, 'SOFISA'), (224, 'FIBRA') ON CONFLICT DO NOTHING;
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar)
+      SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar
+        FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (637), (224)) b(codigo) WHERE i.codigo_banco = 237;
+      UPDATE tulva_fin.titulo_receber SET codigo_banco = 224, id_especie_cobranca = 2 WHERE sequencial_titulo_receber = 501;
+      UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 10;
+      UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '123400056789' WHERE sequencial_conta_corrente = 100;
+    )"));
+}
+// Title 501: agency 1234, wallet "9", the number 777.
+inline const Cenario kSofisaFibra{"sofisa_fibra", MontaSofisaFibra, 500, 237, 100, "T501-1",
+                                  {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("9"),
+                                   .nossoNumero = QStringLiteral("777")}};
 
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
@@ -284,6 +307,60 @@ protected:
 
     // Positions 1-based and inclusive, as the banks' tables give them.
     static QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
+    static QString Brancos(int n) { return QString(n, u' '); }
+    static QString Zeros(int n) { return QString(n, u'0'); }
+
+    // Each record of a file of the type of its letter in tipos ("01419"), numbered in writing
+    // order at 395-400 (the header 000001, the trailer the count).
+    static void ConfereTiposENumeros(const QStringList& r, const char* tipos)
+    {
+        ASSERT_EQ(r.size(), qsizetype(std::strlen(tipos)));
+        for (qsizetype i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
+            EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
+        }
+    }
+
+    // Each field of a table of {registro, inicio, fim, esperado} read from the records r.
+    template <typename Campos>
+    static void ConfereCampos(const QStringList& r, const Campos& campos)
+    {
+        for (const auto& c : campos) {
+            SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
+            ASSERT_GT(r.size(), c.registro);
+            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
+
+    // Each case of a table of {descricao, membro, ajuste, registro, inicio, fim, esperado}: the
+    // field read from the records arquivo(case) gives for the member after the change.
+    template <typename Casos, typename Arquivo>
+    static void ConfereMembros(const Casos& casos, const Arquivo& arquivo)
+    {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.descricao);
+            const QStringList r = arquivo(c);
+            ASSERT_GT(r.size(), c.registro);
+            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
+
+    // The export of a member of a bank's writers ("daycovalv2").
+    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
+
+    // Each member refuses each index, index 0 in the "CNAB240" sentence and any other in the
+    // general one, both in destino's words ("o Banco Daycoval"), and leaves no file.
+    void RecusaLayouts(std::initializer_list<const char*> membros, int banco, std::initializer_list<int> indices, const QString& destino)
+    {
+        for (const char* membro : membros) {
+            for (int indice : indices) {
+                SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
+                EXPECT_EQ(recusa(Exportacao(membro), banco, indice),
+                          indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino)
+                                      : QStringLiteral("Layout não disponível para %1.").arg(destino));
+            }
+        }
+    }
 
     platform::Database db{QStringLiteral("DBXConnection")};
     platform::Query remessa{db}, itau{db}, real{db}, bancoConta{db}, parametros{db}, registro7{db};

@@ -25,9 +25,6 @@ protected:
     }
 };
 
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
-
 // Bradesco with a guarantor and record "7": every record by the layout's positions.
 TEST_F(RemessaBradesco, RecordSevenFileReadsBackByTheLayoutsPositions)
 {

@@ -126,6 +126,19 @@ const Escritor kEscritores[] = {
     // Credit Partners: the note record "4" and the fine record "3" after title 500's detail.
     {"ex_gera_remessa_cobranca_creditpartners", 1, test::kBancos, 341, "cnab400/creditpartners.txt", {}, test::kCreditPartners},
     {"ex_gera_remessa_cobranca_factoring_na", 1, test::kBancos, 237, "cnab400/factoring_na.txt", {63, 74, "237", 12, true}},
+    // Sofisa: the guarantor's record "5" after each detail (sofisav2); under the account's layout
+    // 2 the details carry the NF-e key, the guarantor's record stays 400.
+    {"ex_gera_remessa_cobranca_sofisa", 1, test::kSofisaFibra, 637, "cnab400/sofisa.txt"},
+    {"ex_gera_remessa_cobranca_sofisav2", 1, test::kSofisaFibra, 637, "cnab400/sofisav2.txt"},
+    {"ex_gera_remessa_cobranca_sofisav2", 2, test::kSofisaFibra, 637, "cnab400/sofisav2_444.txt", {},
+     "UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
+    {"ex_gera_remessa_cobranca_sofisav2_sacador", 1, test::kSofisaFibra, 637, "cnab400/sofisav2_sacador.txt"},
+    {"ex_gera_remessa_cobranca_sofisav3_sacador", 1, test::kSofisaFibra, 637, "cnab400/sofisav3_sacador.txt"},
+    // Fibra: title 501's number by Fibra's rules; the invoice record "4" after title 500 (v4, v5).
+    {"ex_gera_remessa_cobranca_fibra", 1, test::kSofisaFibra, 224, "cnab400/fibra.txt", {63, 74, "224", 12}},
+    {"ex_gera_remessa_cobranca_fibra_v3", 1, test::kSofisaFibra, 224, "cnab400/fibra_v3.txt", {71, 83, "224", 13}},
+    {"ex_gera_remessa_cobranca_fibra_v4", 1, test::kSofisaFibra, 224, "cnab400/fibra_v4.txt", {74, 86, "224", 13}},
+    {"ex_gera_remessa_cobranca_fibra_v5", 1, test::kSofisaFibra, 224, "cnab400/fibra_v5.txt"},
 };
 
 class RemessaCnab400 : public test::Escritores {

@@ -18,12 +18,7 @@ protected:
         if (*ajuste) ajusta(QString::fromUtf8(ajuste));
         return registros(gera(Exportacao(membro), 707));
     }
-
-    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
 };
-
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // daycovalv2, every record by the layout's positions: title 500 (bank 246, a correspondent's,
 // entry "1", an invoice), its record "4", title 501 (bank 237, a rebate in its entry), the
@@ -70,10 +65,7 @@ TEST_F(RemessaDaycoval, FileReadsBackByTheLayoutsPositions)
         {3, 392, 400, QStringLiteral("30") + QStringLiteral("0") + QStringLiteral("000004")},
         {4, 1, 400, QStringLiteral("9") + Brancos(393) + QStringLiteral("000005")},
     };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereCampos(r, campos);
     for (const QString& registro : r) EXPECT_EQ(registro.size(), 400);
 }
 
@@ -129,12 +121,7 @@ TEST_F(RemessaDaycoval, EachMemberWritesItsDifferences)
         {"daycoval: interest, discount and rebate as given", "daycoval", "", 3, 161, 218,
          QStringLiteral("0000000000010") + QStringLiteral("000000") + Zeros(13) + Zeros(13) + QStringLiteral("0000000001050")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.descricao);
-        const QStringList r = arquivo(c.membro, c.ajuste);
-        ASSERT_GT(r.size(), c.registro);
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereMembros(casos, [this](const auto& c) { return arquivo(c.membro, c.ajuste); });
 }
 
 // Numbering: a record "4" only after an invoiced title, every record numbered in writing order,
@@ -145,11 +132,7 @@ TEST_F(RemessaDaycoval, InvoiceRecordsAreNumberedInWritingOrder)
                             "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                             "VALUES (501, 501)");
     ASSERT_EQ(r.size(), 6);
-    const char tipos[] = {'0', '1', '4', '1', '4', '9'};
-    for (int i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-        EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-    }
+    ConfereTiposENumeros(r, "014149");
     r = registros(gera(Exportacao("daycovalv2"), 707, 1, 999));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(pos(r[1], 395, 400), QStringLiteral("000002"));
@@ -160,14 +143,7 @@ TEST_F(RemessaDaycoval, LayoutsOtherThanCnab400AreRefused)
 {
     usa(test::kBancos);
     ajusta(QString::fromLatin1(test::kBancoDaycoval));
-    for (const char* membro : {"daycoval", "daycovalv1", "daycoval_102018", "daycovalv2"}) {
-        for (int indice : {0, 2, 3, -1}) {
-            SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
-            EXPECT_EQ(recusa(Exportacao(membro), 707, indice),
-                      indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para o Banco Daycoval.")
-                                  : QStringLiteral("Layout não disponível para o Banco Daycoval."));
-        }
-    }
+    RecusaLayouts({"daycoval", "daycovalv1", "daycoval_102018", "daycovalv2"}, 707, {0, 2, 3, -1}, QStringLiteral("o Banco Daycoval"));
 }
 
 // What would lengthen a record refuses the file, naming the field and the title; nothing is left

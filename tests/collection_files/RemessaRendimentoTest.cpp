@@ -17,12 +17,7 @@ protected:
         if (*ajuste) ajusta(QString::fromUtf8(ajuste));
         return registros(gera(Exportacao(membro), banco));
     }
-
-    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
 };
-
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
 
 // rendimento_v2, every record by the layout's positions: title 500 (a fine of 2 %, an invoice),
 // its guarantor's record and its invoice record, title 501 and its guarantor's record, the
@@ -31,12 +26,8 @@ TEST_F(RemessaRendimento, FileReadsBackByTheLayoutsPositions)
 {
     const QStringList r = arquivo("rendimento_v2");
     ASSERT_EQ(r.size(), 7);
-    const char tipos[] = {'0', '1', '5', '4', '1', '5', '9'};
-    for (int i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i].size(), 400) << i;
-        EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-        EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-    }
+    ConfereTiposENumeros(r, "0154159");
+    for (const QString& registro : r) EXPECT_EQ(registro.size(), 400);
     const struct {
         int registro, inicio, fim;
         QString esperado;
@@ -69,10 +60,7 @@ TEST_F(RemessaRendimento, FileReadsBackByTheLayoutsPositions)
                          + QStringLiteral("00")},
         {6, 1, 394, QStringLiteral("9") + Brancos(393)},
     };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereCampos(r, campos);
 }
 
 // What each member writes where the layout lets them differ, read from its file.
@@ -120,12 +108,7 @@ TEST_F(RemessaRendimento, EachMemberWritesItsDifferences)
          "UPDATE tulva_fin.conta_corrente SET imprime_sacador_avalista = 0 WHERE sequencial_conta_corrente = 100", 2, 1, 1,
          QStringLiteral("4")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.descricao);
-        const QStringList r = arquivo(c.membro, c.ajuste, QByteArray(c.membro) == "intercap" ? 630 : 633);
-        ASSERT_GT(r.size(), c.registro);
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    ConfereMembros(casos, [this](const auto& c) { return arquivo(c.membro, c.ajuste, QByteArray(c.membro) == "intercap" ? 630 : 633); });
 }
 
 // Every member's two sentences, for index 0 and each index it does not take; nothing is left.
@@ -133,19 +116,8 @@ TEST_F(RemessaRendimento, LayoutsOtherThanCnab400AreRefused)
 {
     usa(test::kPrimeiros);
     ajusta(QString::fromLatin1(test::kBancosRendimento));
-    const struct {
-        const char* membro;
-        const char* banco;
-    } membros[] = {{"rendimento_v2", "Rendimento"}, {"rendimento", "Rendimento"}, {"intercap", "INTERCAP"}};
-    for (const auto& m : membros) {
-        for (int indice : {0, 2, 3, -1}) {
-            SCOPED_TRACE(std::string(m.membro) + " " + std::to_string(indice));
-            const QString banco = QString::fromLatin1(m.banco);
-            EXPECT_EQ(recusa(Exportacao(m.membro), 633, indice),
-                      indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para o Banco %1.").arg(banco)
-                                  : QStringLiteral("Layout não disponível para o Banco %1.").arg(banco));
-        }
-    }
+    RecusaLayouts({"rendimento_v2", "rendimento"}, 633, {0, 2, 3, -1}, QStringLiteral("o Banco Rendimento"));
+    RecusaLayouts({"intercap"}, 633, {0, 2, 3, -1}, QStringLiteral("o Banco INTERCAP"));
 }
 
 // A number is never cut: a wallet of two characters at 108 or an invoice's total of more than 13

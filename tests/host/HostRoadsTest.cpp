@@ -90,6 +90,11 @@ const Estrada kEstradas[] = {
     // detail, the first title's note in a record "4" between them.
     {"creditpartners", 999, "ex_gera_remessa_cobranca_creditpartners", 1, "codigo_empresa_banco = '4567'", 7, 77, 1,
      "0:400 1:400 4:400 3:400 9:400", "", nullptr, kNotaDoPrimeiroTitulo},
+    // Sofisa under CNAB 444: each detail carries the NF-e key, the guarantor's record "5" after it
+    // stays 400 wide.
+    {"sofisav2", 637, "ex_gera_remessa_cobranca_sofisav2", 2,
+     "identificacao_empresa_cobranca = '12345', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', "
+     "tipo_pessoa_avalista = 'J', cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:444 5:400 9:400"},
 };
 
 class EstradasHost : public ::testing::Test {

@@ -103,9 +103,9 @@ TEST_F(BulkAndProc, BulkCopyWritesAwkwardValuesExactly)
     EXPECT_TRUE(r.isNull(1, 1));
     EXPECT_EQ(scalar("SELECT count(*) FROM public.titulo").toInt(), 1000);
     // Whole amounts held as doubles travel as their digits: the same numeric as any other form.
-    auto inteiros = c.copyIn("public.titulo", {"sequencial_titulo", "valor_titulo"});
+    auto inteiros = c.copyIn("public.titulo", {"sequencial_titulo", "numero_titulo", "valor_titulo"});
     const double valores[] = {2.0, -3.0, 1234567890123.0, -0.0, 0.5};
-    for (int i = 0; i < 5; ++i) inteiros->add({2000 + i, valores[i]});
+    for (int i = 0; i < 5; ++i) inteiros->add({2000 + i, QStringLiteral("I"), valores[i]});
     inteiros->finish();
     EXPECT_EQ(scalar("SELECT string_agg(valor_titulo::text, ' ' ORDER BY sequencial_titulo) FROM public.titulo "
                      "WHERE sequencial_titulo >= 2000").toString(),

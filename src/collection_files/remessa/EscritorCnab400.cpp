@@ -38,6 +38,32 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 } // namespace
 
+LayoutRegistro HeaderCnab400(const Valor& banco)
+{
+    return LayoutRegistro("0", {
+        {1,   1,   Forma::Igual,          Fixo("0")},
+        {2,   2,   Forma::Igual,          Fixo("1")},
+        {3,   9,   Forma::Igual,          Fixo("REMESSA")},
+        {10,  11,  Forma::Igual,          Fixo("01")},
+        {12,  26,  Forma::Brancos,        Fixo("COBRANCA")},
+        {27,  46,  Forma::Brancos,        Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
+        {47,  76,  Forma::Brancos,        Col("NOME_EMPRESA", Primeiros(30) | kNome)},
+        {77,  94,  Forma::Brancos,        banco, "banco"},
+        {95,  100, Forma::Zeros,          Col("DATA_REMESSA")},
+        {101, 394, Forma::Brancos,        Vazio()},
+        {395, 400, Forma::Igual,          Fixo("000001")},
+    });
+}
+
+LayoutRegistro Detalhe444(const LayoutRegistro& detalhe)
+{
+    return LayoutRegistro(detalhe.nome() + QStringLiteral(" (CNAB 444)"), detalhe, {
+        {401, 444, Forma::Zeros,          Col("CHAVE_ACESSO_NFE")},
+    });
+}
+
+bool ContaCnab444(const LinhaRegistro& linha) { return Inteiro(linha, QStringLiteral("LAYOUT_REMESSA")) == 2; }
+
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {
     static const auto campos = [](NomeSacado n) {

@@ -62,6 +62,19 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
+// The header of the layouts that name the company by its collection identification: "0",
+// "1", "REMESSA", "01", "COBRANCA", IDENTIFICACAO_EMPRESA_COBRANCA (27-46), the company's name
+// (its first 30 characters, kNome), the bank's text at 77-94 (banco: a literal or a value of
+// the first row), the remittance's date, blanks and "000001". A bank whose header differs
+// elsewhere takes it with `trocando`.
+LayoutRegistro HeaderCnab400(const Valor& banco);
+
+// The detail of an account whose layout is CNAB 444 (the row's LAYOUT_REMESSA is 2): the CNAB
+// 400 detail followed by the NF-e access key at 401-444. The file then admits both widths
+// (GravaCnab400's larguras {400, 444}); the other records stay 400 wide.
+LayoutRegistro Detalhe444(const LayoutRegistro& detalhe);
+bool ContaCnab444(const LinhaRegistro& linha);
+
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
 // (its first 30 characters then blanks, or its first 40), address (40), district (12), postal
 // code, city (15) and state, names and addresses as kNome treats them. A detail holds the span as

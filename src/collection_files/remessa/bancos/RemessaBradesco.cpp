@@ -345,14 +345,6 @@ struct Membro {
     const char* destinoCnab240 = nullptr;      // index 0's words, when they are not destino
 };
 
-// The NF-e access key after position 400 when the account's layout is CNAB 444.
-LayoutRegistro Detalhe444(const LayoutRegistro& detalhe)
-{
-    return LayoutRegistro("1 (CNAB 444)", detalhe, {
-        {401, 444, Forma::Zeros,          Col("CHAVE_ACESSO_NFE")},
-    });
-}
-
 void Gera(const GeracaoRemessa& g, const Membro& membro)
 {
     const QString destino = QString::fromUtf8(membro.destino);
@@ -367,7 +359,7 @@ void Gera(const GeracaoRemessa& g, const Membro& membro)
     const bool registro7 = membro.registro7 && !texto.trimmed().isEmpty();
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, membro.header,
                  [&membro, registro7](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
-                     const bool cnab444 = membro.detalhe444 && Inteiro(linha, QStringLiteral("LAYOUT_REMESSA")) == 2;
+                     const bool cnab444 = membro.detalhe444 && ContaCnab444(linha);
                      arquivo.grava(cnab444 ? *membro.detalhe444 : membro.detalhe, linha);
                      if (membro.registroNota && !cnab444 && !linha.coluna(QStringLiteral("NOTA_SAIDA")).isEmpty())
                          arquivo.grava(kNota, linha);

@@ -12,19 +12,7 @@ namespace tulva::cob::remessa {
 
 namespace {
 
-const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,          Fixo("0")},
-    {2,   2,   Forma::Igual,          Fixo("1")},
-    {3,   9,   Forma::Igual,          Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,          Fixo("01")},
-    {12,  26,  Forma::Brancos,        Fixo("COBRANCA")},
-    {27,  46,  Forma::Brancos,        Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
-    {47,  76,  Forma::Brancos,        Col("NOME_EMPRESA", Primeiros(30) | kNome)},
-    {77,  94,  Forma::Brancos,        Fixo("707DAYCOVAL SA")},
-    {95,  100, Forma::Zeros,          Col("DATA_REMESSA")},
-    {101, 394, Forma::Brancos,        Vazio()},
-    {395, 400, Forma::Igual,          Fixo("000001")},
-});
+const LayoutRegistro kHeader = HeaderCnab400(Fixo("707DAYCOVAL SA"));
 
 // The title's own bank is Daycoval. The comparisons of this layout are on the exact text.
 bool DoDaycoval(const LinhaRegistro& l) { return l.coluna(QStringLiteral("CODIGO_BANCO")) == u"707"; }
