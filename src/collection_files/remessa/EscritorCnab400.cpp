@@ -38,6 +38,18 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 } // namespace
 
+const std::vector<Campo>& InicioHeaderCnab400()
+{
+    static const std::vector<Campo> campos = {
+        {1,   1,   Forma::Igual,   Fixo("0")},
+        {2,   2,   Forma::Igual,   Fixo("1")},
+        {3,   9,   Forma::Igual,   Fixo("REMESSA")},
+        {10,  11,  Forma::Igual,   Fixo("01")},
+        {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    };
+    return campos;
+}
+
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {
     static const auto campos = [](NomeSacado n) {
@@ -108,9 +120,13 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
 }
 
 
-Valor Aceite()
+Valor Aceite(LeituraAceite leitura)
 {
-    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
+    return Se([leitura](const LinhaRegistro& l) {
+                  const QString aceite = l.coluna(QStringLiteral("ACEITE_COBRANCA"));
+                  return (leitura == LeituraAceite::Exata ? aceite : AplicaTrato(aceite, Primeiros(1) | kMaiusculas)) == u"S";
+              },
+              Fixo("A"), Fixo("N"));
 }
 
 QString EspecieBoleto(const LinhaRegistro& linha)

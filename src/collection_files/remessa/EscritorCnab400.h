@@ -62,6 +62,10 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
+// The start every CNAB 400 header shares, 001-026: "0", "1", "REMESSA", "01", "COBRANCA" and
+// blanks. A header holds the span as one field and takes these with `trocando(InicioHeaderCnab400())`.
+const std::vector<Campo>& InicioHeaderCnab400();
+
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
 // (its first 30 characters then blanks, or its first 40), address (40), district (12), postal
 // code, city (15) and state, names and addresses as kNome treats them. A detail holds the span as
@@ -74,8 +78,10 @@ const std::vector<Campo>& SacadoCnab400(NomeSacado nome = NomeSacado::Trinta);
 enum class ContagemTrailer { TotalLinhas, Sequencia };
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 
-// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
-Valor Aceite();
+// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N": the whole text exactly, or (for
+// the banks that read it so) its first character in upper case, so that "s" and "Sim" count.
+enum class LeituraAceite { Exata, PrimeiraLetra };
+Valor Aceite(LeituraAceite leitura = LeituraAceite::Exata);
 
 // The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
 // other text (empty, "dm", "DMI" included) "99".

@@ -70,9 +70,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {143, 147, Forma::Igual,   Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1; },
                                   Fixo("00501"), Fixo("00000")), "IMPRIME_BOLETO"},
     {148, 149, Forma::Igual,   Fixo("01")},
-    {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
-                                   return QString(l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S" ? u'A' : u'N'); }),
-                               "ACEITE_COBRANCA"},
+    {150, 150, Forma::Igual,   Aceite(LeituraAceite::PrimeiraLetra)},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Zeros,   Col("INSTRUCAO_1")},
     {159, 160, Forma::Zeros,   Col("INSTRUCAO_2")},
