@@ -26,6 +26,11 @@ QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma,
     return PreencheCampo(AplicaTrato(valor, trato), forma, largura, DescricaoColuna(linha, coluna));
 }
 
+QString PreencheValor(const LinhaRegistro& linha, const QString& coluna, const QString& valor, Forma forma, int largura)
+{
+    return PreencheCampo(valor, forma, largura, DescricaoColuna(linha, coluna));
+}
+
 double Numero(const LinhaRegistro& linha, const QString& coluna)
 {
     const QString texto = (linha.coluna ? linha.coluna(coluna) : QString()).trimmed();

@@ -11,6 +11,10 @@ namespace tulva::bank_files {
 // One column of the row, treated and filled as a field of the given form and width; a value
 // that does not fit refuses the file (ArquivoRecusado), naming the column, the row and its title.
 QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma, int largura, const Trato& trato = {});
+// A value worked out from a column (a percentage's digits, an amount in cents) filled as Preenche
+// fills the column itself: one that does not fit refuses the file, naming the column, the row and
+// its title.
+QString PreencheValor(const LinhaRegistro& linha, const QString& coluna, const QString& valor, Forma forma, int largura);
 // A column read as a number (a decimal comma or point; empty counts as 0). A text that is not
 // a number refuses the file, naming the column and the row.
 double Numero(const LinhaRegistro& linha, const QString& coluna);

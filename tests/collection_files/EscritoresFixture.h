@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 namespace tulva::test {
 
 // A remittance the writers read: the rows it is made of, loaded inside the test's transaction
@@ -106,6 +109,13 @@ inline const char* const kBancoDaycoval =
     "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (707, 'DAYCOVAL') ON CONFLICT DO NOTHING;\n"
     "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
     "VALUES (707, 1, '1', 0), (707, 4, '04', 0)";
+
+// Banks 422 (Safra) and 604 (Banco Industrial do Brasil) beside kBancos, each with the entry "01"
+// and the rebate "04".
+inline const char* const kBancosSafraIndustrial =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (422, 'SAFRA'), (604, 'INDUSTRIAL') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[422, 604]) b CROSS JOIN unnest(ARRAY[1, 4]) i";
 
 // Banks 633 and 630 beside kPrimeiros, with bank 237's instruction codes, and wallet 9 printed
 // as "9" (one position in their layout).
@@ -373,6 +383,114 @@ private:
     {
         for (platform::Query* q : {&remessa, &itau, &real, &bancoConta, &parametros, &registro7}) q->close();
     }
+};
+
+// The tests of one bank's family of writers over one scenario: a member's file after a change of
+// the scenario's rows, the fields the members write differently, their layout refusals and the
+// values they refuse.
+class FamiliaEscritores : public Escritores {
+protected:
+    // The scenario, the change that adds the family's bank to it, and the bank the query is
+    // opened for.
+    FamiliaEscritores(const Cenario& cenario, const char* ajusteBanco, int banco)
+        : cenarioFamilia_(cenario), ajusteBanco_(ajusteBanco), banco_(banco)
+    {
+    }
+
+    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
+
+    // The scenario with the family's bank, then the change.
+    void prepara(const char* ajuste = "")
+    {
+        usa(cenarioFamilia_);
+        ajusta(QString::fromLatin1(ajusteBanco_));
+        if (*ajuste) ajusta(QString::fromUtf8(ajuste));
+    }
+
+    // The records of the member's file, after the change.
+    QStringList arquivo(const char* membro, const char* ajuste = "", int sequencialRemessa = 0)
+    {
+        prepara(ajuste);
+        return registros(gera(Exportacao(membro), banco_, 1, sequencialRemessa));
+    }
+
+    // A field of a member's file after a change: record (0 the header), positions, the text.
+    struct Diferenca {
+        const char* descricao;
+        const char* membro;
+        const char* ajuste;
+        int registro, inicio, fim;
+        QString esperado;
+    };
+    void confereDiferencas(const std::vector<Diferenca>& casos)
+    {
+        for (const Diferenca& c : casos) {
+            SCOPED_TRACE(c.descricao);
+            const QStringList r = arquivo(c.membro, c.ajuste);
+            ASSERT_GT(r.size(), c.registro);
+            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
+
+    // A file's records in writing order: each one's type (its first character), its width of 400
+    // and its number at 395-400.
+    static void confereNumeracao(const QStringList& r, const char* tipos)
+    {
+        ASSERT_EQ(r.size(), qsizetype(qstrlen(tipos)));
+        for (int i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].size(), 400) << i;
+            EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
+            EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
+        }
+    }
+
+    // Fields of a file's records: record (0 the header), positions, the text.
+    struct CampoRegistro {
+        int registro, inicio, fim;
+        QString esperado;
+    };
+    static void confereCampos(const QStringList& r, const std::vector<CampoRegistro>& campos)
+    {
+        for (const CampoRegistro& c : campos) {
+            SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
+            ASSERT_GT(r.size(), c.registro);
+            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
+
+    // Every member's two sentences, for index 0 and each index it does not take; nothing is left.
+    void confereLayouts(std::initializer_list<const char*> membros, const QString& destino)
+    {
+        prepara();
+        for (const char* membro : membros) {
+            for (int indice : {0, 2, 3, -1}) {
+                SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
+                EXPECT_EQ(recusa(Exportacao(membro), banco_, indice),
+                          indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino)
+                                      : QStringLiteral("Layout não disponível para %1.").arg(destino));
+            }
+        }
+    }
+
+    // A member's refusal of a change: its message, and no file.
+    struct Recusa {
+        const char* membro;
+        const char* ajuste;
+        const char* mensagem;
+    };
+    void confereRecusas(const std::vector<Recusa>& casos)
+    {
+        for (const Recusa& c : casos) {
+            SCOPED_TRACE(std::string(c.membro) + " " + c.ajuste);
+            prepara(c.ajuste);
+            EXPECT_EQ(recusa(Exportacao(c.membro), banco_), QString::fromUtf8(c.mensagem));
+        }
+    }
+
+private:
+    const Cenario& cenarioFamilia_;
+    const char* ajusteBanco_;
+    int banco_;
 };
 
 } // namespace tulva::test

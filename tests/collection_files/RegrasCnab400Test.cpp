@@ -782,9 +782,6 @@ namespace {
 
 // ---- Unibanco ----
 
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
-
 // The second remittance through bank 409, read back by the layout's positions: title 500 (the bank
 // prints its boleto), title 501 (the company prints it, with a remark and an abatement of 10,50).
 TEST_F(RegrasCnab400, UnibancoRecordsByTheirPositions)

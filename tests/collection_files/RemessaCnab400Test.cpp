@@ -139,6 +139,20 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_fibra_v3", 1, test::kSofisaFibra, 224, "cnab400/fibra_v3.txt", {71, 83, "224", 13}},
     {"ex_gera_remessa_cobranca_fibra_v4", 1, test::kSofisaFibra, 224, "cnab400/fibra_v4.txt", {74, 86, "224", 13}},
     {"ex_gera_remessa_cobranca_fibra_v5", 1, test::kSofisaFibra, 224, "cnab400/fibra_v5.txt"},
+    // Safra: title 501's rebate of 10,50 with its registration, in the discount (v1), in the detail
+    // (safra) or in a record "6" after it (v2, v3).
+    {"ex_gera_remessa_cobranca_safra", 1, test::kBancos, 422, "cnab400/safra.txt", {63, 71, "422", 9}, test::kBancosSafraIndustrial},
+    {"ex_gera_remessa_cobranca_safrav1", 1, test::kBancos, 422, "cnab400/safrav1.txt", {63, 71, "422", 9}, test::kBancosSafraIndustrial},
+    {"ex_gera_remessa_cobranca_safrav2", 1, test::kBancos, 422, "cnab400/safrav2.txt", {63, 71, "422", 9}, test::kBancosSafraIndustrial},
+    {"ex_gera_remessa_cobranca_safrav3", 1, test::kBancos, 422, "cnab400/safrav3.txt", {63, 71, "422", 9}, test::kBancosSafraIndustrial},
+    // Banco Industrial do Brasil: the guarantor's record "5" after every detail, the invoice record
+    // "4" after title 500's (v2, v3); title 501 is Bradesco's, its number at 74-86.
+    {"ex_gera_remessa_cobranca_industrial_brasil", 1, test::kBancos, 604, "cnab400/industrial_brasil.txt", {63, 70, "237", 8},
+     test::kBancosSafraIndustrial},
+    {"ex_gera_remessa_cobranca_industrial_brasilv2", 1, test::kBancos, 604, "cnab400/industrial_brasilv2.txt", {74, 86, "237", 13},
+     test::kBancosSafraIndustrial},
+    {"ex_gera_remessa_cobranca_industrial_brasilv3", 1, test::kBancos, 604, "cnab400/industrial_brasilv3.txt", {74, 86, "237", 13},
+     test::kBancosSafraIndustrial},
 };
 
 class RemessaCnab400 : public test::Escritores {

@@ -22,9 +22,6 @@ protected:
     static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
 };
 
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
-
 // Credit Partners over the second remittance: title 500 (the bank prints its boleto; an outgoing
 // note with its NF-e key; a fine of 2 %) has its detail, note and fine records; title 501 (Itaú's,
 // the company prints it) its detail alone. Every record after the header takes the next number.

@@ -95,6 +95,15 @@ const Estrada kEstradas[] = {
     {"sofisav2", 637, "ex_gera_remessa_cobranca_sofisav2", 2,
      "identificacao_empresa_cobranca = '12345', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', "
      "tipo_pessoa_avalista = 'J', cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:444 5:400 9:400"},
+    // Safra v2: a rebate of 5,00 (the bank's "04") on the first title's registration goes in a
+    // record "6" after its detail.
+    {"safrav2", 422, "ex_gera_remessa_cobranca_safrav2", 1, "identificacao_empresa_cobranca = '12345'", 5, 77, 1,
+     "0:400 1:400 6:400 9:400", "", nullptr,
+     "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, "
+     "data, usuario, complemento, sequencial_remessa, situacao_aprovacao) VALUES (%1 + 900000, %1, 4, '2026-03-02 11:00', 'TESTE', "
+     "'5.00', %1, 'A');\n"
+     "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) VALUES (422, 4, '04') "
+     "ON CONFLICT DO NOTHING"},
 };
 
 class EstradasHost : public ::testing::Test {

@@ -133,7 +133,6 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
     if (!resto.isEmpty()) lista << resto;
 }
 
-
 Valor Aceite()
 {
     return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));

@@ -118,8 +118,7 @@ const LayoutRegistro kDetalhe("7", {
     {140, 142, Forma::Igual,   Fixo("001")},
     {143, 147, Forma::Zeros,   Vazio()},
     {148, 149, Forma::Igual,   Fixo("01")},
-    {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
-                                   return QString(AplicaTrato(l.coluna(QStringLiteral("ACEITE_COBRANCA")), Primeiros(1) | kMaiusculas) == u"S" ? u'A' : u'N'); })},
+    {150, 150, Forma::Igual,   AceitePelaInicial(), "ACEITE_COBRANCA"},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Igual,   Calc(PrimeiraInstrucao)},
     {159, 160, Forma::Igual,   Fixo("00")},
