@@ -38,6 +38,18 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 
 } // namespace
 
+const std::vector<Campo>& InicioHeaderCnab400()
+{
+    static const std::vector<Campo> campos = {
+        {1,  1,  Forma::Igual,   Fixo("0")},
+        {2,  2,  Forma::Igual,   Fixo("1")},
+        {3,  9,  Forma::Igual,   Fixo("REMESSA")},
+        {10, 11, Forma::Igual,   Fixo("01")},
+        {12, 26, Forma::Brancos, Fixo("COBRANCA")},
+    };
+    return campos;
+}
+
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {
     static const auto campos = [](NomeSacado n) {
@@ -108,9 +120,20 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
 }
 
 
-Valor Aceite()
+Valor Aceite(const QString& naoAceito)
 {
-    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo(naoAceito));
+}
+
+bool ImprimeSacador(const LinhaRegistro& linha) { return Inteiro(linha, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
+
+Valor DoSegundoDigito(const char* coluna)
+{
+    const QString nome = QString::fromLatin1(coluna);
+    return Calc([nome](const LinhaRegistro& l) {
+        const QString texto = l.coluna(nome);
+        return texto.startsWith(u'0') ? texto.mid(1) : texto;
+    });
 }
 
 QString EspecieBoleto(const LinhaRegistro& linha)

@@ -62,6 +62,11 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
+// The start of most CNAB 400 headers, positions 1-26: "0", "1", "REMESSA", service "01" and
+// "COBRANCA" blank-filled to 26. A header holds the span as one field, {1, 26, Forma::Brancos,
+// Vazio()}, and takes these with `trocando(InicioHeaderCnab400())`.
+const std::vector<Campo>& InicioHeaderCnab400();
+
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
 // (its first 30 characters then blanks, or its first 40), address (40), district (12), postal
 // code, city (15) and state, names and addresses as kNome treats them. A detail holds the span as
@@ -74,8 +79,17 @@ const std::vector<Campo>& SacadoCnab400(NomeSacado nome = NomeSacado::Trinta);
 enum class ContagemTrailer { TotalLinhas, Sequencia };
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 
-// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
-Valor Aceite();
+// "A" (accepted) when ACEITE_COBRANCA is exactly "S", otherwise naoAceito ("N" in most layouts).
+Valor Aceite(const QString& naoAceito = QStringLiteral("N"));
+
+// Whether the account prints a guarantor on its boletos (IMPRIME_SACADOR_AVALISTA is 1).
+bool ImprimeSacador(const LinhaRegistro& linha);
+
+// A column the query zero-fills one position wider than the field (an amount, a record number
+// "000002" where the bank takes five digits): written without its first character while that
+// character is a zero. A larger value keeps it, and the builder refuses it as too long for the
+// field rather than sending a smaller one.
+Valor DoSegundoDigito(const char* coluna);
 
 // The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
 // other text (empty, "dm", "DMI" included) "99".

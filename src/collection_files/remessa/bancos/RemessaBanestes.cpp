@@ -8,34 +8,17 @@ namespace tulva::cob::remessa {
 namespace {
 
 bool PelaEmpresa(const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO_CNPJ_REMESSA")) == u"E"; }
-bool ComAvalista(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
-
-// An amount the query zero-fills one position wider than the field: sent without its first
-// digit while that digit is a zero. A larger amount keeps it, and the builder refuses it as too
-// long for the field rather than sending a smaller one.
-Valor DoSegundoDigito(const char* coluna)
-{
-    const QString nome = QString::fromLatin1(coluna);
-    return Calc([nome](const LinhaRegistro& l) {
-        const QString texto = l.coluna(nome);
-        return texto.startsWith(u'0') ? texto.mid(1) : texto;
-    });
-}
 
 // The company's number, zero-filled, beside a guarantor; blanks otherwise.
 QString InscricaoComAvalista(const LinhaRegistro& l)
 {
-    if (!ComAvalista(l)) return QString(14, u' ');
+    if (!ImprimeSacador(l)) return QString(14, u' ');
     return Preenche(l, QStringLiteral("INSCRICAO_EMPRESA"), Forma::Zeros, 14, Primeiros(14));
 }
 
-const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+const LayoutRegistro kHeader = LayoutRegistro("0", {
+    {1,   26,  Forma::Brancos, Vazio()},   // InicioHeaderCnab400()
     {27,  37,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(11))},
     {38,  46,  Forma::Brancos, Vazio()},
     {47,  76,  Forma::Brancos, Se(PelaEmpresa, Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome))},
@@ -44,7 +27,7 @@ const LayoutRegistro kHeader("0", {
     {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
     {101, 394, Forma::Brancos, Vazio()},
     {395, 400, Forma::Igual,   Fixo("000001")},
-});
+}).trocando(InicioHeaderCnab400());
 
 const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {1,   1,   Forma::Igual,   Fixo("1")},
@@ -59,7 +42,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {83,  88,  Forma::Brancos, Vazio()},
     {89,  92,  Forma::Igual,   Fixo("0000")},
     // The company's inscription type as its last digit ("2" for "02"), its number after it.
-    {93,  93,  Forma::Brancos, Se(ComAvalista, Col("TIPO_INSCRICAO_EMPRESA", Ultimos(1)), Vazio())},
+    {93,  93,  Forma::Brancos, Se(ImprimeSacador, Col("TIPO_INSCRICAO_EMPRESA", Ultimos(1)), Vazio())},
     {94,  107, Forma::Igual,   Calc(InscricaoComAvalista), "INSCRICAO_EMPRESA"},
     {108, 108, Forma::Brancos, Col("CARTEIRA_IMPRESSAO")},
     {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA", Primeiros(2))},
@@ -115,7 +98,7 @@ void gera_remessa_cobranca_banestes(const GeracaoRemessa& g)
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalhe, linha);
-                     if (ComAvalista(linha) && linha.coluna(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"24")
+                     if (ImprimeSacador(linha) && linha.coluna(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"24")
                          arquivo.grava(kDetalheAvalista, linha);
                  },
                  TrailerCnab400(ContagemTrailer::Sequencia));

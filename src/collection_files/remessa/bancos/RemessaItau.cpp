@@ -110,7 +110,6 @@ const LayoutRegistro kHeaderJan00_444("0 (CNAB 444)", kInicioHeader.trocando({
     {439, 444, Forma::Igual,   Fixo("000001")},
 });
 
-bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 
 // The daily interest read as a number and written back whole.
 QString MoraDiaria(const LinhaRegistro& l)
