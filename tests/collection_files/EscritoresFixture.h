@@ -114,6 +114,15 @@ inline const char* const kBancosRendimento =
     "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (633), (630)) b(codigo) WHERE i.codigo_banco = 237;\n"
     "UPDATE tulva_fin.carteira SET carteira_impressao = '9' WHERE codigo_carteira = 9";
 
+// Banks 655 and 4 beside kPrimeiros, with bank 237's instruction codes, and wallet 9 sent as "1"
+// (Banco do Nordeste's layout takes one position).
+inline const char* const kBancosVotorantimNordeste =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (655, 'VOTORANTIM'), (4, 'BANCO DO NORDESTE') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar "
+    "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (655), (4)) b(codigo) WHERE i.codigo_banco = 237;\n"
+    "UPDATE tulva_fin.carteira SET carteira_remessa = '1' WHERE codigo_carteira = 9";
+
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
 {
@@ -238,6 +247,24 @@ protected:
 
     // Positions 1-based and inclusive, as the banks' tables give them.
     static QString pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
+
+    static QString Brancos(int n) { return QString(n, u' '); }
+    static QString Zeros(int n) { return QString(n, u'0'); }
+
+    // A file read back by the layout's positions: each span of a record (0-based in the file)
+    // against what the bank's table puts there.
+    struct CampoEsperado {
+        int registro, inicio, fim;
+        QString esperado;
+    };
+    static void ConfereCampos(const QStringList& registros, std::initializer_list<CampoEsperado> campos)
+    {
+        for (const CampoEsperado& c : campos) {
+            SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
+            ASSERT_LT(c.registro, registros.size());
+            EXPECT_EQ(pos(registros[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
 
     platform::Database db{QStringLiteral("DBXConnection")};
     platform::Query remessa{db}, itau{db}, real{db}, bancoConta{db}, parametros{db}, registro7{db};
