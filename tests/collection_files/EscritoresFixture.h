@@ -170,6 +170,14 @@ inline void MontaSofisaFibra(platform::Connection& banco)
 inline const Cenario kSofisaFibra{"sofisa_fibra", MontaSofisaFibra, 500, 237, 100, "T501-1",
                                   {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("9"),
                                    .nossoNumero = QStringLiteral("777")}};
+// Banks 655 and 4 beside kPrimeiros, with bank 237's instruction codes, and wallet 9 sent as "1"
+// (Banco do Nordeste's layout takes one position).
+inline const char* const kBancosVotorantimNordeste =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (655, 'VOTORANTIM'), (4, 'BANCO DO NORDESTE') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar "
+    "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (655), (4)) b(codigo) WHERE i.codigo_banco = 237;\n"
+    "UPDATE tulva_fin.carteira SET carteira_remessa = '1' WHERE codigo_carteira = 9";
 
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
@@ -370,6 +378,17 @@ protected:
                                       : QStringLiteral("Layout não disponível para %1.").arg(destino));
             }
         }
+    }
+
+    // ConfereCampos over a table written in place: each span of a record (0-based in the file)
+    // against what the bank's table puts there.
+    struct PosicaoEsperada {
+        int registro, inicio, fim;
+        QString esperado;
+    };
+    static void ConfereCampos(const QStringList& registros, std::initializer_list<PosicaoEsperada> campos)
+    {
+        ConfereCampos<std::initializer_list<PosicaoEsperada>>(registros, campos);
     }
 
     platform::Database db{QStringLiteral("DBXConnection")};

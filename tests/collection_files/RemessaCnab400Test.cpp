@@ -153,6 +153,14 @@ const Escritor kEscritores[] = {
      test::kBancosSafraIndustrial},
     {"ex_gera_remessa_cobranca_industrial_brasilv3", 1, test::kBancos, 604, "cnab400/industrial_brasilv3.txt", {74, 86, "237", 13},
      test::kBancosSafraIndustrial},
+    // Protest days: "81" at 126-127; the bank's currency code "0".
+    {"ex_gera_remessa_cobranca_votorantim", 1, test::kPrimeiros, 655, "cnab400/votorantim.txt", {}, test::kBancosVotorantimNordeste},
+    // Payer 1 has a telephone, payer 2 none (ten blanks); title 501 carries the bank's number 777
+    // in TrendBank's file, none in ZFAC's.
+    {"ex_gera_remessa_cobranca_trend_bank", 1, test::kPrimeiros, 237, "cnab400/trend_bank.txt"},
+    {"ex_gera_remessa_cobranca_zfac", 1, test::kPrimeiros, 237, "cnab400/zfac.txt"},
+    // The fine's whole percentage at 032-033 and the account's guarantor at 352-391.
+    {"ex_gera_remessa_cobranca_banconordeste", 1, test::kPrimeiros, 4, "cnab400/banconordeste.txt", {}, test::kBancosVotorantimNordeste},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -332,6 +340,22 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"creditpartners", 2, "Layout não disponível para a Credit Partners."},
         {"creditpartners", 3, "Layout não disponível para a Credit Partners."},
         {"creditpartners", -1, "Layout não disponível para a Credit Partners."},
+        {"votorantim", 0, "Layout \"CNAB240\" não disponível para o Banco Votorantim."},
+        {"votorantim", 2, "Layout não disponível para o Banco Votorantim."},
+        {"votorantim", 3, "Layout não disponível para o Banco Votorantim."},
+        {"votorantim", -1, "Layout não disponível para o Banco Votorantim."},
+        {"trend_bank", 0, "Layout \"CNAB240\" não disponível para o Banco TrendBank."},
+        {"trend_bank", 2, "Layout não disponível para o Banco TrendBank."},
+        {"trend_bank", 3, "Layout não disponível para o Banco TrendBank."},
+        {"trend_bank", -1, "Layout não disponível para o Banco TrendBank."},
+        {"zfac", 0, "Layout \"CNAB240\" não disponível para a Factoring ZFAC."},
+        {"zfac", 2, "Layout não disponível para a Factoring ZFAC."},
+        {"zfac", 3, "Layout não disponível para a Factoring ZFAC."},
+        {"zfac", -1, "Layout não disponível para a Factoring ZFAC."},
+        {"banconordeste", 0, "Layout \"CNAB240\" não disponível para o Banco do Nordeste."},
+        {"banconordeste", 2, "Layout não disponível para o Banco do Nordeste."},
+        {"banconordeste", 3, "Layout não disponível para o Banco do Nordeste."},
+        {"banconordeste", -1, "Layout não disponível para o Banco do Nordeste."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {

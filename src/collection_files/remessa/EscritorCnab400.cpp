@@ -133,9 +133,20 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
     if (!resto.isEmpty()) lista << resto;
 }
 
-Valor Aceite()
+Valor Aceite(const QString& naoAceito)
 {
-    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo(naoAceito));
+}
+
+bool ImprimeSacador(const LinhaRegistro& linha) { return Inteiro(linha, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
+
+Valor DoSegundoDigito(const char* coluna)
+{
+    const QString nome = QString::fromLatin1(coluna);
+    return Calc([nome](const LinhaRegistro& l) {
+        const QString texto = l.coluna(nome);
+        return texto.startsWith(u'0') ? texto.mid(1) : texto;
+    });
 }
 
 Campo InicioHeaderCnab400(const char* servico, const char* codigoServico)

@@ -91,8 +91,8 @@ LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 // code and its name blank-filled to 15 ("01REMESSA01COBRANCA       ").
 Campo InicioHeaderCnab400(const char* servico = "COBRANCA", const char* codigoServico = "01");
 
-// "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
-Valor Aceite();
+// "A" (accepted) when ACEITE_COBRANCA is exactly "S", otherwise naoAceito ("N" in most layouts).
+Valor Aceite(const QString& naoAceito = QStringLiteral("N"));
 // "A" when the first character of ACEITE_COBRANCA, upper-cased, is "S" ("s" and "Sim" accept too),
 // otherwise "N".
 Valor AceitePelaInicial();
@@ -117,6 +117,15 @@ long long DescontoMaisAbatimento(const LinhaRegistro& linha);
 // field 0) where DescontoLevaAbatimento says so.
 QString DescontoLido(const LinhaRegistro& linha);
 QString AbatimentoLido(const LinhaRegistro& linha);
+
+// Whether the account prints a guarantor on its boletos (IMPRIME_SACADOR_AVALISTA is 1).
+bool ImprimeSacador(const LinhaRegistro& linha);
+
+// A column the query zero-fills one position wider than the field (an amount, a record number
+// "000002" where the bank takes five digits): written without its first character while that
+// character is a zero. A larger value keeps it, and the builder refuses it as too long for the
+// field rather than sending a smaller one.
+Valor DoSegundoDigito(const char* coluna);
 
 // The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
 // other text (empty, "dm", "DMI" included) "99".

@@ -85,10 +85,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {193, 205, Forma::Zeros,   Vazio()},
     {206, 218, Forma::Zeros,   Col("VALOR_ABATIMENTO")},
     {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400(NomeSacado::Quarenta)
-    {352, 381, Forma::Brancos, Calc([](const LinhaRegistro& l) {
-                                   return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1
-                                              ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
-                                   Primeiros(30) | kNome)},
+    {352, 381, Forma::Brancos, Se(ImprimeSacador, Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio())},
     {382, 382, Forma::Brancos, Vazio()},
     {383, 385, Forma::Igual,   Calc([](const LinhaRegistro& l) { return ComplementoConta(l, u'i'); }), "complemento da conta"},
     {386, 391, Forma::Brancos, Vazio()},

@@ -8,20 +8,7 @@ namespace tulva::cob::remessa {
 namespace {
 
 bool PelaEmpresa(const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO_CNPJ_REMESSA")) == u"E"; }
-bool ComAvalista(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
-
-// An amount the query zero-fills one position wider than the field: sent without its first
-// digit while that digit is a zero. A larger amount keeps it, and the builder refuses it as too
-// long for the field rather than sending a smaller one.
-Valor DoSegundoDigito(const char* coluna)
-{
-    const QString nome = QString::fromLatin1(coluna);
-    return Calc([nome](const LinhaRegistro& l) {
-        const QString texto = l.coluna(nome);
-        return texto.startsWith(u'0') ? texto.mid(1) : texto;
-    });
-}
 
 const LayoutRegistro kHeader("0", {
     InicioHeaderCnab400(),
@@ -48,8 +35,8 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {83,  88,  Forma::Brancos, Vazio()},
     {89,  92,  Forma::Igual,   Fixo("0000")},
     // The company's inscription type as its last digit ("2" for "02"), its number after it.
-    {93,  93,  Forma::Brancos, Se(ComAvalista, Col("TIPO_INSCRICAO_EMPRESA", Ultimos(1)), Vazio())},
-    {94,  107, Forma::Igual,   ZerosOuBrancos(ComAvalista, QStringLiteral("INSCRICAO_EMPRESA"), 14, Primeiros(14)), "INSCRICAO_EMPRESA"},
+    {93,  93,  Forma::Brancos, Se(ImprimeSacador, Col("TIPO_INSCRICAO_EMPRESA", Ultimos(1)), Vazio())},
+    {94,  107, Forma::Igual,   ZerosOuBrancos(ImprimeSacador, QStringLiteral("INSCRICAO_EMPRESA"), 14, Primeiros(14)), "INSCRICAO_EMPRESA"},
     {108, 108, Forma::Brancos, Col("CARTEIRA_IMPRESSAO")},
     {109, 110, Forma::Zeros,   Col("CODIGO_INSTRUCAO_COBRANCA", Primeiros(2))},
     {111, 120, Forma::Zeros,   Col("NUMERO_TITULO")},
@@ -102,7 +89,7 @@ void gera_remessa_cobranca_banestes(const GeracaoRemessa& g)
     GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [](ArquivoBanco& arquivo, const LinhaRegistro& linha) {
                      arquivo.grava(kDetalhe, linha);
-                     if (ComAvalista(linha) && linha.coluna(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"24")
+                     if (ImprimeSacador(linha) && linha.coluna(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"24")
                          arquivo.grava(kDetalheAvalista, linha);
                  },
                  TrailerCnab400(ContagemTrailer::Sequencia));

@@ -118,7 +118,6 @@ QString ValorLiquido(const LinhaRegistro& l)
     return QString::number(liquido);
 }
 
-bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 
 // A column written only when the account prints a guarantor (blanks otherwise).
 Valor SeImprimeSacador(const QString& coluna)

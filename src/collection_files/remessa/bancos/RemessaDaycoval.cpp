@@ -107,8 +107,7 @@ const LayoutRegistro kDetalheV1 = kDetalhe.trocando({
     {174, 179, Forma::Zeros,          Col("DATA_DESCONTO")},
     {180, 192, Forma::Zeros,          Calc([](const LinhaRegistro& l) { return QString::number(SomaDesconto(l, true)); }), "desconto"},
     {206, 218, Forma::Zeros,          Vazio()},
-    {352, 381, Forma::Brancos,        Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; },
-                                         Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio()), "SACADOR_AVALISTA"},
+    {352, 381, Forma::Brancos,        Se(ImprimeSacador, Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio()), "SACADOR_AVALISTA"},
 });
 
 // daycoval: daycovalv1's, with the daily interest, the discount and the rebate as given.

@@ -82,10 +82,7 @@ const LayoutRegistro kDetalhe("1", {
     {327, 334, Forma::Zeros,   Col("CEP_CLIENTE")},
     {335, 349, Forma::Brancos, Col("CIDADE_CLIENTE", Primeiros(15) | kNome)},
     {350, 351, Forma::Brancos, Col("UF_CLIENTE", Primeiros(2) | kNome)},
-    {352, 390, Forma::Brancos, Calc([](const LinhaRegistro& l) {
-                                   return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1
-                                              ? l.coluna(QStringLiteral("SACADOR_AVALISTA")) : QString(); },
-                                   Primeiros(39) | kNome)},
+    {352, 390, Forma::Brancos, Se(ImprimeSacador, Col("SACADOR_AVALISTA", Primeiros(39) | kNome), Vazio())},
     {391, 391, Forma::Brancos, Vazio()},
     {392, 393, Forma::Igual,   Calc([](const LinhaRegistro& l) {
                                    return Inteiro(l, QStringLiteral("DIAS_PROTESTO")) != 0

@@ -110,7 +110,6 @@ const LayoutRegistro kHeaderJan00_444("0 (CNAB 444)", kInicioHeader.trocando({
     {439, 444, Forma::Igual,   Fixo("000001")},
 });
 
-bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 
 // Positions 001-394 of the January 2000 detail, the same in both widths.
 const LayoutRegistro kCorpoDetalheJan00 = LayoutRegistro("1", {

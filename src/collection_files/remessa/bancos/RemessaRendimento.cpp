@@ -32,8 +32,6 @@ Valor SemAcentosAposPreencher(const QString& coluna, Forma forma, int largura)
     return Calc([coluna, forma, largura](const LinhaRegistro& l) { return AplicaTrato(Preenche(l, coluna, forma, largura), kNome); });
 }
 
-bool ImprimeSacador(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
-
 bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
 
 const LayoutRegistro kDetalhe("1", {
