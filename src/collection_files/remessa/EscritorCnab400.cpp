@@ -1,7 +1,12 @@
 // The frame every CNAB 400 writer follows.
 #include "collection_files/remessa/EscritorCnab400.h"
 
+#include "collection_files/base/Rotinas7.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "platform/DatabaseError.h"
+#include "platform/Database.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 #include <algorithm>
 
@@ -37,6 +42,40 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 }
 
 } // namespace
+
+void PercorreLinhas(platform::Dataset& dados, const std::function<void(const LinhaRegistro& linha)>& porLinha)
+{
+    LeitorLinhas leitor(dados);
+    int n = 1;
+    for (dados.first(); !dados.eof(); dados.next(), ++n) porLinha(leitor.linha(0, n));
+    dados.first();
+}
+
+platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params)
+{
+    const auto* consulta = qobject_cast<const platform::Query*>(geracao.qryRemessaCNAB400);
+    platform::Connection& banco = consulta && consulta->database() ? consulta->database()->connection() : DBXConnection();
+    try {
+        platform::Transaction leitura(banco);
+        platform::Result resultado = banco.exec(sql, params);
+        leitura.commit();
+        return resultado;
+    } catch (const platform::DatabaseError& erro) {
+        if (erro.sqlState() == QLatin1String(kRecusaNossoNumero)) throw RemessaRecusada(erro.message());
+        throw;
+    }
+}
+
+Campo InicioHeaderCnab400()
+{
+    return {1, 26, Forma::Igual, Fixo("01REMESSA01COBRANCA       ")};
+}
+
+Valor NomeEmpresaOuBanco()
+{
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO_CNPJ_REMESSA")) == u"E"; },
+              Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome));
+}
 
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {
@@ -111,6 +150,22 @@ void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)
 Valor Aceite()
 {
     return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S"; }, Fixo("A"), Fixo("N"));
+}
+
+Valor AceitePelaInicial()
+{
+    return Calc([](const LinhaRegistro& l) {
+        return QString(l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S" ? u'A' : u'N');
+    });
+}
+
+Valor DoSegundoDigito(const char* coluna)
+{
+    const QString nome = QString::fromLatin1(coluna);
+    return Calc([nome](const LinhaRegistro& l) {
+        const QString texto = l.coluna(nome);
+        return texto.startsWith(u'0') ? texto.mid(1) : texto;
+    });
 }
 
 QString EspecieBoleto(const LinhaRegistro& linha)

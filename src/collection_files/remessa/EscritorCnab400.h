@@ -4,6 +4,7 @@
 #include "bank_files/Colunas.h"
 #include "bank_files/LayoutRegistro.h"
 #include "collection_files/remessa/ContratoRemessa.h"
+#include "platform/Connection.h"
 
 #include <QHash>
 #include <QString>
@@ -62,6 +63,28 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});
 
+// Every row of the query read once before the file is written, for a writer that completes its
+// rows from the database with one lookup for the whole remittance rather than one per title (the
+// boleto messages, a check digit). The rows are those the records are built from; the query is
+// left on its first row.
+void PercorreLinhas(platform::Dataset& dados, const std::function<void(const LinhaRegistro& linha)>& porLinha);
+
+// A lookup of a writer's own, on the connection the remittance query reads on (the library's
+// DBXConnection), so that it sees the same rows. It runs under a savepoint of its own (or a
+// transaction, when none is open): a failing statement leaves the caller's transaction usable.
+// The database's refusal of a title's number (SQLSTATE TVN01) refuses the file with its message;
+// any other failure passes on.
+platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params);
+
+// Positions 001-026 of most CNAB 400 headers: "0", "1", "REMESSA", service "01" and "COBRANCA"
+// filled with blanks to 026.
+Campo InicioHeaderCnab400();
+
+// The name in the header of the layouts that name either the company or the bank: NOME_EMPRESA
+// when the account's TIPO_CNPJ_REMESSA is exactly "E", else NOME_BANCO (the title's
+// correspondent bank); its first 30 characters, as kNome treats names.
+Valor NomeEmpresaOuBanco();
+
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
 // (its first 30 characters then blanks, or its first 40), address (40), district (12), postal
 // code, city (15) and state, names and addresses as kNome treats them. A detail holds the span as
@@ -76,6 +99,14 @@ LayoutRegistro TrailerCnab400(ContagemTrailer contagem);
 
 // "A" (accepted) when ACEITE_COBRANCA is "S", otherwise "N".
 Valor Aceite();
+// The same by the first character alone, in either case: "s" and "Sim" are "A" too.
+Valor AceitePelaInicial();
+
+// An amount the query zero-fills one position wider than the field (VALOR_MORA_DIARIA's 13
+// digits in a field of 12, after a fixed "0"): sent without its first digit while that digit is a
+// zero, so that the amount is written whole. A larger amount keeps its first digit, and the
+// builder refuses it as too long for the field rather than sending a smaller one.
+Valor DoSegundoDigito(const char* coluna);
 
 // The boleto's species as most layouts code it: ESPECIE_BOLETO "DM" is "01", "NP" "02", any
 // other text (empty, "dm", "DMI" included) "99".

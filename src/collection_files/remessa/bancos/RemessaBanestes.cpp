@@ -11,18 +11,6 @@ bool PelaEmpresa(const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO_
 bool ComAvalista(const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1; }
 bool TemMulta(const LinhaRegistro& l) { return Numero(l, QStringLiteral("PORCENTAGEM_MULTA")) > 0; }
 
-// An amount the query zero-fills one position wider than the field: sent without its first
-// digit while that digit is a zero. A larger amount keeps it, and the builder refuses it as too
-// long for the field rather than sending a smaller one.
-Valor DoSegundoDigito(const char* coluna)
-{
-    const QString nome = QString::fromLatin1(coluna);
-    return Calc([nome](const LinhaRegistro& l) {
-        const QString texto = l.coluna(nome);
-        return texto.startsWith(u'0') ? texto.mid(1) : texto;
-    });
-}
-
 // The company's number, zero-filled, beside a guarantor; blanks otherwise.
 QString InscricaoComAvalista(const LinhaRegistro& l)
 {
@@ -31,14 +19,10 @@ QString InscricaoComAvalista(const LinhaRegistro& l)
 }
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  37,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(11))},
     {38,  46,  Forma::Brancos, Vazio()},
-    {47,  76,  Forma::Brancos, Se(PelaEmpresa, Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome))},
+    {47,  76,  Forma::Brancos, NomeEmpresaOuBanco()},
     {77,  79,  Forma::Igual,   Fixo("021")},
     {80,  94,  Forma::Brancos, Fixo("BANESTES")},
     {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
@@ -70,9 +54,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {143, 147, Forma::Igual,   Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1; },
                                   Fixo("00501"), Fixo("00000")), "IMPRIME_BOLETO"},
     {148, 149, Forma::Igual,   Fixo("01")},
-    {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
-                                   return QString(l.coluna(QStringLiteral("ACEITE_COBRANCA")).left(1).toUpper() == u"S" ? u'A' : u'N'); }),
-                               "ACEITE_COBRANCA"},
+    {150, 150, Forma::Igual,   AceitePelaInicial(), "ACEITE_COBRANCA"},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Zeros,   Col("INSTRUCAO_1")},
     {159, 160, Forma::Zeros,   Col("INSTRUCAO_2")},
