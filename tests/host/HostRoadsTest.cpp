@@ -83,6 +83,15 @@ const Estrada kEstradas[] = {
      "cpf_cnpj_avalista = '11.222.333/0001-44'", 6, 77, 1, "0:400 1:400 9:400", ", id_especie_cobranca = 56", nullptr, nullptr, "24"},
     // BIC: a complement record "2" after each detail.
     {"bic", 320, "ex_gera_remessa_cobranca_bic", 1, "identificacao_empresa_cobranca = '12345'", 6, 77, 1, "0:400 1:400 2:400 9:400"},
+    // Banco Paulista: the first title has a boleto, so its message record "2" follows its detail.
+    {"paulista", 611, "ex_gera_remessa_cobranca_paulista", 1, "identificacao_empresa_cobranca = '12345'", 5, 77, 1,
+     "0:400 1:400 2:400 9:400", "", nullptr,
+     "INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, mensagem_completa) "
+     "VALUES (%1, E'Pagar ate o vencimento\\r\\n')"},
+    // The correspondents' layout for bank 212: its assignment notice "2" after every detail; a
+    // one-character wallet.
+    {"correspondente_autbank", 212, "ex_gera_remessa_cobranca_correspondente_autbank", 1, "identificacao_empresa_cobranca = '12345'", 6,
+     77, 1, "0:400 1:400 2:400 9:400", ", id_especie_cobranca = 56"},
 };
 
 class EstradasHost : public ::testing::Test {
