@@ -252,6 +252,36 @@ protected:
         return mensagem;
     }
 
+    // A writer's refusals over a scenario: each case's change (after the scenario's and base), the
+    // bank the query is opened for and the layout index; the message must begin with the text
+    // given, and no file may be left.
+    struct RecusaEsperada {
+        int banco;
+        int indice;
+        const char* ajuste;
+        const char* inicio;
+    };
+    void confereRecusas(const Cenario& c, const char* base, const QString& exportacao, std::initializer_list<RecusaEsperada> casos)
+    {
+        for (const RecusaEsperada& r : casos) {
+            SCOPED_TRACE(r.inicio);
+            usa(c);
+            if (*base) ajusta(QString::fromUtf8(base));
+            if (*r.ajuste) ajusta(QString::fromUtf8(r.ajuste));
+            const QString mensagem = recusa(exportacao, r.banco, r.indice);
+            EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(r.inicio))) << mensagem.toStdString();
+        }
+    }
+
+    // Runs the writer over its open queries with the session stripped of the application's role,
+    // so that a lookup of the writer's own fails in the database.
+    QByteArray chamaSemPapel(const QString& exportacao, int banco)
+    {
+        abre(banco, 1);
+        ajusta(QStringLiteral("RESET ROLE"));
+        return chama(exportacao);
+    }
+
     // The records of a file, each without its CR LF; a record not ended by CR LF fails.
     static QStringList registros(const QByteArray& arquivo)
     {

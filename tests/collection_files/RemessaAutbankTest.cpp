@@ -134,31 +134,18 @@ TEST_F(RemessaAutbank, OtherBanksNumberBlock)
 // The layouts the writer does not make, and what would lengthen a record.
 TEST_F(RemessaAutbank, Refusals)
 {
-    const struct {
-        int banco;
-        const char* ajuste;
-        int indice;
-        const char* inicio;
-    } casos[] = {
-        {212, "", 0, "Layout \"CNAB240\" não disponível para o Banco informado."},
-        {212, "", 2, "Layout não disponível para o Banco informado."},
-        {623, "", 3, "Layout não disponível para o Banco informado."},
-        {341, "", -1, "Layout não disponível para o Banco informado."},
+    confereRecusas(test::kBancos, test::kBancosAutbank, kExportacao, {
+        {212, 0, "", "Layout \"CNAB240\" não disponível para o Banco informado."},
+        {212, 2, "", "Layout não disponível para o Banco informado."},
+        {623, 3, "", "Layout não disponível para o Banco informado."},
+        {341, -1, "", "Layout não disponível para o Banco informado."},
         // A wallet of two characters at 108.
-        {212, "UPDATE tulva_fin.carteira SET carteira_impressao = '06' WHERE codigo_carteira = 11", 1,
+        {212, 1, "UPDATE tulva_fin.carteira SET carteira_impressao = '06' WHERE codigo_carteira = 11",
          "O texto \"06\" passa de 1 posições no campo CARTEIRA_IMPRESSAO (108-108)"},
         // A title's bank of two digits at 140-142.
-        {623, "UPDATE tulva_fin.titulo_receber SET codigo_banco = 33 WHERE sequencial_titulo_receber = 500", 1,
+        {623, 1, "UPDATE tulva_fin.titulo_receber SET codigo_banco = 33 WHERE sequencial_titulo_receber = 500",
          "O valor \"33\" não tem as 3 posições do campo CODIGO_BANCO (140-142)"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.inicio);
-        usa(test::kBancos);
-        ajusta(QString::fromLatin1(test::kBancosAutbank));
-        if (*c.ajuste) ajusta(QString::fromUtf8(c.ajuste));
-        const QString mensagem = recusa(kExportacao, c.banco, c.indice);
-        EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.inicio))) << mensagem.toStdString();
-    }
+    });
 }
 
 } // namespace

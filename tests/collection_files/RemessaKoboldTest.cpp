@@ -26,8 +26,8 @@ QString Brancos(int n) { return QString(n, u' '); }
 QString Zeros(int n) { return QString(n, u'0'); }
 
 // Title 500 (wallet 9, the bank's number 12345678, 100,00) and title 501 (wallet 11, the
-// company's number 777, 250,75 less its rebate of 10,50 sent in the entry), every field of the
-// header, both details and the trailer.
+// company's number 777, 250,75 open: the rebate of its instruction is not the title's), every
+// field of the header, both details and the trailer.
 TEST_F(RemessaKobold, FileReadsBackByTheLayoutsPositions)
 {
     const QStringList r = arquivo();
@@ -58,8 +58,7 @@ TEST_F(RemessaKobold, FileReadsBackByTheLayoutsPositions)
                           + QStringLiteral("VILA NOVA").leftJustified(15) + QStringLiteral("79000000")
                           + QStringLiteral("CAMPO GRANDE").leftJustified(15) + QStringLiteral("MS")},
         {1, 396, 400, QStringLiteral("00002")},
-        // Title 501: its open amount (250,75 less the title's rebate), species "DMI" by its first
-        // letter, line 00003.
+        // Title 501: its open amount, species "DMI" by its first letter, line 00003.
         {2, 109, 120, QStringLiteral("01") + QStringLiteral("T501-1    ")},
         {2, 127, 150, QStringLiteral("0000000025075") + Brancos(9) + QStringLiteral("D") + QStringLiteral("F")},
         {2, 396, 400, QStringLiteral("00003")},
@@ -107,7 +106,7 @@ TEST_F(RemessaKobold, NumberRules)
         {"a number of nine characters and its digit fill the field", "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '123456789' "
                                                                      "WHERE sequencial_titulo_receber = 500",
          1, 63, 71, QStringLiteral("123456789")},
-        {"an species of two characters writes its first", "UPDATE tulva_fin.carteira SET especie_boleto = 'NP' WHERE codigo_carteira = 9",
+        {"a species of two characters writes its first", "UPDATE tulva_fin.carteira SET especie_boleto = 'NP' WHERE codigo_carteira = 9",
          1, 149, 150, QStringLiteral("NF")},
     };
     for (const auto& c : casos) {
@@ -123,30 +122,19 @@ TEST_F(RemessaKobold, NumberRules)
 // the database's error, no file, and the caller's transaction still usable.
 TEST_F(RemessaKobold, Refusals)
 {
-    const struct {
-        const char* ajuste;
-        int indice;
-        const char* inicio; // the message's beginning
-    } casos[] = {
-        {"", 0, "Layout \"CNAB240\" não disponível para a Factoring Kobold."},
-        {"", 2, "Layout não disponível para a Factoring Kobold."},
-        {"", 3, "Layout não disponível para a Factoring Kobold."},
-        {"", -1, "Layout não disponível para a Factoring Kobold."},
+    confereRecusas(test::kBancos, "", kExportacao, {
+        {341, 0, "", "Layout \"CNAB240\" não disponível para a Factoring Kobold."},
+        {341, 2, "", "Layout não disponível para a Factoring Kobold."},
+        {341, 3, "", "Layout não disponível para a Factoring Kobold."},
+        {341, -1, "", "Layout não disponível para a Factoring Kobold."},
         // Ten characters and the digit: the digit would fall outside the field.
-        {"UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '1234567890' WHERE sequencial_titulo_receber = 500", 1,
+        {341, 1, "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '1234567890' WHERE sequencial_titulo_receber = 500",
          "O valor \"1234567890"},
-        {"UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '12A45' WHERE sequencial_titulo_receber = 500", 1,
+        {341, 1, "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '12A45' WHERE sequencial_titulo_receber = 500",
          "O nosso número não pode ser enviado ao banco: \"1234123459"},
-        {"UPDATE tulva_fin.titulo_receber SET numero_titulo = 'T500-1/ABCDE' WHERE sequencial_titulo_receber = 500", 1,
+        {341, 1, "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'T500-1/ABCDE' WHERE sequencial_titulo_receber = 500",
          "O texto \"T500-1/ABCDE\" passa de 10 posições no campo NUMERO_TITULO (111-120)"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.inicio);
-        usa(test::kBancos);
-        if (*c.ajuste) ajusta(QString::fromUtf8(c.ajuste));
-        const QString mensagem = recusa(kExportacao, 341, c.indice);
-        EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.inicio))) << mensagem.toStdString();
-    }
+    });
     {
         SCOPED_TRACE("ten characters");
         usa(test::kBancos);
@@ -156,9 +144,7 @@ TEST_F(RemessaKobold, Refusals)
     // The digit statement fails (the session without the application's role may not run it):
     // the database's error, no file, and the test's transaction still usable.
     usa(test::kBancos);
-    abre(341, 1);
-    ajusta(QStringLiteral("RESET ROLE"));
-    EXPECT_THROW(chama(kExportacao), platform::DatabaseError);
+    EXPECT_THROW(chamaSemPapel(kExportacao, 341), platform::DatabaseError);
     EXPECT_TRUE(arquivosDaPasta().isEmpty());
     EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT 1")).toInt(), 1);
 }

@@ -163,37 +163,23 @@ TEST_F(RemessaPaulista, AccountSettings)
 // the messages.
 TEST_F(RemessaPaulista, Refusals)
 {
-    const struct {
-        const char* ajuste;
-        int indice;
-        const char* inicio;
-    } casos[] = {
-        {"", 0, "Layout \"CNAB240\" não disponível para o Banco Paulista."},
-        {"", 2, "Layout não disponível para o Banco Paulista."},
-        {"", 3, "Layout não disponível para o Banco Paulista."},
-        {"", -1, "Layout não disponível para o Banco Paulista."},
+    confereRecusas(test::kPrimeiros, test::kBancoPaulista, kExportacao, {
+        {611, 0, "", "Layout \"CNAB240\" não disponível para o Banco Paulista."},
+        {611, 2, "", "Layout não disponível para o Banco Paulista."},
+        {611, 3, "", "Layout não disponível para o Banco Paulista."},
+        {611, -1, "", "Layout não disponível para o Banco Paulista."},
         // An interest of 13 digits whose first is not a zero.
-        {"UPDATE tulva_fin.titulo_receber SET mora_diaria = 10000000000 WHERE sequencial_titulo_receber = 500", 1,
+        {611, 1, "UPDATE tulva_fin.titulo_receber SET mora_diaria = 10000000000 WHERE sequencial_titulo_receber = 500",
          "O valor \"1000000000000\" não cabe em 12 posições no campo VALOR_MORA_DIARIA (162-173)"},
-        {"UPDATE tulva_fin.titulo_receber SET numero_titulo = 'T500-1/ABCD' WHERE sequencial_titulo_receber = 500", 1,
+        {611, 1, "UPDATE tulva_fin.titulo_receber SET numero_titulo = 'T500-1/ABCD' WHERE sequencial_titulo_receber = 500",
          "O valor \"T500-1/ABCD\" não cabe em 10 posições no campo NUMERO_TITULO (111-120)"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.inicio);
-        usa(test::kPrimeiros);
-        ajusta(QString::fromLatin1(test::kBancoPaulista));
-        if (*c.ajuste) ajusta(QString::fromUtf8(c.ajuste));
-        const QString mensagem = recusa(kExportacao, 611, c.indice);
-        EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.inicio))) << mensagem.toStdString();
-    }
+    });
     // The lookup fails (the session without the application's role may not read the table): the
     // file is refused, and the test's transaction is still usable.
     usa(test::kPrimeiros);
     ajusta(QString::fromLatin1(test::kBancoPaulista));
-    abre(611, 1);
-    ajusta(QStringLiteral("RESET ROLE"));
     try {
-        chama(kExportacao);
+        chamaSemPapel(kExportacao, 611);
         ADD_FAILURE() << "written, not refused";
     } catch (const cob::remessa::RemessaRecusada& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("As mensagens dos boletos da remessa não puderam ser lidas: ")))
