@@ -282,6 +282,21 @@ protected:
         return chama(exportacao);
     }
 
+    // Fields of a file's records read back by the layout's positions: record (0-based), first and
+    // last position (1-based), the text expected there.
+    struct CampoEsperado {
+        int registro, inicio, fim;
+        QString esperado;
+    };
+    static void confereCampos(const QStringList& registros, std::initializer_list<CampoEsperado> campos)
+    {
+        for (const CampoEsperado& c : campos) {
+            SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
+            ASSERT_GT(registros.size(), c.registro);
+            EXPECT_EQ(pos(registros[c.registro], c.inicio, c.fim), c.esperado);
+        }
+    }
+
     // The records of a file, each without its CR LF; a record not ended by CR LF fails.
     static QStringList registros(const QByteArray& arquivo)
     {

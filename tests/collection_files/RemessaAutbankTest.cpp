@@ -36,10 +36,7 @@ TEST_F(RemessaAutbank, Bank212FileReadsBackByTheLayoutsPositions)
     const QString original = test::NossoNumeroBoleto(test::TituloDoBanco(
         "212", {.agencia = QStringLiteral("1234"), .carteira = QStringLiteral("6"), .nossoNumero = QStringLiteral("777")}));
     ASSERT_EQ(original.size(), 11);
-    const struct {
-        int registro, inicio, fim;
-        QString esperado;
-    } campos[] = {
+    confereCampos(r, {
         // The identification filled with blanks; no correspondent: the title's bank names it.
         {0, 1, 46, QStringLiteral("01REMESSA01COBRANCA       ") + QStringLiteral("12345").leftJustified(20)},
         {0, 47, 100, QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30) + QStringLiteral("246ABC BRASIL").leftJustified(18)
@@ -68,11 +65,7 @@ TEST_F(RemessaAutbank, Bank212FileReadsBackByTheLayoutsPositions)
         {3, 392, 400, QStringLiteral("30") + QStringLiteral("1") + QStringLiteral("000004")},
         {4, 1, 400, aviso + QStringLiteral("000005")},
         {5, 1, 400, QStringLiteral("9") + Brancos(393) + QStringLiteral("000006")},
-    };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    });
     for (const QString& registro : r) EXPECT_EQ(registro.size(), 400);
 }
 

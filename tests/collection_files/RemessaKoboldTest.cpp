@@ -38,10 +38,7 @@ TEST_F(RemessaKobold, FileReadsBackByTheLayoutsPositions)
         "341", {.agencia = QStringLiteral("1234"), .conta = QStringLiteral("12345"), .carteira = QStringLiteral("9"),
                 .nossoNumero = QStringLiteral("12345678")}));
     ASSERT_EQ(itau.size(), 9);
-    const struct {
-        int registro, inicio, fim;
-        QString esperado;
-    } campos[] = {
+    confereCampos(r, {
         {0, 1, 32, QStringLiteral("01REMESSA01COBRANCA") + Brancos(13)},
         {0, 33, 47, QStringLiteral("00004567") + Brancos(7)},
         // The company's name as typed (no upper case), the date at 096-101.
@@ -63,11 +60,7 @@ TEST_F(RemessaKobold, FileReadsBackByTheLayoutsPositions)
         {2, 127, 150, QStringLiteral("0000000025075") + Brancos(9) + QStringLiteral("D") + QStringLiteral("F")},
         {2, 396, 400, QStringLiteral("00003")},
         {3, 1, 400, QStringLiteral("9") + Brancos(393) + QStringLiteral("000004")},
-    };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    });
     // Title 501's number and its digit, the digit the database gives for its input.
     const QString digito = db.connection()
                                .scalar(QStringLiteral("SELECT tulva_fin_pkg_remessa.numero_titulo_kobold('1234' || '12345' || '11' || '777')"))

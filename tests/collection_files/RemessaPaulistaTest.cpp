@@ -37,10 +37,7 @@ TEST_F(RemessaPaulista, FileReadsBackByTheLayoutsPositions)
     // Title 501's number in Bradesco's form: the boleto's number and digit (wallet 09, 777).
     const QString bradesco = test::NossoNumeroBoleto(
         test::TituloDoBanco("237", {.carteira = QStringLiteral("09"), .nossoNumero = QStringLiteral("777")}));
-    const struct {
-        int registro, inicio, fim;
-        QString esperado;
-    } campos[] = {
+    confereCampos(r, {
         {0, 1, 46, QStringLiteral("01REMESSA01COBRANCA       ") + QStringLiteral("00000001234567") + Brancos(6)},
         // The title's correspondent bank names the file (the account remits by the bank), then
         // the bank's text in mixed case with its blank.
@@ -74,11 +71,7 @@ TEST_F(RemessaPaulista, FileReadsBackByTheLayoutsPositions)
         {3, 109, 120, QStringLiteral("02") + QStringLiteral("0000T501-1")},
         {3, 395, 400, QStringLiteral("000004")},
         {4, 1, 400, QStringLiteral("9") + Brancos(393) + QStringLiteral("000005")},
-    };
-    for (const auto& c : campos) {
-        SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-        EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-    }
+    });
     for (const QString& registro : r) EXPECT_EQ(registro.size(), 400);
 }
 
