@@ -295,6 +295,16 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
     FROM tulva_fin_pkg_remessa.numero(p_numero, 8, p_titulo) nn
 $$;
 
+-- Kobold (factoring): the check digit of a title's number, from one text joining agency, account
+-- (5 digits), wallet and number: Itaú's nosso-número input, so the digit is Itaú's published
+-- modulo 10 over those digits, the digit numero_titulo_itau appends when the fields have Itaú's
+-- widths. A character that is not a digit refuses the number. The firm's own routine lies outside
+-- this system; the writer relies only on a short text to append.
+CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_kobold(p_numero text)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT tulva_fin_pkg_remessa.modulo10(tulva_fin_pkg_remessa.campo(p_numero, length(btrim(p_numero, E' \t\n\r\f\v'))))
+$$;
+
 -- Bank 320 has no boleto rules here: 9 digits and modulo 11 base 9.
 CREATE FUNCTION tulva_fin_pkg_remessa.numero_titulo_bicbanco(p_agencia text, p_numero text, p_titulo text DEFAULT NULL)
 RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT tulva_fin_pkg_remessa.numero_modulo11(p_numero, 9, 9, p_titulo) $$;

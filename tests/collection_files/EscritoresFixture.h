@@ -178,6 +178,32 @@ inline const char* const kBancosVotorantimNordeste =
     "SELECT b.codigo, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar "
     "FROM tulva_fin.instrucao_banco i CROSS JOIN (VALUES (655), (4)) b(codigo) WHERE i.codigo_banco = 237;\n"
     "UPDATE tulva_fin.carteira SET carteira_remessa = '1' WHERE codigo_carteira = 9";
+// Bank 611 beside kPrimeiros, with bank 237's instruction codes; account 100 known to the bank by
+// the identification 0012345678 (ten positions in its layout); title 500's correspondent is 611.
+// The database's share: title 500's boletos, an older one and two made in the same second (the
+// newest by key, 9003, is its current boleto: a message with accents, a blank line, a line of
+// more than 69 characters); title 501 has none.
+inline const char* const kBancoPaulista =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (611, 'BANCO PAULISTA S.A.') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT 611, i.codigo_instrucao_cobranca, i.codigo_instrucao_remessa, i.nao_enviar "
+    "FROM tulva_fin.instrucao_banco i WHERE i.codigo_banco = 237;\n"
+    "UPDATE tulva_fin.conta_corrente SET identificacao_empresa_cobranca = '0012345678' WHERE sequencial_conta_corrente = 100;\n"
+    "UPDATE tulva_fin.titulo_receber SET banco_correspondente = 611 WHERE sequencial_titulo_receber = 500;\n"
+    "INSERT INTO tulva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo, data_criacao, "
+    "origem, valor_boleto, mensagem_completa) VALUES "
+    "(9001, 500, 'Tit500a.pdf', '2026-03-01 09:00:00', 'M', 100, E'Boleto anterior\\r\\n'), "
+    "(9003, 500, 'Tit500c.pdf', '2026-03-02 10:00:00', 'M', 100, "
+    "E'N\\u00e3o receber ap\\u00f3s 30 dias do vencimento\\r\\n\\r\\nJuros de mora de R$ 0,10 ao dia, cobrados a partir do dia seguinte ao "
+    "vencimento\\r\\nProtestar em 5 dias \\u00fateis\\r\\n'), "
+    "(9002, 500, 'Tit500b.pdf', '2026-03-02 10:00:00', 'M', 100, E'Mesmo segundo, chave menor\\r\\n')";
+
+// Banks 212 and 623 beside kBancos (341 is there already), each with entry "01" and abatement
+// "04", for the correspondents' layout.
+inline const char* const kBancosAutbank =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (212, 'BANCO ORIGINAL'), (623, 'BANCO 623') ON CONFLICT DO NOTHING;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[212, 623]) b CROSS JOIN unnest(ARRAY[1, 4]) i";
 
 // Sicoob's remittance 560 of account 156 (SicoobFixture.h): title 560 entered, 561 written off.
 inline void MontaSicoob(platform::Connection& banco)
@@ -288,6 +314,36 @@ protected:
         }
         EXPECT_TRUE(arquivosDaPasta().isEmpty()) << arquivosDaPasta().join(u' ').toStdString();
         return mensagem;
+    }
+
+    // A writer's refusals over a scenario: each case's change (after the scenario's and base), the
+    // bank the query is opened for and the layout index; the message must begin with the text
+    // given, and no file may be left.
+    struct RecusaEsperada {
+        int banco;
+        int indice;
+        const char* ajuste;
+        const char* inicio;
+    };
+    void confereRecusas(const Cenario& c, const char* base, const QString& exportacao, std::initializer_list<RecusaEsperada> casos)
+    {
+        for (const RecusaEsperada& r : casos) {
+            SCOPED_TRACE(r.inicio);
+            usa(c);
+            if (*base) ajusta(QString::fromUtf8(base));
+            if (*r.ajuste) ajusta(QString::fromUtf8(r.ajuste));
+            const QString mensagem = recusa(exportacao, r.banco, r.indice);
+            EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(r.inicio))) << mensagem.toStdString();
+        }
+    }
+
+    // Runs the writer over its open queries with the session stripped of the application's role,
+    // so that a lookup of the writer's own fails in the database.
+    QByteArray chamaSemPapel(const QString& exportacao, int banco)
+    {
+        abre(banco, 1);
+        ajusta(QStringLiteral("RESET ROLE"));
+        return chama(exportacao);
     }
 
     // The records of a file, each without its CR LF; a record not ended by CR LF fails.

@@ -161,6 +161,19 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_zfac", 1, test::kPrimeiros, 237, "cnab400/zfac.txt"},
     // The fine's whole percentage at 032-033 and the account's guarantor at 352-391.
     {"ex_gera_remessa_cobranca_banconordeste", 1, test::kPrimeiros, 4, "cnab400/banconordeste.txt", {}, test::kBancosVotorantimNordeste},
+    // Kobold's number with the digit of Itaú's rule, the open amount, five-digit line numbers.
+    {"ex_gera_remessa_cobranca_kobold", 1, test::kBancos, 341, "cnab400/kobold.txt"},
+    // A message record "2" after title 500's detail (its newest boleto); title 501 has no boleto.
+    {"ex_gera_remessa_cobranca_paulista", 1, test::kPrimeiros, 611, "cnab400/paulista.txt", {}, test::kBancoPaulista},
+    // The correspondents' layout by the remittance's bank: 212 with its notice after every detail
+    // and title 501's number of the bank's rules; 623 (title 501 is Bradesco's: its number's
+    // first 11); 341.
+    {"ex_gera_remessa_cobranca_correspondente_autbank", 1, test::kBancos, 212, "cnab400/correspondente_autbank_212.txt",
+     {63, 73, "212", 11}, test::kBancosAutbank},
+    {"ex_gera_remessa_cobranca_correspondente_autbank", 1, test::kBancos, 623, "cnab400/correspondente_autbank_623.txt",
+     {63, 73, "237", 11}, test::kBancosAutbank},
+    {"ex_gera_remessa_cobranca_correspondente_autbank", 1, test::kBancos, 341, "cnab400/correspondente_autbank_341.txt", {},
+     test::kBancosAutbank},
 };
 
 class RemessaCnab400 : public test::Escritores {

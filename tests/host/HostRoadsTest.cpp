@@ -104,6 +104,15 @@ const Estrada kEstradas[] = {
      "'5.00', %1, 'A');\n"
      "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) VALUES (422, 4, '04') "
      "ON CONFLICT DO NOTHING"},
+    // Banco Paulista: the first title has a boleto, so its message record "2" follows its detail.
+    {"paulista", 611, "ex_gera_remessa_cobranca_paulista", 1, "identificacao_empresa_cobranca = '12345'", 5, 77, 1,
+     "0:400 1:400 2:400 9:400", "", nullptr,
+     "INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, mensagem_completa) "
+     "VALUES (%1, E'Pagar ate o vencimento\\r\\n')"},
+    // The correspondents' layout for bank 212: its assignment notice "2" after every detail; a
+    // one-character wallet.
+    {"correspondente_autbank", 212, "ex_gera_remessa_cobranca_correspondente_autbank", 1, "identificacao_empresa_cobranca = '12345'", 6,
+     77, 1, "0:400 1:400 2:400 9:400", ", id_especie_cobranca = 56"},
 };
 
 class EstradasHost : public ::testing::Test {

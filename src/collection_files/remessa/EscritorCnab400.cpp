@@ -1,7 +1,12 @@
 // The frame every CNAB 400 writer follows.
 #include "collection_files/remessa/EscritorCnab400.h"
 
+#include "collection_files/base/Rotinas7.h"
+#include "collection_files/remessa/ConsultasRemessa.h"
+#include "platform/DatabaseError.h"
+#include "platform/Database.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 #include <algorithm>
 
@@ -63,6 +68,35 @@ LayoutRegistro Detalhe444(const LayoutRegistro& detalhe)
 }
 
 bool ContaCnab444(const LinhaRegistro& linha) { return Inteiro(linha, QStringLiteral("LAYOUT_REMESSA")) == 2; }
+
+void PercorreLinhas(platform::Dataset& dados, const std::function<void(const LinhaRegistro& linha)>& porLinha)
+{
+    LeitorLinhas leitor(dados);
+    int n = 1;
+    for (dados.first(); !dados.eof(); dados.next(), ++n) porLinha(leitor.linha(0, n));
+    dados.first();
+}
+
+platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params)
+{
+    const auto* consulta = qobject_cast<const platform::Query*>(geracao.qryRemessaCNAB400);
+    platform::Connection& banco = consulta && consulta->database() ? consulta->database()->connection() : DBXConnection();
+    try {
+        platform::Transaction leitura(banco);
+        platform::Result resultado = banco.exec(sql, params);
+        leitura.commit();
+        return resultado;
+    } catch (const platform::DatabaseError& erro) {
+        if (erro.sqlState() == QLatin1String(kRecusaNossoNumero)) throw RemessaRecusada(erro.message());
+        throw;
+    }
+}
+
+Valor NomeEmpresaOuBanco()
+{
+    return Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO_CNPJ_REMESSA")) == u"E"; },
+              Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome));
+}
 
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
 {

@@ -4,6 +4,7 @@
 #include "bank_files/Colunas.h"
 #include "bank_files/LayoutRegistro.h"
 #include "collection_files/remessa/ContratoRemessa.h"
+#include "platform/Connection.h"
 
 #include <QHash>
 #include <QString>
@@ -74,6 +75,24 @@ LayoutRegistro HeaderCnab400(const Valor& banco);
 // (GravaCnab400's larguras {400, 444}); the other records stay 400 wide.
 LayoutRegistro Detalhe444(const LayoutRegistro& detalhe);
 bool ContaCnab444(const LinhaRegistro& linha);
+
+// Every row of the query read once before the file is written, for a writer that completes its
+// rows from the database with one lookup for the whole remittance rather than one per title (the
+// boleto messages, a check digit). The rows are those the records are built from; the query is
+// left on its first row.
+void PercorreLinhas(platform::Dataset& dados, const std::function<void(const LinhaRegistro& linha)>& porLinha);
+
+// A lookup of a writer's own, on the connection the remittance query reads on (the library's
+// DBXConnection), so that it sees the same rows. It runs under a savepoint of its own (or a
+// transaction, when none is open): a failing statement leaves the caller's transaction usable.
+// The database's refusal of a title's number (SQLSTATE TVN01) refuses the file with its message;
+// any other failure passes on.
+platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params);
+
+// The name in the header of the layouts that name either the company or the bank: NOME_EMPRESA
+// when the account's TIPO_CNPJ_REMESSA is exactly "E", else NOME_BANCO (the title's
+// correspondent bank); its first 30 characters, as kNome treats names.
+Valor NomeEmpresaOuBanco();
 
 // The payer at 219-351 as most CNAB 400 details write it: inscription kind and number, name
 // (its first 30 characters then blanks, or its first 40), address (40), district (12), postal

@@ -14,7 +14,7 @@ const LayoutRegistro kHeader("0", {
     InicioHeaderCnab400(),
     {27,  37,  Forma::Zeros,   Col("CODIGO_EMPRESA_BANCO", Primeiros(11))},
     {38,  46,  Forma::Brancos, Vazio()},
-    {47,  76,  Forma::Brancos, Se(PelaEmpresa, Col("NOME_EMPRESA", Primeiros(30) | kNome), Col("NOME_BANCO", Primeiros(30) | kNome))},
+    {47,  76,  Forma::Brancos, NomeEmpresaOuBanco()},
     {77,  79,  Forma::Igual,   Fixo("021")},
     {80,  94,  Forma::Brancos, Fixo("BANESTES")},
     {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
