@@ -1,8 +1,10 @@
 // A FEBRABAN 240 remittance of 50,000 titles generated from the database (the remittance query
 // opened, every record built and the file written; two batches, as one holds 33,333 titles)
 // beside psql's COPY of the same title rows and of the remittance query's own rows, in the same
-// run. The query alone and the writer alone are measured too, to tell the shares apart. Run it with bench/run-remessa, which makes a
-// private cluster for it.
+// run. The query alone and the writer alone are measured too, to tell the shares apart. On the
+// same remittance, Caixa's CNAB 400 writer (a message record with the tagged boleto message of
+// bank row 738 after every title, the tags looked up for all titles at once) beside the
+// Bradesco-layout writer. Run it with bench/run-remessa, which makes a private cluster for it.
 #include "RemessaFixture.h"
 #include "collection_files/remessa/ConsultasRemessa.h"
 #include "collection_files/remessa/ContratoRemessa.h"
@@ -40,7 +42,13 @@ void setUp()
     auto banco = test::SessaoRemessa();
     test::CriaCadastrosRemessa(*banco);
     test::ExecutaScript(*banco, QStringLiteral(R"(
-      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) VALUES (1, 1, '01');
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa) VALUES (1, 1, '01'), (104, 1, '01');
+      INSERT INTO tulva_fin.banco (codigo_banco, nome, observacao_boleto)
+      VALUES (104, 'CAIXA', NULL),
+             (738, 'MENSAGENS', 'NF <numero nota> Pedido <numero pedido> Cliente <codigo cliente> Agente <codigo agente><valor abatimento>. Nao receber apos 30 dias do vencimento.');
+      INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido) SELECT g, g - 100000 FROM generate_series(100001, 150000) g;
+      INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido)
+      SELECT g, g FROM generate_series(100001, 150000) g;
       INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data, numero_remessa)
       VALUES (9000, 1, 1, 102, '2026-03-05 08:30', 1);
       INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, parcela,
@@ -56,10 +64,10 @@ void setUp()
     Psql({QStringLiteral("ANALYZE")});
 }
 
-void abre(platform::Query& remessa)
+void abre(platform::Query& remessa, int banco = 1)
 {
     remessa.close();
-    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), 1);
+    remessa.bind(QStringLiteral("SEQUENCIAL_REMESSA"), kRemessa).bind(QStringLiteral("CODIGO_BANCO"), banco);
     cob::remessa::AbreConsultaRemessa(remessa);
     if (remessa.recordCount() != kTitulos) throw std::runtime_error("wrong row count");
 }
@@ -139,6 +147,37 @@ void EscreveRemessaCnab240(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
+// A CNAB 400 generation of the remittance for the bank, by the writer given: the query opened
+// for the bank and read, the writer's records built, the file written with `registros` records.
+void GeraRemessaCnab400(benchmark::State& state, int banco, void (*escritor)(const cob::remessa::GeracaoRemessa&),
+                        qint64 registros)
+{
+    ConsultaRemessa c;
+    platform::Query& remessa = c.remessa;
+    cob::remessa::GeracaoRemessa geracao;
+    geracao.nome_arquivo = gDir->filePath(QStringLiteral("CB0503.REM"));
+    geracao.indiceLayout = 1;
+    geracao.qryRemessaCNAB400 = &remessa;
+    for (auto _ : state) {
+        abre(remessa, banco);
+        escritor(geracao);
+        if (QFile(geracao.nome_arquivo).size() != registros * 402) state.SkipWithError("wrong file size");
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// Caixa: header, detail and message record per title, trailer.
+void GeraRemessaCaixa(benchmark::State& state)
+{
+    GeraRemessaCnab400(state, 104, cob::remessa::gera_remessa_cobranca_caixa, 2 + 2 * qint64(kTitulos));
+}
+
+// Bradesco's layout on the same remittance: header, a detail per title, trailer.
+void GeraRemessaBradesco(benchmark::State& state)
+{
+    GeraRemessaCnab400(state, 237, cob::remessa::gera_remessa_cobranca_bradesco, 2 + qint64(kTitulos));
+}
+
 } // namespace
 
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -146,5 +185,7 @@ BENCHMARK(PsqlCopyConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)-
 BENCHMARK(GeraRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreConsultaRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(EscreveRemessaCnab240)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(GeraRemessaBradesco)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(GeraRemessaCaixa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }

@@ -12,7 +12,9 @@ CREATE TABLE tulva_fin.banco (
   layout_arquivo_remessa      varchar(20),
   densidade_gravacao          varchar(5),
   versao_leiaute_arquivo      varchar(3),
-  versao_leiaute_lote         varchar(3)
+  versao_leiaute_lote         varchar(3),
+  -- The boleto message the users write for the bank, with tags ("<numero nota>") filled per title.
+  observacao_boleto           varchar(4000)
 );
 
 CREATE TABLE tulva_fin.agencia (
@@ -160,6 +162,7 @@ CREATE TABLE tulva_fin.titulo_receber (
   numero_titulo                  varchar(30) NOT NULL,
   parcela                        numeric,
   codigo_cliente                 numeric,
+  codigo_representante           numeric,
   data_emissao                   timestamp(0),
   data_vencimento                timestamp(0),
   data_vencimento_original       timestamp(0),

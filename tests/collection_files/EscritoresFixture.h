@@ -116,6 +116,31 @@ inline const char* const kBancosSafraIndustrial =
     "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (422, 'SAFRA'), (604, 'INDUSTRIAL') ON CONFLICT DO NOTHING;\n"
     "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
     "SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[422, 604]) b CROSS JOIN unnest(ARRAY[1, 4]) i";
+// Caixa (104) and Sicredi (748) beside kBancos, with entry "01" and abatement "04"; the boleto
+// messages of bank rows 738 (both Caixa writers and the first Sicredi writer) and 748 (Sicredi's
+// version 1), tagged; title 500 (its note 501) with order 900 (number 4321), representative 77,
+// a discount of 5 % until 2026-03-25 and an abatement of 1.234,50 carried in its entry's row.
+inline const char* const kBancosMensagem =
+    "INSERT INTO tulva_fin.banco (codigo_banco, nome, observacao_boleto) VALUES "
+    "(104, 'CAIXA', NULL), (748, 'SICREDI', 'Pedido <numero pedido> da NF <numero nota>.<valor abatimento>\n\n"
+    "Apos o vencimento cobrar multa de 2% e juros de mora de 0,10% ao dia; nao receber apos 30 dias do vencimento "
+    "sem a autorizacao expressa do beneficiario.\nCliente <codigo cliente>'), "
+    "(738, 'MENSAGENS', 'NF <numero nota> Pedido <numero pedido> Cliente <codigo cliente> Agente <codigo agente>"
+    "<valor abatimento>. Nao receber apos 30 dias do vencimento; apos o vencimento, multa de 2%.') "
+    "ON CONFLICT (codigo_banco) DO UPDATE SET observacao_boleto = EXCLUDED.observacao_boleto;\n"
+    "INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar) "
+    "SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[104, 748]) b CROSS JOIN unnest(ARRAY[1, 4]) i;\n"
+    "INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido) VALUES (900, 4321);\n"
+    "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES (500, 900);\n"
+    "UPDATE tulva_fin.titulo_receber SET codigo_representante = 77, desconto = 5, data_desconto = '2026-03-25' "
+    "WHERE sequencial_titulo_receber = 500;\n"
+    "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, "
+    "data, usuario, complemento, sequencial_remessa, situacao_aprovacao) "
+    "VALUES (5002, 500, 4, '2026-03-02 11:00:00', 'TESTE', '1234.50', 500, 'A')";
+
+// Caixa's species code is two digits ("01", duplicata mercantil), Sicredi's one letter ("A").
+inline const char* const kEspecieCaixa = "UPDATE tulva_fin.carteira SET especie_boleto = '01' WHERE codigo_carteira IN (9, 11)";
+inline const char* const kEspecieSicredi = "UPDATE tulva_fin.carteira SET especie_boleto = 'A' WHERE codigo_carteira IN (9, 11)";
 
 // Banks 633 and 630 beside kPrimeiros, with bank 237's instruction codes, and wallet 9 printed
 // as "9" (one position in their layout).

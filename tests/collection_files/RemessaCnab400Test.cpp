@@ -51,6 +51,12 @@ const char* const kBanestes =
     "UPDATE tulva_fin.carteira SET carteira_impressao = '1' WHERE codigo_carteira = 9;\n"
     "UPDATE tulva_fin.instrucao_banco SET codigo_instrucao_remessa = '24' WHERE codigo_banco = 237 AND codigo_instrucao_cobranca = 1";
 
+// The messages' bank rows and each bank's species codes.
+const std::string kCaixaTexto = std::string(test::kBancosMensagem) + ";\n" + test::kEspecieCaixa;
+const char* const kCaixa = kCaixaTexto.c_str();
+const std::string kSicrediTexto = std::string(test::kBancosMensagem) + ";\n" + test::kEspecieSicredi;
+const char* const kSicredi = kSicrediTexto.c_str();
+
 const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
@@ -174,6 +180,14 @@ const Escritor kEscritores[] = {
      {63, 73, "237", 11}, test::kBancosAutbank},
     {"ex_gera_remessa_cobranca_correspondente_autbank", 1, test::kBancos, 341, "cnab400/correspondente_autbank_341.txt", {},
      test::kBancosAutbank},
+    // A message record "2" with bank row 738's message after title 500's detail (the bank prints
+    // its boleto); title 501's number (the company prints it) at 059-073.
+    {"ex_gera_remessa_cobranca_caixa", 1, test::kBancos, 104, "cnab400/caixa.txt", {}, kCaixa},
+    {"ex_gera_remessa_cobranca_caixav2", 1, test::kBancos, 104, "cnab400/caixav2.txt", {}, kCaixa},
+    // Title 500: detail, message "2", guarantor "6" and discount "7"; title 501 (the company
+    // prints it): detail and guarantor; version 1 sends bank row 748's message for both.
+    {"ex_gera_remessa_cobranca_sicredi", 1, test::kBancos, 748, "cnab400/sicredi.txt", {}, kSicredi},
+    {"ex_gera_remessa_cobranca_sicrediv1", 1, test::kBancos, 748, "cnab400/sicrediv1.txt", {}, kSicredi},
 };
 
 class RemessaCnab400 : public test::Escritores {
@@ -369,6 +383,15 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         {"banconordeste", 2, "Layout não disponível para o Banco do Nordeste."},
         {"banconordeste", 3, "Layout não disponível para o Banco do Nordeste."},
         {"banconordeste", -1, "Layout não disponível para o Banco do Nordeste."},
+        {"caixa", 0, "Layout \"CNAB240\" não disponível para o Banco Caixa."},
+        {"caixa", 2, "Layout não disponível para o Banco Caixa."},
+        {"caixav2", 0, "Layout \"CNAB240\" não disponível para o Banco Caixa."},
+        {"caixav2", 3, "Layout não disponível para o Banco Caixa."},
+        {"sicredi", 0, "Layout \"CNAB240\" não disponível para o Banco Sicredi."},
+        {"sicredi", 2, "Layout não disponível para o Banco Sicredi."},
+        {"sicrediv1", 0, "Layout \"CNAB240\" não disponível para o Banco Sicredi."},
+        {"sicrediv1", 3, "Layout não disponível para o Banco Sicredi."},
+        {"sicrediv1", -1, "Layout não disponível para o Banco Sicredi."},
     };
     usa(test::kBancos);
     for (const auto& c : casos) {

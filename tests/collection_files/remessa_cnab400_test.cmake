@@ -6,6 +6,7 @@ tulva_test(remessa_cnab400_test
                    RemessaSafraTest.cpp RemessaIndustrialTest.cpp
                    RemessaVotorantimTest.cpp RemessaTrendBankTest.cpp RemessaBancoNordesteTest.cpp
                    RemessaKoboldTest.cpp RemessaPaulistaTest.cpp RemessaAutbankTest.cpp
+                   RemessaCaixaTest.cpp RemessaSicrediTest.cpp
            LIBS tulva_cob_remessa tulva_boleto)
 target_compile_definitions(remessa_cnab400_test PRIVATE TULVA_REMESSA_GOLDEN="${CMAKE_CURRENT_SOURCE_DIR}/golden")
 target_include_directories(remessa_cnab400_test PRIVATE ${PROJECT_SOURCE_DIR}/src/libraries)

@@ -113,6 +113,23 @@ const Estrada kEstradas[] = {
     // one-character wallet.
     {"correspondente_autbank", 212, "ex_gera_remessa_cobranca_correspondente_autbank", 1, "identificacao_empresa_cobranca = '12345'", 6,
      77, 1, "0:400 1:400 2:400 9:400", ", id_especie_cobranca = 56"},
+    // Caixa: the bank prints both boletos, so a message record "2" with bank row 738's message
+    // follows each detail.
+    {"caixa", 104, "ex_gera_remessa_cobranca_caixa", 1, "codigo_empresa_banco = '4567'", 6, 77, 1, "0:400 1:400 2:400 9:400", "",
+     nullptr,
+     "INSERT INTO tulva_fin.banco (codigo_banco, nome, observacao_boleto) VALUES (738, 'MENSAGENS', 'Cliente <codigo cliente>') "
+     "ON CONFLICT (codigo_banco) DO UPDATE SET observacao_boleto = EXCLUDED.observacao_boleto"},
+    // Sicredi: a wallet of its own (the one-letter species, the bank prints), a guarantor on the
+    // account and a discount on both titles: records "2", "6" and "7" after each detail.
+    {"sicredi", 748, "ex_gera_remessa_cobranca_sicredi", 1,
+     "codigo_cedente = '12345', imprime_sacador_avalista = 1, sacador_avalista = 'Fundo Garantidor', tipo_pessoa_avalista = 'J', "
+     "cpf_cnpj_avalista = '11.222.333/0001-44'", 10, 77, 1, "0:400 1:400 2:400 6:400 7:400 9:400", "", nullptr,
+     "INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca, imprime_boleto) "
+     "VALUES (748, '1', 'A', 0, 0) ON CONFLICT DO NOTHING;\n"
+     "INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira) VALUES (748, 'SICREDI', 748) "
+     "ON CONFLICT DO NOTHING;\n"
+     "UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = 748, desconto = 5, data_desconto = '2026-03-25' "
+     "WHERE sequencial_titulo_receber IN (%1, %1 + 1)"},
 };
 
 class EstradasHost : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "platform/DatabaseError.h"
 #include "platform/Database.h"
 #include "platform/Dataset.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/Query.h"
 
 #include <algorithm>
@@ -125,6 +127,13 @@ const std::vector<Campo>& SacadoCnab400(NomeSacado nome)
     return nome == NomeSacado::Trinta ? trinta : quarenta;
 }
 
+LinhaRegistro ComColuna(const LinhaRegistro& linha, const QString& nome, const QString& valor)
+{
+    LinhaRegistro com = linha;
+    com.coluna = [daLinha = linha.coluna, nome, valor](const QString& coluna) { return coluna == nome ? valor : daLinha(coluna); };
+    return com;
+}
+
 LayoutRegistro TrailerCnab400(ContagemTrailer contagem)
 {
     return LayoutRegistro("9", {
@@ -147,6 +156,38 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
     dados.first();
     arquivo.grava(trailer, Linha(dados, 0, 0, fixos));
     arquivo.conclui();
+}
+
+MensagensRemessa::MensagensRemessa(const GeracaoRemessa& geracao, int bancoMensagem, const Filtro& comMensagem)
+{
+    platform::Dataset& dados = *geracao.qryRemessaCNAB400;
+    std::vector<qint64> titulos;
+    QString primeiro;
+    dados.first();
+    for (int n = 1; !dados.eof(); dados.next(), ++n) {
+        const LinhaRegistro linha = LinhaRegistro::DoDataset(dados, 0, n);
+        if (!comMensagem(linha)) continue;
+        if (titulos.empty()) primeiro = linha.titulo;
+        titulos.push_back(Inteiro(linha, QStringLiteral("CHAVE")));
+    }
+    dados.first();
+    if (titulos.empty()) return;
+    // The remittance query is on the library's connection (DBXConnection).
+    auto* consulta = qobject_cast<platform::Query*>(&dados);
+    if (!consulta || !consulta->database())
+        throw platform::Error(QStringLiteral("A consulta da remessa não está em uma conexão com o banco de dados."));
+    try {
+        mensagens_.emplace(consulta->database()->connection(), bancoMensagem, titulos);
+    } catch (const platform::DatabaseError& erro) {
+        throw RemessaRecusada(QStringLiteral("Não foi possível montar a mensagem do boleto do título %1: %2").arg(primeiro, erro.message()));
+    }
+}
+
+QString MensagensRemessa::mensagem(const LinhaRegistro& linha) const
+{
+    if (!mensagens_) return {};
+    return mensagens_->MontaMensagemBoleto(Inteiro(linha, QStringLiteral("CHAVE")),
+                                           Numero(linha, QStringLiteral("VALOR_ABATIMENTO")) / 100);
 }
 
 void SeparaTexto(QChar separador, const QString& texto, QStringList& lista)

@@ -3,6 +3,7 @@
 #include "bank_files/ArquivoBanco.h"
 #include "bank_files/Colunas.h"
 #include "bank_files/LayoutRegistro.h"
+#include "boleto/MensagemBoleto.h"
 #include "collection_files/remessa/ContratoRemessa.h"
 #include "platform/Connection.h"
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace tulva::platform {
@@ -101,6 +103,10 @@ Valor NomeEmpresaOuBanco();
 enum class NomeSacado { Trinta, Quarenta };
 const std::vector<Campo>& SacadoCnab400(NomeSacado nome = NomeSacado::Trinta);
 
+// The row with one more column, a value the writer computed (a title's boleto message): a layout
+// reads it by name like the query's columns, and it hides a query column of that name.
+LinhaRegistro ComColuna(const LinhaRegistro& linha, const QString& nome, const QString& valor);
+
 // The plain trailer most banks take: "9", blanks, and at 395-400 the number of records in the
 // file, as the query delivers it (TOTAL_LINHAS) or as the writer counts them.
 enum class ContagemTrailer { TotalLinhas, Sequencia };
@@ -160,6 +166,23 @@ const LayoutRegistro& RegistroNota(VagasNota vagas);
 // The guarantor's record "5" that follows a detail when the account prints a guarantor: the
 // company's inscription and the guarantor's address, numbered by the writer's counter.
 extern const LayoutRegistro kRegistroAvalista;
+
+// The boleto message of every title of the remittance that carries one, read before the file is
+// written: the message of the bank row bancoMensagem (a code of the writer's own, not always the
+// bank that receives the file) with each title's tags filled, looked up for all titles at once.
+// comMensagem says which rows carry a message. A failing lookup refuses the file, naming the
+// first title that carries a message: a message with its tags unfilled never goes to a bank.
+class MensagensRemessa {
+public:
+    using Filtro = std::function<bool(const LinhaRegistro& linha)>;
+    MensagensRemessa(const GeracaoRemessa& geracao, int bancoMensagem, const Filtro& comMensagem);
+
+    // The row's message: its title (CHAVE) and its abatement (VALOR_ABATIMENTO, in cents).
+    QString mensagem(const LinhaRegistro& linha) const;
+
+private:
+    std::optional<boleto::MensagensBoleto> mensagens_;
+};
 
 // Splits texto at every separador: each piece up to and including its separator trimmed, "*"
 // removed and kept when not empty; what follows the last separator is kept as it is. A text
