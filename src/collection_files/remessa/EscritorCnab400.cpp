@@ -48,11 +48,7 @@ LinhaRegistro Linha(const platform::Dataset& dados, int numero, int linhaDados, 
 LayoutRegistro HeaderCnab400(const Valor& banco)
 {
     return LayoutRegistro("0", {
-        {1,   1,   Forma::Igual,          Fixo("0")},
-        {2,   2,   Forma::Igual,          Fixo("1")},
-        {3,   9,   Forma::Igual,          Fixo("REMESSA")},
-        {10,  11,  Forma::Igual,          Fixo("01")},
-        {12,  26,  Forma::Brancos,        Fixo("COBRANCA")},
+        InicioHeaderCnab400(),
         {27,  46,  Forma::Brancos,        Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
         {47,  76,  Forma::Brancos,        Col("NOME_EMPRESA", Primeiros(30) | kNome)},
         {77,  94,  Forma::Brancos,        banco, "banco"},
@@ -79,10 +75,20 @@ void PercorreLinhas(platform::Dataset& dados, const std::function<void(const Lin
     dados.first();
 }
 
-platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params)
+namespace {
+
+// The connection the remittance query reads on (the library's DBXConnection).
+platform::Connection& ConexaoDaRemessa(const GeracaoRemessa& geracao)
 {
     const auto* consulta = qobject_cast<const platform::Query*>(geracao.qryRemessaCNAB400);
-    platform::Connection& banco = consulta && consulta->database() ? consulta->database()->connection() : DBXConnection();
+    return consulta && consulta->database() ? consulta->database()->connection() : DBXConnection();
+}
+
+} // namespace
+
+platform::Result ConsultaDaRemessa(const GeracaoRemessa& geracao, const QString& sql, const platform::Params& params)
+{
+    platform::Connection& banco = ConexaoDaRemessa(geracao);
     try {
         platform::Transaction leitura(banco);
         platform::Result resultado = banco.exec(sql, params);
@@ -160,24 +166,16 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
 
 MensagensRemessa::MensagensRemessa(const GeracaoRemessa& geracao, int bancoMensagem, const Filtro& comMensagem)
 {
-    platform::Dataset& dados = *geracao.qryRemessaCNAB400;
     std::vector<qint64> titulos;
     QString primeiro;
-    dados.first();
-    for (int n = 1; !dados.eof(); dados.next(), ++n) {
-        const LinhaRegistro linha = LinhaRegistro::DoDataset(dados, 0, n);
-        if (!comMensagem(linha)) continue;
+    PercorreLinhas(*geracao.qryRemessaCNAB400, [&](const LinhaRegistro& linha) {
+        if (!comMensagem(linha)) return;
         if (titulos.empty()) primeiro = linha.titulo;
         titulos.push_back(Inteiro(linha, QStringLiteral("CHAVE")));
-    }
-    dados.first();
+    });
     if (titulos.empty()) return;
-    // The remittance query is on the library's connection (DBXConnection).
-    auto* consulta = qobject_cast<platform::Query*>(&dados);
-    if (!consulta || !consulta->database())
-        throw platform::Error(QStringLiteral("A consulta da remessa não está em uma conexão com o banco de dados."));
     try {
-        mensagens_.emplace(consulta->database()->connection(), bancoMensagem, titulos);
+        mensagens_.emplace(ConexaoDaRemessa(geracao), bancoMensagem, titulos);
     } catch (const platform::DatabaseError& erro) {
         throw RemessaRecusada(QStringLiteral("Não foi possível montar a mensagem do boleto do título %1: %2").arg(primeiro, erro.message()));
     }

@@ -16,11 +16,7 @@ bool ComSacador(const LinhaRegistro& l) { return l.coluna("IMPRIME_SACADOR_AVALI
 bool ComNota(const LinhaRegistro& l) { return !ColunaVazia(l, "NOTA_SAIDA"); }
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  46,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(20))},
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
     {77,  94,  Forma::Igual,   Fixo("246BANCO ABCBRASIL")},

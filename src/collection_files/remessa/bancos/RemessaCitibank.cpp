@@ -15,11 +15,7 @@ struct CodigoEmpresa {
 LayoutRegistro Header(const CodigoEmpresa& c)
 {
     return LayoutRegistro("0", {
-        {1,   1,   Forma::Igual,        Fixo("0")},
-        {2,   2,   Forma::Igual,        Fixo("1")},
-        {3,   9,   Forma::Igual,        Fixo("REMESSA")},
-        {10,  11,  Forma::Igual,        Fixo("01")},
-        {12,  26,  Forma::Brancos,      Fixo("COBRANCA")},
+        InicioHeaderCnab400(),
         {27,  43,  Forma::ZerosAparado, Fixo(c.identificacao), "IDENTIFICACAO_EMPRESA_COBRANCA"},
         {44,  46,  Forma::ZerosAparado, Fixo(c.carteira), "CARTEIRA_IMPRESSAO"},
         {47,  76,  Forma::Brancos,      Col("NOME_EMPRESA", Primeiros(30) | kNome)},

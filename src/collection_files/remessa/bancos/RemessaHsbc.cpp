@@ -14,11 +14,7 @@ QString BlocoConta(const LinhaRegistro& l)
 }
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  27,  Forma::Igual,   Fixo("0")},
     {28,  31,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(4))},
     {32,  33,  Forma::Igual,   Fixo("55")},

@@ -12,11 +12,7 @@ namespace {
 
 // The header up to the date (001-100); the tail follows the layout's width.
 const LayoutRegistro kInicioHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  30,  Forma::Igual,   Fixo("0504")},   // the header's agency is fixed; the details carry the account's
     {31,  32,  Forma::Igual,   Fixo("00")},
     {33,  37,  Forma::Brancos, Col("NUMERO_CONTA")},
@@ -171,8 +167,7 @@ const LayoutRegistro kTrailer444("9 (CNAB 444)", {
 // número, the whole title number (one of more than ten characters is refused, as it would
 // lengthen the record) and no abatement.
 const LayoutRegistro kHeaderUbsPactual = kHeaderJan00.trocando({
-    {10,  11,  Forma::Igual,   Fixo("18")},
-    {12,  26,  Forma::Brancos, Fixo("CAUCAO RECEBIV")},
+    InicioHeaderCnab400("CAUCAO RECEBIV", "18"),
 });
 
 const LayoutRegistro kDetalheUbsPactual = kDetalheJan00.trocando({

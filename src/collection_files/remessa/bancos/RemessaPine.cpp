@@ -14,11 +14,7 @@ bool ComMulta(const LinhaRegistro& l) { return Numero(l, "PORCENTAGEM_MULTA") > 
 LayoutRegistro Header(const QString& codigoEmpresa)
 {
     return LayoutRegistro("0", {
-        {1,   1,   Forma::Igual,   Fixo("0")},
-        {2,   2,   Forma::Igual,   Fixo("1")},
-        {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-        {10,  11,  Forma::Igual,   Fixo("01")},
-        {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+        InicioHeaderCnab400(),
         {27,  34,  Forma::Zeros,   Fixo(codigoEmpresa), "CODIGO_EMPRESA_BANCO"},
         {35,  46,  Forma::Brancos, Vazio()},
         {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},

@@ -12,11 +12,7 @@ namespace tulva::cob::remessa {
 namespace {
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,          Fixo("0")},
-    {2,   2,   Forma::Igual,          Fixo("1")},
-    {3,   9,   Forma::Igual,          Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,          Fixo("01")},
-    {12,  26,  Forma::Brancos,        Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  46,  Forma::BrancosCortado, Col("IDENTIFICACAO_EMPRESA_COBRANCA")},
     {47,  76,  Forma::BrancosCortado, Col("NOME_EMPRESA", kNome)},
     {77,  94,  Forma::Brancos,        Fixo("633BCO RENDIMENTO")},

@@ -8,11 +8,7 @@ namespace tulva::cob::remessa {
 namespace {
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  26,  Forma::Brancos, Fixo("COBRANCA")},
+    InicioHeaderCnab400(),
     {27,  44,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(18))},
     {45,  46,  Forma::Brancos, Vazio()},
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30))},
