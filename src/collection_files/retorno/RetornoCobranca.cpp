@@ -700,8 +700,12 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
         const int iId = indiceColuna("ID_ARQUIVO_RETORNO");
         const int iEmpresa = indiceColuna("CODIGO_EMPRESA");
         const int iRetorno = indiceColuna("SEQUENCIAL_RETORNO");
+        // One row buffer for every item: a copy of each item's list would be made for the three
+        // values written over it.
+        QVariantList linha(kColunas.size());
         for (size_t i = 0; i < itens.size(); ++i) {
-            QVariantList linha = itens[i].valores();
+            const QVariantList& valores = itens[i].valores();
+            for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
             linha[iId] = ids.value(int(i), 0);
             linha[iRetorno] = retorno.sequencialRetorno;
             if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
