@@ -12,12 +12,7 @@ namespace tulva::cob::remessa {
 namespace {
 
 const LayoutRegistro kHeader("0", {
-    {1,   1,   Forma::Igual,   Fixo("0")},
-    {2,   2,   Forma::Igual,   Fixo("1")},
-    {3,   9,   Forma::Igual,   Fixo("REMESSA")},
-    {10,  11,  Forma::Igual,   Fixo("01")},
-    {12,  19,  Forma::Igual,   Fixo("COBRANCA")},
-    {20,  26,  Forma::Brancos, Vazio()},
+    InicioHeaderCnab400(),
     {27,  30,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(4))},
     {31,  31,  Forma::Brancos, Col("DIGITO_AGENCIA", Primeiros(1) | kMaiusculas)},
     {32,  39,  Forma::Zeros,   Col("CONTA_CORRENTE", Primeiros(8))},
