@@ -497,8 +497,6 @@ protected:
     {
     }
 
-    static QString Exportacao(const char* membro) { return QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(membro); }
-
     // The scenario with the family's bank, then the change.
     void prepara(const char* ajuste = "")
     {
@@ -524,24 +522,15 @@ protected:
     };
     void confereDiferencas(const std::vector<Diferenca>& casos)
     {
-        for (const Diferenca& c : casos) {
-            SCOPED_TRACE(c.descricao);
-            const QStringList r = arquivo(c.membro, c.ajuste);
-            ASSERT_GT(r.size(), c.registro);
-            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-        }
+        ConfereMembros(casos, [this](const Diferenca& c) { return arquivo(c.membro, c.ajuste); });
     }
 
     // A file's records in writing order: each one's type (its first character), its width of 400
     // and its number at 395-400.
     static void confereNumeracao(const QStringList& r, const char* tipos)
     {
-        ASSERT_EQ(r.size(), qsizetype(qstrlen(tipos)));
-        for (int i = 0; i < r.size(); ++i) {
-            EXPECT_EQ(r[i].size(), 400) << i;
-            EXPECT_EQ(r[i].at(0), QChar::fromLatin1(tipos[i])) << i;
-            EXPECT_EQ(pos(r[i], 395, 400), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))) << i;
-        }
+        for (int i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 400) << i;
+        ConfereTiposENumeros(r, tipos);
     }
 
     // Fields of a file's records: record (0 the header), positions, the text.
@@ -549,27 +538,13 @@ protected:
         int registro, inicio, fim;
         QString esperado;
     };
-    static void confereCampos(const QStringList& r, const std::vector<CampoRegistro>& campos)
-    {
-        for (const CampoRegistro& c : campos) {
-            SCOPED_TRACE(QStringLiteral("record %1, %2-%3").arg(c.registro).arg(c.inicio).arg(c.fim).toStdString());
-            ASSERT_GT(r.size(), c.registro);
-            EXPECT_EQ(pos(r[c.registro], c.inicio, c.fim), c.esperado);
-        }
-    }
+    static void confereCampos(const QStringList& r, const std::vector<CampoRegistro>& campos) { ConfereCampos(r, campos); }
 
     // Every member's two sentences, for index 0 and each index it does not take; nothing is left.
     void confereLayouts(std::initializer_list<const char*> membros, const QString& destino)
     {
         prepara();
-        for (const char* membro : membros) {
-            for (int indice : {0, 2, 3, -1}) {
-                SCOPED_TRACE(std::string(membro) + " " + std::to_string(indice));
-                EXPECT_EQ(recusa(Exportacao(membro), banco_, indice),
-                          indice == 0 ? QStringLiteral("Layout \"CNAB240\" não disponível para %1.").arg(destino)
-                                      : QStringLiteral("Layout não disponível para %1.").arg(destino));
-            }
-        }
+        RecusaLayouts(membros, banco_, {0, 2, 3, -1}, destino);
     }
 
     // A member's refusal of a change: its message, and no file.
