@@ -16,8 +16,8 @@ namespace {
 // The lines of a return file, read one at a time into a buffer of a fixed size.
 class LinhasRetorno {
 public:
-    LinhasRetorno(const QString& caminho, int largura)
-        : arquivo_(caminho), largura_(largura), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
+    LinhasRetorno(const QString& caminho, int largura, bool vaziasPassam)
+        : arquivo_(caminho), largura_(largura), vaziasPassam_(vaziasPassam), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
     {
         if (!arquivo_.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
@@ -58,6 +58,10 @@ public:
                 fim_ = true;
                 return false;
             }
+            if (vaziasPassam_) { // read as a record of blanks
+                linha = bytes;
+                return true;
+            }
             throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
         }
         if (bytes.size() > largura_)
@@ -89,6 +93,7 @@ private:
 
     QFile arquivo_;
     int largura_;
+    bool vaziasPassam_;
     int janela_;
     QByteArray buffer_;
     int numero_ = 0;
@@ -97,9 +102,10 @@ private:
 
 } // namespace
 
-ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam)
+    : caminho_(caminho), largura_(largura), vaziasPassam_(vaziasPassam)
 {
-    LinhasRetorno linhas(caminho, largura);
+    LinhasRetorno linhas(caminho, largura, vaziasPassam);
     if (!linhas.proxima(primeira_)) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
     QByteArrayView bytes;
     for (linhas_ = 1; linhas.proxima(bytes); ++linhas_) {
@@ -108,7 +114,7 @@ ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(c
 
 void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int numero)>& trata) const
 {
-    LinhasRetorno linhas(caminho_, largura_);
+    LinhasRetorno linhas(caminho_, largura_, vaziasPassam_);
     QString registro;
     while (linhas.proxima(registro)) trata(registro, linhas.numero());
 }
