@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +115,85 @@ TEST(TextoMotivos, JoinsTheTextsOfEveryTwoCharactersWithTheirStraySeparators)
     };
     for (const auto& c : casos)
         EXPECT_EQ(TextoMotivos(QString::fromUtf8(c.campo), c.ocorrencia, tabela), QString::fromUtf8(c.texto)) << c.campo;
+}
+
+// The index and the importers built from its lines: exact names, the messages as the banks' users
+// know them, the codes each hands on, the layouts each reads.
+TEST(IndiceImportadores, EveryLineMakesAnImporterWithItsOwnMessagesCodesAndLayouts)
+{
+    const auto& indice = IndiceImportadores();
+    ASSERT_EQ(indice.size(), 50u);
+    QSet<QString> nomes;
+    QStringList longos;
+    for (const LinhaIndice& l : indice) {
+        const QString nome = QString::fromUtf8(l.exportacao);
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_TRUE(nome.startsWith(u"ex_importa_retorno_cobranca_") || nome == u"ex_importa_retorno_RedFactoring");
+        nomes << nome;
+        EXPECT_EQ(LinhaDoIndice(nome), &l);
+        if (l.le444) longos << nome.mid(28);
+
+        MembroCnab400 m;
+        m.linha = &l;
+        if (l.bancoMovimento == kNenhum) {
+            EXPECT_THROW(ImportadorCnab400(m), std::logic_error); // a fixed set the member must give
+            m.liquida = [](ImportacaoRetorno&, const ItemLido&) { return false; };
+        }
+        const ImportadorRetorno i = ImportadorCnab400(m);
+        EXPECT_EQ(i.mensagemNomeArquivo, MensagemNomeArquivo(l));
+        EXPECT_EQ(i.mensagensLayout.at(0), MensagemLayout(l));
+        EXPECT_EQ(i.layouts.count(1), 1u);
+        EXPECT_EQ(i.layouts.count(2), l.le444 ? 1u : 0u);
+        EXPECT_EQ(i.layouts.size(), l.le444 ? 2u : 1u);
+        EXPECT_EQ(i.banco, l.bancoNome == kBancoDoRetorno ? 0 : l.bancoNome);
+        EXPECT_EQ(i.bancoTitulos, l.bancoTitulo > 0 ? l.bancoTitulo : 0);
+    }
+    EXPECT_EQ(nomes.size(), 50);
+    EXPECT_EQ(longos, (QStringList{"bradesco", "athena", "bocombbm", "qi_quata", "uy3", "finaxis"}));
+    EXPECT_EQ(LinhaDoIndice(u"ex_importa_retorno_redfactoring"), nullptr); // names are exact
+    EXPECT_EQ(LinhaDoIndice(u"ex_importa_retorno_cobranca_sicoob"), nullptr);
+
+    const struct {
+        const char* exportacao;
+        const char* arquivo;
+        const char* layout;
+        std::vector<int> cabecalho; // the bank codes its file header may name
+    } casos[] = {
+        {"ex_importa_retorno_cobranca_bradesco",
+         "Nome do arquivo fora do padrão para o Banco Bradesco.\rVerifique os prefixos e extensões de retorno, "
+         "cadastrados no Banco.",
+         "Layout \"CNAB240\" não disponível para o Bradesco.", {237}},
+        {"ex_importa_retorno_cobranca_kobold",
+         "Nome do arquivo fora do padrão para o Banco Itaú .\rVerifique os prefixos e extensões de retorno, "
+         "cadastrados no Banco ou na Conta.",
+         "Layout \"CNAB240\" não disponível para o Kobold.", {341}},
+        {"ex_importa_retorno_cobranca_banconordeste",
+         "Nome do arquivo fora do padrão para o Banco Nordeste.\rVerifique os prefixos e extensões de retorno, "
+         "cadastrados no Banco.",
+         "Layout \"CNAB240\" não disponível para o Banco Nordeste", {4}},
+        {"ex_importa_retorno_cobranca_fidcs_exodus",
+         "Nome do arquivo fora do padrão para o Banco do Brasil.\rVerifique os prefixos e extensões de retorno, "
+         "cadastrados no Banco.",
+         "Layout \"CNAB240\" não disponível para a Factoring FIDCS EXODUS.", {1}},
+        {"ex_importa_retorno_cobranca_correspondente_autbank",
+         "Nome do arquivo fora do padrão para este Banco.\rVerifique os prefixos e extensões de retorno, "
+         "cadastrados no Banco.",
+         "Layout \"CNAB240\" não disponível para este banco.", {}}, // the return's bank
+        {"ex_importa_retorno_cobranca_bocombbm", nullptr, nullptr, {107, 33}},
+        {"ex_importa_retorno_cobranca_banestes", nullptr, nullptr, {21, 604}},
+        {"ex_importa_retorno_cobranca_trend_bank", nullptr, nullptr, {237}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        const LinhaIndice* l = LinhaDoIndice(QString::fromUtf8(c.exportacao));
+        ASSERT_NE(l, nullptr);
+        if (c.arquivo) EXPECT_EQ(MensagemNomeArquivo(*l), QString::fromUtf8(c.arquivo));
+        if (c.layout) EXPECT_EQ(MensagemLayout(*l), QString::fromUtf8(c.layout));
+        MembroCnab400 m;
+        m.linha = l;
+        m.liquida = [](ImportacaoRetorno&, const ItemLido&) { return false; };
+        EXPECT_EQ(ImportadorCnab400(m).bancosArquivo, c.cabecalho);
+    }
 }
 
 TEST_F(RetornoCnab400, ReadsEachDetailIntoAnItemWithItsOwnNumberAndItsWholeReasons)

@@ -1,6 +1,7 @@
 // The CNAB 400 importers' reader, driven by a member's description.
 #include "collection_files/retorno/RetornoCnab400.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -44,7 +45,9 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
     importador.bancosArquivo = membro.bancosArquivo;
     if (importador.bancosArquivo.empty() && membro.bancoDe != 0)
         for (int b : {linha.bancoNome, linha.bancoTitulo, linha.bancoConta, linha.bancoMovimento})
-            if (b > 0) importador.bancosArquivo.push_back(b);
+            if (b > 0 && std::find(importador.bancosArquivo.begin(), importador.bancosArquivo.end(), b) ==
+                             importador.bancosArquivo.end())
+                importador.bancosArquivo.push_back(b);
     importador.mensagensLayout[0] = MensagemLayout(linha);
 
     // The member's rules, shared by its layouts; the reasons are read into the item before them.

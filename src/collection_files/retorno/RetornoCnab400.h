@@ -32,6 +32,11 @@ struct LinhaIndice {
     bool le444;                 // also reads the "CNAB 444" layout
 };
 
+// The importer index: one line per export.
+const std::vector<LinhaIndice>& IndiceImportadores();
+// The line of an export (the exact name), or nullptr.
+const LinhaIndice* LinhaDoIndice(QStringView exportacao);
+
 // The refusals of a member, built from its line.
 QString MensagemNomeArquivo(const LinhaIndice& linha);
 QString MensagemLayout(const LinhaIndice& linha);
