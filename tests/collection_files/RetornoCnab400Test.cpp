@@ -5,6 +5,7 @@
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/Exports.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 #include "RetornoSupport.h"
@@ -67,6 +68,11 @@ QString Detalhe(const QString& titulo, const QString& valor, const QString& moti
                  largura);
 }
 
+// The test member as an export, called the way the detail form calls an importer.
+void ImportaTeste(void* variavel) { ImportaRetorno(**static_cast<ImportacaoRetorno**>(variavel), ImportadorCnab400(Membro(kTeste))); }
+const platform::ExportEntry kExportacoes[] = {
+    {"ex_teste", platform::ExportKind::RetornoCobranca, reinterpret_cast<void*>(&ImportaTeste)}};
+
 class RetornoCnab400 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,17 +85,32 @@ protected:
     // Imports the lines, written as a file, into return 1 under the account's layout index.
     ImportacaoRetorno Importa(const LinhaIndice& linha, const QStringList& linhas, int layout = 1)
     {
-        const QString caminho = dir.filePath(QStringLiteral("CBR1.RET"));
-        QFile f(caminho);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-        f.close();
+        const QString caminho = Escreve(linhas);
         ImportacaoRetorno contexto(*banco, LeRetorno(*banco, 1));
         contexto.ArquivoImportado = caminho;
         contexto.codigo_banco = 237;
         contexto.rgLayout = layout;
         ImportaRetorno(contexto, ImportadorCnab400(Membro(linha)));
         return contexto;
+    }
+
+    // The same through the contract, which stores the items only when nothing was refused.
+    ResultadoImportacao Executa(const QStringList& linhas, int layout = 1)
+    {
+        const QString caminho = Escreve(linhas);
+        ImportacaoRetorno contexto(*banco, LeRetorno(*banco, 1));
+        contexto.ArquivoImportado = caminho;
+        contexto.rgLayout = layout;
+        return ExecutaRotinaRetorno(contexto, QStringLiteral("ex_teste"), kExportacoes);
+    }
+
+    QString Escreve(const QStringList& linhas)
+    {
+        const QString caminho = dir.filePath(QStringLiteral("CBR1.RET"));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        return caminho;
     }
 
     std::unique_ptr<platform::Connection> banco;
@@ -242,6 +263,26 @@ TEST_F(RetornoCnab400, MembersOfTheLongVariantReadLinesOf400Or444InBothLayouts)
     }
 }
 
+// A member whose file names another of its codes than the return's bank is read, its titles looked
+// up by their own code within the return; a code none of the member's is refused.
+TEST_F(RetornoCnab400, TheHeaderMayNameAnyOfTheMembersCodes)
+{
+    static const LinhaIndice outro = {"ex_outro", "para o Banco Outro", 107, 237, 237, 107, "para o Outro.", false};
+    const QString detalhe = Detalhe("000000000001001", "0000000012345", "", 2);
+    for (const char* codigo : {"107", "237"}) {
+        ImportacaoRetorno r = Importa(outro, {Cabecalho(QString::fromLatin1(codigo)), detalhe});
+        ASSERT_EQ(r.itens.size(), 1u) << codigo;
+        EXPECT_EQ(r.itens[0].numero("SEQUENCIAL_TITULO_RECEBER"), 1001);
+    }
+    try {
+        Importa(outro, {Cabecalho("033"), detalhe});
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O arquivo de retorno é do banco 033, e não de um dos bancos deste "
+                                              "importador (107, 237)!"));
+    }
+}
+
 // Every way a file is refused before an item is taken: an alert and a silent abort for what the
 // member does not read, an error for a file of another bank or width; nothing staged.
 TEST_F(RetornoCnab400, RefusesLayoutsItDoesNotReadAndFilesOfAnotherBankOrWidth)
@@ -296,6 +337,28 @@ TEST_F(RetornoCnab400, RefusesARecordWithLettersInAnAmountAndStagesNothingForAFi
     ImportacaoRetorno vazio = Importa(kTeste, {Cabecalho(), Linha({{1, "9"}})});
     EXPECT_TRUE(vazio.itens.empty());
     EXPECT_TRUE(vazio.recusados.empty());
+}
+
+// Whatever refuses a file, through the contract, leaves the items the return had.
+TEST_F(RetornoCnab400, ARefusedFileLeavesTheReturnsItemsAsTheyWere)
+{
+    const QString cabecalho = Cabecalho();
+    const QString detalhe = Detalhe("000000000001001", "0000000012345", "", 2);
+    const auto itens = [&] {
+        return banco->scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1").toInt();
+    };
+    ASSERT_TRUE(Executa({cabecalho, detalhe, Detalhe("000000000001002", "0000000012345", "", 3)}).gravado);
+    ASSERT_EQ(itens(), 2);
+
+    EXPECT_THROW(Executa({cabecalho, detalhe}, 0), platform::Abort);
+    EXPECT_THROW(Executa({cabecalho, detalhe}, 3), platform::Abort);
+    EXPECT_THROW(Executa({cabecalho, Linha({{1, "9"}})}), platform::Error);  // no detail
+    EXPECT_THROW(Executa({Cabecalho("341"), detalhe}), platform::Error);    // another bank
+    const ResultadoImportacao letras = Executa({cabecalho, detalhe, Detalhe("000000000001002", "000000001234X", "", 3)});
+    EXPECT_FALSE(letras.gravado);
+    ASSERT_EQ(letras.recusados.size(), 1u);
+    EXPECT_EQ(letras.recusados[0].linha, 3);
+    EXPECT_EQ(itens(), 2);
 }
 
 } // namespace
