@@ -22,9 +22,11 @@ namespace tulva::bank_files {
 // that lacks its line end, the mark of a file cut short in transit, whose last record would
 // otherwise read blanks where its data was lost. A layout whose files may hold empty lines between
 // their records (`vaziasPassam`) reads each as a record of blanks, which matches no record's marks.
+// A layout whose records come in a shorter width too (`larguraMenor`: lines of 400 in a layout of
+// 444) takes a last line of that width without its line end as whole.
 class ArquivoRetorno {
 public:
-    ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam = false);
+    ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam = false, int larguraMenor = 0);
 
     int linhas() const { return linhas_; }                 // the number of records
     const QString& primeira() const { return primeira_; }  // the first record, the file's header
@@ -36,6 +38,7 @@ private:
     QString caminho_;
     int largura_;
     bool vaziasPassam_;
+    int larguraMenor_;
     int linhas_ = 0;
     QString primeira_;
 };

@@ -208,8 +208,12 @@ TEST(IndiceImportadores, EveryLineMakesAnImporterWithItsOwnMessagesCodesAndLayou
         SCOPED_TRACE(c.exportacao);
         const LinhaIndice* l = LinhaDoIndice(QString::fromUtf8(c.exportacao));
         ASSERT_NE(l, nullptr);
-        if (c.arquivo) EXPECT_EQ(MensagemNomeArquivo(*l), QString::fromUtf8(c.arquivo));
-        if (c.layout) EXPECT_EQ(MensagemLayout(*l), QString::fromUtf8(c.layout));
+        if (c.arquivo) {
+            EXPECT_EQ(MensagemNomeArquivo(*l), QString::fromUtf8(c.arquivo));
+        }
+        if (c.layout) {
+            EXPECT_EQ(MensagemLayout(*l), QString::fromUtf8(c.layout));
+        }
         MembroCnab400 m;
         m.linha = l;
         m.liquida = [](ImportacaoRetorno&, const ItemLido&) { return false; };
@@ -261,6 +265,21 @@ TEST_F(RetornoCnab400, MembersOfTheLongVariantReadLinesOf400Or444InBothLayouts)
         ASSERT_EQ(r.itens.size(), 2u);
         EXPECT_EQ(r.itens[1].numero("SEQUENCIAL_TITULO_RECEBER"), 1002);
     }
+    // A last line of 400 without its line end is whole; one of another width is a file cut short.
+    const QString caminho = Escreve({Cabecalho(), Detalhe("000000000001001", "0000000012345", "", 2)});
+    QFile f(caminho);
+    ASSERT_TRUE(f.resize(f.size() - 2));
+    const ImportadorRetorno longo = ImportadorCnab400(Membro(kTeste444));
+    ImportacaoRetorno inteiro(*banco, LeRetorno(*banco, 1));
+    inteiro.ArquivoImportado = caminho;
+    inteiro.rgLayout = 2;
+    ImportaRetorno(inteiro, longo);
+    EXPECT_EQ(inteiro.itens.size(), 1u);
+    ASSERT_TRUE(f.resize(f.size() - 1));
+    ImportacaoRetorno cortado(*banco, LeRetorno(*banco, 1));
+    cortado.ArquivoImportado = caminho;
+    cortado.rgLayout = 2;
+    EXPECT_THROW(ImportaRetorno(cortado, longo), platform::Error);
 }
 
 // A member whose file names another of its codes than the return's bank is read, its titles looked

@@ -292,7 +292,7 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     }
     const LayoutRetorno& layout = escolhido->second;
     verificaLayout(layout);
-    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
     verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 

@@ -59,6 +59,7 @@ struct LayoutRetorno {
     QString nome;                   // "CNAB 240": "O arquivo não é um retorno CNAB 240: ..."
     int largura = 0;
     bool vaziasPassam = false;      // an empty line between records is passed over, not refused
+    int larguraMenor = 0;           // the other width its records may come in (0: none), read as padded
     std::vector<Marca> cabecalho;   // the marks of the file header, which must be the first line
     int bancoDe = 0, bancoAte = 0;  // where the file header names its bank; 0, 0: it names none
     // The kinds of record, the first whose marks hold is a line's; a line of no kind (a trailer)

@@ -72,6 +72,7 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         l.nome = nome;
         l.largura = largura;
         l.vaziasPassam = true;
+        l.larguraMenor = largura == 400 ? 0 : 400;
         l.cabecalho = membro.cabecalho;
         l.bancoDe = membro.bancoDe;
         l.bancoAte = membro.bancoAte;
