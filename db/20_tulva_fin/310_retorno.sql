@@ -126,7 +126,7 @@ CREATE TABLE tulva_fin.arquivo_retorno (
   carteira_banco              numeric,
   codigo_ocorrencia           numeric,
   descricao_ocorrencia        varchar(100),
-  motivo_rejeicao             varchar(1024),
+  motivo_rejeicao             text,        -- a record's reasons joined, never cut
   motivo_protesto             varchar(200),
   data_movimento              timestamp(0),
   data_operacao               timestamp(0),

@@ -16,8 +16,9 @@ namespace {
 // The lines of a return file, read one at a time into a buffer of a fixed size.
 class LinhasRetorno {
 public:
-    LinhasRetorno(const QString& caminho, int largura)
-        : arquivo_(caminho), largura_(largura), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
+    LinhasRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor)
+        : arquivo_(caminho), largura_(largura), larguraMenor_(larguraMenor > 0 ? larguraMenor : largura),
+          vaziasPassam_(vaziasPassam), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
     {
         if (!arquivo_.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
@@ -58,12 +59,16 @@ public:
                 fim_ = true;
                 return false;
             }
+            if (vaziasPassam_) { // read as a record of blanks
+                linha = bytes;
+                return true;
+            }
             throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
         }
         if (bytes.size() > largura_)
             throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.")
                             .arg(numero_).arg(bytes.size()).arg(largura_));
-        if (bytes.size() < largura_ && !terminada)
+        if (bytes.size() < largura_ && bytes.size() != larguraMenor_ && !terminada)
             throw Error(QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
                             .arg(numero_).arg(bytes.size()).arg(largura_));
         linha = bytes;
@@ -89,6 +94,8 @@ private:
 
     QFile arquivo_;
     int largura_;
+    int larguraMenor_;
+    bool vaziasPassam_;
     int janela_;
     QByteArray buffer_;
     int numero_ = 0;
@@ -97,9 +104,10 @@ private:
 
 } // namespace
 
-ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(caminho), largura_(largura)
+ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor)
+    : caminho_(caminho), largura_(largura), vaziasPassam_(vaziasPassam), larguraMenor_(larguraMenor)
 {
-    LinhasRetorno linhas(caminho, largura);
+    LinhasRetorno linhas(caminho, largura, vaziasPassam, larguraMenor);
     if (!linhas.proxima(primeira_)) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
     QByteArrayView bytes;
     for (linhas_ = 1; linhas.proxima(bytes); ++linhas_) {
@@ -108,7 +116,7 @@ ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura) : caminho_(c
 
 void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int numero)>& trata) const
 {
-    LinhasRetorno linhas(caminho_, largura_);
+    LinhasRetorno linhas(caminho_, largura_, vaziasPassam_, larguraMenor_);
     QString registro;
     while (linhas.proxima(registro)) trata(registro, linhas.numero());
 }

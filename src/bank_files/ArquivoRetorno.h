@@ -20,10 +20,13 @@ namespace tulva::bank_files {
 // that lay in the stripped part reads blanks). Refused: a longer line; an empty line inside the
 // file; a CR not followed by LF (lines ended by CR only); and a last line shorter than the width
 // that lacks its line end, the mark of a file cut short in transit, whose last record would
-// otherwise read blanks where its data was lost.
+// otherwise read blanks where its data was lost. A layout whose files may hold empty lines between
+// their records (`vaziasPassam`) reads each as a record of blanks, which matches no record's marks.
+// A layout whose records come in a shorter width too (`larguraMenor`: lines of 400 in a layout of
+// 444) takes a last line of that width without its line end as whole.
 class ArquivoRetorno {
 public:
-    ArquivoRetorno(const QString& caminho, int largura);
+    ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam = false, int larguraMenor = 0);
 
     int linhas() const { return linhas_; }                 // the number of records
     const QString& primeira() const { return primeira_; }  // the first record, the file's header
@@ -34,6 +37,8 @@ public:
 private:
     QString caminho_;
     int largura_;
+    bool vaziasPassam_;
+    int larguraMenor_;
     int linhas_ = 0;
     QString primeira_;
 };

@@ -1,5 +1,5 @@
 tulva_test(retorno_test SOURCES DecisaoRetornoTest.cpp RetornoTest.cpp RetornoSicoobTest.cpp RetornoConsoleTest.cpp
-           ImportadoresRetornoTest.cpp RetornoSupport.h
+           ImportadoresRetornoTest.cpp RetornoCnab400Test.cpp RetornoSupport.h
            LIBS tulva_cob_retorno)
 # The fixtures and golden files of the importers; the export list of tulvacob, whose names the rows use.
 target_compile_definitions(retorno_test PRIVATE RETORNO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/retorno"

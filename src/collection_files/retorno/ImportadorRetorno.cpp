@@ -50,7 +50,9 @@ void verificaLayout(const LayoutRetorno& l)
                 erro(de + QStringLiteral(": marca fora do registro"));
     };
     verificaMarcas(l.cabecalho, QStringLiteral("cabeçalho"));
-    if (l.bancoDe < 1 || l.bancoAte < l.bancoDe || l.bancoAte > l.largura) erro(QStringLiteral("banco fora do cabeçalho"));
+    const bool semBanco = l.bancoDe == 0 && l.bancoAte == 0;
+    if (!semBanco && (l.bancoDe < 1 || l.bancoAte < l.bancoDe || l.bancoAte > l.largura))
+        erro(QStringLiteral("banco fora do cabeçalho"));
     for (const RegistroRetorno& r : l.registros) {
         verificaMarcas(r.marcas, r.nome);
         if (r.campos.ultimaPosicao() > l.largura) erro(r.nome + QStringLiteral(": campo além da largura"));
@@ -72,7 +74,18 @@ void verificaCabecalho(const ImportadorRetorno& importador, const LayoutRetorno&
     if (!marcado(primeira, layout.cabecalho))
         throw Error(QStringLiteral("O arquivo não é um retorno %1: a primeira linha não é o cabeçalho do arquivo.")
                         .arg(layout.nome));
+    if (layout.bancoDe == 0) return;
     const QString bancoArquivo = bank_files::CampoRetorno(primeira, layout.bancoDe, layout.bancoAte);
+    if (!importador.bancosArquivo.empty()) {
+        const double lido = platform::numberOrZero(bancoArquivo);
+        QStringList bancos;
+        for (int b : importador.bancosArquivo) {
+            if (lido == b) return;
+            bancos << QString::number(b);
+        }
+        throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e não de um dos bancos deste importador (%2)!")
+                        .arg(bancoArquivo, bancos.join(u", ")));
+    }
     verificaBancoArquivo(bancoArquivo, bancoRetorno);
     if (importador.bancoProprio != 0 && bancoRetorno != importador.bancoProprio)
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e não do %2 (%3)!")
@@ -211,7 +224,7 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
         chaves.push_back({i.numero(QStringLiteral("CHAVE_TITULO")), i.texto(QStringLiteral("NOSSO_NUMERO")),
                           i.numero(QStringLiteral("CHAVE_CONTA")), i.numero(QStringLiteral("NUMERO_CONTA")),
                           i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"))});
-    const auto titulos = f.LocalizaTitulos(banco, chaves);
+    const auto titulos = f.LocalizaTitulos(importador.bancoTitulos != 0 ? importador.bancoTitulos : banco, chaves);
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
@@ -259,8 +272,10 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
 {
     const double banco = importador.banco != 0 ? importador.banco : f.codigo_banco;
     if (!f.NomeArquivoPadraoBanco(banco, f.ArquivoImportado)) {
-        ExibeMensagem(QStringLiteral("Nome do arquivo fora do padrão para o %1.\rVerifique os prefixos e extensões de "
-                                     "retorno, cadastrados no Banco.").arg(importador.nomeBanco),
+        ExibeMensagem(!importador.mensagemNomeArquivo.isEmpty()
+                          ? importador.mensagemNomeArquivo
+                          : QStringLiteral("Nome do arquivo fora do padrão para o %1.\rVerifique os prefixos e extensões "
+                                           "de retorno, cadastrados no Banco.").arg(importador.nomeBanco),
                       TtipoMensagem::alerta);
         platform::abortSilently();
     }
@@ -268,12 +283,16 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     // instead of taking an empty file's.
     const auto escolhido = importador.layouts.find(f.rgLayout);
     if (escolhido == importador.layouts.end()) {
-        ExibeMensagem(QStringLiteral("Layout não disponível para o Banco informado."), TtipoMensagem::alerta);
+        const auto propria = importador.mensagensLayout.find(f.rgLayout);
+        ExibeMensagem(propria != importador.mensagensLayout.end()
+                          ? propria->second
+                          : QStringLiteral("Layout não disponível para o Banco informado."),
+                      TtipoMensagem::alerta);
         platform::abortSilently();
     }
     const LayoutRetorno& layout = escolhido->second;
     verificaLayout(layout);
-    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
     verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 

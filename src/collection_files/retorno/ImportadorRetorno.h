@@ -58,8 +58,10 @@ using RegraLiquida = std::function<bool(ImportacaoRetorno& f, const ItemLido& it
 struct LayoutRetorno {
     QString nome;                   // "CNAB 240": "O arquivo não é um retorno CNAB 240: ..."
     int largura = 0;
+    bool vaziasPassam = false;      // an empty line between records is passed over, not refused
+    int larguraMenor = 0;           // the other width its records may come in (0: none), read as padded
     std::vector<Marca> cabecalho;   // the marks of the file header, which must be the first line
-    int bancoDe = 0, bancoAte = 0;  // where the file header names its bank
+    int bancoDe = 0, bancoAte = 0;  // where the file header names its bank; 0, 0: it names none
     // The kinds of record, the first whose marks hold is a line's; a line of no kind (a trailer)
     // is passed over.
     std::vector<RegistroRetorno> registros;
@@ -71,12 +73,20 @@ struct LayoutRetorno {
 // What an importer declares.
 struct ImportadorRetorno {
     QString nomeBanco;     // "Banco do Sicoob": "Nome do arquivo fora do padrão para o Banco do Sicoob."
+    QString mensagemNomeArquivo; // the whole file-name refusal, when it is not built from nomeBanco
     double banco = 0;      // the bank code handed to the name check and the lookups; 0: the return's
+    double bancoTitulos = 0; // the code the titles are looked up by, when not `banco`
+    // The bank codes a file header may name (empty: the return's bank only). The lookups stay
+    // within the return's company and bank whatever the header names.
+    std::vector<int> bancosArquivo;
     // The one bank whose files the importer reads, whatever bank the configuration names it for
     // (0: any), and its name in the refusal ("Sicoob").
     int bancoProprio = 0;
     QString nomeBancoProprio;
     std::map<int, LayoutRetorno> layouts; // by the account's layout index; any other is refused
+    // The refusal of a layout index the importer does not read, where it has its own; any other
+    // is refused with "Layout não disponível para o Banco informado.".
+    std::map<int, QString> mensagensLayout;
 };
 
 // An item of the file while it is read and completed: the row it becomes, the lines of its
@@ -108,10 +118,12 @@ private:
 
 // The whole import of the file of `f` by the importer's declaration, in this order:
 // 1. the file name, checked by NomeArquivoPadraoBanco (an alert and a silent abort);
-// 2. the layout index, one the importer declares (else an alert and a silent abort);
+// 2. the layout index, one the importer declares (else an alert and a silent abort: reading
+//    nothing would replace the return's items by none);
 // 3. the file, read by the kit's ArquivoRetorno in the layout's width (every line checked, the
 //    truncated last line refused), and its first line, which must be the file header of a file of
-//    the return's bank (and of the importer's own bank, when it has one);
+//    the return's bank, or of one of `bancosArquivo` when the importer names them (and of the
+//    importer's own bank, when it has one);
 // 4. every record read by its kind's table: a record's columns of TULVA_FIN.ARQUIVO_RETORNO fill
 //    its item, LINHA is the item's number in the file unless a table reads it, and a record that
 //    fails is refused with its line and reason while the reading goes on;

@@ -1,0 +1,95 @@
+// The CNAB 400 importers' reader, driven by a member's description.
+#include "collection_files/retorno/RetornoCnab400.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace tulva::cob::retorno {
+
+QString MensagemNomeArquivo(const LinhaIndice& linha)
+{
+    // The one member whose refusal names the account beside the bank.
+    const bool conta = QStringView(QString::fromUtf8(linha.exportacao)) == u"ex_importa_retorno_cobranca_kobold";
+    return QStringLiteral("Nome do arquivo fora do padrão %1.\rVerifique os prefixos e extensões de retorno, "
+                          "cadastrados no Banco%2")
+        .arg(QString::fromUtf8(linha.fraseArquivo), conta ? QStringLiteral(" ou na Conta.") : QStringLiteral("."));
+}
+
+QString MensagemLayout(const LinhaIndice& linha)
+{
+    return QStringLiteral("Layout \"CNAB240\" não disponível %1").arg(QString::fromUtf8(linha.fraseLayout));
+}
+
+QString TextoMotivos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const QString aparado = campo.trimmed();
+    QString texto;
+    for (qsizetype i = 0; i < aparado.size(); i += 2) {
+        const QString codigo = aparado.mid(i, 2).trimmed();
+        if (codigo.isEmpty()) continue;
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        const auto t = tabela.find({ocorrencia, codigo});
+        if (t != tabela.end()) texto += t->second;
+    }
+    return texto;
+}
+
+ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
+{
+    const LinhaIndice& linha = *membro.linha;
+    ImportadorRetorno importador;
+    importador.mensagemNomeArquivo = MensagemNomeArquivo(linha);
+    importador.banco = linha.bancoNome > 0 ? linha.bancoNome : 0; // 0: the return's bank
+    importador.bancoTitulos = linha.bancoTitulo > 0 ? linha.bancoTitulo : 0;
+    importador.bancosArquivo = membro.bancosArquivo;
+    if (importador.bancosArquivo.empty() && membro.bancoDe != 0)
+        for (int b : {linha.bancoNome, linha.bancoTitulo, linha.bancoConta, linha.bancoMovimento})
+            if (b > 0 && std::find(importador.bancosArquivo.begin(), importador.bancosArquivo.end(), b) ==
+                             importador.bancosArquivo.end())
+                importador.bancosArquivo.push_back(b);
+    importador.mensagensLayout[0] = MensagemLayout(linha);
+
+    // The member's rules, shared by its layouts; the reasons are read into the item before them.
+    const auto motivos = std::make_shared<TabelaMotivos>(membro.motivos);
+    const RegraItem ajustaMembro = membro.ajusta;
+    const RegraItem ajusta = [motivos, ajustaMembro](ImportacaoRetorno& f, ItemLido& i) {
+        if (!i.valor(QStringLiteral("MOTIVOS")).isNull())
+            i.item["MOTIVO_REJEICAO"] = TextoMotivos(i.texto(QStringLiteral("MOTIVOS")),
+                                                    int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), *motivos);
+        if (ajustaMembro) ajustaMembro(f, i);
+    };
+    if (linha.bancoMovimento == kNenhum && !membro.liquida)
+        throw std::logic_error(std::string("Importador ") + linha.exportacao + " sem as ocorrências que liquidam");
+    const int bancoMovimento = linha.bancoMovimento > 0 ? linha.bancoMovimento : 0;
+    const RegraLiquida liquida = membro.liquida ? membro.liquida : [bancoMovimento](ImportacaoRetorno& f, const ItemLido& i) {
+        const int banco = bancoMovimento != 0 ? bancoMovimento : int(f.codigo_banco);
+        return f.BuscaInstrucaoBancoLiquida(int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), banco) > 0;
+    };
+
+    const auto layout = [&](const QString& nome, int largura) {
+        LayoutRetorno l;
+        l.nome = nome;
+        l.largura = largura;
+        l.vaziasPassam = true;
+        l.larguraMenor = largura == 400 ? 0 : 400;
+        l.cabecalho = membro.cabecalho;
+        l.bancoDe = membro.bancoDe;
+        l.bancoAte = membro.bancoAte;
+        l.registros = {
+            {"Cabeçalho", membro.cabecalho, Papel::Cabecalho, membro.leituraCabecalho},
+            {"Registro de detalhe", membro.detalhe, Papel::Titulo, membro.leituraDetalhe},
+        };
+        l.ajusta = ajusta;
+        l.liquida = liquida;
+        return l;
+    };
+    // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
+    // layout: a 400-wide line is read as padded.
+    const int largura = linha.le444 ? 444 : 400;
+    importador.layouts[1] = layout(QStringLiteral("CNAB 400"), largura);
+    if (linha.le444) importador.layouts[2] = layout(QStringLiteral("CNAB 444"), largura);
+    return importador;
+}
+
+} // namespace tulva::cob::retorno

@@ -1,0 +1,73 @@
+#pragma once
+
+// The CNAB 400 importers of collection returns: one reader driven by a member's description (its
+// line of the importer index, its positions, its reason table and its rules) on the return road's
+// frame, ImportadorRetorno.
+#include "collection_files/retorno/ImportadorRetorno.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tulva::cob::retorno {
+
+// One line of the importer index: the export, the institution its messages name and the bank
+// codes it hands to the lookups. A code of kBancoDoRetorno is the open return's bank; kNenhum
+// marks a lookup the member does otherwise (or not at all), and a movement decided by a fixed set
+// of occurrences.
+inline constexpr int kBancoDoRetorno = -2;
+inline constexpr int kNenhum = -1;
+
+struct LinhaIndice {
+    const char* exportacao;
+    const char* fraseArquivo;   // "para o Banco Bradesco", in the file-name refusal
+    int bancoNome;              // handed to NomeArquivoPadraoBanco
+    int bancoTitulo;            // handed to the title lookup
+    int bancoConta;             // handed to the account lookup
+    int bancoMovimento;         // handed to BuscaInstrucaoBancoLiquida; kNenhum: a fixed set
+    const char* fraseLayout;    // 'para o Bradesco.', in the refusal of layout index 0
+    bool le444;                 // also reads the "CNAB 444" layout
+};
+
+// The importer index: one line per export.
+const std::vector<LinhaIndice>& IndiceImportadores();
+// The line of an export (the exact name), or nullptr.
+const LinhaIndice* LinhaDoIndice(QStringView exportacao);
+
+// The refusals of a member, built from its line.
+QString MensagemNomeArquivo(const LinhaIndice& linha);
+QString MensagemLayout(const LinhaIndice& linha);
+
+// A member's reason table: the text of a reason code under an occurrence code.
+using TabelaMotivos = std::map<std::pair<int, QString>, QString>;
+
+// The reason text of a record: the field trimmed, cut from the left into pieces of two; each
+// piece trimmed, an empty one skipped; for every other piece ", " first when the text is not
+// empty, then the table's text for the occurrence and the piece, if any (so that a code without
+// text between two with text leaves two separators in a row, as the banks' readers expect).
+QString TextoMotivos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
+
+// A member of the CNAB 400 importers.
+struct MembroCnab400 {
+    const LinhaIndice* linha = nullptr;
+    std::vector<Marca> cabecalho = {{1, "02"}};  // the file header's marks
+    int bancoDe = 77, bancoAte = 79;             // where the header names the bank; 0, 0: nowhere
+    std::vector<int> bancosArquivo;              // the codes the header may name (empty: the member's)
+    bank_files::LeituraRegistro leituraCabecalho;
+    std::vector<Marca> detalhe = {{1, "1"}};     // the marks of the records the member reads
+    bank_files::LeituraRegistro leituraDetalhe;  // MOTIVOS: the reasons field, read through `motivos`
+    TabelaMotivos motivos;
+    RegraItem ajusta;     // the member's own completion of an item, after the lookups
+    RegraLiquida liquida; // a fixed set of occurrences (required where the line has no code); unset:
+                          // BuscaInstrucaoBancoLiquida with the line's code
+};
+
+// The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
+// 2 "CNAB 444" for the members that read it, whose lines may be 400 or 444 wide in both), every
+// other index refused; the reason text built into MOTIVO_REJEICAO.
+ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
+
+} // namespace tulva::cob::retorno
