@@ -8,16 +8,10 @@ using namespace tulva;
 
 namespace {
 
-class RemessaDaycoval : public test::Escritores {
+// The members' files over kBancos's remittance with bank 707.
+class RemessaDaycoval : public test::FamiliaEscritores {
 protected:
-    // The records of the member's file over kBancos's remittance with bank 707, after the change.
-    QStringList arquivo(const char* membro, const char* ajuste = "")
-    {
-        usa(test::kBancos);
-        ajusta(QString::fromLatin1(test::kBancoDaycoval));
-        if (*ajuste) ajusta(QString::fromUtf8(ajuste));
-        return registros(gera(Exportacao(membro), 707));
-    }
+    RemessaDaycoval() : FamiliaEscritores(test::kBancos, test::kBancoDaycoval, 707) {}
 };
 
 // daycovalv2, every record by the layout's positions: title 500 (bank 246, a correspondent's,
@@ -141,33 +135,20 @@ TEST_F(RemessaDaycoval, InvoiceRecordsAreNumberedInWritingOrder)
 // Every member's two sentences, for index 0 and each index it does not take; nothing is left.
 TEST_F(RemessaDaycoval, LayoutsOtherThanCnab400AreRefused)
 {
-    usa(test::kBancos);
-    ajusta(QString::fromLatin1(test::kBancoDaycoval));
-    RecusaLayouts({"daycoval", "daycovalv1", "daycoval_102018", "daycovalv2"}, 707, {0, 2, 3, -1}, QStringLiteral("o Banco Daycoval"));
+    confereLayouts({"daycoval", "daycovalv1", "daycoval_102018", "daycovalv2"}, QStringLiteral("o Banco Daycoval"));
 }
 
 // What would lengthen a record refuses the file, naming the field and the title; nothing is left
 // (an invoice's total too large for its 13 digits comes from the query as "#").
 TEST_F(RemessaDaycoval, ValuesThatWouldLengthenARecordAreRefused)
 {
-    const struct {
-        const char* membro;
-        const char* ajuste;
-        const char* mensagem;
-    } casos[] = {
+    confereRecusas({
         {"daycovalv2", "UPDATE tulva_fin.carteira SET dias_protesto = 100",
          "O valor \"100\" não cabe em 2 posições no campo DIAS_PROTESTO (392-393) do registro 1, linha 1 da remessa (título T500-1)."},
         {"daycovalv1", "UPDATE tulva_mat.nota_saida SET valor_total_nota = 1e12 WHERE sequencial_nota_saida = 501",
          "O valor não cabe em 13 posições no campo VALOR_TOTAL_NOTA_FORMATADO (017-029) do registro 4, linha 1 da remessa (título T500-1) "
          "(a consulta o entregou como \"#############\")."},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.membro);
-        usa(test::kBancos);
-        ajusta(QString::fromLatin1(test::kBancoDaycoval));
-        ajusta(QString::fromUtf8(c.ajuste));
-        EXPECT_EQ(recusa(Exportacao(c.membro), 707), QString::fromUtf8(c.mensagem));
-    }
+    });
 }
 
 } // namespace

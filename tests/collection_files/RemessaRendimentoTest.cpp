@@ -7,14 +7,14 @@ using namespace tulva;
 
 namespace {
 
-class RemessaRendimento : public test::Escritores {
+// The members' files over kPrimeiros's remittance with bank 633 (Intercap's own with 630).
+class RemessaRendimento : public test::FamiliaEscritores {
 protected:
-    // The records of the member's file over kPrimeiros's remittance with the bank, after the change.
+    RemessaRendimento() : FamiliaEscritores(test::kPrimeiros, test::kBancosRendimento, 633) {}
+
     QStringList arquivo(const char* membro, const char* ajuste = "", int banco = 633)
     {
-        usa(test::kPrimeiros);
-        ajusta(QString::fromLatin1(test::kBancosRendimento));
-        if (*ajuste) ajusta(QString::fromUtf8(ajuste));
+        prepara(ajuste);
         return registros(gera(Exportacao(membro), banco));
     }
 };
@@ -114,34 +114,21 @@ TEST_F(RemessaRendimento, EachMemberWritesItsDifferences)
 // Every member's two sentences, for index 0 and each index it does not take; nothing is left.
 TEST_F(RemessaRendimento, LayoutsOtherThanCnab400AreRefused)
 {
-    usa(test::kPrimeiros);
-    ajusta(QString::fromLatin1(test::kBancosRendimento));
-    RecusaLayouts({"rendimento_v2", "rendimento"}, 633, {0, 2, 3, -1}, QStringLiteral("o Banco Rendimento"));
-    RecusaLayouts({"intercap"}, 633, {0, 2, 3, -1}, QStringLiteral("o Banco INTERCAP"));
+    confereLayouts({"rendimento_v2", "rendimento"}, QStringLiteral("o Banco Rendimento"));
+    confereLayouts({"intercap"}, QStringLiteral("o Banco INTERCAP"));
 }
 
 // A number is never cut: a wallet of two characters at 108 or an invoice's total of more than 13
 // digits refuses the file, naming the field and the title; nothing is left.
 TEST_F(RemessaRendimento, NumbersThatDoNotFitAreRefused)
 {
-    const struct {
-        const char* membro;
-        const char* ajuste;
-        const char* mensagem;
-    } casos[] = {
+    confereRecusas({
         {"rendimento_v2", "UPDATE tulva_fin.carteira SET carteira_impressao = '09' WHERE codigo_carteira = 9",
          "O valor \"09\" não cabe em 1 posições no campo CARTEIRA_IMPRESSAO (108-108) do registro 1, linha 1 da remessa (título T500-1)."},
         {"rendimento_v2", "UPDATE tulva_mat.nota_saida SET valor_total_nota = 1e12 WHERE sequencial_nota_saida = 501",
          "O valor não cabe em 13 posições no campo VALOR_TOTAL_NOTA_FORMATADO (017-029) do registro 4, linha 1 da remessa (título T500-1) "
          "(a consulta o entregou como \"#############\")."},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.mensagem);
-        usa(test::kPrimeiros);
-        ajusta(QString::fromLatin1(test::kBancosRendimento));
-        ajusta(QString::fromUtf8(c.ajuste));
-        EXPECT_EQ(recusa(Exportacao(c.membro), 633), QString::fromUtf8(c.mensagem));
-    }
+    });
 }
 
 } // namespace
