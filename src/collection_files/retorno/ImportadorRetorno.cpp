@@ -294,6 +294,7 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     verificaLayout(layout);
     const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
     verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
+    if (layout.antes) layout.antes(f, arquivo);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
     LeitorItens leitor(f, layout);

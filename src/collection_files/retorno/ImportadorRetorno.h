@@ -4,6 +4,7 @@
 // importer declares its layouts (width, how its records are recognised, their reading tables)
 // and its few rules; ImportaRetorno checks the file, reads it, finds each item's title and
 // account, and recovers from a failed record by refusing it with its line and reason.
+#include "bank_files/ArquivoRetorno.h"
 #include "bank_files/LeituraRegistro.h"
 #include "collection_files/retorno/RetornoCobranca.h"
 
@@ -68,6 +69,10 @@ struct LayoutRetorno {
     // The importer's own rules, run for each item once its title and account were found:
     RegraItem ajusta;     // before the title's data complete the item (the credit date of pledged collection)
     RegraLiquida liquida; // true: the occurrence settles the title (EXECUTA_MOV_BANCARIO 1)
+    // A pass over the whole file once its header was checked, before its records are read (an
+    // importer that takes values of the file as a whole, or asks about them); it may refuse the
+    // file by throwing, or abort.
+    std::function<void(ImportacaoRetorno& f, const bank_files::ArquivoRetorno& arquivo)> antes;
 };
 
 // What an importer declares.

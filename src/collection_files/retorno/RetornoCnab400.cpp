@@ -53,10 +53,15 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
     // The member's rules, shared by its layouts; the reasons are read into the item before them.
     const auto motivos = std::make_shared<TabelaMotivos>(membro.motivos);
     const RegraItem ajustaMembro = membro.ajusta;
-    const RegraItem ajusta = [motivos, ajustaMembro](ImportacaoRetorno& f, ItemLido& i) {
-        if (!i.valor(QStringLiteral("MOTIVOS")).isNull())
+    const auto textoMotivos = membro.textoMotivos;
+    const RegraItem ajusta = [motivos, ajustaMembro, textoMotivos](ImportacaoRetorno& f, ItemLido& i) {
+        if (textoMotivos) {
+            const QString texto = textoMotivos(i, *motivos);
+            if (!texto.isNull()) i.item["MOTIVO_REJEICAO"] = texto;
+        } else if (!i.valor(QStringLiteral("MOTIVOS")).isNull()) {
             i.item["MOTIVO_REJEICAO"] = TextoMotivos(i.texto(QStringLiteral("MOTIVOS")),
                                                     int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), *motivos);
+        }
         if (ajustaMembro) ajustaMembro(f, i);
     };
     if (linha.bancoMovimento == kNenhum && !membro.liquida)
@@ -82,6 +87,7 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         };
         l.ajusta = ajusta;
         l.liquida = liquida;
+        l.antes = membro.antes;
         return l;
     };
     // A member of the 444 variant reads the same positions in lines of 400 or 444 in either

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ struct MembroCnab400 {
     RegraItem ajusta;     // the member's own completion of an item, after the lookups
     RegraLiquida liquida; // a fixed set of occurrences (required where the line has no code); unset:
                           // BuscaInstrucaoBancoLiquida with the line's code
+    // The member's own reason rule: MOTIVO_REJEICAO of an item from its values and the table (a
+    // Null text leaves the column unset); unset: TextoMotivos over MOTIVOS and CODIGO_OCORRENCIA.
+    std::function<QString(const ItemLido& item, const TabelaMotivos& tabela)> textoMotivos;
+    // A pass over the file before its records are read (LayoutRetorno::antes).
+    std::function<void(ImportacaoRetorno& f, const bank_files::ArquivoRetorno& arquivo)> antes;
 };
 
 // The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
