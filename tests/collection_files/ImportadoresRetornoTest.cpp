@@ -7,6 +7,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 #include "tulvacob/Rotinas.h"
+#include "RetornoGolden.h"
 #include "RetornoSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,47 +22,6 @@ using namespace tulva;
 using namespace tulva::cob::retorno;
 
 namespace {
-
-// The columns of ARQUIVO_RETORNO a golden file holds, in its order: what the importer reads and
-// what the lookups complete.
-const QStringList kColunas = {
-    "LINHA", "SEU_NUMERO", "NOSSO_NUMERO", "SEQUENCIAL_TITULO_RECEBER", "SEQUENCIAL_CONTA_CORRENTE",
-    "SEQUENCIAL_CONTA_ORIGINAL", "CODIGO_OCORRENCIA", "DESCRICAO_OCORRENCIA", "MOTIVO_REJEICAO", "DATA_MOVIMENTO",
-    "DATA_CREDITO", "VALOR_PAGO", "VALOR_DESPESA", "VALOR_TITULO", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
-    "VALOR_BRUTO", "EXECUTA_RET_INSTRUCAO", "EXECUTA_MOV_BANCARIO", "ATUALIZA_NOSSO_NUMERO", "VENCIDO",
-    "DATA_VENCIMENTO", "NUMERO_TITULO", "CODIGO_EMPRESA", "NUMERO_CONTA_CORRENTE", "NUMERO_AGENCIA",
-    "OBS_IMPORTACAO"};
-
-// The return's items as a golden file holds them: a line naming the columns, then one item a line
-// in the order of LINHA, "|" between the values, "-" for Null, dates as yyyy-mm-dd.
-QString ItensRetorno(platform::Connection& banco, double retorno)
-{
-    QStringList valores;
-    for (const QString& c : kColunas) // the columns are this test's own names, never input
-        valores << (c.startsWith(u"DATA_") ? QStringLiteral("coalesce(to_char(%1, 'YYYY-MM-DD'), '-')").arg(c)
-                                            : QStringLiteral("coalesce(%1::text, '-')").arg(c));
-    auto r = banco.exec(QStringLiteral("SELECT concat_ws('|', %1) FROM tulva_fin.arquivo_retorno "
-                                       "WHERE sequencial_retorno = :retorno ORDER BY linha, id_arquivo_retorno")
-                            .arg(valores.join(u", ")), {{"retorno", retorno}});
-    QString texto = "# " + kColunas.join(u'|') + u'\n';
-    for (int i = 0; i < r.rowCount(); ++i) texto += r.value(i, 0).toString() + u'\n';
-    return texto;
-}
-
-QString Golden(const QString& nome)
-{
-    QFile f(QStringLiteral(RETORNO_FIXTURES "/golden/") + nome);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// A differing result is written into the build folder, for the reviewer to compare.
-void ComparaComGolden(const QString& itens, const QString& nome)
-{
-    if (itens == Golden(nome)) return;
-    QFile saida(QDir::current().filePath(nome));
-    if (saida.open(QIODevice::WriteOnly)) saida.write(itens.toUtf8());
-    ADD_FAILURE() << nome.toStdString() << " differs from its golden file; written to " << saida.fileName().toStdString();
-}
 
 class ImportadoresRetorno : public ::testing::Test {
 protected:
@@ -144,7 +104,7 @@ TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsI
         for (const RegistroRecusado& recusa : r.recusados) recusas << QStringLiteral("%1: %2").arg(recusa.linha).arg(recusa.motivo);
         EXPECT_EQ(recusas, c.recusas);
         EXPECT_EQ(r.gravado, c.recusas.isEmpty());
-        if (*c.golden) ComparaComGolden(ItensRetorno(*banco, c.retorno), QString::fromLatin1(c.golden));
+        if (*c.golden) test::ComparaComGolden(test::ItensRetorno(*banco, c.retorno), QString::fromLatin1(c.golden));
         else EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno").toInt(), 0);
     }
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();

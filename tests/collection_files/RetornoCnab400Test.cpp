@@ -8,6 +8,8 @@
 #include "platform/Exports.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
+#include "CobTestSupport.h"
+#include "RetornoGolden.h"
 #include "RetornoSupport.h"
 
 #include <gtest/gtest.h>
@@ -378,6 +380,36 @@ TEST_F(RetornoCnab400, ARefusedFileLeavesTheReturnsItemsAsTheyWere)
     ASSERT_EQ(letras.recusados.size(), 1u);
     EXPECT_EQ(letras.recusados[0].linha, 3);
     EXPECT_EQ(itens(), 2);
+}
+
+// A member's fixture through the detail form, as every member's case runs: the items stored
+// compared with their golden text; a file of another bank refused, the items already there kept.
+class MembroPeloDetalhe : public test::CobConectada {
+protected:
+    void SetUp() override
+    {
+        CobConectada::SetUp();
+        platform::setExportTable(kExportacoes);
+    }
+    void TearDown() override
+    {
+        platform::setExportTable({});
+        CobConectada::TearDown();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(MembroPeloDetalhe, StoresTheGoldenItemsOrRefusesTheFileKeepingTheItemsThere)
+{
+    const test::CasoMembro casos[] = {
+        {"ex_teste", 237, 1, "teste.ret", "teste_cnab400.txt"},
+        // Read from another bank's return, the file of a code of the member.
+        {"ex_teste", 341, 1, "teste.ret", "teste_cnab400.txt"},
+        {"ex_teste", 237, 1, "teste.ret", "", "Nome do arquivo fora do padrão para o Banco Teste.",
+         "UPDATE tulva_fin.banco SET prefixo_retorno = 'XYZ', extensao_retorno = 'RET' WHERE codigo_banco = 237;"
+         "UPDATE tulva_fin.conta_corrente SET valida_prefixo_ext_retorno = 1 WHERE sequencial_conta_corrente = 10"},
+    };
+    test::ConfereMembros(Banco(), dir.path(), casos);
 }
 
 } // namespace
