@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 
 const char* const kCaucionada =
     "UPDATE tulva_fin.conta_corrente SET cobranca_caucionada = 1 WHERE sequencial_conta_corrente = 10";
+const char* const kNossoNumero33 = "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '123476', "
+                                   "banco_correspondente = 33 WHERE sequencial_titulo_receber = 1005";
 
 const test::CasoMembro kCasos[] = {
     // Settled with both charges; five "00" of an entry confirmed; an occurrence date that is no
@@ -36,6 +39,36 @@ const test::CasoMembro kCasos[] = {
     // No detail of type "1": nothing to import, and the return keeps its items.
     {"ex_importa_retorno_cobranca_bradesco", 237, 1, "bradesco_sem_detalhe.ret", "",
      QStringLiteral("O arquivo de retorno CBR1.RET não tem nenhum registro de título")},
+    // Letters in the further charges (189-201) refuse the record where they are read; Factoring NA
+    // does not read them (its case below imports the same file).
+    {"ex_importa_retorno_cobranca_bradesco", 237, 1, "factoring_na.ret", "",
+     QStringLiteral("O arquivo não foi importado: 1 registro(s) não puderam ser lidos.\rLinha 2: O campo OUTRAS_DESPESAS")},
+    // 06, 17 and 15 settle; 09 does not, whatever the bank's instructions say.
+    {"ex_importa_retorno_cobranca_athena", 237, 1, "athena.ret", "athena.txt"},
+    // The nosso número with its check digit, stored and looked up so (as bank 33's title 123476).
+    {"ex_importa_retorno_cobranca_bocombbm", 107, 1, "bocombbm.ret", "bocombbm.txt", {}, kNossoNumero33},
+    {"ex_importa_retorno_cobranca_bocombbm", 107, 1, "bradesco.ret", "",
+     QStringLiteral("O arquivo de retorno é do banco 237, e não de um dos bancos deste importador (107, 33)!")},
+    // Titles looked up as bank 237's within the return of bank 329; an account set to "CNAB 444"
+    // reads lines of 400 the same.
+    {"ex_importa_retorno_cobranca_qi_quata", 329, 2, "qi_quata.ret", "qi_quata.txt"},
+    {"ex_importa_retorno_cobranca_uy3", 457, 1, "uy3.ret", "uy3.txt"},
+    // Its own texts of 27/42 and 32/28; the others the bank's.
+    {"ex_importa_retorno_cobranca_finaxis", 94, 1, "finaxis.ret", "finaxis.txt"},
+    // 90 and 92 settle too.
+    {"ex_importa_retorno_cobranca_sulinvest", 237, 1, "sulinvest.ret", "sulinvest.txt"},
+    // A member of "CNAB 400" alone reads nothing of an account set to "CNAB 444".
+    {"ex_importa_retorno_cobranca_sulinvest", 237, 2, "sulinvest.ret", "",
+     QStringLiteral("Layout não disponível para o Banco informado.")},
+    {"ex_importa_retorno_cobranca_vale_cred", 237, 1, "vale_cred.ret", "vale_cred.txt"},
+    // Credited on the occurrence date, pledged collection or not; the header's date for a blank one.
+    {"ex_importa_retorno_RedFactoring", 237, 1, "redfactoring.ret", "redfactoring.txt"},
+    {"ex_importa_retorno_RedFactoring", 237, 1, "redfactoring.ret", "redfactoring.txt", {}, kCaucionada},
+    {"ex_importa_retorno_cobranca_sifra_opiniao", 348, 1, "sifra_opiniao.ret", "sifra_opiniao.txt"},
+    // Zeros as credit date fall back on the occurrence date before the header's; its own reasons.
+    {"ex_importa_retorno_cobranca_factoring_na", 237, 1, "factoring_na.ret", "factoring_na.txt"},
+    {"ex_importa_retorno_cobranca_factoring_na", 237, 1, "factoring_na.ret", "factoring_na_caucionada.txt", {},
+     kCaucionada},
 };
 
 class RetornoBradesco400 : public test::CobConectada {
@@ -66,6 +99,16 @@ struct Posicoes {
 };
 const Posicoes kPosicoes[] = {
     {"ex_importa_retorno_cobranca_bradesco", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_athena", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_bocombbm", 71, 82, {176, 189}},
+    {"ex_importa_retorno_cobranca_qi_quata", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_uy3", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_finaxis", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_sulinvest", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_vale_cred", 71, 81, {176, 189}},
+    {"ex_importa_retorno_RedFactoring", 71, 81, {176, 189}},
+    {"ex_importa_retorno_cobranca_sifra_opiniao", 127, 141, {}},
+    {"ex_importa_retorno_cobranca_factoring_na", 63, 79, {176}},
 };
 
 QString Campo(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }
@@ -109,6 +152,37 @@ TEST(RetornoBradesco400Golden, EveryRowHoldsItsRecordsFieldsAtTheMembersPosition
             qlonglong despesa = 0;
             for (int de : p->despesas) despesa += Campo(r, de, de + 12).toLongLong();
             EXPECT_EQ(col("VALOR_DESPESA"), Valor(QString::number(despesa)));
+        }
+    }
+}
+
+// DATA_OPERACAO copies the movement date in the bank's own importer and those that read like it;
+// the members with rules of their own leave it empty.
+TEST_F(RetornoBradesco400, DataOperacaoIsTheMovementDateOnlyWhereTheMemberFillsIt)
+{
+    const struct {
+        test::CasoMembro caso;
+        bool preenche;
+    } casos[] = {
+        {{"ex_importa_retorno_cobranca_bradesco", 237, 1, "bradesco.ret", "bradesco.txt"}, true},
+        {{"ex_importa_retorno_cobranca_athena", 237, 1, "athena.ret", "athena.txt"}, true},
+        {{"ex_importa_retorno_cobranca_sulinvest", 237, 1, "sulinvest.ret", "sulinvest.txt"}, false},
+        {{"ex_importa_retorno_cobranca_vale_cred", 237, 1, "vale_cred.ret", "vale_cred.txt"}, false},
+        {{"ex_importa_retorno_RedFactoring", 237, 1, "redfactoring.ret", "redfactoring.txt"}, false},
+        {{"ex_importa_retorno_cobranca_sifra_opiniao", 348, 1, "sifra_opiniao.ret", "sifra_opiniao.txt"}, false},
+        {{"ex_importa_retorno_cobranca_factoring_na", 237, 1, "factoring_na.ret", "factoring_na.txt"}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso.exportacao);
+        test::ConfereMembros(Banco(), dir.path(), std::span(&c.caso, 1));
+        const auto r = Banco().exec(R"(SELECT count(data_operacao), count(data_movimento),
+                                              count(*) FILTER (WHERE data_operacao IS DISTINCT FROM data_movimento)
+                                         FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1)");
+        ASSERT_GT(r.value(0, 1).toInt(), 0);
+        if (c.preenche) {
+            EXPECT_EQ(r.value(0, 2).toInt(), 0);
+        } else {
+            EXPECT_EQ(r.value(0, 0).toInt(), 0);
         }
     }
 }

@@ -323,4 +323,97 @@ void importa_retorno_cobranca_bradesco(ImportacaoRetorno& f)
     ImportaRetorno(f, ImportadorCnab400(membro));
 }
 
+void importa_retorno_cobranca_athena(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro =
+        Membro({.exportacao = "ex_importa_retorno_cobranca_athena", .liquidam = {6, 15, 17}});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+// The nosso número with its check digit, stored and looked up so.
+void importa_retorno_cobranca_bocombbm(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({.exportacao = "ex_importa_retorno_cobranca_bocombbm",
+                                                .detalhe = kDetalhe.trocando({{"NOSSO_NUMERO", 71, 82, aparado()}})});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_cobranca_qi_quata(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({.exportacao = "ex_importa_retorno_cobranca_qi_quata"});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_cobranca_uy3(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({.exportacao = "ex_importa_retorno_cobranca_uy3"});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_cobranca_finaxis(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro =
+        Membro({.exportacao = "ex_importa_retorno_cobranca_finaxis", .motivos = MotivosFinaxis()});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_cobranca_sulinvest(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro(
+        {.exportacao = "ex_importa_retorno_cobranca_sulinvest", .liquidam = {6, 15, 17, 90, 92}, .operacao = false});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_cobranca_vale_cred(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro(
+        {.exportacao = "ex_importa_retorno_cobranca_vale_cred", .liquidam = {6, 15, 17}, .operacao = false});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+void importa_retorno_RedFactoring(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({.exportacao = "ex_importa_retorno_RedFactoring",
+                                                .liquidam = {6, 15, 17},
+                                                .operacao = false,
+                                                .credito = Credito::Ocorrencia});
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+// Its header's credit date at 126-131; its details name the company at 18-28 and the nosso número
+// at 127-141, and give no charges.
+void importa_retorno_cobranca_sifra_opiniao(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({
+        .exportacao = "ex_importa_retorno_cobranca_sifra_opiniao",
+        .operacao = false,
+        .credito = Credito::Ocorrencia,
+        .cabecalho = {{"CREDITO_ARQUIVO", 126, 131, texto()}},
+        .detalhe = kDetalheComum.trocando({
+            {"IDENTIFICACAO_EMPRESA_BANCO", 18,  28,  aparado()},
+            {"NOSSO_NUMERO",                127, 141, aparado()},
+        }),
+    });
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
+// Its header's credit date at 296-301; its details give the nosso número at 63-79, no company
+// identification (the account is found by its key and number) and the collection charge alone.
+void importa_retorno_cobranca_factoring_na(ImportacaoRetorno& f)
+{
+    static const MembroCnab400 membro = Membro({
+        .exportacao = "ex_importa_retorno_cobranca_factoring_na",
+        .liquidam = {5, 36, 37, 53},
+        .operacao = false,
+        .credito = Credito::SemZeros,
+        .cabecalho = {{"CREDITO_ARQUIVO", 296, 301, texto()}},
+        .detalhe = kDetalheComum.trocando({
+            {"NOSSO_NUMERO",  63,  79,  aparado()},
+            {"VALOR_DESPESA", 176, 188, centavos()},
+        }),
+        .motivos = MotivosFactoringNa(),
+    });
+    ImportaRetorno(f, ImportadorCnab400(membro));
+}
+
 } // namespace tulva::cob::retorno
