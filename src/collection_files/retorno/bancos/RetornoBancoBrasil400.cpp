@@ -17,8 +17,8 @@ const LeituraRegistro kCabecalho = {
     {"DATA_CABECALHO", 95, 100, aparado()},
 };
 
-// What both members read at the same positions. DATA_CREDITO is the record's credit date; VALOR_DESPESA
-// the bank's fee alone. Dates that are no dates leave the column empty, as the bank's readers expect.
+// What both members read at the same positions; the charges are the bank's fee alone. A date
+// field that holds no date leaves its column empty.
 const LeituraRegistro kComum = {
     {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
     {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
