@@ -7,6 +7,7 @@ tulva_test(retorno_test SOURCES
            ImportadoresRetornoTest.cpp
            RetornoCnab400Test.cpp
            RetornoBradesco400Test.cpp
+           RetornoBancoBrasilSantander400Test.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)
