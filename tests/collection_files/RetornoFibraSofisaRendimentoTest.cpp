@@ -84,15 +84,15 @@ TEST_F(RetornoFibraSofisaRendimento, EachMemberStoresItsGoldenItems)
          "2|00000000000000112233|9|-|2026-03-15|-\n3|00000000000000112233|1|-|2026-03-15|-\n"
          "4|00000000000000112233|0|-|2026-03-15|-\n5|00000000000000112233|1|-|2026-03-15|-\n"
          "6|00000000000000112233|1|-|-|-"},
-        // Records "1", "7" and "8"; the identification as a number (letters: 0); the
-        // correspondent's nosso número of eight positions, of eleven in version 2, the only
-        // difference of the two.
+        // Records "1", "7" and "8"; the identification as a number (letters: 0; twenty digits
+        // whole); the correspondent's nosso número of eight positions, of eleven in version 2,
+        // the only difference of the two.
         {{"ex_importa_retorno_cobranca_sofisa", 637, 1, "sofisa.ret", "sofisa.txt", {}, kAjusteSofisa},
          "2|1234567890|1|12345678|2026-03-15|-\n3|0|2|87654321|2026-03-15|-\n4|1234567890|1||-|-\n"
-         "5|1234567890|1||2026-03-15|-"},
+         "5|1234567890|1||2026-03-15|-\n6|98765432109876543210|1||2026-03-15|-"},
         {{"ex_importa_retorno_cobranca_sofisa_v2", 637, 1, "sofisa.ret", "sofisa.txt", {}, kAjusteSofisa},
          "2|1234567890|1|12345678ABC|2026-03-15|-\n3|0|2|87654321XYZ|2026-03-15|-\n4|1234567890|1||-|-\n"
-         "5|1234567890|1||2026-03-15|-"},
+         "5|1234567890|1||2026-03-15|-\n6|98765432109876543210|1||2026-03-15|-"},
         // The account found by the number at 31 inside the identification; two charges summed.
         {{"ex_importa_retorno_cobranca_rendimento", 633, 1, "rendimento.ret", "rendimento.txt"},
          "2|-|-|-|-|-\n3|-|-|-|-|-\n4|-|-|-|-|-\n5|-|-|-|-|-"},
