@@ -8,6 +8,7 @@ tulva_test(retorno_test SOURCES
            RetornoCnab400Test.cpp
            RetornoBradesco400Test.cpp
            RetornoBancoBrasilSantander400Test.cpp
+           RetornoFibraSofisaRendimentoTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)
