@@ -112,4 +112,20 @@ QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotiv
     return t != tabela.end() ? t->second : QStringLiteral("");
 }
 
+TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoTranscrito& m : motivos)
+        tabela.emplace(std::pair{ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
+}
+
+TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoDaOcorrencia& m : motivos)
+        tabela.emplace(std::pair{m.ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
+}
+
 } // namespace tulva::cob::retorno

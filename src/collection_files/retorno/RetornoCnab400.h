@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -89,5 +90,19 @@ QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int 
 // The reason text of a field of one code: the table's text for the occurrence and the field
 // trimmed; empty for a blank field or a code the table does not list under that occurrence.
 QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
+
+// A reason table from the rows a bank's table was transcribed into: code and text, all under one
+// occurrence (0 for a table a member reads whatever the occurrence), or occurrence, code and text.
+struct MotivoTranscrito {
+    const char16_t* codigo;
+    const char16_t* texto;
+};
+struct MotivoDaOcorrencia {
+    int ocorrencia;
+    const char16_t* codigo;
+    const char16_t* texto;
+};
+TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos);
+TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos);
 
 } // namespace tulva::cob::retorno

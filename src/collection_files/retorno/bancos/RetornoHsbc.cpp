@@ -6,20 +6,10 @@ namespace tulva::cob::retorno {
 
 namespace {
 
-TabelaMotivos MotivosHsbc()
-{
-    struct Motivo {
-        const char16_t* codigo;
-        const char16_t* texto;
-    };
-    static constexpr Motivo motivos[] = {
+// Rejections and the channels of a liquidation alike, read under occurrence 6 only.
+constexpr MotivoTranscrito kMotivos[] = {
 #include "RetornoHsbcMotivos.inc"
-    };
-    // Rejections and the channels of a liquidation alike, read under occurrence 6 only.
-    TabelaMotivos tabela;
-    for (const Motivo& m : motivos) tabela.emplace(std::pair{6, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
-    return tabela;
-}
+};
 
 const MembroCnab400& Hsbc()
 {
@@ -40,7 +30,7 @@ const MembroCnab400& Hsbc()
             {"MOTIVOS",           302, 303, texto()},
             {"LINHA",             395, 400, numero(SeInvalido::Zero)},
         };
-        m.motivos = MotivosHsbc();
+        m.motivos = TabelaMotivosDe(6, kMotivos);
         m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
             return TextoMotivoUnico(i.texto(QStringLiteral("MOTIVOS")), int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))),
                                     tabela).left(500);

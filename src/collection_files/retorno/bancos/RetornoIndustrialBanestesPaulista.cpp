@@ -24,27 +24,15 @@ const LeituraRegistro kDetalhe = {
 };
 
 // The one code of MOTIVOS, by the occurrence.
-QString MotivoDaOcorrencia(const ItemLido& i, const TabelaMotivos& tabela)
+QString TextoDoCodigo(const ItemLido& i, const TabelaMotivos& tabela)
 {
     return TextoMotivoUnico(i.texto(QStringLiteral("MOTIVOS")), int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), tabela);
 }
 
 // Occurrences 3, 15 and 16 explain their code at 87-88.
-TabelaMotivos MotivosIndustrial()
-{
-    struct Motivo {
-        int ocorrencia;
-        const char16_t* codigo;
-        const char16_t* texto;
-    };
-    static constexpr Motivo motivos[] = {
+constexpr MotivoDaOcorrencia kMotivosIndustrial[] = {
 #include "RetornoIndustrialMotivos.inc"
-    };
-    TabelaMotivos tabela;
-    for (const Motivo& m : motivos)
-        tabela.emplace(std::pair{m.ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
-    return tabela;
-}
+};
 
 // The occurrence code is its own reason: each text answers to n, read under occurrence 3 only
 // (03), and to n + 50, read under occurrence n + 50.
@@ -89,8 +77,8 @@ const MembroCnab400& Industrial()
         // A title 127-134 does not find is looked up by 63-72, which NOSSO_NUMERO then holds.
         m.segundoNossoNumero = QStringLiteral("NOSSO_NUMERO_63");
         m.trocaNossoNumero = true;
-        m.motivos = MotivosIndustrial();
-        m.textoMotivos = MotivoDaOcorrencia;
+        m.motivos = TabelaMotivosDe(kMotivosIndustrial);
+        m.textoMotivos = TextoDoCodigo;
         return m;
     }();
     return membro;
@@ -130,7 +118,7 @@ const MembroCnab400& Paulista()
             {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
         });
         m.motivos = MotivosPaulista();
-        m.textoMotivos = MotivoDaOcorrencia;
+        m.textoMotivos = TextoDoCodigo;
         return m;
     }();
     return membro;

@@ -21,20 +21,10 @@ namespace {
 
 constexpr int kSicredi = 748;
 
-TabelaMotivos MotivosSicredi()
-{
-    struct Motivo {
-        const char16_t* codigo;
-        const char16_t* texto;
-    };
-    static constexpr Motivo motivos[] = {
+// One table for every occurrence, kept under 0.
+constexpr MotivoTranscrito kMotivos[] = {
 #include "RetornoSicrediMotivos.inc"
-    };
-    // One table for every occurrence: kept under 0.
-    TabelaMotivos tabela;
-    for (const Motivo& m : motivos) tabela.emplace(std::pair{0, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
-    return tabela;
-}
+};
 
 // The account of the file: the number at 6-10 of its last trailer ("9"), its key among the
 // company's Sicredi accounts. When that is not the return's account, the user is asked whether to
@@ -92,7 +82,7 @@ const MembroCnab400& Sicredi()
         m.ignorados = {{{1, "1"}, {109, "28"}}};
         m.antes = ContaDoArquivo;
         m.segundoNossoNumero = QStringLiteral("NOSSO_NUMERO_8");
-        m.motivos = MotivosSicredi();
+        m.motivos = TabelaMotivosDe(0, kMotivos);
         m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
             const QString texto = AcrescentaMotivos({}, i.texto(QStringLiteral("MOTIVOS")), 2, 0, tabela);
             return texto.isNull() ? QStringLiteral("") : texto;

@@ -14,23 +14,16 @@ struct Motivos {
     TabelaMotivos quatroDigitos;  // occurrences 24, 25 and 57
 };
 
+constexpr MotivoDaOcorrencia kMotivos[] = {
+#include "RetornoVotorantimMotivos.inc"
+};
+
 const Motivos& MotivosVotorantim()
 {
-    struct Motivo {
-        int ocorrencia;
-        const char16_t* codigo;
-        const char16_t* texto;
-    };
-    static constexpr Motivo motivos[] = {
-#include "RetornoVotorantimMotivos.inc"
-    };
     static const Motivos tabelas = [] {
         Motivos t;
-        for (const Motivo& m : motivos) {
-            const QString codigo = QString::fromUtf16(m.codigo);
-            (codigo.size() == 4 ? t.quatroDigitos : t.doisDigitos)
-                .emplace(std::pair{m.ocorrencia, codigo}, QString::fromUtf16(m.texto));
-        }
+        for (const auto& [chave, texto] : TabelaMotivosDe(kMotivos))
+            (chave.second.size() == 4 ? t.quatroDigitos : t.doisDigitos).emplace(chave, texto);
         return t;
     }();
     return tabelas;
