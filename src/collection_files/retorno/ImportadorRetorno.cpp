@@ -316,6 +316,9 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     verificaLayout(layout);
     const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
     verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
+    // What a pass over an earlier file found never reaches this one.
+    f.valoresArquivo.clear();
+    f.contaArquivo = 0;
     if (layout.antes) layout.antes(f, arquivo);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
