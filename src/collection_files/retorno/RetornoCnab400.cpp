@@ -23,16 +23,7 @@ QString MensagemLayout(const LinhaIndice& linha)
 
 QString TextoMotivos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
 {
-    const QString aparado = campo.trimmed();
-    QString texto;
-    for (qsizetype i = 0; i < aparado.size(); i += 2) {
-        const QString codigo = aparado.mid(i, 2).trimmed();
-        if (codigo.isEmpty()) continue;
-        if (!texto.isEmpty()) texto += QStringLiteral(", ");
-        const auto t = tabela.find({ocorrencia, codigo});
-        if (t != tabela.end()) texto += t->second;
-    }
-    return texto;
+    return AcrescentaMotivos({}, campo, 2, ocorrencia, tabela);
 }
 
 ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
@@ -90,6 +81,10 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         l.ajusta = ajusta;
         l.liquida = liquida;
         l.antes = membro.antes;
+        for (const std::vector<Marca>& marcas : membro.ignorados)
+            l.registros.insert(l.registros.begin() + 1, {"Registro ignorado", marcas, Papel::Ignorado, {}});
+        l.segundoNossoNumero = membro.segundoNossoNumero;
+        l.trocaNossoNumero = membro.trocaNossoNumero;
         return l;
     };
     // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
@@ -98,6 +93,41 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
     importador.layouts[1] = layout(QStringLiteral("CNAB 400"), largura);
     if (linha.le444) importador.layouts[2] = layout(QStringLiteral("CNAB 444"), largura);
     return importador;
+}
+
+QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const QString aparado = campo.trimmed();
+    for (qsizetype i = 0; i < aparado.size(); i += largura) {
+        const QString codigo = aparado.mid(i, largura).trimmed();
+        if (codigo.isEmpty()) continue;
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        const auto t = tabela.find({ocorrencia, codigo});
+        if (t != tabela.end()) texto += t->second;
+    }
+    return texto;
+}
+
+QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const auto t = tabela.find({ocorrencia, campo.trimmed()});
+    return t != tabela.end() ? t->second : QStringLiteral("");
+}
+
+TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoTranscrito& m : motivos)
+        tabela.emplace(std::pair{ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
+}
+
+TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoDaOcorrencia& m : motivos)
+        tabela.emplace(std::pair{m.ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
 }
 
 } // namespace tulva::cob::retorno
