@@ -241,7 +241,9 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
             const QString nosso = itens[k].texto(layout.segundoNossoNumero).trimmed();
             if (layout.trocaNossoNumero) itens[k].item["NOSSO_NUMERO"] = nosso;
             quais.push_back(k);
-            segundas.push_back({0, nosso});
+            ImportacaoRetorno::ChavesRegistro chave;
+            chave.nossoNumero = nosso;
+            segundas.push_back(std::move(chave));
         }
         const auto achados = f.LocalizaTitulos(bancoTitulos, segundas, f.contaArquivo);
         // A title found the second time replaces the first search's remark.
