@@ -1,6 +1,8 @@
 // The CNAB 400 importers' reader, driven by a member's description.
 #include "collection_files/retorno/RetornoCnab400.h"
 
+#include "platform/Currency.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -96,6 +98,43 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
     importador.layouts[1] = layout(QStringLiteral("CNAB 400"), largura);
     if (linha.le444) importador.layouts[2] = layout(QStringLiteral("CNAB 444"), largura);
     return importador;
+}
+
+QString TextoMotivo(const TabelaMotivos& tabela, int ocorrencia, const QString& codigo)
+{
+    auto t = tabela.find({ocorrencia, codigo});
+    if (t == tabela.end()) t = tabela.find({kTodaOcorrencia, codigo});
+    return t != tabela.end() ? t->second : QString();
+}
+
+RegraMotivos MotivosDeTodaOcorrencia()
+{
+    return [](const ItemLido& i, const TabelaMotivos& tabela) {
+        const QString texto = TextoMotivos(i.texto(QStringLiteral("MOTIVOS")), kTodaOcorrencia, tabela);
+        return texto.isNull() ? QStringLiteral("") : texto; // set, empty, when no code has a text
+    };
+}
+
+RegraMotivos MotivoUnico(std::function<QString(const QString& aparado)> codigo)
+{
+    return [codigo = std::move(codigo)](const ItemLido& i, const TabelaMotivos& tabela) {
+        const QString aparado = i.texto(QStringLiteral("MOTIVOS")).trimmed();
+        const QString c = codigo ? codigo(aparado) : aparado;
+        // Not Null: the column is set, empty, when the record gives no reason.
+        if (c.isEmpty()) return QStringLiteral("");
+        const QString texto = TextoMotivo(tabela, int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), c);
+        return texto.isNull() ? QStringLiteral("") : texto;
+    };
+}
+
+void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campos)
+{
+    platform::Currency soma;
+    for (const QString& c : campos) {
+        const QVariant v = item.valor(c);
+        if (!v.isNull()) soma += v.value<platform::Currency>();
+    }
+    item.item[coluna] = QVariant::fromValue(soma);
 }
 
 } // namespace tulva::cob::retorno

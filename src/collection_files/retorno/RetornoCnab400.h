@@ -6,6 +6,7 @@
 #include "collection_files/retorno/ImportadorRetorno.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -75,5 +76,28 @@ struct MembroCnab400 {
 // 2 "CNAB 444" for the members that read it, whose lines may be 400 or 444 wide in both), every
 // other index refused; the reason text built into MOTIVO_REJEICAO.
 ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
+
+// The occurrence under which a reason table holds the codes that read the same under every
+// occurrence.
+inline constexpr int kTodaOcorrencia = -1;
+
+// A member's reason rule (MembroCnab400::textoMotivos).
+using RegraMotivos = std::function<QString(const ItemLido& item, const TabelaMotivos& tabela)>;
+
+// The text of a reason code: the table's under the occurrence, else under kTodaOcorrencia; empty
+// when it has neither.
+QString TextoMotivo(const TabelaMotivos& tabela, int ocorrencia, const QString& codigo);
+
+// TextoMotivos of the MOTIVOS field with one table for every occurrence (its codes under
+// kTodaOcorrencia).
+RegraMotivos MotivosDeTodaOcorrencia();
+
+// One reason code a record: MOTIVOS trimmed, made into the code by `codigo` when given, and the
+// code's TextoMotivo under the record's occurrence; empty for a blank code.
+RegraMotivos MotivoUnico(std::function<QString(const QString& aparado)> codigo = {});
+
+// The sum of the amounts a record gave under `campos` (charges the bank reports in two fields),
+// into the item's column `coluna`.
+void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campos);
 
 } // namespace tulva::cob::retorno
