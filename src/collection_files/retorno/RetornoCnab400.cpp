@@ -137,4 +137,18 @@ void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campo
     item.item[coluna] = QVariant::fromValue(soma);
 }
 
+const LeituraRegistro& DetalhePadrao400()
+{
+    static const LeituraRegistro detalhe = {
+        {"SEU_NUMERO",        38,  62,  aparado()},
+        {"CHAVE_CONTA",       38,  47,  numero(SeInvalido::Zero)},
+        {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
+        {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
+        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"VALOR_PAGO",        254, 266, centavos()},
+        {"LINHA",             395, 400, numero(SeInvalido::Zero)},
+    };
+    return detalhe;
+}
+
 } // namespace tulva::cob::retorno

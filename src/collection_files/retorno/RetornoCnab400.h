@@ -100,4 +100,10 @@ RegraMotivos MotivoUnico(std::function<QString(const QString& aparado)> codigo =
 // into the item's column `coluna`.
 void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campos);
 
+// The placement of a CNAB 400 detail's fields that most banks keep: the seu número the writer
+// sent (38-62: the account key, 10 digits, then the title key, 15), the occurrence (109-110) and
+// its date (111-116), the amount paid (254-266) and the record's own number (395-400). A member
+// adds its fields to it with `trocando`.
+const bank_files::LeituraRegistro& DetalhePadrao400();
+
 } // namespace tulva::cob::retorno

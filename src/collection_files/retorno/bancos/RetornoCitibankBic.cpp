@@ -75,22 +75,14 @@ const TabelaMotivos kMotivosBic = {
     {{kTodaOcorrencia, "99"}, "Título rejeitado pelo banco"},
 };
 
-// The detail but the company's code. The seu número the writer sent: the account key (10 digits),
-// then the title key (15).
-const LeituraRegistro kDetalhe = {
-    {"SEU_NUMERO",           38,  62,  aparado()},
-    {"CHAVE_CONTA",          38,  47,  numero(SeInvalido::Zero)},
-    {"CHAVE_TITULO",         48,  62,  numero(SeInvalido::Zero)},
-    {"NOSSO_NUMERO",         65,  76,  aparado()},
-    {"CODIGO_OCORRENCIA",    109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",       111, 116, data("ddMMyy", SeInvalido::Zero)},
-    {"DESPESA_COBRANCA",     176, 188, centavos()},
-    {"DESPESA_OUTRAS",       189, 201, centavos()},
-    {"VALOR_PAGO",           254, 266, centavos()},
-    {"DATA_CREDITO",         296, 301, data("ddMMyy", SeInvalido::Zero)},
-    {"MOTIVOS",              302, 321, texto()},
-    {"LINHA",                395, 400, numero(SeInvalido::Zero)},
-};
+// The detail but the company's code.
+const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
+    {"NOSSO_NUMERO",     65,  76,  aparado()},
+    {"DESPESA_COBRANCA", 176, 188, centavos()},
+    {"DESPESA_OUTRAS",   189, 201, centavos()},
+    {"DATA_CREDITO",     296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"MOTIVOS",          302, 321, texto()},
+});
 
 // Citibank's reasons: the table of the record's occurrence when it has one, else the table of
 // every other occurrence; cut and joined as TextoMotivos does.
@@ -115,7 +107,8 @@ QVariant CodigoEmpresa(const QString& aparado)
     return aparado.mid(primeiro);
 }
 
-// The charges of both fields; pledged collection credited on the occurrence's date.
+// Citibank's company code, the charges of both fields, and pledged collection credited on the
+// occurrence's date.
 void Ajusta(ImportacaoRetorno&, ItemLido& i)
 {
     if (const QVariant codigo = i.valor(QStringLiteral("CODIGO_EMPRESA_DIGITOS")); !codigo.isNull())

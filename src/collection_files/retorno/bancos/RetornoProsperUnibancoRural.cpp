@@ -107,23 +107,15 @@ const TabelaMotivos kFlagsRural = {
     {{kTodaOcorrencia, "61"}, "DEPOSITÁRIA NÃO CADASTRADA"},
 };
 
-// Prosper's detail but its company code, which the others change. The seu número the writer
-// sent: the account key (10 digits), then the title key (15). The credit date repeats the
+// Prosper's detail but its company code, which the others change. The credit date repeats the
 // occurrence's.
-const LeituraRegistro kDetalhe = {
+const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  29,  aparado()},
-    {"SEU_NUMERO",                  38,  62,  aparado()},
-    {"CHAVE_CONTA",                 38,  47,  numero(SeInvalido::Zero)},
-    {"CHAVE_TITULO",                48,  62,  numero(SeInvalido::Zero)},
     {"NOSSO_NUMERO",                63,  74,  aparado()},
-    {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy", SeInvalido::Zero)},
     {"DATA_CREDITO",                111, 116, data("ddMMyy", SeInvalido::Zero)},
     {"VALOR_DESPESA",               176, 188, centavos()},
-    {"VALOR_PAGO",                  254, 266, centavos()},
     {"MOTIVOS",                     378, 385, texto()},
-    {"LINHA",                       395, 400, numero(SeInvalido::Zero)},
-};
+});
 
 // Prosper's codes have no texts: on a refused entry (occurrence 3) the codes themselves, joined,
 // so that the user sees what the bank said; nothing on any other occurrence.

@@ -110,22 +110,14 @@ const TabelaMotivos kMotivos = {
     {{kTodaOcorrencia, "099"}, "DE TERCEIRA  MOEDA INVÁLIDA"},
 };
 
-// The detail. The seu número the writer sent: the account key (10 digits), then the title key (15).
-const LeituraRegistro kDetalhe = {
+const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  31,  aparado()},
-    {"SEU_NUMERO",                  38,  62,  aparado()},
-    {"CHAVE_CONTA",                 38,  47,  numero(SeInvalido::Zero)},
-    {"CHAVE_TITULO",                48,  62,  numero(SeInvalido::Zero)},
     {"NOSSO_NUMERO",                63,  70,  aparado()},
     {"MOTIVOS",                     105, 107, texto()},
-    {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy", SeInvalido::Zero)},
     {"DESPESA_COBRANCA",            176, 188, centavos()},
     {"DESPESA_OUTRAS",              189, 201, centavos()},
-    {"VALOR_PAGO",                  254, 266, centavos()},
     {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
-    {"LINHA",                       395, 400, numero(SeInvalido::Zero)},
-};
+});
 
 MembroCnab400 Safra()
 {
