@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -228,7 +229,24 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
-    const auto contas = f.LocalizaContas(chaves, chavesTitulo);
+    // The accounts, looked up once per wallet the records hand the account lookup (CARTEIRA_CONTA,
+    // 0 where the table reads none): the wallet chooses the account's return configuration, and a
+    // file holds a few.
+    std::vector<ImportacaoRetorno::ContaLocalizada> contas(itens.size());
+    {
+        std::map<double, std::vector<size_t>> porCarteira;
+        for (size_t k = 0; k < itens.size(); ++k) porCarteira[itens[k].numero(QStringLiteral("CARTEIRA_CONTA"))].push_back(k);
+        for (const auto& [carteira, quais] : porCarteira) {
+            std::vector<ImportacaoRetorno::ChavesRegistro> daCarteira;
+            std::vector<double> titulosDaCarteira;
+            for (size_t k : quais) {
+                daCarteira.push_back(chaves[k]);
+                titulosDaCarteira.push_back(chavesTitulo[k]);
+            }
+            const auto achadas = f.LocalizaContas(daCarteira, titulosDaCarteira, carteira);
+            for (size_t j = 0; j < quais.size(); ++j) contas[quais[j]] = achadas[j];
+        }
+    }
     std::vector<ImportacaoRetorno::PedidoDadosTitulo> pedidos(itens.size());
     for (size_t k = 0; k < itens.size(); ++k)
         trata(k, [&](ItemLido& i) {

@@ -140,13 +140,13 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
 // The lookup step, run by the frame over every item of the file at once: the titles found as
 // LocalizaSequencialTitulo finds them from the items' CHAVE_TITULO and NOSSO_NUMERO, the accounts
 // as LocalizaChaveConta finds them from CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO
-// (a name a table does not read gives 0 or an empty text), all in a few statements for the whole
-// file (LocalizaTitulos, LocalizaContas); then for each item the layout's `ajusta`; the titles'
-// data read together (LeDadosTitulos) and each item completed as BuscaDadosTitulo completes it,
-// the remark of a key outside the return's company, bank and account (the key reads 0),
-// EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item that fails is refused at every line
-// of its records and taken out of `itens`, and the step goes on with the next. The progress steps
-// to each item's last line of the file's `linhas`.
+// with the wallet CARTEIRA_CONTA (a name a table does not read gives 0 or an empty text), all in a
+// few statements for the whole file (LocalizaTitulos, LocalizaContas); then for each item the
+// layout's `ajusta`; the titles' data read together (LeDadosTitulos) and each item completed as
+// BuscaDadosTitulo completes it, the remark of a key outside the return's company, bank and
+// account (the key reads 0), EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item that
+// fails is refused at every line of its records and taken out of `itens`, and the step goes on
+// with the next. The progress steps to each item's last line of the file's `linhas`.
 void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, const LayoutRetorno& layout,
                    std::vector<ItemLido>& itens, int linhas);
 

@@ -87,6 +87,8 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
             {"Cabeçalho", membro.cabecalho, Papel::Cabecalho, membro.leituraCabecalho},
             {"Registro de detalhe", membro.detalhe, Papel::Titulo, membro.leituraDetalhe},
         };
+        for (const std::vector<Marca>& marcas : membro.outrosDetalhes)
+            l.registros.push_back({"Registro de detalhe", marcas, Papel::Titulo, membro.leituraDetalhe});
         l.ajusta = ajusta;
         l.liquida = liquida;
         l.antes = membro.antes;

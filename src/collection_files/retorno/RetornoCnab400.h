@@ -70,6 +70,9 @@ struct MembroCnab400 {
     std::function<QString(const ItemLido& item, const TabelaMotivos& tabela)> textoMotivos;
     // A pass over the file before its records are read (LayoutRetorno::antes).
     std::function<void(ImportacaoRetorno& f, const bank_files::ArquivoRetorno& arquivo)> antes;
+    // The marks of further kinds of detail record, each read by `leituraDetalhe` into an item of
+    // its own (a bank that sends its titles in records "1", "7" and "8").
+    std::vector<std::vector<Marca>> outrosDetalhes;
 };
 
 // The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
