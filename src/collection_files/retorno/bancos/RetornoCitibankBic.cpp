@@ -117,27 +117,11 @@ void Ajusta(ImportacaoRetorno&, ItemLido& i)
     if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
 }
 
-// Records "7" and "8" are details read as "1" is.
-ImportadorRetorno ComRegistros78(ImportadorRetorno importador)
-{
-    for (auto& [indice, layout] : importador.layouts) {
-        std::vector<RegistroRetorno> outros;
-        for (const RegistroRetorno& r : layout.registros)
-            if (r.papel == Papel::Titulo)
-                for (const char* tipo : {"7", "8"}) {
-                    RegistroRetorno outro = r;
-                    outro.marcas = {{1, QString::fromLatin1(tipo)}};
-                    outros.push_back(std::move(outro));
-                }
-        layout.registros.insert(layout.registros.end(), outros.begin(), outros.end());
-    }
-    return importador;
-}
-
 MembroCnab400 Citibank()
 {
     MembroCnab400 m;
     m.linha = LinhaDoIndice(u"ex_importa_retorno_cobranca_citibank");
+    m.outrosDetalhes = {{{1, "7"}}, {{1, "8"}}}; // details read as "1" is
     m.leituraDetalhe = kDetalhe.trocando({{"CODIGO_EMPRESA_DIGITOS", 18, 37, aparado()}});
     m.motivos = kMotivosCitibank;
     m.textoMotivos = MotivosCitibank;
@@ -172,13 +156,13 @@ MembroCnab400 Bic()
 
 void importa_retorno_cobranca_citibank(ImportacaoRetorno& f)
 {
-    static const ImportadorRetorno importador = ComRegistros78(ImportadorCnab400(Citibank()));
+    static const ImportadorRetorno importador = ImportadorCnab400(Citibank());
     ImportaRetorno(f, importador);
 }
 
 void importa_retorno_cobranca_bic(ImportacaoRetorno& f)
 {
-    static const ImportadorRetorno importador = ComRegistros78(ImportadorCnab400(Bic()));
+    static const ImportadorRetorno importador = ImportadorCnab400(Bic());
     ImportaRetorno(f, importador);
 }
 
