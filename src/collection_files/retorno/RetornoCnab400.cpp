@@ -1,6 +1,8 @@
 // The CNAB 400 importers' reader, driven by a member's description.
 #include "collection_files/retorno/RetornoCnab400.h"
 
+#include "platform/Currency.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -128,6 +130,57 @@ TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos)
     for (const MotivoDaOcorrencia& m : motivos)
         tabela.emplace(std::pair{m.ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
     return tabela;
+}
+
+QString TextoMotivo(const TabelaMotivos& tabela, int ocorrencia, const QString& codigo)
+{
+    auto t = tabela.find({ocorrencia, codigo});
+    if (t == tabela.end()) t = tabela.find({kTodaOcorrencia, codigo});
+    return t != tabela.end() ? t->second : QString();
+}
+
+RegraMotivos MotivosDeTodaOcorrencia()
+{
+    return [](const ItemLido& i, const TabelaMotivos& tabela) {
+        const QString texto = TextoMotivos(i.texto(QStringLiteral("MOTIVOS")), kTodaOcorrencia, tabela);
+        return texto.isNull() ? QStringLiteral("") : texto; // set, empty, when no code has a text
+    };
+}
+
+RegraMotivos MotivoUnico(std::function<QString(const QString& aparado)> codigo)
+{
+    return [codigo = std::move(codigo)](const ItemLido& i, const TabelaMotivos& tabela) {
+        const QString aparado = i.texto(QStringLiteral("MOTIVOS")).trimmed();
+        const QString c = codigo ? codigo(aparado) : aparado;
+        // Not Null: the column is set, empty, when the record gives no reason.
+        if (c.isEmpty()) return QStringLiteral("");
+        const QString texto = TextoMotivo(tabela, int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), c);
+        return texto.isNull() ? QStringLiteral("") : texto;
+    };
+}
+
+void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campos)
+{
+    platform::Currency soma;
+    for (const QString& c : campos) {
+        const QVariant v = item.valor(c);
+        if (!v.isNull()) soma += v.value<platform::Currency>();
+    }
+    item.item[coluna] = QVariant::fromValue(soma);
+}
+
+const LeituraRegistro& DetalhePadrao400()
+{
+    static const LeituraRegistro detalhe = {
+        {"SEU_NUMERO",        38,  62,  aparado()},
+        {"CHAVE_CONTA",       38,  47,  numero(SeInvalido::Zero)},
+        {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
+        {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
+        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"VALOR_PAGO",        254, 266, centavos()},
+        {"LINHA",             395, 400, numero(SeInvalido::Zero)},
+    };
+    return detalhe;
 }
 
 } // namespace tulva::cob::retorno

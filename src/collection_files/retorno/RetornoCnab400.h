@@ -6,6 +6,7 @@
 #include "collection_files/retorno/ImportadorRetorno.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -107,5 +108,33 @@ struct MotivoDaOcorrencia {
 };
 TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos);
 TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos);
+// The occurrence under which a reason table holds the codes that read the same under every
+// occurrence.
+inline constexpr int kTodaOcorrencia = -1;
+
+// A member's reason rule (MembroCnab400::textoMotivos).
+using RegraMotivos = std::function<QString(const ItemLido& item, const TabelaMotivos& tabela)>;
+
+// The text of a reason code: the table's under the occurrence, else under kTodaOcorrencia; empty
+// when it has neither.
+QString TextoMotivo(const TabelaMotivos& tabela, int ocorrencia, const QString& codigo);
+
+// TextoMotivos of the MOTIVOS field with one table for every occurrence (its codes under
+// kTodaOcorrencia).
+RegraMotivos MotivosDeTodaOcorrencia();
+
+// One reason code a record: MOTIVOS trimmed, made into the code by `codigo` when given, and the
+// code's TextoMotivo under the record's occurrence; empty for a blank code.
+RegraMotivos MotivoUnico(std::function<QString(const QString& aparado)> codigo = {});
+
+// The sum of the amounts a record gave under `campos` (charges the bank reports in two fields),
+// into the item's column `coluna`.
+void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campos);
+
+// The placement of a CNAB 400 detail's fields that most banks keep: the seu número the writer
+// sent (38-62: the account key, 10 digits, then the title key, 15), the occurrence (109-110) and
+// its date (111-116), the amount paid (254-266) and the record's own number (395-400). A member
+// adds its fields to it with `trocando`.
+const bank_files::LeituraRegistro& DetalhePadrao400();
 
 } // namespace tulva::cob::retorno
