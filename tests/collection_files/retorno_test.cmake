@@ -6,6 +6,7 @@ tulva_test(retorno_test SOURCES
            RetornoConsoleTest.cpp
            ImportadoresRetornoTest.cpp
            RetornoCnab400Test.cpp
+           RetornoItau400Test.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)
