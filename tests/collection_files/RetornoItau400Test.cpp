@@ -27,7 +27,8 @@ const char* const kUbs = "ex_importa_retorno_cobranca_ubspactual";
 const char* const kVoiter = "ex_importa_retorno_cobranca_voiter";
 const char* const kPine = "ex_importa_retorno_cobranca_pine";
 
-const char* const kCaucionada = "UPDATE tulva_fin.conta_corrente SET cobranca_caucionada = 1 WHERE sequencial_conta_corrente = 10";
+const char* const kCaucionada =
+    "UPDATE tulva_fin.conta_corrente SET cobranca_caucionada = 1 WHERE sequencial_conta_corrente = 10";
 
 class RetornoItau400 : public test::CobConectada {
 protected:
@@ -64,7 +65,8 @@ protected:
 TEST_F(RetornoItau400, EachMemberStoresItsGoldenItemsOrRefusesTheFile)
 {
     const QString geral = QStringLiteral("Layout não disponível para o Banco informado.");
-    const QString ilegivel = QStringLiteral("O arquivo não foi importado: 1 registro(s) não puderam ser lidos.\rLinha 2:");
+    const QString ilegivel =
+        QStringLiteral("O arquivo não foi importado: 1 registro(s) não puderam ser lidos.\rLinha 2:");
     const test::CasoMembro casos[] = {
         {kItau, 341, 1, "itau_jan00.ret", "itau_jan00.txt"},
         {kUbs, 208, 1, "ubspactual.ret", "ubspactual.txt"},
@@ -112,8 +114,8 @@ TEST_F(RetornoItau400, TheNoticeOfAnUnregisteredTitleLandsWithTheLogRowOfItsImpo
         ASSERT_TRUE(ui.texts().contains(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!")))
             << ui.texts().join(u'\n').toStdString();
         // Occurrence 16 with 21 first: a notice at its line (3); 14 then 21 (line 4): none.
-        const QString aviso = QStringLiteral(
-            "Instrução Rejeitada! Verifique se ela foi registrada no Banco e em caso afirmativo, corrija antes de Processar! ");
+        const QString aviso = QStringLiteral("Instrução Rejeitada! Verifique se ela foi registrada no Banco e em "
+                                             "caso afirmativo, corrija antes de Processar! ");
         EXPECT_EQ(Texto(R"(SELECT string_agg(e.linha || '|' || e.mensagem, ';')
                              FROM tulva_fin.log_retorno_erro e
                              JOIN tulva_fin.log_retorno l ON l.id_log_retorno = e.id_log_retorno

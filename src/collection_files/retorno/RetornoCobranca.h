@@ -191,9 +191,10 @@ struct ResultadoImportacao {
 
 // Runs the importer named `nomeRotina` (found among `tabela`'s RetornoCobranca exports) on the
 // context, then stores the staging set as the return's items, replacing the old ones, with the
-// return's log row and the importer's notices, in one transaction. Refused records leave the old items as they were and come
-// back in the result; so does any failure of the importer (which passes on). A file that gave no
-// item and no refusal (it has no title record) is refused with an Error, and the old items stay.
+// return's log row and the importer's notices, in one transaction. Refused records leave the old
+// items as they were (and store no notice) and come back in the result; so does any failure of
+// the importer (which passes on). A file that gave no item and no refusal (it has no title
+// record) is refused with an Error, and the old items stay.
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela);
 

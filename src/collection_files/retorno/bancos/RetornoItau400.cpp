@@ -225,59 +225,48 @@ void CreditoCaucionada(ItemLido& i)
     if (i.cobrancaCaucionada == 1) i.item["DATA_CREDITO"] = i.item.valor("DATA_MOVIMENTO");
 }
 
-const MembroCnab400& Itau()
+MembroCnab400 Itau()
 {
-    static const MembroCnab400 m = [] {
-        MembroCnab400 m = Membro("ex_importa_retorno_cobranca_itau_jan00", kDetalheItau, kMotivosItau);
-        m.ajusta = [](ImportacaoRetorno& f, ItemLido& i) {
-            PagoComDespesa(i);
-            // An instruction refused for a title the bank does not know: the user is told to check
-            // it before processing, in the return's error list.
-            if (i.item.numero("CODIGO_OCORRENCIA") == 16 && i.item.texto("MOTIVO_REJEICAO").startsWith(kTituloNaoRegistrado))
-                f.avisos.push_back({int(i.item.numero("LINHA")),
-                                    QStringLiteral("Instrução Rejeitada! Verifique se ela foi registrada no Banco e em "
-                                                   "caso afirmativo, corrija antes de Processar! ")});
-        };
-        return m;
-    }();
+    MembroCnab400 m = Membro("ex_importa_retorno_cobranca_itau_jan00", kDetalheItau, kMotivosItau);
+    m.ajusta = [](ImportacaoRetorno& f, ItemLido& i) {
+        PagoComDespesa(i);
+        // An instruction refused for a title the bank does not know: the user is told to check
+        // it before processing, in the return's error list.
+        if (i.item.numero("CODIGO_OCORRENCIA") == 16
+            && i.item.texto("MOTIVO_REJEICAO").startsWith(kTituloNaoRegistrado))
+            f.avisos.push_back({int(i.item.numero("LINHA")),
+                                QStringLiteral("Instrução Rejeitada! Verifique se ela foi registrada no Banco e em "
+                                               "caso afirmativo, corrija antes de Processar! ")});
+    };
     return m;
 }
 
-const MembroCnab400& UbsPactual()
+MembroCnab400 UbsPactual()
 {
-    static const MembroCnab400 m = [] {
-        MembroCnab400 m = Membro("ex_importa_retorno_cobranca_ubspactual", kDetalhe, kMotivosItau);
-        m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
-        // Liquidation (06) and liquidation by balance (08) settle the title.
-        m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
-            const double ocorrencia = i.item.numero("CODIGO_OCORRENCIA");
-            return ocorrencia == 6 || ocorrencia == 8;
-        };
-        return m;
-    }();
+    MembroCnab400 m = Membro("ex_importa_retorno_cobranca_ubspactual", kDetalhe, kMotivosItau);
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
+    // Liquidation (06) and liquidation by balance (08) settle the title.
+    m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
+        const double ocorrencia = i.item.numero("CODIGO_OCORRENCIA");
+        return ocorrencia == 6 || ocorrencia == 8;
+    };
     return m;
 }
 
-const MembroCnab400& Voiter()
+MembroCnab400 Voiter()
 {
-    static const MembroCnab400 m = [] {
-        MembroCnab400 m = Membro("ex_importa_retorno_cobranca_voiter", kDetalheItau, kMotivosVoiter);
-        m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { PagoComDespesa(i); };
-        return m;
-    }();
+    MembroCnab400 m = Membro("ex_importa_retorno_cobranca_voiter", kDetalheItau, kMotivosVoiter);
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { PagoComDespesa(i); };
     return m;
 }
 
-const MembroCnab400& Pine()
+MembroCnab400 Pine()
 {
-    static const MembroCnab400 m = [] {
-        MembroCnab400 m = Membro("ex_importa_retorno_cobranca_pine", kDetalhePine, kMotivosPine);
-        m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
-            return TextoMotivos(i.texto(QStringLiteral("MOTIVOS")), 0, tabela);
-        };
-        m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
-        return m;
-    }();
+    MembroCnab400 m = Membro("ex_importa_retorno_cobranca_pine", kDetalhePine, kMotivosPine);
+    m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
+        return TextoMotivos(i.texto(QStringLiteral("MOTIVOS")), 0, tabela);
+    };
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
     return m;
 }
 
