@@ -11,6 +11,7 @@ tulva_test(retorno_test SOURCES
            RetornoFibraSofisaRendimentoTest.cpp
            RetornoHsbcVotorantimSicrediTest.cpp
            RetornoCaixaCitibankSafraTest.cpp
+           RetornoItau400Test.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

@@ -688,7 +688,7 @@ QString NomeRotinaRetorno(ImportacaoRetorno& contexto)
 }
 
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
-                       const std::vector<ItemRetorno>& itens)
+                       const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos)
 {
     platform::Transaction t(banco);
     banco.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
@@ -729,6 +729,25 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
             {{"arquivo", arquivo}, {"registros", qlonglong(itens.size())}, {"retorno", retorno.sequencialRetorno}});
     banco.execute("UPDATE tulva_fin.retorno SET nome_arquivo = :arquivo WHERE sequencial_retorno = :retorno",
                   {{"arquivo", QFileInfo(arquivo).fileName()}, {"retorno", retorno.sequencialRetorno}});
+    // The notices go under the log row just written: staged until now, they never name a log row
+    // that does not exist yet (a first import) nor outlive a file that was not stored.
+    if (!avisos.empty()) {
+        QVariantList linhas, mensagens;
+        for (const AvisoImportacao& a : avisos) {
+            linhas << a.linha;
+            mensagens << a.mensagem;
+        }
+        banco.execute(R"(
+            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+            SELECT nextval('tulva_fin.sq_log_retorno_erro'),
+                   (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l WHERE l.sequencial_retorno = :retorno),
+                   a.linha, a.mensagem
+              FROM (SELECT * FROM unnest(CAST(:linhas AS numeric[]), CAST(:mensagens AS text[]))
+                                  WITH ORDINALITY AS a(linha, mensagem, i)
+                     ORDER BY a.i OFFSET 0) a)",
+                      {{"retorno", retorno.sequencialRetorno}, {"linhas", platform::arrayLiteral(linhas)},
+                       {"mensagens", platform::arrayLiteral(mensagens)}});
+    }
     t.commit();
 }
 
@@ -740,6 +759,7 @@ ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QStr
         throw Error(QStringLiteral("Este retorno já foi processado ou ignorado e não pode ser importado novamente!"));
     contexto.itens.clear();
     contexto.recusados.clear();
+    contexto.avisos.clear();
     ImportacaoRetorno* variavel = &contexto;
     frame::ChamaRotinaConfigurada(tabela, nomeRotina, platform::ExportKind::RetornoCobranca, &variavel);
 
@@ -754,7 +774,7 @@ ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QStr
     if (contexto.itens.empty())
         throw Error(QStringLiteral("O arquivo de retorno %1 não tem nenhum registro de título: nada foi importado, e o "
                                    "retorno ficou como estava.").arg(QFileInfo(contexto.ArquivoImportado).fileName()));
-    GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens);
+    GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens, contexto.avisos);
     resultado.gravado = true;
     return resultado;
 }

@@ -48,6 +48,13 @@ struct RegistroRecusado {
     QString motivo;
 };
 
+// A notice an importer leaves for the return's error list (TULVA_FIN.LOG_RETORNO_ERRO): the line
+// of the item it is about and its text.
+struct AvisoImportacao {
+    int linha = 0;
+    QString mensagem;
+};
+
 // The return being worked (the console's current row).
 struct RetornoAtual {
     double sequencialRetorno = 0;
@@ -88,6 +95,9 @@ public:
     void RecusaRegistro(int linhaArquivo, const QString& motivo);
     std::vector<ItemRetorno> itens;
     std::vector<RegistroRecusado> recusados;
+    // Notices staged with the items and stored with them, under the log row of this import (a
+    // first import has none until the items are stored).
+    std::vector<AvisoImportacao> avisos;
 
     // Lookups offered to importers. None raises for a missing title or account: they give 0.
     bool NomeArquivoPadraoBanco(double CodigoBanco, const QString& NomeArquivo);
@@ -190,9 +200,10 @@ struct ResultadoImportacao {
 
 // Runs the importer named `nomeRotina` (found among `tabela`'s RetornoCobranca exports) on the
 // context, then stores the staging set as the return's items, replacing the old ones, with the
-// return's log row, in one transaction. Refused records leave the old items as they were and come
-// back in the result; so does any failure of the importer (which passes on). A file that gave no
-// item and no refusal (it has no title record) is refused with an Error, and the old items stay.
+// return's log row and the importer's notices, in one transaction. Refused records leave the old
+// items as they were (and store no notice) and come back in the result; so does any failure of
+// the importer (which passes on). A file that gave no item and no refusal (it has no title
+// record) is refused with an Error, and the old items stay.
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela);
 
@@ -200,9 +211,9 @@ ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QStr
 QString NomeRotinaRetorno(ImportacaoRetorno& contexto);
 
 // Stores the items as the return's items (old ones deleted) and writes its log row: ARQUIVO,
-// ESTRUTURA "OK", REGISTROS; all or nothing.
+// ESTRUTURA "OK", REGISTROS; then the notices, as error rows of that log row; all or nothing.
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
-                       const std::vector<ItemRetorno>& itens);
+                       const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos = {});
 
 // Pledged collection (the account's COBRANCA_CAUCIONADA 1) is credited on the item's movement
 // date, else on the date the file's header gives when that is not all zeros (a header date that

@@ -448,6 +448,7 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
     AtualizaDataBaixaTitulos(banco(), sequencialRetorno_);
     qryRetorno->close();
     qryRetorno->open();
+    reabreErros(); // the notices the import left
     AtualizaBotoes();
     platform::Messages::informacao(QStringLiteral("Processo de Importação de títulos do Arquivo concluído!"));
     if (B_ProcessarRetorno->isEnabled() && platform::Messages::confirmacao(QStringLiteral("Deseja processar o retorno?")))
