@@ -76,4 +76,11 @@ struct MembroCnab400 {
 // other index refused; the reason text built into MOTIVO_REJEICAO.
 ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
 
+// The frame's layout of a member, named `nome`, `largura` wide (444: lines of 400 read as
+// padded): its header and detail records read by its tables, the reason text built into
+// MOTIVO_REJEICAO before its `ajusta`, and its `liquida`, else BuscaInstrucaoBancoLiquida under its
+// line's movement code. A member without a line of the index (a bank's own importer that reads
+// this layout) must bring its `liquida`.
+LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, int largura = 400);
+
 } // namespace tulva::cob::retorno
