@@ -1,12 +1,14 @@
-// A FEBRABAN 240 return of 20,000 titles imported (read, looked up, stored) and processed
-// (receipts, movements, instructions, logs) against a company of 20,000 open titles, beside two
-// anchors measured in the same run: psql's COPY out of the title rows the import looks up, and
-// its COPY in of the rows the processing wrote (into empty copies of their tables, with their
-// indexes). Each step's time over its anchor's is the last benchmark's counters. Run it with
-// bench/run-retorno, which makes a private cluster for it. Items per second are reported.
+// A return of 20,000 titles imported (read, looked up, stored) and processed (receipts,
+// movements, instructions, logs) against a company of 20,000 open titles, in two layouts, each
+// through its importer: a FEBRABAN 240 file, then a Bradesco CNAB 400 file of the same items;
+// beside two anchors measured in the same run: psql's COPY out of the title rows the import looks
+// up, and its COPY in of the rows the processing wrote (into empty copies of their tables, with
+// their indexes; both layouts write the same rows). Each step's time over its anchor's is the last
+// benchmark's counters. Run it with bench/run-retorno, which makes a private cluster for it. Items
+// per second are reported.
 #include "collection_files/retorno/ProcessaRetorno.h"
-#include "collection_files/retorno/RetornoCnab240.h"
 #include "collection_files/retorno/RetornoCobranca.h"
+#include "tulvacob/Rotinas.h"
 #include "frame/Sessao.h"
 #include "platform/GuiEnvironment.h"
 #include "platform/Messages.h"
@@ -32,28 +34,35 @@ namespace {
 
 constexpr int kItens = 20000;
 
-const platform::ExportEntry kImportadores[] = {
-    {"ex_importa_retorno_cobranca_cnab240", platform::ExportKind::RetornoCobranca,
-     reinterpret_cast<void*>(+[](void* f) { importa_retorno_cobranca_cnab240(**static_cast<ImportacaoRetorno**>(f)); })},
-};
-
 QTemporaryDir* gDir = nullptr;
-// Seconds of one run of each step and of its anchor, for the ratios.
-double gImportacao = 0, gProcessamento = 0, gCopiaTitulos = 0, gCopiaEscritas = 0;
+// Seconds of one run of each anchor, for the ratios.
+double gCopiaTitulos = 0, gCopiaEscritas = 0;
 // The tables the processing writes.
 const char* const kEscritas[] = {"recebimento_titulo", "movimento_bancario", "instrucao_titulo", "log_retorno_item"};
 using bench::Psql;
 
-QString registro(std::initializer_list<std::pair<int, QString>> campos)
+QString registro(std::initializer_list<std::pair<int, QString>> campos, int largura = 240)
 {
-    QString l(240, u' ');
+    QString l(largura, u' ');
     for (const auto& [pos, texto] : campos) l.replace(pos - 1, texto.size(), texto);
     return l;
 }
 
 QString z(qint64 v, int largura) { return QString::number(v).rightJustified(largura, u'0'); }
 
-QString escreveArquivo()
+// Every tenth item is an entry confirmed (02), the others settle (06), a third of all paid 95,00
+// of the title's 100,00; each carries the account's key (10) and the title's. Both files the same.
+QString grava(const QStringList& l, const QString& nome)
+{
+    const QString caminho = gDir->filePath(nome);
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(l.join(u"\r\n").toLatin1() + "\r\n");
+    return caminho;
+}
+
+// FEBRABAN 240: a T and a U segment per title.
+QString escreveArquivo240()
 {
     QStringList l;
     l << registro({{1, "237"}, {4, "0000"}, {8, "0"}});
@@ -67,12 +76,36 @@ QString escreveArquivo()
     }
     l << registro({{1, "237"}, {8, "5"}});
     l << registro({{1, "237"}, {8, "9"}});
-    const QString caminho = gDir->filePath("RETORNO.RET");
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly);
-    f.write(l.join(u"\r\n").toLatin1() + "\r\n");
-    return caminho;
+    return grava(l, QStringLiteral("RETORNO.RET"));
 }
+
+// Bradesco CNAB 400: a detail "1" per title, the keys in the seu número (38-62), the account
+// (12345 at agency 1234) in the company's identification (21-37).
+QString escreveArquivo400()
+{
+    QStringList l;
+    l << registro({{1, "02RETORNO01COBRANCA"}, {77, "237BRADESCO"}, {95, "110326"}, {380, "110326"}, {395, "000001"}}, 400);
+    for (int i = 1; i <= kItens; ++i) {
+        const qint64 chave = 100000 + i;
+        l << registro({{1, "1"}, {21, "00090123400123450"}, {38, z(10, 10)}, {48, z(chave, 15)}, {71, z(chave, 12)},
+                       {109, i % 10 == 0 ? "02" : "06"}, {111, "100326"}, {176, z(0, 26)},
+                       {254, z(i % 3 == 0 ? 9500 : 10000, 13)}, {296, "100326"}, {319, z(0, 10)}, {395, z(i + 1, 6)}},
+                      400);
+    }
+    l << registro({{1, "9201237"}, {395, z(kItens + 2, 6)}}, 400);
+    return grava(l, QStringLiteral("CB110301.RET"));
+}
+
+// A layout of the return: its importer, the account's return layout, its file; the seconds of one
+// run of each step.
+struct Estrada {
+    const char* importador;
+    int layout;
+    QString (*escreve)();
+    double importacao = 0, processamento = 0;
+};
+Estrada gFebraban240{"ex_importa_retorno_cobranca_cnab240", 0, escreveArquivo240};
+Estrada gBradesco400{"ex_importa_retorno_cobranca_bradesco", 1, escreveArquivo400};
 
 void setUp(platform::Connection& banco)
 {
@@ -129,15 +162,15 @@ void imprimePerfil(platform::Connection& banco, const char* passo)
     admin->exec("SELECT pg_stat_reset()");
 }
 
-void ImportaEProcessa(benchmark::State& state)
+void ImportaEProcessa(benchmark::State& state, Estrada* estrada)
 {
     if (perfil())
         Psql({QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET track_functions = ''all''', "
                              "current_database()); END $$")});
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
-    setUp(*banco);
-    const QString caminho = escreveArquivo();
+    if (!banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.retorno")).toInt()) setUp(*banco);
+    const QString caminho = estrada->escreve();
     platform::Messages::setScript([](const platform::MessageRequest& r) {
         return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
@@ -151,7 +184,8 @@ void ImportaEProcessa(benchmark::State& state)
         std::clock_t cpu = std::clock();
         ImportacaoRetorno ctx(*banco, LeRetorno(*banco, 1));
         ctx.ArquivoImportado = caminho;
-        const auto r = ExecutaRotinaRetorno(ctx, QStringLiteral("ex_importa_retorno_cobranca_cnab240"), kImportadores);
+        ctx.rgLayout = estrada->layout; // the account's return layout, as the detail form reads it
+        const auto r = ExecutaRotinaRetorno(ctx, QString::fromLatin1(estrada->importador), cob::ImportadoresRetorno());
         if (!r.gravado || r.itens != kItens) state.SkipWithError("import failed");
         importacao += relogio.elapsed() / 1000.0;
         cpuImportacao += double(std::clock() - cpu) / CLOCKS_PER_SEC;
@@ -165,15 +199,15 @@ void ImportaEProcessa(benchmark::State& state)
         if (!p.confirmado || p.processados != kItens) state.SkipWithError("processing failed");
     }
     state.SetItemsProcessed(state.iterations() * kItens);
-    gImportacao = importacao / double(state.iterations());
-    gProcessamento = processamento / double(state.iterations());
-    state.counters["import_s"] = gImportacao;
-    state.counters["process_s"] = gProcessamento;
+    estrada->importacao = importacao / double(state.iterations());
+    estrada->processamento = processamento / double(state.iterations());
+    state.counters["import_s"] = estrada->importacao;
+    state.counters["process_s"] = estrada->processamento;
     // The program's own CPU in each step; the rest of the wall time is the server's and the waits.
     state.counters["import_cpu_s"] = cpuImportacao / double(state.iterations());
     state.counters["process_cpu_s"] = cpuProcessamento / double(state.iterations());
-    state.counters["import_items_per_s"] = kItens / gImportacao;
-    state.counters["process_items_per_s"] = kItens / gProcessamento;
+    state.counters["import_items_per_s"] = kItens / estrada->importacao;
+    state.counters["process_items_per_s"] = kItens / estrada->processamento;
 }
 
 // Anchor of the import: the title rows it looks up (every column), copied out by psql.
@@ -190,8 +224,8 @@ void PsqlCopyTitulos(benchmark::State& state)
 }
 
 // Anchor of the processing: the rows the last run wrote (receipts, movements, instructions, log
-// items), copied out to files first, then timed as psql copies them into empty copies of their
-// tables (same columns, defaults and indexes).
+// items; either layout's run writes the same), copied out to files first, then timed as psql
+// copies them into empty copies of their tables (same columns, defaults and indexes).
 void PsqlCopyEscritas(benchmark::State& state)
 {
     QStringList exporta, cria, copia, limpa;
@@ -221,18 +255,21 @@ void PsqlCopyEscritas(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kItens);
 }
 
-// Each step's time over its anchor's (targets: 10 or less).
+// Each step's time over its anchor's, in each layout (targets: 10 or less).
 void Razoes(benchmark::State& state)
 {
     for (auto _ : state) {
     }
-    state.counters["import_x_anchor"] = gImportacao / gCopiaTitulos;
-    state.counters["process_x_anchor"] = gProcessamento / gCopiaEscritas;
+    state.counters["import_x_anchor"] = gFebraban240.importacao / gCopiaTitulos;
+    state.counters["process_x_anchor"] = gFebraban240.processamento / gCopiaEscritas;
+    state.counters["import400_x_anchor"] = gBradesco400.importacao / gCopiaTitulos;
+    state.counters["process400_x_anchor"] = gBradesco400.processamento / gCopiaEscritas;
 }
 
 } // namespace
 
-BENCHMARK(ImportaEProcessa)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(ImportaEProcessa, febraban240, &gFebraban240)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(ImportaEProcessa, bradesco400, &gBradesco400)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(PsqlCopyEscritas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Razoes)->Iterations(1);

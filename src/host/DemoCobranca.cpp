@@ -18,9 +18,27 @@ namespace tulva::host {
 namespace {
 
 constexpr int kEmpresa = 1;
-constexpr int kConta = 9001;
-const QString kNumeroConta = QStringLiteral("7788");
 const QString kRazaoSocial = QStringLiteral("Frigorífico Demonstração Ltda");
+
+// A road's sample account: its bank, key and number, the collection species of its titles, the
+// name of its files, the bank's return of its remittance, and the road's name on the command line.
+struct ContaDemonstracao {
+    int banco;
+    int conta;
+    const char* numero;
+    int especie;
+    const char* layout;
+    QByteArray (*retorno)(const QByteArray& remessa, const QDate& pagamento, const QList<OcorrenciaTitulo>& titulos);
+    const char* estradaRemessa;
+};
+
+const ContaDemonstracao& Conta(EstradaCobranca estrada)
+{
+    static const ContaDemonstracao febraban{1, 9001, "7788", 9001, "FEBRABAN 240", RetornoCobranca240, "remessa"};
+    static const ContaDemonstracao bradesco{237, 9002, "7789", 9002, "Bradesco CNAB 400", RetornoCobranca400Bradesco,
+                                            "remessa-bradesco"};
+    return estrada == EstradaCobranca::Bradesco400 ? bradesco : febraban;
+}
 
 std::unique_ptr<platform::Connection> Sessao()
 {
@@ -30,7 +48,8 @@ std::unique_ptr<platform::Connection> Sessao()
 }
 
 // The sample company, its account of bank 1 (the FEBRABAN 240 writer and importer set on the
-// account), a wallet, a payer, the entry and liquidation instructions; made once.
+// account) and of Bradesco (the Bradesco CNAB 400 writer and importer, layout "CNAB 400"), a
+// wallet of each, a payer, each bank's entry and liquidation instructions; made once.
 void CadastrosDemonstracao(platform::Connection& banco)
 {
     const QVariant empresa = banco.scalar(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = :e"),
@@ -71,6 +90,23 @@ void CadastrosDemonstracao(platform::Connection& banco)
         R"(INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa,
                   codigo_instrucao_retorno, liquida_titulo)
            VALUES (1, 9001, '01', NULL, 0), (1, 9050, NULL, '06', 1) ON CONFLICT DO NOTHING)",
+        // Bradesco: the company's code at the bank in the account, wallet 09.
+        R"(INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
+           VALUES (9237, 237, '3069', '0', 'CENTRO') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                  digito_conta, nome, ativa, tipo_remessa, layout_remessa, layout_retorno, remessa_cobranca_eletronica,
+                  retorno_cobranca_eletronica, aceite_cobranca, codigo_empresa_banco)
+           VALUES (9002, 9237, 1, '7789', '4', 'Cobrança Bradesco', 'S', 'TM', 1, 1, 'ex_gera_remessa_cobranca_bradesco',
+                   'ex_importa_retorno_cobranca_bradesco', 'N', '4567') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca, imprime_boleto,
+                  dias_protesto)
+           VALUES (9009, '09', 'DM', 0, 0, 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira)
+           VALUES (9002, 'SIMPLES BRADESCO', 9009) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa,
+                  codigo_instrucao_retorno, liquida_titulo)
+           VALUES (237, 9001, '01', NULL, 0), (237, 9050, NULL, '06', 1) ON CONFLICT DO NOTHING)",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
@@ -98,8 +134,9 @@ QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble
 
 } // namespace
 
-QString DemoRemessa(const QString& pasta, QTextStream& out)
+QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estrada)
 {
+    const ContaDemonstracao& conta = Conta(estrada);
     auto banco = Sessao();
     CadastrosDemonstracao(*banco);
     // Two new titles in a new remittance of the account, each with its entry instruction.
@@ -107,8 +144,9 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
     const int remessa = banco->scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_remessa')")).toInt();
     banco->execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data, numero_remessa)
-        SELECT :r, 1, 1, :conta, localtimestamp(0), coalesce(max(numero_remessa), 0) + 1
-          FROM tulva_fin.remessa WHERE sequencial_conta_corrente = :conta)"), {{QStringLiteral("r"), remessa}, {QStringLiteral("conta"), kConta}});
+        SELECT :r, 1, :banco, :conta, localtimestamp(0), coalesce(max(numero_remessa), 0) + 1
+          FROM tulva_fin.remessa WHERE sequencial_conta_corrente = :conta)"),
+                   {{QStringLiteral("r"), remessa}, {QStringLiteral("banco"), conta.banco}, {QStringLiteral("conta"), conta.conta}});
     const double valores[] = {1234.56, 789.10};
     for (int i = 0; i < 2; ++i) {
         const int titulo = banco->scalar(QStringLiteral("SELECT coalesce(max(sequencial_titulo_receber), 0) + 1 FROM tulva_fin.titulo_receber")).toInt();
@@ -116,10 +154,11 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
             INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
                    parcela, codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria,
                    desconto, codigo_banco, sequencial_conta_corrente, sequencial_especie_titulo, id_especie_cobranca, homologacao)
-            VALUES (:t, 1, 1, :numero, 1, 9001, current_date, current_date + 30, current_date + 30, :valor, 2, 0.1, 0, 1, :conta,
-                    9001, 9001, 1))"),
+            VALUES (:t, 1, 1, :numero, 1, 9001, current_date, current_date + 30, current_date + 30, :valor, 2, 0.1, 0, :banco,
+                    :conta, 9001, :especie, 1))"),
                        {{QStringLiteral("t"), titulo}, {QStringLiteral("numero"), QStringLiteral("DEMO%1").arg(titulo)},
-                        {QStringLiteral("valor"), valores[i]}, {QStringLiteral("conta"), kConta}});
+                        {QStringLiteral("valor"), valores[i]}, {QStringLiteral("banco"), conta.banco},
+                        {QStringLiteral("conta"), conta.conta}, {QStringLiteral("especie"), conta.especie}});
         banco->execute(QStringLiteral(R"(
             INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
                    data, usuario, sequencial_remessa, situacao_aprovacao)
@@ -131,7 +170,8 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
     QDir().mkpath(pasta);
     const QString arquivo = QFileInfo(QDir(pasta).filePath(QStringLiteral("REMESSA%1.REM").arg(remessa))).absoluteFilePath();
     QFile::remove(arquivo);
-    out << "Remittance " << remessa << " (bank 1, account " << kNumeroConta << ", two titles) through the host:" << Qt::endl;
+    out << "Remittance " << remessa << " (bank " << conta.banco << ", account " << conta.numero << ", two titles) through the host:"
+        << Qt::endl;
     // The console, the account typed, the remittance opened, "Gerar Arquivo", the save dialog,
     // and the company's remittance folder left as it was.
     RodaNoHost(QStringLiteral("Ex_F_ArquivoRemessa"),
@@ -144,7 +184,7 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
                               "answer Ok Processo de Geração do Arquivo concluído!\n"
                               "answer No A pasta de remessa\n"
                               "gone F_ArquivoRemessaDetalhe\n"
-                              "click F_ArquivoRemessa/B_Sair\n").arg(kNumeroConta, arquivo),
+                              "click F_ArquivoRemessa/B_Sair\n").arg(QString::fromLatin1(conta.numero), arquivo),
                out);
     const auto r = banco->exec(QStringLiteral("SELECT nome_arquivo, usuario, data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = :r"),
                                {{QStringLiteral("r"), remessa}});
@@ -154,13 +194,14 @@ QString DemoRemessa(const QString& pasta, QTextStream& out)
     const QList<QByteArray> registros = f.readAll().trimmed().split('\n');
     out << "  recorded: sent " << r.value(0, 2).toDate().toString(QStringLiteral("dd/MM/yyyy")) << " by " << r.value(0, 1).toString()
         << Qt::endl
-        << "  FEBRABAN 240 file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
+        << "  " << conta.layout << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
     for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
     return arquivo;
 }
 
-void DemoRetorno(const QString& pasta, QTextStream& out)
+void DemoRetorno(const QString& pasta, QTextStream& out, EstradaCobranca estrada)
 {
+    const ContaDemonstracao& conta = Conta(estrada);
     auto banco = Sessao();
     CadastrosDemonstracao(*banco);
     const auto ultima = banco->exec(QStringLiteral(R"(
@@ -170,9 +211,10 @@ void DemoRetorno(const QString& pasta, QTextStream& out)
                  WHERE i.sequencial_remessa = r.sequencial_remessa AND t.data_baixa IS NULL) AS em_aberto
           FROM tulva_fin.remessa r
          WHERE r.sequencial_conta_corrente = :conta AND r.data_envio IS NOT NULL
-         ORDER BY r.sequencial_remessa DESC LIMIT 1)"), {{QStringLiteral("conta"), kConta}});
+         ORDER BY r.sequencial_remessa DESC LIMIT 1)"), {{QStringLiteral("conta"), conta.conta}});
     if (ultima.rowCount() == 0 || ultima.value(0, "em_aberto").toInt() == 0)
-        throw platform::Error(QStringLiteral("Nenhuma remessa gerada com títulos em aberto: rode antes \"tulva-demo remessa\"."));
+        throw platform::Error(QStringLiteral("Nenhuma remessa gerada com títulos em aberto: rode antes \"tulva-demo %1\".")
+                                  .arg(QString::fromLatin1(conta.estradaRemessa)));
     const int remessa = ultima.value(0, "sequencial_remessa").toInt();
     QFile gerada(ultima.value(0, "nome_arquivo").toString());
     if (!gerada.open(QIODevice::ReadOnly))
@@ -181,14 +223,14 @@ void DemoRetorno(const QString& pasta, QTextStream& out)
     QDir().mkpath(pasta);
     const QString arquivo = QFileInfo(QDir(pasta).filePath(QStringLiteral("RETORNO%1.RET").arg(remessa))).absoluteFilePath();
     QFile retorno(arquivo);
-    if (!retorno.open(QIODevice::WriteOnly) || retorno.write(RetornoLiquidacao240(gerada.readAll(), QDate::currentDate())) < 0)
+    if (!retorno.open(QIODevice::WriteOnly) || retorno.write(conta.retorno(gerada.readAll(), QDate::currentDate(), {})) < 0)
         throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(arquivo));
     retorno.close();
     out << "Return of remittance " << remessa << " (both titles paid today) through the host: " << arquivo << Qt::endl;
-    // A new return of bank 1, the account typed, the file imported and processed.
+    // A new return of the account's bank, the account typed, the file imported and processed.
     RodaNoHost(QStringLiteral("Ex_F_ArquivoRetorno"),
                QStringLiteral("wait F_ArquivoRetorno\n"
-                              "type nedtCodBanco 1\n"
+                              "type nedtCodBanco %3\n"
                               "click B_Novo\n"
                               "wait F_ArquivoRetornoDetalhe\n"
                               "type DBEContaCorrente %1\n"
@@ -200,7 +242,7 @@ void DemoRetorno(const QString& pasta, QTextStream& out)
                               "answer Ok Processamento concluído!\n"
                               "click F_ArquivoRetornoDetalhe/B_Sair\n"
                               "gone F_ArquivoRetornoDetalhe\n"
-                              "click F_ArquivoRetorno/B_Sair\n").arg(kNumeroConta, arquivo),
+                              "click F_ArquivoRetorno/B_Sair\n").arg(QString::fromLatin1(conta.numero), arquivo).arg(conta.banco),
                out);
     const QString guardado = QFileInfo(arquivo).dir().filePath(QFileInfo(arquivo).completeBaseName() + QStringLiteral(".BAK"));
     if (QFileInfo::exists(guardado)) out << "  return file processed, kept as " << guardado << Qt::endl;

@@ -1,4 +1,4 @@
-// The bank's side of the return road: the FEBRABAN 240 return file a bank sends.
+// The bank's side of the return road: the return files a bank sends.
 #include "host/RetornoBanco.h"
 
 #include "platform/Error.h"
@@ -9,9 +9,10 @@ namespace tulva::host {
 
 namespace {
 
-// A 240-position record; fields are put at their 1-based positions.
+// A fixed-width record of blanks; fields are put at their 1-based positions.
 struct Registro {
-    QByteArray texto = QByteArray(240, ' ');
+    explicit Registro(int largura = 240) : texto(largura, ' ') {}
+    QByteArray texto;
     Registro& poe(int de, const QByteArray& valor)
     {
         texto.replace(de - 1, valor.size(), valor);
@@ -23,15 +24,28 @@ QByteArray campo(const QByteArray& registro, int de, int ate) { return registro.
 
 QByteArray numero(qint64 v, int largura) { return QByteArray::number(v).rightJustified(largura, '0'); }
 
+// The records of a file, without their line ends.
+QList<QByteArray> Registros(const QByteArray& arquivo)
+{
+    QList<QByteArray> registros;
+    for (QByteArray r : arquivo.split('\n')) {
+        if (r.endsWith('\r')) r.chop(1);
+        if (!r.isEmpty()) registros << r;
+    }
+    return registros;
+}
+
+// What the bank reports for the n-th title of the remittance (0-based): its entry, or paid in full.
+OcorrenciaTitulo DoTitulo(const QList<OcorrenciaTitulo>& titulos, int n)
+{
+    return n < titulos.size() ? titulos[n] : OcorrenciaTitulo();
+}
+
 } // namespace
 
 QByteArray RetornoCobranca240(const QByteArray& remessa, const QDate& pagamento, const QList<OcorrenciaTitulo>& titulos)
 {
-    QList<QByteArray> registros;
-    for (QByteArray r : remessa.split('\n')) {
-        if (r.endsWith('\r')) r.chop(1);
-        if (!r.isEmpty()) registros << r;
-    }
+    const QList<QByteArray> registros = Registros(remessa);
     if (registros.isEmpty() || registros.first().size() != 240 || campo(registros.first(), 8, 8) != "0")
         throw platform::Error(QStringLiteral("O arquivo não é uma remessa FEBRABAN 240"));
     const QByteArray banco = campo(registros.first(), 1, 3);
@@ -45,8 +59,7 @@ QByteArray RetornoCobranca240(const QByteArray& remessa, const QDate& pagamento,
     int titulo = 0;
     for (const QByteArray& p : registros) {
         if (p.size() != 240 || campo(p, 8, 8) != "3" || campo(p, 14, 14) != "P") continue;
-        const OcorrenciaTitulo o = titulo < titulos.size() ? titulos[titulo] : OcorrenciaTitulo();
-        ++titulo;
+        const OcorrenciaTitulo o = DoTitulo(titulos, titulo++);
         const QByteArray ocorrencia = numero(o.ocorrencia, 2);
         const QByteArray pago = o.pagoCentavos < 0 ? campo(p, 86, 100) : numero(o.pagoCentavos, 15);
         Registro t;
@@ -72,6 +85,45 @@ QByteArray RetornoCobranca240(const QByteArray& remessa, const QDate& pagamento,
     }
     retorno << Registro().poe(1, banco).poe(4, "0001").poe(8, "5").poe(18, numero(sequencia + 2, 6)).texto;
     retorno << Registro().poe(1, banco).poe(4, "9999").poe(8, "9").poe(18, numero(1, 6)).poe(24, numero(retorno.size() + 1, 6)).texto;
+    return retorno.join("\r\n") + "\r\n";
+}
+
+QByteArray RetornoCobranca400Bradesco(const QByteArray& remessa, const QDate& pagamento, const QList<OcorrenciaTitulo>& titulos)
+{
+    const QList<QByteArray> registros = Registros(remessa);
+    if (registros.isEmpty() || registros.first().size() != 400 || campo(registros.first(), 1, 2) != "01"
+        || campo(registros.first(), 77, 79) != "237")
+        throw platform::Error(QStringLiteral("O arquivo não é uma remessa CNAB 400 do Bradesco"));
+    const QByteArray data = pagamento.toString(QStringLiteral("ddMMyy")).toLatin1();
+
+    QList<QByteArray> retorno;
+    retorno << Registro(400).poe(1, "02RETORNO01COBRANCA")
+                   .poe(27, campo(registros.first(), 27, 94)) // the company's code and name, the bank
+                   .poe(95, data)
+                   .poe(380, data) // credit date
+                   .poe(395, numero(1, 6)).texto;
+    int titulo = 0;
+    for (const QByteArray& d : registros) {
+        // A detail of 400, or of 444 with the NF-e key; the guarantor's records "7" are no titles.
+        if ((d.size() != 400 && d.size() != 444) || campo(d, 1, 1) != "1") continue;
+        const OcorrenciaTitulo o = DoTitulo(titulos, titulo++);
+        const QByteArray pago = o.pagoCentavos < 0 ? campo(d, 127, 139) : numero(o.pagoCentavos, 13);
+        Registro r(400);
+        r.poe(1, "1")
+            .poe(21, campo(d, 21, 37))   // the company's identification: wallet, agency, account
+            .poe(38, campo(d, 38, 62))   // the seu número: the account's and the title's keys
+            .poe(71, campo(d, 71, 82))   // the nosso número and its check digit
+            .poe(109, numero(o.ocorrencia, 2))
+            .poe(111, data)              // occurrence date
+            .poe(176, numero(0, 26))     // collection charge and further charges: none
+            .poe(254, pago)
+            .poe(296, data)              // credit date
+            .poe(319, numero(0, 10))     // reasons: none
+            .poe(395, numero(retorno.size() + 1, 6));
+        if (o.semIdentificacao) r.poe(38, QByteArray(25, ' ')).poe(71, QByteArray(12, ' '));
+        retorno << r.texto;
+    }
+    retorno << Registro(400).poe(1, "9201237").poe(395, numero(retorno.size() + 1, 6)).texto;
     return retorno.join("\r\n") + "\r\n";
 }
 

@@ -15,11 +15,13 @@ int main(int argc, char** argv)
         "Runs the roads that work end to end on sample data:\n"
         "  boleto   a boleto's barcode, typeable line and PDF\n"
         "  remessa  a remittance of two titles generated through tulva-host (FEBRABAN 240 file)\n"
-        "  retorno  the bank's return of that remittance imported and processed through tulva-host\n\n"
-        "remessa and retorno work on the database of tulva-host (TULVA_DATABASE, else the private cluster),\n"
-        "whose sample company 1 they make when missing."));
+        "  retorno  the bank's return of that remittance imported and processed through tulva-host\n"
+        "  remessa-bradesco, retorno-bradesco  the same on a Bradesco account (CNAB 400 files)\n\n"
+        "The remittance and return roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("road"), QStringLiteral("boleto, remessa or retorno"));
+    parser.addPositionalArgument(QStringLiteral("road"),
+                                 QStringLiteral("boleto, remessa, retorno, remessa-bradesco or retorno-bradesco"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -27,12 +29,15 @@ int main(int argc, char** argv)
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1) parser.showHelp(2);
 
+    constexpr auto Bradesco = tulva::host::EstradaCobranca::Bradesco400;
     QTextStream cout(stdout);
     QTextStream cerr(stderr);
     try {
         if (args[0] == u"boleto") tulva::host::DemoBoleto(parser.value(out), cout);
         else if (args[0] == u"remessa") tulva::host::DemoRemessa(parser.value(out), cout);
         else if (args[0] == u"retorno") tulva::host::DemoRetorno(parser.value(out), cout);
+        else if (args[0] == u"remessa-bradesco") tulva::host::DemoRemessa(parser.value(out), cout, Bradesco);
+        else if (args[0] == u"retorno-bradesco") tulva::host::DemoRetorno(parser.value(out), cout, Bradesco);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -208,11 +208,11 @@ protected:
 
     // The return console, a new return of the account, the file imported, then `passos` (the
     // answers and corrections up to the end of processing), both windows closed.
-    static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos)
+    static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos, int codigoBanco = 1)
     {
         return QStringLiteral(
                    "wait F_ArquivoRetorno\n"
-                   "type nedtCodBanco 1\n"
+                   "type nedtCodBanco %3\n"
                    "click B_Novo\n"
                    "wait F_ArquivoRetornoDetalhe\n"
                    "type DBEContaCorrente 9%1\n"
@@ -221,6 +221,7 @@ protected:
                    "answer Ok Processo de Importação de títulos do Arquivo concluído!\n")
                    .arg(conta)
                    .arg(arquivo)
+                   .arg(codigoBanco)
             + passos
             + QStringLiteral(
                    "click F_ArquivoRetornoDetalhe/B_Sair\n"
@@ -228,12 +229,12 @@ protected:
                    "click F_ArquivoRetorno/B_Sair\n");
     }
 
-    // The FEBRABAN road's account `conta` with `titulos` titles, and its remittance generated
-    // through the host into `arquivo`.
-    void GeraRemessaPeloHost(int conta, int titulos, const QString& arquivo)
+    // The road's account `conta` (the FEBRABAN road's unless told) with `titulos` titles, and its
+    // remittance generated through the host into `arquivo`.
+    void GeraRemessaPeloHost(int conta, int titulos, const QString& arquivo, const Estrada& e = kEstradas[0])
     {
-        PreparaEstrada(kEstradas[0], conta, titulos);
-        const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(NumeroConta(kEstradas[0], conta), arquivo));
+        PreparaEstrada(e, conta, titulos);
+        const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(NumeroConta(e, conta), arquivo));
         ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
     }
 
@@ -282,58 +283,85 @@ TEST_F(EstradasHost, EachWriterGoesFromTheConsoleToTheFileAndTheRecordedRemittan
     }
 }
 
-// The bank's mappings of the return road: occurrence 06 settles, 09 is the bank's write-off; the
-// company's receipts post to history 5 with write-off type 1, and a discount makes a partial
-// liquidation. Manual corrections are audited.
-void ConfiguraRetorno(platform::Connection& b)
+// The bank's mappings of the return road: the bank's importer (bank 1's FEBRABAN 240 unless
+// told), occurrence 06 settles, 09 is the bank's write-off; the company's receipts post to history
+// 5 with write-off type 1, and a discount makes a partial liquidation. Manual corrections are audited.
+void ConfiguraRetorno(platform::Connection& b, int codigoBanco = 1, const char* importador = "ex_importa_retorno_cobranca_cnab240")
 {
     test::Semeia(b, "baixa_cobranca");
     test::ExecutaScript(b, QStringLiteral(R"(
-      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_cnab240' WHERE codigo_banco = 1;
       UPDATE tulva_fin.parametros SET codigo_historico = 5, codigo_tipo_baixa = 1, tipo_desconto_cobranca = 'P'
        WHERE codigo_empresa = 1;
       INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
       VALUES (50, 'LIQUIDACAO', 0), (59, 'BAIXA', 0) ON CONFLICT DO NOTHING;
-      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
-      VALUES (1, 50, '06', 1), (1, 59, '09', 0) ON CONFLICT DO NOTHING;
       UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
     )"));
+    const platform::Params doBanco{{QStringLiteral("banco"), codigoBanco}, {QStringLiteral("importador"), QString::fromLatin1(importador)}};
+    b.execute(QStringLiteral("INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica) "
+                             "VALUES (:banco, 'BANCO ' || :banco, :importador) "
+                             "ON CONFLICT (codigo_banco) DO UPDATE SET retorno_cobranca_eletronica = EXCLUDED.retorno_cobranca_eletronica"),
+              doBanco);
+    b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, "
+                             "liquida_titulo) VALUES (:banco, 50, '06', 1), (:banco, 59, '09', 0) ON CONFLICT DO NOTHING"),
+              doBanco);
 }
 
-// The remittance of the FEBRABAN road comes back from the bank with both titles paid; the return
-// is made, its account typed, the file imported and processed through the return console.
+// A road of the return: the remittance's road, the bank's return file of it, the importer the
+// bank is set to and the account's return layout.
+struct EstradaRetorno {
+    const char* nome;
+    int conta; // the road's account, its remittance and titles (keys conta * 10 and the next)
+    const Estrada& remessa;
+    QByteArray (*retorno)(const QByteArray& remessa, const QDate& pagamento, const QList<host::OcorrenciaTitulo>& titulos);
+    const char* importador;
+    int layoutRetorno;
+};
+
+const EstradaRetorno kEstradasRetorno[] = {
+    {"febraban240", 501, kEstradas[0], host::RetornoCobranca240, "ex_importa_retorno_cobranca_cnab240", 0},
+    {"bradesco400", 504, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
+};
+
+// The remittance of each road comes back from the bank with both titles paid; the return is made,
+// its account typed, the file imported and processed through the return console.
 TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
 {
-    ConfiguraRetorno(*banco);
-    const int conta = 501;
-    const QString remessa = pasta.filePath(QStringLiteral("RETORNADA.REM"));
-    ASSERT_NO_FATAL_FAILURE(GeraRemessaPeloHost(conta, 2, remessa));
+    for (const EstradaRetorno& e : kEstradasRetorno) {
+        SCOPED_TRACE(e.nome);
+        const int conta = e.conta;
+        ConfiguraRetorno(*banco, e.remessa.banco, e.importador);
+        const QString nome = QString::fromLatin1(e.nome).toUpper();
+        const QString remessa = pasta.filePath(nome + QStringLiteral(".REM"));
+        ASSERT_NO_FATAL_FAILURE(GeraRemessaPeloHost(conta, 2, remessa, e.remessa));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET layout_retorno = :layout WHERE sequencial_conta_corrente = :conta"),
+                       {{QStringLiteral("layout"), e.layoutRetorno}, {QStringLiteral("conta"), conta}});
 
-    const QString retorno = Grava(pasta.filePath(QStringLiteral("RETORNO.RET")),
-                                  host::RetornoLiquidacao240(test::LeArquivo(remessa), QDate::currentDate()));
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
-                                       "answer Yes Deseja processar o retorno?\n"
-                                       "answer Yes Deseja realmente processar os títulos importados?\n"
-                                       "answer Ok Foram processadas 2 linhas.\n")),
-                             {QStringLiteral("--modal")});
-    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+        const QString retorno = Grava(pasta.filePath(nome + QStringLiteral(".RET")),
+                                      e.retorno(test::LeArquivo(remessa), QDate::currentDate(), {}));
+        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
+                                           "answer Yes Deseja processar o retorno?\n"
+                                           "answer Yes Deseja realmente processar os títulos importados?\n"
+                                           "answer Ok Foram processadas 2 linhas.\n"), e.remessa.banco),
+                                 {QStringLiteral("--modal")});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
-    const double titulos[] = {conta * 10, conta * 10 + 1};
-    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-        SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao,
-                          ' ' ORDER BY a.linha)
-          FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
-         WHERE r.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
-              QStringLiteral("%1:6:150.00:O %2:6:151.00:O").arg(titulos[0]).arg(titulos[1]));
-    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-        SELECT string_agg(t.sequencial_titulo_receber || ':' || (CAST(t.data_baixa AS date) = current_date) || ':' || r.valor_liquido
-                          || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' '
-                          ORDER BY t.sequencial_titulo_receber)
-          FROM tulva_fin.titulo_receber t
-          JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
-          JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
-         WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
-              QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
+        const int titulos[] = {conta * 10, conta * 10 + 1};
+        EXPECT_EQ(banco->scalar(QStringLiteral(R"(
+            SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao,
+                              ' ' ORDER BY a.linha)
+              FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
+             WHERE r.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
+                  QStringLiteral("%1:6:150.00:O %2:6:151.00:O").arg(titulos[0]).arg(titulos[1]));
+        EXPECT_EQ(banco->scalar(QStringLiteral(R"(
+            SELECT string_agg(t.sequencial_titulo_receber || ':' || (CAST(t.data_baixa AS date) = current_date) || ':' || r.valor_liquido
+                              || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' '
+                              ORDER BY t.sequencial_titulo_receber)
+              FROM tulva_fin.titulo_receber t
+              JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+              JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+             WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
+                  QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
+    }
 }
 
 // What the bank reports for each title of a generated remittance, by title key; the others are

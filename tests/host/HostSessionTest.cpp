@@ -65,12 +65,13 @@ TEST(Demo, TheBoletoRoadWritesAPdfWithTheTypeableLine)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
-// The collection roads of the main job: a remittance generated through the host, then the bank's
-// return of it imported and processed, on the sample data the demo makes in an empty database.
+// The collection roads of the main job, on each sample account: a remittance generated through the
+// host, then the bank's return of it imported and processed, on the sample data the demo makes in
+// an empty database.
 TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
 {
     QTemporaryDir pasta;
-    const auto roda = [&](const QString& estrada) {
+    const auto roda = [&](const QString& estrada, int codigo) {
         QProcess demo;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
@@ -78,32 +79,39 @@ TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
         demo.start(TULVA_DEMO, {estrada, "--out", pasta.path()});
         EXPECT_TRUE(demo.waitForFinished(120000));
         const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
-        return out;
+        const QString err = QString::fromUtf8(demo.readAllStandardError());
+        EXPECT_EQ(demo.exitCode(), codigo) << err.toStdString() << out.toStdString();
+        return codigo == 0 ? out : err;
     };
-    for (int vez = 1; vez <= 2; ++vez) {
-        // Again on the same database: a new remittance of new titles, and its return.
-        const QString remessa = roda("remessa");
-        EXPECT_TRUE(remessa.contains("message: Processo de Geração do Arquivo concluído! -> Ok")) << remessa.toStdString();
-        const QRegularExpressionMatch arquivo = QRegularExpression("FEBRABAN 240 file (\\S+), 10 records:").match(remessa);
-        ASSERT_TRUE(arquivo.hasMatch()) << remessa.toStdString();
-        EXPECT_TRUE(QFile::exists(arquivo.captured(1)));
-        EXPECT_EQ(remessa.count(QRegularExpression("\\n  001\\d{4}3\\d{5}P ")), 2) << remessa.toStdString();
+    const struct {
+        const char* remessa;
+        const char* retorno;
+        const char* arquivo;  // the file printed and its records
+        const char* detalhe;  // each title's record as printed
+    } estradas[] = {
+        {"remessa", "retorno", "FEBRABAN 240 file (\\S+), 10 records:", "\\n  001\\d{4}3\\d{5}P "},
+        // The detail carries the account's key (9002) and the title's in the seu número.
+        {"remessa-bradesco", "retorno-bradesco", "Bradesco CNAB 400 file (\\S+), 4 records:", "\\n  1\\d{36}0000009002\\d{15}"},
+    };
+    for (const auto& e : estradas) {
+        SCOPED_TRACE(e.remessa);
+        for (int vez = 1; vez <= 2; ++vez) {
+            // Again on the same database: a new remittance of new titles, and its return.
+            const QString remessa = roda(e.remessa, 0);
+            EXPECT_TRUE(remessa.contains("message: Processo de Geração do Arquivo concluído! -> Ok")) << remessa.toStdString();
+            const QRegularExpressionMatch arquivo = QRegularExpression(e.arquivo).match(remessa);
+            ASSERT_TRUE(arquivo.hasMatch()) << remessa.toStdString();
+            EXPECT_TRUE(QFile::exists(arquivo.captured(1)));
+            EXPECT_EQ(remessa.count(QRegularExpression(e.detalhe)), 2) << remessa.toStdString();
 
-        const QString retorno = roda("retorno");
-        EXPECT_TRUE(retorno.contains("message: Processamento concluído! / Foram processadas 2 linhas. -> Ok")) << retorno.toStdString();
-        EXPECT_EQ(retorno.count(QRegularExpression("settled: title DEMO\\d+ of R\\$ (1234,56|789,10) on \\d\\d/\\d\\d/\\d{4}, "
-                                                   "receipt of R\\$ (1234,56|789,10)")), 2) << retorno.toStdString();
+            const QString retorno = roda(e.retorno, 0);
+            EXPECT_TRUE(retorno.contains("message: Processamento concluído! / Foram processadas 2 linhas. -> Ok")) << retorno.toStdString();
+            EXPECT_EQ(retorno.count(QRegularExpression("settled: title DEMO\\d+ of R\\$ (1234,56|789,10) on \\d\\d/\\d\\d/\\d{4}, "
+                                                       "receipt of R\\$ (1234,56|789,10)")), 2) << retorno.toStdString();
+        }
+        // Nothing left to return: said, not done again.
+        EXPECT_TRUE(roda(e.retorno, 1).contains(QStringLiteral("rode antes \"tulva-demo %1\"").arg(e.remessa)));
     }
-    // Nothing left to return: said, not done again.
-    QProcess demo;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-    demo.setProcessEnvironment(env);
-    demo.start(TULVA_DEMO, {"retorno", "--out", pasta.path()});
-    ASSERT_TRUE(demo.waitForFinished(120000));
-    EXPECT_EQ(demo.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(demo.readAllStandardError()).contains("rode antes \"tulva-demo remessa\""));
 }
 
 TEST(Host, LibraryPathOfABareName)

@@ -43,7 +43,20 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
                 importador.bancosArquivo.push_back(b);
     importador.mensagensLayout[0] = MensagemLayout(linha);
 
-    // The member's rules, shared by its layouts; the reasons are read into the item before them.
+    if (linha.bancoMovimento == kNenhum && !membro.liquida)
+        throw std::logic_error(std::string("Importador ") + linha.exportacao + " sem as ocorrências que liquidam");
+
+    // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
+    // layout: a 400-wide line is read as padded.
+    const int largura = linha.le444 ? 444 : 400;
+    importador.layouts[1] = LayoutCnab400(membro, QStringLiteral("CNAB 400"), largura);
+    if (linha.le444) importador.layouts[2] = LayoutCnab400(membro, QStringLiteral("CNAB 444"), largura);
+    return importador;
+}
+
+LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, int largura)
+{
+    // The member's rules; the reasons are read into the item before them.
     const auto motivos = std::make_shared<TabelaMotivos>(membro.motivos);
     const RegraItem ajustaMembro = membro.ajusta;
     const auto textoMotivos = membro.textoMotivos;
@@ -57,44 +70,36 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         }
         if (ajustaMembro) ajustaMembro(f, i);
     };
-    if (linha.bancoMovimento == kNenhum && !membro.liquida)
-        throw std::logic_error(std::string("Importador ") + linha.exportacao + " sem as ocorrências que liquidam");
-    const int bancoMovimento = linha.bancoMovimento > 0 ? linha.bancoMovimento : 0;
+    if (!membro.liquida && !membro.linha) throw std::logic_error("Importador CNAB 400 sem linha nem as ocorrências que liquidam");
+    const int bancoMovimento = membro.linha && membro.linha->bancoMovimento > 0 ? membro.linha->bancoMovimento : 0;
     const RegraLiquida liquida = membro.liquida ? membro.liquida : [bancoMovimento](ImportacaoRetorno& f, const ItemLido& i) {
         const int banco = bancoMovimento != 0 ? bancoMovimento : int(f.codigo_banco);
         return f.BuscaInstrucaoBancoLiquida(int(i.numero(QStringLiteral("CODIGO_OCORRENCIA"))), banco) > 0;
     };
 
-    const auto layout = [&](const QString& nome, int largura) {
-        LayoutRetorno l;
-        l.nome = nome;
-        l.largura = largura;
-        l.vaziasPassam = true;
-        l.larguraMenor = largura == 400 ? 0 : 400;
-        l.cabecalho = membro.cabecalho;
-        l.bancoDe = membro.bancoDe;
-        l.bancoAte = membro.bancoAte;
-        l.registros = {
-            {"Cabeçalho", membro.cabecalho, Papel::Cabecalho, membro.leituraCabecalho},
-            {"Registro de detalhe", membro.detalhe, Papel::Titulo, membro.leituraDetalhe},
-        };
-        for (const std::vector<Marca>& marcas : membro.outrosDetalhes)
-            l.registros.push_back({"Registro de detalhe", marcas, Papel::Titulo, membro.leituraDetalhe});
-        l.ajusta = ajusta;
-        l.liquida = liquida;
-        l.antes = membro.antes;
-        for (const std::vector<Marca>& marcas : membro.ignorados)
-            l.registros.insert(l.registros.begin() + 1, {"Registro ignorado", marcas, Papel::Ignorado, {}});
-        l.segundoNossoNumero = membro.segundoNossoNumero;
-        l.trocaNossoNumero = membro.trocaNossoNumero;
-        return l;
+    LayoutRetorno l;
+    l.nome = nome;
+    l.largura = largura;
+    l.vaziasPassam = true;
+    l.larguraMenor = largura == 400 ? 0 : 400;
+    l.cabecalho = membro.cabecalho;
+    l.bancoDe = membro.bancoDe;
+    l.bancoAte = membro.bancoAte;
+    l.registros = {
+        {"Cabeçalho", membro.cabecalho, Papel::Cabecalho, membro.leituraCabecalho},
+        {"Registro de detalhe", membro.detalhe, Papel::Titulo, membro.leituraDetalhe},
     };
-    // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
-    // layout: a 400-wide line is read as padded.
-    const int largura = linha.le444 ? 444 : 400;
-    importador.layouts[1] = layout(QStringLiteral("CNAB 400"), largura);
-    if (linha.le444) importador.layouts[2] = layout(QStringLiteral("CNAB 444"), largura);
-    return importador;
+    for (const std::vector<Marca>& marcas : membro.outrosDetalhes)
+        l.registros.push_back({"Registro de detalhe", marcas, Papel::Titulo, membro.leituraDetalhe});
+    // Passed-over records come before the details whose marks they share.
+    for (const std::vector<Marca>& marcas : membro.ignorados)
+        l.registros.insert(l.registros.begin() + 1, {"Registro ignorado", marcas, Papel::Ignorado, {}});
+    l.ajusta = ajusta;
+    l.liquida = liquida;
+    l.antes = membro.antes;
+    l.segundoNossoNumero = membro.segundoNossoNumero;
+    l.trocaNossoNumero = membro.trocaNossoNumero;
+    return l;
 }
 
 QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int ocorrencia, const TabelaMotivos& tabela)

@@ -136,5 +136,11 @@ void SomaValores(ItemLido& item, const QString& coluna, const QStringList& campo
 // its date (111-116), the amount paid (254-266) and the record's own number (395-400). A member
 // adds its fields to it with `trocando`.
 const bank_files::LeituraRegistro& DetalhePadrao400();
+// The frame's layout of a member, named `nome`, `largura` wide (444: lines of 400 read as
+// padded): its header and detail records read by its tables, the reason text built into
+// MOTIVO_REJEICAO before its `ajusta`, and its `liquida`, else BuscaInstrucaoBancoLiquida under its
+// line's movement code. A member without a line of the index (a bank's own importer that reads
+// this layout) must bring its `liquida`.
+LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, int largura = 400);
 
 } // namespace tulva::cob::retorno

@@ -3,6 +3,7 @@
 #include "collection_files/retorno/bancos/RetornoSicoob.h"
 
 #include "collection_files/retorno/RetornoCnab240.h"
+#include "collection_files/retorno/RetornoCnab400.h"
 
 namespace tulva::cob::retorno {
 
@@ -33,27 +34,22 @@ const LeituraRegistro kDetalhe400 = {
     {"LINHA",                       395, 400, numero(SeInvalido::Zero)}, // the record's own number
 };
 
-LayoutRetorno Layout400()
+// The CNAB 400 frame's description of the bank's layout: the frame's header and detail marks and
+// the bank at 77-79, the tables above, no reasons.
+MembroCnab400 Membro400()
 {
-    LayoutRetorno l;
-    l.nome = QStringLiteral("CNAB 400");
-    l.largura = 400;
-    l.cabecalho = {{1, "02"}};
-    l.bancoDe = 77;
-    l.bancoAte = 79;
-    l.registros = {
-        {"Cabeçalho",           {{1, "02"}}, Papel::Cabecalho, kCabecalho400},
-        {"Registro de detalhe", {{1, "1"}},  Papel::Titulo,    kDetalhe400},
-    };
+    MembroCnab400 m;
+    m.leituraCabecalho = kCabecalho400;
+    m.leituraDetalhe = kDetalhe400;
     // Pledged collection is credited on the movement date, else on the file's date.
-    l.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
         if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, i.texto("DATA_ARQUIVO"));
     };
     // The occurrence settles the title when the bank's instruction for it liquidates.
-    l.liquida = [](ImportacaoRetorno& f, const ItemLido& i) {
+    m.liquida = [](ImportacaoRetorno& f, const ItemLido& i) {
         return f.BuscaInstrucaoBancoLiquida(int(i.numero("CODIGO_OCORRENCIA")), kSicoob) > 0;
     };
-    return l;
+    return m;
 }
 
 } // namespace
@@ -69,7 +65,7 @@ void importa_retorno_cobranca_sicoob(ImportacaoRetorno& f)
     importador.layouts = {
         // Liquidation (6), write-off (9) and liquidation after write-off (17) settle the title.
         {0, LayoutCnab240(kSegmentoT240, {6, 9, 17}, {6, 9, 17})},
-        {1, Layout400()},
+        {1, LayoutCnab400(Membro400(), QStringLiteral("CNAB 400"))},
     };
     ImportaRetorno(f, importador);
 }
