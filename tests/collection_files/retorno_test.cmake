@@ -6,6 +6,7 @@ tulva_test(retorno_test SOURCES
            RetornoConsoleTest.cpp
            ImportadoresRetornoTest.cpp
            RetornoCnab400Test.cpp
+           RetornoCorrespondenteFactoringTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

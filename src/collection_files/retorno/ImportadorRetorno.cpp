@@ -96,6 +96,7 @@ void verificaCabecalho(const ImportadorRetorno& importador, const LayoutRetorno&
 
 QVariant ItemLido::valor(const QString& nome) const
 {
+    if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return *d;
     for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
         if (v->tem(nome)) return v->valor(nome);
     return cabecalhos_.value(nome);
@@ -218,12 +219,14 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
     };
 
     // The titles and accounts of the whole file, found together.
+    if (layout.antesDasBuscas) layout.antesDasBuscas(f, itens);
     std::vector<ImportacaoRetorno::ChavesRegistro> chaves;
     chaves.reserve(itens.size());
     for (const ItemLido& i : itens)
         chaves.push_back({i.numero(QStringLiteral("CHAVE_TITULO")), i.texto(QStringLiteral("NOSSO_NUMERO")),
                           i.numero(QStringLiteral("CHAVE_CONTA")), i.numero(QStringLiteral("NUMERO_CONTA")),
-                          i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"))});
+                          i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")),
+                          i.numero(QStringLiteral("CARTEIRA_CONTA"))});
     const auto titulos = f.LocalizaTitulos(importador.bancoTitulos != 0 ? importador.bancoTitulos : banco, chaves);
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
