@@ -12,6 +12,7 @@ tulva_test(retorno_test SOURCES
            RetornoHsbcVotorantimSicrediTest.cpp
            RetornoCaixaCitibankSafraTest.cpp
            RetornoItau400Test.cpp
+           RetornoCorrespondenteFactoringTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

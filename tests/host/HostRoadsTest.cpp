@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace tulva;
 using test::HostRun;
 using test::RunHostProgram;
@@ -206,8 +209,8 @@ protected:
             .arg(numeroConta, arquivo);
     }
 
-    // The return console, a new return of the account, the file imported, then `passos` (the
-    // answers and corrections up to the end of processing), both windows closed.
+    // The return console, a new return of the account (of bank `codigoBanco`), the file imported,
+    // then `passos` (the answers and corrections up to the end of processing), both windows closed.
     static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos, int codigoBanco = 1)
     {
         return QStringLiteral(
@@ -362,6 +365,48 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
              WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
                   QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
     }
+}
+
+// The correspondent importer reads the file of the return's bank (212 here, a fixture naming it in
+// its header) and the return console processes it: both titles of the road's account settled.
+TEST_F(EstradasHost, TheCorrespondentImporterReadsTheReturnOfItsReturnsBankAndSettlesItsTitles)
+{
+    ConfiguraRetorno(*banco);
+    const int conta = 504; // the fixture's account; its titles 5040 and 5041
+    const Estrada* estrada = std::find_if(std::begin(kEstradas), std::end(kEstradas), [](const Estrada& e) {
+        return std::string_view(e.nome) == "correspondente_autbank";
+    });
+    ASSERT_NE(estrada, std::end(kEstradas));
+    ASSERT_EQ(estrada->banco, 212);
+    PreparaEstrada(*estrada, conta);
+    test::ExecutaScript(*banco, QStringLiteral(R"(
+      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_correspondente_autbank'
+       WHERE codigo_banco = 212;
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
+      VALUES (212, 50, '06', 1) ON CONFLICT DO NOTHING;
+      UPDATE tulva_fin.conta_corrente SET layout_retorno = 1 WHERE sequencial_conta_corrente = 504;
+    )"));
+    const QString retorno = pasta.filePath(QStringLiteral("CORRESPONDENTE.RET"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_400_FIXTURES "/correspondente_212.ret"), retorno));
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
+                                       "answer Yes Deseja processar o retorno?\n"
+                                       "answer Yes Deseja realmente processar os títulos importados?\n"
+                                       "answer Ok Foram processadas 2 linhas.\n"), 212),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
+        SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao
+                          || ':' || a.sequencial_conta_corrente, ' ' ORDER BY a.linha)
+          FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
+         WHERE r.sequencial_conta_corrente = :conta AND r.codigo_banco = 212)"), {{QStringLiteral("conta"), conta}}).toString(),
+              QStringLiteral("5040:6:150.00:O:504 5041:6:151.00:O:504"));
+    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
+        SELECT string_agg(t.sequencial_titulo_receber || ':' || to_char(t.data_baixa, 'YYYY-MM-DD') || ':' || r.valor_liquido,
+                          ' ' ORDER BY t.sequencial_titulo_receber)
+          FROM tulva_fin.titulo_receber t
+          JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+         WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
+              QStringLiteral("5040:2026-03-15:150.00 5041:2026-03-15:151.00")); // written off on the occurrence date
 }
 
 // What the bank reports for each title of a generated remittance, by title key; the others are

@@ -97,6 +97,7 @@ LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, in
     l.ajusta = ajusta;
     l.liquida = liquida;
     l.antes = membro.antes;
+    l.antesDasBuscas = membro.antesDasBuscas;
     l.segundoNossoNumero = membro.segundoNossoNumero;
     l.trocaNossoNumero = membro.trocaNossoNumero;
     return l;
@@ -186,6 +187,35 @@ const LeituraRegistro& DetalhePadrao400()
         {"LINHA",             395, 400, numero(SeInvalido::Zero)},
     };
     return detalhe;
+}
+
+QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const QString aparado = campo.trimmed();
+    QString texto = QStringLiteral("");
+    for (qsizetype i = 0; i < aparado.size(); i += 2) {
+        const QString codigo = aparado.mid(i, 2).trimmed();
+        if (codigo.isEmpty()) continue;
+        const auto t = tabela.find({ocorrencia, codigo});
+        if (t == tabela.end()) continue;
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        texto += t->second;
+    }
+    return texto;
+}
+
+QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia)
+{
+    const auto t = tabela.find({ocorrencia, campo.trimmed()});
+    return t != tabela.end() ? t->second : QStringLiteral("");
+}
+
+RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias)
+{
+    return [ocorrencias = std::move(ocorrencias)](ImportacaoRetorno&, const ItemLido& i) {
+        const double codigo = i.numero(QStringLiteral("CODIGO_OCORRENCIA"));
+        return std::find(ocorrencias.begin(), ocorrencias.end(), codigo) != ocorrencias.end();
+    };
 }
 
 } // namespace tulva::cob::retorno

@@ -80,6 +80,8 @@ struct MembroCnab400 {
     // The second search for the titles the first did not find (LayoutRetorno::segundoNossoNumero).
     QString segundoNossoNumero;
     bool trocaNossoNumero = false;
+    // A pass over the items read, before the lookups (LayoutRetorno::antesDasBuscas).
+    std::function<void(ImportacaoRetorno& f, std::vector<ItemLido>& itens)> antesDasBuscas;
 };
 
 // The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
@@ -142,5 +144,17 @@ const bank_files::LeituraRegistro& DetalhePadrao400();
 // line's movement code. A member without a line of the index (a bank's own importer that reads
 // this layout) must bring its `liquida`.
 LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, int largura = 400);
+// The reason rule of the members whose separator goes only before a text: the field cut as
+// TextoMotivos cuts it, and each piece the table holds under the occurrence appended, after ", "
+// when the text is not empty; a piece without a text adds nothing. Never Null: the item always
+// takes the text, empty included.
+QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
+
+// The reason rule of one code: the trimmed field is the code, and the text is the table's under
+// `ocorrencia` (0 for a table of codes alone), or empty; no joining, never Null.
+QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia = 0);
+
+// The bank-movement rule of a fixed set of occurrence codes (CODIGO_OCORRENCIA, as a number).
+RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias);
 
 } // namespace tulva::cob::retorno
