@@ -322,7 +322,7 @@ struct EstradaRetorno {
 
 const EstradaRetorno kEstradasRetorno[] = {
     {"febraban240", 501, kEstradas[0], host::RetornoCobranca240, "ex_importa_retorno_cobranca_cnab240", 0},
-    {"bradesco400", 504, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
+    {"bradesco400", 506, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
 };
 
 // The remittance of each road comes back from the bank with both titles paid; the return is made,
