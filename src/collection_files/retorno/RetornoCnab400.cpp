@@ -204,12 +204,6 @@ QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const Tabel
     return texto;
 }
 
-QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia)
-{
-    const auto t = tabela.find({ocorrencia, campo.trimmed()});
-    return t != tabela.end() ? t->second : QStringLiteral("");
-}
-
 RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias)
 {
     return [ocorrencias = std::move(ocorrencias)](ImportacaoRetorno&, const ItemLido& i) {

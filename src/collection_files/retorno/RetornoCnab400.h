@@ -93,8 +93,9 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
 // same rule (a separator before every piece not blank while the text is not empty).
 QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int ocorrencia, const TabelaMotivos& tabela);
 
-// The reason text of a field of one code: the table's text for the occurrence and the field
-// trimmed; empty for a blank field or a code the table does not list under that occurrence.
+// The reason text of a field of one code: the table's text for the occurrence (0 for a table of
+// codes alone) and the field trimmed; empty, never Null, for a blank field or a code the table
+// does not list under that occurrence.
 QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
 
 // A reason table from the rows a bank's table was transcribed into: code and text, all under one
@@ -149,10 +150,6 @@ LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, in
 // when the text is not empty; a piece without a text adds nothing. Never Null: the item always
 // takes the text, empty included.
 QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
-
-// The reason rule of one code: the trimmed field is the code, and the text is the table's under
-// `ocorrencia` (0 for a table of codes alone), or empty; no joining, never Null.
-QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia = 0);
 
 // The bank-movement rule of a fixed set of occurrence codes (CODIGO_OCORRENCIA, as a number).
 RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias);

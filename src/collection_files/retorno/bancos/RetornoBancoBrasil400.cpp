@@ -109,15 +109,7 @@ MembroCnab400 FidcsExodus()
     m.textoMotivos = [](const ItemLido&, const TabelaMotivos&) { return QStringLiteral(""); };
     m.ajusta = CreditoCaucionada;
     // The fund's own list of the occurrences that settle the title.
-    m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
-        switch (int(i.numero(QStringLiteral("CODIGO_OCORRENCIA")))) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 32: case 33: case 67: case 68: case 69: case 77:
-        case 79: case 80: case 82: case 83: case 84:
-            return true;
-        default:
-            return false;
-        }
-    };
+    m.liquida = LiquidaNasOcorrencias({1, 2, 3, 4, 5, 6, 32, 33, 67, 68, 69, 77, 79, 80, 82, 83, 84});
     return m;
 }
 

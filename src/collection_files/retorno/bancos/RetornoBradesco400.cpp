@@ -308,10 +308,7 @@ MembroCnab400 Membro(const Diferencas& d)
         item["DATA_CREDITO"] = DataRetorno(texto);
     };
     if (!d.liquidam.empty())
-        m.liquida = [liquidam = d.liquidam](ImportacaoRetorno&, const ItemLido& i) {
-            return std::find(liquidam.begin(), liquidam.end(), int(i.numero(QStringLiteral("CODIGO_OCORRENCIA")))) !=
-                   liquidam.end();
-        };
+        m.liquida = LiquidaNasOcorrencias(d.liquidam);
     return m;
 }
 

@@ -145,10 +145,7 @@ MembroCnab400 Bic()
     m.motivos = kMotivosBic;
     m.textoMotivos = MotivoUnico();
     // The occurrences that settle the title, whatever the bank's instructions say.
-    m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
-        const int ocorrencia = int(i.numero(QStringLiteral("CODIGO_OCORRENCIA")));
-        return ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15;
-    };
+    m.liquida = LiquidaNasOcorrencias({6, 7, 8, 15});
     return m;
 }
 

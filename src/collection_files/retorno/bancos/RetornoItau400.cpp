@@ -246,10 +246,7 @@ MembroCnab400 UbsPactual()
     MembroCnab400 m = Membro("ex_importa_retorno_cobranca_ubspactual", kDetalhe, kMotivosItau);
     m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
     // Liquidation (06) and liquidation by balance (08) settle the title.
-    m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
-        const double ocorrencia = i.item.numero("CODIGO_OCORRENCIA");
-        return ocorrencia == 6 || ocorrencia == 8;
-    };
+    m.liquida = LiquidaNasOcorrencias({6, 8});
     return m;
 }
 

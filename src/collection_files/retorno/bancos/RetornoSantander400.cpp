@@ -121,10 +121,7 @@ MembroCnab400 Banespa()
 {
     MembroCnab400 m = Membro("ex_importa_retorno_cobranca_banespa", kBanespa);
     // Banespa's own list: 06, 07, 08 and 15 settle the title, whatever the bank's instructions say.
-    m.liquida = [](ImportacaoRetorno&, const ItemLido& i) {
-        const int ocorrencia = int(i.numero(QStringLiteral("CODIGO_OCORRENCIA")));
-        return ocorrencia == 6 || ocorrencia == 7 || ocorrencia == 8 || ocorrencia == 15;
-    };
+    m.liquida = LiquidaNasOcorrencias({6, 7, 8, 15});
     return m;
 }
 
