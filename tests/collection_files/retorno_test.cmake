@@ -9,6 +9,7 @@ tulva_test(retorno_test SOURCES
            RetornoBradesco400Test.cpp
            RetornoBancoBrasilSantander400Test.cpp
            RetornoFibraSofisaRendimentoTest.cpp
+           RetornoCorrespondenteFactoringTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

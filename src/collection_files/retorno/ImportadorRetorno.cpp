@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -97,6 +96,7 @@ void verificaCabecalho(const ImportadorRetorno& importador, const LayoutRetorno&
 
 QVariant ItemLido::valor(const QString& nome) const
 {
+    if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return *d;
     for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
         if (v->tem(nome)) return v->valor(nome);
     return cabecalhos_.value(nome);
@@ -219,34 +219,21 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
     };
 
     // The titles and accounts of the whole file, found together.
+    if (layout.antesDasBuscas) layout.antesDasBuscas(f, itens);
     std::vector<ImportacaoRetorno::ChavesRegistro> chaves;
     chaves.reserve(itens.size());
     for (const ItemLido& i : itens)
         chaves.push_back({i.numero(QStringLiteral("CHAVE_TITULO")), i.texto(QStringLiteral("NOSSO_NUMERO")),
                           i.numero(QStringLiteral("CHAVE_CONTA")), i.numero(QStringLiteral("NUMERO_CONTA")),
-                          i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"))});
+                          i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")),
+                          i.numero(QStringLiteral("CARTEIRA_CONTA"))});
     const auto titulos = f.LocalizaTitulos(importador.bancoTitulos != 0 ? importador.bancoTitulos : banco, chaves);
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
-    // The accounts, looked up once per wallet the records hand the account lookup (CARTEIRA_CONTA,
-    // 0 where the table reads none): the wallet chooses the account's return configuration, and a
-    // file holds a few.
-    std::vector<ImportacaoRetorno::ContaLocalizada> contas(itens.size());
-    {
-        std::map<double, std::vector<size_t>> porCarteira;
-        for (size_t k = 0; k < itens.size(); ++k) porCarteira[itens[k].numero(QStringLiteral("CARTEIRA_CONTA"))].push_back(k);
-        for (const auto& [carteira, quais] : porCarteira) {
-            std::vector<ImportacaoRetorno::ChavesRegistro> daCarteira;
-            std::vector<double> titulosDaCarteira;
-            for (size_t k : quais) {
-                daCarteira.push_back(chaves[k]);
-                titulosDaCarteira.push_back(chavesTitulo[k]);
-            }
-            const auto achadas = f.LocalizaContas(daCarteira, titulosDaCarteira, carteira);
-            for (size_t j = 0; j < quais.size(); ++j) contas[quais[j]] = achadas[j];
-        }
-    }
+    // The accounts, each record's wallet (CARTEIRA_CONTA, 0 where the table reads none) choosing
+    // its account's return configuration.
+    const std::vector<ImportacaoRetorno::ContaLocalizada> contas = f.LocalizaContas(chaves, chavesTitulo);
     std::vector<ImportacaoRetorno::PedidoDadosTitulo> pedidos(itens.size());
     for (size_t k = 0; k < itens.size(); ++k)
         trata(k, [&](ItemLido& i) {

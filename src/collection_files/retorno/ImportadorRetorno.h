@@ -73,6 +73,9 @@ struct LayoutRetorno {
     // importer that takes values of the file as a whole, or asks about them); it may refuse the
     // file by throwing, or abort.
     std::function<void(ImportacaoRetorno& f, const bank_files::ArquivoRetorno& arquivo)> antes;
+    // A pass over the items read, before their titles and accounts are looked up: an importer
+    // that finds a key its own way gives it to the lookups (ItemLido::define).
+    std::function<void(ImportacaoRetorno& f, std::vector<ItemLido>& itens)> antesDasBuscas;
 };
 
 // What an importer declares.
@@ -105,20 +108,23 @@ public:
     std::vector<int> linhas;           // the file's lines of its records, in order
     double cobrancaCaucionada = 0;     // of the account found (1: pledged collection)
 
-    // A value its records gave (the latest record's first), else the value of the headers in force
-    // when its last record was read; Null when none gave that name.
+    // A value the importer defined, else one its records gave (the latest record's first), else the
+    // value of the headers in force when its last record was read; Null when none gave that name.
     QVariant valor(const QString& nome) const;
     QString texto(const QString& nome) const { return valor(nome).toString(); }
     double numero(const QString& nome) const;
     // The kinds (names) of its records, in the order of `linhas`.
     const QStringList& registros() const { return registros_; }
     bool leu(const QString& registro) const { return registros_.contains(registro); }
+    // Gives the value of a name in place of what the records gave (an importer's own key).
+    void define(const QString& nome, const QVariant& valor) { definidos_.insert(nome, valor); }
 
 private:
     friend class LeitorItens;
     QStringList registros_;
     std::vector<bank_files::ValoresLidos> valores_;
     QHash<QString, QVariant> cabecalhos_;
+    QHash<QString, QVariant> definidos_;
 };
 
 // The whole import of the file of `f` by the importer's declaration, in this order:
@@ -139,14 +145,15 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
 
 // The lookup step, run by the frame over every item of the file at once: the titles found as
 // LocalizaSequencialTitulo finds them from the items' CHAVE_TITULO and NOSSO_NUMERO, the accounts
-// as LocalizaChaveConta finds them from CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO
-// with the wallet CARTEIRA_CONTA (a name a table does not read gives 0 or an empty text), all in a
-// few statements for the whole file (LocalizaTitulos, LocalizaContas); then for each item the
-// layout's `ajusta`; the titles' data read together (LeDadosTitulos) and each item completed as
-// BuscaDadosTitulo completes it, the remark of a key outside the return's company, bank and
-// account (the key reads 0), EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item that
-// fails is refused at every line of its records and taken out of `itens`, and the step goes on
-// with the next. The progress steps to each item's last line of the file's `linhas`.
+// as LocalizaChaveConta finds them from CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO,
+// with the wallet CARTEIRA_CONTA (a name a table does not read gives 0 or an empty text), after
+// the layout's `antesDasBuscas`, all in a few statements for the whole
+// file (LocalizaTitulos, LocalizaContas); then for each item the layout's `ajusta`; the titles'
+// data read together (LeDadosTitulos) and each item completed as BuscaDadosTitulo completes it,
+// the remark of a key outside the return's company, bank and account (the key reads 0),
+// EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item that fails is refused at every line
+// of its records and taken out of `itens`, and the step goes on with the next. The progress steps
+// to each item's last line of the file's `linhas`.
 void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, const LayoutRetorno& layout,
                    std::vector<ItemLido>& itens, int linhas);
 

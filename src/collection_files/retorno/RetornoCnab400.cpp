@@ -90,6 +90,7 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         l.ajusta = ajusta;
         l.liquida = liquida;
         l.antes = membro.antes;
+        l.antesDasBuscas = membro.antesDasBuscas;
         return l;
     };
     // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
@@ -98,6 +99,35 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
     importador.layouts[1] = layout(QStringLiteral("CNAB 400"), largura);
     if (linha.le444) importador.layouts[2] = layout(QStringLiteral("CNAB 444"), largura);
     return importador;
+}
+
+QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const QString aparado = campo.trimmed();
+    QString texto = QStringLiteral("");
+    for (qsizetype i = 0; i < aparado.size(); i += 2) {
+        const QString codigo = aparado.mid(i, 2).trimmed();
+        if (codigo.isEmpty()) continue;
+        const auto t = tabela.find({ocorrencia, codigo});
+        if (t == tabela.end()) continue;
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        texto += t->second;
+    }
+    return texto;
+}
+
+QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia)
+{
+    const auto t = tabela.find({ocorrencia, campo.trimmed()});
+    return t != tabela.end() ? t->second : QStringLiteral("");
+}
+
+RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias)
+{
+    return [ocorrencias = std::move(ocorrencias)](ImportacaoRetorno&, const ItemLido& i) {
+        const double codigo = i.numero(QStringLiteral("CODIGO_OCORRENCIA"));
+        return std::find(ocorrencias.begin(), ocorrencias.end(), codigo) != ocorrencias.end();
+    };
 }
 
 } // namespace tulva::cob::retorno

@@ -72,11 +72,26 @@ struct MembroCnab400 {
     // The marks of further kinds of detail record, each read by `leituraDetalhe` into an item of
     // its own (a bank that sends its titles in records "1", "7" and "8").
     std::vector<std::vector<Marca>> outrosDetalhes;
+    // A pass over the items read, before the lookups (LayoutRetorno::antesDasBuscas).
+    std::function<void(ImportacaoRetorno& f, std::vector<ItemLido>& itens)> antesDasBuscas;
 };
 
 // The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
 // 2 "CNAB 444" for the members that read it, whose lines may be 400 or 444 wide in both), every
 // other index refused; the reason text built into MOTIVO_REJEICAO.
 ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
+
+// The reason rule of the members whose separator goes only before a text: the field cut as
+// TextoMotivos cuts it, and each piece the table holds under the occurrence appended, after ", "
+// when the text is not empty; a piece without a text adds nothing. Never Null: the item always
+// takes the text, empty included.
+QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
+
+// The reason rule of one code: the trimmed field is the code, and the text is the table's under
+// `ocorrencia` (0 for a table of codes alone), or empty; no joining, never Null.
+QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia = 0);
+
+// The bank-movement rule of a fixed set of occurrence codes (CODIGO_OCORRENCIA, as a number).
+RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias);
 
 } // namespace tulva::cob::retorno

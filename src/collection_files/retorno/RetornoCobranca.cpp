@@ -343,17 +343,35 @@ double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double ch
     return achado.titulo;
 }
 
-double ImportacaoRetorno::LocalizaTituloFactoring(double, double identificadorTitulo)
+double ImportacaoRetorno::LocalizaTituloFactoring(double codigoBanco, double identificadorTitulo)
 {
-    if (identificadorTitulo <= 0) return 0;
+    return LocalizaTitulosFactoring(codigoBanco, {identificadorTitulo}).front();
+}
+
+std::vector<double> ImportacaoRetorno::LocalizaTitulosFactoring(double, const std::vector<double>& identificadores)
+{
+    // The bank code takes no part: the firm's identifier is the title's own. The search stays
+    // within the return's company and bank.
+    std::vector<double> achados(identificadores.size(), 0);
+    QVariantList ids;
+    for (double id : identificadores) ids << (id > 0 ? id : 0);
     auto r = consulta(R"(
-        SELECT t.sequencial_titulo_receber FROM tulva_fin.titulo_receber t
-         WHERE nullif(tulva.so_numero(t.identificador_titulo_banco), '')::numeric = :id
-           AND t.codigo_empresa = :empresa
-           AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
-         ORDER BY t.sequencial_titulo_receber LIMIT 1)",
-        {{"id", identificadorTitulo}, {"empresa", retorno_.codigoEmpresa}, {"banco", retorno_.codigoBanco}});
-    return r.rowCount() == 0 ? 0 : numeroDe(r.value(0, 0));
+        WITH t AS MATERIALIZED (
+            SELECT t.sequencial_titulo_receber, nullif(tulva.so_numero(t.identificador_titulo_banco), '')::numeric AS id
+              FROM tulva_fin.titulo_receber t
+             WHERE t.codigo_empresa = :empresa
+               AND (t.codigo_banco = :banco OR t.banco_correspondente = :banco)
+               AND t.identificador_titulo_banco IS NOT NULL)
+        SELECT DISTINCT ON (k.i) k.i, t.sequencial_titulo_receber
+          FROM unnest(CAST(:ids AS numeric[])) WITH ORDINALITY AS k(id, i)
+          JOIN t ON t.id = k.id
+         WHERE k.id > 0
+         ORDER BY k.i, t.sequencial_titulo_receber)",
+        {{"ids", platform::arrayLiteral(ids)}, {"empresa", retorno_.codigoEmpresa}, {"banco", retorno_.codigoBanco}});
+    const std::vector<int> linhas = LinhasPorIndice(r, identificadores.size());
+    for (size_t k = 0; k < linhas.size(); ++k)
+        if (linhas[k] >= 0) achados[k] = numeroDe(r.value(linhas[k], 1));
+    return achados;
 }
 
 std::vector<ImportacaoRetorno::ContaLocalizada>
@@ -440,22 +458,24 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
 
     // The account's return configuration for the title's wallet may credit another account.
     std::vector<size_t> quais;
-    QVariantList contas, comTitulos;
+    QVariantList contas, comTitulos, carteiras;
     for (size_t k = 0; k < chaves.size(); ++k)
         if (achadas[k].contaOriginal > 0) {
             quais.push_back(k);
             contas << achadas[k].contaOriginal;
             comTitulos << (k < titulos.size() ? titulos[k] : 0.0);
+            carteiras << (chaves[k].carteira != 0 ? chaves[k].carteira : carteirabanco);
         }
     if (!quais.empty()) {
         auto l = consulta(R"(
             SELECT k.i,
                    (SELECT r.sequencial_conta_liquidacao
-                      FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(k.conta, k.titulo, :carteira) r
+                      FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(k.conta, k.titulo, k.carteira) r
                      WHERE r.sequencial_conta_liquidacao IS NOT NULL LIMIT 1) AS liquidacao
-              FROM unnest(CAST(:contas AS numeric[]), CAST(:titulos AS numeric[])) WITH ORDINALITY AS k(conta, titulo, i))",
-            {{"carteira", carteirabanco}, {"contas", platform::arrayLiteral(contas)},
-             {"titulos", platform::arrayLiteral(comTitulos)}});
+              FROM unnest(CAST(:contas AS numeric[]), CAST(:titulos AS numeric[]), CAST(:carteiras AS numeric[]))
+                   WITH ORDINALITY AS k(conta, titulo, carteira, i))",
+            {{"contas", platform::arrayLiteral(contas)}, {"titulos", platform::arrayLiteral(comTitulos)},
+             {"carteiras", platform::arrayLiteral(carteiras)}});
         const std::vector<int> doLote = LinhasPorIndice(l, quais.size());
         for (size_t j = 0; j < quais.size(); ++j)
             if (doLote[j] >= 0 && !l.isNull(doLote[j], 1)) achadas[quais[j]].conta = numeroDe(l.value(doLote[j], 1));

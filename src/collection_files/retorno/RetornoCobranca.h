@@ -99,6 +99,9 @@ public:
     double LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
                                     double SeqConta, QString* foraDoRetorno = nullptr);
     double LocalizaTituloFactoring(double codigoBanco, double identificadorTitulo);
+    // LocalizaTituloFactoring of many identifiers in one statement: per identifier, its title's key
+    // or 0.
+    std::vector<double> LocalizaTitulosFactoring(double codigoBanco, const std::vector<double>& identificadores);
     // The account of a record, among the accounts of the return's bank and company only.
     void LocalizaChaveConta(double codigoBanco, double numeroConta, const QString& identificacaoEmpresaBanco,
                             double chaveTitulo, double& chaveConta, double& chaveContaOriginal,
@@ -119,6 +122,7 @@ public:
         double chaveConta = 0;  // the account's key (CHAVE_CONTA), 0 when none
         double numeroConta = 0;
         QString identificacaoEmpresaBanco;
+        double carteira = 0;    // the wallet the account's return configuration is read for; 0: the call's
     };
     struct TituloLocalizado {
         double titulo = 0;
@@ -133,7 +137,8 @@ public:
     // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any).
     std::vector<TituloLocalizado> LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves,
                                                   double SeqConta = 0);
-    // LocalizaChaveConta of every record, titulos[k] being the title found for record k.
+    // LocalizaChaveConta of every record, titulos[k] being the title found for record k; a record's
+    // own wallet, when not 0, in place of `carteirabanco`.
     std::vector<ContaLocalizada> LocalizaContas(const std::vector<ChavesRegistro>& chaves,
                                                 const std::vector<double>& titulos, double carteirabanco = 0);
     // BuscaDadosTitulo in two halves: the title and account rows of many items read together,
