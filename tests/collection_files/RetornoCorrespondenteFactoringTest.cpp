@@ -48,13 +48,13 @@ TEST(MotivosCorrespondenteFactoring, TheSeparatorGoesOnlyBeforeATextAndOneCodeIs
     const struct {
         const char* campo;
         int ocorrencia;
-        const char* texto; // TextoCodigoMotivo
+        const char* texto; // TextoMotivoUnico
     } codigos[] = {
         {"0008", 0, "\tOito"}, {" 0008 ", 0, "\tOito"}, {"9011", 0, "Onze "}, {"0001", 0, ""}, {"    ", 0, ""},
         {"0000", 27, "Aprovada"}, {"0000", 0, ""}, {"00080008", 0, ""}, // one code, never pieces
     };
     for (const auto& c : codigos) {
-        const QString texto = TextoCodigoMotivo(QString::fromUtf8(c.campo), tabela, c.ocorrencia);
+        const QString texto = TextoMotivoUnico(QString::fromUtf8(c.campo), c.ocorrencia, tabela);
         EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.campo;
         EXPECT_FALSE(texto.isNull()) << c.campo;
     }

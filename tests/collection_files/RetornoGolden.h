@@ -19,6 +19,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tulva::test {
 
@@ -99,12 +100,15 @@ struct ImportacaoPeloDetalhe {
 
 // Imports the file through the detail form of the return as the user does: replacing the items
 // read before, and not processing afterwards.
-inline ImportacaoPeloDetalhe ImportaPeloDetalhe(const QString& caminho, double retorno = 1)
+// `respostas`: the answers to the importer's own questions, in order.
+inline ImportacaoPeloDetalhe ImportaPeloDetalhe(const QString& caminho, double retorno = 1,
+                                               std::span<const QMessageBox::StandardButton> respostas = {})
 {
     test::ScriptedUi ui;
     cob::retorno::TF_ArquivoRetornoDetalhe detalhe(retorno);
     detalhe.show();
     if (detalhe.qryRetorno->recordCount() > 0) ui.answer(QMessageBox::Yes);
+    for (const QMessageBox::StandardButton r : respostas) ui.answer(r);
     ui.answer(QMessageBox::Ok);
     ui.answer(QMessageBox::No); // "Deseja processar o retorno?"
     ui.saveAs(caminho);
@@ -127,6 +131,7 @@ struct CasoMembro {
     QString recusa = {};     // the beginning of the last text shown, when refused
     const char* ajuste = ""; // SQL statements (";" between them) of the case's own difference
     const char* nome = "CBR1.RET"; // the name the file is imported under
+    std::vector<QMessageBox::StandardButton> respostas = {}; // the answers to the importer's questions
 };
 
 // Every case from the return seeds; the export table must hold the members' exports
@@ -144,7 +149,7 @@ inline void ConfereMembros(platform::Connection& banco, const QString& pasta, st
         const QString caminho = QDir(pasta).filePath(QString::fromLatin1(c.nome));
         QFile::remove(caminho);
         ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_FIXTURES "/retorno400/") + c.arquivo, caminho));
-        const ImportacaoPeloDetalhe r = ImportaPeloDetalhe(caminho);
+        const ImportacaoPeloDetalhe r = ImportaPeloDetalhe(caminho, 1, c.respostas);
         if (*c.golden) {
             EXPECT_TRUE(r.concluida) << r.textos.join(u'\n').toStdString();
             ComparaComGolden(ItensRetorno(banco, 1), QString::fromLatin1(c.golden));

@@ -10,6 +10,7 @@ tulva_test(retorno_test SOURCES
            RetornoBancoBrasilSantander400Test.cpp
            RetornoFibraSofisaRendimentoTest.cpp
            RetornoCorrespondenteFactoringTest.cpp
+           RetornoHsbcVotorantimSicrediTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

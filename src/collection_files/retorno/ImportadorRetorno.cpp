@@ -113,7 +113,11 @@ double ItemLido::numero(const QString& nome) const
 // Complemento may still complete, the refusals of what could not be read.
 class LeitorItens {
 public:
-    LeitorItens(ImportacaoRetorno& f, const LayoutRetorno& layout) : f_(f), layout_(layout) {}
+    // The values the pass over the whole file found stand as the first headers' values.
+    LeitorItens(ImportacaoRetorno& f, const LayoutRetorno& layout)
+        : f_(f), layout_(layout), cabecalhos_(f.valoresArquivo)
+    {
+    }
 
     void le(const QString& linha, int numero)
     {
@@ -121,6 +125,8 @@ public:
                                     [&](const RegistroRetorno& r) { return marcado(linha, r.marcas); });
         if (r == layout_.registros.end()) return;
         switch (r->papel) {
+        case Papel::Ignorado:
+            return;
         case Papel::Recusado: {
             QString motivo = r->motivo;
             if (!r->campos.campos().empty()) {
@@ -227,7 +233,23 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
                           i.numero(QStringLiteral("CHAVE_CONTA")), i.numero(QStringLiteral("NUMERO_CONTA")),
                           i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")),
                           i.numero(QStringLiteral("CARTEIRA_CONTA"))});
-    const auto titulos = f.LocalizaTitulos(importador.bancoTitulos != 0 ? importador.bancoTitulos : banco, chaves);
+    const double bancoTitulos = importador.bancoTitulos != 0 ? importador.bancoTitulos : banco;
+    auto titulos = f.LocalizaTitulos(bancoTitulos, chaves, f.contaArquivo);
+    if (!layout.segundoNossoNumero.isEmpty()) {
+        std::vector<size_t> quais;
+        std::vector<ImportacaoRetorno::ChavesRegistro> segundas;
+        for (size_t k = 0; k < itens.size(); ++k) {
+            if (titulos[k].titulo != 0) continue;
+            const QString nosso = itens[k].texto(layout.segundoNossoNumero).trimmed();
+            if (layout.trocaNossoNumero) itens[k].item["NOSSO_NUMERO"] = nosso;
+            quais.push_back(k);
+            segundas.push_back({0, nosso});
+        }
+        const auto achados = f.LocalizaTitulos(bancoTitulos, segundas, f.contaArquivo);
+        // A title found the second time replaces the first search's remark.
+        for (size_t j = 0; j < quais.size(); ++j)
+            if (achados[j].titulo != 0) titulos[quais[j]] = achados[j];
+    }
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
@@ -299,6 +321,9 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     verificaLayout(layout);
     const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
     verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
+    // What a pass over an earlier file found never reaches this one.
+    f.valoresArquivo.clear();
+    f.contaArquivo = 0;
     if (layout.antes) layout.antes(f, arquivo);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 

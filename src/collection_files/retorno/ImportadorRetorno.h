@@ -32,6 +32,7 @@ enum class Papel {
     Titulo,      // starts the item of a title
     Complemento, // completes the item the last Titulo started, and closes it; refused without one
     Recusado,    // a record of the file the importer does not read: refused
+    Ignorado,    // a record the importer passes over, though it looks like one it reads: no item
 };
 
 struct RegistroRetorno {
@@ -76,6 +77,10 @@ struct LayoutRetorno {
     // A pass over the items read, before their titles and accounts are looked up: an importer
     // that finds a key its own way gives it to the lookups (ItemLido::define).
     std::function<void(ImportacaoRetorno& f, std::vector<ItemLido>& itens)> antesDasBuscas;
+    // A second search for the titles the first did not find: by the nosso número its records read
+    // under this name alone (empty: none); `trocaNossoNumero`: the item's NOSSO_NUMERO becomes it.
+    QString segundoNossoNumero;
+    bool trocaNossoNumero = false;
 };
 
 // What an importer declares.
@@ -147,8 +152,9 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
 // LocalizaSequencialTitulo finds them from the items' CHAVE_TITULO and NOSSO_NUMERO, the accounts
 // as LocalizaChaveConta finds them from CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO,
 // with the wallet CARTEIRA_CONTA (a name a table does not read gives 0 or an empty text), after
-// the layout's `antesDasBuscas`, all in a few statements for the whole
-// file (LocalizaTitulos, LocalizaContas); then for each item the layout's `ajusta`; the titles'
+// the layout's `antesDasBuscas`, all in a few statements for the whole file (LocalizaTitulos,
+// LocalizaContas; a second title search where the layout names one, and in the file's account
+// when an importer took one); then for each item the layout's `ajusta`; the titles'
 // data read together (LeDadosTitulos) and each item completed as BuscaDadosTitulo completes it,
 // the remark of a key outside the return's company, bank and account (the key reads 0),
 // EXECUTA_RET_INSTRUCAO 1 and the layout's `liquida`. An item that fails is refused at every line

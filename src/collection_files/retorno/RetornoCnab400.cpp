@@ -23,16 +23,7 @@ QString MensagemLayout(const LinhaIndice& linha)
 
 QString TextoMotivos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
 {
-    const QString aparado = campo.trimmed();
-    QString texto;
-    for (qsizetype i = 0; i < aparado.size(); i += 2) {
-        const QString codigo = aparado.mid(i, 2).trimmed();
-        if (codigo.isEmpty()) continue;
-        if (!texto.isEmpty()) texto += QStringLiteral(", ");
-        const auto t = tabela.find({ocorrencia, codigo});
-        if (t != tabela.end()) texto += t->second;
-    }
-    return texto;
+    return AcrescentaMotivos({}, campo, 2, ocorrencia, tabela);
 }
 
 ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
@@ -91,6 +82,10 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro)
         l.liquida = liquida;
         l.antes = membro.antes;
         l.antesDasBuscas = membro.antesDasBuscas;
+        for (const std::vector<Marca>& marcas : membro.ignorados)
+            l.registros.insert(l.registros.begin() + 1, {"Registro ignorado", marcas, Papel::Ignorado, {}});
+        l.segundoNossoNumero = membro.segundoNossoNumero;
+        l.trocaNossoNumero = membro.trocaNossoNumero;
         return l;
     };
     // A member of the 444 variant reads the same positions in lines of 400 or 444 in either
@@ -116,7 +111,20 @@ QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const Tabel
     return texto;
 }
 
-QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia)
+QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int ocorrencia, const TabelaMotivos& tabela)
+{
+    const QString aparado = campo.trimmed();
+    for (qsizetype i = 0; i < aparado.size(); i += largura) {
+        const QString codigo = aparado.mid(i, largura).trimmed();
+        if (codigo.isEmpty()) continue;
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        const auto t = tabela.find({ocorrencia, codigo});
+        if (t != tabela.end()) texto += t->second;
+    }
+    return texto;
+}
+
+QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotivos& tabela)
 {
     const auto t = tabela.find({ocorrencia, campo.trimmed()});
     return t != tabela.end() ? t->second : QStringLiteral("");
@@ -128,6 +136,22 @@ RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias)
         const double codigo = i.numero(QStringLiteral("CODIGO_OCORRENCIA"));
         return std::find(ocorrencias.begin(), ocorrencias.end(), codigo) != ocorrencias.end();
     };
+}
+
+TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoTranscrito& m : motivos)
+        tabela.emplace(std::pair{ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
+}
+
+TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos)
+{
+    TabelaMotivos tabela;
+    for (const MotivoDaOcorrencia& m : motivos)
+        tabela.emplace(std::pair{m.ocorrencia, QString::fromUtf16(m.codigo)}, QString::fromUtf16(m.texto));
+    return tabela;
 }
 
 } // namespace tulva::cob::retorno

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,12 @@ struct MembroCnab400 {
     std::vector<std::vector<Marca>> outrosDetalhes;
     // A pass over the items read, before the lookups (LayoutRetorno::antesDasBuscas).
     std::function<void(ImportacaoRetorno& f, std::vector<ItemLido>& itens)> antesDasBuscas;
+    // Records with the detail's marks the member passes over (an occurrence it never imports),
+    // each by its own marks.
+    std::vector<std::vector<Marca>> ignorados;
+    // The second search for the titles the first did not find (LayoutRetorno::segundoNossoNumero).
+    QString segundoNossoNumero;
+    bool trocaNossoNumero = false;
 };
 
 // The frame's importer of a member: its file-name and layout refusals, layout 1 "CNAB 400" (and
@@ -87,11 +94,29 @@ ImportadorRetorno ImportadorCnab400(const MembroCnab400& membro);
 // takes the text, empty included.
 QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
 
-// The reason rule of one code: the trimmed field is the code, and the text is the table's under
-// `ocorrencia` (0 for a table of codes alone), or empty; no joining, never Null.
-QString TextoCodigoMotivo(const QString& campo, const TabelaMotivos& tabela, int ocorrencia = 0);
-
 // The bank-movement rule of a fixed set of occurrence codes (CODIGO_OCORRENCIA, as a number).
 RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias);
+
+// TextoMotivos continued: the field's pieces of `largura` characters appended to `texto` by the
+// same rule (a separator before every piece not blank while the text is not empty).
+QString AcrescentaMotivos(QString texto, const QString& campo, int largura, int ocorrencia, const TabelaMotivos& tabela);
+
+// The reason text of a field of one code: the table's text for the occurrence and the field
+// trimmed; empty for a blank field or a code the table does not list under that occurrence.
+QString TextoMotivoUnico(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
+
+// A reason table from the rows a bank's table was transcribed into: code and text, all under one
+// occurrence (0 for a table a member reads whatever the occurrence), or occurrence, code and text.
+struct MotivoTranscrito {
+    const char16_t* codigo;
+    const char16_t* texto;
+};
+struct MotivoDaOcorrencia {
+    int ocorrencia;
+    const char16_t* codigo;
+    const char16_t* texto;
+};
+TabelaMotivos TabelaMotivosDe(int ocorrencia, std::span<const MotivoTranscrito> motivos);
+TabelaMotivos TabelaMotivosDe(std::span<const MotivoDaOcorrencia> motivos);
 
 } // namespace tulva::cob::retorno

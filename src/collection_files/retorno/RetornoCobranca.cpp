@@ -248,7 +248,7 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
     std::vector<TituloLocalizado> achados(chaves.size());
     std::vector<bool> decidido(chaves.size(), false);
     const Params base{{"empresa", retorno_.codigoEmpresa}, {"banco_retorno", retorno_.codigoBanco},
-                      {"conta_retorno", retorno_.sequencialContaCorrente}};
+                      {"conta_retorno", contaDasBuscas()}};
     // Runs one step over the records still open that `entra` admits: the list of their `valor`
     // goes as :chaves, and each row gives the record's title.
     const auto passo = [&](const QString& sql, Params p, const std::function<bool(size_t)>& entra,
@@ -431,7 +431,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
                      ORDER BY c.seq LIMIT 1))) AS w(caminho, seq)
           JOIN c ON c.seq = w.seq)",
         {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
-         {"conta_retorno", retorno_.sequencialContaCorrente}, {"chaves", platform::arrayLiteral(chavesConta)},
+         {"conta_retorno", contaDasBuscas()}, {"chaves", platform::arrayLiteral(chavesConta)},
          {"numeros", platform::arrayLiteral(numeros)}, {"ids", platform::arrayLiteral(ids)},
          {"textos", platform::arrayLiteral(textos)}});
     constexpr int kCaminhos = 6;

@@ -162,10 +162,19 @@ public:
                              bool SetarValorRecebimento = true, bool SetarDadosConta = true,
                              bool SetarDadosAgencia = true);
 
+    // What an importer's pass over the whole file (LayoutRetorno::antes) found for all its records:
+    // values every item reads as it reads its headers' (the account number a trailer names), and
+    // the account the file belongs to, once the user took it for the return's (0: none), which the
+    // lookups then search in place of the return's account, its titles first.
+    QHash<QString, QVariant> valoresArquivo;
+    double contaArquivo = 0;
+
 private:
     // Runs a lookup through a statement prepared once per import: importers call the lookups for
     // every record.
     platform::Result consulta(const QString& sql, const platform::Params& parametros);
+    // The account the lookups keep to: the file's, once taken, else the return's (0: any).
+    double contaDasBuscas() const { return contaArquivo != 0 ? contaArquivo : retorno_.sequencialContaCorrente; }
 
     platform::Connection& banco_;
     RetornoAtual retorno_;

@@ -163,7 +163,7 @@ const ImportadorRetorno& Kobold()
                                  }),
                                  kMotivosKobold);
         m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
-            return TextoCodigoMotivo(i.texto(QStringLiteral("MOTIVO")), tabela);
+            return TextoMotivoUnico(i.texto(QStringLiteral("MOTIVO")), 0, tabela);
         };
         m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
             i.item["VALOR_DESCONTO"] = QVariant::fromValue(i.valor(QStringLiteral("DESCONTO")).value<platform::Currency>() +
@@ -187,7 +187,7 @@ const ImportadorRetorno& TrendBank()
         m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
             const QString ocorrencia = i.texto(QStringLiteral("OCORRENCIA"));
             return ocorrencia == u"03" || ocorrencia == u"27" || ocorrencia == u"32"
-                       ? TextoCodigoMotivo(i.texto(QStringLiteral("MOTIVO")), tabela)
+                       ? TextoMotivoUnico(i.texto(QStringLiteral("MOTIVO")), 0, tabela)
                        : QStringLiteral("");
         };
         // Pledged collection is credited on the occurrence's date (no date when it has none).
