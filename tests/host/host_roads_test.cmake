@@ -3,4 +3,5 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp LIBS tulva_host tulva_cob_r
 add_dependencies(host_roads_test tulvacob tulva-host tulva-demo)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
 target_compile_definitions(host_roads_test PRIVATE TULVA_HOST="$<TARGET_FILE:tulva-host>" TULVA_DEMO="$<TARGET_FILE:tulva-demo>"
-                           TULVA_REMESSA_GOLDEN="${PROJECT_SOURCE_DIR}/tests/collection_files/golden")
+                           TULVA_REMESSA_GOLDEN="${PROJECT_SOURCE_DIR}/tests/collection_files/golden"
+                           RETORNO_400_FIXTURES="${PROJECT_SOURCE_DIR}/tests/collection_files/retorno/retorno400")
