@@ -2,6 +2,7 @@
 // and the factoring firms' (Credit Partners, Kobold, TrendBank): their reason rules, each member's
 // fixture imported through the detail form and compared with its golden text and, field by field,
 // with the fixture read back at the layout's positions; the members' own refusals.
+#include "collection_files/retorno/ProcessaRetorno.h"
 #include "collection_files/retorno/RetornoCnab400.h"
 #include "platform/Exports.h"
 #include "tulvacob/Rotinas.h"
@@ -227,6 +228,21 @@ TEST_F(RetornoCorrespondenteFactoring, EachMemberStoresItsGoldenItemsReadAtItsPo
         test::ConfereMembros(Banco(), dir.path(), std::span(&c.caso, 1));
         ConfereColunas(Banco(), c.caso.arquivo, c.posicoes);
     }
+}
+
+// TrendBank's records name their titles by key: a key of another company's title is taken as no
+// title, with the remark, and processing refuses that item and keeps nothing of the run.
+TEST_F(RetornoCorrespondenteFactoring, ATrendBankKeyOfAnotherCompanysTitleIsRefusedByProcessing)
+{
+    const test::CasoMembro caso = {"ex_importa_retorno_cobranca_trend_bank", 237, 1, "trend_bank.ret", "trend_bank.txt"};
+    test::ConfereMembros(Banco(), dir.path(), std::span(&caso, 1));
+    const auto p = ProcessaRetorno(Banco(), 1, RespostasProcessamento{.processar = true, .continuarComBaixados = true});
+    EXPECT_FALSE(p.confirmado);
+    EXPECT_EQ(Banco().scalar("SELECT situacao || ':' || rejeitado FROM tulva_fin.arquivo_retorno WHERE linha = 8")
+                  .toString(), QStringLiteral("R:1"));
+    EXPECT_TRUE(Banco().scalar("SELECT mensagem FROM tulva_fin.log_retorno_erro WHERE linha = 8").toString()
+                    .startsWith(QStringLiteral("Chave Tít(2001) não pertence ao banco, conta e empresa do retorno!")));
+    EXPECT_EQ(Banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL").toInt(), 0);
 }
 
 // What each member refuses of its own, the return's items kept: its layout message, a file of

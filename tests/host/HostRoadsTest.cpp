@@ -398,7 +398,7 @@ TEST_F(EstradasHost, TheCorrespondentsReturnOfBank212SettlesItsTitles)
     PreparaEstrada(EstradaDe("correspondente_autbank"), conta);
     ConfiguraBancoRetorno(*banco, 212, QStringLiteral("ex_importa_retorno_cobranca_correspondente_autbank"), 1);
 
-    const QString retorno = CopiaRetorno(QStringLiteral("host_correspondente_212.ret"));
+    const QString retorno = CopiaRetorno(QStringLiteral("correspondente_212.ret"));
     const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, kProcessaDuasLinhas, 212),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
