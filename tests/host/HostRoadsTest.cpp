@@ -136,6 +136,11 @@ const Estrada kEstradas[] = {
      "WHERE sequencial_titulo_receber IN (%1, %1 + 1)"},
 };
 
+// Processing the return: both questions answered Yes, two lines processed.
+const QString kProcessaDuasLinhas = QStringLiteral("answer Yes Deseja processar o retorno?\n"
+                                                   "answer Yes Deseja realmente processar os títulos importados?\n"
+                                                   "answer Ok Foram processadas 2 linhas.\n");
+
 const QString kImportacaoConcluida = QStringLiteral("answer Ok Processo de Importação de títulos do Arquivo concluído!\n");
 
 class EstradasHost : public ::testing::Test {
@@ -363,10 +368,7 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
 
     const QString retorno = Grava(pasta.filePath(QStringLiteral("RETORNO.RET")),
                                   host::RetornoLiquidacao240(test::LeArquivo(remessa), QDate::currentDate()));
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
-                                       "answer Yes Deseja processar o retorno?\n"
-                                       "answer Yes Deseja realmente processar os títulos importados?\n"
-                                       "answer Ok Foram processadas 2 linhas.\n")),
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, kProcessaDuasLinhas),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
@@ -376,11 +378,6 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
                                       .arg(titulos[0]).arg(titulos[1]).arg(conta)
                                       .arg(QDate::currentDate().toString(Qt::ISODate)));
 }
-
-// Processing the return: both questions answered Yes, two lines processed.
-const QString kProcessaDuasLinhas = QStringLiteral("answer Yes Deseja processar o retorno?\n"
-                                                   "answer Yes Deseja realmente processar os títulos importados?\n"
-                                                   "answer Ok Foram processadas 2 linhas.\n");
 
 const Estrada& EstradaDe(const char* nome)
 {
