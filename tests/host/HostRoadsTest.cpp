@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <string_view>
+#include <iterator>
+#include <optional>
 
 using namespace tulva;
 using test::HostRun;
@@ -135,6 +136,13 @@ const Estrada kEstradas[] = {
      "WHERE sequencial_titulo_receber IN (%1, %1 + 1)"},
 };
 
+// Processing the return: both questions answered Yes, two lines processed.
+const QString kProcessaDuasLinhas = QStringLiteral("answer Yes Deseja processar o retorno?\n"
+                                                   "answer Yes Deseja realmente processar os títulos importados?\n"
+                                                   "answer Ok Foram processadas 2 linhas.\n");
+
+const QString kImportacaoConcluida = QStringLiteral("answer Ok Processo de Importação de títulos do Arquivo concluído!\n");
+
 class EstradasHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -209,9 +217,11 @@ protected:
             .arg(numeroConta, arquivo);
     }
 
-    // The return console, a new return of the account (of bank `codigoBanco`), the file imported,
-    // then `passos` (the answers and corrections up to the end of processing), both windows closed.
-    static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos, int codigoBanco = 1)
+    // The return console, a new return of the account, the file imported, then `passos` (the
+    // answers and corrections up to the end of processing), both windows closed.
+    // `importacao`: the answers of the import itself, its completion by default.
+    static QString RoteiroRetorno(int conta, const QString& arquivo, const QString& passos, int bancoRetorno = 1,
+                                  const QString& importacao = kImportacaoConcluida)
     {
         return QStringLiteral(
                    "wait F_ArquivoRetorno\n"
@@ -220,12 +230,11 @@ protected:
                    "wait F_ArquivoRetornoDetalhe\n"
                    "type DBEContaCorrente 9%1\n"
                    "click B_ImportarArquivo\n"
-                   "file %2\n"
-                   "answer Ok Processo de Importação de títulos do Arquivo concluído!\n")
+                   "file %2\n")
                    .arg(conta)
                    .arg(arquivo)
-                   .arg(codigoBanco)
-            + passos
+                   .arg(bancoRetorno)
+            + importacao + passos
             + QStringLiteral(
                    "click F_ArquivoRetornoDetalhe/B_Sair\n"
                    "gone F_ArquivoRetornoDetalhe\n"
@@ -239,6 +248,36 @@ protected:
         PreparaEstrada(e, conta, titulos);
         const HostRun gerada = Roda(QStringLiteral("Ex_F_ArquivoRemessa"), RoteiroRemessa(NumeroConta(e, conta), arquivo));
         ASSERT_EQ(gerada.code, 0) << gerada.err.toStdString() << gerada.out.toStdString();
+    }
+
+    // A bank's return fixture, copied where the run may rename it.
+    QString CopiaRetorno(const QString& nome)
+    {
+        return Grava(pasta.filePath(nome), test::LeArquivo(QStringLiteral(RETORNO_400_FIXTURES "/") + nome));
+    }
+
+    // The items of the returns of account `conta`: title, occurrence, paid, state, in file order.
+    QString ItensRetorno(int conta)
+    {
+        return banco->scalar(QStringLiteral(R"(
+            SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao,
+                              ' ' ORDER BY a.linha)
+              FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
+             WHERE r.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString();
+    }
+
+    // The settled titles of account `conta`: title, day of the write-off, net received, the bank
+    // movement's amount and account.
+    QString Liquidacoes(int conta)
+    {
+        return banco->scalar(QStringLiteral(R"(
+            SELECT string_agg(t.sequencial_titulo_receber || ':' || CAST(t.data_baixa AS date) || ':' || r.valor_liquido
+                              || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' '
+                              ORDER BY t.sequencial_titulo_receber)
+              FROM tulva_fin.titulo_receber t
+              JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+              JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+             WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString();
     }
 
     HostRun Roda(const QString& exportacao, const QString& roteiro, const QStringList& opcoes = {})
@@ -286,9 +325,25 @@ TEST_F(EstradasHost, EachWriterGoesFromTheConsoleToTheFileAndTheRecordedRemittan
     }
 }
 
-// The bank's mappings of the return road: the bank's importer (bank 1's FEBRABAN 240 unless
-// told), occurrence 06 settles, 09 is the bank's write-off; the company's receipts post to history
-// 5 with write-off type 1, and a discount makes a partial liquidation. Manual corrections are audited.
+// A bank's return road: its importer, occurrence 06 settling, 09 the bank's write-off; with a
+// `layout` (rgLayout's item: 1 for CNAB 400), the bank's accounts made so far read their returns in it.
+void ConfiguraBancoRetorno(platform::Connection& b, int banco, const QString& rotina, std::optional<int> layout = {})
+{
+    if (layout) b.execute(QStringLiteral(R"(
+      UPDATE tulva_fin.conta_corrente c SET layout_retorno = :layout
+        FROM tulva_fin.agencia a WHERE a.sequencial_agencia = c.sequencial_agencia AND a.codigo_banco = :banco)"),
+              {{QStringLiteral("banco"), banco}, {QStringLiteral("layout"), *layout}});
+    b.execute(QStringLiteral("UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = :rotina WHERE codigo_banco = :banco"),
+              {{QStringLiteral("banco"), banco}, {QStringLiteral("rotina"), rotina}});
+    b.execute(QStringLiteral(R"(
+      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
+      VALUES (:banco, 50, '06', 1), (:banco, 59, '09', 0) ON CONFLICT DO NOTHING)"),
+              {{QStringLiteral("banco"), banco}});
+}
+
+// The company's side of the return road: its receipts post to history 5 with write-off type 1, and
+// a discount makes a partial liquidation; manual corrections are audited. The bank (made when
+// missing) is read by `importador` (bank 1's FEBRABAN 240 unless told).
 void ConfiguraRetorno(platform::Connection& b, int codigoBanco = 1, const char* importador = "ex_importa_retorno_cobranca_cnab240")
 {
     test::Semeia(b, "baixa_cobranca");
@@ -299,14 +354,10 @@ void ConfiguraRetorno(platform::Connection& b, int codigoBanco = 1, const char* 
       VALUES (50, 'LIQUIDACAO', 0), (59, 'BAIXA', 0) ON CONFLICT DO NOTHING;
       UPDATE tulva.config_tulva SET ativa_log_auditoria = 0;
     )"));
-    const platform::Params doBanco{{QStringLiteral("banco"), codigoBanco}, {QStringLiteral("importador"), QString::fromLatin1(importador)}};
-    b.execute(QStringLiteral("INSERT INTO tulva_fin.banco (codigo_banco, nome, retorno_cobranca_eletronica) "
-                             "VALUES (:banco, 'BANCO ' || :banco, :importador) "
-                             "ON CONFLICT (codigo_banco) DO UPDATE SET retorno_cobranca_eletronica = EXCLUDED.retorno_cobranca_eletronica"),
-              doBanco);
-    b.execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, "
-                             "liquida_titulo) VALUES (:banco, 50, '06', 1), (:banco, 59, '09', 0) ON CONFLICT DO NOTHING"),
-              doBanco);
+    b.execute(QStringLiteral("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (:banco, 'BANCO ' || :banco) "
+                             "ON CONFLICT (codigo_banco) DO NOTHING"),
+              {{QStringLiteral("banco"), codigoBanco}});
+    ConfiguraBancoRetorno(b, codigoBanco, QString::fromLatin1(importador));
 }
 
 // A road of the return: the remittance's road, the bank's return file of it, the importer the
@@ -322,7 +373,7 @@ struct EstradaRetorno {
 
 const EstradaRetorno kEstradasRetorno[] = {
     {"febraban240", 501, kEstradas[0], host::RetornoCobranca240, "ex_importa_retorno_cobranca_cnab240", 0},
-    {"bradesco400", 506, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
+    {"bradesco400", 507, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
 };
 
 // The remittance of each road comes back from the bank with both titles paid; the return is made,
@@ -341,72 +392,73 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
 
         const QString retorno = Grava(pasta.filePath(nome + QStringLiteral(".RET")),
                                       e.retorno(test::LeArquivo(remessa), QDate::currentDate(), {}));
-        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
-                                           "answer Yes Deseja processar o retorno?\n"
-                                           "answer Yes Deseja realmente processar os títulos importados?\n"
-                                           "answer Ok Foram processadas 2 linhas.\n"), e.remessa.banco),
-                                 {QStringLiteral("--modal")});
+        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"),
+                                 RoteiroRetorno(conta, retorno, kProcessaDuasLinhas, e.remessa.banco), {QStringLiteral("--modal")});
         ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
         const int titulos[] = {conta * 10, conta * 10 + 1};
-        EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-            SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao,
-                              ' ' ORDER BY a.linha)
-              FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
-             WHERE r.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
-                  QStringLiteral("%1:6:150.00:O %2:6:151.00:O").arg(titulos[0]).arg(titulos[1]));
-        EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-            SELECT string_agg(t.sequencial_titulo_receber || ':' || (CAST(t.data_baixa AS date) = current_date) || ':' || r.valor_liquido
-                              || ':' || m.valor || ':' || m.sequencial_conta_corrente, ' '
-                              ORDER BY t.sequencial_titulo_receber)
-              FROM tulva_fin.titulo_receber t
-              JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
-              JOIN tulva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
-             WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
-                  QStringLiteral("%1:true:150.00:150.00:%3 %2:true:151.00:151.00:%3").arg(titulos[0]).arg(titulos[1]).arg(conta));
+        EXPECT_EQ(ItensRetorno(conta), QStringLiteral("%1:6:150.00:O %2:6:151.00:O").arg(titulos[0]).arg(titulos[1]));
+        EXPECT_EQ(Liquidacoes(conta), QStringLiteral("%1:%4:150.00:150.00:%3 %2:%4:151.00:151.00:%3")
+                                          .arg(titulos[0]).arg(titulos[1]).arg(conta)
+                                          .arg(QDate::currentDate().toString(Qt::ISODate)));
     }
 }
 
-// The correspondent importer reads the file of the return's bank (212 here, a fixture naming it in
-// its header) and the return console processes it: both titles of the road's account settled.
-TEST_F(EstradasHost, TheCorrespondentImporterReadsTheReturnOfItsReturnsBankAndSettlesItsTitles)
+const Estrada& EstradaDe(const char* nome)
+{
+    return *std::find_if(std::begin(kEstradas), std::end(kEstradas),
+                         [&](const Estrada& e) { return QByteArray(e.nome) == nome; });
+}
+
+// The correspondents' importer takes the open return's bank (212 here) for its lookups and reads
+// the account's key at 38-47 and the title's at 48-62: both titles of the file are paid and
+// settled in the account on the day the bank reports them paid.
+TEST_F(EstradasHost, TheCorrespondentsReturnOfBank212SettlesItsTitles)
 {
     ConfiguraRetorno(*banco);
-    const int conta = 504; // the fixture's account; its titles 5040 and 5041
-    const Estrada* estrada = std::find_if(std::begin(kEstradas), std::end(kEstradas), [](const Estrada& e) {
-        return std::string_view(e.nome) == "correspondente_autbank";
-    });
-    ASSERT_NE(estrada, std::end(kEstradas));
-    ASSERT_EQ(estrada->banco, 212);
-    PreparaEstrada(*estrada, conta);
-    test::ExecutaScript(*banco, QStringLiteral(R"(
-      UPDATE tulva_fin.banco SET retorno_cobranca_eletronica = 'ex_importa_retorno_cobranca_correspondente_autbank'
-       WHERE codigo_banco = 212;
-      INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_retorno, liquida_titulo)
-      VALUES (212, 50, '06', 1) ON CONFLICT DO NOTHING;
-      UPDATE tulva_fin.conta_corrente SET layout_retorno = 1 WHERE sequencial_conta_corrente = 504;
-    )"));
-    const QString retorno = pasta.filePath(QStringLiteral("CORRESPONDENTE.RET"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RETORNO_400_FIXTURES "/correspondente_212.ret"), retorno));
-    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, QStringLiteral(
-                                       "answer Yes Deseja processar o retorno?\n"
-                                       "answer Yes Deseja realmente processar os títulos importados?\n"
-                                       "answer Ok Foram processadas 2 linhas.\n"), 212),
+    const int conta = 504;
+    PreparaEstrada(EstradaDe("correspondente_autbank"), conta);
+    ConfiguraBancoRetorno(*banco, 212, QStringLiteral("ex_importa_retorno_cobranca_correspondente_autbank"), 1);
+
+    const QString retorno = CopiaRetorno(QStringLiteral("correspondente_212.ret"));
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, kProcessaDuasLinhas, 212),
                              {QStringLiteral("--modal")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
-    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-        SELECT string_agg(a.sequencial_titulo_receber || ':' || a.codigo_ocorrencia || ':' || a.valor_pago || ':' || a.situacao
-                          || ':' || a.sequencial_conta_corrente, ' ' ORDER BY a.linha)
-          FROM tulva_fin.arquivo_retorno a JOIN tulva_fin.retorno r USING (sequencial_retorno)
-         WHERE r.sequencial_conta_corrente = :conta AND r.codigo_banco = 212)"), {{QStringLiteral("conta"), conta}}).toString(),
-              QStringLiteral("5040:6:150.00:O:504 5041:6:151.00:O:504"));
-    EXPECT_EQ(banco->scalar(QStringLiteral(R"(
-        SELECT string_agg(t.sequencial_titulo_receber || ':' || to_char(t.data_baixa, 'YYYY-MM-DD') || ':' || r.valor_liquido,
-                          ' ' ORDER BY t.sequencial_titulo_receber)
-          FROM tulva_fin.titulo_receber t
-          JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
-         WHERE t.sequencial_conta_corrente = :conta)"), {{QStringLiteral("conta"), conta}}).toString(),
-              QStringLiteral("5040:2026-03-15:150.00 5041:2026-03-15:151.00")); // written off on the occurrence date
+
+    EXPECT_EQ(ItensRetorno(conta), QStringLiteral("5040:6:150.00:O 5041:6:151.00:O"));
+    EXPECT_EQ(Liquidacoes(conta), QStringLiteral("5040:2026-03-15:150.00:150.00:504 5041:2026-03-15:151.00:151.00:504"));
+}
+
+// A Sicredi file whose trailer names account "9506" while the return is of account 505: answered
+// No, nothing is imported and no completion follows; answered Yes, its titles are found in the
+// file's account and processed.
+TEST_F(EstradasHost, ASicrediFileOfAnotherAccountIsImportedOnlyWhenTheUserSaysSo)
+{
+    ConfiguraRetorno(*banco);
+    const Estrada& sicredi = EstradaDe("sicredi");
+    const int daTela = 505, doArquivo = 506;
+    PreparaEstrada(sicredi, daTela, 0);
+    PreparaEstrada(sicredi, doArquivo);
+    ConfiguraBancoRetorno(*banco, 748, QStringLiteral("ex_importa_retorno_cobranca_sicredi"), 1);
+    const QString retorno = CopiaRetorno(QStringLiteral("host_sicredi_outra_conta.ret"));
+    const QString pergunta = QStringLiteral("Conta Corrente Selecionada na Tela diferente de Conta Corrente do Arquivo que esta: "
+                                            "9506! Deseja Continuar?");
+
+    const HostRun nao = Roda(QStringLiteral("Ex_F_ArquivoRetorno"),
+                             RoteiroRetorno(daTela, retorno, {}, 748, QStringLiteral("answer No %1\n").arg(pergunta)),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(nao.code, 0) << nao.err.toStdString() << nao.out.toStdString();
+    EXPECT_FALSE(nao.out.contains(QStringLiteral("Processo de Importação"))) << nao.out.toStdString();
+    EXPECT_EQ(ItensRetorno(daTela), QString());
+    EXPECT_EQ(Liquidacoes(doArquivo), QString());
+
+    const HostRun sim = Roda(QStringLiteral("Ex_F_ArquivoRetorno"),
+                             RoteiroRetorno(daTela, retorno, kProcessaDuasLinhas, 748,
+                                            QStringLiteral("answer Yes %1\n").arg(pergunta) + kImportacaoConcluida),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(sim.code, 0) << sim.err.toStdString() << sim.out.toStdString();
+    EXPECT_EQ(ItensRetorno(daTela), QStringLiteral("5060:6:150.00:O 5061:6:151.00:O"));
+    EXPECT_EQ(Liquidacoes(doArquivo), QStringLiteral("5060:2026-03-15:150.00:150.00:506 5061:2026-03-15:151.00:151.00:506"));
 }
 
 // What the bank reports for each title of a generated remittance, by title key; the others are
