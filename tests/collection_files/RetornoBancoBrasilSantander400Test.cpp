@@ -19,20 +19,7 @@ using namespace tulva;
 
 namespace {
 
-class MembrosBancoBrasilSantander : public test::CobConectada {
-protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-    QTemporaryDir dir;
-};
+class MembrosBancoBrasilSantander : public test::ImportadoresPeloDetalhe {};
 
 // Account 10 of return 1 under pledged collection.
 constexpr const char* kCaucionada =

@@ -71,20 +71,7 @@ const test::CasoMembro kCasos[] = {
      kCaucionada},
 };
 
-class RetornoBradesco400 : public test::CobConectada {
-protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-    QTemporaryDir dir;
-};
+class RetornoBradesco400 : public test::ImportadoresPeloDetalhe {};
 
 TEST_F(RetornoBradesco400, EachMemberStoresItsGoldenItemsOrRefusesItsFile)
 {

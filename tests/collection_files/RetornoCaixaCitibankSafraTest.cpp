@@ -25,19 +25,8 @@ using namespace tulva::cob::retorno;
 
 namespace {
 
-class RetornoCaixaCitibankSafra : public test::CobConectada {
+class RetornoCaixaCitibankSafra : public test::ImportadoresPeloDetalhe {
 protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-
     // One value of the only row of a query, as text.
     static QString Valor(const char* sql) { return Banco().scalar(QString::fromUtf8(sql)).toString(); }
 

@@ -137,20 +137,7 @@ std::vector<Posicao> Mais(std::vector<Posicao> base, std::initializer_list<Posic
     return base;
 }
 
-class RetornoCorrespondenteFactoring : public test::CobConectada {
-protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-    QTemporaryDir dir;
-};
+class RetornoCorrespondenteFactoring : public test::ImportadoresPeloDetalhe {};
 
 // The name check of the file, by the bank registry a member asks: the prefix "CBR" registered for
 // `aceito`, another for `recusado`, and the return's account validating names.

@@ -31,19 +31,8 @@ const char* const kPrefixo =
     "UPDATE tulva_fin.banco SET prefixo_retorno = 'XYZ', extensao_retorno = 'RET';"
     "UPDATE tulva_fin.conta_corrente SET valida_prefixo_ext_retorno = 1 WHERE sequencial_conta_corrente = 10";
 
-class RetornoFibraSofisaRendimento : public test::CobConectada {
+class RetornoFibraSofisaRendimento : public test::ImportadoresPeloDetalhe {
 protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-
     // The columns of return 1's items that the golden text leaves out, one item a line in the
     // order of LINHA: LINHA|IDENTIFICACAO_EMPRESA|CARTEIRA_BANCO|NOSSO_NUMERO_CORRESPONDENTE|
     // DATA_OPERACAO|CODIGO_EMPRESA_BANCO, "-" for Null.

@@ -7,6 +7,8 @@
 #include "platform/Connection.h"
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
+#include "tulvacob/Rotinas.h"
+#include "CobTestSupport.h"
 #include "RetornoSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <span>
 #include <string>
@@ -132,6 +135,23 @@ struct CasoMembro {
     const char* ajuste = ""; // SQL statements (";" between them) of the case's own difference
     const char* nome = "CBR1.RET"; // the name the file is imported under
     std::vector<QMessageBox::StandardButton> respostas = {}; // the answers to the importer's questions
+};
+
+// The fixture of the importers' tests through the detail form: the library connected, tulvacob's
+// importers as the export table, a folder for the files imported.
+class ImportadoresPeloDetalhe : public CobConectada {
+protected:
+    void SetUp() override
+    {
+        CobConectada::SetUp();
+        platform::setExportTable(cob::ImportadoresRetorno());
+    }
+    void TearDown() override
+    {
+        platform::setExportTable({});
+        CobConectada::TearDown();
+    }
+    QTemporaryDir dir;
 };
 
 // Every case from the return seeds; the export table must hold the members' exports

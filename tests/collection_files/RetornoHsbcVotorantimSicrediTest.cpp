@@ -43,20 +43,7 @@ const char* const kOutraConta =
     "digito_conta, nome, ativa, tipo_remessa, layout_retorno) VALUES (40, 1, 1, '54321', '0', 'Conta Quatro', 'S', 'TM', 1);"
     "UPDATE tulva_fin.titulo_receber SET sequencial_conta_corrente = 40 WHERE sequencial_titulo_receber = 1003";
 
-class RetornoHsbcVotorantimSicredi : public test::CobConectada {
-protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-    QTemporaryDir dir;
-};
+class RetornoHsbcVotorantimSicredi : public test::ImportadoresPeloDetalhe {};
 
 TEST_F(RetornoHsbcVotorantimSicredi, StoresEachMembersGoldenItemsOrRefusesTheFileKeepingTheItemsThere)
 {

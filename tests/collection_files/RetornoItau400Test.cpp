@@ -30,19 +30,8 @@ const char* const kPine = "ex_importa_retorno_cobranca_pine";
 const char* const kCaucionada =
     "UPDATE tulva_fin.conta_corrente SET cobranca_caucionada = 1 WHERE sequencial_conta_corrente = 10";
 
-class RetornoItau400 : public test::CobConectada {
+class RetornoItau400 : public test::ImportadoresPeloDetalhe {
 protected:
-    void SetUp() override
-    {
-        CobConectada::SetUp();
-        platform::setExportTable(cob::ImportadoresRetorno());
-    }
-    void TearDown() override
-    {
-        platform::setExportTable({});
-        CobConectada::TearDown();
-    }
-
     // The fixture copied where the detail form imports it from.
     QString Copia(const char* arquivo)
     {
