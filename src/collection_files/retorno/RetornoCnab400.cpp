@@ -204,6 +204,23 @@ QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const Tabel
     return texto;
 }
 
+QString DigitosDoNumero(const QString& texto)
+{
+    const bool digitos = !texto.isEmpty() &&
+                         std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitos) return QStringLiteral("0");
+    qsizetype zeros = 0;
+    while (zeros < texto.size() - 1 && texto[zeros] == u'0') ++zeros;
+    return texto.mid(zeros);
+}
+
+void PagoComDespesas(ItemLido& item)
+{
+    const auto despesa = item.item.valor("VALOR_DESPESA").value<platform::Currency>();
+    if (despesa > platform::Currency())
+        item.item["VALOR_PAGO"] = QVariant::fromValue(item.item.valor("VALOR_PAGO").value<platform::Currency>() + despesa);
+}
+
 RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias)
 {
     return [ocorrencias = std::move(ocorrencias)](ImportacaoRetorno&, const ItemLido& i) {

@@ -151,6 +151,13 @@ LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, in
 // takes the text, empty included.
 QString TextoMotivosConhecidos(const QString& campo, int ocorrencia, const TabelaMotivos& tabela);
 
+// A field read as a whole number and kept as its digits (twenty of them do not fit a double): the
+// digits without their leading zeros ("0" for zeros), and "0" for a text that is not all digits.
+QString DigitosDoNumero(const QString& texto);
+
+// The charges paid back with the title: VALOR_DESPESA, when above 0, added to VALOR_PAGO.
+void PagoComDespesas(ItemLido& item);
+
 // The bank-movement rule of a fixed set of occurrence codes (CODIGO_OCORRENCIA, as a number).
 RegraLiquida LiquidaNasOcorrencias(std::vector<int> ocorrencias);
 

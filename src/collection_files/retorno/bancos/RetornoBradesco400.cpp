@@ -299,10 +299,8 @@ MembroCnab400 Membro(const Diferencas& d)
     m.ajusta = [operacao = d.operacao, credito = d.credito](ImportacaoRetorno&, ItemLido& i) {
         ItemRetorno& item = i.item;
         if (operacao) item["DATA_OPERACAO"] = item.valor("DATA_MOVIMENTO");
-        const QVariant outras = i.valor(QStringLiteral("OUTRAS_DESPESAS"));
-        if (!outras.isNull())
-            item["VALOR_DESPESA"] = QVariant::fromValue(item.valor("VALOR_DESPESA").value<platform::Currency>() +
-                                                        outras.value<platform::Currency>());
+        if (!i.valor(QStringLiteral("OUTRAS_DESPESAS")).isNull())
+            SomaValores(i, QStringLiteral("VALOR_DESPESA"), {QStringLiteral("VALOR_DESPESA"), QStringLiteral("OUTRAS_DESPESAS")});
         QString texto = TextoCredito(credito, i).trimmed();
         if (texto.isEmpty()) texto = i.texto(QStringLiteral("CREDITO_ARQUIVO")).trimmed();
         item["DATA_CREDITO"] = DataRetorno(texto);

@@ -95,24 +95,12 @@ QString MotivosCitibank(const ItemLido& i, const TabelaMotivos& tabela)
     return texto.isNull() ? QStringLiteral("") : texto;
 }
 
-// Citibank's company code has twenty digits, more than a double holds exactly: the column takes
-// them as digits, 0 when the field is no number.
-QVariant CodigoEmpresa(const QString& aparado)
-{
-    const bool digitos = !aparado.isEmpty() &&
-                         std::all_of(aparado.begin(), aparado.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!digitos) return 0;
-    qsizetype primeiro = 0;
-    while (primeiro < aparado.size() - 1 && aparado[primeiro] == u'0') ++primeiro;
-    return aparado.mid(primeiro);
-}
-
-// Citibank's company code, the charges of both fields, and pledged collection credited on the
+// Citibank's company code (twenty digits, kept as digits), the charges of both fields, and pledged collection credited on the
 // occurrence's date.
 void Ajusta(ImportacaoRetorno&, ItemLido& i)
 {
     if (const QVariant codigo = i.valor(QStringLiteral("CODIGO_EMPRESA_DIGITOS")); !codigo.isNull())
-        i.item["CODIGO_EMPRESA_BANCO"] = CodigoEmpresa(codigo.toString());
+        i.item["CODIGO_EMPRESA_BANCO"] = DigitosDoNumero(codigo.toString());
     SomaValores(i, QStringLiteral("VALOR_DESPESA"), {QStringLiteral("DESPESA_COBRANCA"), QStringLiteral("DESPESA_OUTRAS")});
     if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
 }

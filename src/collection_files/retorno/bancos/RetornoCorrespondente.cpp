@@ -163,9 +163,7 @@ const LeituraRegistro kDetalheDaycoval = kDetalhe.trocando({
 // digits pass as their text, which the column takes exactly; a double would round them.
 void CodigoEmpresaBanco(ImportacaoRetorno&, ItemLido& i)
 {
-    const QString id = i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"));
-    const bool numero = !id.isEmpty() && std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    i.item["CODIGO_EMPRESA_BANCO"] = numero ? QVariant(id) : QVariant(0);
+    i.item["CODIGO_EMPRESA_BANCO"] = DigitosDoNumero(i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")));
 }
 
 // Daycoval's second version and ABC Brasil: the bank's nosso número at 95-107, the

@@ -211,25 +211,11 @@ MembroCnab400 Membro(const char* exportacao, const LeituraRegistro& detalhe, con
     return m;
 }
 
-// Itaú and Voiter pay the charges back into the amount paid.
-void PagoComDespesa(ItemLido& i)
-{
-    const auto despesa = i.item.valor("VALOR_DESPESA").value<platform::Currency>();
-    if (despesa > platform::Currency())
-        i.item["VALOR_PAGO"] = QVariant::fromValue(i.item.valor("VALOR_PAGO").value<platform::Currency>() + despesa);
-}
-
-// UBS Pactual and Pine credit pledged collection on the occurrence date.
-void CreditoCaucionada(ItemLido& i)
-{
-    if (i.cobrancaCaucionada == 1) i.item["DATA_CREDITO"] = i.item.valor("DATA_MOVIMENTO");
-}
-
 MembroCnab400 Itau()
 {
     MembroCnab400 m = Membro("ex_importa_retorno_cobranca_itau_jan00", kDetalheItau, kMotivosItau);
     m.ajusta = [](ImportacaoRetorno& f, ItemLido& i) {
-        PagoComDespesa(i);
+        PagoComDespesas(i);
         // An instruction refused for a title the bank does not know: the user is told to check
         // it before processing, in the return's error list.
         if (i.item.numero("CODIGO_OCORRENCIA") == 16
@@ -244,7 +230,10 @@ MembroCnab400 Itau()
 MembroCnab400 UbsPactual()
 {
     MembroCnab400 m = Membro("ex_importa_retorno_cobranca_ubspactual", kDetalhe, kMotivosItau);
-    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
+    // Pledged collection credited on the occurrence date.
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
+        if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
+    };
     // Liquidation (06) and liquidation by balance (08) settle the title.
     m.liquida = LiquidaNasOcorrencias({6, 8});
     return m;
@@ -253,7 +242,7 @@ MembroCnab400 UbsPactual()
 MembroCnab400 Voiter()
 {
     MembroCnab400 m = Membro("ex_importa_retorno_cobranca_voiter", kDetalheItau, kMotivosVoiter);
-    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { PagoComDespesa(i); };
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { PagoComDespesas(i); };
     return m;
 }
 
@@ -263,7 +252,10 @@ MembroCnab400 Pine()
     m.textoMotivos = [](const ItemLido& i, const TabelaMotivos& tabela) {
         return TextoMotivos(i.texto(QStringLiteral("MOTIVOS")), 0, tabela);
     };
-    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) { CreditoCaucionada(i); };
+    // Pledged collection credited on the occurrence date.
+    m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
+        if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
+    };
     return m;
 }
 

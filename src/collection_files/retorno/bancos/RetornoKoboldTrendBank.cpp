@@ -192,7 +192,7 @@ const ImportadorRetorno& TrendBank()
         };
         // Pledged collection is credited on the occurrence's date (no date when it has none).
         m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
-            if (i.cobrancaCaucionada == 1) i.item["DATA_CREDITO"] = i.item.valor("DATA_MOVIMENTO");
+            if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
         };
         m.liquida = LiquidaNasOcorrencias({6, 15, 17});
         return ImportadorCnab400(m);

@@ -123,8 +123,7 @@ const TabelaMotivos kMotivos = {
 // The charges are the collection charges and the further charges together.
 void SomaDespesas(ImportacaoRetorno&, ItemLido& i)
 {
-    i.item["VALOR_DESPESA"] = QVariant::fromValue(i.item.valor(QStringLiteral("VALOR_DESPESA")).value<platform::Currency>() +
-                                                  i.valor(QStringLiteral("OUTRAS_DESPESAS")).value<platform::Currency>());
+    SomaValores(i, QStringLiteral("VALOR_DESPESA"), {QStringLiteral("VALOR_DESPESA"), QStringLiteral("OUTRAS_DESPESAS")});
 }
 
 } // namespace

@@ -99,10 +99,8 @@ QString Motivos(const QString& campo, const TabelaMotivos& tabela)
 // The bank's fee plus the other charges, where the member reads them.
 void SomaDespesas(ItemLido& i)
 {
-    const QVariant outras = i.valor(QStringLiteral("OUTRAS_DESPESAS"));
-    if (outras.isNull()) return;
-    i.item["VALOR_DESPESA"] = QVariant::fromValue(i.valor(QStringLiteral("VALOR_DESPESA")).value<platform::Currency>() +
-                                                  outras.value<platform::Currency>());
+    if (!i.valor(QStringLiteral("OUTRAS_DESPESAS")).isNull())
+        SomaValores(i, QStringLiteral("VALOR_DESPESA"), {QStringLiteral("VALOR_DESPESA"), QStringLiteral("OUTRAS_DESPESAS")});
 }
 
 MembroCnab400 Membro(const char* exportacao, const LeituraRegistro& detalhe)

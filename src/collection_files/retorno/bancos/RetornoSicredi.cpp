@@ -88,11 +88,7 @@ const MembroCnab400& Sicredi()
             return texto.isNull() ? QStringLiteral("") : texto;
         };
         m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
-            using platform::Currency;
-            // The charges are paid with the title.
-            const Currency despesa = i.valor(QStringLiteral("VALOR_DESPESA")).value<Currency>();
-            if (despesa > Currency())
-                i.item["VALOR_PAGO"] = QVariant::fromValue(i.valor(QStringLiteral("VALOR_PAGO")).value<Currency>() + despesa);
+            PagoComDespesas(i); // the charges are paid with the title
             // The credit date is written YYYYMMDD; one that is no date leaves the column empty.
             const QDate credito = QDate::fromString(i.texto(QStringLiteral("DATA_CREDITO_AAAAMMDD")), u"yyyyMMdd");
             if (credito.isValid()) i.item["DATA_CREDITO"] = credito;

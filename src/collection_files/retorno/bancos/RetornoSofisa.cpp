@@ -112,17 +112,7 @@ const TabelaMotivos kMotivos = {
 // zeros, and 0 for a text that is not a number. Kept as digits: twenty of them do not fit a double.
 void IdentificacaoComoNumero(ImportacaoRetorno&, ItemLido& i)
 {
-    const QString texto = i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO"));
-    const bool digitos = !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-    if (!digitos) {
-        i.item["IDENTIFICACAO_EMPRESA"] = QStringLiteral("0");
-        return;
-    }
-    qsizetype zeros = 0;
-    while (zeros < texto.size() - 1 && texto[zeros] == u'0') ++zeros;
-    i.item["IDENTIFICACAO_EMPRESA"] = texto.mid(zeros);
+    i.item["IDENTIFICACAO_EMPRESA"] = DigitosDoNumero(i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")));
 }
 
 ImportadorRetorno Importador(QStringView exportacao, const LeituraRegistro& detalhe)

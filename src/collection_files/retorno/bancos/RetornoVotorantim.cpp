@@ -60,9 +60,8 @@ const MembroCnab400& Votorantim()
             return texto.isNull() ? QStringLiteral("") : texto;
         };
         m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
-            using platform::Currency;
-            i.item["VALOR_DESPESA"] = QVariant::fromValue(i.valor(QStringLiteral("VALOR_DESPESA")).value<Currency>()
-                                                          + i.valor(QStringLiteral("VALOR_OUTRAS_DESPESAS")).value<Currency>());
+            SomaValores(i, QStringLiteral("VALOR_DESPESA"),
+                        {QStringLiteral("VALOR_DESPESA"), QStringLiteral("VALOR_OUTRAS_DESPESAS")});
             // Pledged collection is credited on the occurrence's date (no header date to fall back on).
             if (i.cobrancaCaucionada == 1) CreditoCobrancaCaucionada(i.item, QString());
         };
