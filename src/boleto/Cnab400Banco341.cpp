@@ -242,9 +242,12 @@ bool GeraRemessaCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca
 {
     Remessa.clear();
     const TgbTituloList& titulos = ACobranca.Titulos();
+    if (titulos.Count() == 0)
+        throw platform::Error(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     QStringList linhas;
     linhas.reserve(titulos.Count() + 2);
-    linhas << Cabecalho(titulos.Items(0), ACobranca);
+    // The header, of the first title's account, goes in front once that title has been checked.
+    linhas << QString();
     for (int k = 0; k < titulos.Count(); ++k) {
         const TgbTitulo& t = titulos.Items(k);
         if (N(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != banco.Codigo())
@@ -255,6 +258,7 @@ bool GeraRemessaCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca
                                       .arg(t.NossoNumero, t.SeuNumero));
         linhas << Detalhe(t, comando, k + 2);
     }
+    linhas.first() = Cabecalho(titulos.Items(0), ACobranca);
     linhas << Trailer(titulos.Count() + 2);
     Remessa = std::move(linhas);
     return true;

@@ -19,18 +19,6 @@ using namespace tulva::boleto::test;
 
 namespace {
 
-// The message of the platform error the call raises; empty when it raises none.
-template <typename F>
-QString Erro(F&& chamada)
-{
-    try {
-        chamada();
-    } catch (const tulva::platform::Error& e) {
-        return e.message();
-    }
-    return {};
-}
-
 // --- Remittance -----------------------------------------------------------------------------
 
 // Three titles of bank 341 that use every field of the detail: accents and signs in the texts, a
@@ -285,6 +273,19 @@ TEST(RemessaCnab400Banco341, RefusesWhatTheRecordCannotCarry)
         EXPECT_EQ(LeArquivo(caminho), QByteArray("remessa anterior\r\n"));
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("remessa.txt")});
     }
+}
+
+// The writer called by itself, as another caller than the component would.
+TEST(RemessaCnab400Banco341, WriterChecksTheFirstTitleBeforeItsHeader)
+{
+    const RegrasBanco& banco = *EncontraClasseBanco(u"TgbBanco341");
+    TgbCobranca c;
+    QStringList linhas{QStringLiteral("anterior")};
+    EXPECT_EQ(Erro([&] { banco.GerarRemessa(c, linhas); }),
+              QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
+    c.Titulos().Add(TituloRemessa(""));   // a bank without rules: no name for a header
+    EXPECT_EQ(Erro([&] { banco.GerarRemessa(c, linhas); }), QStringLiteral("Titulo não pertence ao banco 341 - Banco Itaú S.A."));
+    EXPECT_TRUE(linhas.isEmpty());
 }
 
 // --- Return ---------------------------------------------------------------------------------

@@ -15,17 +15,6 @@ using namespace tulva::boleto::test;
 
 namespace {
 
-template <typename F>
-QString Erro(F&& chamada)
-{
-    try {
-        chamada();
-    } catch (const tulva::platform::Error& e) {
-        return e.message();
-    }
-    return {};
-}
-
 // --- GerarRemessa ---------------------------------------------------------------------------
 
 TEST(CobrancaRemessa, EmptyCollectionIsRefusedAndWritesNothing)

@@ -4,7 +4,10 @@
 // the layouts' positions (counted here as the banks' tables count them, not through the code's
 // position tables), and files in a temporary folder.
 
+#include "boleto/BoletoTestSupport.h"
 #include "boleto/Titulo.h"
+
+#include "platform/Error.h"
 
 #include "platform/Ansi.h"
 
@@ -23,26 +26,31 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 
 namespace tulva::boleto::test {
 
-// A title of a remittance of bank `banco`: agency 1234, account 12345-6, beneficiary a firm.
+// A title of a remittance of bank `banco`: the title of TituloPadrao, of a firm, to a person.
 inline TgbTitulo TituloRemessa(const char* banco)
 {
-    TgbTitulo t;
-    auto& conta = t.Cedente.ContaBancaria;
-    conta.Banco.setCodigo(QString::fromLatin1(banco));
-    conta.CodigoAgencia = QStringLiteral("1234");
-    conta.NumeroConta = QStringLiteral("12345");
-    conta.DigitoConta = QStringLiteral("6");
+    TgbTitulo t = TituloPadrao(banco);
     t.Cedente.Nome = QStringLiteral("Frigorífico Boa Carne Ltda");
     t.Cedente.TipoInscricao = tiPessoaJuridica;
     t.Cedente.NumeroCPFCGC = QStringLiteral("12345678000195");
     t.Carteira = QStringLiteral("109");
-    t.DataDocumento = QDate(2024, 12, 2);
-    t.DataVencimento = QDate(2025, 3, 15);
     t.EspecieDocumento = edDuplicataMercantil;
     t.Sacado.TipoInscricao = tiPessoaFisica;
     t.Sacado.NumeroCPFCGC = QStringLiteral("12345678901");
     t.Sacado.Nome = QStringLiteral("José da Silva");
     return t;
+}
+
+// The message of the platform error the call raises; empty when it raises none.
+template <typename F>
+QString Erro(F&& chamada)
+{
+    try {
+        chamada();
+    } catch (const platform::Error& e) {
+        return e.message();
+    }
+    return {};
 }
 
 // A record of `largura` blanks with the texts placed at their 1-based positions.
