@@ -146,6 +146,9 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
+    // The CNAB 400 remittance and return (Cnab400Banco341.h), shared with bank 653.
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
 };
 
 class TgbBanco347 final : public RegrasBanco {
@@ -260,6 +263,9 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
+    // The CNAB 400 remittance and return (Cnab400Banco341.h) of bank 341, with this bank's code and name.
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
 };
 
 class TgbBanco707 final : public RegrasBanco {

@@ -1,7 +1,8 @@
-// The boleto rules of bank 341.
+// The boleto rules of bank 341 and its collection files.
 #include "boleto/Bancos.h"
 
 #include "boleto/CamposBoleto.h"
+#include "boleto/Cnab400Banco341.h"
 
 namespace tulva::boleto {
 
@@ -28,6 +29,16 @@ void TgbBanco341::FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCede
     ACarteira = Cart(t, 3);
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = Conta(t).UsoBanco.trimmed();
+}
+
+bool TgbBanco341::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
+{
+    return GeraRemessaCnab400Banco341(*this, ACobranca, Remessa);
+}
+
+bool TgbBanco341::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
+{
+    return LeRetornoCnab400Banco341(*this, ACobranca, Retorno);
 }
 
 } // namespace tulva::boleto
