@@ -2,6 +2,7 @@
 #include "boleto_issuing/ConsultaBoleto.h"
 
 #include "frame/TrechoSQL.h"
+#include "platform/JitOff.h"
 #include "platform/Query.h"
 
 namespace tulva::boleto_issuing {
@@ -21,9 +22,11 @@ SELECT /*PRG# 9071*/ t.*,
   FROM (%INTERNA%) t)";
 
 // The inner columns both texts share. The account value of a column ("cv") is that of the
-// title's own account when it has one, else of its bank's default account.
+// title's own account when it has one, else of its bank's default account. Every join below is
+// on a key and the note's sub-query gives at most one row, so each title is one row as it
+// stands: no DISTINCT (a sort of every column of every row) is needed to make it so.
 const char* const kColunas = R"(
-SELECT DISTINCT
+SELECT
        tr.sequencial_titulo_receber, tr.data_emissao, tr.numero_titulo_banco, tr.desconto, tr.data_desconto,
        tr.mora_diaria,
        coalesce(CASE b.numero_documento_boleto WHEN 'P' THEN trunc(nf.numero_pedido)::text
@@ -275,6 +278,7 @@ void AbreConsultaBoleto(platform::Query& consulta, const QString& sql, const QSt
     consulta.setSql(TrechosConsultaBoleto(sql, criterios) + ordem);
     consulta.bind(QStringLiteral("OPCAO_VALOR"), opcaoValor);
     consulta.bind(QStringLiteral("DATA_BASE"), dataBase.isValid() ? QVariant(dataBase) : QVariant());
+    const platform::JitOff semJit(consulta.database()->connection());
     consulta.open();
 }
 

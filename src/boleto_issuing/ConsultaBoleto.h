@@ -55,7 +55,8 @@ QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios);
 
 // Closes the query, gives it the text with the blocks of criterios on (the others off) and the
 // ordering (an ORDER BY of the program's own, or empty), binds OPCAO_VALOR and DATA_BASE (an
-// invalid date is Null) and opens it.
+// invalid date is Null) and opens it, with the server's JIT compilation off for the statement (a
+// run reads thousands of rows once; the session's setting is given back).
 void AbreConsultaBoleto(platform::Query& consulta, const QString& sql, const QStringList& criterios, int opcaoValor,
                         const QDate& dataBase, const QString& ordem = {});
 

@@ -355,8 +355,11 @@ TEST_F(ConsultaBoleto, TextsCarryBothBlocksOnAndTheirParametersOnce)
     }
     EXPECT_EQ(SqlBoletoLaser().count(QStringLiteral("/*CRITERIO-01(I)*/")), 2);
     EXPECT_EQ(SqlBoletoAvulso().count(QStringLiteral("/*CRITERIO-01(I)*/")), 1);
+    // Opened without JIT compilation, the session's setting given back.
+    db_.connection().execute(QStringLiteral("SET jit = on"));
     AbreConsultaBoleto(consulta_, SqlBoletoLaser(), {}, 0, QDate(2026, 4, 15));
     EXPECT_EQ(consulta_.paramNames().size(), 2);
+    EXPECT_EQ(db_.connection().scalar(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("on"));
 }
 
 } // namespace
