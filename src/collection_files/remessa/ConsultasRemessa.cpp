@@ -3,6 +3,7 @@
 
 #include "collection_files/remessa/ContratoRemessa.h"
 #include "platform/DatabaseError.h"
+#include "platform/JitOff.h"
 #include "platform/Query.h"
 
 namespace tulva::cob::remessa {
@@ -606,21 +607,7 @@ ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout)
 
 void AbreConsultaRemessa(platform::Query& consulta)
 {
-    platform::Connection& conexao = consulta.database()->connection();
-    const QString antes = conexao.scalar(QStringLiteral("SELECT current_setting('jit')")).toString();
-    conexao.scalar(QStringLiteral("SELECT set_config('jit', 'off', false)"));
-    struct Restaura {
-        platform::Connection& conexao;
-        QString valor;
-        ~Restaura()
-        {
-            try {
-                conexao.scalar(QStringLiteral("SELECT set_config('jit', :valor, false)"), {{QStringLiteral("valor"), valor}});
-            } catch (...) {
-                // A lost connection takes its setting with it.
-            }
-        }
-    } restaura{conexao, antes};
+    const platform::JitOff semJit(consulta.database()->connection());
     try {
         consulta.open();
     } catch (const platform::DatabaseError& erro) {

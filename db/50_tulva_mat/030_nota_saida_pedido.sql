@@ -1,0 +1,2 @@
+-- The boleto title query finds the notes of a title's order: without this, one scan per title.
+CREATE INDEX IF NOT EXISTS nota_saida_pedido ON tulva_mat.nota_saida (sequencial_pedido);

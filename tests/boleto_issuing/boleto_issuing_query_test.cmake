@@ -1,0 +1,3 @@
+tulva_test(boleto_issuing_query_test
+           SOURCES ConsultaBoletoTest.cpp RegistroBancosTest.cpp
+           LIBS tulva_boleto_issuing tulva_boleto)
