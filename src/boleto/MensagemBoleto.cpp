@@ -4,9 +4,8 @@
 #include "platform/Connection.h"
 #include "platform/Database.h"
 
-#include <QVariantList>
-
 #include <QDate>
+#include <QVariantList>
 
 #include <cstdlib>
 #include <optional>

@@ -60,7 +60,7 @@ void GravaBoletoGerado(platform::Connection& banco, double idSerasaPefinItem, co
              WHERE id_serasa_pefin_item = :id)"), p);
         // The boleto would be lost: the temporary title it was made for is deleted afterwards.
         if (linhas != 1)
-            throw platform::Error(QStringLiteral("O item %1 da negativação (Serasa PEFIN) não existe: o boleto não foi gravado!")
+            throw platform::Error(QStringLiteral("O item de negativação %1 não existe: o boleto não foi gravado!")
                                       .arg(QString::number(idSerasaPefinItem, 'f', 0)));
         unidade.commit();
         return;

@@ -22,10 +22,10 @@ namespace tulva::boleto_issuing {
 // (boleto/MensagemBoleto.h, FormataInscricao.h, NossoNumero.h, BoletosGerados.h), which the
 // boleto run also uses without a form.
 //
-// A run keeps each title's database work together: it opens a platform::Transaction per title
-// (a savepoint when the caller has a transaction of its own), gives the nosso número
-// (GeraNossoNumeroTitulo), records the boleto (GravaBoletoGerado) and commits the unit; a failing
-// title is undone alone, and the titles before it stay recorded.
+// None of these routines commits a transaction it did not open: a title's database work (its
+// nosso número, its record) is one unit when the caller wraps it in a platform::Transaction (a
+// savepoint inside the caller's own transaction, if any), so that a failing title is undone
+// alone and the titles before it stay recorded.
 class TF_eDocImpressaoBoleto : public frame::TFilter {
     Q_OBJECT
 public:

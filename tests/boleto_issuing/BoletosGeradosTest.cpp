@@ -9,42 +9,18 @@
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
+#include "support/PdfsTeste.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-
 using namespace tulva;
 using namespace tulva::boleto_issuing;
 
 namespace {
-
-QString PdfDePaginas(const QString& caminho, int paginas)
-{
-    QPdfWriter escritor(caminho);
-    QPainter pintor(&escritor);
-    for (int i = 0; i < paginas; ++i) {
-        if (i) escritor.newPage();
-        pintor.drawText(100, 100, QStringLiteral("boleto %1").arg(i + 1));
-    }
-    pintor.end();
-    return caminho;
-}
-
-size_t PaginasDe(const QString& caminho)
-{
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(caminho).constData());
-    return QPDFPageDocumentHelper(pdf).getAllPages().size();
-}
 
 class BoletosGerados : public test::BoletoIssuing {
 protected:
@@ -120,7 +96,7 @@ TEST_F(BoletosGerados, TheHistoryRowAndTheTitlesTypeableLine)
     // later key).
     QTemporaryDir pasta;
     b.Justificativa = QStringLiteral("Cliente pediu nova via");
-    b.Arquivo = PdfDePaginas(pasta.filePath(QStringLiteral("segunda via.pdf")), 1);
+    b.Arquivo = test::PdfDePaginas(pasta.filePath(QStringLiteral("segunda via.pdf")), 1);
     form.GravaBoletoGerado(b);
     EXPECT_EQ(boletos(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT justificativa FROM tulva_fin.titulo_receber_boleto WHERE nome_arquivo = 'segunda via.pdf'")).toString(),
@@ -315,8 +291,8 @@ TEST_F(BoletosGerados, EachRunMergesIntoAFileOfItsOwn)
 {
     Programas programas;
     QTemporaryDir pasta;
-    const QString um = PdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
-    const QString dois = PdfDePaginas(pasta.filePath(QStringLiteral("dois.pdf")), 2);
+    const QString um = test::PdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
+    const QString dois = test::PdfDePaginas(pasta.filePath(QStringLiteral("dois.pdf")), 2);
     TF_eDocImpressaoBoleto form;
 
     // Imprimir 0: opened.
@@ -324,7 +300,7 @@ TEST_F(BoletosGerados, EachRunMergesIntoAFileOfItsOwn)
     ASSERT_TRUE(form.ImprimeBoletosGerados({dois, um}));
     const QString primeiro = form.ArquivoJuntado;
     EXPECT_EQ(QFileInfo(primeiro).absolutePath(), QFileInfo(boleto::PastaPdfBoleto()).absoluteFilePath());
-    EXPECT_EQ(PaginasDe(primeiro), 3u);
+    EXPECT_EQ(test::PaginasDoPdf(primeiro), 3u);
     EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{primeiro});
 
     // Imprimir 1, a user without an employee row: printed, into a file of this run's own.
@@ -333,7 +309,7 @@ TEST_F(BoletosGerados, EachRunMergesIntoAFileOfItsOwn)
     const QString segundo = form.ArquivoJuntado;
     EXPECT_NE(segundo, primeiro);
     EXPECT_TRUE(QFileInfo::exists(primeiro)) << "another run's file is left alone";
-    EXPECT_EQ(PaginasDe(segundo), 1u);
+    EXPECT_EQ(test::PaginasDoPdf(segundo), 1u);
     EXPECT_EQ(programas.dados("imprime_arquivo", 1), QStringList{segundo});
 
     // The user's document emission mode "V": opened although Imprimir is 1.
