@@ -62,13 +62,13 @@ QString PastaTemporariaPDF()
     return pasta;
 }
 
-QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino)
+QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
 {
     if (arquivos.isEmpty()) return {};
     QString nome = NomeArquivoValido(QFileInfo(nomeDestino).fileName());
     if (nome.isEmpty() || nome == u"." || nome == u"..")
         throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeDestino));
-    const QString destino = PastaTemporariaPDF() + u'/' + nome;
+    const QString destino = (pasta.isEmpty() ? PastaTemporariaPDF() : pasta) + u'/' + nome;
     const QString parcial = destino + QStringLiteral(".parcial");
 
     QPDF saida;

@@ -19,10 +19,11 @@ bool ImprimeArquivo(const QString& arquivo);
 // The folder of this user's merged PDF files: private (mode 0700), made when missing.
 QString PastaTemporariaPDF();
 // Merges the PDF files in list order into one file named nomeDestino (only its file name is
-// used, with the characters file names may not hold replaced) in PastaTemporariaPDF(), and
-// returns its full name; empty when the list is empty. A file that cannot be read as a PDF is
-// refused with platform::Error naming it, and nothing is written.
-QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino);
+// used, with the characters file names may not hold replaced) in pasta (a private folder of the
+// caller's; PastaTemporariaPDF() when none is given), and returns its full name; empty when the
+// list is empty. A file that cannot be read as a PDF is refused with platform::Error naming it,
+// and nothing is written.
+QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta = {});
 
 // True when the shared library can be loaded (it is released again at once).
 bool DllCarregavel(const QString& arquivo);

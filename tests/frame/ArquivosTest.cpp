@@ -4,20 +4,14 @@
 #include "platform/Settings.h"
 #include "FrameTestSupport.h"
 
+#include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <sys/stat.h>
 
@@ -25,35 +19,15 @@ using namespace tulva::frame;
 
 namespace {
 
-QString pdfDePaginas(const QString& caminho, int paginas)
-{
-    QPdfWriter escritor(caminho);
-    escritor.setPageSize(QPageSize(QPageSize::A4));
-    QPainter pintor(&escritor);
-    for (int i = 0; i < paginas; ++i) {
-        if (i) escritor.newPage();
-        pintor.drawText(100, 100, QStringLiteral("página %1").arg(i + 1));
-    }
-    pintor.end();
-    return caminho;
-}
-
-size_t paginasDe(const QString& caminho)
-{
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(caminho).constData());
-    return QPDFPageDocumentHelper(pdf).getAllPages().size();
-}
-
 TEST(JuntaPDF, MergesInListOrderIntoAPrivateFolder)
 {
     QTemporaryDir pasta;
-    const QString um = pdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
-    const QString dois = pdfDePaginas(pasta.filePath(QStringLiteral("dois.pdf")), 2);
+    const QString um = tulva::test::PdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
+    const QString dois = tulva::test::PdfDePaginas(pasta.filePath(QStringLiteral("dois.pdf")), 2);
     const QString juntado = JuntaPDF({dois, um}, QStringLiteral("../boletos:lote 7.pdf"));
     EXPECT_EQ(QFileInfo(juntado).absolutePath(), QFileInfo(PastaTemporariaPDF()).absoluteFilePath());
     EXPECT_EQ(QFileInfo(juntado).fileName(), QStringLiteral("boletos-lote 7.pdf"));
-    EXPECT_EQ(paginasDe(juntado), 3u);
+    EXPECT_EQ(tulva::test::PaginasDoPdf(juntado), 3u);
     struct stat st{};
     ASSERT_EQ(stat(QFile::encodeName(PastaTemporariaPDF()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -63,7 +37,7 @@ TEST(JuntaPDF, MergesInListOrderIntoAPrivateFolder)
 TEST(JuntaPDF, AFileThatIsNoPdfIsNamedAndNothingIsWritten)
 {
     QTemporaryDir pasta;
-    const QString um = pdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
+    const QString um = tulva::test::PdfDePaginas(pasta.filePath(QStringLiteral("um.pdf")), 1);
     QFile ruim(pasta.filePath(QStringLiteral("ruim.pdf")));
     ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
     ruim.write("isto não é um PDF");

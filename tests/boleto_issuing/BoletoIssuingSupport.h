@@ -1,0 +1,58 @@
+#pragma once
+
+#include "../frame/FrameTestSupport.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tulva::test {
+
+// Company 1's bank 237 and its account 100 (seed contas_cobranca) numbering each account's
+// boletos itself: account 100's range is 1001 to 1003, its last number 1000. Titles 600 to 603
+// of 100,00 on account 100, of customer 7 and agent 33; title 600 belongs to order 70 (number
+// 4321) and to notes 601 (number 9001) and 602 (number 9002), title 601 to nothing.
+inline const char* const kTitulosBoleto = R"(
+DELETE FROM tulva_fin.titulo_receber_boleto;
+DELETE FROM tulva_fin.serasa_pefin_item;
+DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 600 AND 699;
+DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 600 AND 699;
+DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida IN (601, 602);
+DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = 70;
+UPDATE tulva_fin.banco SET tipo_numeracao_boleto = 'C', numero_boleto = NULL, sequencial_conta_corrente = NULL WHERE codigo_banco = 237;
+UPDATE tulva_fin.conta_corrente
+   SET numero_boleto = 1000, nosso_numero_ini = 1001, nosso_numero_fim = 1003, quantidade_resta_msg = 0, flag_mensagem = 0
+ WHERE sequencial_conta_corrente = 100;
+INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+                                      codigo_representante, valor, codigo_banco, sequencial_conta_corrente)
+SELECT n, 1, n::text || '-1', 7, 33, 100, 237, 100 FROM generate_series(600, 603) n;
+INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido) VALUES (70, 4321);
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao) VALUES (601, 9001, '1', 'N'), (602, 9002, '1', 'N');
+INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+VALUES (600, 602, 70), (600, 601, 70);
+)";
+
+// The boleto run's rows, afresh before every test, on the library's connection.
+class BoletoIssuing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = SessaoPreparada();
+        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 237")).toInt() == 0)
+            Semeia(*banco, "contas_cobranca");
+    }
+    void SetUp() override
+    {
+        biblioteca = std::make_unique<BibliotecaConectada>();
+        banco().execute(QStringLiteral("DO $linhas$ BEGIN %1 END $linhas$").arg(QString::fromUtf8(kTitulosBoleto)));
+    }
+    void TearDown() override { biblioteca.reset(); }
+
+    platform::Connection& banco() { return biblioteca->banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+
+    std::unique_ptr<BibliotecaConectada> biblioteca;
+};
+
+} // namespace tulva::test
