@@ -109,6 +109,17 @@ QString CodigoCedente(const Leitor& t, const char* coluna, int digitos)
     return numero.rightJustified(digitos, u'0');
 }
 
+// The address of a row's ENDERECO, CEP (its first 8 characters), BAIRRO, CIDADE and UF (its
+// first 2): the payer's of the title row, the beneficiary's of the company's row.
+void PreencheEndereco(boleto::TgbEndereco& endereco, const Leitor& linha)
+{
+    endereco.Rua = linha.texto("ENDERECO");
+    endereco.CEP = linha.texto("CEP").left(8);
+    endereco.Bairro = linha.texto("BAIRRO");
+    endereco.Cidade = linha.texto("CIDADE");
+    endereco.Estado = linha.texto("UF").left(2);
+}
+
 bool Metodo(const QString& metodo, const char* nome) { return metodo == QLatin1StringView(nome); }
 
 // The instruction rules: the title's instruction text with its leading blank entry, the species,
@@ -311,11 +322,7 @@ BoletoPreenchido PreencheTituloBoleto(const DadosPreenchimento& d)
     if (NumeroBanco(conta.BancoCorrespondente) == 320) {
         b.Cedente.RazaoSocial = cedente.texto("CEDENTE");
         b.Cedente.NumeroCPFCGC = frame::Formata15Digitos(cedente.texto("CGC"));
-        b.Cedente.Endereco.Rua = cedente.texto("ENDERECO");
-        b.Cedente.Endereco.CEP = cedente.texto("CEP").left(8);
-        b.Cedente.Endereco.Bairro = cedente.texto("BAIRRO");
-        b.Cedente.Endereco.Cidade = cedente.texto("CIDADE");
-        b.Cedente.Endereco.Estado = cedente.texto("UF").left(2);
+        PreencheEndereco(b.Cedente.Endereco, cedente);
     }
     if (conta.Banco.Codigo() == u"399" && t.inteiro("COBRANCA_REGISTRADA") == 0) {
         b.Cedente.Endereco.Rua = t.texto("ENDERECO_CEDENTE");
@@ -373,11 +380,7 @@ BoletoPreenchido PreencheTituloBoleto(const DadosPreenchimento& d)
         b.Sacado.TipoInscricao = boleto::tiPessoaJuridica;
         b.Sacado.NumeroCPFCGC = frame::Formata15Digitos(t.texto("CNPJ_CLIENTE"));
     }
-    b.Sacado.Endereco.Rua = t.texto("ENDERECO");
-    b.Sacado.Endereco.CEP = t.texto("CEP").left(8);
-    b.Sacado.Endereco.Bairro = t.texto("BAIRRO");
-    b.Sacado.Endereco.Cidade = t.texto("CIDADE");
-    b.Sacado.Endereco.Estado = t.texto("UF").left(2);
+    PreencheEndereco(b.Sacado.Endereco, t);
 
     // The abatement of the title's instructions, unless its instruction text states it already.
     if (platform::valueOrZero(d.DESCONTO_ABATIMENTO_BOLETO) == 1 && observacaoValorAbatimento == 0)

@@ -7,6 +7,7 @@
 #include "boleto/RegrasBanco.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
+#include "platform/MemDataset.h"
 
 #include <gtest/gtest.h>
 
@@ -684,6 +685,39 @@ TEST(PreencheTituloBoleto, RefusesWhatCannotBePrinted)
     Cenario semVencimento;
     semVencimento.titulo["DATA_VENCIMENTO"] = Nulo;
     EXPECT_THROW(semVencimento.Preenche(), platform::Error);
+}
+
+// The rows of the form's datasets read through LinhaAtual: columns found in any case, Null as
+// Null, and the same boleto as from the plain rows.
+TEST(LinhaAtual, ADatasetRowFillsTheSameBoleto)
+{
+    const Cenario c;
+    auto carrega = [](platform::MemDataset& m, const Colunas& colunas) {
+        for (auto it = colunas.begin(); it != colunas.end(); ++it) {
+            platform::FieldType tipo = platform::FieldType::String;
+            if (it->typeId() == QMetaType::Int) tipo = platform::FieldType::Integer;
+            else if (it->typeId() == QMetaType::QDate) tipo = platform::FieldType::Date;
+            else if (it->metaType() == QMetaType::fromType<platform::Currency>()) tipo = platform::FieldType::Currency;
+            m.addField(it.key().toLower(), tipo);
+        }
+        m.open();
+        m.append();
+        for (auto it = colunas.begin(); it != colunas.end(); ++it)
+            if (it->isValid()) m.field(it.key()).setValue(*it);
+        m.post();
+    };
+    platform::MemDataset titulo, agencia, cedente;
+    carrega(titulo, c.titulo);
+    carrega(agencia, c.agencia);
+    carrega(cedente, c.cedente);
+
+    DadosPreenchimento d = c.dados;
+    d.titulo = LinhaAtual(titulo);
+    d.agenciaBoleto = LinhaAtual(agencia);
+    d.dadosCedente = LinhaAtual(cedente);
+    EXPECT_EQ(Dump(PreencheTituloBoleto(d)).toStdString(), Dump(c.Preenche()).toStdString());
+    EXPECT_FALSE(d.titulo(QStringLiteral("BANCO_CORRESPONDENTE")).isValid());
+    EXPECT_THROW(d.titulo(QStringLiteral("COLUNA_QUE_NAO_HA")), platform::Error);
 }
 
 } // namespace
