@@ -419,16 +419,24 @@ void ConfereCedente(const TgbTitulo& t, TTipoInscricao tipo)
     EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), u"104");
 }
 
+// Reads a fixture into a component that held a title and the other layout before: the file's
+// layout, date, number and titles replace them.
+void LeFixture(TgbCobranca& cobranca, const char* nome, TLayoutArquivo layout, int titulos)
+{
+    cobranca.LayoutArquivo = layout == laCNAB240 ? laCNAB400 : laCNAB240;
+    cobranca.Titulos().Add(Titulo(0));
+    QStringList linhas = Fixture(nome);
+    ASSERT_TRUE(Caixa().LerRetorno(cobranca, linhas));
+    EXPECT_EQ(cobranca.LayoutArquivo, layout);
+    EXPECT_EQ(cobranca.DataArquivo, QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    EXPECT_EQ(cobranca.NumeroArquivo, 42);
+    ASSERT_EQ(cobranca.Titulos().Count(), titulos);
+}
+
 TEST(Retorno104, Cnab240FixtureReadsEveryTitle)
 {
     TgbCobranca cobranca;
-    cobranca.Titulos().Add(Titulo(0));   // replaced by the file's
-    QStringList linhas = Fixture("retorno104_cnab240.txt");
-    ASSERT_TRUE(Caixa().LerRetorno(cobranca, linhas));
-    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
-    EXPECT_EQ(cobranca.DataArquivo, QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
-    EXPECT_EQ(cobranca.NumeroArquivo, 42);
-    ASSERT_EQ(cobranca.Titulos().Count(), 3);
+    ASSERT_NO_FATAL_FAILURE(LeFixture(cobranca, "retorno104_cnab240.txt", laCNAB240, 3));
 
     const TgbTitulo& pago = cobranca.Titulos().Items(0);
     ConfereCedente(pago, tiPessoaJuridica);
@@ -474,13 +482,7 @@ TEST(Retorno104, Cnab240FixtureReadsEveryTitle)
 TEST(Retorno104, Cnab400FixtureReadsEveryTitle)
 {
     TgbCobranca cobranca;
-    cobranca.LayoutArquivo = laCNAB240;
-    QStringList linhas = Fixture("retorno104_cnab400.txt");
-    ASSERT_TRUE(Caixa().LerRetorno(cobranca, linhas));
-    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
-    EXPECT_EQ(cobranca.DataArquivo, QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
-    EXPECT_EQ(cobranca.NumeroArquivo, 42);
-    ASSERT_EQ(cobranca.Titulos().Count(), 2);
+    ASSERT_NO_FATAL_FAILURE(LeFixture(cobranca, "retorno104_cnab400.txt", laCNAB400, 2));
 
     const TgbTitulo& pago = cobranca.Titulos().Items(0);
     ConfereCedente(pago, tiPessoaJuridica);
