@@ -34,9 +34,6 @@ QString BancoDoTitulo(const TgbTitulo& t) { return N(Conta(t).Banco.Codigo(), 3)
     throw platform::Error(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }
 
-// The date of a file as the component keeps it: the day at midnight, or no date.
-QDateTime DataHora(const QDate& data) { return data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime(); }
-
 // "1"/"01" a person, "2"/"02" a company, anything else another kind of inscription.
 TTipoInscricao Inscricao(QStringView campo, QStringView fisica, QStringView juridica)
 {
@@ -45,15 +42,51 @@ TTipoInscricao Inscricao(QStringView campo, QStringView fisica, QStringView juri
     return tiOutro;
 }
 
+QString TamanhoDiferente(int largura, qsizetype tamanho)
+{
+    return QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes").arg(largura).arg(tamanho);
+}
+
+// The start both readers share: no titles; a file whose first record has the layout's width sets
+// the layout, any other sets laOutro and is refused.
+LinhaRetorno AbreRetorno(TgbCobranca& c, const QStringList& retorno, int largura, TLayoutArquivo layout)
+{
+    c.Titulos().Clear();
+    if (retorno.isEmpty()) RetornoVazio();
+    const LinhaRetorno header(retorno[0], 1);
+    if (header.tamanho() != largura) {
+        c.LayoutArquivo = laOutro;
+        throw platform::Error(TamanhoDiferente(largura, header.tamanho()));
+    }
+    c.LayoutArquivo = layout;
+    return header;
+}
+
 // Every line of a return has the layout's width: a line cut short would read its fields from
 // whatever it has and give wrong amounts, so it refuses the file.
 void ConfereLarguras(const QStringList& linhas, int largura)
 {
     for (int i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() != largura)
-            RecusaLinhaRetorno(i + 1, QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")
-                                          .arg(largura)
-                                          .arg(linhas[i].size()));
+        if (linhas[i].size() != largura) RecusaLinhaRetorno(i + 1, TamanhoDiferente(largura, linhas[i].size()));
+}
+
+[[noreturn]] void RecusaLayout(const TgbCobranca& c, const char* layout)
+{
+    throw platform::Error(c.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout ")
+                          + QString::fromLatin1(layout));
+}
+
+[[noreturn]] void RecusaBancoRetorno(const RegrasBanco& banco)
+{
+    throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+}
+
+// What a whole file read hands over to the component.
+void EntregaRetorno(TgbCobranca& c, const QDate& data, qint64 numero, TgbTituloList& lidos)
+{
+    c.DataArquivo = data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
+    c.NumeroArquivo = int(numero);
+    c.Titulos() = std::move(lidos);
 }
 
 // ---- CNAB 240 remittance.
@@ -597,19 +630,9 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
 bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& Retorno) const
 {
     namespace r = retorno104Cnab240;
-    ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty()) RetornoVazio();
-    const LinhaRetorno header(Retorno[0], 1);
-    if (header.tamanho() != 240) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw platform::Error(
-            QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(header.tamanho()));
-    }
-    ACobranca.LayoutArquivo = laCNAB240;
-    if (!header.eh(r::Arquivo, u"2"))
-        throw platform::Error(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (!header.eh(r::Banco, Codigo()))
-        throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(Codigo(), GetNomeBanco()));
+    const LinhaRetorno header = AbreRetorno(ACobranca, Retorno, 240, laCNAB240);
+    if (!header.eh(r::Arquivo, u"2")) RecusaLayout(ACobranca, "CNAB240");
+    if (!header.eh(r::Banco, Codigo())) RecusaBancoRetorno(*this);
     if (!header.eh(r::TipoRegistro, u"0"))
         throw platform::Error(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
@@ -657,9 +680,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& R
         }
         lidos.Add(t);
     }
-    ACobranca.DataArquivo = DataHora(data);
-    ACobranca.NumeroArquivo = int(numero);
-    ACobranca.Titulos() = std::move(lidos);
+    EntregaRetorno(ACobranca, data, numero, lidos);
     return true;
 }
 
@@ -668,19 +689,9 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& R
 bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& Retorno) const
 {
     namespace r = retorno104Cnab400;
-    ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty()) RetornoVazio();
-    const LinhaRetorno header(Retorno[0], 1);
-    if (header.tamanho() != 400) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw platform::Error(
-            QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(header.tamanho()));
-    }
-    ACobranca.LayoutArquivo = laCNAB400;
-    if (!header.eh(r::Identificacao, u"02RETORNO01COBRANCA"))
-        throw platform::Error(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (!header.eh(r::Banco, Codigo()))
-        throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(Codigo(), GetNomeBanco()));
+    const LinhaRetorno header = AbreRetorno(ACobranca, Retorno, 400, laCNAB400);
+    if (!header.eh(r::Identificacao, u"02RETORNO01COBRANCA")) RecusaLayout(ACobranca, "CNAB400");
+    if (!header.eh(r::Banco, Codigo())) RecusaBancoRetorno(*this);
     ConfereLarguras(Retorno, 400);
     const int total = int(Retorno.size());
     if (total < 2 || !Retorno.last().startsWith(u'9'))
@@ -700,9 +711,7 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& R
         LeDetalhe400(LinhaRetorno(Retorno[i], i + 1), t);
         lidos.Add(t);
     }
-    ACobranca.DataArquivo = DataHora(data);
-    ACobranca.NumeroArquivo = int(numero);
-    ACobranca.Titulos() = std::move(lidos);
+    EntregaRetorno(ACobranca, data, numero, lidos);
     return true;
 }
 
