@@ -132,15 +132,15 @@ QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QStrin
     return *texto;
 }
 
-QString EnderecoSacado(const TgbPessoa& sacado, int n)
+QString EnderecoRemessa(const TgbPessoa& sacado, int n)
 {
     const TgbEndereco& e = sacado.Endereco;
     return X(QString(e.Rua + u' ' + e.Numero + u' ' + e.Complemento), n);
 }
 
-QString CepSacado(QStringView cep) { return AjustaTextoBoleto(cep, 8, true, u'0'); }
+QString CepRemessa(QStringView cep) { return AjustaTextoBoleto(cep, 8, true, u'0'); }
 
-QString UfSacado(QStringView uf) { return AjustaTextoBoleto(uf, 2, false, u' '); }
+QString UfRemessa(QStringView uf) { return AjustaTextoBoleto(uf, 2, false, u' '); }
 
 template <class T> T LinhaRetorno::le(const std::optional<T>& lido, Posicao p, const char* campo) const
 {

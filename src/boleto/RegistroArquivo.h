@@ -81,11 +81,11 @@ namespace tulva::boleto {
 // "<campo> negativo ou maior do que cabe em <n> posições".
 QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo);
 // The payer's address line as X(n): Rua + " " + Numero + " " + Complemento.
-QString EnderecoSacado(const TgbPessoa& sacado, int n);
+QString EnderecoRemessa(const TgbPessoa& sacado, int n);
 // A CEP to 8 positions, its first characters, filled with zeros on the right ("12345" is "12345000").
-QString CepSacado(QStringView cep);
+QString CepRemessa(QStringView cep);
 // A state to 2 positions, filled with blanks on the left.
-QString UfSacado(QStringView uf);
+QString UfRemessa(QStringView uf);
 
 // One line of a return file being read, with its number in the file (from 1). A field that cannot
 // be read refuses the line (RecusaLinhaRetorno) naming the field, its positions and what it holds.
