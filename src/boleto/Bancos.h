@@ -60,6 +60,8 @@ public:
     bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
 };
 
+// Bank 104 writes and reads both layouts (Arquivos104.cpp): the remittance by the component's
+// LayoutArquivo, the return by the length of its first record.
 class TgbBanco104 final : public RegrasBanco {
 public:
     TgbBanco104() : RegrasBanco("104") {}
@@ -68,6 +70,14 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
+
+private:
+    bool GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remessa) const;
+    bool GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const;
+    bool LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& Retorno) const;
+    bool LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& Retorno) const;
 };
 
 // Bank 246 takes the same number, barcode and boleto rules (TgbBanco246 below).

@@ -121,3 +121,44 @@ void RecusaLinhaRetorno(int linha, const QString& motivo)
 }
 
 } // namespace tulva::boleto
+
+// ---- Pieces the bank 104 writers and readers added (Arquivos104.cpp).
+namespace tulva::boleto {
+
+QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo)
+{
+    const std::optional<QString> texto = Dinheiro(valor, n);
+    if (!texto) RecusaTituloRemessa(titulo, QStringLiteral("%1 negativo ou maior do que cabe em %2 posições").arg(campo).arg(n));
+    return *texto;
+}
+
+QString EnderecoRemessa(const TgbPessoa& sacado, int n)
+{
+    const TgbEndereco& e = sacado.Endereco;
+    return X(QString(e.Rua + u' ' + e.Numero + u' ' + e.Complemento), n);
+}
+
+QString CepRemessa(QStringView cep) { return AjustaTextoBoleto(cep, 8, true, u'0'); }
+
+QString UfRemessa(QStringView uf) { return AjustaTextoBoleto(uf, 2, false, u' '); }
+
+template <class T> T LinhaRetorno::le(const std::optional<T>& lido, Posicao p, const char* campo) const
+{
+    if (!lido)
+        recusa(QStringLiteral("campo %1 (posições %2 a %3) inválido: \"%4\"")
+                   .arg(QString::fromUtf8(campo))
+                   .arg(p.inicio)
+                   .arg(p.fim())
+                   .arg(p.de(texto_)));
+    return *lido;
+}
+
+Money LinhaRetorno::valor(Posicao p, const char* campo) const { return le(LeValor(p.de(texto_)), p, campo); }
+
+qint64 LinhaRetorno::inteiro(Posicao p, const char* campo) const { return le(LeInteiro(p.de(texto_)), p, campo); }
+
+QDate LinhaRetorno::data6(Posicao p, const char* campo) const { return le(LeData6(p.de(texto_)), p, campo); }
+
+QDate LinhaRetorno::data8(Posicao p, const char* campo) const { return le(LeData8(p.de(texto_)), p, campo); }
+
+} // namespace tulva::boleto

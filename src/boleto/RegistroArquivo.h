@@ -73,3 +73,43 @@ std::optional<QDate> LeData8(QStringView campo);
 [[noreturn]] void RecusaLinhaRetorno(int linha, const QString& motivo);
 
 } // namespace tulva::boleto
+
+// ---- Pieces the bank 104 writers and readers added (Arquivos104.cpp).
+namespace tulva::boleto {
+
+// An amount as money(n) (Dinheiro), or the title refused (RecusaTituloRemessa) with
+// "<campo> negativo ou maior do que cabe em <n> posições".
+QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo);
+// The payer's address line as X(n): Rua + " " + Numero + " " + Complemento.
+QString EnderecoRemessa(const TgbPessoa& sacado, int n);
+// A CEP to 8 positions, its first characters, filled with zeros on the right ("12345" is "12345000").
+QString CepRemessa(QStringView cep);
+// A state to 2 positions, filled with blanks on the left.
+QString UfRemessa(QStringView uf);
+
+// One line of a return file being read, with its number in the file (from 1). A field that cannot
+// be read refuses the line (RecusaLinhaRetorno) naming the field, its positions and what it holds.
+class LinhaRetorno {
+public:
+    LinhaRetorno(QStringView texto, int numero) : texto_(texto), numero_(numero) {}
+
+    int numero() const { return numero_; }
+    int tamanho() const { return int(texto_.size()); }
+    // The field's characters as they stand (not trimmed).
+    QString texto(Posicao p) const { return p.de(texto_).toString(); }
+    bool eh(Posicao p, QStringView valor) const { return p.de(texto_) == valor; }
+    Money valor(Posicao p, const char* campo) const;
+    qint64 inteiro(Posicao p, const char* campo) const;
+    // ddmmyy (pivot 69) and ddmmyyyy; zeros or blanks are no date (a null QDate).
+    QDate data6(Posicao p, const char* campo) const;
+    QDate data8(Posicao p, const char* campo) const;
+    [[noreturn]] void recusa(const QString& motivo) const { RecusaLinhaRetorno(numero_, motivo); }
+
+private:
+    template <class T> T le(const std::optional<T>& lido, Posicao p, const char* campo) const;
+
+    QStringView texto_;
+    int numero_;
+};
+
+} // namespace tulva::boleto
