@@ -774,14 +774,21 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela)
 {
+    return ExecutaImportacao(contexto, [&] {
+        ImportacaoRetorno* variavel = &contexto;
+        frame::ChamaRotinaConfigurada(tabela, nomeRotina, platform::ExportKind::RetornoCobranca, &variavel);
+    });
+}
+
+ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::function<void()>& leitura)
+{
     const RetornoAtual& ret = contexto.retorno();
     if (ret.processado > 0 || ret.excluido > 0)
         throw Error(QStringLiteral("Este retorno já foi processado ou ignorado e não pode ser importado novamente!"));
     contexto.itens.clear();
     contexto.recusados.clear();
     contexto.avisos.clear();
-    ImportacaoRetorno* variavel = &contexto;
-    frame::ChamaRotinaConfigurada(tabela, nomeRotina, platform::ExportKind::RetornoCobranca, &variavel);
+    leitura();
 
     ResultadoImportacao resultado;
     resultado.itens = int(contexto.itens.size());

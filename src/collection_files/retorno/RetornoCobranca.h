@@ -212,6 +212,11 @@ struct ResultadoImportacao {
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela);
 
+// What ExecutaRotinaRetorno does around its importer, for any reading that fills the context's
+// staging set (`leitura`): the return checked (not processed, not ignored), the staging set
+// emptied, the reading run, and the items stored only when nothing was refused, as above.
+ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::function<void()>& leitura);
+
 // The name of the importer of the return (the account's, else the bank's); empty when none.
 QString NomeRotinaRetorno(ImportacaoRetorno& contexto);
 
