@@ -170,25 +170,33 @@ TEST_F(RetornoCobreBemX, TheOccurrencesOfTheFileBecomeTheReturnsItems)
               QStringLiteral("3 ") + QDir(dir.path()).filePath(QStringLiteral("CBR2.RET")));
 }
 
-// A file refused (an occurrence that cannot be read, a layout the component does not read) leaves
-// the return's items as they were and says why.
+// A file refused (an occurrence that cannot be read, a layout the component does not read, a name
+// outside the bank's pattern) leaves the return's items as they were and says why.
 TEST_F(RetornoCobreBemX, ARefusedFileLeavesTheItemsAndSaysWhy)
 {
     const struct {
         const char* fixture;
         int layout;
         QString mensagem;
+        const char* ajuste = ""; // the case's own difference
     } casos[] = {
         {"itau400_ocorrencia_ilegivel.ret", 1,
          "O arquivo não foi importado: 1 registro(s) não puderam ser lidos.\r"
          "Ocorrência 3: CodigoOcorrencia não é um número: \"0X\"."},
         {"itau400.ret", 2,
          "O componente de cobrança não lê o layout de retorno \"\" do banco 341: nenhum título foi importado."},
+        // A file name outside the bank's prefix and extension.
+        {"itau400.ret", 1,
+         "Nome do arquivo fora do padrão para o Banco Tres.\rVerifique os prefixos e extensões de retorno, cadastrados "
+         "no Banco.",
+         "UPDATE tulva_fin.conta_corrente SET valida_prefixo_ext_retorno = 1 WHERE sequencial_conta_corrente = 30;"
+         "UPDATE tulva_fin.banco SET prefixo_retorno = 'ITAU', extensao_retorno = 'RET' WHERE codigo_banco = 341"},
     };
     platform::Connection& b = Banco();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fixture);
         PreparaConta30(b, c.layout);
+        if (*c.ajuste) test::Roda(b, QString::fromUtf8(c.ajuste));
         b.execute(QStringLiteral("INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno, linha, seu_numero) "
                                  "VALUES (nextval('tulva_fin.sq_arquivo_retorno'), 2, 1, 'ANTES')"));
         const test::ImportacaoPeloDetalhe r = test::ImportaPeloDetalhe(Copia(dir.path(), c.fixture, "CBR2.RET"), 2);

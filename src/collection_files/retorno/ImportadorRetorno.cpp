@@ -245,23 +245,12 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
                           i.numero(QStringLiteral("CARTEIRA_CONTA"))});
     const double bancoTitulos = importador.bancoTitulos != 0 ? importador.bancoTitulos : banco;
     auto titulos = f.LocalizaTitulos(bancoTitulos, chaves, f.contaArquivo);
-    if (!layout.segundoNossoNumero.isEmpty()) {
-        std::vector<size_t> quais;
-        std::vector<ImportacaoRetorno::ChavesRegistro> segundas;
-        for (size_t k = 0; k < itens.size(); ++k) {
-            if (titulos[k].titulo != 0) continue;
+    if (!layout.segundoNossoNumero.isEmpty())
+        f.LocalizaTitulosPorOutroNumero(bancoTitulos, titulos, [&](size_t k) {
             const QString nosso = itens[k].texto(layout.segundoNossoNumero).trimmed();
             if (layout.trocaNossoNumero) itens[k].item["NOSSO_NUMERO"] = nosso;
-            quais.push_back(k);
-            ImportacaoRetorno::ChavesRegistro chave;
-            chave.nossoNumero = nosso;
-            segundas.push_back(std::move(chave));
-        }
-        const auto achados = f.LocalizaTitulos(bancoTitulos, segundas, f.contaArquivo);
-        // A title found the second time replaces the first search's remark.
-        for (size_t j = 0; j < quais.size(); ++j)
-            if (achados[j].titulo != 0) titulos[quais[j]] = achados[j];
-    }
+            return nosso;
+        }, f.contaArquivo);
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);

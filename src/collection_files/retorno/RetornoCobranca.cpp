@@ -332,6 +332,24 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
     return achados;
 }
 
+void ImportacaoRetorno::LocalizaTitulosPorOutroNumero(double codigoBanco, std::vector<TituloLocalizado>& titulos,
+                                                      const std::function<QString(size_t k)>& nossoNumero, double SeqConta)
+{
+    std::vector<size_t> quais;
+    std::vector<ChavesRegistro> chaves;
+    for (size_t k = 0; k < titulos.size(); ++k) {
+        if (titulos[k].titulo != 0) continue;
+        ChavesRegistro chave;
+        chave.nossoNumero = nossoNumero(k);
+        quais.push_back(k);
+        chaves.push_back(std::move(chave));
+    }
+    if (quais.empty()) return;
+    const auto achados = LocalizaTitulos(codigoBanco, chaves, SeqConta);
+    for (size_t j = 0; j < quais.size(); ++j)
+        if (achados[j].titulo != 0) titulos[quais[j]] = achados[j];
+}
+
 double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
                                                    double SeqConta, QString* foraDoRetorno)
 {

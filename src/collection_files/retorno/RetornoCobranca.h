@@ -147,6 +147,11 @@ public:
     // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any).
     std::vector<TituloLocalizado> LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves,
                                                   double SeqConta = 0);
+    // LocalizaTitulos again, in one statement, for the records whose title `titulos` has not found
+    // yet, each by the nosso número `nossoNumero(k)` alone (no key); a title found replaces what
+    // the earlier search gave for that record, its remark included.
+    void LocalizaTitulosPorOutroNumero(double codigoBanco, std::vector<TituloLocalizado>& titulos,
+                                       const std::function<QString(size_t k)>& nossoNumero, double SeqConta = 0);
     // LocalizaChaveConta of every record, titulos[k] being the title found for record k; a record's
     // own wallet, when not 0, in place of `carteirabanco`.
     std::vector<ContaLocalizada> LocalizaContas(const std::vector<ChavesRegistro>& chaves,

@@ -96,24 +96,12 @@ void LeOcorrenciasCobreBemX(ImportacaoRetorno& f, const ListaOcorrencias& ocorre
     // The titles of every occurrence at once; bank 104's not found, again by the nosso número's
     // digits: the first 10, then all of them.
     std::vector<ImportacaoRetorno::TituloLocalizado> titulos = f.LocalizaTitulos(f.codigo_banco, chaves, 0);
-    if (caixa) {
-        for (const bool dezPrimeiros : {true, false}) {
-            std::vector<size_t> quais;
-            std::vector<ImportacaoRetorno::ChavesRegistro> porDigitos;
-            for (size_t j = 0; j < chaves.size(); ++j) {
-                if (titulos[j].titulo != 0) continue;
+    if (caixa)
+        for (const bool dezPrimeiros : {true, false})
+            f.LocalizaTitulosPorOutroNumero(f.codigo_banco, titulos, [&](size_t j) {
                 const QString digitos = frame::SoNumeros(chaves[j].nossoNumero);
-                ImportacaoRetorno::ChavesRegistro chave;
-                chave.nossoNumero = dezPrimeiros ? digitos.left(10) : digitos;
-                quais.push_back(j);
-                porDigitos.push_back(std::move(chave));
-            }
-            if (quais.empty()) break;
-            const auto achados = f.LocalizaTitulos(f.codigo_banco, porDigitos, 0);
-            for (size_t q = 0; q < quais.size(); ++q)
-                if (achados[q].titulo != 0) titulos[quais[q]] = achados[q];
-        }
-    }
+                return dezPrimeiros ? digitos.left(10) : digitos;
+            });
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(titulos.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
