@@ -89,6 +89,12 @@ private:
     int numero_;
 };
 
+// The records a reading refused, every one by its line: the file is not loaded.
+void recusaArquivo(const QStringList& recusas)
+{
+    if (!recusas.isEmpty()) throw Error(QStringLiteral("O arquivo retorno não foi lido:\r") + recusas.join(u'\r'));
+}
+
 // The reading of one file: every line handed to `le`, whose refusals are gathered so that the
 // user sees them all; any refusal leaves the component without occurrences.
 class Leitura {
@@ -109,8 +115,7 @@ public:
     // The occurrences read, or the refusals of the file.
     std::vector<OcorrenciaCobranca> conclui(std::vector<OcorrenciaCobranca> ocorrencias) const
     {
-        if (!recusas_.isEmpty())
-            throw Error(QStringLiteral("O arquivo retorno não foi lido:\r") + recusas_.join(u'\r'));
+        recusaArquivo(recusas_);
         return ocorrencias;
     }
 
@@ -133,7 +138,7 @@ std::vector<OcorrenciaCobranca> leFebraban240(const QString& caminho, int banco)
     const std::vector<ItemLido> titulos = LeSegmentosCnab240(caminho, banco, segmentoT, [&](int linha, const QString& motivo) {
         recusas << QStringLiteral("Linha %1 do arquivo retorno: %2").arg(linha).arg(motivo);
     });
-    if (!recusas.isEmpty()) throw Error(QStringLiteral("O arquivo retorno não foi lido:\r") + recusas.join(u'\r'));
+    recusaArquivo(recusas);
     std::vector<OcorrenciaCobranca> ocorrencias;
     ocorrencias.reserve(titulos.size());
     for (const ItemLido& t : titulos) {
