@@ -46,6 +46,11 @@ inline constexpr Posicao Juros{267, 13};
 inline constexpr Posicao OutrosCreditos{280, 13};
 inline constexpr Posicao DataCredito{296, 6};    // ddmmyy
 inline constexpr Posicao NomeSacado{325, 30};
+// read by the engine layer's return reading (Itaú's CNAB 400 return detail)
+inline constexpr Posicao TipoRegistro{1, 1};     // "0" header, "1" detail, "9" trailer
+inline constexpr Posicao DataOcorrencia{111, 6}; // ddmmyy
+inline constexpr Posicao ValorPago{254, 13};     // the amount paid ("valor principal")
+inline constexpr Posicao Erros{378, 8};          // up to four reason codes of two characters
 } // namespace retorno341
 
 // CNAB 240 return of bank 104.
@@ -87,6 +92,9 @@ inline constexpr Posicao Iof{63, 15};
 inline constexpr Posicao OutrasDespesas{108, 15};
 inline constexpr Posicao OutrosCreditos{123, 15};
 inline constexpr Posicao DataCredito{146, 8};    // ddmmyyyy
+// read by the engine layer's return reading (Caixa's SIGCB CNAB 240 return, segment U)
+inline constexpr Posicao ValorPago{78, 15};
+inline constexpr Posicao DataOcorrencia{138, 8}; // ddmmyyyy
 } // namespace retorno104Cnab240
 
 // CNAB 400 return of bank 104.
@@ -116,6 +124,10 @@ inline constexpr Posicao Juros{267, 13};
 inline constexpr Posicao OutrosCreditos{280, 13};
 inline constexpr Posicao DataCredito{294, 6};    // ddmmyy
 inline constexpr Posicao NomeSacado{325, 30};
+// read by the engine layer's return reading (Caixa's CNAB 400 return detail)
+inline constexpr Posicao TipoRegistro{1, 1};     // "0" header, "1" detail, "9" trailer
+inline constexpr Posicao DataOcorrencia{111, 6}; // ddmmyy
+inline constexpr Posicao ValorPago{254, 13};
 } // namespace retorno104Cnab400
 
 } // namespace tulva::boleto

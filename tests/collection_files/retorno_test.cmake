@@ -13,6 +13,7 @@ tulva_test(retorno_test SOURCES
            RetornoCaixaCitibankSafraTest.cpp
            RetornoItau400Test.cpp
            RetornoCorrespondenteFactoringTest.cpp
+           RetornoCobreBemXTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

@@ -4,6 +4,7 @@
 #include "RemessaFixture.h"
 #include "SicoobFixture.h"
 #include "HostRun.h"
+#include "boleto/PosicoesRetorno.h"
 #include "host/RetornoBanco.h"
 #include "host/Roteiro.h"
 
@@ -371,9 +372,54 @@ struct EstradaRetorno {
     int layoutRetorno;
 };
 
+// An account of bank 341 whose return files the collection component reads.
+const Estrada kComponente341 = {"componente341", 341, nullptr, 1, "utiliza_cobrebemx = 1", 4, 77, 1, "0:400 1:400 9:400"};
+
+// Bank 341's CNAB 400 return of the titles of PreparaEstrada's account `conta` (keys conta * 10 and
+// on, amounts 150, 151 ...), all paid in full on `pagamento`, at the positions the collection
+// component reads: a header of the bank, one detail "1" per title with the reference the
+// component's remittance writes (the account's key in 10 digits, the title's in 15) at 38-62, the
+// account at 24-28, occurrence 06 and the credit on that day; a trailer.
+QByteArray RetornoItau400DoComponente(int conta, int titulos, const QDate& pagamento)
+{
+    namespace p = boleto::retorno341;
+    const auto poe = [](QByteArray& r, boleto::Posicao pos, const QByteArray& texto) {
+        EXPECT_EQ(texto.size(), pos.tamanho);
+        r.replace(pos.inicio - 1, pos.tamanho, texto);
+    };
+    const auto numero = [](qint64 n, int largura) { return QByteArray::number(n).rightJustified(largura, '0'); };
+    const QByteArray data = pagamento.toString(QStringLiteral("ddMMyy")).toLatin1();
+    QByteArray cabecalho(400, ' ');
+    poe(cabecalho, p::Identificacao, "02RETORNO01COBRANCA");
+    poe(cabecalho, p::Banco, "341");
+    poe(cabecalho, p::DataArquivo, data);
+    QList<QByteArray> retorno{cabecalho};
+    for (int t = 0; t < titulos; ++t) {
+        QByteArray d(400, ' ');
+        poe(d, p::TipoRegistro, "1");
+        poe(d, p::Conta, numero(9 * 1000 + conta, 5)); // the account's number, "9" and its key
+        poe(d, p::SeuNumero, numero(conta, 10) + numero(conta * 10 + t, 15));
+        poe(d, p::NossoNumero, numero(0, 8));
+        poe(d, p::Ocorrencia, "06");
+        poe(d, p::DataOcorrencia, data);
+        poe(d, p::DespesaCobranca, numero(0, 13));
+        poe(d, p::ValorPago, numero((150 + t) * 100, 13));
+        poe(d, p::DataCredito, data);
+        poe(d, p::Erros, numero(0, 8));
+        retorno << d;
+    }
+    QByteArray trailer(400, ' ');
+    poe(trailer, p::TipoRegistro, "9");
+    retorno << trailer;
+    return retorno.join("\r\n") + "\r\n";
+}
+
 const EstradaRetorno kEstradasRetorno[] = {
     {"febraban240", 501, kEstradas[0], host::RetornoCobranca240, "ex_importa_retorno_cobranca_cnab240", 0},
     {"bradesco400", 507, kEstradas[2], host::RetornoCobranca400Bradesco, "ex_importa_retorno_cobranca_bradesco", 1},
+    // An account of the collection component: the component reads its returns, and the bank names
+    // no importer (another road would fail).
+    {"componente240", 508, kEstradas[1], host::RetornoCobranca240, "", 0},
 };
 
 // The remittance of each road comes back from the bank with both titles paid; the return is made,
@@ -402,6 +448,46 @@ TEST_F(EstradasHost, TheReturnOfTheGeneratedRemittanceSettlesItsTitles)
                                           .arg(titulos[0]).arg(titulos[1]).arg(conta)
                                           .arg(QDate::currentDate().toString(Qt::ISODate)));
     }
+}
+
+// Bank 341's CNAB 400 return of an account of the collection component: the component reads it,
+// both titles are paid and settled on the day the bank reports.
+TEST_F(EstradasHost, TheComponentReadsBank341sCnab400ReturnAndItsTitlesAreSettled)
+{
+    const int conta = 509;
+    ConfiguraRetorno(*banco, 341, ""); // no importer: only the component reads the file
+    PreparaEstrada(kComponente341, conta);
+    banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET layout_retorno = 1 WHERE sequencial_conta_corrente = :conta"),
+                   {{QStringLiteral("conta"), conta}});
+    const QString retorno = Grava(pasta.filePath(QStringLiteral("COMPONENTE341.RET")),
+                                  RetornoItau400DoComponente(conta, 2, QDate::currentDate()));
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"), RoteiroRetorno(conta, retorno, kProcessaDuasLinhas, 341),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    EXPECT_EQ(ItensRetorno(conta), QStringLiteral("5090:6:150.00:O 5091:6:151.00:O"));
+    EXPECT_EQ(Liquidacoes(conta), QStringLiteral("5090:%1:150.00:150.00:509 5091:%1:151.00:151.00:509")
+                                      .arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+// An account of the collection component whose return layout the component does not read (CNAB
+// 444): the import says why and leaves the return without items.
+TEST_F(EstradasHost, TheComponentRefusesALayoutItDoesNotRead)
+{
+    ConfiguraRetorno(*banco);
+    const int conta = 510;
+    PreparaEstrada(kEstradas[1], conta, 0);
+    banco->execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET layout_retorno = 2 WHERE sequencial_conta_corrente = :conta"),
+                   {{QStringLiteral("conta"), conta}});
+    const QString retorno = CopiaRetorno(QStringLiteral("bradesco.ret"));
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"),
+                             RoteiroRetorno(conta, retorno, {}, 1,
+                                            QStringLiteral("answer Ok O componente de cobrança não lê o layout de retorno \"\" "
+                                                           "do banco 1: nenhum título foi importado.\n")),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Processo de Importação"))) << run.out.toStdString();
+    EXPECT_EQ(ItensRetorno(conta), QString());
 }
 
 const Estrada& EstradaDe(const char* nome)

@@ -60,17 +60,17 @@ void verificaLayout(const LayoutRetorno& l)
     }
 }
 
-void verificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
+} // namespace
+
+void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
 {
     if (platform::numberOrZero(bancoArquivo) != bancoRetorno)
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e o retorno é do banco %2!")
                         .arg(bancoArquivo, numeroTexto(bancoRetorno)));
 }
 
-// The first line must be the layout's file header, of a file of the return's bank (and of the
-// importer's own bank, when it reads one bank only): anything else is refused before a record is read.
-void verificaCabecalho(const ImportadorRetorno& importador, const LayoutRetorno& layout, const QString& primeira,
-                       double bancoRetorno)
+void VerificaCabecalhoRetorno(const ImportadorRetorno& importador, const LayoutRetorno& layout, const QString& primeira,
+                              double bancoRetorno)
 {
     if (!marcado(primeira, layout.cabecalho))
         throw Error(QStringLiteral("O arquivo não é um retorno %1: a primeira linha não é o cabeçalho do arquivo.")
@@ -87,13 +87,11 @@ void verificaCabecalho(const ImportadorRetorno& importador, const LayoutRetorno&
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e não de um dos bancos deste importador (%2)!")
                         .arg(bancoArquivo, bancos.join(u", ")));
     }
-    verificaBancoArquivo(bancoArquivo, bancoRetorno);
+    VerificaBancoArquivo(bancoArquivo, bancoRetorno);
     if (importador.bancoProprio != 0 && bancoRetorno != importador.bancoProprio)
         throw Error(QStringLiteral("O arquivo de retorno é do banco %1, e não do %2 (%3)!")
                         .arg(bancoArquivo, importador.nomeBancoProprio).arg(importador.bancoProprio));
 }
-
-} // namespace
 
 QVariant ItemLido::valor(const QString& nome) const
 {
@@ -115,8 +113,9 @@ double ItemLido::numero(const QString& nome) const
 class LeitorItens {
 public:
     // The values the pass over the whole file found stand as the first headers' values.
-    LeitorItens(ImportacaoRetorno& f, const LayoutRetorno& layout)
-        : f_(f), layout_(layout), cabecalhos_(f.valoresArquivo)
+    LeitorItens(const LayoutRetorno& layout, const ItemRetorno& itemNovo, const QHash<QString, QVariant>& valoresArquivo,
+                const RecusaLinha& recusa)
+        : layout_(layout), itemNovo_(itemNovo), recusa_(recusa), cabecalhos_(valoresArquivo)
     {
     }
 
@@ -134,7 +133,7 @@ public:
                 const auto& c = r->campos.campos().front();
                 motivo = motivo.arg(linha.mid(c.de - 1, c.ate - c.de + 1));
             }
-            f_.RecusaRegistro(numero, motivo);
+            recusa_(numero, motivo);
             return;
         }
         case Papel::Cabecalho:
@@ -146,7 +145,7 @@ public:
             aberto_ = false;
             const auto v = leValores(*r, linha, numero);
             if (!v) return;
-            ItemLido item(f_.ItemNovo());
+            ItemLido item(itemNovo_);
             item.item["LINHA"] = titulos_;
             acrescenta(item, *r, *v, numero);
             itens.push_back(std::move(item));
@@ -155,7 +154,7 @@ public:
         }
         case Papel::Complemento: {
             if (!aberto_) {
-                f_.RecusaRegistro(numero, r->motivo);
+                recusa_(numero, r->motivo);
                 return;
             }
             // One Complemento completes its item: a second one has no item of its own.
@@ -179,7 +178,7 @@ private:
         try {
             return r.campos.le(linha, numero);
         } catch (const std::exception& e) {
-            f_.RecusaRegistro(numero, motivoDe(e));
+            recusa_(numero, motivoDe(e));
             return std::nullopt;
         }
     }
@@ -194,12 +193,22 @@ private:
         item.cabecalhos_ = cabecalhos_;
     }
 
-    ImportacaoRetorno& f_;
     const LayoutRetorno& layout_;
+    const ItemRetorno& itemNovo_;
+    const RecusaLinha& recusa_;
     QHash<QString, QVariant> cabecalhos_;
     int titulos_ = 0;
     bool aberto_ = false; // the last item may still take its Complemento
 };
+
+std::vector<ItemLido> LeRegistros(const LayoutRetorno& layout, const ArquivoRetorno& arquivo, const ItemRetorno& itemNovo,
+                                  const QHash<QString, QVariant>& valoresArquivo, const RecusaLinha& recusa)
+{
+    LeitorItens leitor(layout, itemNovo, valoresArquivo, recusa);
+    leitor.itens.reserve(size_t(arquivo.linhas())); // no more items than lines: read without moving them
+    arquivo.percorre([&](const QString& linha, int numero) { leitor.le(linha, numero); });
+    return std::move(leitor.itens);
+}
 
 void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, const LayoutRetorno& layout,
                    std::vector<ItemLido>& itens, int linhas)
@@ -236,23 +245,12 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
                           i.numero(QStringLiteral("CARTEIRA_CONTA"))});
     const double bancoTitulos = importador.bancoTitulos != 0 ? importador.bancoTitulos : banco;
     auto titulos = f.LocalizaTitulos(bancoTitulos, chaves, f.contaArquivo);
-    if (!layout.segundoNossoNumero.isEmpty()) {
-        std::vector<size_t> quais;
-        std::vector<ImportacaoRetorno::ChavesRegistro> segundas;
-        for (size_t k = 0; k < itens.size(); ++k) {
-            if (titulos[k].titulo != 0) continue;
+    if (!layout.segundoNossoNumero.isEmpty())
+        f.LocalizaTitulosPorOutroNumero(bancoTitulos, titulos, [&](size_t k) {
             const QString nosso = itens[k].texto(layout.segundoNossoNumero).trimmed();
             if (layout.trocaNossoNumero) itens[k].item["NOSSO_NUMERO"] = nosso;
-            quais.push_back(k);
-            ImportacaoRetorno::ChavesRegistro chave;
-            chave.nossoNumero = nosso;
-            segundas.push_back(std::move(chave));
-        }
-        const auto achados = f.LocalizaTitulos(bancoTitulos, segundas, f.contaArquivo);
-        // A title found the second time replaces the first search's remark.
-        for (size_t j = 0; j < quais.size(); ++j)
-            if (achados[j].titulo != 0) titulos[quais[j]] = achados[j];
-    }
+            return nosso;
+        }, f.contaArquivo);
     std::vector<double> chavesTitulo;
     chavesTitulo.reserve(itens.size());
     for (const auto& t : titulos) chavesTitulo.push_back(t.titulo);
@@ -323,24 +321,23 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     const LayoutRetorno& layout = escolhido->second;
     verificaLayout(layout);
     const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
-    verificaCabecalho(importador, layout, arquivo.primeira(), f.codigo_banco);
+    VerificaCabecalhoRetorno(importador, layout, arquivo.primeira(), f.codigo_banco);
     // What a pass over an earlier file found never reaches this one.
     f.valoresArquivo.clear();
     f.contaArquivo = 0;
     if (layout.antes) layout.antes(f, arquivo);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
-    LeitorItens leitor(f, layout);
-    leitor.itens.reserve(size_t(arquivo.linhas())); // no more items than lines: read without moving them
-    arquivo.percorre([&](const QString& linha, int numero) { leitor.le(linha, numero); });
+    std::vector<ItemLido> itens = LeRegistros(layout, arquivo, f.ItemNovo(), f.valoresArquivo,
+                                              [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); });
     {
         // The lookups go over the whole file's keys at once: compiling them costs the server more
         // than running them.
         const platform::ScopedSetting semCompilacao(f.banco(), QStringLiteral("jit"), QStringLiteral("off"));
-        LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
+        LocalizaItens(f, importador, layout, itens, arquivo.linhas());
     }
-    f.itens.reserve(f.itens.size() + leitor.itens.size());
-    for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
+    f.itens.reserve(f.itens.size() + itens.size());
+    for (ItemLido& i : itens) f.itens.push_back(std::move(i.item));
     // The lookups refuse after the reading: the list follows the file.
     std::stable_sort(f.recusados.begin(), f.recusados.end(),
                      [](const RegistroRecusado& a, const RegistroRecusado& b) { return a.linha < b.linha; });

@@ -53,6 +53,8 @@ struct RegistroRetorno {
 };
 
 class ItemLido;
+// Where a reading refuses a record: its line in the file and why.
+using RecusaLinha = std::function<void(int linha, const QString& motivo)>;
 using RegraItem = std::function<void(ImportacaoRetorno& f, ItemLido& item)>;
 using RegraLiquida = std::function<bool(ImportacaoRetorno& f, const ItemLido& item)>;
 
@@ -147,6 +149,25 @@ private:
 // 6. the items that passed appended to f.itens, the refusals to f.recusados in the file's order.
 // Nothing is stored here: ExecutaRotinaRetorno stores the items only when nothing was refused.
 void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
+
+// The bank a file header names (its text) against the return's: a file of another bank raises a
+// platform::Error naming both.
+void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno);
+
+// Step 3's check of the file header: the first line must hold the layout's header marks and, where
+// the layout says where the header names its bank, name `bancoRetorno` (or one of the importer's
+// `bancosArquivo`, and its own bank); anything else raises a platform::Error.
+void VerificaCabecalhoRetorno(const ImportadorRetorno& importador, const LayoutRetorno& layout, const QString& primeira,
+                              double bancoRetorno);
+
+// Step 4 alone, the reading of the records without lookups: every record of `arquivo` read by the
+// first of the layout's kinds whose marks hold, into items that start as `itemNovo` (LINHA the
+// item's number among the file's titles unless a table reads it), with `valoresArquivo` as the
+// first headers' values; every record it cannot take goes to `recusa` with its line and reason,
+// and the reading goes on.
+std::vector<ItemLido> LeRegistros(const LayoutRetorno& layout, const bank_files::ArquivoRetorno& arquivo,
+                                  const ItemRetorno& itemNovo, const QHash<QString, QVariant>& valoresArquivo,
+                                  const RecusaLinha& recusa);
 
 // The lookup step, run by the frame over every item of the file at once: the titles found as
 // LocalizaSequencialTitulo finds them from the items' CHAVE_TITULO and NOSSO_NUMERO, the accounts

@@ -78,6 +78,21 @@ LayoutRetorno LayoutCnab240(const LeituraRegistro& segmentoT, const QList<int>& 
     return l;
 }
 
+const LeituraRegistro& SegmentoTCnab240(double banco, int layout)
+{
+    if (banco == 341) return layout == 1 ? kSegmentoT341Layout1 : kSegmentoT341;
+    return layout == 1 ? kSegmentoTLayout1 : kSegmentoT240;
+}
+
+std::vector<ItemLido> LeSegmentosCnab240(const QString& caminho, double banco, const LeituraRegistro& segmentoT,
+                                         const RecusaLinha& recusa)
+{
+    const LayoutRetorno layout = LayoutCnab240(segmentoT, {}, {});
+    const ArquivoRetorno arquivo(caminho, layout.largura);
+    VerificaCabecalhoRetorno(ImportadorRetorno(), layout, arquivo.primeira(), banco);
+    return LeRegistros(layout, arquivo, ItemRetorno(), {}, recusa);
+}
+
 void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
 {
     const bool banco341 = f.codigo_banco == 341;
@@ -86,8 +101,8 @@ void importa_retorno_cobranca_cnab240(ImportacaoRetorno& f)
     ImportadorRetorno importador;
     importador.nomeBanco = QStringLiteral("Banco %1").arg(int(f.codigo_banco));
     importador.layouts = {
-        {0, LayoutCnab240(banco341 ? kSegmentoT341 : kSegmentoT240, liquidaNoT, liquidaNoU)},
-        {1, LayoutCnab240(banco341 ? kSegmentoT341Layout1 : kSegmentoTLayout1, liquidaNoT, liquidaNoU)},
+        {0, LayoutCnab240(SegmentoTCnab240(f.codigo_banco, 0), liquidaNoT, liquidaNoU)},
+        {1, LayoutCnab240(SegmentoTCnab240(f.codigo_banco, 1), liquidaNoT, liquidaNoU)},
     };
     ImportaRetorno(f, importador);
 }

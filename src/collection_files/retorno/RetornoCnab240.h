@@ -23,4 +23,17 @@ extern const bank_files::LeituraRegistro kSegmentoT240;
 LayoutRetorno LayoutCnab240(const bank_files::LeituraRegistro& segmentoT, const QList<int>& liquidaNoT,
                             const QList<int>& liquidaNoU);
 
+// Segment T as the importer reads it for a bank under a layout index: `kSegmentoT240`, bank 341's
+// form (account at 31-35, its number of the title at 41-49), and layout 1's number at 47-57.
+const bank_files::LeituraRegistro& SegmentoTCnab240(double banco, int layout);
+
+// The segment reading of a FEBRABAN 240 return, the one the importer does, for a reader of the
+// file that looks nothing up: the file at `caminho` opened in 240 positions, its header checked as
+// a file of `banco`, and each title's segment T (read by `segmentoT`) with the segment U after it
+// read into one item, the batch header's values in force (DATA_CREDITO_LOTE); every record it
+// cannot take goes to `recusa` with its line and reason. A file it cannot open, or whose header
+// is not one of `banco`, raises a platform::Error.
+std::vector<ItemLido> LeSegmentosCnab240(const QString& caminho, double banco, const bank_files::LeituraRegistro& segmentoT,
+                                         const RecusaLinha& recusa);
+
 } // namespace tulva::cob::retorno

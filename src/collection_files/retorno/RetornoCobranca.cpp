@@ -332,6 +332,24 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
     return achados;
 }
 
+void ImportacaoRetorno::LocalizaTitulosPorOutroNumero(double codigoBanco, std::vector<TituloLocalizado>& titulos,
+                                                      const std::function<QString(size_t k)>& nossoNumero, double SeqConta)
+{
+    std::vector<size_t> quais;
+    std::vector<ChavesRegistro> chaves;
+    for (size_t k = 0; k < titulos.size(); ++k) {
+        if (titulos[k].titulo != 0) continue;
+        ChavesRegistro chave;
+        chave.nossoNumero = nossoNumero(k);
+        quais.push_back(k);
+        chaves.push_back(std::move(chave));
+    }
+    if (quais.empty()) return;
+    const auto achados = LocalizaTitulos(codigoBanco, chaves, SeqConta);
+    for (size_t j = 0; j < quais.size(); ++j)
+        if (achados[j].titulo != 0) titulos[quais[j]] = achados[j];
+}
+
 double ImportacaoRetorno::LocalizaSequencialTitulo(double codigoBanco, double chaveTitulo, const QString& nossoNumero,
                                                    double SeqConta, QString* foraDoRetorno)
 {
@@ -774,14 +792,21 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela)
 {
+    return ExecutaImportacao(contexto, [&] {
+        ImportacaoRetorno* variavel = &contexto;
+        frame::ChamaRotinaConfigurada(tabela, nomeRotina, platform::ExportKind::RetornoCobranca, &variavel);
+    });
+}
+
+ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::function<void()>& leitura)
+{
     const RetornoAtual& ret = contexto.retorno();
     if (ret.processado > 0 || ret.excluido > 0)
         throw Error(QStringLiteral("Este retorno já foi processado ou ignorado e não pode ser importado novamente!"));
     contexto.itens.clear();
     contexto.recusados.clear();
     contexto.avisos.clear();
-    ImportacaoRetorno* variavel = &contexto;
-    frame::ChamaRotinaConfigurada(tabela, nomeRotina, platform::ExportKind::RetornoCobranca, &variavel);
+    leitura();
 
     ResultadoImportacao resultado;
     resultado.itens = int(contexto.itens.size());

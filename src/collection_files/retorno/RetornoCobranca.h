@@ -147,6 +147,11 @@ public:
     // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any).
     std::vector<TituloLocalizado> LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves,
                                                   double SeqConta = 0);
+    // LocalizaTitulos again, in one statement, for the records whose title `titulos` has not found
+    // yet, each by the nosso número `nossoNumero(k)` alone (no key); a title found replaces what
+    // the earlier search gave for that record, its remark included.
+    void LocalizaTitulosPorOutroNumero(double codigoBanco, std::vector<TituloLocalizado>& titulos,
+                                       const std::function<QString(size_t k)>& nossoNumero, double SeqConta = 0);
     // LocalizaChaveConta of every record, titulos[k] being the title found for record k; a record's
     // own wallet, when not 0, in place of `carteirabanco`.
     std::vector<ContaLocalizada> LocalizaContas(const std::vector<ChavesRegistro>& chaves,
@@ -211,6 +216,11 @@ struct ResultadoImportacao {
 // record) is refused with an Error, and the old items stay.
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela);
+
+// What ExecutaRotinaRetorno does around its importer, for any reading that fills the context's
+// staging set (`leitura`): the return checked (not processed, not ignored), the staging set
+// emptied, the reading run, and the items stored only when nothing was refused, as above.
+ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::function<void()>& leitura);
 
 // The name of the importer of the return (the account's, else the bank's); empty when none.
 QString NomeRotinaRetorno(ImportacaoRetorno& contexto);

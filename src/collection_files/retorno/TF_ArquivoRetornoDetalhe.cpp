@@ -6,6 +6,7 @@
 #include "collection_files/base/TF_PesquisaGlobal7.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "collection_files/retorno/ProcessaRetorno.h"
+#include "collection_files/retorno/RetornoCobreBemX.h"
 #include "collection_files/retorno/TF_ArquivoRetorno.h"
 #include "collection_files/retorno/TF_ArquivoRetornoDetalheTitulo.h"
 #include "frame/RotinaConfigurada.h"
@@ -418,16 +419,20 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
     ProgressaoImportacao->setVisible(true);
     ImportacaoRetorno contexto(banco(), ret);
     contexto.ArquivoImportado = arquivo;
-    contexto.rgLayout = banco().scalar(R"(SELECT coalesce(layout_retorno, 0) FROM tulva_fin.conta_corrente
-                                           WHERE sequencial_conta_corrente = :c)",
-                                       {{"c", ret.sequencialContaCorrente}}).toInt();
+    const platform::Result conta = banco().exec(R"(
+        SELECT coalesce(layout_retorno, 0) AS layout_retorno, coalesce(utiliza_cobrebemx, 0) AS utiliza_cobrebemx
+          FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c)", {{"c", ret.sequencialContaCorrente}});
+    contexto.rgLayout = conta.rowCount() > 0 ? conta.value(0, "layout_retorno").toInt() : 0;
+    // Accounts whose returns the collection component reads take its road.
+    const bool componente = conta.rowCount() > 0 && conta.value(0, "utiliza_cobrebemx").toInt() == 1;
     contexto.ProgressaoImportacao = [this](int posicao, int maximo) {
         ProgressaoImportacao->setMaximum(maximo);
         ProgressaoImportacao->setValue(posicao);
     };
     ResultadoImportacao resultado;
     try {
-        resultado = ExecutaRotinaRetorno(contexto, NomeRotinaRetorno(contexto), platform::exportTable());
+        resultado = componente ? ImportaRetornoCobreBemX(contexto)
+                               : ExecutaRotinaRetorno(contexto, NomeRotinaRetorno(contexto), platform::exportTable());
     } catch (const frame::ErroCarregandoDll&) {
         ProgressaoImportacao->setVisible(false);
         platform::Messages::erro(QStringLiteral("Não foi possível Importar os títulos do arquivo retorno!"));
@@ -438,14 +443,17 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
     }
     ProgressaoImportacao->setVisible(false);
     if (!resultado.gravado) {
+        // The component's refusals are of its occurrences, the importers' of the file's lines.
         QStringList linhas;
         for (const auto& r : resultado.recusados)
-            linhas << QStringLiteral("Linha %1: %2").arg(r.linha).arg(r.motivo);
+            linhas << QStringLiteral("%1 %2: %3").arg(componente ? QStringLiteral("Ocorrência") : QStringLiteral("Linha"))
+                          .arg(r.linha).arg(r.motivo);
         platform::Messages::erro(QStringLiteral("O arquivo não foi importado: %1 registro(s) não puderam ser lidos.\r%2")
                                      .arg(resultado.recusados.size()).arg(linhas.join(u'\r')));
         return;
     }
-    AtualizaDataBaixaTitulos(banco(), sequencialRetorno_);
+    // The component's road leaves the items' write-off dates as imported.
+    if (!componente) AtualizaDataBaixaTitulos(banco(), sequencialRetorno_);
     qryRetorno->close();
     qryRetorno->open();
     reabreErros(); // the notices the import left
