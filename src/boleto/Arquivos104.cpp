@@ -17,31 +17,6 @@ using namespace campos;
 
 namespace {
 
-QString Brancos(int n) { return QString(n, u' '); }
-QString Zeros(int n) { return QString(n, u'0'); }
-
-// The account's bank code as the files compare it.
-QString BancoDoTitulo(const TgbTitulo& t) { return N(Conta(t).Banco.Codigo(), 3); }
-
-[[noreturn]] void RecusaOcorrencia(const TgbTitulo& t)
-{
-    throw platform::Error(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                              .arg(t.NossoNumero, t.SeuNumero));
-}
-
-[[noreturn]] void RetornoVazio()
-{
-    throw platform::Error(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-}
-
-// "1"/"01" a person, "2"/"02" a company, anything else another kind of inscription.
-TTipoInscricao Inscricao(QStringView campo, QStringView fisica, QStringView juridica)
-{
-    if (campo == fisica) return tiPessoaFisica;
-    if (campo == juridica) return tiPessoaJuridica;
-    return tiOutro;
-}
-
 QString TamanhoDiferente(int largura, qsizetype tamanho)
 {
     return QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes").arg(largura).arg(tamanho);
@@ -52,7 +27,7 @@ QString TamanhoDiferente(int largura, qsizetype tamanho)
 LinhaRetorno AbreRetorno(TgbCobranca& c, const QStringList& retorno, int largura, TLayoutArquivo layout)
 {
     c.Titulos().Clear();
-    if (retorno.isEmpty()) RetornoVazio();
+    if (retorno.isEmpty()) RecusaRetornoVazio();
     const LinhaRetorno header(retorno[0], 1);
     if (header.tamanho() != largura) {
         c.LayoutArquivo = laOutro;
@@ -74,19 +49,6 @@ void ConfereLarguras(const QStringList& linhas, int largura)
 {
     throw platform::Error(c.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout ")
                           + QString::fromLatin1(layout));
-}
-
-[[noreturn]] void RecusaBancoRetorno(const RegrasBanco& banco)
-{
-    throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
-}
-
-// What a whole file read hands over to the component.
-void EntregaRetorno(TgbCobranca& c, const QDate& data, qint64 numero, TgbTituloList& lidos)
-{
-    c.DataArquivo = data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
-    c.NumeroArquivo = int(numero);
-    c.Titulos() = std::move(lidos);
 }
 
 // ---- CNAB 240 remittance.
@@ -420,15 +382,6 @@ QString Detalhe400(const TgbTitulo& t, int k)
     });
 }
 
-QString Trailer400(int registros)
-{
-    return MontaRegistro(400, {
-        {1,   1,   QStringLiteral("9")},
-        {2,   393, Brancos(393)},
-        {395, 6,   N(registros, 6)},
-    });
-}
-
 // ---- Returns.
 
 // The occurrence of a CNAB 240 segment T.
@@ -504,7 +457,7 @@ void LeSegmentoT(const LinhaRetorno& linha, TgbTitulo& t)
     t.SeuNumero = linha.texto(r::SeuNumero);
     t.DataVencimento = linha.data8(r::Vencimento, "vencimento");
     t.ValorDocumento = linha.valor(r::Valor, "valor do documento");
-    t.Sacado.TipoInscricao = Inscricao(linha.texto(r::TipoInscricaoSacado), u"1", u"2");
+    t.Sacado.TipoInscricao = InscricaoRetorno(linha.texto(r::TipoInscricaoSacado), u"1", u"2");
     t.Sacado.NumeroCPFCGC = linha.texto(r::DocumentoSacado);
     t.Sacado.Nome = linha.texto(r::NomeSacado).trimmed();
     t.ValorDespesaCobranca = linha.valor(r::DespesaCobranca, "despesa de cobrança");
@@ -526,7 +479,7 @@ void LeSegmentoU(const LinhaRetorno& linha, TgbTitulo& t)
 void LeDetalhe400(const LinhaRetorno& linha, TgbTitulo& t)
 {
     namespace r = retorno104Cnab400;
-    t.Cedente.TipoInscricao = Inscricao(linha.texto(r::TipoInscricao), u"01", u"02");
+    t.Cedente.TipoInscricao = InscricaoRetorno(linha.texto(r::TipoInscricao), u"01", u"02");
     t.Cedente.NumeroCPFCGC = linha.texto(r::Documento);
     t.SeuNumero = linha.texto(r::SeuNumero);
     t.ValorDocumento = linha.valor(r::Valor, "valor do documento");
@@ -563,7 +516,7 @@ bool TgbBanco104::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) con
 bool TgbBanco104::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
 {
     ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty()) RetornoVazio();
+    if (Retorno.isEmpty()) RecusaRetornoVazio();
     const qsizetype tamanho = Retorno.first().size();
     if (tamanho == 240) {
         ACobranca.LayoutArquivo = laCNAB240;
@@ -595,7 +548,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
         const TgbTitulo& t = titulos.Items(k);
         confereBanco(t);
         const std::optional<QString> comando = Comando240(t.TipoOcorrencia);
-        if (!comando) RecusaOcorrencia(t);
+        if (!comando) RecusaOcorrenciaRemessa(t);
         linhas << SegmentoP(t, k, *comando) << SegmentoQ(t, k, *comando);
     }
     const int n = titulos.Count();
@@ -614,9 +567,8 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
     QStringList linhas{Header400(ACobranca, titulos.Items(0))};
     for (int k = 0; k < titulos.Count(); ++k) {
         const TgbTitulo& t = titulos.Items(k);
-        if (BancoDoTitulo(t) != Codigo())
-            throw platform::Error(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(Codigo(), GetNomeBanco()));
-        if (t.TipoOcorrencia != toRemessaRegistrar) RecusaOcorrencia(t);
+        ConfereBancoTitulo(*this, t);
+        if (t.TipoOcorrencia != toRemessaRegistrar) RecusaOcorrenciaRemessa(t);
         linhas << Detalhe400(t, k);
     }
     linhas << Trailer400(titulos.Count() + 2);
@@ -650,7 +602,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& R
 
     // What every title of the file takes from the header: the beneficiary and its account.
     TgbTitulo modelo;
-    modelo.Cedente.TipoInscricao = Inscricao(header.texto(r::TipoInscricao), u"1", u"2");
+    modelo.Cedente.TipoInscricao = InscricaoRetorno(header.texto(r::TipoInscricao), u"1", u"2");
     modelo.Cedente.NumeroCPFCGC = header.texto(r::Documento);
     modelo.Cedente.CodigoCedente = header.texto(r::CodigoCedente);
     modelo.Cedente.Nome = header.texto(r::NomeCedente).trimmed();

@@ -4,15 +4,12 @@
 #include "boleto/Cobranca.h"
 #include "boleto/PosicoesRetorno.h"
 #include "boleto/RegistroArquivo.h"
-#include "boleto/TextoBoleto.h"
 
 #include "platform/Error.h"
 
 namespace tulva::boleto {
 
 namespace {
-
-QString Brancos(int n) { return QString(n, u' '); }
 
 // The command code of the detail (positions 109-110); empty for an occurrence the layout has no
 // command for.
@@ -103,13 +100,11 @@ TEspecieDocumento EspecieRetorno(qint64 codigo)
     }
 }
 
-// An amount of the title in its 13 digits; a negative amount or one too wide refuses the title.
-QString Valor(const TgbTitulo& t, Money valor, const char* nome)
+// An amount of the title in its 13 digits; a negative amount or one too wide refuses the title,
+// in this writer's words.
+QString Valor(const TgbTitulo& t, Money valor, const QString& campo)
 {
-    const auto texto = Dinheiro(valor, 13);
-    if (!texto)
-        RecusaTituloRemessa(t, QStringLiteral("%1 negativo ou maior que os 13 dígitos do campo").arg(QString::fromUtf8(nome)));
-    return *texto;
+    return DinheiroTitulo(t, valor, 13, campo, u"%1 negativo ou maior que os %2 dígitos do campo");
 }
 
 QString Cabecalho(const TgbTitulo& t, const TgbCobranca& cobranca)
@@ -135,7 +130,6 @@ QString Cabecalho(const TgbTitulo& t, const TgbCobranca& cobranca)
 QString Detalhe(const TgbTitulo& t, const QString& comando, int sequencia)
 {
     const TgbContaBancaria& conta = t.Cedente.ContaBancaria;
-    const TgbEndereco& endereco = t.Sacado.Endereco;
     return MontaRegistro(400, {
         {1,   1,   QStringLiteral("1")},
         {2,   2,   TipoInscricao(t.Cedente.TipoInscricao)},
@@ -154,87 +148,35 @@ QString Detalhe(const TgbTitulo& t, const QString& comando, int sequencia)
         {109, 2,   comando},
         {111, 10,  X(t.NumeroDocumento, 10)},
         {121, 6,   Data6(t.DataVencimento)},
-        {127, 13,  Valor(t, t.ValorDocumento, "valor do documento")},
+        {127, 13,  Valor(t, t.ValorDocumento, QStringLiteral("valor do documento"))},
         {140, 3,   N(conta.Banco.Codigo(), 3)},
         {143, 5,   N(0, 5)},
         {148, 2,   CodigoEspecie(t.EspecieDocumento)},
         {150, 1,   QString(t.AceiteDocumento == adSim ? u'A' : u'N')},
         {151, 6,   Data6(t.DataDocumento)},
         {157, 4,   Brancos(4)},
-        {161, 13,  Valor(t, t.ValorMoraJuros, "valor de mora/juros")},
+        {161, 13,  Valor(t, t.ValorMoraJuros, QStringLiteral("valor de mora/juros"))},
         {174, 6,   Data6(t.DataDesconto)},                 // "000000" without a discount date
-        {180, 13,  Valor(t, t.ValorDesconto, "valor do desconto")},
-        {193, 13,  Valor(t, t.ValorIOF, "valor do IOF")},
-        {206, 13,  Valor(t, t.ValorAbatimento, "valor do abatimento")},
+        {180, 13,  Valor(t, t.ValorDesconto, QStringLiteral("valor do desconto"))},
+        {193, 13,  Valor(t, t.ValorIOF, QStringLiteral("valor do IOF"))},
+        {206, 13,  Valor(t, t.ValorAbatimento, QStringLiteral("valor do abatimento"))},
         {219, 2,   TipoInscricao(t.Sacado.TipoInscricao)},
         {221, 14,  N(t.Sacado.NumeroCPFCGC, 14)},
         {235, 30,  X(t.Sacado.Nome, 30)},
         {265, 10,  Brancos(10)},
-        {275, 40,  X(endereco.Rua + u' ' + endereco.Numero + u' ' + endereco.Complemento, 40)},
-        {315, 12,  X(endereco.Bairro, 12)},
-        {327, 8,   AjustaTextoBoleto(endereco.CEP, 8, true, u'0')},   // a five-digit CEP gets "000"
-        {335, 15,  X(endereco.Cidade, 15)},
-        {350, 2,   AjustaTextoBoleto(endereco.Estado, 2, false, u' ')},
+        {275, 40,  EnderecoRemessa(t.Sacado, 40)},
+        {315, 12,  X(t.Sacado.Endereco.Bairro, 12)},
+        {327, 8,   CepRemessa(t.Sacado.Endereco.CEP)},   // a five-digit CEP gets "000"
+        {335, 15,  X(t.Sacado.Endereco.Cidade, 15)},
+        {350, 2,   UfRemessa(t.Sacado.Endereco.Estado)},
         {352, 43,  Brancos(43)},
         {395, 6,   N(sequencia, 6)},
     });
 }
 
-QString Trailer(int registros)
-{
-    return MontaRegistro(400, {
-        {1,   1,   QStringLiteral("9")},
-        {2,   393, Brancos(393)},
-        {395, 6,   N(registros, 6)},
-    });
-}
-
-// The fields of one return line, each read or the line refused with the field named.
-class LinhaLida {
-public:
-    LinhaLida(const QString& linha, int numero) : linha_(linha), numero_(numero) {}
-
-    QStringView texto(Posicao p) const { return p.de(linha_); }
-
-    qint64 inteiro(Posicao p, const char* nome) const
-    {
-        const auto n = LeInteiro(p.de(linha_));
-        if (!n) recusa(p, nome);
-        return *n;
-    }
-    Money valor(Posicao p, const char* nome) const
-    {
-        const auto v = LeValor(p.de(linha_));
-        if (!v) recusa(p, nome);
-        return *v;
-    }
-    QDate data(Posicao p, const char* nome) const
-    {
-        const auto d = LeData6(p.de(linha_));
-        if (!d) recusa(p, nome);
-        return *d;
-    }
-
-private:
-    [[noreturn]] void recusa(Posicao p, const char* nome) const
-    {
-        RecusaLinhaRetorno(numero_, QStringLiteral("%1 ilegível nas posições %2 a %3 (\"%4\")")
-                                        .arg(QString::fromUtf8(nome))
-                                        .arg(p.inicio)
-                                        .arg(p.fim())
-                                        .arg(p.de(linha_)));
-    }
-
-    const QString& linha_;
-    int numero_;
-};
-
-TTipoInscricao TipoInscricaoRetorno(QStringView codigo)
-{
-    if (codigo == u"01") return tiPessoaFisica;
-    if (codigo == u"02") return tiPessoaJuridica;
-    return tiOutro;
-}
+// How this reader words a field it cannot read (%1 the field, %2 and %3 its positions, %4 what it
+// holds).
+constexpr QStringView kCampoIlegivel = u"%1 ilegível nas posições %2 a %3 (\"%4\")";
 
 } // namespace
 
@@ -250,16 +192,13 @@ bool GeraRemessaCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca
     linhas << QString();
     for (int k = 0; k < titulos.Count(); ++k) {
         const TgbTitulo& t = titulos.Items(k);
-        if (N(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != banco.Codigo())
-            throw platform::Error(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+        ConfereBancoTitulo(banco, t);
         const QString comando = CodigoComando(t.TipoOcorrencia);
-        if (comando.isEmpty())
-            throw platform::Error(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                                      .arg(t.NossoNumero, t.SeuNumero));
+        if (comando.isEmpty()) RecusaOcorrenciaRemessa(t);
         linhas << Detalhe(t, comando, k + 2);
     }
     linhas.first() = Cabecalho(titulos.Items(0), ACobranca);
-    linhas << Trailer(titulos.Count() + 2);
+    linhas << Trailer400(titulos.Count() + 2);
     Remessa = std::move(linhas);
     return true;
 }
@@ -268,17 +207,15 @@ bool LeRetornoCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca, 
 {
     namespace p = retorno341;
     ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty()) throw platform::Error(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    if (Retorno.isEmpty()) RecusaRetornoVazio();
 
-    const QString& cabecalho = Retorno.first();
-    if (p::Identificacao.de(cabecalho) != u"02RETORNO01COBRANCA")
+    const LinhaRetorno header(Retorno.first(), 1, kCampoIlegivel);
+    if (!header.eh(p::Identificacao, u"02RETORNO01COBRANCA"))
         throw platform::Error(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (p::Banco.de(cabecalho) != banco.Codigo())
-        throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+    if (!header.eh(p::Banco, banco.Codigo())) RecusaBancoRetorno(banco);
 
-    const LinhaLida header(cabecalho, 1);
-    const QString nomeCedente = header.texto(p::NomeCedente).trimmed().toString();
-    const QDate dataArquivo = header.data(p::DataArquivo, "data do arquivo");
+    const QString nomeCedente = header.texto(p::NomeCedente).trimmed();
+    const QDate dataArquivo = header.data6(p::DataArquivo, "data do arquivo");
     const qint64 numeroArquivo = header.inteiro(p::NumeroArquivo, "número do arquivo");
 
     // The last record is the trailer; a file whose last line is anything else was cut short, and
@@ -296,23 +233,23 @@ bool LeRetornoCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca, 
         const int numero = int(i) + 1;
         if (linha.size() != 400)
             RecusaLinhaRetorno(numero, QStringLiteral("o registro tem %1 posições, e não 400").arg(linha.size()));
-        const LinhaLida d(linha, numero);
+        const LinhaRetorno d(linha, numero, kCampoIlegivel);
 
         TgbTitulo t;
-        t.Cedente.TipoInscricao = TipoInscricaoRetorno(d.texto(p::TipoInscricao));
-        t.Cedente.NumeroCPFCGC = d.texto(p::Documento).toString();
+        t.Cedente.TipoInscricao = InscricaoRetorno(d.texto(p::TipoInscricao), u"01", u"02");
+        t.Cedente.NumeroCPFCGC = d.texto(p::Documento);
         TgbContaBancaria& conta = t.Cedente.ContaBancaria;
         conta.Banco.setCodigo(banco.Codigo());
-        conta.CodigoAgencia = d.texto(p::Agencia).toString();
-        conta.NumeroConta = d.texto(p::Conta).toString();
-        conta.DigitoConta = d.texto(p::DigitoConta).toString();
+        conta.CodigoAgencia = d.texto(p::Agencia);
+        conta.NumeroConta = d.texto(p::Conta);
+        conta.DigitoConta = d.texto(p::DigitoConta);
         t.Cedente.CodigoCedente = conta.NumeroConta;
         t.Cedente.DigitoCodigoCedente = conta.DigitoConta;
         t.Cedente.Nome = nomeCedente;
         // As they stand: the titles are found by these numbers exactly as they were sent.
-        t.SeuNumero = d.texto(p::SeuNumero).toString();
-        t.NossoNumero = d.texto(p::NossoNumero).toString();
-        t.Carteira = d.texto(p::Carteira).toString();
+        t.SeuNumero = d.texto(p::SeuNumero);
+        t.NossoNumero = d.texto(p::NossoNumero);
+        t.Carteira = d.texto(p::Carteira);
         t.TipoOcorrencia = OcorrenciaRetorno(d.inteiro(p::Ocorrencia, "código de ocorrência"));
         t.ValorDocumento = d.valor(p::Valor, "valor do título");
         t.EspecieDocumento = d.texto(p::Especie).trimmed().isEmpty()
@@ -324,15 +261,13 @@ bool LeRetornoCnab400Banco341(const RegrasBanco& banco, TgbCobranca& ACobranca, 
         t.ValorDesconto = d.valor(p::Desconto, "valor do desconto");
         t.ValorMoraJuros = d.valor(p::Juros, "valor de mora/juros");
         t.ValorOutrosCreditos = d.valor(p::OutrosCreditos, "valor de outros créditos");
-        t.DataCredito = d.data(p::DataCredito, "data de crédito");   // zeros: no credit (no date)
+        t.DataCredito = d.data6(p::DataCredito, "data de crédito");   // zeros: no credit (no date)
         t.Sacado.TipoInscricao = tiOutro;
-        t.Sacado.Nome = d.texto(p::NomeSacado).toString();
+        t.Sacado.Nome = d.texto(p::NomeSacado);
         titulos.Add(t);
     }
 
-    ACobranca.Titulos() = std::move(titulos);
-    ACobranca.DataArquivo = dataArquivo.isValid() ? QDateTime(dataArquivo, QTime(0, 0)) : QDateTime();
-    ACobranca.NumeroArquivo = int(numeroArquivo);
+    EntregaRetorno(ACobranca, dataArquivo, numeroArquivo, titulos);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The field table, formats and readers of the collection component's bank files.
 #include "boleto/RegistroArquivo.h"
 
+#include "boleto/Cobranca.h"
+#include "boleto/RegrasBanco.h"
 #include "boleto/TextoBoleto.h"
 #include "platform/Error.h"
 
@@ -122,13 +124,17 @@ void RecusaLinhaRetorno(int linha, const QString& motivo)
 
 } // namespace tulva::boleto
 
-// ---- Pieces the bank 104 writers and readers added (Arquivos104.cpp).
+// ---- What the writers and readers of banks 341, 653 and 104 share beyond the formats.
 namespace tulva::boleto {
 
-QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo)
+QString Brancos(int n) { return QString(n, u' '); }
+
+QString Zeros(int n) { return QString(n, u'0'); }
+
+QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo, QStringView naoCabe)
 {
     const std::optional<QString> texto = Dinheiro(valor, n);
-    if (!texto) RecusaTituloRemessa(titulo, QStringLiteral("%1 negativo ou maior do que cabe em %2 posições").arg(campo).arg(n));
+    if (!texto) RecusaTituloRemessa(titulo, naoCabe.toString().arg(campo, QString::number(n)));
     return *texto;
 }
 
@@ -142,14 +148,55 @@ QString CepRemessa(QStringView cep) { return AjustaTextoBoleto(cep, 8, true, u'0
 
 QString UfRemessa(QStringView uf) { return AjustaTextoBoleto(uf, 2, false, u' '); }
 
+QString Trailer400(int registros)
+{
+    return MontaRegistro(400, {
+        {1,   1,   QStringLiteral("9")},
+        {2,   393, Brancos(393)},
+        {395, 6,   N(registros, 6)},
+    });
+}
+
+QString BancoDoTitulo(const TgbTitulo& titulo) { return N(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3); }
+
+void ConfereBancoTitulo(const RegrasBanco& banco, const TgbTitulo& titulo)
+{
+    if (BancoDoTitulo(titulo) != banco.Codigo())
+        throw platform::Error(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+}
+
+void RecusaOcorrenciaRemessa(const TgbTitulo& titulo)
+{
+    throw platform::Error(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
+                              .arg(titulo.NossoNumero, titulo.SeuNumero));
+}
+
+void RecusaRetornoVazio() { throw platform::Error(QStringLiteral("O retorno está vazio. Não há dados para processar")); }
+
+void RecusaBancoRetorno(const RegrasBanco& banco)
+{
+    throw platform::Error(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+}
+
+TTipoInscricao InscricaoRetorno(QStringView campo, QStringView fisica, QStringView juridica)
+{
+    if (campo == fisica) return tiPessoaFisica;
+    if (campo == juridica) return tiPessoaJuridica;
+    return tiOutro;
+}
+
+void EntregaRetorno(TgbCobranca& cobranca, const QDate& data, qint64 numero, TgbTituloList& lidos)
+{
+    cobranca.Titulos() = std::move(lidos);
+    cobranca.DataArquivo = data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
+    cobranca.NumeroArquivo = int(numero);
+}
+
 template <class T> T LinhaRetorno::le(const std::optional<T>& lido, Posicao p, const char* campo) const
 {
     if (!lido)
-        recusa(QStringLiteral("campo %1 (posições %2 a %3) inválido: \"%4\"")
-                   .arg(QString::fromUtf8(campo))
-                   .arg(p.inicio)
-                   .arg(p.fim())
-                   .arg(p.de(texto_)));
+        recusa(campoInvalido_.toString().arg(QString::fromUtf8(campo), QString::number(p.inicio), QString::number(p.fim()),
+                                             p.de(texto_).toString()));
     return *lido;
 }
 

@@ -74,24 +74,63 @@ std::optional<QDate> LeData8(QStringView campo);
 
 } // namespace tulva::boleto
 
-// ---- Pieces the bank 104 writers and readers added (Arquivos104.cpp).
+// ---- What the writers and readers of banks 341, 653 and 104 share beyond the formats.
 namespace tulva::boleto {
 
-// An amount as money(n) (Dinheiro), or the title refused (RecusaTituloRemessa) with
-// "<campo> negativo ou maior do que cabe em <n> posições".
-QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo);
+class RegrasBanco;
+class TgbCobranca;
+
+// The fillers of a record: n blanks, n zeros.
+QString Brancos(int n);
+QString Zeros(int n);
+
+// The wording of an amount that does not fit its field: %1 the field's name, %2 its width.
+inline constexpr QStringView kDinheiroNaoCabe = u"%1 negativo ou maior do que cabe em %2 posições";
+// An amount as money(n) (Dinheiro), or the title refused (RecusaTituloRemessa) with the reason
+// `naoCabe` worded for the field.
+QString DinheiroTitulo(const TgbTitulo& titulo, Money valor, int n, const QString& campo,
+                       QStringView naoCabe = kDinheiroNaoCabe);
 // The payer's address line as X(n): Rua + " " + Numero + " " + Complemento.
 QString EnderecoRemessa(const TgbPessoa& sacado, int n);
 // A CEP to 8 positions, its first characters, filled with zeros on the right ("12345" is "12345000").
 QString CepRemessa(QStringView cep);
 // A state to 2 positions, filled with blanks on the left.
 QString UfRemessa(QStringView uf);
+// The CNAB 400 trailer: "9", blanks, and the count of the file's records, this one included.
+QString Trailer400(int registros);
+
+// The title's account bank code as the files compare it with the bank's: 9(3).
+QString BancoDoTitulo(const TgbTitulo& titulo);
+// Raises platform::Error "Titulo não pertence ao banco <código> - <nome>" when the title's account
+// is of another bank than `banco`.
+void ConfereBancoTitulo(const RegrasBanco& banco, const TgbTitulo& titulo);
+// Raises platform::Error "Ocorrência inválida em remessa - Nosso número: <n> / Seu número: <s>":
+// the title asks for something the layout has no command for.
+[[noreturn]] void RecusaOcorrenciaRemessa(const TgbTitulo& titulo);
+
+// Raises platform::Error "O retorno está vazio. Não há dados para processar".
+[[noreturn]] void RecusaRetornoVazio();
+// Raises platform::Error "Este não é um retorno de cobrança do banco <código> - <nome>".
+[[noreturn]] void RecusaBancoRetorno(const RegrasBanco& banco);
+// An inscription type read from a return: `fisica` a person, `juridica` a company, anything else
+// another kind ("1"/"2" in CNAB 240 records, "01"/"02" in CNAB 400 ones).
+TTipoInscricao InscricaoRetorno(QStringView campo, QStringView fisica, QStringView juridica);
+// What a return read whole hands over to the component: its titles, and the file's date (a null
+// date gives a null DataArquivo) and number.
+void EntregaRetorno(TgbCobranca& cobranca, const QDate& data, qint64 numero, TgbTituloList& lidos);
+
+// The wording of a field that cannot be read: %1 the field's name, %2 and %3 its first and last
+// positions, %4 what it holds.
+inline constexpr QStringView kCampoInvalido = u"campo %1 (posições %2 a %3) inválido: \"%4\"";
 
 // One line of a return file being read, with its number in the file (from 1). A field that cannot
-// be read refuses the line (RecusaLinhaRetorno) naming the field, its positions and what it holds.
+// be read refuses the line (RecusaLinhaRetorno) with the reason `campoInvalido` worded for it.
 class LinhaRetorno {
 public:
-    LinhaRetorno(QStringView texto, int numero) : texto_(texto), numero_(numero) {}
+    LinhaRetorno(QStringView texto, int numero, QStringView campoInvalido = kCampoInvalido)
+        : texto_(texto), numero_(numero), campoInvalido_(campoInvalido)
+    {
+    }
 
     int numero() const { return numero_; }
     int tamanho() const { return int(texto_.size()); }
@@ -110,6 +149,7 @@ private:
 
     QStringView texto_;
     int numero_;
+    QStringView campoInvalido_;
 };
 
 } // namespace tulva::boleto
