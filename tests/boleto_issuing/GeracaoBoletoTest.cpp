@@ -1,6 +1,12 @@
 // The boleto run of the form on the seeded titles: generation, record and merged print; the reuse
 // of recorded boletos; the refusals, shown or raised; a failing title undone alone.
 #include "BoletoIssuingSupport.h"
+#include "DumpBoleto.h"
+#include "boleto/BoletoTestSupport.h"
+#include "boleto/RegrasBanco.h"
+#include "boleto_issuing/ConsultaBoleto.h"
+#include "boleto_issuing/PreencheBoleto.h"
+#include "platform/Query.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "platform/Abort.h"
@@ -261,6 +267,51 @@ TEST_F(GeracaoBoleto, OutsideEngineEndsTheRun)
     EXPECT_EQ(impressos, 1);
     EXPECT_FALSE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
     banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 614"));
+}
+
+// Titles read through the real title query and filled: one golden dump each, read back against
+// the query's row and the bank's rules (barcode, factor, value, free field, typeable line).
+TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
+{
+    seleciona(10, {6002, 6003, 6004, 6005, 6006, 6007, 6008});
+    platform::Query q(frame::DataModule_Library->Data_Base);
+    AbreConsultaBoleto(q, SqlBoletoLaser(), {CriterioTitulos()}, 0, kHoje, QStringLiteral(" ORDER BY t.sequencial_titulo_receber"));
+    int lidos = 0;
+    for (q.first(); !q.eof(); q.next(), ++lidos) {
+        const int titulo = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+        SCOPED_TRACE(titulo);
+        DadosPreenchimento d;
+        d.titulo = LinhaAtual(q);
+        d.NumeroBoletoTitulo = QStringLiteral("1234567");
+        d.agora = QDateTime(kHoje, QTime(10, 0));
+        d.Metodo_Faturamento = QStringLiteral("METODO_C");
+        const BoletoPreenchido r = PreencheTituloBoleto(d);
+        const QString dump = test::Dump(r);
+
+        QFile golden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_titulo_%1.txt").arg(titulo));
+        if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(dump.toUtf8());
+            golden.close();
+        }
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+        const QString esperado = QString::fromUtf8(golden.readAll());
+        EXPECT_EQ(dump.toStdString(), esperado.toStdString());
+
+        const QHash<QString, QString> g = test::LeDump(esperado);
+        const QString codigo = g.value(QStringLiteral("CodigoBarras"));
+        ASSERT_EQ(codigo.size(), 44);
+        const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
+        ASSERT_NE(regras, nullptr);
+        EXPECT_EQ(codigo.left(3), regras->Codigo());
+        EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
+        EXPECT_EQ(codigo.mid(5, 4).toInt(), test::Fator(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate()));
+        EXPECT_EQ(codigo.mid(9, 10), QString::number(qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100)).rightJustified(10, u'0'));
+        EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(r.titulo));
+        EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+        EXPECT_EQ(g.value(QStringLiteral("Sacado.Nome")), q.field(QStringLiteral("NOME_CLIENTE")).asString());
+    }
+    EXPECT_EQ(lidos, 7);
 }
 
 } // namespace
