@@ -4,7 +4,10 @@
 // reading of such a text back by name.
 #include "boleto_issuing/PreencheBoleto.h"
 
+#include <gtest/gtest.h>
+
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -144,5 +147,23 @@ inline QHash<QString, QString> LeDump(const QString& texto)
 
 // The due-date factor as FEBRABAN counts it since the restart at 1000 on 22/02/2025.
 inline int Fator(const QDate& vencimento) { return 1000 + int(QDate(2025, 2, 22).daysTo(vencimento)); }
+
+// The golden file's text, compared with the dump (TULVA_UPDATE_GOLDEN=1 first rewrites the file
+// with it); empty, with a failure, when the file cannot be read.
+inline QString ConfereGolden(const QString& arquivo, const QString& dump)
+{
+    QFile golden(arquivo);
+    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN") && golden.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        golden.write(dump.toUtf8());
+        golden.close();
+    }
+    if (!golden.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no golden file " << arquivo.toStdString();
+        return {};
+    }
+    const QString esperado = QString::fromUtf8(golden.readAll());
+    EXPECT_EQ(dump.toStdString(), esperado.toStdString());
+    return esperado;
+}
 
 } // namespace tulva::test

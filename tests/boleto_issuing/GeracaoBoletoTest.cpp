@@ -288,15 +288,7 @@ TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
         const BoletoPreenchido r = PreencheTituloBoleto(d);
         const QString dump = test::Dump(r);
 
-        QFile golden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_titulo_%1.txt").arg(titulo));
-        if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(dump.toUtf8());
-            golden.close();
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        const QString esperado = QString::fromUtf8(golden.readAll());
-        EXPECT_EQ(dump.toStdString(), esperado.toStdString());
+        const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_titulo_%1.txt").arg(titulo), dump);
 
         const QHash<QString, QString> g = test::LeDump(esperado);
         const QString codigo = g.value(QStringLiteral("CodigoBarras"));

@@ -294,15 +294,7 @@ TEST_P(PreencheGolden, DumpMatchesGoldenAndAgreesWithTheBankRules)
     const BoletoPreenchido r = c.Preenche();
     const QString dump = Dump(r);
 
-    QFile golden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/%1.txt").arg(QLatin1StringView(GetParam().golden)));
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(dump.toUtf8());
-        golden.close();
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    const QString esperado = QString::fromUtf8(golden.readAll());
-    EXPECT_EQ(dump.toStdString(), esperado.toStdString());
+    const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/%1.txt").arg(QLatin1StringView(GetParam().golden)), dump);
 
     // The golden file read back: its barcode, line and digit against what the bank's rules and
     // the barcode's own definition give for the filled title.
