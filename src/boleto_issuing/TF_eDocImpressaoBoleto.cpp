@@ -3,12 +3,19 @@
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 
 #include "boleto/MensagemBoleto.h"
+#include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/FormataInscricao.h"
 #include "boleto_issuing/NossoNumero.h"
+#include "frame/Arquivos.h"
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 
@@ -29,6 +36,62 @@ qint64 Chave(double titulo)
     return qRound64(titulo);
 }
 
+// The queries read around a title, each with its parameters bound by name.
+const char* const kSqlAgenciaBoleto = R"(
+SELECT ad.codigo_agencia AS codigo_agencia_default, ad.digito_agencia AS digito_agencia_default,
+       cd.numero_conta AS numero_conta_default, cd.digito_conta AS digito_conta_default,
+       cd.prefixo_boleto AS prefixo_boleto_default,
+       ac.codigo_agencia AS codigo_agencia_correspondente, ac.digito_agencia AS digito_agencia_correspondente,
+       cc.numero_conta AS numero_conta_correspondente, cc.digito_conta AS digito_conta_correspondente,
+       cc.prefixo_boleto AS prefixo_boleto_correspondente,
+       greatest(cd.posto_agencia, cc.posto_agencia) AS posto_agencia
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_fin.conta_corrente cd ON cd.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN tulva_fin.agencia ad ON ad.sequencial_agencia = cd.sequencial_agencia
+  LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE
+  LEFT JOIN tulva_fin.agencia ac ON ac.sequencial_agencia = cc.sequencial_agencia)";
+
+// The account's own instruction text when it opts in, else its bank's.
+const char* const kSqlObservacaoBanco = R"(
+SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
+         AS observacao_boleto,
+       CASE WHEN c.utiliza_observacao_boleto = 1 THEN coalesce(c.gerar_obs_padrao_variaveis, 0) ELSE 0 END
+         AS gerar_obs_padrao_variaveis
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_fin.banco b ON b.codigo_banco = :BANCO
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE)";
+
+const char* const kSqlParametros = R"(
+SELECT valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto
+  FROM tulva_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA)";
+
+const char* const kSqlParametrosFinanceiro = R"(
+SELECT imprime_comprovante_entrega, caminho_imagens_cobrebemx
+  FROM tulva_fin.parametros WHERE codigo_empresa = :CODIGO_EMPRESA)";
+
+// Under METODO_E the assignor of companies 1 and 2 is company 3 and 4.
+const char* const kSqlDadosCedente = R"(
+SELECT e.razao_social AS cedente, e.cgc, e.endereco, e.cep, e.bairro, e.cidade, e.uf
+  FROM tulva_fis.empresa e
+ WHERE e.codigo_empresa = CASE WHEN (SELECT c.calculo_faturamento FROM tulva.config_tulva c LIMIT 1) = 'METODO_E'
+                                    AND CAST(:EMPRESA AS numeric) IN (1, 2)
+                               THEN CAST(:EMPRESA AS numeric) + 2 ELSE CAST(:EMPRESA AS numeric) END)";
+
+const char* const kSqlMetodoFaturamento = "SELECT calculo_faturamento FROM tulva.config_tulva";
+
+const QString kTextoDlls = QStringLiteral(
+    "É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
+
+bool Nulo(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+QString Data(const QVariant& v)
+{
+    return Nulo(v) ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter(parent)
@@ -43,8 +106,277 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     platform::Connect(b_Sair, &QPushButton::clicked, this, [this] { b_SairClick(); });
     frame::IniciaBiblioteca();
     if (!frame::DataModule_Library) throw platform::Error(QStringLiteral("A aplicação hospedeira não criou sua aplicação Qt"));
-    Q_Impressao_Boleto_Laser = new platform::Query(frame::DataModule_Library->Data_Base, this);
-    Q_Impressao_Boleto_Laser->setObjectName(QStringLiteral("Q_Impressao_Boleto_Laser"));
+    auto consulta = [this](const char* nome, const QString& sql) {
+        auto* q = new platform::Query(frame::DataModule_Library->Data_Base, this);
+        q->setObjectName(QString::fromLatin1(nome));
+        q->setSql(sql);
+        return q;
+    };
+    Q_Impressao_Boleto_Laser = consulta("Q_Impressao_Boleto_Laser", SqlBoletoLaser());
+    Q_AgenciaBoleto = consulta("Q_AgenciaBoleto", QString::fromUtf8(kSqlAgenciaBoleto));
+    Q_Observacao_Banco = consulta("Q_Observacao_Banco", QString::fromUtf8(kSqlObservacaoBanco));
+    Q_Parametros = consulta("Q_Parametros", QString::fromUtf8(kSqlParametros));
+    Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", QString::fromUtf8(kSqlParametrosFinanceiro));
+    Q_DadosCedente = consulta("Q_DadosCedente", QString::fromUtf8(kSqlDadosCedente));
+    FormCreate();
+}
+
+void TF_eDocImpressaoBoleto::FormCreate()
+{
+    Empresa = 0;
+    ID_SERASA_PEFIN_ITEM = 0;
+    Imprimir = 1;
+    Faturamento = 0;
+    sql_boleto_laser = SqlBoletoLaser();
+    sql_boleto_avulso = SqlBoletoAvulso();
+    platform::Connection& banco = frame::Data_Base();
+    Metodo_Faturamento = platform::textOf(banco.scalar(QString::fromLatin1(kSqlMetodoFaturamento)));
+    Calculo_Mora = platform::textOf(frame::LeConfig(banco, QStringLiteral("calculo_mora")));
+    Calculo_Multa = platform::textOf(frame::LeConfig(banco, QStringLiteral("calculo_multa")));
+}
+
+void TF_eDocImpressaoBoleto::Recusa(const QString& texto)
+{
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(texto);
+    platform::Messages::padrao(texto, QMessageBox::Critical);
+    platform::abortSilently();
+}
+
+void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
+{
+    try {
+        if (!frame::DllCarregavel(QStringLiteral("PDFSplitMerge.DLL")) || !frame::DllCarregavel(QStringLiteral("pdfkit.dll")))
+            frame::RegistraDllsPDF(false);
+    } catch (const std::exception&) {
+        if (ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(kTextoDlls);
+        platform::Messages::padrao(kTextoDlls, QMessageBox::Critical);
+    }
+}
+
+bool TF_eDocImpressaoBoleto::Notifica(double titulo, const QString& arquivo, bool enviar)
+{
+    return GerarNotificacaoEnvioBoleto ? GerarNotificacaoEnvioBoleto(titulo, arquivo, enviar) : true;
+}
+
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
+{
+    const GerenciadorDocumentos* g = GerenciadorDocumentosAtivo;
+    QString origem = QStringLiteral("A");
+    QString operacao = Operacao == opVisualizar ? QStringLiteral("I") : QStringLiteral("N");
+    if (g && g->Exibido() && g->AbaNFSeVisivel() && Operacao == opVisualizar) {
+        origem = QStringLiteral("M");
+        operacao = QStringLiteral("I");
+    }
+    return GerarBoleto(origem, operacao, 0, QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
+}
+
+BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
+{
+    platform::Query& q = *Q_Impressao_Boleto_Laser;
+    const LinhaConsulta titulo = LinhaAtual(q);
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+
+    DadosPreenchimento d;
+    d.titulo = titulo;
+    d.agenciaBoleto = LinhaAtual(*Q_AgenciaBoleto);
+    d.dadosCedente = Q_DadosCedente->isEmpty() ? LinhaConsulta() : LinhaAtual(*Q_DadosCedente);
+    if (!Q_Parametros->isEmpty()) d.DESCONTO_ABATIMENTO_BOLETO = Q_Parametros->field(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).value();
+    if (!Q_ParametrosFinanceiro->isEmpty())
+        d.IMPRIME_COMPROVANTE_ENTREGA = Q_ParametrosFinanceiro->field(QStringLiteral("IMPRIME_COMPROVANTE_ENTREGA")).value();
+    d.Metodo_Faturamento = Metodo_Faturamento;
+    d.Calculo_Mora = Calculo_Mora;
+    d.OpcaoValor = OpcaoValor;
+    d.NumeroBoletoTitulo = NumeroBoletoTitulo;
+    d.agora = QDateTime::currentDateTime();
+    d.inscricaoSacadorAvalista = FormataInscricao14(platform::textOf(campo("SACADOR_AVALISTA_CNPJ")));
+
+    // The instruction text: the account's or the bank's, its tags filled for the title.
+    ObservacaoValorAbatimento = 0;
+    ObservacaoDiasProtesto = 0;
+    Q_Observacao_Banco->close();
+    Q_Observacao_Banco->bind(QStringLiteral("BANCO"), BancoObservacaoBoleto(titulo));
+    Q_Observacao_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    Q_Observacao_Banco->open();
+    ObservacaoBoleto& obs = d.observacao;
+    obs.OBSERVACAO_BOLETO = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
+    obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
+    Q_Observacao_Banco->close();
+    if (!Nulo(obs.OBSERVACAO_BOLETO)) {
+        boleto::ValoresTitulo v;
+        v.abatimento = numero("DESCONTO_ABATIMENTO");
+        v.valorMulta = numero("VALOR_MULTA");
+        v.multa = numero("MULTA");
+        v.diasProtesto = numero("DIAS_PROTESTO");
+        v.moraDiaria = numero("MORA_DIARIA");
+        v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
+        v.valorDesconto = numero("VALOR_DESCONTO");
+        v.desconto = numero("DESCONTO");
+        v.dataDesconto = Data(campo("DATA_DESCONTO"));
+        v.dataProtesto = Data(campo("DATA_PROTESTO"));
+        obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
+                                                      obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, v);
+        obs.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
+        obs.ObservacaoDiasProtesto = ObservacaoDiasProtesto;
+    }
+
+    BoletoPreenchido r = PreencheTituloBoleto(d);
+    Q_AgenciaBoleto->close();
+    gbBoleto = r.titulo;
+    V_PostoAgencia = r.V_PostoAgencia;
+    V_DadosAgenciaBoleto = r.V_DadosAgenciaBoleto;
+    V_ObservacaoBoleto = r.V_ObservacaoBoleto;
+    return r;
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
+                                         const QDate& DataBase, const QString& Justificativa, bool regerar,
+                                         bool Enviar, bool SomenteLinhaDigitavel)
+{
+    QStringList arquivos;
+    QStringList mensagem;
+    bool notificar = false, manter = false, imprimirAoFim = false;
+    bool resultado = true;
+    VDivergenciaHomologacao = false;
+    platform::Connection& banco = frame::Data_Base();
+    platform::Query& q = *Q_Impressao_Boleto_Laser;
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto texto = [&campo](const char* nome) { return platform::textOf(campo(nome)).trimmed(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+
+    // The selection: the notes' titles for the automatic run, the titles themselves otherwise;
+    // the manual-note text while the document manager shows its note tabs.
+    q.close();
+    const GerenciadorDocumentos* g = GerenciadorDocumentosAtivo;
+    const bool avulso = g && g->Exibido() && (g->AbaNFeVisivel() || g->AbaNFSeVisivel());
+    const bool automatico = Origem == u"A";
+    AbreConsultaBoleto(q, avulso ? sql_boleto_avulso : sql_boleto_laser,
+                       {automatico ? CriterioNotas() : CriterioTitulos()}, OpcaoValor, DataBase,
+                       automatico ? QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ")
+                                  : QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
+    q.first();
+    if (q.isEmpty()) Recusa(QStringLiteral("Não há boletos a serem impressos!"));
+
+    // Only the first title is checked for its bank and account.
+    if (texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) {
+        if (Nulo(campo("CODIGO_BANCO")))
+            Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(campo("NOTA_SAIDA")) +
+                   QStringLiteral(" não esta relacionado a nenhum banco!"));
+        if (Nulo(campo("CONTA_CORRENTE_DEFAULT")))
+            Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+    }
+
+    VerificaBibliotecasPdf();
+
+    // The company's parameters and assignor, of the first title for the whole run.
+    for (platform::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
+        p->close();
+        p->bind(QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA"));
+        p->open();
+    }
+    Q_DadosCedente->close();
+    Q_DadosCedente->bind(QStringLiteral("EMPRESA"), campo("EMPRESA_LOCAL"));
+    Q_DadosCedente->open();
+
+    for (; !q.eof(); q.next()) {
+        if (texto("SITUACAO_APROVACAO") != u"A" && !SomenteLinhaDigitavel)
+            Recusa(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
+        const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
+
+        if (automatico && Enviar && numero("NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
+            notificar = manter = imprimirAoFim = false;
+        } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
+            manter = imprimirAoFim = !BoletoJaGerado(titulo);
+            notificar = Enviar;
+        } else {
+            manter = imprimirAoFim = true;
+            notificar = Enviar;
+        }
+        V_DadosAgenciaBoleto.clear();
+        V_PostoAgencia.clear();
+        V_ObservacaoBoleto.clear();
+        if (!texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) regerar = false;
+
+        // The title's database work is one unit: a savepoint in the caller's transaction, or a
+        // transaction of its own.
+        platform::Transaction unidade(banco);
+        QString arquivo;
+        bool gerar = true;
+        if (!regerar) {
+            arquivo = carregarBoleto(titulo);
+            if (!arquivo.isEmpty()) {
+                gerar = false;
+                if (Operacao == u"N") {
+                    resultado = Notifica(titulo, QString(), notificar);
+                    if (!resultado) imprimirAoFim = true;
+                } else {
+                    resultado = true;
+                }
+            }
+        }
+
+        if (gerar) {
+            Seq_Titulo = titulo;
+            Codigo_Banco = numero("CODIGO_BANCO");
+            Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
+            conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
+            Q_AgenciaBoleto->close();
+            Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+            Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), numero("SEQ_CONTA_CORRESPONDENTE"));
+            Q_AgenciaBoleto->open();
+
+            NumeroBoletoTitulo = GeraNossoNumeroTitulo(titulo);
+            const bool correspondente = !Nulo(Banco_Correspondente);
+            banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
+            sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
+            boleto_issuing::AcabouFaixaNN(banco, banco_NN, sequencial_conta);
+
+            // The outside engine prints this title and the run ends here; its number is kept
+            // only when the engine printed it.
+            if (numero("UTILIZA_COBREBEMX") == 1) {
+                if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
+                if (ImprimeBoletosCobreBemX) {
+                    unidade.commit();
+                    ImprimeBoletosCobreBemX(*this);
+                }
+                platform::abortSilently();
+            }
+
+            const BoletoPreenchido boleto = Preenche(OpcaoValor);
+
+            VDivergenciaHomologacao = false;
+            if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
+
+            arquivo = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
+            BoletoGerado registro;
+            registro.Arquivo = arquivo;
+            registro.Origem = Origem;
+            registro.SequencialTitulo = titulo;
+            registro.Valor = numero("VALOR");
+            registro.Justificativa = Justificativa;
+            registro.LinhaDigitavel = boleto.LinhaDigitavel;
+            registro.Instrucoes = boleto.LinhasInstrucao;
+            registro.LocalPagamento = boleto.LocalPagamento;
+            registro.Mensagem = mensagem;
+            resultado = GravaBoletoGerado(registro);
+
+            if (automatico) {
+                if (!Notifica(titulo, QString(), notificar)) {
+                    imprimirAoFim = true;
+                    resultado = false;
+                }
+            } else {
+                Notifica(titulo, arquivo, notificar);
+                resultado = true;
+            }
+        }
+        unidade.commit();
+
+        if (manter) arquivos << arquivo;
+    }
+
+    if (imprimirAoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(arquivos);
+    return resultado;
 }
 
 // The lookups run only for a text that holds their tag.

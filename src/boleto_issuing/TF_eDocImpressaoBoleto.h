@@ -1,10 +1,16 @@
 #pragma once
 
+#include "boleto/Titulo.h"
 #include "boleto_issuing/BoletosGerados.h"
+#include "boleto_issuing/PreencheBoleto.h"
 #include "frame/TFilter.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
 
 namespace tulva::platform {
 class Query;
@@ -15,6 +21,20 @@ struct ValoresTitulo;
 }
 
 namespace tulva::boleto_issuing {
+
+// The operation asked of GerenciarGeracaoBoleto.
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+// What the form reads of the document manager's form, which its callers own: whether it exists
+// and is showing, and which of its note tabs are visible. The default is a manager that is not
+// there.
+class GerenciadorDocumentos {
+public:
+    virtual ~GerenciadorDocumentos() = default;
+    virtual bool Exibido() const { return false; }
+    virtual bool AbaNFeVisivel() const { return false; }
+    virtual bool AbaNFSeVisivel() const { return false; }
+};
 
 // The boleto form ("Detalhe Nota Faturada"): a working container that is never shown. A caller
 // creates it, sets its public fields, asks for boletos and releases it. Everything it does runs
@@ -39,6 +59,63 @@ public:
     bool ImpressaoBoletoPelaTelaTituloReceber = false; // batch over the title list: errors raised, not shown
     int EnviaBoletoApenasSeNaoExistir() const { return FEnviaBoletoApenasSeNaoExistir; }
     void SetEnviaBoletoApenasSeNaoExistir(int valor) { FEnviaBoletoApenasSeNaoExistir = valor; }
+
+    // Read at creation: the configuration's calculo_faturamento (empty when none), calculo_mora
+    // and calculo_multa, and the two texts of the title query.
+    QString Metodo_Faturamento;
+    QString Calculo_Mora;
+    QString Calculo_Multa;
+    QString sql_boleto_laser;
+    QString sql_boleto_avulso;
+
+    // The current title of a run.
+    QString NumeroBoletoTitulo;
+    double Seq_Titulo = 0;
+    double Codigo_Banco = 0;
+    QVariant Banco_Correspondente;  // Null when none
+    QVariant conta_correspondente;  // Null when none
+    double banco_NN = 0;            // bank and account whose nosso-número range is tested
+    double sequencial_conta = 0;
+    // The account data of the current title, kept for the homologation key check.
+    QString V_PostoAgencia;
+    QString V_DadosAgenciaBoleto;
+    QString V_ObservacaoBoleto;
+    // Set by the homologation key check; false at the start of a run and before each title's check.
+    bool VDivergenciaHomologacao = false;
+    // The boleto of the current (after a run, the last) title.
+    boleto::TgbTitulo gbBoleto;
+
+    // What the callers lend the form (the document manager's form: none by default).
+    const GerenciadorDocumentos* GerenciadorDocumentosAtivo = nullptr;
+    // The routines of the homologation key, the outside boleto engine and the payer's e-mail
+    // notice, set by whoever provides them; empty, a run does without them:
+    // - ValidaChaveHomologacaoBoleto: checks the current title's account (batch runs only); it
+    //   may set VDivergenciaHomologacao.
+    std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
+    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine. Without it
+    //   a title of an account that uses that engine ends the run silently, as it does with it.
+    std::function<void(TF_eDocImpressaoBoleto&)> ImprimeBoletosCobreBemX;
+    // - GerarNotificacaoEnvioBoleto: the notice of the title, with the boleto's file (empty for
+    //   the automatic run's form, which finds the recorded boleto itself) and the notify flag;
+    //   false when it failed. Without it the notice counts as sent.
+    std::function<bool(double titulo, const QString& arquivo, bool enviar)> GerarNotificacaoEnvioBoleto;
+
+    // Creation: the fields' values after creation, the configuration and the two statement texts.
+    void FormCreate();
+    void FormShow() { ObservacaoDiasProtesto = 0; }
+
+    // Chooses origin and operation from the document manager and the operation and runs
+    // GerarBoleto over today's values, without regenerating.
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    // Generates, or reuses, the boletos of the selection: Origem "A" the titles of the notes
+    // under selection key 9, any other the titles under key 10. Each title's database work (its
+    // nosso número, record and notice) is one unit: a failing title is undone alone, the titles
+    // before it stay recorded, and a caller's transaction is never committed. Refusals are shown
+    // and end the run silently, or are raised in a batch run
+    // (ImpressaoBoletoPelaTelaTituloReceber). False when a notice of an automatic run or the
+    // final print failed.
+    bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, const QDate& DataBase,
+                     const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
 
     // 1 when the last instruction text filled stated the abatement / the protest days.
     int ObservacaoValorAbatimento = 0;
@@ -90,7 +167,20 @@ protected:
     virtual void b_SairClick() { close(); }
 
 private:
+    // A refusal: raised in a batch run, else shown in an error dialog and the run ends silently.
+    [[noreturn]] void Recusa(const QString& texto);
+    // The PDF libraries' check: a failure is raised in a batch run, else shown and the run goes on.
+    void VerificaBibliotecasPdf();
+    // Fills gbBoleto for the title query's current row and returns what the run records with it.
+    BoletoPreenchido Preenche(int OpcaoValor);
+    bool Notifica(double titulo, const QString& arquivo, bool enviar);
+
     int FEnviaBoletoApenasSeNaoExistir = 0;
+    platform::Query* Q_AgenciaBoleto = nullptr;
+    platform::Query* Q_Observacao_Banco = nullptr;
+    platform::Query* Q_Parametros = nullptr;
+    platform::Query* Q_ParametrosFinanceiro = nullptr;
+    platform::Query* Q_DadosCedente = nullptr;
 };
 
 } // namespace tulva::boleto_issuing

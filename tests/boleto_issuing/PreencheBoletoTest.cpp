@@ -3,6 +3,8 @@
 // instruction-line rules as tables; nothing of one title reaching the next.
 #include "boleto_issuing/PreencheBoleto.h"
 
+#include "DumpBoleto.h"
+
 #include "boleto/BoletoTestSupport.h"
 #include "boleto/RegrasBanco.h"
 #include "platform/Currency.h"
@@ -22,6 +24,11 @@ using namespace tulva;
 using namespace tulva::boleto_issuing;
 using boleto::Money;
 using boleto::TgbTitulo;
+using test::Dump;
+using test::Fator;
+using test::LeDump;
+using test::Especie;
+using test::Dinheiro;
 
 namespace {
 
@@ -164,134 +171,6 @@ struct Cenario {
     }
 };
 
-QString Data(const QDate& d) { return d.isNull() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy")); }
-
-QString Dinheiro(Money m)
-{
-    const qint64 u = m.units();
-    return QStringLiteral("%1%2.%3").arg(u < 0 ? QStringLiteral("-") : QString()).arg(std::abs(u) / 10000).arg(std::abs(u) % 10000, 4, 10, QChar(u'0'));
-}
-
-QString Especie(boleto::TEspecieDocumento e)
-{
-    switch (e) {
-    case boleto::edRecibo: return QStringLiteral("edRecibo");
-    case boleto::edDuplicataMercantil: return QStringLiteral("edDuplicataMercantil");
-    case boleto::edDuplicataMercantialIndicacao: return QStringLiteral("edDuplicataMercantialIndicacao");
-    case boleto::edFatura: return QStringLiteral("edFatura");
-    default: return QString::number(int(e));
-    }
-}
-
-QString Inscricao(boleto::TTipoInscricao t) { return t == boleto::tiPessoaFisica ? QStringLiteral("tiPessoaFisica") : t == boleto::tiPessoaJuridica ? QStringLiteral("tiPessoaJuridica") : QStringLiteral("tiOutro"); }
-
-// Every property the filling sets, one a line, each value between brackets so that blanks show.
-QString Dump(const BoletoPreenchido& r)
-{
-    const TgbTitulo& t = r.titulo;
-    const auto& c = t.Cedente;
-    const auto& conta = c.ContaBancaria;
-    QStringList l;
-    // Line breaks inside a value are written as \r and \n, so that a value stays on its line.
-    auto p = [&l](const char* nome, QString valor) {
-        valor.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-        l << QStringLiteral("%1 = [%2]").arg(QLatin1StringView(nome), valor);
-    };
-    auto pessoa = [&p](const char* prefixo, const boleto::TgbPessoa& s) {
-        const std::string x(prefixo);
-        p((x + ".Nome").c_str(), s.Nome);
-        p((x + ".TipoInscricao").c_str(), Inscricao(s.TipoInscricao));
-        p((x + ".NumeroCPFCGC").c_str(), s.NumeroCPFCGC);
-        p((x + ".Endereco.Rua").c_str(), s.Endereco.Rua);
-        p((x + ".Endereco.Complemento").c_str(), s.Endereco.Complemento);
-        p((x + ".Endereco.CEP").c_str(), s.Endereco.CEP);
-        p((x + ".Endereco.Bairro").c_str(), s.Endereco.Bairro);
-        p((x + ".Endereco.Cidade").c_str(), s.Endereco.Cidade);
-        p((x + ".Endereco.Estado").c_str(), s.Endereco.Estado);
-    };
-    p("TipoOcorrencia", QString::number(int(t.TipoOcorrencia)));
-    p("LocalPagamento", t.LocalPagamento);
-    p("DataVencimento", Data(t.DataVencimento));
-    p("DataJuliana", t.DataJuliana);
-    p("Parcela", t.Parcela);
-    p("TipoIdentificadorBoleto", QString::number(t.TipoIdentificadorBoleto));
-    p("CobrancaRegistrada", QString::number(t.CobrancaRegistrada));
-    p("Cedente.ContaBancaria.Banco", conta.Banco.Codigo());
-    pessoa("Cedente", c);
-    p("Cedente.RazaoSocial", c.RazaoSocial);
-    p("Cedente.EnderecoCedente", c.EnderecoCedente);
-    p("Cedente.LinhaDigitavelRecibPagador", c.LinhaDigitavelRecibPagador);
-    p("Cedente.IdentificacaoEmpresa", c.IdentificacaoEmpresa);
-    p("Cedente.CodigoEmpresaBanco", c.CodigoEmpresaBanco);
-    p("Cedente.CodigoCedente", c.CodigoCedente);
-    p("Cedente.DigitoCodigoCedente", c.DigitoCodigoCedente);
-    p("Cedente.CodigoConvenio", c.CodigoConvenio);
-    p("Cedente.Cedente7posicoes", c.Cedente7posicoes ? QStringLiteral("true") : QStringLiteral("false"));
-    p("Cedente.ContaBancaria.CodigoAgencia", conta.CodigoAgencia);
-    p("Cedente.ContaBancaria.DigitoAgencia", conta.DigitoAgencia);
-    p("Cedente.ContaBancaria.PostoAgencia", conta.PostoAgencia);
-    p("Cedente.ContaBancaria.NumeroConta", conta.NumeroConta);
-    p("Cedente.ContaBancaria.DigitoConta", conta.DigitoConta);
-    p("Cedente.ContaBancaria.TipoConta", conta.TipoConta);
-    p("Cedente.ContaBancaria.BancoCorrespondente", conta.BancoCorrespondente);
-    p("Cedente.ContaBancaria.CodigoAgenciaCorrespondente", conta.CodigoAgenciaCorrespondente);
-    p("Cedente.ContaBancaria.DigitoAgenciaCorrespondente", conta.DigitoAgenciaCorrespondente);
-    p("Cedente.ContaBancaria.NumeroContaCorrespondente", conta.NumeroContaCorrespondente);
-    p("Cedente.ContaBancaria.DigitoContaCorrespondente", conta.DigitoContaCorrespondente);
-    p("Cedente.ContaBancaria.UsoBanco", conta.UsoBanco);
-    p("Cedente.ContaBancaria.ImprimirDigitoBoleto", QString::number(conta.ImprimirDigitoBoleto));
-    p("Cedente.ContaBancaria.CIP", conta.CIP);
-    p("Cedente.ContaBancaria.NossoNumeroRegraPadrao", QString::number(conta.NossoNumeroRegraPadrao));
-    p("Cedente.ContaBancaria.BoletoResponsabilidade", conta.BoletoResponsabilidade);
-    p("Cedente.ContaBancaria.TipoContrato", conta.TipoContrato);
-    p("Cedente.ContaBancaria.NumeroContrato", conta.NumeroContrato);
-    p("Cedente.ContaBancaria.DigitoContrato", conta.DigitoContrato);
-    p("AceiteDocumento", t.AceiteDocumento == boleto::adSim ? QStringLiteral("adSim") : QStringLiteral("adNao"));
-    p("DataDocumento", Data(t.DataDocumento));
-    p("NumeroDocumento", t.NumeroDocumento);
-    p("DataProcessamento", Data(t.DataProcessamento));
-    p("NossoNumero", t.NossoNumero);
-    p("DigitoNossoNumero", t.CalcularDigitoNossoNumero());
-    p("Carteira", t.Carteira);
-    p("ValorDocumento", Dinheiro(t.ValorDocumento));
-    p("ValorAbatimento", Dinheiro(t.ValorAbatimento));
-    p("DataAbatimento", Data(t.DataAbatimento));
-    p("ValorDesconto", Dinheiro(t.ValorDesconto));
-    p("DataDesconto", Data(t.DataDesconto));
-    p("ValorMoraJuros", Dinheiro(t.ValorMoraJuros));
-    p("DescontoAbatimento", Dinheiro(t.DescontoAbatimento));
-    p("GeraObsevacaoPadraoVariaveis", QString::number(t.GeraObsevacaoPadraoVariaveis));
-    p("EspecieDocumento", Especie(t.EspecieDocumento));
-    for (qsizetype i = 0; i < t.Instrucoes.size(); ++i)
-        p(QStringLiteral("Instrucoes[%1]").arg(i + 1).toLatin1().constData(), t.Instrucoes[i]);
-    pessoa("Sacado", t.Sacado);
-    p("SacadoAvalista.Nome", t.SacadoAvalista.Nome);
-    p("SacadoAvalista.NumeroCPFCGC", t.SacadoAvalista.NumeroCPFCGC);
-    p("ImprimeComprovanteEntrega", t.ImprimeComprovanteEntrega == boleto::aSim ? QStringLiteral("aSim") : QStringLiteral("aNao"));
-    p("CodigoBarras", r.CodigoBarras);
-    p("LinhaDigitavel", r.LinhaDigitavel);
-    p("LocalPagamento70", r.LocalPagamento);
-    p("V_PostoAgencia", r.V_PostoAgencia);
-    p("V_DadosAgenciaBoleto", r.V_DadosAgenciaBoleto);
-    p("V_ObservacaoBoleto", r.V_ObservacaoBoleto);
-    for (int i = 0; i < 8; ++i) p(QStringLiteral("Linha%1").arg(i + 1).toLatin1().constData(), r.LinhasInstrucao[i]);
-    return l.join(u'\n') + u'\n';
-}
-
-// The "Name = [value]" lines of a dump, by name.
-QHash<QString, QString> LeDump(const QString& texto)
-{
-    QHash<QString, QString> campos;
-    for (const QString& linha : texto.split(u'\n', Qt::SkipEmptyParts)) {
-        const qsizetype igual = linha.indexOf(QStringLiteral(" = ["));
-        if (igual > 0 && linha.endsWith(u']')) campos.insert(linha.left(igual), linha.mid(igual + 4).chopped(1));
-    }
-    return campos;
-}
-
-// The due-date factor as FEBRABAN counts it since the restart at 1000 on 22/02/2025.
-int Fator(const QDate& vencimento) { return 1000 + int(QDate(2025, 2, 22).daysTo(vencimento)); }
-
 struct CasoGolden {
     const char* golden;
     void (*ajusta)(Cenario&);
@@ -415,15 +294,7 @@ TEST_P(PreencheGolden, DumpMatchesGoldenAndAgreesWithTheBankRules)
     const BoletoPreenchido r = c.Preenche();
     const QString dump = Dump(r);
 
-    QFile golden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/%1.txt").arg(QLatin1StringView(GetParam().golden)));
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(dump.toUtf8());
-        golden.close();
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    const QString esperado = QString::fromUtf8(golden.readAll());
-    EXPECT_EQ(dump.toStdString(), esperado.toStdString());
+    const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/%1.txt").arg(QLatin1StringView(GetParam().golden)), dump);
 
     // The golden file read back: its barcode, line and digit against what the bank's rules and
     // the barcode's own definition give for the filled title.

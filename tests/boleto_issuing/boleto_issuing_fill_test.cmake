@@ -1,5 +1,5 @@
 tulva_test(boleto_issuing_fill_test
-           SOURCES PreencheBoletoTest.cpp
+           SOURCES PreencheBoletoTest.cpp DumpBoleto.h
            LIBS tulva_boleto_issuing)
 # One golden dump per filled title; TULVA_UPDATE_GOLDEN=1 rewrites them, to be read against the
 # filling's rules before they are committed.
