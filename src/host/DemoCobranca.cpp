@@ -34,10 +34,12 @@ struct ContaDemonstracao {
 
 const ContaDemonstracao& Conta(EstradaCobranca estrada)
 {
-    static const ContaDemonstracao febraban{1, 9001, "7788", 9001, "FEBRABAN 240", RetornoCobranca240, "remessa"};
-    static const ContaDemonstracao bradesco{237, 9002, "7789", 9002, "Bradesco CNAB 400", RetornoCobranca400Bradesco,
-                                            "remessa-bradesco"};
-    return estrada == EstradaCobranca::Bradesco400 ? bradesco : febraban;
+    static const ContaDemonstracao contas[] = {
+        {1, 9001, "7788", 9001, "FEBRABAN 240", RetornoCobranca240, "remessa"},
+        {237, 9002, "7789", 9002, "Bradesco CNAB 400", RetornoCobranca400Bradesco, "remessa-bradesco"},
+        {1, 9003, "7790", 9001, "FEBRABAN 240 (collection component)", RetornoCobranca240, "remessa-componente"},
+    };
+    return contas[static_cast<int>(estrada)];
 }
 
 std::unique_ptr<platform::Connection> Sessao()
@@ -48,8 +50,10 @@ std::unique_ptr<platform::Connection> Sessao()
 }
 
 // The sample company, its account of bank 1 (the FEBRABAN 240 writer and importer set on the
-// account) and of Bradesco (the Bradesco CNAB 400 writer and importer, layout "CNAB 400"), a
-// wallet of each, a payer, each bank's entry and liquidation instructions; made once.
+// account), its second account of bank 1 set to the collection component (no writer or importer:
+// the component writes the remittance in the bank's FEBRABAN 240 layout and reads the return), and
+// its account of Bradesco (the Bradesco CNAB 400 writer and importer, layout "CNAB 400"), a wallet
+// of each bank, a payer, each bank's entry and liquidation instructions; made once.
 void CadastrosDemonstracao(platform::Connection& banco)
 {
     const QVariant empresa = banco.scalar(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = :e"),
@@ -66,7 +70,11 @@ void CadastrosDemonstracao(platform::Connection& banco)
         R"(INSERT INTO tulva_fin.tipo_baixa VALUES (9001, 'Normal (demonstração)', 'N') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_fin.parametros (codigo_empresa, banco_padrao, codigo_historico, codigo_tipo_baixa)
            VALUES (1, 1, 9005, 9001) ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL') ON CONFLICT DO NOTHING)",
+        // The bank's remittance layout is the one the collection component writes; a bank 1 made
+        // before the component's account keeps its name and gets the layout when it has none.
+        R"(INSERT INTO tulva_fin.banco (codigo_banco, nome, layout_arquivo_remessa) VALUES (1, 'BANCO DO BRASIL', 'FEBRABAN240')
+           ON CONFLICT (codigo_banco) DO UPDATE
+              SET layout_arquivo_remessa = coalesce(banco.layout_arquivo_remessa, EXCLUDED.layout_arquivo_remessa))",
         R"(INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
            VALUES (9001, 1, '0057', '1', 'CENTRO') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
@@ -74,6 +82,10 @@ void CadastrosDemonstracao(platform::Connection& banco)
                   retorno_cobranca_eletronica, aceite_cobranca)
            VALUES (9001, 9001, 1, '7788', '9', 'Cobrança Banco do Brasil', 'S', 'TM', 0, 0, 'ex_gera_remessa_cobranca_cnab240',
                    'ex_importa_retorno_cobranca_cnab240', 'N') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                  digito_conta, nome, ativa, tipo_remessa, layout_remessa, layout_retorno, aceite_cobranca, utiliza_cobrebemx)
+           VALUES (9003, 9001, 1, '7790', '3', 'Cobrança Banco do Brasil (componente)', 'S', 'TM', 0, 0, 'N', 1)
+           ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_fin.carteira (codigo_carteira, carteira_impressao, especie_boleto, tipo_cobranca, imprime_boleto,
                   dias_protesto)
            VALUES (9017, '17', 'DM', 0, 0, 0) ON CONFLICT DO NOTHING)",

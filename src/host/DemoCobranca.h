@@ -10,8 +10,10 @@ namespace tulva::host {
 // a database whose company 1 is another is refused, nothing written).
 //
 // Each road runs on a sample account of its own: bank 1's with the FEBRABAN 240 writer and
-// importer, or Bradesco's (bank 237) with the Bradesco CNAB 400 writer and importer.
-enum class EstradaCobranca { Febraban240, Bradesco400 };
+// importer, Bradesco's (bank 237) with the Bradesco CNAB 400 writer and importer, or a second
+// account of bank 1 set to the collection component, which writes its FEBRABAN 240 remittance and
+// reads the bank's return.
+enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 
 // DemoRemessa: two new titles of the road's sample account in a new remittance; tulva-host opens
 // Ex_F_ArquivoRemessa and a roteiro generates the remittance file into pasta, which is printed.

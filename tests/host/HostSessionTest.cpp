@@ -92,6 +92,10 @@ TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
         {"remessa", "retorno", "FEBRABAN 240 file (\\S+), 10 records:", "\\n  001\\d{4}3\\d{5}P "},
         // The detail carries the account's key (9002) and the title's in the seu número.
         {"remessa-bradesco", "retorno-bradesco", "Bradesco CNAB 400 file (\\S+), 4 records:", "\\n  1\\d{36}0000009002\\d{15}"},
+        // The collection component writes the FEBRABAN 240 file of account 9003 (number 7790 at
+        // agency 0057-1, in each segment P) and reads its return.
+        {"remessa-componente", "retorno-componente", "FEBRABAN 240 \\(collection component\\) file (\\S+), 10 records:",
+         "\\n  001\\d{4}3\\d{5}P \\d\\d000571000000007790"},
     };
     for (const auto& e : estradas) {
         SCOPED_TRACE(e.remessa);
