@@ -25,21 +25,40 @@ namespace tulva::frame {
 
 namespace {
 
-bool iniciaPrograma(const QString& chave, const QString& padrao, const QString& arquivo)
+// The absolute name of an existing regular file; empty for anything else.
+QString arquivoRegular(const QString& arquivo)
 {
     const QFileInfo info(arquivo);
-    if (arquivo.isEmpty() || !info.exists() || !info.isFile()) return false;
+    return arquivo.isEmpty() || !info.exists() || !info.isFile() ? QString() : info.absoluteFilePath();
+}
+
+bool iniciaPrograma(const QString& chave, const QString& padrao, const QString& arquivo)
+{
+    const QString absoluto = arquivoRegular(arquivo);
+    if (absoluto.isEmpty()) return false;
     const QString programa = platform::setting(chave, padrao);
     // The absolute name begins with "/": no program takes it for an option.
-    return QProcess::startDetached(programa, {info.absoluteFilePath()});
+    return QProcess::startDetached(programa, {absoluto});
+}
+
+std::function<bool(const QString&)>& abridor()
+{
+    static std::function<bool(const QString&)> instalado;
+    return instalado;
 }
 
 } // namespace
 
 bool AbreArquivo(const QString& arquivo)
 {
+    if (abridor()) {
+        const QString absoluto = arquivoRegular(arquivo);
+        return !absoluto.isEmpty() && abridor()(absoluto);
+    }
     return iniciaPrograma(QStringLiteral("programas/abre_arquivo"), QStringLiteral("xdg-open"), arquivo);
 }
+
+void DefineAbridorArquivo(std::function<bool(const QString& arquivo)> novo) { abridor() = std::move(novo); }
 
 bool ImprimeArquivo(const QString& arquivo)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tulva::frame {
 
 // Files and outside programs. Programs are started with an argument vector, never through a
@@ -12,6 +14,10 @@ namespace tulva::frame {
 // default); false when the file does not exist, is not a regular file or the opener cannot be
 // started.
 bool AbreArquivo(const QString& arquivo);
+// Puts, for this process, a routine of its own in place of the desktop's opener: it gets the
+// absolute name of an existing regular file and returns whether it was done. A run that shows
+// nothing (the demo) keeps the file instead; an empty routine brings the desktop's opener back.
+void DefineAbridorArquivo(std::function<bool(const QString& arquivo)> abridor);
 // Sends the file to the print spooler (setting programas/imprime_arquivo, "lp" by default), on
 // the same terms.
 bool ImprimeArquivo(const QString& arquivo);

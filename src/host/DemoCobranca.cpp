@@ -42,7 +42,30 @@ const ContaDemonstracao& Conta(EstradaCobranca estrada)
     return contas[static_cast<int>(estrada)];
 }
 
-std::unique_ptr<platform::Connection> Sessao()
+// Runs the export through the host with the roteiro; a failed run is an error.
+void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("roteiro.txt"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(roteiro.toUtf8()) < 0)
+        throw platform::Error(QStringLiteral("Não foi possível gravar o roteiro em %1").arg(arquivo));
+    f.close();
+    HostOptions o;
+    o.library = QStringLiteral("tulvacob");
+    o.exportName = exportacao;
+    o.company = kEmpresa;
+    o.roteiro = arquivo;
+    QString erros;
+    QTextStream err(&erros);
+    if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());
+}
+
+QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
+
+} // namespace
+
+std::unique_ptr<platform::Connection> SessaoDemonstracao()
 {
     auto banco = platform::Connection::open(DefaultDatabase());
     frame::PreparaSessao(*banco, kEmpresa);
@@ -123,33 +146,10 @@ void CadastrosDemonstracao(platform::Connection& banco)
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
-// Runs the export through the host with the roteiro; a failed run is an error.
-void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("roteiro.txt"));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(roteiro.toUtf8()) < 0)
-        throw platform::Error(QStringLiteral("Não foi possível gravar o roteiro em %1").arg(arquivo));
-    f.close();
-    HostOptions o;
-    o.library = QStringLiteral("tulvacob");
-    o.exportName = exportacao;
-    o.company = kEmpresa;
-    o.roteiro = arquivo;
-    QString erros;
-    QTextStream err(&erros);
-    if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());
-}
-
-QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
-
-} // namespace
-
 QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estrada)
 {
     const ContaDemonstracao& conta = Conta(estrada);
-    auto banco = Sessao();
+    auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
     // Two new titles in a new remittance of the account, each with its entry instruction.
     platform::Transaction t(*banco);
@@ -214,7 +214,7 @@ QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estr
 void DemoRetorno(const QString& pasta, QTextStream& out, EstradaCobranca estrada)
 {
     const ContaDemonstracao& conta = Conta(estrada);
-    auto banco = Sessao();
+    auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
     const auto ultima = banco->exec(QStringLiteral(R"(
         SELECT r.sequencial_remessa, r.nome_arquivo,

@@ -3,6 +3,12 @@
 #include <QString>
 #include <QTextStream>
 
+#include <memory>
+
+namespace tulva::platform {
+class Connection;
+}
+
 namespace tulva::host {
 
 // The collection roads for a newcomer, through the host program and the real windows of
@@ -13,6 +19,13 @@ namespace tulva::host {
 // importer, Bradesco's (bank 237) with the Bradesco CNAB 400 writer and importer, or a second
 // account of bank 1 set to the collection component, which writes its FEBRABAN 240 remittance and
 // reads the bank's return.
+// A session of the database of tulva-host (TULVA_DATABASE, else the private cluster) on company 1.
+std::unique_ptr<platform::Connection> SessaoDemonstracao();
+// The sample company, its accounts (key 9001 of bank 1, 9002 of Bradesco, 9003 of bank 1 set to
+// the collection component), wallets, payer 9001 and the banks' instructions; made once. A
+// database whose company 1 is another is refused, nothing written.
+void CadastrosDemonstracao(platform::Connection& banco);
+
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 
 // DemoRemessa: two new titles of the road's sample account in a new remittance; tulva-host opens

@@ -94,6 +94,30 @@ TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
     qputenv("TULVA_CONFIG", antes);
 }
 
+// A routine of the process in place of the opener gets the file's absolute name, only for an
+// existing regular file, and its answer is the opener's; the printer is left as it was.
+TEST(AbreArquivo, ARoutineOfTheProcessTakesThePlaceOfTheOpener)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("boletos.pdf"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList recebidos;
+    bool resposta = true;
+    DefineAbridorArquivo([&](const QString& a) {
+        recebidos << a;
+        return resposta;
+    });
+    EXPECT_TRUE(AbreArquivo(arquivo));
+    resposta = false;
+    EXPECT_FALSE(AbreArquivo(arquivo));
+    EXPECT_FALSE(AbreArquivo(pasta.filePath(QStringLiteral("nao_existe.pdf"))));
+    EXPECT_FALSE(AbreArquivo(pasta.path()));
+    DefineAbridorArquivo({});
+    EXPECT_EQ(recebidos, (QStringList{arquivo, arquivo}));
+}
+
 TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
 {
     EXPECT_TRUE(DllCarregavel(QStringLiteral("libqpdf.so.29")) || DllCarregavel(QStringLiteral("libz.so.1")));

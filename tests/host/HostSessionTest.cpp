@@ -1,12 +1,15 @@
 // Tests of the stand-in host and the demo.
+#include "frame/Sessao.h"
 #include "host/HostSession.h"
 #include "HostRun.h"
+#include "support/PdfsTeste.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,6 +118,53 @@ TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
         }
         // Nothing left to return: said, not done again.
         EXPECT_TRUE(roda(e.retorno, 1).contains(QStringLiteral("rode antes \"tulva-demo %1\"").arg(e.remessa)));
+    }
+}
+
+// The boleto run of the form on the demo's three titles: each run records one boleto more per
+// title, with the title's nosso número and typeable line, and leaves the merged PDF of the three
+// in the folder given.
+TEST(Demo, TheBoletosRoadRecordsAndMergesTheSampleTitles)
+{
+    QTemporaryDir pasta;
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
+        demo.setProcessEnvironment(env);
+        demo.start(TULVA_DEMO, {"boletos", "--out", pasta.path()});
+        ASSERT_TRUE(demo.waitForFinished(120000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+
+        const auto linhas = banco->exec(
+            "SELECT t.numero_titulo, count(b.*), max(t.numero_titulo_banco), max(t.linha_digitavel_boleto), "
+            "       bool_and(length(b.boleto_impresso) > 0) "
+            "  FROM tulva_fin.titulo_receber t JOIN tulva_fin.titulo_receber_boleto b USING (sequencial_titulo_receber) "
+            " WHERE t.codigo_empresa = 1 AND t.numero_titulo LIKE 'BOL-%' GROUP BY 1 ORDER BY 1");
+        ASSERT_EQ(linhas.rowCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(linhas.value(i, 0).toString(), QString("BOL-00%1").arg(i + 1));
+            EXPECT_EQ(linhas.value(i, 1).toInt(), vez);
+            EXPECT_TRUE(linhas.value(i, 4).toBool());
+            // What is printed is what is recorded.
+            EXPECT_TRUE(out.contains(QString("recorded: title %1 ").arg(linhas.value(i, 0).toString()) + "of R$ ")) << out.toStdString();
+            EXPECT_TRUE(out.contains(QString(", nosso número %1, typeable line %2, file ")
+                                         .arg(linhas.value(i, 2).toString(), linhas.value(i, 3).toString())))
+                << out.toStdString();
+            EXPECT_EQ(linhas.value(i, 3).toString().count(QRegularExpression("\\d")), 47);
+        }
+        // Bank 1 twice, then Bradesco: the typeable lines begin with each bank's code.
+        EXPECT_TRUE(linhas.value(0, 3).toString().startsWith("0019"));
+        EXPECT_TRUE(linhas.value(2, 3).toString().startsWith("2379"));
+
+        const QRegularExpressionMatch juntado = QRegularExpression("merged PDF: (\\S+\\.pdf)\\n").match(out);
+        ASSERT_TRUE(juntado.hasMatch()) << out.toStdString();
+        EXPECT_EQ(QFileInfo(juntado.captured(1)).absolutePath(), QFileInfo(pasta.path()).absoluteFilePath());
+        EXPECT_EQ(tulva::test::PaginasDoPdf(juntado.captured(1)), 3u);
     }
 }
 

@@ -1,0 +1,155 @@
+// The demo's boleto run, through the boleto form on the library's connection.
+#include "host/DemoBoletos.h"
+
+#include "boleto_issuing/TF_eDocImpressaoBoleto.h"
+#include "frame/Arquivos.h"
+#include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/TDataModule_Library.h"
+#include "host/DemoCobranca.h"
+#include "platform/Connection.h"
+#include "platform/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tulva::host {
+
+namespace {
+
+// The selection key of the manual run's titles.
+constexpr int kChaveTitulos = 10;
+
+// The sample titles of the run: number, value, bank, account, charge species.
+struct TituloDemonstracao {
+    const char* numero;
+    double valor;
+    int banco;
+    int conta;
+    int especie;
+};
+const TituloDemonstracao kTitulos[] = {
+    {"BOL-001", 1520.00, 1, 9004, 9011},
+    {"BOL-002", 348.75, 1, 9004, 9011},
+    {"BOL-003", 2210.40, 237, 9005, 9012},
+};
+
+// The boleto accounts of bank 1 (agreement 1234567) and Bradesco (beneficiary code 0007789), at
+// the sample agencies, the charge species the boletos are made for (collected by the bank: type
+// "CO"), one per wallet of the sample accounts, and the sample titles, made once; returns the
+// titles' keys.
+QList<int> TitulosDemonstracao(platform::Connection& banco)
+{
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                  digito_conta, nome, ativa, tipo_remessa, codigo_cedente, digito_cedente, aceite_cobranca)
+        VALUES (9004, 9001, 1, '7791', '1', 'Boletos Banco do Brasil', 'S', 'TM', '1234567', '0', 'N'),
+               (9005, 9237, 1, '7792', '0', 'Boletos Bradesco', 'S', 'TM', '0007792', '0', 'N')
+        ON CONFLICT DO NOTHING)"));
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
+        VALUES (9011, 'BOLETO BANCO DO BRASIL (demonstração)', 9017, 'CO'), (9012, 'BOLETO BRADESCO (demonstração)', 9009, 'CO')
+        ON CONFLICT DO NOTHING)"));
+    QList<int> chaves;
+    for (const TituloDemonstracao& t : kTitulos) {
+        const QVariant existente = banco.scalar(QStringLiteral(
+            "SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber WHERE codigo_empresa = 1 AND numero_titulo = :n"),
+                                                 {{QStringLiteral("n"), QString::fromLatin1(t.numero)}});
+        if (!existente.isNull()) {
+            chaves.append(existente.toInt());
+            continue;
+        }
+        const int chave = banco.scalar(QStringLiteral("SELECT coalesce(max(sequencial_titulo_receber), 0) + 1 FROM tulva_fin.titulo_receber")).toInt();
+        banco.execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+                   parcela, codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria,
+                   desconto, codigo_banco, sequencial_conta_corrente, sequencial_especie_titulo, id_especie_cobranca, codigo_indice)
+            VALUES (:t, 1, 1, :numero, 1, 9001, current_date, current_date + 30, current_date + 30, :valor, 2, 0.1, 0, :banco,
+                    :conta, 9001, :especie, 1))"),
+                      {{QStringLiteral("t"), chave}, {QStringLiteral("numero"), QString::fromLatin1(t.numero)},
+                       {QStringLiteral("valor"), t.valor}, {QStringLiteral("banco"), t.banco},
+                       {QStringLiteral("conta"), t.conta}, {QStringLiteral("especie"), t.especie}});
+        chaves.append(chave);
+    }
+    return chaves;
+}
+
+// The library's connection (Data_Base) on the session, as the host gives it; closed at the end.
+class BibliotecaDemonstracao {
+public:
+    explicit BibliotecaDemonstracao(platform::Connection& sessao)
+    {
+        frame::IniciaBiblioteca();
+        frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=1")});
+        frame::DataModule_Library->Data_Base.attach(sessao.handle());
+    }
+    ~BibliotecaDemonstracao() { frame::DataModule_Library->Data_Base.close(); }
+    BibliotecaDemonstracao(const BibliotecaDemonstracao&) = delete;
+    BibliotecaDemonstracao& operator=(const BibliotecaDemonstracao&) = delete;
+};
+
+// Keeps the "opened" merged file in the demo's folder instead of starting a viewer.
+class AbridorDemonstracao {
+public:
+    explicit AbridorDemonstracao(const QString& pasta)
+    {
+        frame::DefineAbridorArquivo([this, pasta](const QString& arquivo) {
+            const QString destino = QFileInfo(QDir(pasta).filePath(QFileInfo(arquivo).fileName())).absoluteFilePath();
+            QFile::remove(destino);
+            if (!QFile::copy(arquivo, destino)) return false;
+            copia = destino;
+            return true;
+        });
+    }
+    ~AbridorDemonstracao() { frame::DefineAbridorArquivo({}); }
+    AbridorDemonstracao(const AbridorDemonstracao&) = delete;
+    AbridorDemonstracao& operator=(const AbridorDemonstracao&) = delete;
+    QString copia;
+};
+
+} // namespace
+
+QString DemoBoletos(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    const QList<int> titulos = TitulosDemonstracao(*banco);
+    frame::LimpaClausulaIn(*banco, kChaveTitulos);
+    for (int titulo : titulos) frame::GravaClausulaIn(*banco, kChaveTitulos, titulo);
+
+    QDir().mkpath(pasta);
+    out << "Boletos of " << titulos.size() << " open titles (bank 1 and Bradesco), generated by the boleto form:" << Qt::endl;
+    QString juntado;
+    {
+        BibliotecaDemonstracao biblioteca(*banco);
+        AbridorDemonstracao abridor(pasta);
+        boleto_issuing::TF_eDocImpressaoBoleto form;
+        form.Imprimir = 0; // the merged file is opened, here kept in pasta
+        const bool feito = form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), {}, true, false, false);
+        if (!feito || abridor.copia.isEmpty())
+            throw platform::Error(QStringLiteral("Os boletos não foram gerados e juntados em %1").arg(pasta));
+        juntado = abridor.copia;
+    }
+    // Each title's current boleto as recorded (its history row), with the nosso número and the
+    // typeable line the title keeps.
+    const auto gravados = banco->exec(QStringLiteral(R"(
+        SELECT t.numero_titulo, b.valor_boleto, t.numero_titulo_banco, t.linha_digitavel_boleto, b.nome_arquivo
+          FROM tulva_fin.titulo_receber t
+          JOIN LATERAL (SELECT * FROM tulva_fin.titulo_receber_boleto b
+                         WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber
+                         ORDER BY b.data_criacao DESC, b.id_titulo_receber_boleto DESC LIMIT 1) b ON true
+         WHERE t.sequencial_titulo_receber IN (SELECT numero FROM tulva.clausula_in WHERE chave = :chave)
+         ORDER BY t.sequencial_titulo_receber)"), {{QStringLiteral("chave"), kChaveTitulos}});
+    if (gravados.rowCount() != titulos.size())
+        throw platform::Error(QStringLiteral("%1 de %2 boletos gravados").arg(gravados.rowCount()).arg(titulos.size()));
+    for (int i = 0; i < gravados.rowCount(); ++i)
+        out << "  recorded: title " << gravados.value(i, 0).toString() << " of R$ "
+            << QString::number(gravados.value(i, 1).toDouble(), 'f', 2).replace(u'.', u',') << ", nosso número "
+            << gravados.value(i, 2).toString() << ", typeable line " << gravados.value(i, 3).toString() << ", file "
+            << gravados.value(i, 4).toString() << Qt::endl;
+    out << "  merged PDF: " << juntado << Qt::endl;
+    return juntado;
+}
+
+} // namespace tulva::host
