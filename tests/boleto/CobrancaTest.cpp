@@ -216,7 +216,7 @@ TEST(CobrancaRelatorio, ReportOfTheTitlesMatchesTheGoldenText)
     TitulosRelatorio(c);
     const QStringList r = c.Relatorio();
 
-    // The lines the Part's examples fix, checked apart from the golden text.
+    // Lines the report must print exactly, checked apart from the golden text.
     EXPECT_EQ(r.mid(0, 9), (QStringList{QString(80, u'='), QString(), QStringLiteral("Nome do arquivo  : /dados/retorno.ret"),
                                         QStringLiteral("Número do arquivo: 42"), QStringLiteral("Data do arquivo  : 01/03/2025"),
                                         QStringLiteral("Layout do arquivo: CNAB400"), QStringLiteral("Tipo de movimento: Retorno"),
