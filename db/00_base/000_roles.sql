@@ -4,6 +4,8 @@
 --               libraries enable it after connecting, with its password
 --   operador    the login the host and the tests connect with; it holds the application
 --               role's rights only after enabling it (NOINHERIT)
+--   tulva_admin the administrators' role: a direct grant of it lets a login unlock the general
+--               collection parameters
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tulva') THEN
@@ -14,6 +16,9 @@ BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'operador') THEN
     CREATE ROLE operador LOGIN NOINHERIT;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tulva_admin') THEN
+    CREATE ROLE tulva_admin NOLOGIN;
   END IF;
 END $$;
 

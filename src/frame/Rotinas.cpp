@@ -303,6 +303,30 @@ bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, 
     }
 }
 
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const QString& usuario)
+{
+    // Server names are lower case; the product names its roles in upper case, so the dictionary
+    // name is upper-cased and compared exactly with the one given.
+    const QVariant existe = banco.scalar(QStringLiteral(R"(
+        SELECT 1
+          FROM pg_catalog.pg_auth_members m
+          JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
+          JOIN pg_catalog.pg_roles u ON u.oid = m.member
+         WHERE upper(r.rolname) = :role
+           AND u.rolname = lower(:usuario)
+         LIMIT 1)"),
+        {{QStringLiteral("role"), role}, {QStringLiteral("usuario"), usuario.trimmed()}});
+    return !existe.isNull();
+}
+
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role)
+{
+    const QString login = banco.scalar(QStringLiteral("SELECT session_user::text")).toString();
+    return UsuarioPossuiRole(banco, role, login);
+}
+
+bool UsuarioPossuiRole(const QString& role) { return UsuarioPossuiRole(Data_Base(), role); }
+
 QVariant PermissaoFuncionario(const QString& coluna) { return PermissaoFuncionario(Data_Base(), coluna); }
 
 bool VerificaPermissaoCTe(platform::Connection& banco)

@@ -107,6 +107,14 @@ QVariant PermissaoFuncionario(platform::Connection& banco, const QString& coluna
 // given connection (a second connection, closed again at once): the check of the supervisor
 // login. An empty user or password never does.
 bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, const QString& senha);
+// Whether the login of this session (not a role it switched to) holds a direct grant of the
+// role whose name, upper-cased, is the given one ("TULVA_ADMIN"). Grants held through another
+// role do not count; a role that does not exist gives false. Asked again on every call.
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role);
+bool UsuarioPossuiRole(const QString& role);
+// The same question for a login named as typed (any case), e.g. one just confirmed by
+// ConfirmaUsuario.
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const QString& usuario);
 // Whether the user may issue a CT-e (CTE_PERMITIR_FATURAR, allowed when it is not set). When it
 // is 0 the user is warned; the caller then stops without a further message.
 bool VerificaPermissaoCTe(platform::Connection& banco);

@@ -304,4 +304,58 @@ TEST(SupervisorLogin, ConfirmsTypedCredentialsOnASecondConnectionAndReadsTheirFl
     banco->rollback();
 }
 
+// Roles are shared by the whole cluster: each run makes its own, with names no other program uses.
+TEST(RoleCheck, CountsOnlyADirectGrantToTheLoginUnderTheUpperCasedName)
+{
+    auto banco = tulva::test::SessaoPreparada();
+    auto admin = tulva::test::TestDatabase::instance().connectAdmin();
+    const QString role = tulva::test::UniqueName(QStringLiteral("r_admin"));
+    const QString ponte = tulva::test::UniqueName(QStringLiteral("r_ponte"));
+    const QString direto = tulva::test::UniqueName(QStringLiteral("u_direto"));
+    const QString indireto = tulva::test::UniqueName(QStringLiteral("u_indireto"));
+    for (const QString& nome : {role, ponte}) admin->execute(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(nome));
+    for (const QString& nome : {direto, indireto}) admin->execute(QStringLiteral("CREATE ROLE %1 LOGIN").arg(nome));
+    admin->execute(QStringLiteral("GRANT %1 TO %2").arg(role, direto));
+    admin->execute(QStringLiteral("GRANT %1 TO %2").arg(role, ponte));
+    admin->execute(QStringLiteral("GRANT %1 TO %2").arg(ponte, indireto));
+    admin->execute(QStringLiteral("GRANT %1 TO operador").arg(role));
+
+    const QString ROLE = role.toUpper();
+    EXPECT_TRUE(UsuarioPossuiRole(*banco, ROLE));
+    EXPECT_TRUE(UsuarioPossuiRole(*banco, ROLE, direto.toUpper()));
+    // Held only through another role: no.
+    EXPECT_FALSE(UsuarioPossuiRole(*banco, ROLE, indireto));
+    // The name as the server keeps it (lower case) is not the product's name of the role.
+    EXPECT_FALSE(UsuarioPossuiRole(*banco, role, direto));
+    EXPECT_FALSE(UsuarioPossuiRole(*banco, QStringLiteral("NAO_EXISTE_ROLE"), direto));
+    // The session's login counts, not a role it switched to.
+    banco->execute(QStringLiteral("SET ROLE tulva_user"));
+    EXPECT_TRUE(UsuarioPossuiRole(*banco, ROLE));
+    banco->execute(QStringLiteral("RESET ROLE"));
+    // Asked again on every call: a revoked grant is seen at once.
+    admin->execute(QStringLiteral("REVOKE %1 FROM operador").arg(role));
+    EXPECT_FALSE(UsuarioPossuiRole(*banco, ROLE));
+
+    for (const QString& nome : {direto, indireto, ponte, role}) admin->execute(QStringLiteral("DROP ROLE %1").arg(nome));
+}
+
+TEST(DatabaseFormatting, TaxNumbersGetTheirPunctuation)
+{
+    auto banco = tulva::test::SessaoPreparada();
+    struct Caso { QVariant entrada; QVariant saida; };
+    const Caso casos[] = {
+        {QStringLiteral("12345678000195"), QStringLiteral("12.345.678/0001-95")},
+        {QStringLiteral("12.345.678/0001-95"), QStringLiteral("12.345.678/0001-95")},
+        {QStringLiteral("00045678000195"), QStringLiteral("00.045.678/0001-95")},
+        {QStringLiteral("12345678909"), QStringLiteral("123.456.789-09")},
+        {QStringLiteral("123"), QStringLiteral("123")},
+        {QVariant(), QVariant()},
+    };
+    for (const Caso& c : casos) {
+        const QVariant r = banco->scalar(QStringLiteral("SELECT tulva.formata_cnpj(CAST(:cgc AS text))"), {{QStringLiteral("cgc"), c.entrada}});
+        EXPECT_EQ(r.isNull(), c.saida.isNull()) << c.entrada.toString().toStdString();
+        if (!c.saida.isNull()) EXPECT_EQ(r.toString(), c.saida.toString()) << c.entrada.toString().toStdString();
+    }
+}
+
 } // namespace
