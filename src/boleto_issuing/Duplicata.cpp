@@ -162,23 +162,28 @@ void montaVia(platform::ReportBand& b, double y, int via)
     for (double t : {64.0, 68.8, 73.6, 78.3}) horizontal(0.8, 196.6, t);
     for (double x : {110.9, 125.7, 147.4, 159.0}) vertical(x, 68.8, 73.6);
     for (double x : {101.6, 125.9}) vertical(x, 78.3, 83.4);
-    const double legenda = 1.2, largura = 24.9 - legenda;
-    texto(legenda, 59.8, largura, 4.2, QStringLiteral("Nome Sacado:"), normal, direita);
-    campo(27.3, 59.8, 168.5, 4.2, "sacado", negrito);
-    texto(legenda, 64.6, largura, 4.2, QStringLiteral("Endereço:"), normal, direita);
-    campo(27.3, 64.6, 168.5, 4.2, "endereco", negrito);
-    texto(legenda, 69.3, largura, 4.2, QStringLiteral("Município:"), normal, direita);
-    campo(27.3, 69.3, 83.0, 4.2, "cidade", negrito);
-    texto(111.4, 69.3, 124.4 - 111.4, 4.2, QStringLiteral("Estado:"), normal, direita);
-    campo(126.7, 69.3, 20.2, 4.2, "uf", negrito);
+    // Each pair: a caption right-aligned in [from, to] and its value in bold at `valor`, `largura` wide.
+    struct Par {
+        double topo, de, ate;
+        const char* legenda;
+        double valor, largura;
+        const char* coluna;
+    };
+    const Par pares[] = {
+        {59.8, 1.2, 24.9, "Nome Sacado:", 27.3, 168.5, "sacado"},
+        {64.6, 1.2, 24.9, "Endereço:", 27.3, 168.5, "endereco"},
+        {69.3, 1.2, 24.9, "Município:", 27.3, 83.0, "cidade"},
+        {69.3, 111.4, 124.4, "Estado:", 126.7, 20.2, "uf"},
+        {74.1, 1.2, 24.9, "Praça Pagto.:", 27.3, 168.5, "cidade"},
+        {78.8, 1.2, 24.9, "Insc. CNPJ N°:", 27.3, 74.0, "cnpj"},
+        {78.8, 101.9, 124.6, "Inscr. Est. N°:", 127.0, 69.0, "inscricao_estadual"},
+    };
+    for (const Par& p : pares) {
+        texto(p.de, p.topo, p.ate - p.de, 4.2, QString::fromUtf8(p.legenda), normal, direita);
+        campo(p.valor, p.topo, p.largura, 4.2, p.coluna, negrito);
+    }
     texto(149.8, 69.3, 9.0, 4.2, QStringLiteral("Cep:"));
     campo(161.1, 69.3, 35.0, 4.2, "cep", negrito);
-    texto(legenda, 74.1, largura, 4.2, QStringLiteral("Praça Pagto.:"), normal, direita);
-    campo(27.3, 74.1, 168.5, 4.2, "cidade", negrito);
-    texto(legenda, 78.8, largura, 4.2, QStringLiteral("Insc. CNPJ N°:"), normal, direita);
-    campo(27.3, 78.8, 74.0, 4.2, "cnpj", negrito);
-    texto(101.9, 78.8, 124.6 - 101.9, 4.2, QStringLiteral("Inscr. Est. N°:"), normal, direita);
-    campo(127.0, 78.8, 69.0, 4.2, "inscricao_estadual", negrito);
 
     // Amount in words: a grey box with a white caption cell. The first copy's text grows
     // downwards when it needs more lines; the second keeps its height.

@@ -1,6 +1,7 @@
 // The duplicata print of the boleto form: the amount in words of the database, the duplicata query
 // on the seeded notes (both branches, the companies the login may see), and the page shown in the
 // preview, read back from its PDF.
+#include "TextoCampo.h"
 #include "../frame/FrameTestSupport.h"
 #include "boleto_issuing/Duplicata.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
@@ -31,21 +32,7 @@ using namespace tulva::boleto_issuing;
 
 namespace {
 
-// A value as the tables below write it: numbers in their shortest form, dates as yyyy-MM-dd,
-// texts as they are, Null as "null".
-QString Texto(const platform::Field& campo)
-{
-    if (campo.isNull()) return QStringLiteral("null");
-    switch (campo.type()) {
-    case platform::FieldType::Integer: case platform::FieldType::LargeInt: case platform::FieldType::Float:
-    case platform::FieldType::Numeric: case platform::FieldType::Currency:
-        return QString::number(campo.asFloat(), 'g', 15);
-    case platform::FieldType::Date: case platform::FieldType::DateTime:
-        return campo.asDate().toString(Qt::ISODate);
-    default:
-        return campo.asString();
-    }
-}
+using test::Texto;
 
 QString TextoDoPdf(const QString& pdf)
 {
