@@ -4,6 +4,7 @@
 
 #include "boleto/MensagemBoleto.h"
 #include "boleto_issuing/ConsultaBoleto.h"
+#include "boleto_issuing/Duplicata.h"
 #include "boleto_issuing/FormataInscricao.h"
 #include "boleto_issuing/NossoNumero.h"
 #include "frame/Arquivos.h"
@@ -118,6 +119,9 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Parametros = consulta("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", QString::fromUtf8(kSqlParametrosFinanceiro));
     Q_DadosCedente = consulta("Q_DadosCedente", QString::fromUtf8(kSqlDadosCedente));
+    Q_Duplicata = consulta("Q_Duplicata", SqlDuplicata());
+    ppBDEPpDuplicata = std::make_unique<platform::DatasetRowSource>(*Q_Duplicata);
+    MontaRelatorioDuplicata(ppRpDuplicata, *ppBDEPpDuplicata);
     FormCreate();
 }
 

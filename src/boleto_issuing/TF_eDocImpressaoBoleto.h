@@ -4,6 +4,8 @@
 #include "boleto_issuing/BoletosGerados.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "frame/TFilter.h"
+#include "platform/printing/Report.h"
+#include "platform/printing/RowSource.h"
 
 #include <QDate>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace tulva::platform {
 class Query;
@@ -123,6 +126,11 @@ public:
 
     // The title query: one row per title of the run (its statement is loaded by the run).
     platform::Query* Q_Impressao_Boleto_Laser = nullptr;
+    // The standard duplicata print (Duplicata.h): the titles of the notes under key 8 and the
+    // report over them, opened by the document manager (VisualizaDuplicataPadrao), never by the
+    // form's own routines.
+    platform::Query* Q_Duplicata = nullptr;
+    platform::Report ppRpDuplicata;
     QPushButton* b_Sair = nullptr;
 
     // The instruction text's tags (boleto/MensagemBoleto.h), each routine for its own tags.
@@ -181,6 +189,7 @@ private:
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ParametrosFinanceiro = nullptr;
     platform::Query* Q_DadosCedente = nullptr;
+    std::unique_ptr<platform::DatasetRowSource> ppBDEPpDuplicata; // Q_Duplicata as the report's rows
 };
 
 } // namespace tulva::boleto_issuing

@@ -1,4 +1,5 @@
 // The boleto title query on the seeded titles: its columns, selections, value options and texts.
+#include "TextoCampo.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Sessao.h"
@@ -18,21 +19,7 @@ using namespace tulva::boleto_issuing;
 
 namespace {
 
-// A value as the tables below write it: numbers in their shortest form, dates as yyyy-MM-dd,
-// texts as they are, Null as "null".
-QString Texto(const platform::Field& campo)
-{
-    if (campo.isNull()) return QStringLiteral("null");
-    switch (campo.type()) {
-    case platform::FieldType::Integer: case platform::FieldType::LargeInt: case platform::FieldType::Float:
-    case platform::FieldType::Numeric: case platform::FieldType::Currency:
-        return QString::number(campo.asFloat(), 'g', 15);
-    case platform::FieldType::Date: case platform::FieldType::DateTime:
-        return campo.asDate().toString(Qt::ISODate);
-    default:
-        return campo.asString();
-    }
-}
+using test::Texto;
 
 using Linhas = std::map<int, std::map<QString, QString>>; // title -> column (lower case) -> value
 
