@@ -46,6 +46,16 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 void avisa(const QString& mensagem) { platform::Messages::padrao(mensagem, QMessageBox::Warning); }
 void erro(const QString& mensagem) { platform::Messages::padrao(mensagem, QMessageBox::Critical); }
 
+// Shows the page of that name of the detail window's page control, and focuses the edit of that
+// name when it can take the focus.
+void MostraNoDetalhe(QWidget& janela, const QString& controle, const QString& aba, const QString& campo = {})
+{
+    if (auto* pgc = janela.findChild<QTabWidget*>(controle))
+        if (auto* pagina = janela.findChild<QWidget*>(aba)) pgc->setCurrentWidget(pagina);
+    if (campo.isEmpty()) return;
+    if (auto* w = janela.findChild<QWidget*>(campo); w && w->isEnabled() && w->isVisible()) w->setFocus();
+}
+
 const QString kSemParametros = QStringLiteral(
     "Atenção! Não existem parâmetros cadastrados para essa empresa. Para prosseguir, é necessário cadastrar os "
     "parâmetros financeiros primeiro. Por Favor, Verifique!");
@@ -511,13 +521,7 @@ void TF_ParametrosCobranca::MainTableAfterInsert()
 void TF_ParametrosCobranca::recusa(const RecusaGravacao& r)
 {
     avisa(r.texto);
-    if (detalhe_) {
-        QWidget& janela = detalhe_->Janela();
-        if (auto* pgc = janela.findChild<QTabWidget*>(QStringLiteral("PGC_Main")))
-            if (auto* aba = janela.findChild<QWidget*>(r.aba)) pgc->setCurrentWidget(aba);
-        if (auto* campo = janela.findChild<QWidget*>(r.campo); campo && campo->isEnabled() && campo->isVisible())
-            campo->setFocus();
-    }
+    if (detalhe_) MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Main"), r.aba, r.campo);
     platform::abortSilently();
 }
 
@@ -545,13 +549,9 @@ void TF_ParametrosCobranca::MainTableBeforePost()
             VerificaMensagemGerarObservacaoPadraoVariaveis = false;
         } else {
             if (detalhe_) {
-                QWidget& janela = detalhe_->Janela();
-                if (auto* pgc = janela.findChild<QTabWidget*>(QStringLiteral("PGC_Main")))
-                    if (auto* aba = janela.findChild<QWidget*>(QStringLiteral("TBS_Boleto"))) pgc->setCurrentWidget(aba);
-                if (auto* pgc = janela.findChild<QTabWidget*>(QStringLiteral("PGC_Boleto")))
-                    if (auto* aba = janela.findChild<QWidget*>(QStringLiteral("TBS_Observacoes"))) pgc->setCurrentWidget(aba);
-                if (auto* memo = janela.findChild<QWidget*>(QStringLiteral("DBMObsBoleto")); memo && memo->isEnabled())
-                    memo->setFocus();
+                MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Main"), QStringLiteral("TBS_Boleto"));
+                MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Boleto"), QStringLiteral("TBS_Observacoes"),
+                                QStringLiteral("DBMObsBoleto"));
             }
             platform::abortSilently();
         }
