@@ -280,7 +280,7 @@ void TF_ParametrosCobranca::montaParametrosGerais()
     lookup(B_AutoTexto,
            QStringLiteral("SELECT id_auto_texto AS \"Código\", nome AS \"Descrição\", assunto AS \"Assunto\" FROM tulva.auto_texto "
                           "ORDER BY id_auto_texto"),
-           1, {}, 2, 1, DBEAutoTexto, false);
+           1, {}, 2, 2, DBEAutoTexto, false);
     lookup(B_InstrucaoAbatimento,
            QStringLiteral("SELECT codigo_instrucao_cobranca AS \"Código\", descricao AS \"  Descrição\" FROM tulva_fin.instrucao_cobranca "
                           "WHERE campo_modificacao = 'A' AND tipo_complemento = 'N'"),
