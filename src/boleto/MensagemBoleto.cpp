@@ -96,6 +96,11 @@ SELECT t.titulo::text AS titulo,
 
 } // namespace
 
+QStringList TagsValoresObservacao()
+{
+    return {kPercentualMoraDiaria, kValorMoraDiaria, kPercentualDesconto, kValorDesconto, kDataDesconto, kDataProtesto};
+}
+
 QString FormataValorBoleto(double valor)
 {
     return FormataCentavos(valor, true);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,6 +30,12 @@ namespace tulva::boleto {
 //   "<valor desconto>", "<percentual desconto>"        the discount, amount and percentage
 //   "<data desconto>", "<data protesto>"    the dates, dd/MM/yyyy
 // A value the title does not have (no note, no order, no date) removes its tag.
+
+// The six tags of the title's daily interest, discount and protest date ("<percentual mora
+// diaria>", "<valor mora diaria>", "<percentual desconto>", "<valor desconto>", "<data desconto>",
+// "<data protesto>"): the values an account's standard observation (GERAR_OBS_PADRAO_VARIAVEIS)
+// also states, so the account's window warns when its observation uses them as well.
+QStringList TagsValoresObservacao();
 
 // What the message's users differ in.
 struct OpcoesMensagemBoleto {

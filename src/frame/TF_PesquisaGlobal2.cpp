@@ -70,6 +70,7 @@ void TF_PesquisaGlobal2::Open(const QString& sql, int resultField, QVariant& res
                               int defaultOperator, int defaultField)
 {
     result = QVariant();
+    parametros_ = {};
     if (Executa(MolduraPesquisa(sql), style, defaultOperator, defaultField)) result = ValorEscolhido(*Query, resultField);
     Query->close();
 }
@@ -83,6 +84,7 @@ bool TF_PesquisaGlobal2::Executa(const QString& moldura, pgStyle style, int defa
     Query->close();
     Query->clearParams();
     Query->setSql(moldura);
+    for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
     Query->open();
     MostraColunasPesquisa(*DBGrid1);
 
@@ -130,6 +132,7 @@ void TF_PesquisaGlobal2::B_PesquisaClick()
         Query->close();
         Query->clearParams();
         Query->setSql(TrocaCondicaoPesquisa(anterior, condicao.sql));
+        for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
         if (!condicao.sql.isEmpty()) Query->bind(ParametroPesquisa(), condicao.valor);
         Query->open();
     } catch (...) {
@@ -137,6 +140,7 @@ void TF_PesquisaGlobal2::B_PesquisaClick()
         Query->close();
         Query->clearParams();
         Query->setSql(anterior);
+        for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
         try {
             Query->open();
         } catch (...) {

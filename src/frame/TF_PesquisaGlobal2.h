@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TFilter.h"
+#include "platform/Sql.h"
 
 #include <QVariant>
 
@@ -54,6 +55,9 @@ protected:
     virtual QStringList Operadores() const;
     // Opens the framed text and shows the dialog; true when the user chose (OK).
     bool Executa(const QString& moldura, pgStyle style, int defaultOperator, int defaultField);
+    // Values of the caller's own parameters in the list's SQL (a company in a filter), bound on
+    // every opening of the list, searches included; cleared by each Open.
+    platform::Params parametros_;
 
     void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

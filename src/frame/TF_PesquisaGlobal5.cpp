@@ -28,7 +28,7 @@ QString TF_PesquisaGlobal5::MolduraOrdenada(const QString& sql, const QString& o
     if (ordem.isEmpty()) return MolduraPesquisa(sql);
     // The list's column names, read without rows, so that "CODIGO" finds codigo.
     PreparaConsultaPesquisa(*Query);
-    platform::Result colunas = Query->database()->connection().exec(MolduraPesquisa(sql) + QStringLiteral("\nLIMIT 0"));
+    platform::Result colunas = Query->database()->connection().exec(MolduraPesquisa(sql) + QStringLiteral("\nLIMIT 0"), parametros_);
     QString nome = ordem;
     for (int c = 0; c < colunas.columnCount(); ++c)
         if (colunas.columnName(c) == ordem) {
@@ -43,10 +43,18 @@ QString TF_PesquisaGlobal5::MolduraOrdenada(const QString& sql, const QString& o
 void TF_PesquisaGlobal5::Open(const QString& sql, int resultField, QVariant& result, const QString& orderField,
                               pgStyle style, int defaultOperator, int defaultField)
 {
+    Open(sql, {}, resultField, result, orderField, style, defaultOperator, defaultField);
+}
+
+void TF_PesquisaGlobal5::Open(const QString& sql, const platform::Params& parametros, int resultField, QVariant& result,
+                              const QString& orderField, pgStyle style, int defaultOperator, int defaultField)
+{
     result = QVariant();
+    parametros_ = parametros;
     if (Executa(MolduraOrdenada(sql, orderField), style, defaultOperator, defaultField))
         result = ValorEscolhido(*Query, resultField);
     Query->close();
+    parametros_ = {};
 }
 
 } // namespace tulva::frame

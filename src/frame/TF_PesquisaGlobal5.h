@@ -15,6 +15,10 @@ public:
     // list; the name is matched without regard to case, as the database folds unquoted names).
     void Open(const QString& sql, int resultField, QVariant& result, const QString& orderField, pgStyle style = pgSingle,
               int defaultOperator = 1, int defaultField = 1);
+    // The same for a list with parameters of its own (":empresa"), whose values are bound, never
+    // written into the SQL.
+    void Open(const QString& sql, const platform::Params& parametros, int resultField, QVariant& result,
+              const QString& orderField, pgStyle style = pgSingle, int defaultOperator = 1, int defaultField = 1);
 
 protected:
     QStringList Operadores() const override;

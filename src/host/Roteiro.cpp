@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -290,6 +291,18 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
         QWidget* w = findIn(reachableWindows(), step.target);
         auto* edit = qobject_cast<QLineEdit*>(w);
         auto* list = qobject_cast<QComboBox*>(w);
+        if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->isEnabled()) {
+            // A page control: the page of that title comes to the front, as a click on its tab.
+            int index = -1;
+            for (int i = 0; i < tabs->count() && index < 0; ++i)
+                if (tabs->tabText(i).remove(u'&') == step.text) index = i;
+            if (index < 0) {
+                why = QStringLiteral("the page control \"%1\" has no page \"%2\"").arg(step.target, step.text);
+                return false;
+            }
+            post(tabs, [tabs, index] { tabs->setCurrentIndex(index); });
+            return true;
+        }
         if ((!edit && !list) || !w->isEnabled() || (edit && edit->isReadOnly())) {
             why = QStringLiteral("no edit \"%1\" open to typing").arg(step.target);
             return false;

@@ -1,0 +1,74 @@
+// The export table of tulvafin: every name it will offer, with its kind, and the names built so far.
+#include "payments/exports/ExportsFinanceiro.h"
+#include "platform/Exports.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+using namespace tulva;
+using payments::TipoExportFinanceiro;
+
+namespace {
+
+struct Entrada {
+    platform::ExportKind tipo;
+    std::string nome;
+};
+
+#define TULVA_EXPORT(kind, ret, name, params) Entrada{platform::ExportKind::kind, #name},
+#define TULVA_ROTINA(kind, body) Entrada{platform::ExportKind::kind, "ex_" #body},
+const Entrada kExports[] = {
+#include "tulvafin/Exports.inc"
+};
+#undef TULVA_ROTINA
+#undef TULVA_EXPORT
+
+TEST(ExportsFinanceiro, TheListHoldsEveryEntryPointOnceWithItsKind)
+{
+    const auto lista = payments::ExportsFinanceiro();
+    ASSERT_EQ(lista.size(), 31u);
+    std::set<std::string_view> nomes;
+    std::map<TipoExportFinanceiro, int> porTipo;
+    for (const auto& e : lista) {
+        EXPECT_TRUE(nomes.insert(e.nome).second) << e.nome << " listed twice";
+        ++porTipo[e.tipo];
+        switch (e.tipo) {
+        case TipoExportFinanceiro::PagamentoEletronico: EXPECT_TRUE(e.nome.starts_with("ex_gera_pagamento_eletronico_")) << e.nome; break;
+        case TipoExportFinanceiro::RetornoPagamento: EXPECT_TRUE(e.nome.starts_with("ex_processar_retorno_")) << e.nome; break;
+        case TipoExportFinanceiro::Impressao: EXPECT_TRUE(e.nome.starts_with("ex_impr")) << e.nome; break;
+        case TipoExportFinanceiro::Janela: break;
+        }
+    }
+    EXPECT_EQ(porTipo[TipoExportFinanceiro::Janela], 3);
+    EXPECT_EQ(porTipo[TipoExportFinanceiro::PagamentoEletronico], 11);
+    EXPECT_EQ(porTipo[TipoExportFinanceiro::RetornoPagamento], 10);
+    EXPECT_EQ(porTipo[TipoExportFinanceiro::Impressao], 7);
+    // The host binds names exactly: the window opener's capitals count.
+    EXPECT_NE(payments::ExportFinanceiroPrevisto("Ex_F_ParametrosCobranca"), nullptr);
+    EXPECT_EQ(payments::ExportFinanceiroPrevisto("ex_f_parametroscobranca"), nullptr);
+    EXPECT_EQ(payments::ExportFinanceiroPrevisto("DBSync"), nullptr);
+}
+
+TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
+{
+    std::set<std::string> frame, construidos;
+    for (const Entrada& e : kExports) {
+        if (e.tipo == platform::ExportKind::Frame) {
+            frame.insert(e.nome);
+            continue;
+        }
+        construidos.insert(e.nome);
+        const auto* previsto = payments::ExportFinanceiroPrevisto(e.nome);
+        ASSERT_NE(previsto, nullptr) << e.nome << " is not an entry point of tulvafin";
+        // Window openers are the only built kind the platform knows by name; the routines will
+        // come with kinds of their own.
+        EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::Janela, e.tipo == platform::ExportKind::Window) << e.nome;
+    }
+    EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
+    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca"}));
+}
+
+} // namespace
