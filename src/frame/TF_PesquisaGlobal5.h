@@ -15,6 +15,7 @@ public:
     // list; the name is matched without regard to case, as the database folds unquoted names).
     void Open(const QString& sql, int resultField, QVariant& result, const QString& orderField, pgStyle style = pgSingle,
               int defaultOperator = 1, int defaultField = 1);
+    using TF_PesquisaGlobal2::Open;
 
 protected:
     QStringList Operadores() const override;
