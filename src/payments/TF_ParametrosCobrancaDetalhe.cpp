@@ -145,7 +145,10 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     DBT_DataHomolog = situacao.edit(QStringLiteral("DBT_DataHomolog"), campo("DATA_HOMOLOG"), QStringLiteral("Data"), at(2, 1));
     DBT_Convenio = situacao.edit(QStringLiteral("DBT_Convenio"), campo("CONVENIO"), QStringLiteral("Esp. Cobrança"), at(3, 1));
     DBT_Carteira = situacao.edit(QStringLiteral("DBT_Carteira"), campo("DESCRICAO_CARTEIRA"), QStringLiteral("ID Carteira"), at(4, 1));
-    for (platform::DBEdit* e : {DBT_Situacao, DBT_UsuarioHomolog, DBT_DataHomolog, DBT_Convenio, DBT_Carteira}) e->setReadOnly(true);
+    for (platform::DBEdit* e : {DBT_Situacao, DBT_UsuarioHomolog, DBT_DataHomolog, DBT_Convenio, DBT_Carteira}) {
+        e->setReadOnly(true);
+        e->setMinimumWidth(240); // the agreement and wallet texts whole
+    }
     topo.stretchColumn(2);
 
     PGC_Main = corpo.tabs(QStringLiteral("PGC_Main"), grow());

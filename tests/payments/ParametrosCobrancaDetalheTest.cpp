@@ -397,7 +397,7 @@ TEST_F(ParametrosCobrancaDetalhe, TheBeneficiaryAddressIsClearedAndRefilledFromT
     });
 }
 
-TEST_F(ParametrosCobrancaDetalhe, VariablesAreAppendedToThePrefixAndPutAtTheObservationsCaret)
+TEST_F(ParametrosCobrancaDetalhe, VariablesGoAfterThePrefixAndAtTheObservationsCaretAndTheFolderIsChosen)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET observacao_boleto = 'AB', ignorar_prefixo_remessa = 0 "
                                    "WHERE id_parametros_cobranca = 4510"));
@@ -419,6 +419,12 @@ TEST_F(ParametrosCobrancaDetalhe, VariablesAreAppendedToThePrefixAndPutAtTheObse
         EscolheNaPesquisa(ui, QStringLiteral("Campo"), QStringLiteral("<numero nota>"));
         d.b_VariaveisOBS->click();
         EXPECT_EQ(d.DBMObsBoleto->toPlainText(), QStringLiteral("A<numero nota>B"));
+        // The remittance folder comes from the folder chooser; a cancelled choice keeps it.
+        ui.saveAs(QStringLiteral("/tmp/remessas"));
+        d.btnDiretorio->click();
+        ui.saveAs(QString());
+        d.btnDiretorio->click();
+        EXPECT_EQ(t.field(QStringLiteral("DIRETORIO_REMESSA_CONTA")).asString(), QStringLiteral("/tmp/remessas"));
         t.cancel();
     });
 }
@@ -453,6 +459,38 @@ TEST_F(ParametrosCobrancaDetalhe, TheReturnNumberMustBeAReturnOfTheRowsAccount)
                                    "tulva.usuario_banco(), nome_arquivo_retorno) FROM tulva_fin.parametros_cobranca "
                                    "WHERE id_parametros_cobranca = 4510")).toString(),
               QStringLiteral("4550/01/12/2026/t/RET1201.RET"));
+}
+
+} // namespace
+
+namespace {
+
+// The pictures of the documentation (saved when TULVA_SCREENSHOT_DIR names a folder).
+TEST_F(ParametrosCobrancaDetalhe, ScreenshotsOfTheAgreementBoletoAndRemittanceTabs)
+{
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_fin.parametros_cobranca
+           SET carteira_remessa = '09', instrucao_1 = '06', especie_boleto = 'DM', codigo_empresa_banco = '4567',
+               identificacao_empresa_cobranca = '00090123456789', percentual_mora_diaria = 0.033, multa = 2,
+               impressao_vencimento_fat = 'O', codigo_cedente = '123456', digito_cedente = '7', endereco = 'RUA A',
+               numero = '10', bairro = 'CENTRO', cidade = 'CAMPO GRANDE', uf = 'MS', cep = '79000-100',
+               quantidade_resta_msg = 100, flag_mensagem = 1, nosso_numero_regra_padrao = 1, tipo_cnpj_remessa = 'E',
+               remessa_cobranca_eletronica = 'ex_gera_remessa_cobranca_itau', densidade_gravacao = '1600',
+               diretorio_remessa_conta = '/arqs/remessa', gerar_remessa_xml_nfe = 1, id_auto_texto = 45,
+               email_notificacao = 'financeiro@empresa.com.br', observacao_boleto = 'Referente à nota <numero nota>'
+         WHERE id_parametros_cobranca = 4510)"));
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.resize(1100, 700);
+        d.PGC_Main->setCurrentWidget(d.TBS_Convenio);
+        test::SalvaRetrato(d, QStringLiteral("parametros-cobranca-convenio.png"));
+        d.PGC_Main->setCurrentWidget(d.TBS_Boleto);
+        test::SalvaRetrato(d, QStringLiteral("parametros-cobranca-boleto.png"));
+        d.PGC_Main->setCurrentWidget(d.TBS_Remessa);
+        test::SalvaRetrato(d, QStringLiteral("parametros-cobranca-remessa.png"));
+        l.MainTable().cancel();
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 } // namespace
