@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace tulva::payments {
@@ -396,6 +397,19 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     muda(ckbIgnorarPadroesExtensao, [this] { ckbIgnorarPadroesExtensaoClick(); });
     ui.on(PGC_Boleto, &QTabWidget::currentChanged, [this] { PGC_BoletoChange(); });
     ui.on(CMB_TipoRemessa, qOverload<int>(&QComboBox::activated), [this] { CMB_TipoRemessaChange(); });
+
+    // F3 in a code field clicks its lookup button.
+    for (const auto& [campoCodigo, botao] : std::initializer_list<std::pair<QWidget*, QPushButton*>>{
+             {DBEEspecie, B_Especie}, {DBEContaContabil, B_ContaContabil}, {DBEInstrucaoRegistro, B_InstrucaoRegistro},
+             {DBEUFBeneficiario, B_UF}, {DBECepBeneficiario, B_CEP}, {DBEAutoTextoRemessa, B_AutoTextoRemessa},
+             {EDT_ContaCorrente, B_ContaCorrente}}) {
+        auto* atalho = new QShortcut(QKeySequence(Qt::Key_F3), campoCodigo, nullptr, nullptr, Qt::WidgetShortcut);
+        ui.on(atalho, &QShortcut::activated, [botao] {
+            if (botao->isEnabled()) botao->click();
+        });
+    }
+    // The days of receipt after the due date go up to 180.
+    cxDiasVencimento->OnOutOfRange = [](platform::TNumEdit& e) { e.setValue(qBound(0.0, e.Value(), 180.0)); };
 
     for (platform::DBCheckBox* c : findChildren<platform::DBCheckBox*>()) {
         c->valueChecked = 1;
@@ -1133,23 +1147,19 @@ void TF_ParametrosCobrancaDetalhe::b_VariaveisOBSClick()
     DBMObsBoleto->insertPlainText(v.toString()); // at the caret, over the selection
 }
 
-void TF_ParametrosCobrancaDetalhe::btnVariaveisPrefixoClick()
+void TF_ParametrosCobrancaDetalhe::acrescentaVariavel(platform::DBEdit* edit, const QString& coluna)
 {
     const QVariant v = pesquisa(QString::fromUtf8(kSqlVariaveisArquivo), 1, 1, 1);
     if (v.isNull() || !Editando()) return;
-    linha().field(QStringLiteral("PREFIXO_REMESSA")).setValue(DBEPrefixoRemessa->text() + v.toString());
-    if (DBEPrefixoRemessa->isEnabled() && DBEPrefixoRemessa->isVisible()) DBEPrefixoRemessa->setFocus();
-    DBEPrefixoRemessa->setCursorPosition(DBEPrefixoRemessa->text().size());
+    // After what the edit shows, not at its caret.
+    linha().field(coluna).setValue(edit->text() + v.toString());
+    if (edit->isEnabled() && edit->isVisible()) edit->setFocus();
+    edit->setCursorPosition(edit->text().size());
 }
 
-void TF_ParametrosCobrancaDetalhe::btnVariaveisExtensaoClick()
-{
-    const QVariant v = pesquisa(QString::fromUtf8(kSqlVariaveisArquivo), 1, 1, 1);
-    if (v.isNull() || !Editando()) return;
-    linha().field(QStringLiteral("EXTENSAO_REMESSA")).setValue(DBEExtensaoRemessa->text() + v.toString());
-    if (DBEExtensaoRemessa->isEnabled() && DBEExtensaoRemessa->isVisible()) DBEExtensaoRemessa->setFocus();
-    DBEExtensaoRemessa->setCursorPosition(DBEExtensaoRemessa->text().size());
-}
+void TF_ParametrosCobrancaDetalhe::btnVariaveisPrefixoClick() { acrescentaVariavel(DBEPrefixoRemessa, QStringLiteral("PREFIXO_REMESSA")); }
+
+void TF_ParametrosCobrancaDetalhe::btnVariaveisExtensaoClick() { acrescentaVariavel(DBEExtensaoRemessa, QStringLiteral("EXTENSAO_REMESSA")); }
 
 void TF_ParametrosCobrancaDetalhe::btnDiretorioClick()
 {

@@ -274,6 +274,7 @@ private:
     void mostraConta(); // the header's labels from Q_Conta
     QVariant pesquisa(const QString& sql, int coluna, int operador, int campoPadrao, bool busca = true);
     void avisaVerificaMensagem();
+    void acrescentaVariavel(platform::DBEdit* edit, const QString& coluna);
 
     platform::DataSource* DS_MainTable_ = nullptr;
     platform::MemDataset* tiposConta_ = nullptr;
