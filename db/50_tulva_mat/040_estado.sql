@@ -1,5 +1,5 @@
 -- The federation's states, by their two-letter code.
 CREATE TABLE IF NOT EXISTS tulva_mat.estado (
   uf        varchar(2) PRIMARY KEY,
-  descricao varchar(60)
+  nome      varchar(60)
 );

@@ -70,13 +70,28 @@ void TF_PesquisaGlobal2::Open(const QString& sql, int resultField, QVariant& res
                               int defaultOperator, int defaultField)
 {
     result = QVariant();
-    parametros_ = {};
     if (Executa(MolduraPesquisa(sql), style, defaultOperator, defaultField)) result = ValorEscolhido(*Query, resultField);
     Query->close();
 }
 
-bool TF_PesquisaGlobal2::Executa(const QString& moldura, pgStyle style, int defaultOperator, int defaultField)
+void TF_PesquisaGlobal2::Open(const QString& sql, const platform::Params& parametros, int resultField, QVariant& result,
+                              pgStyle style, int defaultOperator, int defaultField)
 {
+    result = QVariant();
+    if (Executa(MolduraPesquisa(sql), style, defaultOperator, defaultField, parametros))
+        result = ValorEscolhido(*Query, resultField);
+    Query->close();
+}
+
+void TF_PesquisaGlobal2::BindParametros()
+{
+    for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
+}
+
+bool TF_PesquisaGlobal2::Executa(const QString& moldura, pgStyle style, int defaultOperator, int defaultField,
+                                 const platform::Params& parametros)
+{
+    parametros_ = parametros;
     // Operators are virtual: the box is filled again for the dialog actually shown.
     ComboBox2->clear();
     ComboBox2->addItems(Operadores());
@@ -84,7 +99,7 @@ bool TF_PesquisaGlobal2::Executa(const QString& moldura, pgStyle style, int defa
     Query->close();
     Query->clearParams();
     Query->setSql(moldura);
-    for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
+    BindParametros();
     Query->open();
     MostraColunasPesquisa(*DBGrid1);
 
@@ -132,7 +147,7 @@ void TF_PesquisaGlobal2::B_PesquisaClick()
         Query->close();
         Query->clearParams();
         Query->setSql(TrocaCondicaoPesquisa(anterior, condicao.sql));
-        for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
+        BindParametros();
         if (!condicao.sql.isEmpty()) Query->bind(ParametroPesquisa(), condicao.valor);
         Query->open();
     } catch (...) {
@@ -140,7 +155,7 @@ void TF_PesquisaGlobal2::B_PesquisaClick()
         Query->close();
         Query->clearParams();
         Query->setSql(anterior);
-        for (const auto& p : parametros_.items()) Query->bind(p.name, p.value);
+        BindParametros();
         try {
             Query->open();
         } catch (...) {

@@ -37,6 +37,9 @@ public:
     // caller's SQL reaches the caller.
     void Open(const QString& sql, int resultField, QVariant& result, pgStyle style = pgSingle, int defaultOperator = 1,
               int defaultField = 1);
+    // The same for a list whose SQL has parameters: their values are bound on every search.
+    void Open(const QString& sql, const platform::Params& parametros, int resultField, QVariant& result,
+              pgStyle style = pgSingle, int defaultOperator = 1, int defaultField = 1);
 
     QWidget* Panel1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -54,10 +57,11 @@ protected:
     // The operators in the order of this dialog's box.
     virtual QStringList Operadores() const;
     // Opens the framed text and shows the dialog; true when the user chose (OK).
-    bool Executa(const QString& moldura, pgStyle style, int defaultOperator, int defaultField);
-    // Values of the caller's own parameters in the list's SQL (a company in a filter), bound on
-    // every opening of the list, searches included; cleared by each Open.
+    bool Executa(const QString& moldura, pgStyle style, int defaultOperator, int defaultField,
+                 const platform::Params& parametros = {});
+    // The values of the list's own parameters, bound again by every search of the panel.
     platform::Params parametros_;
+    void BindParametros();
 
     void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

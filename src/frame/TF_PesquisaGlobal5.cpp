@@ -51,7 +51,7 @@ void TF_PesquisaGlobal5::Open(const QString& sql, const platform::Params& parame
 {
     result = QVariant();
     parametros_ = parametros;
-    if (Executa(MolduraOrdenada(sql, orderField), style, defaultOperator, defaultField))
+    if (Executa(MolduraOrdenada(sql, orderField), style, defaultOperator, defaultField, parametros))
         result = ValorEscolhido(*Query, resultField);
     Query->close();
     parametros_ = {};

@@ -19,6 +19,7 @@ public:
     // written into the SQL.
     void Open(const QString& sql, const platform::Params& parametros, int resultField, QVariant& result,
               const QString& orderField, pgStyle style = pgSingle, int defaultOperator = 1, int defaultField = 1);
+    using TF_PesquisaGlobal2::Open;
 
 protected:
     QStringList Operadores() const override;

@@ -47,6 +47,12 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QString Dialogs::folderName(QWidget* parent, const QString& caption, const QString& start)
+{
+    if (fileScript()) return fileScript()(caption, start);
+    return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
 void Dialogs::setModalScript(ModalScript s) { modalScript() = std::move(s); }
 void Dialogs::setFileScript(FileScript s) { fileScript() = std::move(s); }
 

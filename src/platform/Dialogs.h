@@ -20,6 +20,8 @@ public:
                                 const QString& filter);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter);
+    // A folder, starting at start (when given); empty when the user cancels.
+    static QString folderName(QWidget* parent, const QString& caption, const QString& start);
 
     // Tests: the modal script gets the dialog (its controls can be filled and its buttons
     // clicked) and returns the result; the file script gets the caption and returns the name.

@@ -121,6 +121,36 @@ TEST_F(Pesquisa, WordSearchBindsTheTypedTextForEveryOperatorAndColumnType)
     EXPECT_EQ(biblioteca->banco().scalar("SELECT count(*) FROM cliente_pesquisa").toInt(), 4);
 }
 
+TEST_F(Pesquisa, AListWithParametersKeepsTheirValuesThroughEverySearch)
+{
+    IniciaBiblioteca();
+    test::ScriptedUi ui;
+    QStringList listas;
+    ui.onModal([&](QDialog& d) {
+        auto& f = static_cast<TF_PesquisaGlobal5&>(d);
+        const auto lista = [&] {
+            QStringList c = Codigos(*f.DBGrid1);
+            c.sort();
+            listas << c.join(",");
+        };
+        lista();
+        f.ComboBox1->setCurrentText("Nome");
+        f.ComboBox2->setCurrentText("Contendo");
+        f.Word_Search->setText("sao");
+        f.B_Pesquisa->click();
+        lista();
+        f.Word_Search->setText("R");
+        f.B_Pesquisa->click();
+        lista();
+        return int(QDialog::Accepted);
+    });
+    QVariant resultado;
+    F_PesquisaGlobal5->Open(kSql + " WHERE limite < :limite", {{"limite", 100}}, 1, resultado, pgWordSearch);
+    EXPECT_EQ(listas, QStringList({"1,3,4", "1", "1,3"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_TRUE(resultado.toInt() == 1 || resultado.toInt() == 3);
+}
+
 TEST_F(Pesquisa, BadSearchTextIsRefusedClearlyAndKeepsTheList)
 {
     IniciaBiblioteca();

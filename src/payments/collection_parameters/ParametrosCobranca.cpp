@@ -142,7 +142,7 @@ QString SqlListaParametrosCobranca()
                et.descricao AS descricao_especie_cobranca,
                emp.descricao AS descricao_empenho,
                ic.descricao AS descricao_instrucao_titulo,
-               est.descricao AS descricao_uf,
+               est.nome AS descricao_uf,
                aut.nome AS descricao_auto_texto,
                ccc.numero_conta AS numero_conta_credito, ccc.nome AS nome_conta_credito,
                pc.homologada AS conta_homologada,

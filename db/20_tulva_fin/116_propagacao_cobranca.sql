@@ -1,0 +1,35 @@
+-- What saving a collection account writes besides its own row: its wallet, its charge species,
+-- the bank's wallets and the species of each bank account. Tables and columns another script
+-- may also add are added only when missing.
+ALTER TABLE tulva_fin.carteira
+  ADD COLUMN IF NOT EXISTS descricao      varchar(100),
+  ADD COLUMN IF NOT EXISTS prefixo_boleto varchar(20);
+
+-- TIPO 'CO' with COBRANCA_ELETRONICA 1: a species collected by the bank through remittances;
+-- MEIO_PAGAMENTO_SEFAZ 15 is the fiscal documents' "Boleto Bancário".
+ALTER TABLE tulva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric,
+  ADD COLUMN IF NOT EXISTS codigo_banco              numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric,
+  ADD COLUMN IF NOT EXISTS cobranca_eletronica       numeric(1),
+  ADD COLUMN IF NOT EXISTS meio_pagamento_sefaz      numeric(2);
+-- A species takes the account's description, which may have up to 100 characters.
+ALTER TABLE tulva_fin.especie_cobranca ALTER COLUMN descricao TYPE varchar(100);
+
+CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_especie_cobranca;
+
+CREATE TABLE IF NOT EXISTS tulva_fin.carteira_banco (
+  id_carteira_banco numeric PRIMARY KEY,
+  codigo_banco      numeric NOT NULL,
+  codigo_carteira   numeric NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_carteira_banco;
+
+CREATE TABLE IF NOT EXISTS tulva_fin.conta_corrente_especie (
+  id_conta_corrente_especie numeric PRIMARY KEY,
+  codigo_empresa            numeric,
+  id_especie_cobranca       numeric NOT NULL,
+  sequencial_conta_corrente numeric NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_conta_corrente_especie;

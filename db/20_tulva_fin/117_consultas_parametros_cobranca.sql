@@ -1,0 +1,40 @@
+-- What the detail window of a collection account looks up: commitments (accounting accounts),
+-- the CEP's street, the auto texts' names, and the variables offered for the boleto
+-- observation and the remittance file's name. Made only when missing.
+CREATE TABLE IF NOT EXISTS tulva_ger.empenho (
+  codigo_empenho          numeric PRIMARY KEY,
+  descricao               varchar(100),
+  ativo                   numeric(1) DEFAULT 1,
+  tipo_empenho_financeiro numeric(1) DEFAULT 1
+);
+
+ALTER TABLE tulva_fin.cep
+  ADD COLUMN IF NOT EXISTS logradouro varchar(100);
+
+ALTER TABLE tulva.auto_texto
+  ADD COLUMN IF NOT EXISTS nome varchar(100);
+
+DO $$
+BEGIN
+  IF to_regclass('tulva_fin.v_variavel_observacao_boleto') IS NULL THEN
+    CREATE VIEW tulva_fin.v_variavel_observacao_boleto (campo, significado) AS
+      VALUES ('<numero nota>', 'Número da nota fiscal'),
+             ('<numero pedido>', 'Número do pedido'),
+             ('<valor abatimento>', 'Valor do abatimento'),
+             ('<dias protesto>', 'Dias para protesto'),
+             ('<percentual mora diaria>', 'Percentual de mora diária'),
+             ('<valor mora diaria>', 'Valor da mora diária'),
+             ('<percentual desconto>', 'Percentual de desconto'),
+             ('<valor desconto>', 'Valor do desconto'),
+             ('<data desconto>', 'Data limite do desconto'),
+             ('<data protesto>', 'Data do protesto');
+  END IF;
+  IF to_regclass('tulva_fin.v_variaveis_arq_remessa') IS NULL THEN
+    CREATE VIEW tulva_fin.v_variaveis_arq_remessa (campo, significado) AS
+      VALUES ('<DD>', 'Dia da geração'),
+             ('<MM>', 'Mês da geração'),
+             ('<AA>', 'Ano da geração, dois dígitos'),
+             ('<AAAA>', 'Ano da geração'),
+             ('<NR>', 'Número da remessa');
+  END IF;
+END $$;
