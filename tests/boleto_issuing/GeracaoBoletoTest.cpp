@@ -2,8 +2,6 @@
 // of recorded boletos; the refusals, shown or raised; a failing title undone alone.
 #include "BoletoIssuingSupport.h"
 #include "DumpBoleto.h"
-#include "boleto/BoletoTestSupport.h"
-#include "boleto/RegrasBanco.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "platform/Query.h"
@@ -292,16 +290,8 @@ TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
         const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_titulo_%1.txt").arg(titulo), dump);
 
         const QHash<QString, QString> g = test::LeDump(esperado);
-        const QString codigo = g.value(QStringLiteral("CodigoBarras"));
-        ASSERT_EQ(codigo.size(), 44);
-        const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
-        ASSERT_NE(regras, nullptr);
-        EXPECT_EQ(codigo.left(3), regras->Codigo());
-        EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
-        EXPECT_EQ(codigo.mid(5, 4).toInt(), test::Fator(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate()));
-        EXPECT_EQ(codigo.mid(9, 10), QString::number(qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100)).rightJustified(10, u'0'));
-        EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(r.titulo));
-        EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+        test::ConfereCodigoBarras(g, r.titulo, q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(),
+                                  qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100));
         EXPECT_EQ(g.value(QStringLiteral("Sacado.Nome")), q.field(QStringLiteral("NOME_CLIENTE")).asString());
     }
     EXPECT_EQ(lidos, 7);
@@ -433,19 +423,9 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         EXPECT_EQ(g.value(QStringLiteral("Cedente.ContaBancaria.DigitoAgencia")), agencias.value(c.titulo).second);
         EXPECT_TRUE(g.value(QStringLiteral("V_DadosAgenciaBoleto")).startsWith(agencias.value(c.titulo).first + u'|' + agencias.value(c.titulo).second + u'|'));
 
-        // The barcode by the bank's rules: bank, general digit, factor of the due date, value,
-        // free field; the typeable line gives the same code back.
-        const QString codigo = g.value(QStringLiteral("CodigoBarras"));
-        ASSERT_EQ(codigo.size(), 44);
-        const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
-        ASSERT_NE(regras, nullptr);
-        EXPECT_EQ(codigo.left(3), regras->Codigo());
-        EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
-        EXPECT_EQ(codigo.mid(5, 4).toInt(), test::Fator(QDate::fromString(c.vencimento, QStringLiteral("dd/MM/yyyy"))));
-        EXPECT_EQ(codigo.mid(9, 10), QString(c.valor).remove(u'.').chopped(2).rightJustified(10, u'0'));
-        EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(r.titulo));
-        EXPECT_EQ(g.value(QStringLiteral("DigitoNossoNumero")), regras->CalcularDigitoNossoNumero(r.titulo));
-        EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+        // The barcode by the bank's rules, with the due date and the value worked out above.
+        test::ConfereCodigoBarras(g, r.titulo, QDate::fromString(c.vencimento, QStringLiteral("dd/MM/yyyy")),
+                                  QString(c.valor).remove(u'.').chopped(2).toLongLong());
     }
     semente.rollback();
 }
