@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,6 +32,16 @@ inline void Psql(const QStringList& commands)
     p.start(QStringLiteral("psql"), args);
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
+}
+
+// The anchor of a step that reads rows: psql's COPY of the statement's rows to /dev/null, timed
+// over the state's iterations; returns the seconds of one.
+inline double PsqlCopyOut(benchmark::State& state, const QString& select)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (auto _ : state) Psql({QStringLiteral("COPY (%1) TO STDOUT").arg(select)});
+    return relogio.elapsed() / 1000.0 / double(state.iterations());
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

@@ -213,13 +213,9 @@ void ImportaEProcessa(benchmark::State& state, Estrada* estrada)
 // Anchor of the import: the title rows it looks up (every column), copied out by psql.
 void PsqlCopyTitulos(benchmark::State& state)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    for (auto _ : state)
-        Psql({QStringLiteral("COPY (SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1 AND "
-                             "t.codigo_banco = 237 AND t.sequencial_titulo_receber BETWEEN 100001 AND %1) TO STDOUT")
-                  .arg(100000 + kItens)});
-    gCopiaTitulos = relogio.elapsed() / 1000.0 / double(state.iterations());
+    gCopiaTitulos = bench::PsqlCopyOut(state, QStringLiteral("SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1 AND "
+                                                             "t.codigo_banco = 237 AND t.sequencial_titulo_receber BETWEEN 100001 AND %1")
+                                                  .arg(100000 + kItens));
     state.SetItemsProcessed(state.iterations() * kItens);
 }
 

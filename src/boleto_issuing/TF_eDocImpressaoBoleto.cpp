@@ -174,6 +174,29 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     return GerarBoleto(origem, operacao, 0, QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
 }
 
+void TF_eDocImpressaoBoleto::AbreDadosEmpresa()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    for (platform::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
+        p->close();
+        p->bind(QStringLiteral("CODIGO_EMPRESA"), q.field(QStringLiteral("CODIGO_EMPRESA")).value());
+        p->open();
+    }
+    Q_DadosCedente->close();
+    Q_DadosCedente->bind(QStringLiteral("EMPRESA"), q.field(QStringLiteral("EMPRESA_LOCAL")).value());
+    Q_DadosCedente->open();
+}
+
+void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    Q_AgenciaBoleto->close();
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), q.field(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"),
+                          platform::valueOrZero(q.field(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value()));
+    Q_AgenciaBoleto->open();
+}
+
 BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
 {
     platform::Query& q = *Q_Impressao_Boleto_Laser;
@@ -273,14 +296,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     VerificaBibliotecasPdf();
 
     // The company's parameters and assignor, of the first title for the whole run.
-    for (platform::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
-        p->close();
-        p->bind(QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA"));
-        p->open();
-    }
-    Q_DadosCedente->close();
-    Q_DadosCedente->bind(QStringLiteral("EMPRESA"), campo("EMPRESA_LOCAL"));
-    Q_DadosCedente->open();
+    AbreDadosEmpresa();
 
     for (; !q.eof(); q.next()) {
         if (texto("SITUACAO_APROVACAO") != u"A" && !SomenteLinhaDigitavel)
@@ -324,10 +340,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             Codigo_Banco = numero("CODIGO_BANCO");
             Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
             conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
-            Q_AgenciaBoleto->close();
-            Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
-            Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), numero("SEQ_CONTA_CORRESPONDENTE"));
-            Q_AgenciaBoleto->open();
+            AbreAgenciaBoleto();
 
             NumeroBoletoTitulo = GeraNossoNumeroTitulo(titulo);
             const bool correspondente = !Nulo(Banco_Correspondente);

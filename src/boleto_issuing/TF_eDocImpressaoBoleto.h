@@ -158,6 +158,17 @@ public:
     QString GeraNossoNumeroTitulo();
     QString GeraNossoNumeroTitulo(double sequencialTitulo);
 
+    // A run's steps around the title query's current row, each as GerarBoleto takes it:
+    // - AbreDadosEmpresa: Q_ParametrosFinanceiro, Q_Parametros and Q_DadosCedente of the row's
+    //   company (a run reads them once, for its first title);
+    void AbreDadosEmpresa();
+    // - AbreAgenciaBoleto: Q_AgenciaBoleto of the row's default and correspondent accounts;
+    void AbreAgenciaBoleto();
+    // - Preenche: fills gbBoleto for the row (its instruction text read and its tags filled, the
+    //   nosso número NumeroBoletoTitulo) and returns what the run records with it; closes
+    //   Q_AgenciaBoleto.
+    BoletoPreenchido Preenche(int OpcaoValor);
+
     // Records a generated boleto, on the credit-bureau item when ID_SERASA_PEFIN_ITEM is set
     // (BoletosGerados.h). Always true; failures raise.
     bool GravaBoletoGerado(const BoletoGerado& boleto);
@@ -179,8 +190,6 @@ private:
     [[noreturn]] void Recusa(const QString& texto);
     // The PDF libraries' check: a failure is raised in a batch run, else shown and the run goes on.
     void VerificaBibliotecasPdf();
-    // Fills gbBoleto for the title query's current row and returns what the run records with it.
-    BoletoPreenchido Preenche(int OpcaoValor);
     bool Notifica(double titulo, const QString& arquivo, bool enviar);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;

@@ -2,6 +2,8 @@
 
 // A filled boleto as text, one property a line, for the golden files of the filling; and the
 // reading of such a text back by name.
+#include "boleto/BoletoTestSupport.h"
+#include "boleto/RegrasBanco.h"
 #include "boleto_issuing/PreencheBoleto.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,25 @@ inline QHash<QString, QString> LeDump(const QString& texto)
 
 // The due-date factor as FEBRABAN counts it since the restart at 1000 on 22/02/2025.
 inline int Fator(const QDate& vencimento) { return 1000 + int(QDate(2025, 2, 22).daysTo(vencimento)); }
+
+// A golden's barcode and typeable line read back against the bank's rules for the filled title:
+// the bank, the currency, the general digit, the factor of the due date, the value in cents, the
+// free field and the nosso número's digit; the typeable line gives the same code back.
+inline void ConfereCodigoBarras(const QHash<QString, QString>& g, const TgbTitulo& titulo, const QDate& vencimento, qint64 centavos)
+{
+    const QString codigo = g.value(QStringLiteral("CodigoBarras"));
+    ASSERT_EQ(codigo.size(), 44);
+    const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
+    ASSERT_NE(regras, nullptr);
+    EXPECT_EQ(codigo.left(3), regras->Codigo());
+    EXPECT_EQ(codigo.mid(3, 1), QStringLiteral("9"));
+    EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
+    EXPECT_EQ(codigo.mid(5, 4).toInt(), Fator(vencimento));
+    EXPECT_EQ(codigo.mid(9, 10), QString::number(centavos).rightJustified(10, u'0'));
+    EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(titulo));
+    EXPECT_EQ(g.value(QStringLiteral("DigitoNossoNumero")), regras->CalcularDigitoNossoNumero(titulo));
+    EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+}
 
 // The golden file's text, compared with the dump (TULVA_UPDATE_GOLDEN=1 first rewrites the file
 // with it); empty, with a failure, when the file cannot be read.

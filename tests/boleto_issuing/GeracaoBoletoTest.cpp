@@ -2,8 +2,6 @@
 // of recorded boletos; the refusals, shown or raised; a failing title undone alone.
 #include "BoletoIssuingSupport.h"
 #include "DumpBoleto.h"
-#include "boleto/BoletoTestSupport.h"
-#include "boleto/RegrasBanco.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "platform/Query.h"
@@ -14,6 +12,7 @@
 #include "platform/Error.h"
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
+#include "support/Seeds.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -291,19 +290,144 @@ TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
         const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_titulo_%1.txt").arg(titulo), dump);
 
         const QHash<QString, QString> g = test::LeDump(esperado);
-        const QString codigo = g.value(QStringLiteral("CodigoBarras"));
-        ASSERT_EQ(codigo.size(), 44);
-        const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
-        ASSERT_NE(regras, nullptr);
-        EXPECT_EQ(codigo.left(3), regras->Codigo());
-        EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
-        EXPECT_EQ(codigo.mid(5, 4).toInt(), test::Fator(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate()));
-        EXPECT_EQ(codigo.mid(9, 10), QString::number(qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100)).rightJustified(10, u'0'));
-        EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(r.titulo));
-        EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+        test::ConfereCodigoBarras(g, r.titulo, q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(),
+                                  qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100));
         EXPECT_EQ(g.value(QStringLiteral("Sacado.Nome")), q.field(QStringLiteral("NOME_CLIENTE")).asString());
     }
     EXPECT_EQ(lidos, 7);
+}
+
+// The billing methods' rules on titles read through the real title query (seed boleto_metodos),
+// with the rows the form reads around each: the account's agency (Q_AgenciaBoleto), the
+// company's assignor (Q_DadosCedente, company 3 for company 1 under METODO_E) and the instruction
+// text with its tags. One golden dump each, read back against the method's rules worked out
+// here by hand from the seed, and against the barcode and typeable line.
+TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
+{
+    const QString cnpj1 = QStringLiteral("C.N.P.J./CEDENTE - 12.345.678/0001-90");
+    const QString brancos = QStringLiteral("  ");
+    struct Caso {
+        const char* golden;
+        int titulo;
+        const char* metodo;
+        int opcao;
+        QDate dataBase;
+        QString valor;       // VALOR of the row: the title's, the open or the updated value
+        QString vencimento;
+        QStringList instrucoes;
+        // The recorded lines from the instruction text's sentences; none: the entries themselves.
+        QStringList linhas;
+        QList<std::pair<const char*, QString>> campos;
+    };
+    const QString texto6015 = QStringLiteral(
+        "Referente a NF 521, pedido 7003. Multa de 2,00% apos o vencimento. Sujeito a Protesto após 5 dias do Vencimento.");
+    const QString mora6018 = QStringLiteral("Após o vencimento cobrar R$2.500,00 diários, referentes a mora.");
+    const QString bbm = QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+    const QString exclusivo = QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.");
+    const QString atualizado = QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
+    const Caso casos[] = {
+        // Above 300,00: protest after 5 days; no instruction text, so two more blank entries and
+        // the lines are the entries themselves.
+        {"metodo_b_6014", 6014, "METODO_B", 0, kHoje, QStringLiteral("450.0000"), QStringLiteral("12/06/2026"),
+         {brancos, QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"), brancos, cnpj1, brancos, brancos, brancos,
+          QStringLiteral("(601/32) (NF: 511)")},
+         {},
+         {{"Cedente.Nome", QStringLiteral("BRP Cobrança")}, {"Carteira", QStringLiteral("19")},
+          {"EspecieDocumento", QStringLiteral("edDuplicataMercantil")}, {"NumeroDocumento", QStringLiteral("T6014")}}},
+        // The open value 400,00 - 150,00 is at most 300,00: protest after 20 days; the account's
+        // text, its tags filled (no abatement sentence off the title's own value), gives the lines.
+        {"metodo_b_6015", 6015, "METODO_B", 1, kHoje, QStringLiteral("250.0000"), QStringLiteral("13/06/2026"),
+         {brancos, texto6015, brancos, QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"), brancos, cnpj1, brancos,
+          QStringLiteral("(602/33) (NF: 521)")},
+         {QStringLiteral("Referente a NF 521, pedido 7003."), QStringLiteral("Multa de 2,00% apos o vencimento."),
+          QStringLiteral("Sujeito a Protesto após 5 dias do Vencimento.")},
+         {{"Cedente.Nome", QStringLiteral("BRP Mensagem")}, {"GeraObsevacaoPadraoVariaveis", QStringLiteral("1")},
+          {"Cedente.ContaBancaria.NumeroConta", QStringLiteral("4545")}}},
+        // Bank 453 without an instruction text: invoice, the species' fine and the 5-day protest;
+        // the discount (2 % of 600,00) as the abatement with its date; the account has no name, so
+        // the assignor is company 3's.
+        {"metodo_e_6016", 6016, "METODO_E", 0, kHoje, QStringLiteral("600.0000"), QStringLiteral("14/06/2026"),
+         {QStringLiteral("Apos o vencimento cobrar 10%"), QStringLiteral("Sujeito a protesto apos 05 dias do vencimento")},
+         {},
+         {{"Cedente.Nome", QStringLiteral("Frigorífico Teste Cessionária SA")}, {"EspecieDocumento", QStringLiteral("edFatura")},
+          {"ValorAbatimento", QStringLiteral("12.0000")}, {"DataAbatimento", QStringLiteral("25/05/2026")},
+          {"ValorDesconto", QStringLiteral("0.0000")}, {"DataDesconto", QString()}, {"ValorMoraJuros", QStringLiteral("0.3000")},
+          {"Carteira", QStringLiteral("CS-46")}, {"Cedente.ContaBancaria.TipoContrato", QStringLiteral("12")},
+          {"Cedente.ContaBancaria.NumeroContrato", QStringLiteral("3456789")}}},
+        // Bank 033, the updated value on 15/04/2026: 200,00 + 2 % fine + 14 days of 0,10 = 205,40,
+        // due on the base date; no fine line, abatement or interest; the two lines of the updated value.
+        {"metodo_e_6017_opcao2", 6017, "METODO_E", 2, kHoje, QStringLiteral("205.4000"), QStringLiteral("15/04/2026"),
+         {QStringLiteral("***Ordem de pagamento nao quita o boleto***"), QStringLiteral("Sujeito a protesto apos 03 dias do vencimento"),
+          exclusivo, atualizado},
+         {},
+         {{"Cedente.Nome", QStringLiteral("Santander Cobrança")}, {"EspecieDocumento", QStringLiteral("edFatura")},
+          {"ValorAbatimento", QStringLiteral("0.0000")}, {"ValorMoraJuros", QStringLiteral("0.0000")},
+          {"Cedente.CodigoCedente", QStringLiteral("0012345")}}},
+        // Bank 107 issued as 237: the open value 300,00 - 20,00 - 30,00 = 250,00; the daily
+        // interest line of VALOR x MULTA (250,00 x 10) and the pledged-credit line; the discount
+        // (1,5 % of 250,00) as the abatement, without its date; the order's number as document.
+        {"metodo_h_6018_opcao1", 6018, "METODO_H", 1, kHoje, QStringLiteral("250.0000"), QStringLiteral("18/06/2026"),
+         {mora6018, bbm}, {},
+         {{"Cedente.ContaBancaria.Banco", QStringLiteral("237")}, {"EspecieDocumento", QStringLiteral("edFatura")},
+          {"ValorAbatimento", QStringLiteral("3.7500")}, {"DataAbatimento", QString()}, {"ValorMoraJuros", QStringLiteral("0.1000")},
+          {"NumeroDocumento", QStringLiteral("7002")}, {"Carteira", QStringLiteral("602")}}},
+    };
+
+    platform::Transaction semente(banco());
+    test::Semeia(banco(), "boleto_metodos");
+    // The agency of each title's account, as the seeds hold it.
+    const QHash<int, std::pair<QString, QString>> agencias{{6014, {QStringLiteral("0613"), QStringLiteral("3")}},
+                                                           {6015, {QStringLiteral("0613"), QStringLiteral("3")}},
+                                                           {6016, {QStringLiteral("0615"), QStringLiteral("5")}},
+                                                           {6017, {QStringLiteral("0618"), QStringLiteral("8")}},
+                                                           {6018, {QStringLiteral("0612"), QStringLiteral("2")}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :metodo"),
+                        {{QStringLiteral("metodo"), QString::fromLatin1(c.metodo)}});
+        seleciona(10, {c.titulo});
+        // The form reads the method at creation, and runs its own queries around the row.
+        Form form;
+        ASSERT_EQ(form.Metodo_Faturamento, QString::fromLatin1(c.metodo));
+        platform::Query& q = *form.Q_Impressao_Boleto_Laser;
+        AbreConsultaBoleto(q, form.sql_boleto_laser, {CriterioTitulos()}, c.opcao, c.dataBase,
+                           QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
+        q.first();
+        ASSERT_EQ(q.recordCount(), 1);
+        form.AbreDadosEmpresa();
+        form.AbreAgenciaBoleto();
+        form.Seq_Titulo = c.titulo;
+        form.NumeroBoletoTitulo = QStringLiteral("1234567");
+        BoletoPreenchido r = form.Preenche(c.opcao);
+        // The processing date is the clock's: fixed for the dump.
+        r.titulo.DataProcessamento = kHoje;
+
+        const QString esperado = test::ConfereGolden(QStringLiteral(TULVA_PREENCHE_GOLDEN "/consulta_%1.txt").arg(QLatin1StringView(c.golden)),
+                                                     test::Dump(r));
+        const QHash<QString, QString> g = test::LeDump(esperado);
+
+        // The values the method's rules give, worked out from the seed.
+        EXPECT_EQ(g.value(QStringLiteral("ValorDocumento")), c.valor);
+        EXPECT_EQ(g.value(QStringLiteral("DataVencimento")), c.vencimento);
+        QStringList instrucoes;
+        for (int i = 1; g.contains(QStringLiteral("Instrucoes[%1]").arg(i)); ++i) instrucoes << g.value(QStringLiteral("Instrucoes[%1]").arg(i));
+        EXPECT_EQ(instrucoes, c.instrucoes);
+        QStringList linhas, linhasEsperadas;
+        for (int i = 1; i <= 8; ++i) linhas << g.value(QStringLiteral("Linha%1").arg(i));
+        for (const QString& l : c.linhas.isEmpty() ? c.instrucoes : c.linhas) linhasEsperadas << l.left(70);
+        while (linhasEsperadas.size() < 8) linhasEsperadas << QString();
+        EXPECT_EQ(linhas, linhasEsperadas);
+        for (const auto& [campo, valor] : c.campos) EXPECT_EQ(g.value(QString::fromLatin1(campo)), valor) << campo;
+        // The agency of the title's account, of Q_AgenciaBoleto.
+        EXPECT_EQ(g.value(QStringLiteral("Cedente.ContaBancaria.CodigoAgencia")), agencias.value(c.titulo).first);
+        EXPECT_EQ(g.value(QStringLiteral("Cedente.ContaBancaria.DigitoAgencia")), agencias.value(c.titulo).second);
+        EXPECT_TRUE(g.value(QStringLiteral("V_DadosAgenciaBoleto")).startsWith(agencias.value(c.titulo).first + u'|' + agencias.value(c.titulo).second + u'|'));
+
+        // The barcode by the bank's rules, with the due date and the value worked out above.
+        test::ConfereCodigoBarras(g, r.titulo, QDate::fromString(c.vencimento, QStringLiteral("dd/MM/yyyy")),
+                                  QString(c.valor).remove(u'.').chopped(2).toLongLong());
+    }
+    semente.rollback();
 }
 
 } // namespace

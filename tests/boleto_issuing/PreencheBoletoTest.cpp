@@ -5,8 +5,6 @@
 
 #include "DumpBoleto.h"
 
-#include "boleto/BoletoTestSupport.h"
-#include "boleto/RegrasBanco.h"
 #include "platform/Currency.h"
 #include "platform/Error.h"
 #include "platform/MemDataset.h"
@@ -25,7 +23,6 @@ using namespace tulva::boleto_issuing;
 using boleto::Money;
 using boleto::TgbTitulo;
 using test::Dump;
-using test::Fator;
 using test::LeDump;
 using test::Especie;
 using test::Dinheiro;
@@ -299,19 +296,9 @@ TEST_P(PreencheGolden, DumpMatchesGoldenAndAgreesWithTheBankRules)
     // The golden file read back: its barcode, line and digit against what the bank's rules and
     // the barcode's own definition give for the filled title.
     const QHash<QString, QString> g = LeDump(esperado);
-    const QString codigo = g.value(QStringLiteral("CodigoBarras"));
-    ASSERT_EQ(codigo.size(), 44);
-    const boleto::RegrasBanco* regras = boleto::EncontraRegrasBanco(g.value(QStringLiteral("Cedente.ContaBancaria.Banco")));
-    ASSERT_NE(regras, nullptr);
-    EXPECT_EQ(codigo.left(3), regras->Codigo());
-    EXPECT_EQ(codigo.mid(3, 1), QStringLiteral("9"));
-    EXPECT_TRUE(boleto::test::DigitoGeralConfere(codigo));
-    EXPECT_EQ(codigo.mid(5, 4).toInt(), Fator(QDate::fromString(g.value(QStringLiteral("DataVencimento")), QStringLiteral("dd/MM/yyyy"))));
-    EXPECT_EQ(codigo.mid(9, 10), QString::number(r.titulo.ValorDocumento.cents()).rightJustified(10, u'0'));
+    test::ConfereCodigoBarras(g, r.titulo, QDate::fromString(g.value(QStringLiteral("DataVencimento")), QStringLiteral("dd/MM/yyyy")),
+                              r.titulo.ValorDocumento.cents());
     EXPECT_EQ(g.value(QStringLiteral("ValorDocumento")), QStringLiteral("1234.5600"));
-    EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(r.titulo));
-    EXPECT_EQ(g.value(QStringLiteral("DigitoNossoNumero")), regras->CalcularDigitoNossoNumero(r.titulo));
-    EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
     EXPECT_EQ(g.value(QStringLiteral("NossoNumero")), c.dados.NumeroBoletoTitulo);
 }
 
