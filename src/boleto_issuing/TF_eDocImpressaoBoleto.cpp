@@ -5,6 +5,8 @@
 #include "boleto/MensagemBoleto.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/FormataInscricao.h"
+#include "boleto_issuing/HomologacaoBoleto.h"
+#include "boleto_issuing/NotificacaoBoleto.h"
 #include "boleto_issuing/NossoNumero.h"
 #include "frame/Arquivos.h"
 #include "frame/Biblioteca.h"
@@ -118,11 +120,16 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Parametros = consulta("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", QString::fromUtf8(kSqlParametrosFinanceiro));
     Q_DadosCedente = consulta("Q_DadosCedente", QString::fromUtf8(kSqlDadosCedente));
+    ValidaChaveHomologacaoBoleto = boleto_issuing::ValidaChaveHomologacaoBoleto;
+    GerarNotificacaoEnvioBoleto = [this](double titulo, const QString& arquivo, bool enviar) {
+        return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, titulo, arquivo, enviar));
+    };
     FormCreate();
 }
 
 void TF_eDocImpressaoBoleto::FormCreate()
 {
+    AvisoNotificacaoExibido = false;
     Empresa = 0;
     ID_SERASA_PEFIN_ITEM = 0;
     Imprimir = 1;
@@ -344,8 +351,15 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
             const BoletoPreenchido boleto = Preenche(OpcaoValor);
 
+            // Every generated title's key is checked. A divergence skips the title: its number
+            // is undone and nothing is written, recorded or sent for it.
             VDivergenciaHomologacao = false;
-            if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
+            if (ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
+            if (VDivergenciaHomologacao) {
+                unidade.rollback();
+                imprimirAoFim = !arquivos.isEmpty();
+                continue;
+            }
 
             arquivo = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
             BoletoGerado registro;
