@@ -6,6 +6,8 @@
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/Duplicata.h"
 #include "boleto_issuing/FormataInscricao.h"
+#include "boleto_issuing/HomologacaoBoleto.h"
+#include "boleto_issuing/NotificacaoBoleto.h"
 #include "boleto_issuing/NossoNumero.h"
 #include "frame/Arquivos.h"
 #include "frame/Biblioteca.h"
@@ -122,11 +124,16 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Duplicata = consulta("Q_Duplicata", SqlDuplicata());
     ppBDEPpDuplicata = std::make_unique<platform::DatasetRowSource>(*Q_Duplicata);
     MontaRelatorioDuplicata(ppRpDuplicata, *ppBDEPpDuplicata);
+    ValidaChaveHomologacaoBoleto = boleto_issuing::ValidaChaveHomologacaoBoleto;
+    GerarNotificacaoEnvioBoleto = [this](double titulo, const QString& arquivo, bool enviar) {
+        return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, titulo, arquivo, enviar));
+    };
     FormCreate();
 }
 
 void TF_eDocImpressaoBoleto::FormCreate()
 {
+    AvisoNotificacaoExibido = false;
     Empresa = 0;
     ID_SERASA_PEFIN_ITEM = 0;
     Imprimir = 1;
@@ -361,8 +368,15 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
             const BoletoPreenchido boleto = Preenche(OpcaoValor);
 
+            // Every generated title's key is checked. A divergence skips the title: its number
+            // is undone and nothing is written, recorded or sent for it.
             VDivergenciaHomologacao = false;
-            if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
+            if (ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
+            if (VDivergenciaHomologacao) {
+                unidade.rollback();
+                imprimirAoFim = !arquivos.isEmpty();
+                continue;
+            }
 
             arquivo = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
             BoletoGerado registro;

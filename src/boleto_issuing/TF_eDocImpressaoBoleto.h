@@ -7,6 +7,7 @@
 #include "platform/printing/Report.h"
 #include "platform/printing/RowSource.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ public:
     virtual bool Exibido() const { return false; }
     virtual bool AbaNFeVisivel() const { return false; }
     virtual bool AbaNFSeVisivel() const { return false; }
+    // Appends a line to the manager's log in that colour.
+    virtual void exibirLog(const QString& texto, const QColor& cor) const {}
 };
 
 // The boleto form ("Detalhe Nota Faturada"): a working container that is never shown. A caller
@@ -92,16 +95,21 @@ public:
     const GerenciadorDocumentos* GerenciadorDocumentosAtivo = nullptr;
     // The routines of the homologation key, the outside boleto engine and the payer's e-mail
     // notice, set by whoever provides them; empty, a run does without them:
-    // - ValidaChaveHomologacaoBoleto: checks the current title's account (batch runs only); it
-    //   may set VDivergenciaHomologacao.
+    // - ValidaChaveHomologacaoBoleto: checks the current title's homologation key (every title
+    //   generated; by default HomologacaoBoleto.h's routine); a divergence sets
+    //   VDivergenciaHomologacao, and the run then skips the title's PDF, record and notice.
     std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
     // - ImprimeBoletosCobreBemX: prints the current title through the outside engine. Without it
     //   a title of an account that uses that engine ends the run silently, as it does with it.
     std::function<void(TF_eDocImpressaoBoleto&)> ImprimeBoletosCobreBemX;
     // - GerarNotificacaoEnvioBoleto: the notice of the title, with the boleto's file (empty for
     //   the automatic run's form, which finds the recorded boleto itself) and the notify flag;
-    //   false when it failed. Without it the notice counts as sent.
+    //   false when it failed. By default NotificacaoBoleto.h's notice, queued; without it the
+    //   notice counts as sent.
     std::function<bool(double titulo, const QString& arquivo, bool enviar)> GerarNotificacaoEnvioBoleto;
+    // Set once the notice's missing-address warning was logged in the document manager: later
+    // notices of this form neither log it again nor fail for it. Cleared at creation.
+    bool AvisoNotificacaoExibido = false;
 
     // Creation: the fields' values after creation, the configuration and the two statement texts.
     void FormCreate();
@@ -131,6 +139,9 @@ public:
     // form's own routines.
     platform::Query* Q_Duplicata = nullptr;
     platform::Report ppRpDuplicata;
+    // The company's financial and sales parameters of the run (read by the homologation key).
+    const platform::Query& ParametrosFinanceiro() const { return *Q_ParametrosFinanceiro; }
+    const platform::Query& Parametros() const { return *Q_Parametros; }
     QPushButton* b_Sair = nullptr;
 
     // The instruction text's tags (boleto/MensagemBoleto.h), each routine for its own tags.

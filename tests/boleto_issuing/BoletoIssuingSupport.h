@@ -3,6 +3,7 @@
 #include "../frame/FrameTestSupport.h"
 #include "support/Seeds.h"
 
+#include "frame/ClausulaIn.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,36 @@ private:
     QTemporaryDir pasta_;
     QString ini_;
     QByteArray antes_;
+};
+
+// The titles 6001-6013 of the seed boleto_titulos, on the library's connection.
+class TitulosBoleto : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Once per database: the programs of several suites share it.
+        auto banco = SessaoPreparada();
+        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6001")).toInt() == 0)
+            Semeia(*banco, {"empresa", "boleto_titulos"});
+    }
+    void SetUp() override { biblioteca = std::make_unique<BibliotecaConectada>(); }
+    void TearDown() override { biblioteca.reset(); }
+
+    platform::Connection& banco() { return biblioteca->banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+    int boletos(int titulo)
+    {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1")
+                         .arg(titulo)).toInt();
+    }
+    // Puts the values alone under the selection key.
+    void seleciona(int chave, std::initializer_list<int> valores)
+    {
+        frame::LimpaClausulaIn(banco(), chave);
+        for (int v : valores) frame::GravaClausulaIn(banco(), chave, v);
+    }
+
+    std::unique_ptr<BibliotecaConectada> biblioteca;
 };
 
 } // namespace tulva::test

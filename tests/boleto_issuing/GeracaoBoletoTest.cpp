@@ -24,16 +24,11 @@ namespace {
 
 const QDate kHoje(2026, 4, 15);
 
-class GeracaoBoleto : public ::testing::Test {
+class GeracaoBoleto : public test::TitulosBoleto {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto banco = test::SessaoPreparada();
-        test::Semeia(*banco, {"empresa", "boleto_titulos"});
-    }
     void SetUp() override
     {
-        biblioteca = std::make_unique<test::BibliotecaConectada>();
+        TitulosBoleto::SetUp();
         banco().execute(QStringLiteral(
             "DO $x$ BEGIN "
             "DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013; "
@@ -41,19 +36,6 @@ protected:
             "situacao_aprovacao = NULL WHERE sequencial_titulo_receber IN (6003, 6004, 6006); "
             "UPDATE tulva_fin.conta_corrente SET nosso_numero_fim = NULL WHERE sequencial_conta_corrente = 614; "
             "END $x$"));
-    }
-    void TearDown() override { biblioteca.reset(); }
-
-    platform::Connection& banco() { return biblioteca->banco(); }
-    QVariant valor(const QString& sql) { return banco().scalar(sql); }
-    int boletos(int titulo)
-    {
-        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1").arg(titulo)).toInt();
-    }
-    void seleciona(int chave, std::initializer_list<int> valores)
-    {
-        frame::LimpaClausulaIn(banco(), chave);
-        for (int v : valores) frame::GravaClausulaIn(banco(), chave, v);
     }
 
     // A form whose notices are written down: title, file, notify flag.
@@ -69,8 +51,6 @@ protected:
             };
         }
     };
-
-    std::unique_ptr<test::BibliotecaConectada> biblioteca;
 };
 
 TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)

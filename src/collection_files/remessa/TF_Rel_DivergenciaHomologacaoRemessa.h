@@ -1,45 +1,21 @@
 #pragma once
 
-#include "frame/TFilter.h"
-#include "platform/printing/Report.h"
-#include "platform/printing/RowSource.h"
-
-#include <QString>
-
-#include <map>
-
-namespace tulva::platform {
-class Query;
-}
+#include "frame/TF_Rel_DivergenciaHomologacao.h"
 
 namespace tulva::cob::remessa {
 
 // "Divergências Homologação Remessa/Retorno": the divergences one homologation check found
-// (VerificacaoHomologacao) with their account, bank, agency and species, printed to the screen
-// through TCF_Preview7. The window itself is never shown; it holds the query and the report.
-class TF_Rel_DivergenciaHomologacaoRemessa : public frame::TFilter {
+// (VerificacaoHomologacao) with their account, bank, agency and species, the frame's divergence
+// report on tulvacob's connection, printed to the screen through TCF_Preview7.
+class TF_Rel_DivergenciaHomologacaoRemessa : public frame::TF_Rel_DivergenciaHomologacao {
     Q_OBJECT
 public:
     // verificacao: the number of the check whose divergences are reported.
     explicit TF_Rel_DivergenciaHomologacaoRemessa(double verificacao, QWidget* parent = nullptr);
-    ~TF_Rel_DivergenciaHomologacaoRemessa() override;
 
-    double Verificacao = 0;
-    platform::Query* Q_DivergenciaHomologacaoBoleto = nullptr;
-    // Letter paper, 6.35 mm margins; its elements "imgLogo", "lblTitulo" and "lblUsuario" are
-    // filled when it prints.
-    platform::Report ppReport;
-
-    // Reopens the query, shows the report in the preview (modal) and releases the preview and
-    // closes the query afterwards, also when something fails.
-    void Pr_ImprimeDivergenciaHomologacao();
-
-private:
-    void montaRelatorio();
-
-    platform::DatasetRowSource dados_;
-    std::map<QString, QString> cabecalho_; // the first row's account, bank, agency, species
-    bool logoCarregado_ = false;
+protected:
+    // The preview is owned by the report window and released once it was shown.
+    void Mostra(const platform::RenderedReport& paginas) override;
 };
 
 } // namespace tulva::cob::remessa
