@@ -118,6 +118,12 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Parametros = consulta("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", QString::fromUtf8(kSqlParametrosFinanceiro));
     Q_DadosCedente = consulta("Q_DadosCedente", QString::fromUtf8(kSqlDadosCedente));
+    // The laser print's button: hidden, run by invoking its click.
+    B_ImpressaoLaser = AdicionaBotao(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"));
+    EscondeBotao(B_ImpressaoLaser);
+    platform::Connect(B_ImpressaoLaser, &QPushButton::clicked, this, [this] { B_ImpressaoLaserClick(); });
+    // The outside engine's titles print through our layer unless a caller lends another routine.
+    ImprimeBoletosCobreBemX = [](TF_eDocImpressaoBoleto& f) { f.ImprimeBoletosCobreBemXPadrao(); };
     FormCreate();
 }
 
@@ -153,6 +159,50 @@ void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
     }
 }
 
+void TF_eDocImpressaoBoleto::RecusaSemBancoOuConta()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    if (Nulo(q.field(QStringLiteral("CODIGO_BANCO")).value()))
+        Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(q.field(QStringLiteral("NOTA_SAIDA")).value()) +
+               QStringLiteral(" não esta relacionado a nenhum banco!"));
+    if (Nulo(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
+        Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+}
+
+void TF_eDocImpressaoBoleto::AbreParametrosEmpresa()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    for (platform::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
+        p->close();
+        p->bind(QStringLiteral("CODIGO_EMPRESA"), q.field(QStringLiteral("CODIGO_EMPRESA")).value());
+        p->open();
+    }
+    Q_DadosCedente->close();
+    Q_DadosCedente->bind(QStringLiteral("EMPRESA"), q.field(QStringLiteral("EMPRESA_LOCAL")).value());
+    Q_DadosCedente->open();
+}
+
+void TF_eDocImpressaoBoleto::NumeraTituloAtual()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+    Seq_Titulo = numero("SEQUENCIAL_TITULO_RECEBER");
+    Codigo_Banco = numero("CODIGO_BANCO");
+    Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
+    conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
+    Q_AgenciaBoleto->close();
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), numero("SEQ_CONTA_CORRESPONDENTE"));
+    Q_AgenciaBoleto->open();
+
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
+    const bool correspondente = !Nulo(Banco_Correspondente);
+    banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
+    sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
+    boleto_issuing::AcabouFaixaNN(frame::Data_Base(), banco_NN, sequencial_conta);
+}
+
 bool TF_eDocImpressaoBoleto::Notifica(double titulo, const QString& arquivo, bool enviar)
 {
     return GerarNotificacaoEnvioBoleto ? GerarNotificacaoEnvioBoleto(titulo, arquivo, enviar) : true;
@@ -170,7 +220,7 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     return GerarBoleto(origem, operacao, 0, QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
 }
 
-BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
+BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const DiferencasPreenchimento& diferencas)
 {
     platform::Query& q = *Q_Impressao_Boleto_Laser;
     const LinhaConsulta titulo = LinhaAtual(q);
@@ -190,6 +240,7 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
     d.NumeroBoletoTitulo = NumeroBoletoTitulo;
     d.agora = QDateTime::currentDateTime();
     d.inscricaoSacadorAvalista = FormataInscricao14(platform::textOf(campo("SACADOR_AVALISTA_CNPJ")));
+    d.diferencas = diferencas;
 
     // The instruction text: the account's or the bank's, its tags filled for the title.
     ObservacaoValorAbatimento = 0;
@@ -223,9 +274,6 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
     BoletoPreenchido r = PreencheTituloBoleto(d);
     Q_AgenciaBoleto->close();
     gbBoleto = r.titulo;
-    V_PostoAgencia = r.V_PostoAgencia;
-    V_DadosAgenciaBoleto = r.V_DadosAgenciaBoleto;
-    V_ObservacaoBoleto = r.V_ObservacaoBoleto;
     return r;
 }
 
@@ -258,30 +306,16 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     if (q.isEmpty()) Recusa(QStringLiteral("Não há boletos a serem impressos!"));
 
     // Only the first title is checked for its bank and account.
-    if (texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) {
-        if (Nulo(campo("CODIGO_BANCO")))
-            Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(campo("NOTA_SAIDA")) +
-                   QStringLiteral(" não esta relacionado a nenhum banco!"));
-        if (Nulo(campo("CONTA_CORRENTE_DEFAULT")))
-            Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
-    }
+    if (texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) RecusaSemBancoOuConta();
 
     VerificaBibliotecasPdf();
-
-    // The company's parameters and assignor, of the first title for the whole run.
-    for (platform::Query* p : {Q_ParametrosFinanceiro, Q_Parametros}) {
-        p->close();
-        p->bind(QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA"));
-        p->open();
-    }
-    Q_DadosCedente->close();
-    Q_DadosCedente->bind(QStringLiteral("EMPRESA"), campo("EMPRESA_LOCAL"));
-    Q_DadosCedente->open();
+    AbreParametrosEmpresa();
 
     for (; !q.eof(); q.next()) {
         if (texto("SITUACAO_APROVACAO") != u"A" && !SomenteLinhaDigitavel)
             Recusa(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
         const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
+        const bool imprimirAntes = imprimirAoFim;
 
         if (automatico && Enviar && numero("NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
             notificar = manter = imprimirAoFim = false;
@@ -316,33 +350,27 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         }
 
         if (gerar) {
-            Seq_Titulo = titulo;
-            Codigo_Banco = numero("CODIGO_BANCO");
-            Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
-            conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
-            Q_AgenciaBoleto->close();
-            Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
-            Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), numero("SEQ_CONTA_CORRESPONDENTE"));
-            Q_AgenciaBoleto->open();
+            NumeraTituloAtual();
 
-            NumeroBoletoTitulo = GeraNossoNumeroTitulo(titulo);
-            const bool correspondente = !Nulo(Banco_Correspondente);
-            banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
-            sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
-            boleto_issuing::AcabouFaixaNN(banco, banco_NN, sequencial_conta);
-
-            // The outside engine prints this title and the run ends here; its number is kept
-            // only when the engine printed it.
+            // The outside engine prints this title, and the run goes on with the next one (it
+            // used to end here silently, the later titles never handled and no merged print).
+            // The title has no PDF, record or notice, and neither joins nor decides the merged
+            // print; its number is kept only when the engine printed it.
             if (numero("UTILIZA_COBREBEMX") == 1) {
+                imprimirAoFim = imprimirAntes;
+                // The engine reads the number without the first character of bank 104's.
                 if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
                 if (ImprimeBoletosCobreBemX) {
-                    unidade.commit();
                     ImprimeBoletosCobreBemX(*this);
+                    unidade.commit();
                 }
-                platform::abortSilently();
+                continue;
             }
 
             const BoletoPreenchido boleto = Preenche(OpcaoValor);
+            V_PostoAgencia = boleto.V_PostoAgencia;
+            V_DadosAgenciaBoleto = boleto.V_DadosAgenciaBoleto;
+            V_ObservacaoBoleto = boleto.V_ObservacaoBoleto;
 
             VDivergenciaHomologacao = false;
             if (ImpressaoBoletoPelaTelaTituloReceber && ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);

@@ -2,6 +2,7 @@
 
 #include "boleto/Titulo.h"
 #include "boleto_issuing/BoletosGerados.h"
+#include "boleto_issuing/CobreBemX.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "frame/TFilter.h"
 
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace tulva::platform {
 class Query;
@@ -92,13 +94,32 @@ public:
     // - ValidaChaveHomologacaoBoleto: checks the current title's account (batch runs only); it
     //   may set VDivergenciaHomologacao.
     std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
-    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine. Without it
-    //   a title of an account that uses that engine ends the run silently, as it does with it.
+    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine; set at
+    //   creation to our layer (ImprimeBoletosCobreBemXPadrao). A run goes on with the next title;
+    //   emptied, such a title is passed over and its nosso número undone.
     std::function<void(TF_eDocImpressaoBoleto&)> ImprimeBoletosCobreBemX;
     // - GerarNotificacaoEnvioBoleto: the notice of the title, with the boleto's file (empty for
     //   the automatic run's form, which finds the recorded boleto itself) and the notify flag;
     //   false when it failed. Without it the notice counts as sent.
     std::function<bool(double titulo, const QString& arquivo, bool enviar)> GerarNotificacaoEnvioBoleto;
+
+    // The outside boleto engine for the title query's current row (our layer, CobreBemX.h;
+    // TF_eDocImpressaoBoletoCobreBemX.cpp). The account object of the last call stays in
+    // CobreBemX; CaminhoExe ends the call holding the logo file's full name. The run's queries
+    // must be open on the title's company (Q_Parametros, Q_ParametrosFinanceiro).
+    void ImprimeBoletosCobreBemXPadrao();   // creates the object, configures, fills and prints
+    void ConfiguraContaCobreBemX();         // leaves Q_AgenciaBoleto open on the title's accounts
+    void PreencheBoletosCobreBemX();
+    void ConfiguracaoPropriaCobreBemX();    // the layer's Configuracao, from that open Q_AgenciaBoleto
+    QString BuscaHtmlBoletoCobreBemX(double banco);
+    std::unique_ptr<ContaCorrenteCobreBemX> CobreBemX;
+    QString CaminhoExe;
+
+    // The laser print (TF_eDocImpressaoBoletoLaser.cpp): the boletos of the notes under
+    // selection key 9 printed (Imprimir not 0) or previewed, one by one, on the boleto form;
+    // writes no PDF, records no boleto, queues no notice. Each title gets its nosso número.
+    void B_ImpressaoLaserClick();
+    QPushButton* B_ImpressaoLaser = nullptr;   // "&Impressão", hidden
 
     // Creation: the fields' values after creation, the configuration and the two statement texts.
     void FormCreate();
@@ -172,8 +193,18 @@ private:
     // The PDF libraries' check: a failure is raised in a batch run, else shown and the run goes on.
     void VerificaBibliotecasPdf();
     // Fills gbBoleto for the title query's current row and returns what the run records with it.
-    BoletoPreenchido Preenche(int OpcaoValor);
+    BoletoPreenchido Preenche(int OpcaoValor, const DiferencasPreenchimento& diferencas = {});
+    // The engine's errors: raised (exception text) in a batch run, else shown (dialog text) and
+    // the run ends silently.
+    [[noreturn]] void RecusaCobreBemX(const QString& excecao, const QString& dialogo);
     bool Notifica(double titulo, const QString& arquivo, bool enviar);
+    // The first title's checks: a bank, and an account of its own or its bank's.
+    void RecusaSemBancoOuConta();
+    // The run's company parameters and assignor, of the title query's current row.
+    void AbreParametrosEmpresa();
+    // The current row becomes the form's title: its keys, its accounts open in Q_AgenciaBoleto,
+    // its nosso número given and the range warned about.
+    void NumeraTituloAtual();
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
     platform::Query* Q_AgenciaBoleto = nullptr;
