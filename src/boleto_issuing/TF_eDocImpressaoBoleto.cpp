@@ -220,12 +220,30 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     return GerarBoleto(origem, operacao, 0, QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
 }
 
+boleto::ValoresTitulo TF_eDocImpressaoBoleto::ValoresTituloAtual() const
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+    boleto::ValoresTitulo v;
+    v.abatimento = numero("DESCONTO_ABATIMENTO");
+    v.valorMulta = numero("VALOR_MULTA");
+    v.multa = numero("MULTA");
+    v.diasProtesto = numero("DIAS_PROTESTO");
+    v.moraDiaria = numero("MORA_DIARIA");
+    v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
+    v.valorDesconto = numero("VALOR_DESCONTO");
+    v.desconto = numero("DESCONTO");
+    v.dataDesconto = Data(campo("DATA_DESCONTO"));
+    v.dataProtesto = Data(campo("DATA_PROTESTO"));
+    return v;
+}
+
 BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const DiferencasPreenchimento& diferencas)
 {
     platform::Query& q = *Q_Impressao_Boleto_Laser;
     const LinhaConsulta titulo = LinhaAtual(q);
     auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
-    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
 
     DadosPreenchimento d;
     d.titulo = titulo;
@@ -254,19 +272,8 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
     obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
     Q_Observacao_Banco->close();
     if (!Nulo(obs.OBSERVACAO_BOLETO)) {
-        boleto::ValoresTitulo v;
-        v.abatimento = numero("DESCONTO_ABATIMENTO");
-        v.valorMulta = numero("VALOR_MULTA");
-        v.multa = numero("MULTA");
-        v.diasProtesto = numero("DIAS_PROTESTO");
-        v.moraDiaria = numero("MORA_DIARIA");
-        v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
-        v.valorDesconto = numero("VALOR_DESCONTO");
-        v.desconto = numero("DESCONTO");
-        v.dataDesconto = Data(campo("DATA_DESCONTO"));
-        v.dataProtesto = Data(campo("DATA_PROTESTO"));
         obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
-                                                      obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, v);
+                                                      obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, ValoresTituloAtual());
         obs.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
         obs.ObservacaoDiasProtesto = ObservacaoDiasProtesto;
     }

@@ -198,6 +198,8 @@ private:
     // the run ends silently.
     [[noreturn]] void RecusaCobreBemX(const QString& excecao, const QString& dialogo);
     bool Notifica(double titulo, const QString& arquivo, bool enviar);
+    // The values the instruction text's tags are filled with, of the title query's current row.
+    boleto::ValoresTitulo ValoresTituloAtual() const;
     // The first title's checks: a bank, and an account of its own or its bank's.
     void RecusaSemBancoOuConta();
     // The run's company parameters and assignor, of the title query's current row.

@@ -175,18 +175,8 @@ void TF_eDocImpressaoBoleto::PreencheBoletosCobreBemX()
     QString instrucao;
     ObservacaoValorAbatimento = 0;
     if (!Nulo(observacao)) {
-        boleto::ValoresTitulo v;
-        v.abatimento = numero("DESCONTO_ABATIMENTO");
-        v.valorMulta = numero("VALOR_MULTA");
-        v.multa = numero("MULTA");
-        v.diasProtesto = numero("DIAS_PROTESTO");
-        v.moraDiaria = numero("MORA_DIARIA");
-        v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
-        v.valorDesconto = numero("VALOR_DESCONTO");
-        v.desconto = numero("DESCONTO");
-        v.dataDesconto = Nulo(campo("DATA_DESCONTO")) ? QString() : DataTexto(q.field(QStringLiteral("DATA_DESCONTO")).asDate());
-        v.dataProtesto = texto("DATA_PROTESTO");
-        instrucao = SubstituiTagsInstrucao(platform::textOf(observacao), numero("SEQUENCIAL_TITULO_RECEBER"), opcao, 0, v);
+        instrucao = SubstituiTagsInstrucao(platform::textOf(observacao), numero("SEQUENCIAL_TITULO_RECEBER"), opcao, 0,
+                                           ValoresTituloAtual());
     }
     doc.PadroesBoleto.InstrucoesCaixa = instrucao;
 
