@@ -157,11 +157,13 @@ QString PreencheInstrucoes(TgbTitulo& b, const Leitor& t, const Leitor& cedente,
     const bool valorAtualizado = d.OpcaoValor == 2;
     const QString multa = QStringLiteral("Apos o vencimento cobrar ") + t.texto("MULTA") + u'%';
     if (Metodo(metodo, "METODO_B") && t.inteiro("EMPRESA_LOCAL") == 1) {
-        b.Instrucoes << QStringLiteral("  ")
-                     << (t.dinheiro("VALOR") > Money::fromCents(30000)
-                             ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
-                             : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
-                     << QStringLiteral("  ") << QStringLiteral("C.N.P.J./CEDENTE - ") + cedente.texto("CGC")
+        b.Instrucoes << QStringLiteral("  ");
+        if (d.diferencas.protestoMetodoB)
+            b.Instrucoes << (t.dinheiro("VALOR") > Money::fromCents(30000)
+                                 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                 : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                         << QStringLiteral("  ");
+        b.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + cedente.texto("CGC")
                      << QStringLiteral("  ");
         if (!temTexto) b.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
         b.Instrucoes << u'(' + t.texto("CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ")
@@ -172,6 +174,10 @@ QString PreencheInstrucoes(TgbTitulo& b, const Leitor& t, const Leitor& cedente,
                 b.EspecieDocumento = boleto::edFatura;
                 if (!valorAtualizado) b.Instrucoes << multa;
                 b.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+            } else if (!correspondente320 && d.diferencas.linhasMetodoELaser) {
+                b.EspecieDocumento = boleto::edFatura;
+                b.Instrucoes << multa << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento")
+                             << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
             } else if (!correspondente320) {
                 b.EspecieDocumento = boleto::edFatura;
                 if (banco != 1) {
@@ -281,7 +287,7 @@ BoletoPreenchido PreencheTituloBoleto(const DadosPreenchimento& d)
     // The beneficiary.
     const QString nomeCedente = t.texto("NOME_CEDENTE");
     b.Cedente.Nome = nomeCedente.trimmed().isEmpty() ? cedente.texto("CEDENTE") : nomeCedente;
-    if (banco == 604) b.Cedente.Nome = t.texto("NOME_BENEFICIARIO");
+    if (banco == 604 && d.diferencas.nomeBeneficiario604) b.Cedente.Nome = t.texto("NOME_BENEFICIARIO");
     if (t.inteiro("IMPRIME_ENDERECO_CEDENTE") == 1) b.Cedente.EnderecoCedente = t.texto("ENDERECO_CEDENTE");
     b.Cedente.IdentificacaoEmpresa = t.texto("IDENTIFICACAO_EMPRESA_COBRANCA");
     b.Cedente.CodigoEmpresaBanco = t.texto("CODIGO_EMPRESA_BANCO");

@@ -47,6 +47,20 @@ struct ObservacaoBoleto {
     int ObservacaoDiasProtesto = 0;
 };
 
+// Where the laser print fills a boleto otherwise than the generation does (the generation's
+// values are the defaults).
+struct DiferencasPreenchimento {
+    bool nomeBeneficiario604 = true;   // bank 604: the assignor's name is NOME_BENEFICIARIO
+    bool protestoMetodoB = true;       // METODO_B (EMPRESA_LOCAL 1): the protest line by value
+    // METODO_E without instruction text, bank other than 453 and correspondent other than 320:
+    // for every such bank, bank 1 included, the fine, the protest (always) and the payment-order
+    // lines, in that order; the generation leaves bank 1 without lines and puts the
+    // payment-order line before the protest line, which it leaves out when the text had one.
+    bool linhasMetodoELaser = false;
+};
+// The laser print's filling.
+inline constexpr DiferencasPreenchimento kPreenchimentoLaser{false, false, true};
+
 // What the boleto form holds around the current row of the title query.
 struct DadosPreenchimento {
     LinhaConsulta titulo;          // the current row of the title query
@@ -64,6 +78,7 @@ struct DadosPreenchimento {
     QDateTime agora;               // the workstation's date and time: DataProcessamento
     // The guarantor's CPF or CNPJ (SACADOR_AVALISTA_CNPJ) as FormataInscricao14 writes it.
     QString inscricaoSacadorAvalista;
+    DiferencasPreenchimento diferencas;
 };
 
 // The filled boleto and what the run records with it.

@@ -128,6 +128,12 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     GerarNotificacaoEnvioBoleto = [this](double titulo, const QString& arquivo, bool enviar) {
         return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, titulo, arquivo, enviar));
     };
+    // The laser print's button: hidden, run by invoking its click.
+    B_ImpressaoLaser = AdicionaBotao(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"));
+    EscondeBotao(B_ImpressaoLaser);
+    platform::Connect(B_ImpressaoLaser, &QPushButton::clicked, this, [this] { B_ImpressaoLaserClick(); });
+    // The outside engine's titles print through our layer unless a caller lends another routine.
+    ImprimeBoletosCobreBemX = [](TF_eDocImpressaoBoleto& f) { f.ImprimeBoletosCobreBemXPadrao(); };
     FormCreate();
 }
 
@@ -162,6 +168,34 @@ void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
         if (ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(kTextoDlls);
         platform::Messages::padrao(kTextoDlls, QMessageBox::Critical);
     }
+}
+
+void TF_eDocImpressaoBoleto::RecusaSemBancoOuConta()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    if (Nulo(q.field(QStringLiteral("CODIGO_BANCO")).value()))
+        Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(q.field(QStringLiteral("NOTA_SAIDA")).value()) +
+               QStringLiteral(" não esta relacionado a nenhum banco!"));
+    if (Nulo(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
+        Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+}
+
+void TF_eDocImpressaoBoleto::NumeraTituloAtual()
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+    Seq_Titulo = numero("SEQUENCIAL_TITULO_RECEBER");
+    Codigo_Banco = numero("CODIGO_BANCO");
+    Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
+    conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
+    AbreAgenciaBoleto();
+
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
+    const bool correspondente = !Nulo(Banco_Correspondente);
+    banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
+    sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
+    boleto_issuing::AcabouFaixaNN(frame::Data_Base(), banco_NN, sequencial_conta);
 }
 
 bool TF_eDocImpressaoBoleto::Notifica(double titulo, const QString& arquivo, bool enviar)
@@ -204,12 +238,30 @@ void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
     Q_AgenciaBoleto->open();
 }
 
-BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
+boleto::ValoresTitulo TF_eDocImpressaoBoleto::ValoresTituloAtual() const
+{
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
+    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
+    boleto::ValoresTitulo v;
+    v.abatimento = numero("DESCONTO_ABATIMENTO");
+    v.valorMulta = numero("VALOR_MULTA");
+    v.multa = numero("MULTA");
+    v.diasProtesto = numero("DIAS_PROTESTO");
+    v.moraDiaria = numero("MORA_DIARIA");
+    v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
+    v.valorDesconto = numero("VALOR_DESCONTO");
+    v.desconto = numero("DESCONTO");
+    v.dataDesconto = Data(campo("DATA_DESCONTO"));
+    v.dataProtesto = Data(campo("DATA_PROTESTO"));
+    return v;
+}
+
+BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const DiferencasPreenchimento& diferencas)
 {
     platform::Query& q = *Q_Impressao_Boleto_Laser;
     const LinhaConsulta titulo = LinhaAtual(q);
     auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
-    auto numero = [&campo](const char* nome) { return platform::valueOrZero(campo(nome)); };
 
     DadosPreenchimento d;
     d.titulo = titulo;
@@ -224,6 +276,7 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
     d.NumeroBoletoTitulo = NumeroBoletoTitulo;
     d.agora = QDateTime::currentDateTime();
     d.inscricaoSacadorAvalista = FormataInscricao14(platform::textOf(campo("SACADOR_AVALISTA_CNPJ")));
+    d.diferencas = diferencas;
 
     // The instruction text: the account's or the bank's, its tags filled for the title.
     ObservacaoValorAbatimento = 0;
@@ -237,19 +290,8 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
     obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
     Q_Observacao_Banco->close();
     if (!Nulo(obs.OBSERVACAO_BOLETO)) {
-        boleto::ValoresTitulo v;
-        v.abatimento = numero("DESCONTO_ABATIMENTO");
-        v.valorMulta = numero("VALOR_MULTA");
-        v.multa = numero("MULTA");
-        v.diasProtesto = numero("DIAS_PROTESTO");
-        v.moraDiaria = numero("MORA_DIARIA");
-        v.percentualMoraDiaria = numero("PERCENTUAL_MORA_DIARIA");
-        v.valorDesconto = numero("VALOR_DESCONTO");
-        v.desconto = numero("DESCONTO");
-        v.dataDesconto = Data(campo("DATA_DESCONTO"));
-        v.dataProtesto = Data(campo("DATA_PROTESTO"));
         obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
-                                                      obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, v);
+                                                      obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, ValoresTituloAtual());
         obs.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
         obs.ObservacaoDiasProtesto = ObservacaoDiasProtesto;
     }
@@ -257,9 +299,6 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor)
     BoletoPreenchido r = PreencheTituloBoleto(d);
     Q_AgenciaBoleto->close();
     gbBoleto = r.titulo;
-    V_PostoAgencia = r.V_PostoAgencia;
-    V_DadosAgenciaBoleto = r.V_DadosAgenciaBoleto;
-    V_ObservacaoBoleto = r.V_ObservacaoBoleto;
     return r;
 }
 
@@ -292,13 +331,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     if (q.isEmpty()) Recusa(QStringLiteral("Não há boletos a serem impressos!"));
 
     // Only the first title is checked for its bank and account.
-    if (texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) {
-        if (Nulo(campo("CODIGO_BANCO")))
-            Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(campo("NOTA_SAIDA")) +
-                   QStringLiteral(" não esta relacionado a nenhum banco!"));
-        if (Nulo(campo("CONTA_CORRENTE_DEFAULT")))
-            Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
-    }
+    if (texto("SUPPLIER_CODIGO_AUTORIZACAO").isEmpty()) RecusaSemBancoOuConta();
 
     VerificaBibliotecasPdf();
 
@@ -309,6 +342,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         if (texto("SITUACAO_APROVACAO") != u"A" && !SomenteLinhaDigitavel)
             Recusa(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
         const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
+        const bool imprimirAntes = imprimirAoFim;
 
         if (automatico && Enviar && numero("NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
             notificar = manter = imprimirAoFim = false;
@@ -343,30 +377,27 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         }
 
         if (gerar) {
-            Seq_Titulo = titulo;
-            Codigo_Banco = numero("CODIGO_BANCO");
-            Banco_Correspondente = campo("BANCO_CORRESPONDENTE");
-            conta_correspondente = campo("SEQ_CONTA_CORRESPONDENTE");
-            AbreAgenciaBoleto();
+            NumeraTituloAtual();
 
-            NumeroBoletoTitulo = GeraNossoNumeroTitulo(titulo);
-            const bool correspondente = !Nulo(Banco_Correspondente);
-            banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
-            sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
-            boleto_issuing::AcabouFaixaNN(banco, banco_NN, sequencial_conta);
-
-            // The outside engine prints this title and the run ends here; its number is kept
-            // only when the engine printed it.
+            // The outside engine prints this title, and the run goes on with the next one (it
+            // used to end here silently, the later titles never handled and no merged print).
+            // The title has no PDF, record or notice, and neither joins nor decides the merged
+            // print; its number is kept only when the engine printed it.
             if (numero("UTILIZA_COBREBEMX") == 1) {
+                imprimirAoFim = imprimirAntes;
+                // The engine reads the number without the first character of bank 104's.
                 if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
                 if (ImprimeBoletosCobreBemX) {
-                    unidade.commit();
                     ImprimeBoletosCobreBemX(*this);
+                    unidade.commit();
                 }
-                platform::abortSilently();
+                continue;
             }
 
             const BoletoPreenchido boleto = Preenche(OpcaoValor);
+            V_PostoAgencia = boleto.V_PostoAgencia;
+            V_DadosAgenciaBoleto = boleto.V_DadosAgenciaBoleto;
+            V_ObservacaoBoleto = boleto.V_ObservacaoBoleto;
 
             // Every generated title's key is checked. A divergence skips the title: its number
             // is undone and nothing is written, recorded or sent for it.

@@ -2,6 +2,7 @@
 
 #include "boleto/Titulo.h"
 #include "boleto_issuing/BoletosGerados.h"
+#include "boleto_issuing/CobreBemX.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "frame/TFilter.h"
 #include "platform/printing/Report.h"
@@ -99,8 +100,9 @@ public:
     //   generated; by default HomologacaoBoleto.h's routine); a divergence sets
     //   VDivergenciaHomologacao, and the run then skips the title's PDF, record and notice.
     std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
-    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine. Without it
-    //   a title of an account that uses that engine ends the run silently, as it does with it.
+    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine; set at
+    //   creation to our layer (ImprimeBoletosCobreBemXPadrao). A run goes on with the next title;
+    //   emptied, such a title is passed over and its nosso número undone.
     std::function<void(TF_eDocImpressaoBoleto&)> ImprimeBoletosCobreBemX;
     // - GerarNotificacaoEnvioBoleto: the notice of the title, with the boleto's file (empty for
     //   the automatic run's form, which finds the recorded boleto itself) and the notify flag;
@@ -110,6 +112,24 @@ public:
     // Set once the notice's missing-address warning was logged in the document manager: later
     // notices of this form neither log it again nor fail for it. Cleared at creation.
     bool AvisoNotificacaoExibido = false;
+
+    // The outside boleto engine for the title query's current row (our layer, CobreBemX.h;
+    // TF_eDocImpressaoBoletoCobreBemX.cpp). The account object of the last call stays in
+    // CobreBemX; CaminhoExe ends the call holding the logo file's full name. The run's queries
+    // must be open on the title's company (Q_Parametros, Q_ParametrosFinanceiro).
+    void ImprimeBoletosCobreBemXPadrao();   // creates the object, configures, fills and prints
+    void ConfiguraContaCobreBemX();         // leaves Q_AgenciaBoleto open on the title's accounts
+    void PreencheBoletosCobreBemX();
+    void ConfiguracaoPropriaCobreBemX();    // the layer's Configuracao, from that open Q_AgenciaBoleto
+    QString BuscaHtmlBoletoCobreBemX(double banco);
+    std::unique_ptr<ContaCorrenteCobreBemX> CobreBemX;
+    QString CaminhoExe;
+
+    // The laser print (TF_eDocImpressaoBoletoLaser.cpp): the boletos of the notes under
+    // selection key 9 printed (Imprimir not 0) or previewed, one by one, on the boleto form;
+    // writes no PDF, records no boleto, queues no notice. Each title gets its nosso número.
+    void B_ImpressaoLaserClick();
+    QPushButton* B_ImpressaoLaser = nullptr;   // "&Impressão", hidden
 
     // Creation: the fields' values after creation, the configuration and the two statement texts.
     void FormCreate();
@@ -178,7 +198,7 @@ public:
     // - Preenche: fills gbBoleto for the row (its instruction text read and its tags filled, the
     //   nosso número NumeroBoletoTitulo) and returns what the run records with it; closes
     //   Q_AgenciaBoleto.
-    BoletoPreenchido Preenche(int OpcaoValor);
+    BoletoPreenchido Preenche(int OpcaoValor, const DiferencasPreenchimento& diferencas = {});
 
     // Records a generated boleto, on the credit-bureau item when ID_SERASA_PEFIN_ITEM is set
     // (BoletosGerados.h). Always true; failures raise.
@@ -201,7 +221,17 @@ private:
     [[noreturn]] void Recusa(const QString& texto);
     // The PDF libraries' check: a failure is raised in a batch run, else shown and the run goes on.
     void VerificaBibliotecasPdf();
+    // The engine's errors: raised (exception text) in a batch run, else shown (dialog text) and
+    // the run ends silently.
+    [[noreturn]] void RecusaCobreBemX(const QString& excecao, const QString& dialogo);
     bool Notifica(double titulo, const QString& arquivo, bool enviar);
+    // The values the instruction text's tags are filled with, of the title query's current row.
+    boleto::ValoresTitulo ValoresTituloAtual() const;
+    // The first title's checks: a bank, and an account of its own or its bank's.
+    void RecusaSemBancoOuConta();
+    // The current row becomes the form's title: its keys, its accounts open in Q_AgenciaBoleto,
+    // its nosso número given and the range warned about.
+    void NumeraTituloAtual();
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
     platform::Query* Q_AgenciaBoleto = nullptr;

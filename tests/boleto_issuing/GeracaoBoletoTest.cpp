@@ -224,26 +224,30 @@ TEST_F(GeracaoBoleto, FailingTitleIsUndoneAlone)
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET tipo_numeracao_boleto = NULL WHERE codigo_banco = 399"));
 }
 
-// The outside engine's account ends the run: the titles before it stay, the ones after are not
-// reached; without the engine's routine nothing of that title is kept.
-TEST_F(GeracaoBoleto, OutsideEngineEndsTheRun)
+// The outside engine's account no longer ends the run: the titles before and after it are
+// generated; without the engine's routine nothing of its title is kept, with it the title is
+// printed by it and keeps its number.
+TEST_F(GeracaoBoleto, OutsideEngineTitleLeavesTheRunGoingOn)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 614"));
     seleciona(10, {6003, 6004, 6006});
     Form form;
     form.Faturamento = 1;
+    form.ImprimeBoletosCobreBemX = nullptr;
     int impressos = 0;
-    EXPECT_THROW(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false), platform::Abort);
+    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
     EXPECT_EQ(boletos(6003), 1);
     EXPECT_EQ(boletos(6004), 0);
-    EXPECT_EQ(boletos(6006), 0);
+    EXPECT_EQ(boletos(6006), 1);
     EXPECT_TRUE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
     form.ImprimeBoletosCobreBemX = [&impressos](TF_eDocImpressaoBoleto& f) {
         ++impressos;
         EXPECT_EQ(f.Seq_Titulo, 6004);
     };
-    EXPECT_THROW(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false), platform::Abort);
+    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
     EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(boletos(6004), 0);
+    EXPECT_EQ(boletos(6006), 2);
     EXPECT_FALSE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
     banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 614"));
 }

@@ -578,4 +578,46 @@ TEST(LinhaAtual, ADatasetRowFillsTheSameBoleto)
     EXPECT_THROW(d.titulo(QStringLiteral("COLUNA_QUE_NAO_HA")), platform::Error);
 }
 
+// The laser print's differences from the generation, one row each: the same title filled both
+// ways, what differs and nothing else of the rows' properties.
+TEST(PreencheTituloBoleto, LaserDifferences)
+{
+    const QStringList metodoB{QStringLiteral("  "), QStringLiteral("C.N.P.J./CEDENTE - 12.345.678/0001-95"), QStringLiteral("  "),
+                              QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("(7/33) (NF: 9001)")};
+    const QStringList metodoE{QStringLiteral("Apos o vencimento cobrar 2%"),
+                              QStringLiteral("Sujeito a protesto apos 03 dias do vencimento"),
+                              QStringLiteral("***Ordem de pagamento nao quita o boleto***")};
+    struct Caso {
+        const char* nome;
+        const char* metodo;
+        int banco;
+        QStringList geracao, laser;   // Instrucoes
+        QString nomeGeracao, nomeLaser;   // Cedente.Nome
+    } casos[] = {
+        {"METODO_B has no protest line", "METODO_B", 237,
+         QStringList{QStringLiteral("  "), QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"), QStringLiteral("  ")}
+             + metodoB.mid(1),
+         metodoB, QStringLiteral("FRIGORIFICO MODELO LTDA"), QStringLiteral("FRIGORIFICO MODELO LTDA")},
+        {"METODO_E prints bank 1's lines, protest before payment order", "METODO_E", 1, {}, metodoE,
+         QStringLiteral("FRIGORIFICO MODELO LTDA"), QStringLiteral("FRIGORIFICO MODELO LTDA")},
+        {"bank 604 keeps the assignor's name", "", 604, {}, {}, QStringLiteral("FUNDO RECEBIVEIS MODELO"),
+         QStringLiteral("FRIGORIFICO MODELO LTDA")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Cenario cenario;
+        cenario.titulo["CODIGO_BANCO"] = c.banco;
+        cenario.dados.Metodo_Faturamento = QString::fromLatin1(c.metodo);
+        const BoletoPreenchido geracao = cenario.Preenche();
+        cenario.dados.diferencas = kPreenchimentoLaser;
+        const BoletoPreenchido laser = cenario.Preenche();
+        EXPECT_EQ(geracao.titulo.Instrucoes, c.geracao);
+        EXPECT_EQ(laser.titulo.Instrucoes, c.laser);
+        EXPECT_EQ(geracao.titulo.Cedente.Nome, c.nomeGeracao);
+        EXPECT_EQ(laser.titulo.Cedente.Nome, c.nomeLaser);
+        EXPECT_EQ(laser.CodigoBarras, geracao.CodigoBarras) << "the barcode is the generation's";
+        EXPECT_EQ(laser.titulo.EspecieDocumento, geracao.titulo.EspecieDocumento);
+    }
+}
+
 } // namespace

@@ -2,11 +2,17 @@
 #include "platform/printing/PrintServices.h"
 
 #include "platform/Error.h"
+#include "platform/printing/Report.h"
 
 namespace tulva::platform {
 
 namespace {
 PrintServices* installed = nullptr;
+}
+
+void PrintServices::print(const PageSource& pages, const PrinterChoice& choice, const QString& title)
+{
+    printOnSystem(pages, choice, title);
 }
 
 void setPrintServices(PrintServices* services) { installed = services; }

@@ -27,6 +27,9 @@ public:
     // the printer chosen from the window when the user printed, nullopt when it was just closed.
     virtual std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption,
                                                  bool canPrint) = 0;
+    // Sends the pages to the print system (printOnSystem); every printed page of the process
+    // passes here, so a test can keep the print jobs instead of needing a printer.
+    virtual void print(const PageSource& pages, const PrinterChoice& choice, const QString& title);
 };
 
 // Not owned; nullptr removes them. Without services a printer dialog keeps the current choice

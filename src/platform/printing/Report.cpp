@@ -512,6 +512,14 @@ QStringList availablePrinters() { return QPrinterInfo::availablePrinterNames(); 
 
 void printPages(const PageSource& pages, const PrinterChoice& choice, const QString& title)
 {
+    if (PrintServices* services = printServices())
+        services->print(pages, choice, title);
+    else
+        printOnSystem(pages, choice, title);
+}
+
+void printOnSystem(const PageSource& pages, const PrinterChoice& choice, const QString& title)
+{
     if (pages.pageCount() == 0)
         return;
     const QPrinterInfo info = choice.printer.isEmpty() ? QPrinterInfo::defaultPrinter()

@@ -169,7 +169,10 @@ private:
 
 // Output of any pages: PDF file, or a printer of the print system.
 void writePdf(const PageSource& pages, const QString& path, const QString& title);
+// Through the installed print services when there are any, else straight to the print system.
 void printPages(const PageSource& pages, const PrinterChoice& choice, const QString& title);
+// The print system itself: the chosen queue, or the default one.
+void printOnSystem(const PageSource& pages, const PrinterChoice& choice, const QString& title);
 QStringList availablePrinters();
 
 } // namespace tulva::platform
