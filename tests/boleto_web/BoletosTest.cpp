@@ -19,17 +19,9 @@
 
 using namespace tulva;
 using namespace tulva::boleto_web;
-using teste::Chamada;
-using teste::Envelope;
-using teste::Resposta;
-using teste::ServicoFalso;
+using namespace tulva::boleto_web::teste;
 
 namespace {
-
-const std::string kBoletos = "GET /api/v1/boletos";
-const std::string kLote = "POST /api/v1/boletos/lote";
-const std::string kImpressao = "POST /api/v1/boletos/impressao/lote";
-const std::string kArquivo = "GET /api/v1/boletos/impressao/lote/(.+)";
 
 Resposta Aceito(const char* id)
 {

@@ -11,15 +11,9 @@
 
 using namespace tulva;
 using namespace tulva::boleto_web;
-using teste::Chamada;
-using teste::Envelope;
-using teste::Resposta;
-using teste::ServicoFalso;
+using namespace tulva::boleto_web::teste;
 
 namespace {
-
-const std::string kBoletos = "GET /api/v1/boletos";
-const std::string kLote = "POST /api/v1/boletos/lote";
 
 // The message of what the call threw, checked never to show the token.
 template <typename F>

@@ -16,14 +16,9 @@
 
 using namespace tulva;
 using namespace tulva::boleto_web;
-using teste::Envelope;
-using teste::Resposta;
-using teste::ServicoFalso;
+using namespace tulva::boleto_web::teste;
 
 namespace {
-
-const std::string kBoletos = "GET /api/v1/boletos";
-const std::string kRemessas = "POST /api/v1/remessas/lote";
 
 Json Item(const char* arquivo, const QByteArray& conteudo, const char* situacao, const char* mensagem)
 {

@@ -14,16 +14,9 @@
 
 using namespace tulva;
 using namespace tulva::boleto_web;
-using teste::Chamada;
-using teste::Envelope;
-using teste::Resposta;
-using teste::ServicoFalso;
+using namespace tulva::boleto_web::teste;
 
 namespace {
-
-const std::string kBoletos = "GET /api/v1/boletos";
-const std::string kRetornos = "POST /api/v1/retornos";
-const std::string kRetorno = "GET /api/v1/retornos/(.+)";
 
 // Return 1 of the seed: company 1, bank 237, account 10. Titles 1001 to 1009 are company 1's at
 // bank 237, title 2001 company 2's. The service's occurrences 6, 2 and 9 map to the instructions

@@ -53,6 +53,15 @@ struct Chamada {
 
 inline Json Envelope(const Json& dados) { return Json{{"_dados", dados}}; }
 
+// The endpoints the service answers, by the names a test scripts them with.
+inline const std::string kBoletos = "GET /api/v1/boletos";
+inline const std::string kLote = "POST /api/v1/boletos/lote";
+inline const std::string kImpressao = "POST /api/v1/boletos/impressao/lote";
+inline const std::string kArquivo = "GET /api/v1/boletos/impressao/lote/(.+)";
+inline const std::string kRemessas = "POST /api/v1/remessas/lote";
+inline const std::string kRetornos = "POST /api/v1/retornos";
+inline const std::string kRetorno = "GET /api/v1/retornos/(.+)";
+
 class ServicoFalso {
 public:
     using Roteiro = std::function<Resposta(const Chamada&)>;
@@ -116,13 +125,8 @@ public:
 private:
     void monta()
     {
-        rota("GET", "/api/v1/boletos");
-        rota("POST", "/api/v1/boletos/lote");
-        rota("POST", "/api/v1/boletos/impressao/lote");
-        rota("GET", "/api/v1/boletos/impressao/lote/(.+)");
-        rota("POST", "/api/v1/remessas/lote");
-        rota("POST", "/api/v1/retornos");
-        rota("GET", "/api/v1/retornos/(.+)");
+        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno})
+            rota(nome->substr(0, nome->find(' ')), nome->substr(nome->find(' ') + 1));
         servidor_.start();
     }
 
