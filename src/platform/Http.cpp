@@ -1,6 +1,7 @@
 // HTTP calls of the libraries.
 #include "platform/Http.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -70,6 +71,8 @@ HttpResponse HttpCall(const HttpRequest& request)
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
+    const QByteArray caFile = QFile::encodeName(request.caFile);
+    if (!request.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
     if (!request.user.isEmpty()) {

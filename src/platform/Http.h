@@ -20,6 +20,8 @@ struct HttpRequest {
     QString password;
     int connectTimeoutMs = 15000;
     int timeoutMs = 120000;      // the whole exchange; a call never waits longer
+    QString caFile;              // PEM file of the authorities a TLS peer is checked against;
+                                 // empty: the system's
 };
 
 struct HttpResponse {

@@ -10,6 +10,13 @@ namespace tulva::test {
 
 FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) {}
 
+FakeHttpServer::FakeHttpServer(const QString& certificateFile, const QString& keyFile)
+    : server_(std::make_unique<httplib::SSLServer>(certificateFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData())),
+      tls_(true)
+{
+    if (!server_->is_valid()) throw std::runtime_error("the fake server could not read its certificate");
+}
+
 FakeHttpServer::~FakeHttpServer()
 {
     server_->stop();
@@ -18,6 +25,7 @@ FakeHttpServer::~FakeHttpServer()
 
 void FakeHttpServer::get(const std::string& pattern, Handler handler) { server_->Get(pattern, std::move(handler)); }
 void FakeHttpServer::post(const std::string& pattern, Handler handler) { server_->Post(pattern, std::move(handler)); }
+void FakeHttpServer::put(const std::string& pattern, Handler handler) { server_->Put(pattern, std::move(handler)); }
 
 void FakeHttpServer::start()
 {
@@ -27,6 +35,9 @@ void FakeHttpServer::start()
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-QString FakeHttpServer::url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path); }
+QString FakeHttpServer::url(const QString& path) const
+{
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port_).arg(path);
+}
 
 } // namespace tulva::test

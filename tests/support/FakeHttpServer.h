@@ -22,17 +22,21 @@ public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     FakeHttpServer();
+    // The same over TLS with this certificate and key (PEM files): url() then gives https://.
+    FakeHttpServer(const QString& certificateFile, const QString& keyFile);
     ~FakeHttpServer();
 
     void get(const std::string& pattern, Handler handler);
     void post(const std::string& pattern, Handler handler);
+    void put(const std::string& pattern, Handler handler);
     void start();
-    QString url(const QString& path = {}) const; // http://127.0.0.1:<port><path>
+    QString url(const QString& path = {}) const; // http(s)://127.0.0.1:<port><path>
 
 private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    bool tls_ = false;
 };
 
 } // namespace tulva::test
