@@ -25,15 +25,15 @@ CREATE TABLE IF NOT EXISTS tulva_fin.representante (
 -- The wallets a bank works with, and the charge species each bank account collects.
 CREATE TABLE IF NOT EXISTS tulva_fin.carteira_banco (
   id_carteira_banco numeric PRIMARY KEY,
-  codigo_banco      numeric,
-  codigo_carteira   numeric
+  codigo_banco      numeric NOT NULL,
+  codigo_carteira   numeric NOT NULL
 );
 CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_carteira_banco;
 CREATE TABLE IF NOT EXISTS tulva_fin.conta_corrente_especie (
   id_conta_corrente_especie numeric PRIMARY KEY,
   codigo_empresa            numeric,
-  id_especie_cobranca       numeric,
-  sequencial_conta_corrente numeric
+  id_especie_cobranca       numeric NOT NULL,
+  sequencial_conta_corrente numeric NOT NULL
 );
 CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_conta_corrente_especie;
 

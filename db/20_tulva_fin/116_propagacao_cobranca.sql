@@ -1,6 +1,6 @@
 -- What saving a collection account writes besides its own row: its wallet, its charge species,
--- the bank's wallets and the species of each bank account. Tables and columns another script
--- may also add are added only when missing.
+-- the bank's wallets and the species of each bank account (those two tables are made in
+-- 112_cadastros_cobranca.sql). Columns another script may also add are added only when missing.
 ALTER TABLE tulva_fin.carteira
   ADD COLUMN IF NOT EXISTS descricao      varchar(100),
   ADD COLUMN IF NOT EXISTS prefixo_boleto varchar(20);
@@ -18,18 +18,3 @@ ALTER TABLE tulva_fin.especie_cobranca
 ALTER TABLE tulva_fin.especie_cobranca ALTER COLUMN descricao TYPE varchar(100);
 
 CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_especie_cobranca;
-
-CREATE TABLE IF NOT EXISTS tulva_fin.carteira_banco (
-  id_carteira_banco numeric PRIMARY KEY,
-  codigo_banco      numeric NOT NULL,
-  codigo_carteira   numeric NOT NULL
-);
-CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_carteira_banco;
-
-CREATE TABLE IF NOT EXISTS tulva_fin.conta_corrente_especie (
-  id_conta_corrente_especie numeric PRIMARY KEY,
-  codigo_empresa            numeric,
-  id_especie_cobranca       numeric NOT NULL,
-  sequencial_conta_corrente numeric NOT NULL
-);
-CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_conta_corrente_especie;

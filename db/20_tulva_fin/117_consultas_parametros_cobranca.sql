@@ -1,18 +1,9 @@
--- What the detail window of a collection account looks up: commitments (accounting accounts),
--- the CEP's street, the auto texts' names, and the variables offered for the boleto
--- observation and the remittance file's name. Made only when missing.
-CREATE TABLE IF NOT EXISTS tulva_ger.empenho (
-  codigo_empenho          numeric PRIMARY KEY,
-  descricao               varchar(100),
-  ativo                   numeric(1) DEFAULT 1,
-  tipo_empenho_financeiro numeric(1) DEFAULT 1
-);
-
+-- What the detail window of a collection account looks up beyond the registries of
+-- 112_cadastros_cobranca.sql (commitments, auto texts' names): the CEP's street, and the
+-- variables offered for the boleto observation and the remittance file's name. Made only when
+-- missing.
 ALTER TABLE tulva_fin.cep
   ADD COLUMN IF NOT EXISTS logradouro varchar(100);
-
-ALTER TABLE tulva.auto_texto
-  ADD COLUMN IF NOT EXISTS nome varchar(100);
 
 DO $$
 BEGIN
