@@ -33,13 +33,7 @@ boleto::TgbTitulo ContaCorrenteCobreBemX::TituloDocumento(DocumentoCobrancaCobre
     static const QRegularExpression soDigitos(QStringLiteral("^[0-9]+$"));
     boleto::TgbTitulo t;
     // The account's own configuration.
-    t.Cedente = Configuracao.Cedente;
-    t.Carteira = Configuracao.Carteira;
-    t.CobrancaRegistrada = Configuracao.CobrancaRegistrada;
-    t.TipoIdentificadorBoleto = Configuracao.TipoIdentificadorBoleto;
-    t.EspecieDocumento = Configuracao.EspecieDocumento;
-    t.AceiteDocumento = Configuracao.AceiteDocumento;
-    t.LocalPagamento = Configuracao.LocalPagamento;
+    CopiaConfiguracaoConta(t, Configuracao);
 
     auto& conta = t.Cedente.ContaBancaria;
     std::tie(conta.CodigoAgencia, conta.DigitoAgencia) = CodigoEDigito(CodigoAgencia);
@@ -101,6 +95,17 @@ std::unique_ptr<ContaCorrenteCobreBemX> CriaObjetoCobreBemX(const QString& progI
     if (progId != u"CobreBemX.ContaCorrente")
         throw platform::Error(QStringLiteral("Não foi possível criar o objeto \"%1\": classe não registrada.").arg(progId));
     return std::make_unique<ContaCorrenteCobreBemX>();
+}
+
+void CopiaConfiguracaoConta(boleto::TgbTitulo& destino, const boleto::TgbTitulo& origem)
+{
+    destino.Cedente = origem.Cedente;
+    destino.Carteira = origem.Carteira;
+    destino.CobrancaRegistrada = origem.CobrancaRegistrada;
+    destino.TipoIdentificadorBoleto = origem.TipoIdentificadorBoleto;
+    destino.EspecieDocumento = origem.EspecieDocumento;
+    destino.AceiteDocumento = origem.AceiteDocumento;
+    destino.LocalPagamento = origem.LocalPagamento;
 }
 
 } // namespace tulva::boleto_issuing

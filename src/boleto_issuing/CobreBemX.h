@@ -135,4 +135,10 @@ public:
 // gives a new account object; any other name raises the creation error.
 std::unique_ptr<ContaCorrenteCobreBemX> CriaObjetoCobreBemX(const QString& progId);
 
+// What an account's configuration sets on a boleto: the beneficiary with its bank account, the
+// wallet, the registration, the identifier kind, species, acceptance and payment place, copied
+// from one title to another (the configuration from a filled title, a document's title from the
+// configuration).
+void CopiaConfiguracaoConta(boleto::TgbTitulo& destino, const boleto::TgbTitulo& origem);
+
 } // namespace tulva::boleto_issuing

@@ -108,14 +108,7 @@ void TF_eDocImpressaoBoleto::ConfiguracaoPropriaCobreBemX()
     // system's filling of this title (Q_AgenciaBoleto is still open on its accounts). It comes
     // after the document's checks, so that a refused nosso número is refused as such.
     const boleto::TgbTitulo preenchido = Preenche(0).titulo;
-    boleto::TgbTitulo& configuracao = CobreBemX->Configuracao;
-    configuracao.Cedente = preenchido.Cedente;
-    configuracao.Carteira = preenchido.Carteira;
-    configuracao.CobrancaRegistrada = preenchido.CobrancaRegistrada;
-    configuracao.TipoIdentificadorBoleto = preenchido.TipoIdentificadorBoleto;
-    configuracao.EspecieDocumento = preenchido.EspecieDocumento;
-    configuracao.AceiteDocumento = preenchido.AceiteDocumento;
-    configuracao.LocalPagamento = preenchido.LocalPagamento;
+    CopiaConfiguracaoConta(CobreBemX->Configuracao, preenchido);
 }
 
 void TF_eDocImpressaoBoleto::PreencheBoletosCobreBemX()
