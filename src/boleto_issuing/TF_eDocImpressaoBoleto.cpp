@@ -90,9 +90,17 @@ bool Nulo(const QVariant& v)
     return !v.isValid() || v.isNull();
 }
 
+// A date of the title query as the tags print it (dd/mm/yyyy). The query gives some dates as
+// dates and others already as text in that form (DATA_PROTESTO), which are kept as they are.
 QString Data(const QVariant& v)
 {
-    return Nulo(v) ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (Nulo(v)) return QString();
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    if (v.typeId() == QMetaType::QString) {
+        const QString texto = v.toString().trimmed();
+        if (QDate::fromString(texto, formato).isValid()) return texto;
+    }
+    return v.toDate().toString(formato);
 }
 
 } // namespace

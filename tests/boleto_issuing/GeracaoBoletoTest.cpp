@@ -304,7 +304,8 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         QList<std::pair<const char*, QString>> campos;
     };
     const QString texto6015 = QStringLiteral(
-        "Referente a NF 521, pedido 7003. Multa de 2,00% apos o vencimento. Sujeito a Protesto após 5 dias do Vencimento.");
+        "Referente a NF 521, pedido 7003. Multa de 2,00% apos o vencimento. Sujeito a Protesto após 5 dias do Vencimento. "
+        "Protesto em 18/06/2026.");
     const QString mora6018 = QStringLiteral("Após o vencimento cobrar R$2.500,00 diários, referentes a mora.");
     const QString bbm = QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
     const QString exclusivo = QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.");
@@ -324,7 +325,9 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
          {brancos, texto6015, brancos, QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"), brancos, cnpj1, brancos,
           QStringLiteral("(602/33) (NF: 521)")},
          {QStringLiteral("Referente a NF 521, pedido 7003."), QStringLiteral("Multa de 2,00% apos o vencimento."),
-          QStringLiteral("Sujeito a Protesto após 5 dias do Vencimento.")},
+          QStringLiteral("Sujeito a Protesto após 5 dias do Vencimento."),
+          // The protest date comes from the query as text: due 13/06/2026 plus the 5 days.
+          QStringLiteral("Protesto em 18/06/2026.")},
          {{"Cedente.Nome", QStringLiteral("BRP Mensagem")}, {"GeraObsevacaoPadraoVariaveis", QStringLiteral("1")},
           {"Cedente.ContaBancaria.NumeroConta", QStringLiteral("4545")}}},
         // Bank 453 without an instruction text: invoice, the species' fine and the 5-day protest;

@@ -20,7 +20,7 @@ INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
                                       aceite_cobranca, imprime_endereco_cedente, utiliza_observacao_boleto, observacao_boleto,
                                       gerar_obs_padrao_variaveis)
 VALUES (621, 613, 1, '4545', '5', 'BRP Mensagem', 'TM', '778899', '1', NULL, 'N', 0, 1,
-        'Referente a NF <numero nota>, pedido <numero pedido>.<valor abatimento> Multa de <percentual multa>% apos o vencimento. <dias protesto>.',
+        'Referente a NF <numero nota>, pedido <numero pedido>.<valor abatimento> Multa de <percentual multa>% apos o vencimento. <dias protesto>. Protesto em <data protesto>.',
         1),
        (622, 615, 1, '6262', '2', NULL, 'TM', '334455', '7', '00011234567890', 'N', 0, 0, NULL, NULL);
 
