@@ -354,7 +354,9 @@ TEST(DatabaseFormatting, TaxNumbersGetTheirPunctuation)
     for (const Caso& c : casos) {
         const QVariant r = banco->scalar(QStringLiteral("SELECT tulva.formata_cnpj(CAST(:cgc AS text))"), {{QStringLiteral("cgc"), c.entrada}});
         EXPECT_EQ(r.isNull(), c.saida.isNull()) << c.entrada.toString().toStdString();
-        if (!c.saida.isNull()) EXPECT_EQ(r.toString(), c.saida.toString()) << c.entrada.toString().toStdString();
+        if (!c.saida.isNull()) {
+            EXPECT_EQ(r.toString(), c.saida.toString()) << c.entrada.toString().toStdString();
+        }
     }
 }
 
