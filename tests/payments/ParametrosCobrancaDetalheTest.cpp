@@ -339,7 +339,9 @@ TEST_P(SaidaCampo, LeavingTheFieldChecksItsCode)
         } catch (const platform::Abort&) {
             abortou = true;
         }
-        if (*c.coluna) EXPECT_EQ(l.MainTable().field(QString::fromLatin1(c.coluna)).asString(), QString::fromUtf8(c.esperado));
+        if (*c.coluna) {
+            EXPECT_EQ(l.MainTable().field(QString::fromLatin1(c.coluna)).asString(), QString::fromUtf8(c.esperado));
+        }
         l.MainTable().cancel();
     });
     EXPECT_EQ(ui.texts().join(u'|'), QString::fromUtf8(c.mensagem));
