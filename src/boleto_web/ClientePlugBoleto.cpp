@@ -5,7 +5,6 @@
 #include "platform/Settings.h"
 
 #include <QTextEdit>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -18,13 +17,6 @@ int Segundos(const QString& chave, int padrao)
     bool ok = false;
     const double s = platform::setting(chave, QString::number(padrao)).trimmed().toDouble(&ok);
     return ok && s >= 0 ? static_cast<int>(s * 1000) : padrao * 1000;
-}
-
-// Host and path of an address, for messages: never a query, a user or a password.
-QString Destino(const QString& url)
-{
-    const QUrl u(url);
-    return u.isValid() ? u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment) : url.section(u'?', 0, 0);
 }
 
 QString Raiz(const QString& endereco, const char* chave)
@@ -139,7 +131,7 @@ QByteArray ClientePlugBoleto::chama(const QByteArray& metodo, const QString& url
     pedido.timeoutMs = c_.tempoLimiteMs;
     pedido.connectTimeoutMs = std::min(c_.tempoLimiteMs, 15000);
     pedido.caFile = c_.certificadosCa;
-    destino_ = Destino(url);
+    destino_ = platform::HttpDestination(url);
     status_ = 0;
     const platform::HttpResponse resposta = platform::HttpCall(pedido);
     status_ = resposta.status;

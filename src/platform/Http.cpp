@@ -34,14 +34,13 @@ size_t appendHeader(char* data, size_t size, size_t count, void* out)
     return size * count;
 }
 
-// Where the call went, for messages: scheme, host and path, nothing of the credentials or query.
-QString destination(const QString& url)
+} // namespace
+
+QString HttpDestination(const QString& url)
 {
     const QUrl u(url);
     return u.isValid() ? u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment) : QStringLiteral("(endereço inválido)");
 }
-
-} // namespace
 
 QByteArray HttpResponse::header(const QByteArray& name) const
 {
@@ -55,7 +54,7 @@ HttpResponse HttpCall(const HttpRequest& request)
     ensureInit();
     const QUrl url(request.url);
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
-        throw HttpError(QStringLiteral("Endereço inválido: %1").arg(destination(request.url)));
+        throw HttpError(QStringLiteral("Endereço inválido: %1").arg(HttpDestination(request.url)));
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) throw HttpError(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
     CURL* c = curl.get();
@@ -98,7 +97,7 @@ HttpResponse HttpCall(const HttpRequest& request)
     if (code != CURLE_OK) {
         const QString why = code == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("o servidor não respondeu a tempo")
                                                              : QString::fromUtf8(curl_easy_strerror(code));
-        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(destination(request.url), why));
+        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(HttpDestination(request.url), why));
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

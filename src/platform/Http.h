@@ -42,6 +42,10 @@ public:
 // answer, not a failure: the caller reads status.
 HttpResponse HttpCall(const HttpRequest& request);
 
+// Where a call goes, for messages: scheme, host, port and path, never the credentials, the query
+// or the fragment.
+QString HttpDestination(const QString& url);
+
 // Percent-encoding of a query or form value (unreserved characters kept, everything else,
 // line breaks included, encoded from UTF-8).
 QByteArray UrlEncode(const QString& text);

@@ -1,4 +1,5 @@
 // Registration, PDF storage and the joint PDF against the fake service and real PostgreSQL.
+#include "boleto/SaidaBoleto.h"
 #include "boleto_web/BoletosPlugBoleto.h"
 #include "boleto_web/ServicoFalso.h"
 #include "frame/Sessao.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -142,6 +145,25 @@ TEST_F(Boletos, WithoutALogEveryRefusalIsToldAndAny2xxIsRead)
               "X3") << "a 201 registers the title";
 }
 
+TEST_F(Boletos, WithoutALogA400ShowsTheServiceTextThenTheWarningAndTheNextTitleFollows)
+{
+    servico_.emSequencia(kLote, {Aceito("X1"), Resposta{400, R"({"_erro":"CedenteContaNumero obrigatório"})"}, Aceito("X3")});
+    titulos_.open();
+    IncluirBoletosPlugBoleto(cliente_, banco(), titulos_, nullptr, nullptr);
+
+    const auto& mensagens = ui_.messages();
+    ASSERT_EQ(mensagens.size(), 2) << ui_.texts().join('|').toStdString();
+    EXPECT_EQ(mensagens[0].kind, platform::MessageKind::Padrao);
+    EXPECT_EQ(mensagens[0].text, R"({"_erro":"CedenteContaNumero obrigatório"})");
+    EXPECT_EQ(mensagens[1].kind, platform::MessageKind::Advertencia);
+    EXPECT_EQ(mensagens[1].text, " Boleto NN6003 não Gerado, Verifique os campos Cedente Conta Número, "
+                                 "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.");
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_titulo_receber || '=' || coalesce(id_integracao_plugboleto, '-'), ' ' "
+                    "ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber "
+                    "WHERE sequencial_titulo_receber IN (6001, 6003, 6004)").toString(),
+              "6001=X1 6003=- 6004=X3");
+}
+
 TEST_F(Boletos, AnswerThatIsNoJsonStopsTheRegistrationNamingTheService)
 {
     servico_.emSequencia(kLote, {Aceito("X1"), Resposta{200, "Service Unavailable", "text/plain"}});
@@ -240,6 +262,19 @@ TEST_F(Boletos, JointPdfGoesToTheCallersFolderOrIsRefused)
     EXPECT_EQ(ui_.texts(), QStringList{QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ")});
     salvo.seek(0);
     EXPECT_EQ(salvo.readAll(), "%PDF-P-AbC123-777") << "a refused request writes nothing";
+}
+
+TEST_F(Boletos, JointPdfWithoutAFolderGoesToThePrivateBoletoFolder)
+{
+    servicoImprime();
+    integra({{6004, "Z9"}});
+    const QString arquivo = ImprimirBoletosPlugBoleto(cliente_, titulos_, QStringLiteral("Salvar"), nullptr);
+    EXPECT_EQ(arquivo, QDir(boleto::PastaPdfBoleto()).filePath(QStringLiteral("TELVARROPlugBoleto.pdf")));
+    QFile salvo(arquivo);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_EQ(salvo.readAll(), "%PDF-P-Z9");
+    EXPECT_FALSE(QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TELVARROPlugBoleto.pdf")))) << "nothing in the program's folder";
+    salvo.remove();
 }
 
 } // namespace

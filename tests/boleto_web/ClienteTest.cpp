@@ -51,6 +51,35 @@ TEST(ClientePlugBoleto, SendsTheServiceHeadersAndALibraryBuiltUtf8Body)
     EXPECT_EQ(c.autorizacao, "") << "no credentials of ours";
 }
 
+TEST(ClientePlugBoleto, PutSendsItsBodyToTheUpdateRouteAndARefusalIsAnError)
+{
+    ServicoFalso servico;
+    servico.responde(kConta, Resposta{200, R"({"_dados":{"id":9}})"});
+    ClientePlugBoleto cliente(servico.configuracao());
+    const QString url = PlugBoletoURLConta(cliente.configuracao(), QStringLiteral("9/a b"));
+    const Json corpo = {{"ContaCodigoBanco", "341"}, {"ContaAgencia", "0123"}, {"ContaNumero", 4567}};
+    EXPECT_EQ(cliente.put(url, corpo), R"({"_dados":{"id":9}})");
+    EXPECT_EQ(cliente.status(), 200);
+    const std::vector<Chamada> chamadas = servico.chamadas();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].rota, kConta);
+    EXPECT_EQ(chamadas[0].alvo, "/api/v1/cedentes/contas/9%2Fa%20b");
+    EXPECT_EQ(chamadas[0].parametro, "9/a b");
+    EXPECT_EQ(chamadas[0].corpo, R"({"ContaCodigoBanco":"341","ContaAgencia":"0123","ContaNumero":4567})");
+    EXPECT_EQ(chamadas[0].tipo, "application/json; charset=utf-8");
+    EXPECT_EQ(chamadas[0].tokenSh, ServicoFalso::kToken);
+
+    servico.responde(kConta, Resposta{422, "conta inválida"});
+    try {
+        cliente.put(url, corpo);
+        ADD_FAILURE() << "422 passed";
+    } catch (const ErroProtocoloPlugBoleto& e) {
+        EXPECT_EQ(e.status(), 422);
+        EXPECT_EQ(e.textoCorpo(), "conta inválida");
+        EXPECT_TRUE(e.message().contains(servico.url() + "/api/v1/cedentes/contas/9%2Fa")) << e.message().toStdString();
+    }
+}
+
 TEST(ClientePlugBoleto, IdsAndProtocolsAreEncodedIntoAddresses)
 {
     EXPECT_EQ(ConsultaIdIntegracao({"AbC123"}), "?IdIntegracao=AbC123");

@@ -139,6 +139,19 @@ TEST_F(Retornos, ReconciliationStoresThisReturnsLinesOfItsCompanyAndBank)
               "1001=2.35") << "a title without movements and a foreign title keep their charges";
 }
 
+TEST_F(Retornos, ReconciledTitleWithoutAPaymentDateTakesToday)
+{
+    Json boleto = Boleto("NN1002", {{{"codigo", "6"}, {"mensagem", "Liquidação"}, {"data", "06/03/2026"}, {"taxa", ""}}});
+    boleto["PagamentoData"] = "null"; // and PagamentoDataCredito "null": the credit follows the payment
+    boletos_["B"] = boleto;
+    servico_.responde(kRetorno, Resposta{200, Envelope({{"titulos", {{{"idIntegracao", "B"}}}}, {"titulosNaoConciliados", Json::array()}})
+                                              .dump()});
+    PlugBoletoConsultaRetorno(cliente_, *banco_, retorno_);
+
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(linhas(), QStringList{"1|NN1002|1002|50|Liquidacao|06/03/2026|" + hoje + "|" + hoje + "|1234.56|2.35|1||S|123|456"});
+}
+
 TEST_F(Retornos, NothingReconciledShowsTheServiceMessage)
 {
     servico_.responde(kRetorno, Resposta{200, Envelope({{"titulos", Json::array()}, {"titulosNaoConciliados", Json::array()},

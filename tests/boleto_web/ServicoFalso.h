@@ -61,6 +61,7 @@ inline const std::string kArquivo = "GET /api/v1/boletos/impressao/lote/(.+)";
 inline const std::string kRemessas = "POST /api/v1/remessas/lote";
 inline const std::string kRetornos = "POST /api/v1/retornos";
 inline const std::string kRetorno = "GET /api/v1/retornos/(.+)";
+inline const std::string kConta = "PUT /api/v1/cedentes/contas/(.+)";
 
 class ServicoFalso {
 public:
@@ -125,7 +126,7 @@ public:
 private:
     void monta()
     {
-        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno})
+        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno, &kConta})
             rota(nome->substr(0, nome->find(' ')), nome->substr(nome->find(' ') + 1));
         servidor_.start();
     }
@@ -153,6 +154,7 @@ private:
             res.set_content(r.corpo, r.tipo.c_str());
         };
         if (metodo == "GET") servidor_.get(padrao, atende);
+        else if (metodo == "PUT") servidor_.put(padrao, atende);
         else servidor_.post(padrao, atende);
     }
 

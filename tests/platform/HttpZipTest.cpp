@@ -90,6 +90,20 @@ TEST(Http, RefusedConnectionsAndOtherSchemesAreErrors)
     EXPECT_THROW(HttpCall(file), HttpError);
 }
 
+TEST(Http, DestinationKeepsHostAndPathAndDropsCredentialsQueryAndFragment)
+{
+    const struct {
+        const char* url;
+        const char* destination;
+    } cases[] = {
+        {"https://servico.exemplo:8443/api/v1/boletos?IdIntegracao=A1,B2", "https://servico.exemplo:8443/api/v1/boletos"},
+        {"http://usuario:segredo@127.0.0.1:9/x/y#parte", "http://127.0.0.1:9/x/y"},
+        {"http://h/a%2Fb?token=segredo", "http://h/a%2Fb"},
+        {"http://[::1", "(endereço inválido)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpDestination(QString::fromUtf8(c.url)), QString::fromUtf8(c.destination)) << c.url;
+}
+
 TEST(Http, UrlEncodeKeepsOnlyUnreservedCharacters)
 {
     EXPECT_EQ(UrlEncode("Abc-_.~ 1/2&x=ç\r\n"), QByteArray("Abc-_.~%201%2F2%26x%3D%C3%A7%0D%0A"));

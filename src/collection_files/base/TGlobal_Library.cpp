@@ -1,10 +1,8 @@
 // tulvacob's connection module: DBXConnection and the grids' shared style.
 #include "collection_files/base/TGlobal_Library.h"
 
-#include "frame/Sessao.h"
+#include "frame/ConexaoCobranca.h"
 #include "platform/DBGrid.h"
-#include "platform/Numbers.h"
-#include "platform/Settings.h"
 
 #include <QHeaderView>
 
@@ -13,15 +11,9 @@ namespace tulva::cob {
 TGlobal_Library::TGlobal_Library(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Global_Library"));
-    // The values the connection carries until the host's DBSyncXE replaces them: a window export
-    // called first connects with these. They are deployment settings, never written in the code
-    // nor shown.
-    DBXConnection.setServer(platform::setting(QStringLiteral("cobranca/servidor")),
-                            platform::setting(QStringLiteral("cobranca/usuario")),
-                            platform::setting(QStringLiteral("cobranca/senha")));
-    DBXConnection.setAfterConnect([](platform::Database& db) {
-        frame::PreparaSessao(db.connection(), EmpresaPadrao7(db));
-    });
+    // The deployed connection until the host's DBSyncXE replaces it: a window export called
+    // first connects with it.
+    frame::ConfiguraConexaoCobranca(DBXConnection);
 }
 
 namespace {
@@ -52,10 +44,5 @@ void estilo(platform::DBGrid& grade, const QString& fonteTitulo)
 
 void TGlobal_Library::Default(platform::DBGrid& grade) { estilo(grade, QStringLiteral("Verdana")); }
 void TGlobal_Library::Default2(platform::DBGrid& grade) { estilo(grade, QStringLiteral("Tahoma")); }
-
-double EmpresaPadrao7(const platform::Database& database)
-{
-    return platform::parseDecimal(database.param(QStringLiteral("DEFAULT COMPANY"))).value_or(0);
-}
 
 } // namespace tulva::cob

@@ -11,9 +11,10 @@ class DBGrid;
 namespace tulva::cob {
 
 // Connection module of tulvacob, a form that is never shown: it holds DBXConnection, on which
-// every query of the library runs. After every connect the session gets the application role,
-// the language settings and the company of "DEFAULT COMPANY". Until the host's DBSyncXE it
-// carries the deployed settings cobranca/servidor, cobranca/usuario and cobranca/senha.
+// every query of the library runs, made as frame::ConfiguraConexaoCobranca says: until the
+// host's DBSyncXE it carries the deployed collection connection, and after every connect the
+// session gets the application role, the language settings and the company of
+// "DEFAULT COMPANY" (0 when absent or not a number).
 class TGlobal_Library : public QWidget {
     Q_OBJECT
 public:
@@ -27,9 +28,5 @@ public:
     static void Default(platform::DBGrid& grade);
     static void Default2(platform::DBGrid& grade);
 };
-
-// Company of the "DEFAULT COMPANY" parameter: 0 when it is absent, empty or not a number (the
-// other libraries default to 1).
-double EmpresaPadrao7(const platform::Database& database);
 
 } // namespace tulva::cob
