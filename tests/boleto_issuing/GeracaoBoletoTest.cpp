@@ -256,7 +256,7 @@ TEST_F(GeracaoBoleto, OutsideEngineTitleLeavesTheRunGoingOn)
 // the query's row and the bank's rules (barcode, factor, value, free field, typeable line).
 TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
 {
-    seleciona(10, {6002, 6003, 6004, 6005, 6006, 6007, 6008});
+    seleciona(10, {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008});
     platform::Query q(frame::DataModule_Library->Data_Base);
     AbreConsultaBoleto(q, SqlBoletoLaser(), {CriterioTitulos()}, 0, kHoje, QStringLiteral(" ORDER BY t.sequencial_titulo_receber"));
     int lidos = 0;
@@ -277,8 +277,19 @@ TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
         test::ConfereCodigoBarras(g, r.titulo, q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(),
                                   qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100));
         EXPECT_EQ(g.value(QStringLiteral("Sacado.Nome")), q.field(QStringLiteral("NOME_CLIENTE")).asString());
+        // Bank 104 with the 7-character beneficiary code of its account (620): the code goes
+        // whole into the free field, where a code of 6 would be followed by its digit.
+        const QString cedente = q.field(QStringLiteral("CODIGO_CEDENTE")).asString();
+        if (titulo == 6001) {
+            EXPECT_EQ(cedente, QStringLiteral("7654321"));
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.Cedente7posicoes")), QStringLiteral("true"));
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.CodigoCedente")), QStringLiteral("00") + cedente);
+            EXPECT_EQ(g.value(QStringLiteral("CodigoBarras")).mid(19, 7), cedente);
+        } else {
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.Cedente7posicoes")), QStringLiteral("false"));
+        }
     }
-    EXPECT_EQ(lidos, 7);
+    EXPECT_EQ(lidos, 8);
 }
 
 // The billing methods' rules on titles read through the real title query (seed boleto_metodos),
