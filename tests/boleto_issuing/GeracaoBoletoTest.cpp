@@ -313,6 +313,7 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         // The recorded lines from the instruction text's sentences; none: the entries themselves.
         QStringList linhas;
         QList<std::pair<const char*, QString>> campos;
+        const char* antes = ""; // the case's own rows, undone after it
     };
     const QString texto6015 = QStringLiteral(
         "Referente a NF 521, pedido 7003. Multa de 2,00% apos o vencimento. Sujeito a Protesto após 5 dias do Vencimento. "
@@ -369,6 +370,21 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
          {{"Cedente.ContaBancaria.Banco", QStringLiteral("237")}, {"EspecieDocumento", QStringLiteral("edFatura")},
           {"ValorAbatimento", QStringLiteral("3.7500")}, {"DataAbatimento", QString()}, {"ValorMoraJuros", QStringLiteral("0.1000")},
           {"NumeroDocumento", QStringLiteral("7002")}, {"Carteira", QStringLiteral("602")}}},
+        // The account's text with the bare values (its option 0): the abatement of the title's
+        // instruction (12,30) and the wallet's 5 protest days as numbers, not sentences. The
+        // text states the abatement, so the company's abatement on boletos is not granted too.
+        {"tags_valores_6015", 6015, "METODO_C", 0, kHoje, QStringLiteral("400.0000"), QStringLiteral("13/06/2026"),
+         {brancos, QStringLiteral("Referente a NF 521, pedido 7003.12,30 Multa de 2,00% apos o vencimento. 5. Protesto em 18/06/2026.")},
+         {QStringLiteral("Referente a NF 521, pedido 7003."), QStringLiteral("12,30 Multa de 2,00% apos o vencimento."),
+          QStringLiteral("5."), QStringLiteral("Protesto em 18/06/2026.")},
+         {{"GeraObsevacaoPadraoVariaveis", QStringLiteral("0")}, {"DescontoAbatimento", QStringLiteral("0.0000")},
+          {"ValorAbatimento", QStringLiteral("0.0000")}},
+         "UPDATE tulva_fin.conta_corrente SET gerar_obs_padrao_variaveis = 0 WHERE sequencial_conta_corrente = 621; "
+         "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+         "                                        codigo_instrucao_cobranca, data, complemento) "
+         "VALUES (60151, 6015, 61, '2026-03-20', '12.30'); "
+         "INSERT INTO tulva_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (1, 1) "
+         "ON CONFLICT (codigo_empresa) DO UPDATE SET desconto_abatimento_boleto = 1"},
     };
 
     platform::Transaction semente(banco());
@@ -381,6 +397,8 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
                                                            {6018, {QStringLiteral("0612"), QStringLiteral("2")}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
+        platform::Transaction caso(banco());
+        if (*c.antes) banco().execute(QStringLiteral("DO $x$ BEGIN %1; END $x$").arg(QString::fromLatin1(c.antes)));
         banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :metodo"),
                         {{QStringLiteral("metodo"), QString::fromLatin1(c.metodo)}});
         seleciona(10, {c.titulo});
@@ -424,6 +442,7 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         // The barcode by the bank's rules, with the due date and the value worked out above.
         test::ConfereCodigoBarras(g, r.titulo, QDate::fromString(c.vencimento, QStringLiteral("dd/MM/yyyy")),
                                   QString(c.valor).remove(u'.').chopped(2).toLongLong());
+        caso.rollback();
     }
     semente.rollback();
 }
