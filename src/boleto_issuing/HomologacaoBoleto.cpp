@@ -7,6 +7,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Rel_DivergenciaHomologacao.h"
 #include "platform/Connection.h"
+#include "platform/Database.h"
 #include "platform/Dataset.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -150,30 +151,27 @@ VerificaChaveHomologacaoBoleto(platform::Connection& banco, const platform::Data
     return v;
 }
 
-void ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form)
+bool ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form, platform::Transaction& unidade)
 {
     const auto v = VerificaChaveHomologacaoBoleto(frame::Data_Base(), *form.Q_Impressao_Boleto_Laser,
                                                   form.ParametrosFinanceiro(), form.Parametros(), form.V_ObservacaoBoleto,
                                                   form.V_PostoAgencia, form.V_DadosAgenciaBoleto);
-    if (!v || !v->ExisteDivergenciaHomologacao()) return;
+    if (!v || !v->ExisteDivergenciaHomologacao()) return true;
     form.VDivergenciaHomologacao = true;
-    // The check's rows live as long as it is reported: they are removed however it ends.
-    struct Limpa {
-        frame::VerificacaoChaveHomologacao& v;
-        ~Limpa()
-        {
-            try {
-                v.LimpaDivergenciaHomologacao();
-            } catch (const std::exception&) {
-                // the failure that reaches the user is the one that stopped the title
-            }
-        }
-    } limpa{*v};
-    if (form.ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(kChaveInvalida);
+    if (form.ImpressaoBoletoPelaTelaTituloReceber) {
+        // The caller of a batch reports the divergences once the run is over: they outlive the
+        // title's undone unit, in the caller's own transaction if it has one.
+        unidade.rollback();
+        v->RegravaDivergenciasHomologacao();
+        form.VerificacaoHomologacao = v->Numero();
+        throw platform::Error(kChaveInvalida);
+    }
     platform::Messages::padrao(kChaveInvalida, QMessageBox::Critical);
     const auto relatorio = std::make_unique<frame::TF_Rel_DivergenciaHomologacao>(
         v->Numero(), QStringLiteral("Divergências Homologação Boleto"), frame::DataModule_Library->Data_Base, &form);
     relatorio->Pr_ImprimeDivergenciaHomologacao();
+    unidade.rollback();
+    return false;
 }
 
 } // namespace tulva::boleto_issuing

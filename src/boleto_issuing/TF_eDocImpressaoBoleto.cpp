@@ -132,16 +132,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Duplicata = consulta("Q_Duplicata", SqlDuplicata());
     ppBDEPpDuplicata = std::make_unique<platform::DatasetRowSource>(*Q_Duplicata);
     MontaRelatorioDuplicata(ppRpDuplicata, *ppBDEPpDuplicata);
-    ValidaChaveHomologacaoBoleto = boleto_issuing::ValidaChaveHomologacaoBoleto;
-    GerarNotificacaoEnvioBoleto = [this](double titulo, const QString& arquivo, bool enviar) {
-        return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, titulo, arquivo, enviar));
-    };
     // The laser print's button: hidden, run by invoking its click.
     B_ImpressaoLaser = AdicionaBotao(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"));
     EscondeBotao(B_ImpressaoLaser);
     platform::Connect(B_ImpressaoLaser, &QPushButton::clicked, this, [this] { B_ImpressaoLaserClick(); });
-    // The outside engine's titles print through our layer unless a caller lends another routine.
-    ImprimeBoletosCobreBemX = [](TF_eDocImpressaoBoleto& f) { f.ImprimeBoletosCobreBemXPadrao(); };
     FormCreate();
 }
 
@@ -206,9 +200,9 @@ void TF_eDocImpressaoBoleto::NumeraTituloAtual()
     boleto_issuing::AcabouFaixaNN(frame::Data_Base(), banco_NN, sequencial_conta);
 }
 
-bool TF_eDocImpressaoBoleto::Notifica(double titulo, const QString& arquivo, bool enviar)
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar)
 {
-    return GerarNotificacaoEnvioBoleto ? GerarNotificacaoEnvioBoleto(titulo, arquivo, enviar) : true;
+    return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, SequencialTitulo, Caminho, Enviar));
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
@@ -319,6 +313,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool notificar = false, manter = false, imprimirAoFim = false;
     bool resultado = true;
     VDivergenciaHomologacao = false;
+    VerificacaoHomologacao = 0;
     platform::Connection& banco = frame::Data_Base();
     platform::Query& q = *Q_Impressao_Boleto_Laser;
     auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
@@ -376,7 +371,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             if (!arquivo.isEmpty()) {
                 gerar = false;
                 if (Operacao == u"N") {
-                    resultado = Notifica(titulo, QString(), notificar);
+                    resultado = GerarNotificacaoEnvioBoleto(titulo, notificar);
                     if (!resultado) imprimirAoFim = true;
                 } else {
                     resultado = true;
@@ -387,18 +382,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         if (gerar) {
             NumeraTituloAtual();
 
-            // The outside engine prints this title, and the run goes on with the next one (it
-            // used to end here silently, the later titles never handled and no merged print).
-            // The title has no PDF, record or notice, and neither joins nor decides the merged
-            // print; its number is kept only when the engine printed it.
+            // The outside engine prints this title and the run goes on with the next one, so
+            // that one such account among the selection leaves the others' boletos generated,
+            // recorded and printed at the end. The engine's title has no PDF, record or notice,
+            // and neither joins nor decides the merged print; it keeps its number once printed
+            // (a refusal of the engine undoes it with the unit).
             if (numero("UTILIZA_COBREBEMX") == 1) {
                 imprimirAoFim = imprimirAntes;
                 // The engine reads the number without the first character of bank 104's.
                 if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-                if (ImprimeBoletosCobreBemX) {
-                    ImprimeBoletosCobreBemX(*this);
-                    unidade.commit();
-                }
+                ImprimeBoletosCobreBemX();
+                unidade.commit();
                 continue;
             }
 
@@ -407,12 +401,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             V_DadosAgenciaBoleto = boleto.V_DadosAgenciaBoleto;
             V_ObservacaoBoleto = boleto.V_ObservacaoBoleto;
 
-            // Every generated title's key is checked. A divergence skips the title: its number
-            // is undone and nothing is written, recorded or sent for it.
+            // Every generated title's key is checked. A divergence skips the title: its unit is
+            // undone (its number) and nothing is written, recorded or sent for it.
             VDivergenciaHomologacao = false;
-            if (ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
-            if (VDivergenciaHomologacao) {
-                unidade.rollback();
+            VerificacaoHomologacao = 0;
+            if (!ValidaChaveHomologacaoBoleto(*this, unidade)) {
                 imprimirAoFim = !arquivos.isEmpty();
                 continue;
             }
@@ -431,12 +424,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             resultado = GravaBoletoGerado(registro);
 
             if (automatico) {
-                if (!Notifica(titulo, QString(), notificar)) {
+                if (!GerarNotificacaoEnvioBoleto(titulo, notificar)) {
                     imprimirAoFim = true;
                     resultado = false;
                 }
             } else {
-                Notifica(titulo, arquivo, notificar);
+                GerarNotificacaoEnvioBoleto(titulo, arquivo, notificar);
                 resultado = true;
             }
         }

@@ -33,7 +33,7 @@ void TF_eDocImpressaoBoleto::RecusaCobreBemX(const QString& excecao, const QStri
     platform::abortSilently();
 }
 
-void TF_eDocImpressaoBoleto::ImprimeBoletosCobreBemXPadrao()
+void TF_eDocImpressaoBoleto::ImprimeBoletosCobreBemX()
 {
     CobreBemX = CriaObjetoCobreBemX(QStringLiteral("CobreBemX.ContaCorrente"));
     ConfiguraContaCobreBemX();

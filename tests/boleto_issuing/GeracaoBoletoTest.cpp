@@ -2,6 +2,7 @@
 // of recorded boletos; the refusals, shown or raised; a failing title undone alone.
 #include "BoletoIssuingSupport.h"
 #include "DumpBoleto.h"
+#include "TrabalhosImpressao.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "platform/Query.h"
@@ -38,24 +39,23 @@ protected:
             "END $x$"));
     }
 
-    // A form whose notices are written down: title, file, notify flag.
-    struct Form : TF_eDocImpressaoBoleto {
-        struct Aviso { double titulo; QString arquivo; bool enviar; };
-        QList<Aviso> avisos;
-        bool resultadoAviso = true;
-        Form()
-        {
-            GerarNotificacaoEnvioBoleto = [this](double t, const QString& a, bool e) {
-                avisos.append({t, a, e});
-                return resultadoAviso;
-            };
-        }
-    };
+    // The notices queued from now on, "title:attached file" each.
+    void contaAvisos() { desde_ = test::UltimoAviso(banco()); }
+    QStringList avisos() { return test::AvisosDesde(banco(), desde_); }
+    QString aviso(int titulo) { return QString::number(titulo) + u':' + test::ArquivoBoleto(banco(), titulo); }
+
+    using Form = TF_eDocImpressaoBoleto;
+
+private:
+    double desde_ = 0;
 };
 
 TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)
 {
     test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    contaAvisos();
     seleciona(10, {6006, 6003, 6004});
     Form form;
     form.Imprimir = 0;
@@ -80,53 +80,64 @@ TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)
         EXPECT_TRUE(linhas.value(i, 4).toBool());
         EXPECT_EQ(linhas.value(i, 5).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 47);
         EXPECT_FALSE(linhas.value(i, 6).toString().isEmpty());
-        // The manual run's notice carries the file, with the notify flag.
-        ASSERT_LT(i, form.avisos.size());
-        EXPECT_EQ(form.avisos[i].titulo, titulos[i]);
-        EXPECT_TRUE(QFileInfo::exists(form.avisos[i].arquivo));
-        EXPECT_TRUE(form.avisos[i].enviar);
     }
+    // The manual run's notice of each title carries its boleto's file.
+    EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6004), aviso(6006)}));
     // The last title stays on the form; the three files merged into one, opened.
     EXPECT_EQ(form.Seq_Titulo, 6006);
     EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 3u);
     EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{form.ArquivoJuntado});
+    avisosDaEmpresa.rollback();
 }
 
 TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
 {
     test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
     // Note 521 has titles 6003 and 6006: the first run generates both.
     seleciona(9, {6031});
     {
+        contaAvisos();
         Form form;
         form.Faturamento = 1;
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, false, true, false));
         EXPECT_EQ(boletos(6003), 1);
         EXPECT_EQ(boletos(6006), 1);
-        // The automatic run's notice finds the boleto itself: no file is handed over.
-        ASSERT_EQ(form.avisos.size(), 2);
-        EXPECT_TRUE(form.avisos[0].arquivo.isEmpty());
+        // The automatic run's notice finds the recorded boleto itself.
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
         // Under invoicing nothing is merged.
         EXPECT_TRUE(form.ArquivoJuntado.isEmpty());
     }
     // "I": the recorded files are merged again, nothing generated, no notice.
     {
+        contaAvisos();
         Form form;
         form.Imprimir = 0;
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, false, true, false));
         EXPECT_EQ(boletos(6003), 1);
         EXPECT_EQ(boletos(6006), 1);
-        EXPECT_TRUE(form.avisos.isEmpty());
+        EXPECT_TRUE(avisos().isEmpty());
         EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 2u);
     }
-    // "N": the notice is sent again; a failing one makes the result false.
+    // "N": the notices are queued again with the recorded files, nothing generated. The last
+    // title's payer has no finance address: with the document manager open its notice is
+    // logged there and fails, and so does the run.
     {
+        platform::Transaction semEndereco(banco());
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET codigo_cliente = 603 WHERE sequencial_titulo_receber = 6006"));
+        contaAvisos();
+        test::GerenciadorAberto gerenciador;
         Form form;
         form.Faturamento = 1;
-        form.resultadoAviso = false;
+        form.GerenciadorDocumentosAtivo = &gerenciador;
         EXPECT_FALSE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("N"), 0, kHoje, {}, false, true, false));
-        EXPECT_EQ(form.avisos.size(), 2);
+        EXPECT_EQ(avisos(), QStringList{aviso(6003)});
+        ASSERT_EQ(gerenciador.log.size(), 1);
+        EXPECT_TRUE(gerenciador.log[0].startsWith(QStringLiteral("É necessário informar o email do destinatário")));
         EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(boletos(6006), 1);
+        semEndereco.rollback();
     }
     // EnviaBoletoApenasSeNaoExistir: recorded titles are neither kept nor printed.
     {
@@ -143,6 +154,7 @@ TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
         EXPECT_EQ(boletos(6003), 2);
     }
+    avisosDaEmpresa.rollback();
 }
 
 // Each refusal, shown with the silent abort, or raised in a batch run; nothing is recorded.
@@ -224,32 +236,29 @@ TEST_F(GeracaoBoleto, FailingTitleIsUndoneAlone)
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET tipo_numeracao_boleto = NULL WHERE codigo_banco = 399"));
 }
 
-// The outside engine's account no longer ends the run: the titles before and after it are
-// generated; without the engine's routine nothing of its title is kept, with it the title is
-// printed by it and keeps its number.
+// The outside engine's account does not end the run: the titles before and after it are
+// generated and recorded; the engine prints its title, which keeps its number and has no record.
 TEST_F(GeracaoBoleto, OutsideEngineTitleLeavesTheRunGoingOn)
 {
+    platform::Transaction t(banco());
     banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 614"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\Boletos' WHERE codigo_empresa = 1"));
     seleciona(10, {6003, 6004, 6006});
+    test::Trabalhos trabalhos;
     Form form;
     form.Faturamento = 1;
-    form.ImprimeBoletosCobreBemX = nullptr;
-    int impressos = 0;
     EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
     EXPECT_EQ(boletos(6003), 1);
     EXPECT_EQ(boletos(6004), 0);
     EXPECT_EQ(boletos(6006), 1);
-    EXPECT_TRUE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
-    form.ImprimeBoletosCobreBemX = [&impressos](TF_eDocImpressaoBoleto& f) {
-        ++impressos;
-        EXPECT_EQ(f.Seq_Titulo, 6004);
-    };
-    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
-    EXPECT_EQ(impressos, 1);
-    EXPECT_EQ(boletos(6004), 0);
-    EXPECT_EQ(boletos(6006), 2);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
-    banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 614"));
+    const QString numero =
+        valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).toString();
+    EXPECT_FALSE(numero.isEmpty());
+    // One print job, the engine's title's, on the default printer.
+    ASSERT_EQ(trabalhos.trabalhos.size(), 1);
+    EXPECT_EQ(trabalhos.trabalhos[0].tipo, QStringLiteral("impressão"));
+    EXPECT_FALSE(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]).isEmpty());
+    t.rollback();
 }
 
 // Titles read through the real title query and filled: one golden dump each, read back against
