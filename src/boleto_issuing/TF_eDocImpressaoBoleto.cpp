@@ -347,8 +347,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
         const bool imprimirAntes = imprimirAoFim;
 
+        // A title whose species issues no boleto on invoicing is neither notified nor merged;
+        // the merged print stays as the titles before it asked, so theirs still go out.
         if (automatico && Enviar && numero("NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
-            notificar = manter = imprimirAoFim = false;
+            notificar = manter = false;
         } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
             manter = imprimirAoFim = !BoletoJaGerado(titulo);
             notificar = Enviar;

@@ -157,6 +157,114 @@ TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
     avisosDaEmpresa.rollback();
 }
 
+// The callers' entry: the document manager's form decides origin, operation and text. With its
+// NF-S-e tab the titles under key 10, recorded as manual; with its NF-e tab the titles of the
+// notes under key 9, automatic; with either the manual-note text, which wants the title's own
+// note and a bank. Sending re-sends the recorded boletos' notices, generating nothing.
+TEST_F(GeracaoBoleto, DocumentManagerChoosesOriginOperationAndText)
+{
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    test::GerenciadorAberto gerenciador;
+    auto gera = [&](TOperacaoBoleto operacao, bool somenteLinhaDigitavel = false) {
+        Form form;
+        form.Faturamento = 1;
+        form.GerenciadorDocumentosAtivo = &gerenciador;
+        return form.GerenciarGeracaoBoleto(operacao, true, somenteLinhaDigitavel);
+    };
+    auto origens = [this] {
+        const auto r = banco().exec(QStringLiteral(
+            "SELECT sequencial_titulo_receber || origem FROM tulva_fin.titulo_receber_boleto "
+            " WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013 ORDER BY id_titulo_receber_boleto"));
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    };
+
+    // NF-S-e: titles 6003 and 6004 under key 10; the laser text would take 6004 too, which has
+    // no note. Recorded as manual, and notified with the file.
+    seleciona(10, {6003, 6004});
+    seleciona(9, {6031});
+    gerenciador.abaNFSe = true;
+    contaAvisos();
+    EXPECT_TRUE(gera(opVisualizar));
+    EXPECT_EQ(origens(), QStringList{QStringLiteral("6003M")});
+    EXPECT_EQ(avisos(), QStringList{aviso(6003)});
+
+    // NF-e: the titles of notes 501 and 511 under key 9, automatic. The laser text would take
+    // titles 6001 (which names note 502 alone) and 6012 (which has no bank) too. Title 6002 is
+    // not approved, which the invoicing console's call (only the typeable line) lets pass.
+    seleciona(9, {6011, 6021});
+    gerenciador.abaNFSe = false;
+    gerenciador.abaNFe = true;
+    EXPECT_TRUE(gera(opVisualizar, true));
+    EXPECT_EQ(origens(), (QStringList{QStringLiteral("6003M"), QStringLiteral("6002A")}));
+
+    // Sending, with either tab or none, shown or not: automatic, "N". The titles of note 521,
+    // 6003 and 6006 (its boleto made first, without the manager), are re-sent, not generated
+    // again.
+    seleciona(9, {6031});
+    {
+        Form form;
+        form.Faturamento = 1;
+        EXPECT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, false, false));
+    }
+    struct Caso {
+        const char* nome;
+        TOperacaoBoleto operacao;
+        bool exibido, abaNFe, abaNFSe;
+    } casos[] = {
+        {"send, NF-S-e tab", opEnviar, true, false, true},
+        {"send again, not shown", opReenviar, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gerenciador.exibido = c.exibido;
+        gerenciador.abaNFe = c.abaNFe;
+        gerenciador.abaNFSe = c.abaNFSe;
+        contaAvisos();
+        EXPECT_TRUE(gera(c.operacao));
+        EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(boletos(6006), 1);
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
+    }
+    EXPECT_EQ(origens(), (QStringList{QStringLiteral("6003M"), QStringLiteral("6002A"), QStringLiteral("6006A")}));
+    avisosDaEmpresa.rollback();
+}
+
+// An automatic run that sends: a title whose species issues no boleto on invoicing is generated
+// and recorded, but gets no notice and stays out of the merged print; the titles before it are
+// printed all the same. Without sending, every recorded title is merged and none notified.
+TEST_F(GeracaoBoleto, AutomaticRunLeavesOutTheTitlesThatIssueNoBoletoOnInvoicing)
+{
+    test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    // Note 521: titles 6003 and 6006 (species 601); note 522: 6005 and 6009 (species 602, which
+    // issues no boleto on invoicing). Payer 601 of title 6009 has finance addresses.
+    seleciona(9, {6031, 6032});
+    contaAvisos();
+    {
+        Form form;
+        form.Imprimir = 0;
+        ASSERT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, true, false));
+        for (int titulo : {6003, 6006, 6005, 6009}) EXPECT_EQ(boletos(titulo), 1) << titulo;
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
+        EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 2u);
+        EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{form.ArquivoJuntado});
+    }
+    contaAvisos();
+    {
+        Form form;
+        form.Imprimir = 0;
+        ASSERT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, false, false));
+        for (int titulo : {6003, 6006, 6005, 6009}) EXPECT_EQ(boletos(titulo), 1) << titulo;
+        EXPECT_TRUE(avisos().isEmpty());
+        EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 4u);
+    }
+    avisosDaEmpresa.rollback();
+}
+
 // Each refusal, shown with the silent abort, or raised in a batch run; nothing is recorded.
 TEST_F(GeracaoBoleto, RefusalsShownOrRaised)
 {
