@@ -85,16 +85,11 @@ const char* const kSqlMetodoFaturamento = "SELECT calculo_faturamento FROM tulva
 const QString kTextoDlls = QStringLiteral(
     "É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
 
-bool Nulo(const QVariant& v)
-{
-    return !v.isValid() || v.isNull();
-}
-
 // A date of the title query as the tags print it (dd/mm/yyyy). The query gives some dates as
 // dates and others already as text in that form (DATA_PROTESTO), which are kept as they are.
 QString Data(const QVariant& v)
 {
-    if (Nulo(v)) return QString();
+    if (platform::isNull(v)) return QString();
     const QString formato = QStringLiteral("dd/MM/yyyy");
     if (v.typeId() == QMetaType::QString) {
         const QString texto = v.toString().trimmed();
@@ -175,10 +170,10 @@ void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
 void TF_eDocImpressaoBoleto::RecusaSemBancoOuConta()
 {
     const platform::Query& q = *Q_Impressao_Boleto_Laser;
-    if (Nulo(q.field(QStringLiteral("CODIGO_BANCO")).value()))
+    if (platform::isNull(q.field(QStringLiteral("CODIGO_BANCO")).value()))
         Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(q.field(QStringLiteral("NOTA_SAIDA")).value()) +
                QStringLiteral(" não esta relacionado a nenhum banco!"));
-    if (Nulo(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
+    if (platform::isNull(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
         Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
 }
 
@@ -194,7 +189,7 @@ void TF_eDocImpressaoBoleto::NumeraTituloAtual()
     AbreAgenciaBoleto();
 
     NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
-    const bool correspondente = !Nulo(Banco_Correspondente);
+    const bool correspondente = !platform::isNull(Banco_Correspondente);
     banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
     sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
     boleto_issuing::AcabouFaixaNN(frame::Data_Base(), banco_NN, sequencial_conta);
@@ -291,7 +286,7 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
     obs.OBSERVACAO_BOLETO = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
     obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
     Q_Observacao_Banco->close();
-    if (!Nulo(obs.OBSERVACAO_BOLETO)) {
+    if (!platform::isNull(obs.OBSERVACAO_BOLETO)) {
         obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
                                                       obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, ValoresTituloAtual());
         obs.ObservacaoValorAbatimento = ObservacaoValorAbatimento;

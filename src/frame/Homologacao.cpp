@@ -4,6 +4,8 @@
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
 #include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/Field.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -25,6 +27,17 @@ void Mensagem(const QString& texto, platform::MessageKind tipo)
 }
 
 } // namespace
+
+QString TextoChave(const platform::Dataset& dados, const char* coluna)
+{
+    if (!dados.active() || dados.isEmpty()) return {};
+    return dados.field(QString::fromLatin1(coluna)).asString();
+}
+
+double NumeroChave(const platform::Dataset& dados, const char* coluna)
+{
+    return dados.field(QString::fromLatin1(coluna)).asFloat();
+}
 
 bool EmHomologacao(const THomologacaoBoleto& registro)
 {

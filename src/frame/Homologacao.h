@@ -9,6 +9,7 @@
 
 namespace tulva::platform {
 class Connection;
+class Dataset;
 } // namespace tulva::platform
 
 namespace tulva::frame {
@@ -43,6 +44,11 @@ QStringList LegendasChave(std::span<const Campo> campos)
     for (const Campo& c : campos) legendas.append(QString::fromUtf8(c.legenda));
     return legendas;
 }
+
+// The readers of the datasets a key is built from: a column of the current row as text (empty
+// for Null, and for a dataset that is closed or has no row) and as a number (0 for Null).
+QString TextoChave(const platform::Dataset& dados, const char* coluna);
+double NumeroChave(const platform::Dataset& dados, const char* coluna);
 
 // The key version this system builds.
 inline constexpr const char* kVersaoChaveHomologacao = "1";
