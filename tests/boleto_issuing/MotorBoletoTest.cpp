@@ -6,12 +6,14 @@
 #include "TrabalhosImpressao.h"
 #include "boleto/BoletoTestSupport.h"
 #include "boleto/SaidaBoleto.h"
+#include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
+#include "platform/Query.h"
 #include "platform/printing/Report.h"
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
@@ -219,6 +221,57 @@ TEST_F(MotorBoleto, MembersHandedToTheLayerPerTitle)
     EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]), linhas.value(6001));
     EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[1]), linhas.value(6003));
     EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[2]), linhas.value(6001));
+}
+
+// The members of the edge cases, each handed over for title 6003 (account 613 on agency "0613"
+// with digit "3", payer 602 a person, due 01/06/2026) with company 1's image folder given
+// without its final backslash: the agency without its digit or with a digit of blanks, the
+// folder with the backslash, the payer a company, a title without due date.
+TEST_F(MotorBoleto, MembersOfTheEdgeCases)
+{
+    const char* const comBarra =
+        "UPDATE tulva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\Boletos\\Imagens\\' WHERE codigo_empresa = 1";
+    const QString pasta = QStringLiteral("C:\\Boletos\\Imagens\\");
+    const QString logo = pasta + QStringLiteral("BannerCBX.gif");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QList<std::pair<const char*, QString>> membros;
+    } casos[] = {
+        {"as seeded", "",
+         {{"CodigoAgencia", QStringLiteral("0613-3")}, {"Impresso.CaminhoImagensCodigoBarras", pasta},
+          {"Impresso.ArquivoLogotipo", logo}, {"Doc.CPFSacado", QStringLiteral("12345678909")}, {"Doc.CNPJSacado", QString()},
+          {"Doc.DataVencimento", QStringLiteral("01/06/2026")}}},
+        {"agency without digit", "UPDATE tulva_fin.agencia SET digito_agencia = NULL WHERE sequencial_agencia = 613",
+         {{"CodigoAgencia", QStringLiteral("0613")}}},
+        {"agency digit of blanks", "UPDATE tulva_fin.agencia SET digito_agencia = '  ' WHERE sequencial_agencia = 613",
+         {{"CodigoAgencia", QStringLiteral("0613")}}},
+        {"folder with its backslash", comBarra, {{"Impresso.CaminhoImagensCodigoBarras", pasta}, {"Impresso.ArquivoLogotipo", logo}}},
+        {"payer a company", "UPDATE tulva_fin.titulo_receber SET codigo_cliente = 601 WHERE sequencial_titulo_receber = 6003",
+         {{"Doc.CNPJSacado", QStringLiteral("11222333000144")}, {"Doc.CPFSacado", QString()}}},
+        {"no due date",
+         "UPDATE tulva_fin.titulo_receber SET data_vencimento = NULL, data_vencimento_original = NULL WHERE sequencial_titulo_receber = 6003",
+         {{"Doc.DataVencimento", QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        platform::Transaction t(banco());
+        if (*c.sql) banco().execute(QString::fromUtf8(c.sql));
+        seleciona(10, {6003});
+        TF_eDocImpressaoBoleto form;
+        AbreConsultaBoleto(*form.Q_Impressao_Boleto_Laser, form.sql_boleto_laser, {CriterioTitulos()}, 0, kHoje, QString());
+        form.Q_Impressao_Boleto_Laser->first();
+        ASSERT_FALSE(form.Q_Impressao_Boleto_Laser->isEmpty());
+        form.AbreDadosEmpresa();
+        form.Codigo_Banco = 741;
+        form.NumeroBoletoTitulo = QStringLiteral("1001");
+        form.CobreBemX = CriaObjetoCobreBemX(QStringLiteral("CobreBemX.ContaCorrente"));
+        form.ConfiguraContaCobreBemX();
+        form.PreencheBoletosCobreBemX();
+        const QHash<QString, QString> m = test::LeDump(Membros(*form.CobreBemX));
+        for (const auto& [membro, valor] : c.membros) EXPECT_EQ(m.value(QString::fromLatin1(membro)), valor) << membro;
+        t.rollback();
+    }
 }
 
 // The layer's refusals, raised in a batch run and shown otherwise; nothing is printed.
