@@ -62,7 +62,7 @@ QString formataValor(const QVariant& v)
 
 QString formataData(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) return {};
+    if (platform::isNull(v)) return {};
     return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 

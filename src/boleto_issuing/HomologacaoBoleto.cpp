@@ -7,6 +7,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Rel_DivergenciaHomologacao.h"
 #include "platform/Connection.h"
+#include "platform/Database.h"
 #include "platform/Dataset.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -89,20 +90,6 @@ const frame::DefinicaoChaveHomologacao kDefinicao{frame::LegendasChave<CampoChav
 const QString kChaveInvalida =
     QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
 
-// The value as the dataset gives it as text; empty for Null or when the dataset has no row.
-QString Texto(const platform::Dataset& dados, const char* coluna)
-{
-    if (!dados.active() || dados.isEmpty()) return {};
-    const platform::Field& campo = dados.field(QString::fromLatin1(coluna));
-    return campo.isNull() ? QString() : campo.asString();
-}
-
-double Numero(const platform::Dataset& dados, const char* coluna)
-{
-    const platform::Field& campo = dados.field(QString::fromLatin1(coluna));
-    return campo.isNull() ? 0 : campo.asFloat();
-}
-
 } // namespace
 
 std::span<const CampoChaveBoleto> CamposChaveBoleto() { return kCampos; }
@@ -116,9 +103,9 @@ QString MontaChaveHomologacaoBoleto(const platform::Dataset& titulo, const platf
     QStringList valores;
     for (const CampoChaveBoleto& c : kCampos) {
         switch (c.origem) {
-        case O::Titulo: valores.append(Texto(titulo, c.coluna)); break;
-        case O::Financeiro: valores.append(Texto(financeiro, c.coluna)); break;
-        case O::Vendas: valores.append(Texto(vendas, c.coluna)); break;
+        case O::Titulo: valores.append(frame::TextoChave(titulo, c.coluna)); break;
+        case O::Financeiro: valores.append(frame::TextoChave(financeiro, c.coluna)); break;
+        case O::Vendas: valores.append(frame::TextoChave(vendas, c.coluna)); break;
         case O::Observacao: valores.append(observacao); break;
         case O::PostoAgencia: valores.append(postoAgencia); break;
         case O::DadosAgencia: valores.append(dadosAgencia); break;
@@ -140,40 +127,37 @@ VerificaChaveHomologacaoBoleto(platform::Connection& banco, const platform::Data
 {
     if (!titulo.active() || titulo.isEmpty() || titulo.eof()) return nullptr;
     const bool correspondente = !titulo.field(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).isNull();
-    const double conta = Numero(titulo, correspondente ? "SEQ_CONTA_CORRESPONDENTE" : "SEQ_CONTA_CORRENTE_DEFAULT");
-    THomologacaoBoleto registro = LeHomologacaoBoleto(banco, conta, Numero(titulo, "ID_ESPECIE_COBRANCA"));
+    const double conta = frame::NumeroChave(titulo, correspondente ? "SEQ_CONTA_CORRESPONDENTE" : "SEQ_CONTA_CORRENTE_DEFAULT");
+    THomologacaoBoleto registro = LeHomologacaoBoleto(banco, conta, frame::NumeroChave(titulo, "ID_ESPECIE_COBRANCA"));
     if (registro.Id_homologacao_boleto == 0) return nullptr;
-    registro.Sequencial_titulo_receber = Numero(titulo, "SEQUENCIAL_TITULO_RECEBER");
+    registro.Sequencial_titulo_receber = frame::NumeroChave(titulo, "SEQUENCIAL_TITULO_RECEBER");
 
     auto v = std::make_unique<frame::VerificacaoChaveHomologacao>(banco, kDefinicao);
     v->Examina(registro, MontaChaveHomologacaoBoleto(titulo, financeiro, vendas, observacao, postoAgencia, dadosAgencia));
     return v;
 }
 
-void ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form)
+bool ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form, platform::Transaction& unidade)
 {
     const auto v = VerificaChaveHomologacaoBoleto(frame::Data_Base(), *form.Q_Impressao_Boleto_Laser,
                                                   form.ParametrosFinanceiro(), form.Parametros(), form.V_ObservacaoBoleto,
                                                   form.V_PostoAgencia, form.V_DadosAgenciaBoleto);
-    if (!v || !v->ExisteDivergenciaHomologacao()) return;
+    if (!v || !v->ExisteDivergenciaHomologacao()) return true;
     form.VDivergenciaHomologacao = true;
-    // The check's rows live as long as it is reported: they are removed however it ends.
-    struct Limpa {
-        frame::VerificacaoChaveHomologacao& v;
-        ~Limpa()
-        {
-            try {
-                v.LimpaDivergenciaHomologacao();
-            } catch (const std::exception&) {
-                // the failure that reaches the user is the one that stopped the title
-            }
-        }
-    } limpa{*v};
-    if (form.ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(kChaveInvalida);
+    if (form.ImpressaoBoletoPelaTelaTituloReceber) {
+        // The caller of a batch reports the divergences once the run is over: they outlive the
+        // title's undone unit, in the caller's own transaction if it has one.
+        unidade.rollback();
+        v->RegravaDivergenciasHomologacao();
+        form.VerificacaoHomologacao = v->Numero();
+        throw platform::Error(kChaveInvalida);
+    }
     platform::Messages::padrao(kChaveInvalida, QMessageBox::Critical);
     const auto relatorio = std::make_unique<frame::TF_Rel_DivergenciaHomologacao>(
         v->Numero(), QStringLiteral("Divergências Homologação Boleto"), frame::DataModule_Library->Data_Base, &form);
     relatorio->Pr_ImprimeDivergenciaHomologacao();
+    unidade.rollback();
+    return false;
 }
 
 } // namespace tulva::boleto_issuing

@@ -10,6 +10,7 @@
 namespace tulva::platform {
 class Connection;
 class Dataset;
+class Transaction;
 } // namespace tulva::platform
 
 namespace tulva::boleto_issuing {
@@ -63,11 +64,16 @@ VerificaChaveHomologacaoBoleto(platform::Connection& banco, const platform::Data
                                const platform::Dataset& vendas, const QString& observacao, const QString& postoAgencia,
                                const QString& dadosAgencia);
 
-// The form's routine (the default of its hook ValidaChaveHomologacaoBoleto): checks the title
-// query's current row. A divergence sets VDivergenciaHomologacao; outside a batch it shows
-// "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi
-// alterada!" and the divergence report, in a batch over the title list it raises that text; the
-// check's divergences are removed either way once reported. The run then skips the title.
-void ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form);
+// The form's check of its current title (the title query's current row), for every title the
+// run generates, after the filling and before the PDF, inside the title's unit of work. True
+// when the title goes on. A divergence sets VDivergenciaHomologacao, undoes the unit (the
+// title's number: nothing is written, recorded or sent for it) and answers false:
+// - outside a batch it first shows "Chave inválida! Não é possível gerar o boleto porque a
+//   parametrização homologada foi alterada!" and the divergence report, whose rows go with the
+//   unit;
+// - in a batch over the title list it writes the check's rows again outside the unit, leaves the
+//   check's number in VerificacaoHomologacao and raises that text: the caller records the failure
+//   and reports the divergences of that number, then removes them.
+bool ValidaChaveHomologacaoBoleto(TF_eDocImpressaoBoleto& form, platform::Transaction& unidade);
 
 } // namespace tulva::boleto_issuing

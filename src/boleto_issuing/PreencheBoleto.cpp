@@ -21,8 +21,6 @@ using boleto::TgbTitulo;
 
 namespace {
 
-bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
 // A row read the way the boleto form reads its fields: as text (the library's text of a value),
 // as a number (Null as 0), as an amount of four decimals, as a date.
 class Leitor {
@@ -30,7 +28,7 @@ public:
     explicit Leitor(const LinhaConsulta& linha) : linha_(linha) {}
 
     QVariant valor(const char* coluna) const { return linha_ ? linha_(QString::fromLatin1(coluna)) : QVariant(); }
-    bool nulo(const char* coluna) const { return Nulo(valor(coluna)); }
+    bool nulo(const char* coluna) const { return platform::isNull(valor(coluna)); }
     QString texto(const char* coluna) const { return platform::textOf(valor(coluna)); }
     double numero(const char* coluna) const { return platform::valueOrZero(valor(coluna)); }
     int inteiro(const char* coluna) const { return static_cast<int>(std::llround(numero(coluna))); }
@@ -48,7 +46,7 @@ public:
     QDate data(const char* coluna) const
     {
         const QVariant v = valor(coluna);
-        if (Nulo(v)) return {};
+        if (platform::isNull(v)) return {};
         if (v.typeId() == QMetaType::QDate) return v.toDate();
         if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
         const QString s = v.toString().trimmed();
@@ -64,7 +62,7 @@ private:
 // A bank code as a number, so that "1", "001" and 1 are one bank; 0 when there is none.
 int NumeroBanco(const QVariant& v)
 {
-    if (Nulo(v)) return 0;
+    if (platform::isNull(v)) return 0;
     return static_cast<int>(std::llround(platform::valueOrZero(v)));
 }
 
@@ -74,7 +72,7 @@ QString TextoBanco(const QVariant& v)
 {
     const QString texto = platform::textOf(v).trimmed();
     if (const auto n = platform::parseInteger(texto)) return QString::number(*n);
-    if (!Nulo(v) && v.typeId() != QMetaType::QString) return QString::number(NumeroBanco(v));
+    if (!platform::isNull(v) && v.typeId() != QMetaType::QString) return QString::number(NumeroBanco(v));
     return texto;
 }
 
@@ -82,7 +80,7 @@ QString TextoBanco(const QVariant& v)
 // number as it stands.
 QString NumeroSimples(const QVariant& v)
 {
-    if (Nulo(v)) return {};
+    if (platform::isNull(v)) return {};
     if (const auto n = platform::numberOfValue(v)) return platform::textOf(QVariant(*n));
     return platform::textOf(v);
 }
@@ -137,7 +135,7 @@ QString PreencheInstrucoes(TgbTitulo& b, const Leitor& t, const Leitor& cedente,
     const bool correspondente320 = NumeroBanco(b.Cedente.ContaBancaria.BancoCorrespondente) == 320;
     const ObservacaoBoleto& obs = d.observacao;
     QString texto;
-    const bool temTexto = !Nulo(obs.OBSERVACAO_BOLETO);
+    const bool temTexto = !platform::isNull(obs.OBSERVACAO_BOLETO);
     if (temTexto) {
         if (!correspondente320) b.Instrucoes << QStringLiteral("  ");
         b.GeraObsevacaoPadraoVariaveis = obs.GERAR_OBS_PADRAO_VARIAVEIS;
@@ -396,7 +394,7 @@ BoletoPreenchido PreencheTituloBoleto(const DadosPreenchimento& d)
         b.SacadoAvalista.Nome = t.texto("SACADOR_AVALISTA");
         b.SacadoAvalista.NumeroCPFCGC = d.inscricaoSacadorAvalista;
     }
-    if (!Nulo(d.IMPRIME_COMPROVANTE_ENTREGA) && platform::valueOrZero(d.IMPRIME_COMPROVANTE_ENTREGA) == 1)
+    if (!platform::isNull(d.IMPRIME_COMPROVANTE_ENTREGA) && platform::valueOrZero(d.IMPRIME_COMPROVANTE_ENTREGA) == 1)
         b.ImprimeComprovanteEntrega = boleto::aSim;
 
     const boleto::TgbCobCodBar codigo = b.CodigoBarra();

@@ -85,16 +85,11 @@ const char* const kSqlMetodoFaturamento = "SELECT calculo_faturamento FROM tulva
 const QString kTextoDlls = QStringLiteral(
     "É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
 
-bool Nulo(const QVariant& v)
-{
-    return !v.isValid() || v.isNull();
-}
-
 // A date of the title query as the tags print it (dd/mm/yyyy). The query gives some dates as
 // dates and others already as text in that form (DATA_PROTESTO), which are kept as they are.
 QString Data(const QVariant& v)
 {
-    if (Nulo(v)) return QString();
+    if (platform::isNull(v)) return QString();
     const QString formato = QStringLiteral("dd/MM/yyyy");
     if (v.typeId() == QMetaType::QString) {
         const QString texto = v.toString().trimmed();
@@ -132,16 +127,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     Q_Duplicata = consulta("Q_Duplicata", SqlDuplicata());
     ppBDEPpDuplicata = std::make_unique<platform::DatasetRowSource>(*Q_Duplicata);
     MontaRelatorioDuplicata(ppRpDuplicata, *ppBDEPpDuplicata);
-    ValidaChaveHomologacaoBoleto = boleto_issuing::ValidaChaveHomologacaoBoleto;
-    GerarNotificacaoEnvioBoleto = [this](double titulo, const QString& arquivo, bool enviar) {
-        return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, titulo, arquivo, enviar));
-    };
     // The laser print's button: hidden, run by invoking its click.
     B_ImpressaoLaser = AdicionaBotao(QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"));
     EscondeBotao(B_ImpressaoLaser);
     platform::Connect(B_ImpressaoLaser, &QPushButton::clicked, this, [this] { B_ImpressaoLaserClick(); });
-    // The outside engine's titles print through our layer unless a caller lends another routine.
-    ImprimeBoletosCobreBemX = [](TF_eDocImpressaoBoleto& f) { f.ImprimeBoletosCobreBemXPadrao(); };
     FormCreate();
 }
 
@@ -181,10 +170,10 @@ void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
 void TF_eDocImpressaoBoleto::RecusaSemBancoOuConta()
 {
     const platform::Query& q = *Q_Impressao_Boleto_Laser;
-    if (Nulo(q.field(QStringLiteral("CODIGO_BANCO")).value()))
+    if (platform::isNull(q.field(QStringLiteral("CODIGO_BANCO")).value()))
         Recusa(QStringLiteral("O título referente a nota ") + platform::textOf(q.field(QStringLiteral("NOTA_SAIDA")).value()) +
                QStringLiteral(" não esta relacionado a nenhum banco!"));
-    if (Nulo(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
+    if (platform::isNull(q.field(QStringLiteral("CONTA_CORRENTE_DEFAULT")).value()))
         Recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
 }
 
@@ -200,15 +189,15 @@ void TF_eDocImpressaoBoleto::NumeraTituloAtual()
     AbreAgenciaBoleto();
 
     NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
-    const bool correspondente = !Nulo(Banco_Correspondente);
+    const bool correspondente = !platform::isNull(Banco_Correspondente);
     banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
     sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
     boleto_issuing::AcabouFaixaNN(frame::Data_Base(), banco_NN, sequencial_conta);
 }
 
-bool TF_eDocImpressaoBoleto::Notifica(double titulo, const QString& arquivo, bool enviar)
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar)
 {
-    return GerarNotificacaoEnvioBoleto ? GerarNotificacaoEnvioBoleto(titulo, arquivo, enviar) : true;
+    return AvisoAceito(boleto_issuing::GerarNotificacaoEnvioBoleto(*this, SequencialTitulo, Caminho, Enviar));
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
@@ -297,7 +286,7 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
     obs.OBSERVACAO_BOLETO = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
     obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
     Q_Observacao_Banco->close();
-    if (!Nulo(obs.OBSERVACAO_BOLETO)) {
+    if (!platform::isNull(obs.OBSERVACAO_BOLETO)) {
         obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
                                                       obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, ValoresTituloAtual());
         obs.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
@@ -319,6 +308,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool notificar = false, manter = false, imprimirAoFim = false;
     bool resultado = true;
     VDivergenciaHomologacao = false;
+    VerificacaoHomologacao = 0;
     platform::Connection& banco = frame::Data_Base();
     platform::Query& q = *Q_Impressao_Boleto_Laser;
     auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value(); };
@@ -352,8 +342,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
         const bool imprimirAntes = imprimirAoFim;
 
+        // A title whose species issues no boleto on invoicing is neither notified nor merged;
+        // the merged print stays as the titles before it asked, so theirs still go out.
         if (automatico && Enviar && numero("NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
-            notificar = manter = imprimirAoFim = false;
+            notificar = manter = false;
         } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
             manter = imprimirAoFim = !BoletoJaGerado(titulo);
             notificar = Enviar;
@@ -376,7 +368,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             if (!arquivo.isEmpty()) {
                 gerar = false;
                 if (Operacao == u"N") {
-                    resultado = Notifica(titulo, QString(), notificar);
+                    resultado = GerarNotificacaoEnvioBoleto(titulo, notificar);
                     if (!resultado) imprimirAoFim = true;
                 } else {
                     resultado = true;
@@ -387,18 +379,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         if (gerar) {
             NumeraTituloAtual();
 
-            // The outside engine prints this title, and the run goes on with the next one (it
-            // used to end here silently, the later titles never handled and no merged print).
-            // The title has no PDF, record or notice, and neither joins nor decides the merged
-            // print; its number is kept only when the engine printed it.
+            // The outside engine prints this title and the run goes on with the next one, so
+            // that one such account among the selection leaves the others' boletos generated,
+            // recorded and printed at the end. The engine's title has no PDF, record or notice,
+            // and neither joins nor decides the merged print; it keeps its number once printed
+            // (a refusal of the engine undoes it with the unit).
             if (numero("UTILIZA_COBREBEMX") == 1) {
                 imprimirAoFim = imprimirAntes;
                 // The engine reads the number without the first character of bank 104's.
                 if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-                if (ImprimeBoletosCobreBemX) {
-                    ImprimeBoletosCobreBemX(*this);
-                    unidade.commit();
-                }
+                ImprimeBoletosCobreBemX();
+                unidade.commit();
                 continue;
             }
 
@@ -407,12 +398,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             V_DadosAgenciaBoleto = boleto.V_DadosAgenciaBoleto;
             V_ObservacaoBoleto = boleto.V_ObservacaoBoleto;
 
-            // Every generated title's key is checked. A divergence skips the title: its number
-            // is undone and nothing is written, recorded or sent for it.
+            // Every generated title's key is checked. A divergence skips the title: its unit is
+            // undone (its number) and nothing is written, recorded or sent for it.
             VDivergenciaHomologacao = false;
-            if (ValidaChaveHomologacaoBoleto) ValidaChaveHomologacaoBoleto(*this);
-            if (VDivergenciaHomologacao) {
-                unidade.rollback();
+            VerificacaoHomologacao = 0;
+            if (!ValidaChaveHomologacaoBoleto(*this, unidade)) {
                 imprimirAoFim = !arquivos.isEmpty();
                 continue;
             }
@@ -431,12 +421,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             resultado = GravaBoletoGerado(registro);
 
             if (automatico) {
-                if (!Notifica(titulo, QString(), notificar)) {
+                if (!GerarNotificacaoEnvioBoleto(titulo, notificar)) {
                     imprimirAoFim = true;
                     resultado = false;
                 }
             } else {
-                Notifica(titulo, arquivo, notificar);
+                GerarNotificacaoEnvioBoleto(titulo, arquivo, notificar);
                 resultado = true;
             }
         }

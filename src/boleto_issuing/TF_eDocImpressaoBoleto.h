@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 namespace tulva::platform {
@@ -89,26 +88,24 @@ public:
     QString V_ObservacaoBoleto;
     // Set by the homologation key check; false at the start of a run and before each title's check.
     bool VDivergenciaHomologacao = false;
+    // The number of the check whose divergences stopped the title of a batch run (0: none; reset
+    // with VDivergenciaHomologacao). Its rows of TULVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO outlive
+    // the title's undone unit, for the caller to report (frame::TF_Rel_DivergenciaHomologacao
+    // over this number) and then remove (frame::LimpaDivergenciasHomologacao).
+    double VerificacaoHomologacao = 0;
     // The boleto of the current (after a run, the last) title.
     boleto::TgbTitulo gbBoleto;
 
     // What the callers lend the form (the document manager's form: none by default).
     const GerenciadorDocumentos* GerenciadorDocumentosAtivo = nullptr;
-    // The routines of the homologation key, the outside boleto engine and the payer's e-mail
-    // notice, set by whoever provides them; empty, a run does without them:
-    // - ValidaChaveHomologacaoBoleto: checks the current title's homologation key (every title
-    //   generated; by default HomologacaoBoleto.h's routine); a divergence sets
-    //   VDivergenciaHomologacao, and the run then skips the title's PDF, record and notice.
-    std::function<void(TF_eDocImpressaoBoleto&)> ValidaChaveHomologacaoBoleto;
-    // - ImprimeBoletosCobreBemX: prints the current title through the outside engine; set at
-    //   creation to our layer (ImprimeBoletosCobreBemXPadrao). A run goes on with the next title;
-    //   emptied, such a title is passed over and its nosso número undone.
-    std::function<void(TF_eDocImpressaoBoleto&)> ImprimeBoletosCobreBemX;
-    // - GerarNotificacaoEnvioBoleto: the notice of the title, with the boleto's file (empty for
-    //   the automatic run's form, which finds the recorded boleto itself) and the notify flag;
-    //   false when it failed. By default NotificacaoBoleto.h's notice, queued; without it the
-    //   notice counts as sent.
-    std::function<bool(double titulo, const QString& arquivo, bool enviar)> GerarNotificacaoEnvioBoleto;
+    // The payer's e-mail notice of a title, queued (NotificacaoBoleto.h), with the boleto's file
+    // (empty: the title's last recorded boleto) and the notify flag. False only for the first
+    // missing-address warning logged in the document manager; every other case is true.
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar)
+    {
+        return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
+    }
     // Set once the notice's missing-address warning was logged in the document manager: later
     // notices of this form neither log it again nor fail for it. Cleared at creation.
     bool AvisoNotificacaoExibido = false;
@@ -117,7 +114,7 @@ public:
     // TF_eDocImpressaoBoletoCobreBemX.cpp). The account object of the last call stays in
     // CobreBemX; CaminhoExe ends the call holding the logo file's full name. The run's queries
     // must be open on the title's company (Q_Parametros, Q_ParametrosFinanceiro).
-    void ImprimeBoletosCobreBemXPadrao();   // creates the object, configures, fills and prints
+    void ImprimeBoletosCobreBemX();         // creates the object, configures, fills and prints
     void ConfiguraContaCobreBemX();         // leaves Q_AgenciaBoleto open on the title's accounts
     void PreencheBoletosCobreBemX();
     void ConfiguracaoPropriaCobreBemX();    // the layer's Configuracao, from that open Q_AgenciaBoleto
@@ -224,7 +221,6 @@ private:
     // The engine's errors: raised (exception text) in a batch run, else shown (dialog text) and
     // the run ends silently.
     [[noreturn]] void RecusaCobreBemX(const QString& excecao, const QString& dialogo);
-    bool Notifica(double titulo, const QString& arquivo, bool enviar);
     // The values the instruction text's tags are filled with, of the title query's current row.
     boleto::ValoresTitulo ValoresTituloAtual() const;
     // The first title's checks: a bank, and an account of its own or its bank's.

@@ -20,8 +20,6 @@ namespace tulva::boleto_issuing {
 
 namespace {
 
-bool Nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
 QString DataTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
@@ -33,7 +31,7 @@ void TF_eDocImpressaoBoleto::RecusaCobreBemX(const QString& excecao, const QStri
     platform::abortSilently();
 }
 
-void TF_eDocImpressaoBoleto::ImprimeBoletosCobreBemXPadrao()
+void TF_eDocImpressaoBoleto::ImprimeBoletosCobreBemX()
 {
     CobreBemX = CriaObjetoCobreBemX(QStringLiteral("CobreBemX.ContaCorrente"));
     ConfiguraContaCobreBemX();
@@ -61,7 +59,7 @@ void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX()
     const QVariant caminho = Q_ParametrosFinanceiro->isEmpty()
                                  ? QVariant()
                                  : Q_ParametrosFinanceiro->field(QStringLiteral("CAMINHO_IMAGENS_COBREBEMX")).value();
-    if (Nulo(caminho))
+    if (platform::isNull(caminho))
         RecusaCobreBemX(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro!"),
                         QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
 
@@ -141,7 +139,7 @@ void TF_eDocImpressaoBoleto::PreencheBoletosCobreBemX()
     doc.CepSacado = texto("CEP");
     const QDate hoje = QDate::currentDate();
     doc.DataDocumento = DataTexto(hoje);
-    if (!Nulo(campo("DATA_VENCIMENTO"))) doc.DataVencimento = DataTexto(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate());
+    if (!platform::isNull(campo("DATA_VENCIMENTO"))) doc.DataVencimento = DataTexto(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate());
     doc.DataProcessamento = DataTexto(hoje);
     doc.ValorDocumento = numero("VALOR");
     if (Calculo_Mora == u"METODO_C") {
@@ -159,7 +157,7 @@ void TF_eDocImpressaoBoleto::PreencheBoletosCobreBemX()
     // title's own value (option 0).
     Q_Observacao_Banco->close();
     Q_Observacao_Banco->bind(QStringLiteral("BANCO"),
-                             Nulo(campo("BANCO_CORRESPONDENTE")) ? Codigo_Banco : numero("BANCO_CORRESPONDENTE"));
+                             platform::isNull(campo("BANCO_CORRESPONDENTE")) ? Codigo_Banco : numero("BANCO_CORRESPONDENTE"));
     Q_Observacao_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
     Q_Observacao_Banco->open();
     const QVariant observacao = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
@@ -167,7 +165,7 @@ void TF_eDocImpressaoBoleto::PreencheBoletosCobreBemX()
     Q_Observacao_Banco->close();
     QString instrucao;
     ObservacaoValorAbatimento = 0;
-    if (!Nulo(observacao)) {
+    if (!platform::isNull(observacao)) {
         instrucao = SubstituiTagsInstrucao(platform::textOf(observacao), numero("SEQUENCIAL_TITULO_RECEBER"), opcao, 0,
                                            ValoresTituloAtual());
     }

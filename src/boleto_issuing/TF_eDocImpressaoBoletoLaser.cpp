@@ -37,12 +37,12 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
         // The number is the title's from now on, printed or not: a title keeps the one it has.
         NumeraTituloAtual();
 
-        // The outside engine prints this title and the print goes on with the next (it used to
-        // end here, the later titles never printed).
+        // The outside engine prints this title and the print goes on with the next, so that
+        // every selected title is printed, the engine's among them in their note order.
         if (numero("UTILIZA_COBREBEMX") == 1) {
             // The engine reads the number without the first character of bank 104's.
             if (Codigo_Banco == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-            if (ImprimeBoletosCobreBemX) ImprimeBoletosCobreBemX(*this);
+            ImprimeBoletosCobreBemX();
             continue;
         }
 

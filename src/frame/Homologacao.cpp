@@ -4,6 +4,8 @@
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
 #include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/Field.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -25,6 +27,17 @@ void Mensagem(const QString& texto, platform::MessageKind tipo)
 }
 
 } // namespace
+
+QString TextoChave(const platform::Dataset& dados, const char* coluna)
+{
+    if (!dados.active() || dados.isEmpty()) return {};
+    return dados.field(QString::fromLatin1(coluna)).asString();
+}
+
+double NumeroChave(const platform::Dataset& dados, const char* coluna)
+{
+    return dados.field(QString::fromLatin1(coluna)).asFloat();
+}
 
 bool EmHomologacao(const THomologacaoBoleto& registro)
 {
@@ -111,14 +124,27 @@ void VerificacaoChaveHomologacao::ComparaChaveHomologacao(const QStringList& arm
 
 void VerificacaoChaveHomologacao::GravaDivergenciaHomologacao(const QString& campo, const QString& antigo, const QString& novo)
 {
+    const Divergencia d{campo, antigo, novo, registro_.Sequencial_conta_corrente, registro_.Id_especie_cobranca,
+                        registro_.Sequencial_titulo_receber};
+    Insere(d);
+    gravadas_.append(d);
+}
+
+void VerificacaoChaveHomologacao::RegravaDivergenciasHomologacao()
+{
+    for (const Divergencia& d : gravadas_) Insere(d);
+}
+
+void VerificacaoChaveHomologacao::Insere(const Divergencia& d)
+{
     banco_.execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.divergencia_homologacao_boleto
                (id_verificacao, sequencial_conta_corrente, id_especie_cobranca, sequencial_titulo_receber,
                 campo_alterado, valor_antigo, valor_novo)
         VALUES (:verificacao, :conta, :especie, :titulo, :campo, :antigo, :novo))"),
-        {{QStringLiteral("verificacao"), numero_}, {QStringLiteral("conta"), registro_.Sequencial_conta_corrente},
-         {QStringLiteral("especie"), registro_.Id_especie_cobranca}, {QStringLiteral("titulo"), registro_.Sequencial_titulo_receber},
-         {QStringLiteral("campo"), campo}, {QStringLiteral("antigo"), antigo}, {QStringLiteral("novo"), novo}});
+        {{QStringLiteral("verificacao"), numero_}, {QStringLiteral("conta"), d.conta}, {QStringLiteral("especie"), d.especie},
+         {QStringLiteral("titulo"), d.titulo}, {QStringLiteral("campo"), d.campo}, {QStringLiteral("antigo"), d.antigo},
+         {QStringLiteral("novo"), d.novo}});
 }
 
 void VerificacaoChaveHomologacao::GravaChaveHomologacao(const QString& cifrada)
@@ -159,10 +185,12 @@ int VerificacaoChaveHomologacao::Divergencias() const
 
 bool VerificacaoChaveHomologacao::ExisteDivergenciaHomologacao() const { return Divergencias() > 0; }
 
-void VerificacaoChaveHomologacao::LimpaDivergenciaHomologacao()
+void VerificacaoChaveHomologacao::LimpaDivergenciaHomologacao() { LimpaDivergenciasHomologacao(banco_, numero_); }
+
+void LimpaDivergenciasHomologacao(platform::Connection& banco, double verificacao)
 {
-    banco_.execute(QStringLiteral("DELETE FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao = :v"),
-                   {{QStringLiteral("v"), numero_}});
+    banco.execute(QStringLiteral("DELETE FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao = :v"),
+                  {{QStringLiteral("v"), verificacao}});
 }
 
 QString SqlDivergenciaHomologacao()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -8,6 +9,7 @@
 
 namespace tulva::platform {
 class Connection;
+class Dataset;
 } // namespace tulva::platform
 
 namespace tulva::frame {
@@ -42,6 +44,11 @@ QStringList LegendasChave(std::span<const Campo> campos)
     for (const Campo& c : campos) legendas.append(QString::fromUtf8(c.legenda));
     return legendas;
 }
+
+// The readers of the datasets a key is built from: a column of the current row as text (empty
+// for Null, and for a dataset that is closed or has no row) and as a number (0 for Null).
+QString TextoChave(const platform::Dataset& dados, const char* coluna);
+double NumeroChave(const platform::Dataset& dados, const char* coluna);
 
 // The key version this system builds.
 inline constexpr const char* kVersaoChaveHomologacao = "1";
@@ -87,6 +94,10 @@ public:
     double Numero() const { return numero_; }
     // Removes this check's divergences (after they were reported).
     void LimpaDivergenciaHomologacao();
+    // Writes this check's divergences again, as it wrote them, under its number: for a caller
+    // that undid the unit of work they were written in (a title that does not go out) and
+    // leaves them to be reported after it.
+    void RegravaDivergenciasHomologacao();
 
     // The comparison of a stored key with the current one, value by value, under the record in
     // hand; a different number of values is one divergence of the quantity, with its message.
@@ -99,11 +110,22 @@ protected:
 private:
     void GravaChaveHomologacao(const QString& cifrada);
 
+    struct Divergencia {
+        QString campo, antigo, novo;
+        double conta, especie, titulo;
+    };
+    void Insere(const Divergencia& d);
+
     platform::Connection& banco_;
     DefinicaoChaveHomologacao definicao_;
     double numero_ = 0;
     THomologacaoBoleto registro_;
+    QList<Divergencia> gravadas_; // the rows written so far, for RegravaDivergenciasHomologacao
 };
+
+// Removes the divergences of a check by its number: the rows a caller reported after the
+// check's owner left them to it.
+void LimpaDivergenciasHomologacao(platform::Connection& banco, double verificacao);
 
 // The divergence report's query: the rows of one check with their account, title, company,
 // species, agency and bank, ordered by the field's caption (:VERIFICACAO).

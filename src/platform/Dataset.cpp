@@ -6,6 +6,7 @@
 #include "platform/DataSource.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace tulva::platform {
 // Filter expressions
 
 namespace {
-
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 // Orders two values of one field: numbers as numbers, dates as dates, the rest as text.
 int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive)

@@ -43,9 +43,11 @@ std::optional<QDateTime> parseDateTime(const QString& text)
 
 } // namespace
 
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
 QString textOf(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) return {};
+    if (isNull(v)) return {};
     if (isCurrency(v)) return v.value<Currency>().toString(u',');
     switch (v.typeId()) {
     case QMetaType::Double: case QMetaType::Float: return floatText(v.toDouble());

@@ -120,6 +120,9 @@ private:
     bool openedOnce_ = false;
 };
 
+// Whether a value is Null as the datasets, the database and the callers give it: an invalid
+// QVariant (no value at all) or a null one.
+bool isNull(const QVariant& value);
 // The library's text of a value (decimal comma, dd/MM/yyyy); "" for Null.
 QString textOf(const QVariant& value);
 // Formats a number with one of the library's display masks ("#,##0.00", ",0.000", "0.00%").

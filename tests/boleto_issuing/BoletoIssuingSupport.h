@@ -3,6 +3,7 @@
 #include "../frame/FrameTestSupport.h"
 #include "support/Seeds.h"
 
+#include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "platform/Settings.h"
 
@@ -104,6 +105,53 @@ private:
     QString ini_;
     QByteArray antes_;
 };
+
+// The document manager's form, which the callers of the boleto form own: shown or not, with
+// the note tabs a test makes visible; its log written down with its colours.
+struct GerenciadorAberto : boleto_issuing::GerenciadorDocumentos {
+    bool exibido = true;
+    bool abaNFe = false;
+    bool abaNFSe = false;
+    mutable QStringList log;
+    mutable QList<QColor> cores;
+    bool Exibido() const override { return exibido; }
+    bool AbaNFeVisivel() const override { return abaNFe; }
+    bool AbaNFSeVisivel() const override { return abaNFSe; }
+    void exibirLog(const QString& texto, const QColor& cor) const override
+    {
+        log.append(texto);
+        cores.append(cor);
+    }
+};
+
+// The last notification queued so far (TULVA.NOTIFICACAO), to read the ones queued after it.
+inline double UltimoAviso(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT coalesce(max(id_notificacao), 0) FROM tulva.notificacao")).toDouble();
+}
+
+// The notifications queued after `desde`, in their order, each as "title:attached file name"
+// (nothing after the colon without an attachment).
+inline QStringList AvisosDesde(platform::Connection& banco, double desde)
+{
+    const auto r = banco.exec(QStringLiteral(R"(
+        SELECT n.chave || ':' || coalesce(a.nome_arquivo, '')
+          FROM tulva.notificacao n LEFT JOIN tulva.notificacao_anexo a USING (id_notificacao)
+         WHERE n.id_notificacao > :desde AND n.tabela = 'TULVA_FIN.TITULO_RECEBER'
+         ORDER BY n.id_notificacao)"),
+                              {{QStringLiteral("desde"), desde}});
+    QStringList avisos;
+    for (int i = 0; i < r.rowCount(); ++i) avisos.append(r.value(i, 0).toString());
+    return avisos;
+}
+
+// The file name of the title's current boleto, as its notice attaches it.
+inline QString ArquivoBoleto(platform::Connection& banco, int titulo)
+{
+    return banco.scalar(QStringLiteral("SELECT nome_arquivo FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = :t "
+                                       "ORDER BY data_criacao DESC, id_titulo_receber_boleto DESC LIMIT 1"),
+                        {{QStringLiteral("t"), titulo}}).toString();
+}
 
 // The titles 6001-6013 of the seed boleto_titulos, on the library's connection.
 class TitulosBoleto : public ::testing::Test {

@@ -2,6 +2,7 @@
 // of recorded boletos; the refusals, shown or raised; a failing title undone alone.
 #include "BoletoIssuingSupport.h"
 #include "DumpBoleto.h"
+#include "TrabalhosImpressao.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/PreencheBoleto.h"
 #include "platform/Query.h"
@@ -38,24 +39,23 @@ protected:
             "END $x$"));
     }
 
-    // A form whose notices are written down: title, file, notify flag.
-    struct Form : TF_eDocImpressaoBoleto {
-        struct Aviso { double titulo; QString arquivo; bool enviar; };
-        QList<Aviso> avisos;
-        bool resultadoAviso = true;
-        Form()
-        {
-            GerarNotificacaoEnvioBoleto = [this](double t, const QString& a, bool e) {
-                avisos.append({t, a, e});
-                return resultadoAviso;
-            };
-        }
-    };
+    // The notices queued from now on, "title:attached file" each.
+    void contaAvisos() { desde_ = test::UltimoAviso(banco()); }
+    QStringList avisos() { return test::AvisosDesde(banco(), desde_); }
+    QString aviso(int titulo) { return QString::number(titulo) + u':' + test::ArquivoBoleto(banco(), titulo); }
+
+    using Form = TF_eDocImpressaoBoleto;
+
+private:
+    double desde_ = 0;
 };
 
 TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)
 {
     test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    contaAvisos();
     seleciona(10, {6006, 6003, 6004});
     Form form;
     form.Imprimir = 0;
@@ -80,53 +80,64 @@ TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)
         EXPECT_TRUE(linhas.value(i, 4).toBool());
         EXPECT_EQ(linhas.value(i, 5).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 47);
         EXPECT_FALSE(linhas.value(i, 6).toString().isEmpty());
-        // The manual run's notice carries the file, with the notify flag.
-        ASSERT_LT(i, form.avisos.size());
-        EXPECT_EQ(form.avisos[i].titulo, titulos[i]);
-        EXPECT_TRUE(QFileInfo::exists(form.avisos[i].arquivo));
-        EXPECT_TRUE(form.avisos[i].enviar);
     }
+    // The manual run's notice of each title carries its boleto's file.
+    EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6004), aviso(6006)}));
     // The last title stays on the form; the three files merged into one, opened.
     EXPECT_EQ(form.Seq_Titulo, 6006);
     EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 3u);
     EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{form.ArquivoJuntado});
+    avisosDaEmpresa.rollback();
 }
 
 TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
 {
     test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
     // Note 521 has titles 6003 and 6006: the first run generates both.
     seleciona(9, {6031});
     {
+        contaAvisos();
         Form form;
         form.Faturamento = 1;
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, false, true, false));
         EXPECT_EQ(boletos(6003), 1);
         EXPECT_EQ(boletos(6006), 1);
-        // The automatic run's notice finds the boleto itself: no file is handed over.
-        ASSERT_EQ(form.avisos.size(), 2);
-        EXPECT_TRUE(form.avisos[0].arquivo.isEmpty());
+        // The automatic run's notice finds the recorded boleto itself.
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
         // Under invoicing nothing is merged.
         EXPECT_TRUE(form.ArquivoJuntado.isEmpty());
     }
     // "I": the recorded files are merged again, nothing generated, no notice.
     {
+        contaAvisos();
         Form form;
         form.Imprimir = 0;
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, false, true, false));
         EXPECT_EQ(boletos(6003), 1);
         EXPECT_EQ(boletos(6006), 1);
-        EXPECT_TRUE(form.avisos.isEmpty());
+        EXPECT_TRUE(avisos().isEmpty());
         EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 2u);
     }
-    // "N": the notice is sent again; a failing one makes the result false.
+    // "N": the notices are queued again with the recorded files, nothing generated. The last
+    // title's payer has no finance address: with the document manager open its notice is
+    // logged there and fails, and so does the run.
     {
+        platform::Transaction semEndereco(banco());
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET codigo_cliente = 603 WHERE sequencial_titulo_receber = 6006"));
+        contaAvisos();
+        test::GerenciadorAberto gerenciador;
         Form form;
         form.Faturamento = 1;
-        form.resultadoAviso = false;
+        form.GerenciadorDocumentosAtivo = &gerenciador;
         EXPECT_FALSE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("N"), 0, kHoje, {}, false, true, false));
-        EXPECT_EQ(form.avisos.size(), 2);
+        EXPECT_EQ(avisos(), QStringList{aviso(6003)});
+        ASSERT_EQ(gerenciador.log.size(), 1);
+        EXPECT_TRUE(gerenciador.log[0].startsWith(QStringLiteral("É necessário informar o email do destinatário")));
         EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(boletos(6006), 1);
+        semEndereco.rollback();
     }
     // EnviaBoletoApenasSeNaoExistir: recorded titles are neither kept nor printed.
     {
@@ -143,6 +154,115 @@ TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
         ASSERT_TRUE(form.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
         EXPECT_EQ(boletos(6003), 2);
     }
+    avisosDaEmpresa.rollback();
+}
+
+// The callers' entry: the document manager's form decides origin, operation and text. With its
+// NF-S-e tab the titles under key 10, recorded as manual; with its NF-e tab the titles of the
+// notes under key 9, automatic; with either the manual-note text, which wants the title's own
+// note and a bank. Sending re-sends the recorded boletos' notices, generating nothing.
+TEST_F(GeracaoBoleto, DocumentManagerChoosesOriginOperationAndText)
+{
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    test::GerenciadorAberto gerenciador;
+    auto gera = [&](TOperacaoBoleto operacao, bool somenteLinhaDigitavel = false) {
+        Form form;
+        form.Faturamento = 1;
+        form.GerenciadorDocumentosAtivo = &gerenciador;
+        return form.GerenciarGeracaoBoleto(operacao, true, somenteLinhaDigitavel);
+    };
+    auto origens = [this] {
+        const auto r = banco().exec(QStringLiteral(
+            "SELECT sequencial_titulo_receber || origem FROM tulva_fin.titulo_receber_boleto "
+            " WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013 ORDER BY id_titulo_receber_boleto"));
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    };
+
+    // NF-S-e: titles 6003 and 6004 under key 10; the laser text would take 6004 too, which has
+    // no note. Recorded as manual, and notified with the file.
+    seleciona(10, {6003, 6004});
+    seleciona(9, {6031});
+    gerenciador.abaNFSe = true;
+    contaAvisos();
+    EXPECT_TRUE(gera(opVisualizar));
+    EXPECT_EQ(origens(), QStringList{QStringLiteral("6003M")});
+    EXPECT_EQ(avisos(), QStringList{aviso(6003)});
+
+    // NF-e: the titles of notes 501 and 511 under key 9, automatic. The laser text would take
+    // titles 6001 (which names note 502 alone) and 6012 (which has no bank) too. Title 6002 is
+    // not approved, which the invoicing console's call (only the typeable line) lets pass.
+    seleciona(9, {6011, 6021});
+    gerenciador.abaNFSe = false;
+    gerenciador.abaNFe = true;
+    EXPECT_TRUE(gera(opVisualizar, true));
+    EXPECT_EQ(origens(), (QStringList{QStringLiteral("6003M"), QStringLiteral("6002A")}));
+
+    // Sending, with either tab or none, shown or not: automatic, "N". The titles of note 521,
+    // 6003 and 6006 (its boleto made first, without the manager), are re-sent, not generated
+    // again.
+    seleciona(9, {6031});
+    {
+        Form form;
+        form.Faturamento = 1;
+        EXPECT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, false, false));
+    }
+    struct Caso {
+        const char* nome;
+        TOperacaoBoleto operacao;
+        bool exibido, abaNFe, abaNFSe;
+    } casos[] = {
+        {"send, NF-S-e tab", opEnviar, true, false, true},
+        {"send again, not shown", opReenviar, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gerenciador.exibido = c.exibido;
+        gerenciador.abaNFe = c.abaNFe;
+        gerenciador.abaNFSe = c.abaNFSe;
+        contaAvisos();
+        EXPECT_TRUE(gera(c.operacao));
+        EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(boletos(6006), 1);
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
+    }
+    EXPECT_EQ(origens(), (QStringList{QStringLiteral("6003M"), QStringLiteral("6002A"), QStringLiteral("6006A")}));
+    avisosDaEmpresa.rollback();
+}
+
+// An automatic run that sends: a title whose species issues no boleto on invoicing is generated
+// and recorded, but gets no notice and stays out of the merged print; the titles before it are
+// printed all the same. Without sending, every recorded title is merged and none notified.
+TEST_F(GeracaoBoleto, AutomaticRunLeavesOutTheTitlesThatIssueNoBoletoOnInvoicing)
+{
+    test::Programas programas;
+    platform::Transaction avisosDaEmpresa(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    // Note 521: titles 6003 and 6006 (species 601); note 522: 6005 and 6009 (species 602, which
+    // issues no boleto on invoicing). Payer 601 of title 6009 has finance addresses.
+    seleciona(9, {6031, 6032});
+    contaAvisos();
+    {
+        Form form;
+        form.Imprimir = 0;
+        ASSERT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, true, false));
+        for (int titulo : {6003, 6006, 6005, 6009}) EXPECT_EQ(boletos(titulo), 1) << titulo;
+        EXPECT_EQ(avisos(), (QStringList{aviso(6003), aviso(6006)}));
+        EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 2u);
+        EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{form.ArquivoJuntado});
+    }
+    contaAvisos();
+    {
+        Form form;
+        form.Imprimir = 0;
+        ASSERT_TRUE(form.GerenciarGeracaoBoleto(opVisualizar, false, false));
+        for (int titulo : {6003, 6006, 6005, 6009}) EXPECT_EQ(boletos(titulo), 1) << titulo;
+        EXPECT_TRUE(avisos().isEmpty());
+        EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 4u);
+    }
+    avisosDaEmpresa.rollback();
 }
 
 // Each refusal, shown with the silent abort, or raised in a batch run; nothing is recorded.
@@ -224,39 +344,36 @@ TEST_F(GeracaoBoleto, FailingTitleIsUndoneAlone)
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET tipo_numeracao_boleto = NULL WHERE codigo_banco = 399"));
 }
 
-// The outside engine's account no longer ends the run: the titles before and after it are
-// generated; without the engine's routine nothing of its title is kept, with it the title is
-// printed by it and keeps its number.
+// The outside engine's account does not end the run: the titles before and after it are
+// generated and recorded; the engine prints its title, which keeps its number and has no record.
 TEST_F(GeracaoBoleto, OutsideEngineTitleLeavesTheRunGoingOn)
 {
+    platform::Transaction t(banco());
     banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 614"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\Boletos' WHERE codigo_empresa = 1"));
     seleciona(10, {6003, 6004, 6006});
+    test::Trabalhos trabalhos;
     Form form;
     form.Faturamento = 1;
-    form.ImprimeBoletosCobreBemX = nullptr;
-    int impressos = 0;
     EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
     EXPECT_EQ(boletos(6003), 1);
     EXPECT_EQ(boletos(6004), 0);
     EXPECT_EQ(boletos(6006), 1);
-    EXPECT_TRUE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
-    form.ImprimeBoletosCobreBemX = [&impressos](TF_eDocImpressaoBoleto& f) {
-        ++impressos;
-        EXPECT_EQ(f.Seq_Titulo, 6004);
-    };
-    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
-    EXPECT_EQ(impressos, 1);
-    EXPECT_EQ(boletos(6004), 0);
-    EXPECT_EQ(boletos(6006), 2);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).isNull());
-    banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET utiliza_cobrebemx = 0 WHERE sequencial_conta_corrente = 614"));
+    const QString numero =
+        valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")).toString();
+    EXPECT_FALSE(numero.isEmpty());
+    // One print job, the engine's title's, on the default printer.
+    ASSERT_EQ(trabalhos.trabalhos.size(), 1);
+    EXPECT_EQ(trabalhos.trabalhos[0].tipo, QStringLiteral("impressão"));
+    EXPECT_FALSE(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]).isEmpty());
+    t.rollback();
 }
 
 // Titles read through the real title query and filled: one golden dump each, read back against
 // the query's row and the bank's rules (barcode, factor, value, free field, typeable line).
 TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
 {
-    seleciona(10, {6002, 6003, 6004, 6005, 6006, 6007, 6008});
+    seleciona(10, {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008});
     platform::Query q(frame::DataModule_Library->Data_Base);
     AbreConsultaBoleto(q, SqlBoletoLaser(), {CriterioTitulos()}, 0, kHoje, QStringLiteral(" ORDER BY t.sequencial_titulo_receber"));
     int lidos = 0;
@@ -277,8 +394,19 @@ TEST_F(GeracaoBoleto, FillingOfQueryRowsMatchesGoldens)
         test::ConfereCodigoBarras(g, r.titulo, q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(),
                                   qRound64(q.field(QStringLiteral("VALOR")).asFloat() * 100));
         EXPECT_EQ(g.value(QStringLiteral("Sacado.Nome")), q.field(QStringLiteral("NOME_CLIENTE")).asString());
+        // Bank 104 with the 7-character beneficiary code of its account (620): the code goes
+        // whole into the free field, where a code of 6 would be followed by its digit.
+        const QString cedente = q.field(QStringLiteral("CODIGO_CEDENTE")).asString();
+        if (titulo == 6001) {
+            EXPECT_EQ(cedente, QStringLiteral("7654321"));
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.Cedente7posicoes")), QStringLiteral("true"));
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.CodigoCedente")), QStringLiteral("00") + cedente);
+            EXPECT_EQ(g.value(QStringLiteral("CodigoBarras")).mid(19, 7), cedente);
+        } else {
+            EXPECT_EQ(g.value(QStringLiteral("Cedente.Cedente7posicoes")), QStringLiteral("false"));
+        }
     }
-    EXPECT_EQ(lidos, 7);
+    EXPECT_EQ(lidos, 8);
 }
 
 // The billing methods' rules on titles read through the real title query (seed boleto_metodos),
@@ -302,6 +430,7 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         // The recorded lines from the instruction text's sentences; none: the entries themselves.
         QStringList linhas;
         QList<std::pair<const char*, QString>> campos;
+        const char* antes = ""; // the case's own rows, undone after it
     };
     const QString texto6015 = QStringLiteral(
         "Referente a NF 521, pedido 7003. Multa de 2,00% apos o vencimento. Sujeito a Protesto após 5 dias do Vencimento. "
@@ -358,6 +487,21 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
          {{"Cedente.ContaBancaria.Banco", QStringLiteral("237")}, {"EspecieDocumento", QStringLiteral("edFatura")},
           {"ValorAbatimento", QStringLiteral("3.7500")}, {"DataAbatimento", QString()}, {"ValorMoraJuros", QStringLiteral("0.1000")},
           {"NumeroDocumento", QStringLiteral("7002")}, {"Carteira", QStringLiteral("602")}}},
+        // The account's text with the bare values (its option 0): the abatement of the title's
+        // instruction (12,30) and the wallet's 5 protest days as numbers, not sentences. The
+        // text states the abatement, so the company's abatement on boletos is not granted too.
+        {"tags_valores_6015", 6015, "METODO_C", 0, kHoje, QStringLiteral("400.0000"), QStringLiteral("13/06/2026"),
+         {brancos, QStringLiteral("Referente a NF 521, pedido 7003.12,30 Multa de 2,00% apos o vencimento. 5. Protesto em 18/06/2026.")},
+         {QStringLiteral("Referente a NF 521, pedido 7003."), QStringLiteral("12,30 Multa de 2,00% apos o vencimento."),
+          QStringLiteral("5."), QStringLiteral("Protesto em 18/06/2026.")},
+         {{"GeraObsevacaoPadraoVariaveis", QStringLiteral("0")}, {"DescontoAbatimento", QStringLiteral("0.0000")},
+          {"ValorAbatimento", QStringLiteral("0.0000")}},
+         "UPDATE tulva_fin.conta_corrente SET gerar_obs_padrao_variaveis = 0 WHERE sequencial_conta_corrente = 621; "
+         "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+         "                                        codigo_instrucao_cobranca, data, complemento) "
+         "VALUES (60151, 6015, 61, '2026-03-20', '12.30'); "
+         "INSERT INTO tulva_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (1, 1) "
+         "ON CONFLICT (codigo_empresa) DO UPDATE SET desconto_abatimento_boleto = 1"},
     };
 
     platform::Transaction semente(banco());
@@ -370,6 +514,8 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
                                                            {6018, {QStringLiteral("0612"), QStringLiteral("2")}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
+        platform::Transaction caso(banco());
+        if (*c.antes) banco().execute(QStringLiteral("DO $x$ BEGIN %1; END $x$").arg(QString::fromLatin1(c.antes)));
         banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :metodo"),
                         {{QStringLiteral("metodo"), QString::fromLatin1(c.metodo)}});
         seleciona(10, {c.titulo});
@@ -413,6 +559,7 @@ TEST_F(GeracaoBoleto, BillingMethodsThroughTheQueryMatchGoldens)
         // The barcode by the bank's rules, with the due date and the value worked out above.
         test::ConfereCodigoBarras(g, r.titulo, QDate::fromString(c.vencimento, QStringLiteral("dd/MM/yyyy")),
                                   QString(c.valor).remove(u'.').chopped(2).toLongLong());
+        caso.rollback();
     }
     semente.rollback();
 }

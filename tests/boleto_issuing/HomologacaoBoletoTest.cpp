@@ -6,7 +6,9 @@
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Homologacao.h"
+#include "frame/TDataModule_Library.h"
 #include "frame/TF_Preview.h"
+#include "frame/TF_Rel_DivergenciaHomologacao.h"
 #include "frame/Texto.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
@@ -83,14 +85,15 @@ protected:
         const QString cifrada = valor(QStringLiteral("SELECT chave_boleto FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto = 9601")).toString();
         return cifrada.isEmpty() ? QString() : frame::Criptografa(QStringLiteral("D"), cifrada, QString());
     }
-    // Runs the manual generation of the titles; false when it raised.
-    bool gera(std::initializer_list<int> titulos, bool lote = false, QString* erro = nullptr, bool* divergencia = nullptr)
+    // Runs the manual generation of the titles; false when it raised. The form's divergence flag
+    // and check number as the run left them.
+    bool gera(std::initializer_list<int> titulos, bool lote = false, QString* erro = nullptr, bool* divergencia = nullptr,
+              double* verificacao = nullptr)
     {
         seleciona(10, titulos);
         TF_eDocImpressaoBoleto form;
         form.Faturamento = 1;
         form.ImpressaoBoletoPelaTelaTituloReceber = lote;
-        form.GerarNotificacaoEnvioBoleto = [](double, const QString&, bool) { return true; };
         bool ok = true;
         try {
             form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
@@ -99,6 +102,7 @@ protected:
             if (erro) *erro = e.message();
         }
         if (divergencia) *divergencia = form.VDivergenciaHomologacao;
+        if (verificacao) *verificacao = form.VerificacaoHomologacao;
         return ok;
     }
 };
@@ -209,22 +213,58 @@ TEST_F(HomologacaoBoleto, HomologatedPairIsComparedAndADivergenceStopsItsTitle)
 }
 
 // In a batch over the title list the divergence is raised for the caller to record, with
-// VDivergenciaHomologacao set; the title gets nothing and no window is shown.
-TEST_F(HomologacaoBoleto, BatchRunRaisesTheDivergence)
+// VDivergenciaHomologacao set; the title gets nothing and no window is shown. The check's rows
+// outlive the title's undone unit, under the number the form leaves, so that the caller reports
+// them after the run and then removes them: with or without a transaction of its own.
+TEST_F(HomologacaoBoleto, BatchRunRaisesTheDivergenceAndLeavesItsRowsToTheCaller)
 {
     guardaChaveEHomologa();
     banco().execute(QStringLiteral("UPDATE tulva_fin.agencia SET codigo_agencia = '0699' WHERE sequencial_agencia = 613"));
-    test::ScriptedUi ui;
-    QString erro;
-    bool divergencia = false;
-    EXPECT_FALSE(gera({6003}, true, &erro, &divergencia));
-    EXPECT_EQ(erro, kChaveInvalida);
-    EXPECT_TRUE(divergencia);
-    EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(ui.modalRuns(), 0);
-    EXPECT_EQ(boletos(6003), 0);
-    EXPECT_TRUE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6003")).isNull());
-    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 613")).toInt(), 0);
+    for (bool transacaoDoChamador : {false, true}) {
+        SCOPED_TRACE(transacaoDoChamador);
+        std::unique_ptr<platform::Transaction> chamador;
+        if (transacaoDoChamador) chamador = std::make_unique<platform::Transaction>(banco());
+        test::ScriptedUi ui;
+        QString erro;
+        bool divergencia = false;
+        double verificacao = 0;
+        EXPECT_FALSE(gera({6003}, true, &erro, &divergencia, &verificacao));
+        EXPECT_EQ(erro, kChaveInvalida);
+        EXPECT_TRUE(divergencia);
+        EXPECT_TRUE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.modalRuns(), 0);
+        EXPECT_EQ(boletos(6003), 0);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6003")).isNull());
+        ASSERT_NE(verificacao, 0);
+
+        // The caller's report of that check shows the changed agency.
+        QStringList relatorio;
+        ui.onModal([&](QDialog&) {
+            const auto r = banco().exec(QStringLiteral(
+                "SELECT campo_alterado || '|' || valor_antigo || '|' || valor_novo || '|' || sequencial_titulo_receber "
+                "FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao = :v"),
+                                        {{QStringLiteral("v"), verificacao}});
+            for (int i = 0; i < r.rowCount(); ++i) relatorio.append(r.value(i, 0).toString());
+            return int(QDialog::Accepted);
+        });
+        frame::TF_Rel_DivergenciaHomologacao(verificacao, QStringLiteral("Divergências Homologação Boleto"),
+                                             frame::DataModule_Library->Data_Base)
+            .Pr_ImprimeDivergenciaHomologacao();
+        EXPECT_EQ(ui.modalRuns(), 1);
+        EXPECT_EQ(relatorio, QStringList{QStringLiteral("Agencia Default|0613|0699|6003")});
+
+        // Reported, the caller removes them.
+        frame::LimpaDivergenciasHomologacao(banco(), verificacao);
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 613")).toInt(), 0);
+    }
+    // A run whose titles do not diverge leaves no check to report.
+    banco().execute(QStringLiteral("UPDATE tulva_fin.agencia SET codigo_agencia = '0613' WHERE sequencial_agencia = 613"));
+    bool divergencia = true;
+    double verificacao = -1;
+    EXPECT_TRUE(gera({6003}, true, nullptr, &divergencia, &verificacao));
+    EXPECT_FALSE(divergencia);
+    EXPECT_EQ(verificacao, 0);
+    EXPECT_EQ(boletos(6003), 1);
 }
 
 // Two sessions checking the same diverging pair at once: each check counts and removes only its

@@ -3,14 +3,17 @@
 // going on around an engine title; the laser print's jobs, printed and previewed.
 #include "BoletoIssuingSupport.h"
 #include "DumpBoleto.h"
+#include "TrabalhosImpressao.h"
 #include "boleto/BoletoTestSupport.h"
 #include "boleto/SaidaBoleto.h"
+#include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/ClausulaIn.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
+#include "platform/Query.h"
 #include "platform/printing/Report.h"
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
@@ -25,57 +28,6 @@ using namespace tulva::boleto_issuing;
 namespace {
 
 const QDate kHoje(2026, 4, 15);
-
-// Every page printed or previewed in the process: kept as its texts instead of reaching a printer.
-class Trabalhos : public test::AnsweringPrintServices {
-public:
-    struct Trabalho {
-        QString tipo;     // "impressão" or "visualização"
-        QString titulo;
-        QStringList textos;
-    };
-    QList<Trabalho> trabalhos;
-
-    void print(const platform::PageSource& paginas, const platform::PrinterChoice&, const QString& titulo) override
-    {
-        trabalhos.append({QStringLiteral("impressão"), titulo, Textos(paginas)});
-    }
-    std::optional<platform::PrinterChoice> preview(const platform::PageSource& paginas, const QString& titulo,
-                                                   bool podeImprimir) override
-    {
-        trabalhos.append({QStringLiteral("visualização"), titulo, Textos(paginas)});
-        return test::AnsweringPrintServices::preview(paginas, titulo, podeImprimir);
-    }
-
-    // A job as the golden files hold it: the day of the print written as <hoje>.
-    static QString Texto(const Trabalho& t)
-    {
-        QString s = QStringLiteral("== %1: %2\n").arg(t.tipo, t.titulo) + t.textos.join(u'\n') + u'\n';
-        return s.replace(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("<hoje>"));
-    }
-    // The typeable line printed on a job.
-    static QString LinhaDigitavel(const Trabalho& t)
-    {
-        static const QRegularExpression linha(QStringLiteral("\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}"));
-        for (const QString& texto : t.textos)
-            if (const auto m = linha.match(texto); m.hasMatch()) return m.captured(0);
-        return {};
-    }
-
-private:
-    static QStringList Textos(const platform::PageSource& paginas)
-    {
-        QStringList textos;
-        const auto* relatorio = dynamic_cast<const platform::RenderedReport*>(&paginas);
-        if (!relatorio) return {QStringLiteral("(páginas que não são de relatório)")};
-        for (int p = 0; p < relatorio->pageCount(); ++p) {
-            textos << QStringLiteral("-- página %1").arg(p + 1);
-            for (const QString& t : relatorio->pageTexts(p))
-                if (!t.trimmed().isEmpty()) textos << t;
-        }
-        return textos;
-    }
-};
 
 // The members an object of the layer was handed, one a line; the SMTP password only as set or not.
 QString Membros(const ContaCorrenteCobreBemX& c)
@@ -220,7 +172,7 @@ QString Golden(const QString& nome) { return QStringLiteral(TULVA_MOTOR_GOLDEN "
 // The members handed to the layer per title row: bank 104 (the number without its first
 // character, the bank's HTML template, the abatement stated by the text) and bank 741 (the booklet
 // layout), interest and fine by METODO_C and METODO_A. Each prints once, with the barcode the
-// generation gives the title.
+// generation gives the title. The form keeps the object of its last engine title.
 TEST_F(MotorBoleto, MembersHandedToTheLayerPerTitle)
 {
     motor(620);
@@ -228,49 +180,98 @@ TEST_F(MotorBoleto, MembersHandedToTheLayerPerTitle)
     banco().execute(QStringLiteral(
         "UPDATE tulva_fin.banco SET html_boleto_cobrebemx = '<html>boleto %BANCO%</html>', "
         "       observacao_boleto = 'Conceder abatimento de <valor abatimento> ate o vencimento.' WHERE codigo_banco = 104"));
-    seleciona(10, {6001, 6003});
-    Trabalhos trabalhos;
+    test::Trabalhos trabalhos;
     TF_eDocImpressaoBoleto form;
     form.Faturamento = 1;
     form.Calculo_Mora = QStringLiteral("METODO_C");
     form.Calculo_Multa = QStringLiteral("METODO_A");
-    QStringList membros;
-    form.ImprimeBoletosCobreBemX = [&membros](TF_eDocImpressaoBoleto& f) {
-        f.ImprimeBoletosCobreBemXPadrao();
-        membros << Membros(*f.CobreBemX);
+    auto imprime = [&](std::initializer_list<int> titulos) {
+        seleciona(10, titulos);
+        EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
+        return form.CobreBemX ? Membros(*form.CobreBemX) : QString();
     };
-    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
-    ASSERT_EQ(membros.size(), 2);
-    test::ConfereGolden(Golden(QStringLiteral("motor_membros_6001.txt")), membros[0]);
-    test::ConfereGolden(Golden(QStringLiteral("motor_membros_6003.txt")), membros[1]);
+    // Both titles in one run, each printed by an object of its own; then 6001 alone.
+    const QString membros6003 = imprime({6001, 6003});
+    ASSERT_EQ(trabalhos.trabalhos.size(), 2);
+    const QString membros6001 = imprime({6001});
+    test::ConfereGolden(Golden(QStringLiteral("motor_membros_6001.txt")), membros6001);
+    test::ConfereGolden(Golden(QStringLiteral("motor_membros_6003.txt")), membros6003);
     EXPECT_EQ(boletos(6001) + boletos(6003), 0) << "the engine's titles are printed, not recorded";
 
     // Read back: bank 104's number goes without its first character and gets bank 104's digit,
     // modulo 11 over the 17 digits: 2 x 2 + 1 x 3 = 7, 11 - 7 = 4. The text's abatement is not
     // granted twice.
-    const QHash<QString, QString> m = test::LeDump(membros[0]);
+    const QHash<QString, QString> m = test::LeDump(membros6001);
     EXPECT_EQ(m.value(QStringLiteral("Doc.NossoNumero")), QStringLiteral("00000000000000124"));
     EXPECT_EQ(m.value(QStringLiteral("Doc.ValorDesconto")), QStringLiteral("0"));
     EXPECT_EQ(m.value(QStringLiteral("Doc.InstrucoesCaixa")), QStringLiteral("Conceder abatimento de 8,25 ate o vencimento."));
-    EXPECT_EQ(test::LeDump(membros[1]).value(QStringLiteral("Impresso.LayoutBoleto")), QStringLiteral("CarnetReciboTopo"));
+    EXPECT_EQ(test::LeDump(membros6003).value(QStringLiteral("Impresso.LayoutBoleto")), QStringLiteral("CarnetReciboTopo"));
 
     // A text without the abatement's tag: the document grants the title's abatement.
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET observacao_boleto = 'Pagavel ate o vencimento.' WHERE codigo_banco = 104"));
-    seleciona(10, {6001});
-    membros.clear();
-    EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
-    ASSERT_EQ(membros.size(), 1);
-    EXPECT_EQ(test::LeDump(membros[0]).value(QStringLiteral("Doc.ValorDesconto")), QStringLiteral("8.25"));
+    EXPECT_EQ(test::LeDump(imprime({6001})).value(QStringLiteral("Doc.ValorDesconto")), QStringLiteral("8.25"));
 
     // Printed on the default printer, no preview; the typeable lines are the generation's.
-    ASSERT_EQ(trabalhos.trabalhos.size(), 3);
+    ASSERT_EQ(trabalhos.trabalhos.size(), 4);
     motor(620, 0);
     motor(613, 0);
     const QHash<int, QString> linhas = geradas({6001, 6003});
     EXPECT_FALSE(linhas.value(6003).isEmpty());
-    EXPECT_EQ(trabalhos.trabalhos[0].tipo, QStringLiteral("impressão"));
-    EXPECT_EQ(Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]), linhas.value(6001));
-    EXPECT_EQ(Trabalhos::LinhaDigitavel(trabalhos.trabalhos[1]), linhas.value(6003));
+    for (const auto& t : trabalhos.trabalhos) EXPECT_EQ(t.tipo, QStringLiteral("impressão"));
+    EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]), linhas.value(6001));
+    EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[1]), linhas.value(6003));
+    EXPECT_EQ(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[2]), linhas.value(6001));
+}
+
+// The members of the edge cases, each handed over for title 6003 (account 613 on agency "0613"
+// with digit "3", payer 602 a person, due 01/06/2026) with company 1's image folder given
+// without its final backslash: the agency without its digit or with a digit of blanks, the
+// folder with the backslash, the payer a company, a title without due date.
+TEST_F(MotorBoleto, MembersOfTheEdgeCases)
+{
+    const char* const comBarra =
+        "UPDATE tulva_fin.parametros SET caminho_imagens_cobrebemx = 'C:\\Boletos\\Imagens\\' WHERE codigo_empresa = 1";
+    const QString pasta = QStringLiteral("C:\\Boletos\\Imagens\\");
+    const QString logo = pasta + QStringLiteral("BannerCBX.gif");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QList<std::pair<const char*, QString>> membros;
+    } casos[] = {
+        {"as seeded", "",
+         {{"CodigoAgencia", QStringLiteral("0613-3")}, {"Impresso.CaminhoImagensCodigoBarras", pasta},
+          {"Impresso.ArquivoLogotipo", logo}, {"Doc.CPFSacado", QStringLiteral("12345678909")}, {"Doc.CNPJSacado", QString()},
+          {"Doc.DataVencimento", QStringLiteral("01/06/2026")}}},
+        {"agency without digit", "UPDATE tulva_fin.agencia SET digito_agencia = NULL WHERE sequencial_agencia = 613",
+         {{"CodigoAgencia", QStringLiteral("0613")}}},
+        {"agency digit of blanks", "UPDATE tulva_fin.agencia SET digito_agencia = '  ' WHERE sequencial_agencia = 613",
+         {{"CodigoAgencia", QStringLiteral("0613")}}},
+        {"folder with its backslash", comBarra, {{"Impresso.CaminhoImagensCodigoBarras", pasta}, {"Impresso.ArquivoLogotipo", logo}}},
+        {"payer a company", "UPDATE tulva_fin.titulo_receber SET codigo_cliente = 601 WHERE sequencial_titulo_receber = 6003",
+         {{"Doc.CNPJSacado", QStringLiteral("11222333000144")}, {"Doc.CPFSacado", QString()}}},
+        {"no due date",
+         "UPDATE tulva_fin.titulo_receber SET data_vencimento = NULL, data_vencimento_original = NULL WHERE sequencial_titulo_receber = 6003",
+         {{"Doc.DataVencimento", QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        platform::Transaction t(banco());
+        if (*c.sql) banco().execute(QString::fromUtf8(c.sql));
+        seleciona(10, {6003});
+        TF_eDocImpressaoBoleto form;
+        AbreConsultaBoleto(*form.Q_Impressao_Boleto_Laser, form.sql_boleto_laser, {CriterioTitulos()}, 0, kHoje, QString());
+        form.Q_Impressao_Boleto_Laser->first();
+        ASSERT_FALSE(form.Q_Impressao_Boleto_Laser->isEmpty());
+        form.AbreDadosEmpresa();
+        form.Codigo_Banco = 741;
+        form.NumeroBoletoTitulo = QStringLiteral("1001");
+        form.CobreBemX = CriaObjetoCobreBemX(QStringLiteral("CobreBemX.ContaCorrente"));
+        form.ConfiguraContaCobreBemX();
+        form.PreencheBoletosCobreBemX();
+        const QHash<QString, QString> m = test::LeDump(Membros(*form.CobreBemX));
+        for (const auto& [membro, valor] : c.membros) EXPECT_EQ(m.value(QString::fromLatin1(membro)), valor) << membro;
+        t.rollback();
+    }
 }
 
 // The layer's refusals, raised in a batch run and shown otherwise; nothing is printed.
@@ -297,7 +298,7 @@ TEST_F(MotorBoleto, RefusalsPrintNothing)
             platform::Transaction t(banco());
             banco().execute(QString::fromLatin1(c.sql));
             seleciona(10, {6003});
-            Trabalhos trabalhos;
+            test::Trabalhos trabalhos;
             test::ScriptedUi ui;
             TF_eDocImpressaoBoleto form;
             form.ImpressaoBoletoPelaTelaTituloReceber = lote;
@@ -324,27 +325,32 @@ TEST_F(MotorBoleto, RefusalsPrintNothing)
 }
 
 // A run goes on around an engine title: the titles before and after it are generated, recorded,
-// notified and merged; the engine's title is printed, keeps its number and is not recorded.
+// notified and merged; the engine's title is printed, keeps its number, is not recorded and gets
+// no notice.
 TEST_F(MotorBoleto, RunGoesOnAroundAnEngineTitle)
 {
+    platform::Transaction avisos(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    const double desde = test::UltimoAviso(banco());
     motor(614);
     test::Programas programas;
     seleciona(10, {6003, 6004, 6006});
-    Trabalhos trabalhos;
+    test::Trabalhos trabalhos;
     TF_eDocImpressaoBoleto form;
     form.Imprimir = 0;
-    QList<double> avisos;
-    form.GerarNotificacaoEnvioBoleto = [&avisos](double t, const QString&, bool) { avisos << t; return true; };
     EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
     EXPECT_EQ(boletos(6003), 1);
     EXPECT_EQ(boletos(6004), 0);
     EXPECT_EQ(boletos(6006), 1);
-    EXPECT_EQ(avisos, (QList<double>{6003, 6006}));
+    // The manual run's notices carry the recorded files.
+    EXPECT_EQ(test::AvisosDesde(banco(), desde), (QStringList{QStringLiteral("6003:") + test::ArquivoBoleto(banco(), 6003),
+                                                             QStringLiteral("6006:") + test::ArquivoBoleto(banco(), 6006)}));
     EXPECT_FALSE(campoTitulo("numero_titulo_banco", 6004).isEmpty());
     ASSERT_EQ(trabalhos.trabalhos.size(), 1);
-    EXPECT_FALSE(Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]).isEmpty());
+    EXPECT_FALSE(test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]).isEmpty());
     EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 2u);
     EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{form.ArquivoJuntado});
+    avisos.rollback();
 }
 
 // The laser print of the notes under key 9, one title per note in note order: banks 104 (a
@@ -356,22 +362,24 @@ TEST_F(MotorBoleto, LaserPrintJobs)
     motor(613);
     seleciona(9, {6012, 6021, 6041, 6043, 6042});
     const int antes = QDir(boleto::PastaPdfBoleto()).entryList(QDir::Files).size();
-    QList<Trabalhos::Trabalho> impressos;
+    // The company sends boleto e-mails, and its payers have addresses: still no notice.
+    platform::Transaction avisos(banco());
+    test::Semeia(banco(), "boleto_avisos");
+    const double desde = test::UltimoAviso(banco());
+    QList<test::Trabalhos::Trabalho> impressos;
     for (int imprimir : {1, 0}) {
         SCOPED_TRACE(imprimir);
-        Trabalhos trabalhos;
+        test::Trabalhos trabalhos;
         TF_eDocImpressaoBoleto form;
         form.Imprimir = imprimir;
-        int avisos = 0;
-        form.GerarNotificacaoEnvioBoleto = [&avisos](double, const QString&, bool) { return ++avisos > 0; };
         form.B_ImpressaoLaserClick();
-        EXPECT_EQ(avisos, 0);
+        EXPECT_TRUE(test::AvisosDesde(banco(), desde).isEmpty());
         ASSERT_EQ(trabalhos.trabalhos.size(), 5);
         if (imprimir == 1) {
             QString texto;
             for (const auto& t : trabalhos.trabalhos) {
                 EXPECT_EQ(t.tipo, QStringLiteral("impressão"));
-                texto += Trabalhos::Texto(t);
+                texto += test::Trabalhos::Texto(t);
             }
             test::ConfereGolden(Golden(QStringLiteral("laser_impressao.txt")), texto);
             impressos = trabalhos.trabalhos;
@@ -385,6 +393,7 @@ TEST_F(MotorBoleto, LaserPrintJobs)
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto")).toInt(), 0);
     EXPECT_EQ(QDir(boleto::PastaPdfBoleto()).entryList(QDir::Files).size(), antes);
+    avisos.rollback();
 
     const int titulos[] = {6001, 6002, 6007, 6003, 6006};
     motor(613, 0);
@@ -392,7 +401,7 @@ TEST_F(MotorBoleto, LaserPrintJobs)
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(titulos[i]);
         EXPECT_FALSE(linhas.value(titulos[i]).isEmpty());
-        EXPECT_EQ(Trabalhos::LinhaDigitavel(impressos[i]), linhas.value(titulos[i]));
+        EXPECT_EQ(test::Trabalhos::LinhaDigitavel(impressos[i]), linhas.value(titulos[i]));
     }
 }
 
@@ -413,7 +422,7 @@ TEST_F(MotorBoleto, LaserRefusals)
         SCOPED_TRACE(c.nome);
         seleciona(9, c.notas);
         for (bool lote : {false, true}) {
-            Trabalhos trabalhos;
+            test::Trabalhos trabalhos;
             test::ScriptedUi ui;
             TF_eDocImpressaoBoleto form;
             form.ImpressaoBoletoPelaTelaTituloReceber = lote;

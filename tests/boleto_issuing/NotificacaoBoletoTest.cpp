@@ -16,40 +16,26 @@ using namespace tulva::boleto_issuing;
 
 namespace {
 
-// A document manager that is open and writes its log down.
-struct Gerenciador : GerenciadorDocumentos {
-    mutable QStringList log;
-    void exibirLog(const QString& texto, const QColor& cor) const override
+// A document manager that is open; what it logs is red.
+struct Gerenciador : test::GerenciadorAberto {
+    ~Gerenciador() override
     {
-        log.append(texto);
-        EXPECT_EQ(cor, QColor(Qt::red));
+        for (const QColor& cor : cores) EXPECT_EQ(cor, QColor(Qt::red));
     }
 };
 
-// Company 1 sends boleto e-mails with automatic text 9701 of process 9701; title 6003 (client
-// 602, note 521 and, added here, note 522) goes to entity 9701 with two finance addresses and
-// one of another kind. Everything is undone after each test.
+// Company 1 sends boleto e-mails (seed boleto_avisos); title 6003 (client 602, note 521 and,
+// added here, note 522) goes to entity 9701 with two finance addresses and one of another kind.
+// Everything is undone after each test.
 class NotificacaoBoleto : public test::TitulosBoleto {
 protected:
     void SetUp() override
     {
         TitulosBoleto::SetUp();
         transacao = std::make_unique<platform::Transaction>(banco());
+        test::Semeia(banco(), "boleto_avisos");
         banco().execute(QStringLiteral(R"(DO $x$ BEGIN
             DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013;
-            UPDATE tulva_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 9701 WHERE codigo_empresa = 1;
-            INSERT INTO tulva.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
-            VALUES (9701, 'Boletos', 'cobranca@frigorifico.test');
-            INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto)
-            VALUES (9701, 9701, 'Boleto da nota <TITULO_NUMERO_NOTA> - <EMPRESA_RAZAO_SOCIAL>',
-                    'Prezado <CLIENTE_RAZAO_SOCIAL> (<CLIENTE_CNPJ>), vencimento <TITULO_DATA_VENCIMENTO>. '
-                    '<EMPRESA_CNPJ>/<EMPRESA_ENDERECO>/<EMPRESA_CEP>/<EMPRESA_CIDADE>-<EMPRESA_UF> '
-                    '[<CLIENTE_LISTA_ATRASADOS><CLIENTE_TOTAL_ABERTOS><CLIENTE_SALDO_LIMITE_CREDITO>] Anexo: <LISTA_ANEXO>');
-            INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (9701, 'Maria Souza'), (9702, 'Sem Email');
-            INSERT INTO tulva_ven.entidade_email (id_entidade, email, tipo_mail)
-            VALUES (9701, 'maria@cliente.test', 'FI'), (9701, 'contas@cliente.test', 'FI'), (9701, 'compras@cliente.test', 'CP'),
-                   (9702, 'compras@vazio.test', 'CP');
-            UPDATE tulva_fin.cliente SET id_entidade = 9701 WHERE codigo_cliente = 602;
             INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (6003, 6032);
             INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento, serie) VALUES (9701, 'A', 521, '3');
             UPDATE tulva_mat.nota_saida SET situacao = 'I', id_nota_fiscal = 9701 WHERE sequencial_nota_saida = 6031;

@@ -1,5 +1,5 @@
 tulva_test(boleto_issuing_engine_test
-           SOURCES MotorBoletoTest.cpp BoletoIssuingSupport.h DumpBoleto.h
+           SOURCES MotorBoletoTest.cpp BoletoIssuingSupport.h DumpBoleto.h TrabalhosImpressao.h
            LIBS tulva_boleto_issuing)
 # The golden members of the outside engine's layer and the laser print's jobs
 # (TULVA_UPDATE_GOLDEN=1 rewrites them).

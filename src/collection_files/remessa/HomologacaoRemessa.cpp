@@ -90,25 +90,12 @@ const CampoChaveHomologacao kCampos[] = {
     {"EXTENSAO_RETORNO", true, "Extensão Retorno"},
 };
 
-QString texto(const platform::Dataset& dados, const char* coluna)
-{
-    const platform::Field& campo = dados.field(QString::fromLatin1(coluna));
-    return campo.isNull() ? QString() : campo.asString();
-}
-
-double numero(const platform::Dataset& dados, const char* coluna)
-{
-    const platform::Field& campo = dados.field(QString::fromLatin1(coluna));
-    return campo.isNull() ? 0 : campo.asFloat();
-}
-
 // A homologated pair whose key was stored in a version this system does not build cannot be
 // compared; it is refused instead of being passed unchecked.
 const frame::DefinicaoChaveHomologacao kDefinicao{
     frame::LegendasChave<CampoChaveHomologacao>(kCampos), QStringLiteral("chave_remessa_retorno"),
     QStringLiteral("data_chave_remessa_ret"), QStringLiteral("usuario_chave_remessa_ret"),
     QStringLiteral("versao_chave_remessa_ret"), QStringLiteral("R"), true};
-
 
 } // namespace
 
@@ -120,7 +107,7 @@ QString MontaChaveHomologacao(const platform::Dataset& remessa, const platform::
 {
     QStringList valores;
     valores.reserve(std::size(kCampos));
-    for (const CampoChaveHomologacao& c : kCampos) valores.append(texto(c.doBanco ? banco : remessa, c.coluna));
+    for (const CampoChaveHomologacao& c : kCampos) valores.append(frame::TextoChave(c.doBanco ? banco : remessa, c.coluna));
     return valores.join(u'|');
 }
 
@@ -146,15 +133,16 @@ void VerificacaoHomologacao::Valida(platform::Dataset& remessa, const platform::
     // carries its own wallet and account values.
     std::map<std::pair<double, double>, THomologacaoBoleto> pares;
     for (remessa.first(); !remessa.eof(); remessa.next()) {
-        const auto par = std::make_pair(numero(remessa, "SEQUENCIAL_CONTA_CORRENTE"), numero(remessa, "ID_ESPECIE_COBRANCA"));
+        const auto par = std::make_pair(frame::NumeroChave(remessa, "SEQUENCIAL_CONTA_CORRENTE"),
+                                        frame::NumeroChave(remessa, "ID_ESPECIE_COBRANCA"));
         auto achado = pares.find(par);
         const bool primeiraVez = achado == pares.end();
         if (primeiraVez) achado = pares.emplace(par, CarregaHomologacaoBoleto(banco_, par.first, par.second)).first;
         THomologacaoBoleto registro = achado->second;
         if (registro.Id_homologacao_boleto == 0) continue;
         if (frame::EmHomologacao(registro) && !primeiraVez) continue;
-        registro.Sequencial_titulo_receber = numero(remessa, "SEQUENCIAL_TITULO_RECEBER");
-        registro.Sequencial_remessa = numero(remessa, "SEQUENCIAL_REMESSA");
+        registro.Sequencial_titulo_receber = frame::NumeroChave(remessa, "SEQUENCIAL_TITULO_RECEBER");
+        registro.Sequencial_remessa = frame::NumeroChave(remessa, "SEQUENCIAL_REMESSA");
         Examina(registro, MontaChaveHomologacao(remessa, bancoConta));
     }
 }

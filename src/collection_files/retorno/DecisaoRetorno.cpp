@@ -1,6 +1,7 @@
 // The rules of return processing as plain functions (see DecisaoRetorno.h).
 #include "collection_files/retorno/DecisaoRetorno.h"
 
+#include "platform/Field.h"
 #include "platform/Numbers.h"
 
 namespace tulva::cob::retorno {
@@ -11,19 +12,18 @@ namespace {
 
 Currency ou0(const Valor& v) { return v.value_or(Currency()); }
 bool positivo(const Valor& v) { return v && *v > Currency(); }
-bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
 // The database's IS DISTINCT FROM for a number, and for a text.
 bool numeroDiferente(const QVariant& a, const QVariant& b)
 {
-    if (nulo(a) || nulo(b)) return nulo(a) != nulo(b);
+    if (platform::isNull(a) || platform::isNull(b)) return platform::isNull(a) != platform::isNull(b);
     return a.toDouble() != b.toDouble();
 }
 
 bool textoDiferente(const QVariant& a, const QVariant& b)
 {
-    if (nulo(a) || nulo(b)) return nulo(a) != nulo(b);
+    if (platform::isNull(a) || platform::isNull(b)) return platform::isNull(a) != platform::isNull(b);
     return a.toString() != b.toString();
 }
 
@@ -88,8 +88,8 @@ bool EstadoTitulo::operator==(const EstadoTitulo& o) const
         && !textoDiferente(identificadorTituloBanco, o.identificadorTituloBanco)
         && !numeroDiferente(retornadoCarteira, o.retornadoCarteira)
         && !textoDiferente(usuarioRetornoCarteira, o.usuarioRetornoCarteira)
-        && nulo(dataRetornoCarteira) == nulo(o.dataRetornoCarteira)
-        && (nulo(dataRetornoCarteira) || dataRetornoCarteira.toDateTime() == o.dataRetornoCarteira.toDateTime())
+        && platform::isNull(dataRetornoCarteira) == platform::isNull(o.dataRetornoCarteira)
+        && (platform::isNull(dataRetornoCarteira) || dataRetornoCarteira.toDateTime() == o.dataRetornoCarteira.toDateTime())
         && dataBaixa == o.dataBaixa;
 }
 
@@ -126,8 +126,8 @@ int RetornaTitCartCobranca(const InstrucaoProcessamento& i, double tipoCobranca1
 {
     if (!i.temInstrucaoBanco) return 0;
     if (i.retornaTitCarteira != 1) return i.retornaTitCarteira;
-    const bool difere1 = !nulo(i.tipoCobranca1) && i.tipoCobranca1.toDouble() != tipoCobranca1;
-    const bool difere2 = !nulo(i.tipoCobranca2) && i.tipoCobranca2.toDouble() != tipoCobranca2;
+    const bool difere1 = !platform::isNull(i.tipoCobranca1) && i.tipoCobranca1.toDouble() != tipoCobranca1;
+    const bool difere2 = !platform::isNull(i.tipoCobranca2) && i.tipoCobranca2.toDouble() != tipoCobranca2;
     return difere1 || difere2 ? 0 : 1;
 }
 
@@ -198,13 +198,13 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
     bool fatura = false;
     if (insereRecebimento && titulo.bordero > 0) {
         const QString empresa = numeroTexto(item.codigoEmpresa.toDouble());
-        if (!bordero.existe || (nulo(bordero.factoring) && nulo(bordero.banco)))
+        if (!bordero.existe || (platform::isNull(bordero.factoring) && platform::isNull(bordero.banco)))
             return recusa(QStringLiteral(" Da empresa %1 está vinculado ao Borderô %2, que não tem Factoring nem Banco! "
                                          "Por favor, verifique!")
                               .arg(empresa, numeroTexto(titulo.bordero)));
         double tipo = 0;
         bool normal = false;
-        if (nulo(bordero.factoring)) {
+        if (platform::isNull(bordero.factoring)) {
             tipo = bordero.tipoBaixaCarteira;
             normal = bordero.tipoBaixaCarteiraNormal;
             if (tipo == 0)
@@ -239,18 +239,18 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
     // only its bank number, and no receipt.
     const bool baixado = titulo.baixadoNoInicio;
     EstadoTitulo novo = titulo.estado;
-    if (item.atualizaNossoNumero == 1 && (nulo(novo.numeroTituloBanco) || novo.numeroTituloBanco.toString() == u".")
+    if (item.atualizaNossoNumero == 1 && (platform::isNull(novo.numeroTituloBanco) || novo.numeroTituloBanco.toString() == u".")
         && novo.dataBaixa.isNull())
         novo.numeroTituloBanco = item.nossoNumero;
     if (!baixado) {
-        if (nulo(novo.nossoNumeroCorrespondente) && novo.dataBaixa.isNull()
-            && (!nulo(item.nossoNumeroCorrespondente) || numeroDiferente(novo.carteiraRetornoBanco, item.carteiraBanco))) {
+        if (platform::isNull(novo.nossoNumeroCorrespondente) && novo.dataBaixa.isNull()
+            && (!platform::isNull(item.nossoNumeroCorrespondente) || numeroDiferente(novo.carteiraRetornoBanco, item.carteiraBanco))) {
             novo.nossoNumeroCorrespondente = item.nossoNumeroCorrespondente;
             novo.carteiraRetornoBanco = item.carteiraBanco;
         }
-        if (!nulo(item.identificadorTituloBanco) && nulo(novo.identificadorTituloBanco))
+        if (!platform::isNull(item.identificadorTituloBanco) && platform::isNull(novo.identificadorTituloBanco))
             novo.identificadorTituloBanco = item.identificadorTituloBanco;
-        if (!nulo(retornaCarteira)) {
+        if (!platform::isNull(retornaCarteira)) {
             novo.retornadoCarteira = retornaCarteira;
             novo.usuarioRetornoCarteira = regras.usuario.trimmed();
             novo.dataRetornoCarteira = regras.agora;
@@ -258,8 +258,8 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
     }
 
     if (insereInstrucao)
-        d.instrucao = InstrucaoGravada{item.instrucao, nulo(item.complemento) ? QStringLiteral("-") : item.complemento.toString().left(100),
-                                       nulo(item.motivoRejeicao) ? QVariant() : QVariant(item.motivoRejeicao.toString().left(1024)),
+        d.instrucao = InstrucaoGravada{item.instrucao, platform::isNull(item.complemento) ? QStringLiteral("-") : item.complemento.toString().left(100),
+                                       platform::isNull(item.motivoRejeicao) ? QVariant() : QVariant(item.motivoRejeicao.toString().left(1024)),
                                        regras.codigoUsuario};
 
     if (insereRecebimento && !baixado) {
