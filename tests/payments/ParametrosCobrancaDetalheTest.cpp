@@ -109,17 +109,18 @@ TEST_F(ParametrosCobrancaDetalhe, TheAccountLookupOffersTheCompanysAccountsOfThe
         ui.onModal([&](QDialog& dlg) {
             auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
             for (p.Query->first(); !p.Query->eof(); p.Query->next()) oferecidas << p.Query->field(QStringLiteral("ID")).asString();
-            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 4504));
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 4503));
             return QDialog::Accepted;
         });
         d.EDT_ContaCorrente->setText(QStringLiteral("9999"));
         d.EDT_ContaCorrenteExit();
-        EXPECT_EQ(d.SequencialCC, 4504);
-        EXPECT_EQ(d.LBLDescConta->text(), QStringLiteral("SEGUNDA 9999"));
-        EXPECT_EQ(d.LBLDescAgencia->text(), QStringLiteral("1450      CENTRO BB"));
+        EXPECT_EQ(d.SequencialCC, 4503);
+        EXPECT_EQ(d.LBLDescConta->text(), QStringLiteral("PRIMEIRA 9999"));
+        EXPECT_EQ(d.LBLDescAgencia->text(), QStringLiteral("0450      CENTRO ITAU"));
         EXPECT_TRUE(d.B_Novo->isEnabled());
-        // The lookup copies no bank defaults: leaving the edit or opening the tabs does.
-        EXPECT_TRUE(l.MainTable().field(QStringLiteral("NUMERO_DOCUMENTO_BOLETO")).isNull());
+        // The lookup copies none of bank 341's defaults: leaving the edit or opening the tabs does.
+        for (const char* c : {"LOCAL_PAGAMENTO", "VERSAO_LEIAUTE_ARQUIVO", "DENSIDADE_GRAVACAO"})
+            EXPECT_TRUE(l.MainTable().field(QString::fromLatin1(c)).isNull()) << c;
         l.MainTable().cancel();
     });
     oferecidas.sort();
@@ -173,7 +174,7 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
         for (const auto& [nome, coluna] : ligacoes) {
             auto* controle = dynamic_cast<platform::DataAware*>(d.findChild<QWidget*>(QString::fromLatin1(nome)));
             ASSERT_NE(controle, nullptr) << nome;
-            EXPECT_EQ(controle->dataSource(), l.lista.DS_MainTable) << nome;
+            EXPECT_EQ(controle->dataSource(), l.janela->DS_MainTable) << nome;
             EXPECT_EQ(controle->dataField().toUpper(), QString::fromLatin1(coluna)) << nome;
             // Every column is one of the list's row.
             EXPECT_NE(controle->field(), nullptr) << nome;

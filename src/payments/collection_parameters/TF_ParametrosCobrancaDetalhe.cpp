@@ -3,6 +3,7 @@
 
 #include "payments/collection_parameters/FaixaNossoNumero.h"
 #include "payments/collection_parameters/PropagacaoCobranca.h"
+#include "payments/collection_parameters/TF_ParametrosCobranca.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -105,14 +106,14 @@ const char* const kSqlVariaveisArquivo =
 
 } // namespace
 
-TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource* DS_MainTable, QWidget* parent)
-    : TF_DetailGrid5(parent), DS_MainTable_(DS_MainTable)
+TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca& lista)
+    : TF_DetailGrid5(&lista), lista_(lista), DS_MainTable_(lista.DS_MainTable)
 {
     using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ParametrosCobrancaDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Parâmetros de Cobrança"));
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
-    platform::DataSource* ds = DS_MainTable;
+    platform::DataSource* ds = DS_MainTable_;
     const auto campo = [ds](const char* nome) { return platform::Bound{ds, QString::fromLatin1(nome)}; };
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
@@ -411,9 +412,12 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     // The days of receipt after the due date go up to 180.
     cxDiasVencimento->OnOutOfRange = [](platform::TNumEdit& e) { e.setValue(qBound(0.0, e.Value(), 180.0)); };
 
+    // The flags are stored as 1 and 0. The list's row is already there when the window is made:
+    // each box shows it again by these values.
     for (platform::DBCheckBox* c : findChildren<platform::DBCheckBox*>()) {
         c->valueChecked = 1;
         c->valueUnchecked = 0;
+        c->reload();
     }
 
     // FormCreate.
@@ -622,7 +626,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
 {
     lblNumeroBoleto->setText(QStringLiteral("0"));
     SituacaoHomolocacao = false;
-    LBL_Empresa->setText(NomeEmpresaLista);
+    LBL_Empresa->setText(lista_.DBLKEmpresa->currentText());
     DBECodigo->setEnabled(Inserindo());
     Pr_LimpaCabecalho(true);
     if (!Inserindo()) {
@@ -652,10 +656,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
     ValidaCamposEssenciais = false;
 }
 
-void TF_ParametrosCobrancaDetalhe::avisaVerificaMensagem()
-{
-    if (DefineVerificaMensagem) DefineVerificaMensagem(true);
-}
+void TF_ParametrosCobrancaDetalhe::avisaVerificaMensagem() { lista_.VerificaMensagemGerarObservacaoPadraoVariaveis = true; }
 
 void TF_ParametrosCobrancaDetalhe::B_GravaClick()
 {
@@ -707,7 +708,7 @@ QVariant TF_ParametrosCobrancaDetalhe::pesquisa(const QString& sql, int coluna, 
 void TF_ParametrosCobrancaDetalhe::B_ContaCorrenteClick()
 {
     QString sql = QString::fromUtf8(kSqlContas);
-    platform::Params p{{QStringLiteral("empresa"), EmpresaLista}, {QStringLiteral("empresa_atual"), frame::EmpresaAtual(banco())}};
+    platform::Params p{{QStringLiteral("empresa"), lista_.Empresa()}, {QStringLiteral("empresa_atual"), frame::EmpresaAtual(banco())}};
     if (FContaDuplicada) {
         sql += QStringLiteral(" AND cc.numero_conta = :numero");
         p.bind(QStringLiteral("numero"), EDT_ContaCorrente->text().trimmed());
@@ -749,7 +750,7 @@ void TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit()
             SELECT count(*) FROM tulva_fin.conta_corrente cc
               JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
              WHERE cc.ativa = 'S' AND cc.numero_conta = :numero AND cc.codigo_empresa = :empresa)"),
-                                          {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), EmpresaLista}})
+                                          {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), lista_.Empresa()}})
                                .toInt();
         if (contas >= 2) {
             // An account already saved keeps its account: the number is not looked at again.
@@ -772,7 +773,7 @@ void TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit()
             const QVariant conta = frame::BuscaValor(banco(), QStringLiteral("TULVA_FIN.CONTA_CORRENTE"),
                                                      QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"), numero,
                                                      QStringLiteral("ATIVA = 'S' AND CODIGO_EMPRESA = :empresa"),
-                                                     {{QStringLiteral("empresa"), EmpresaLista}});
+                                                     {{QStringLiteral("empresa"), lista_.Empresa()}});
             if (conta.isNull()) {
                 ContaValida = false;
                 platform::Messages::padrao(QStringLiteral("Conta não encontrada! Por favor, verifique!"), QMessageBox::Critical);
@@ -1211,7 +1212,7 @@ void TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeEndBeneficiarioClick()
         return;
     }
     Q_ParametrosEmpresa->close();
-    Q_ParametrosEmpresa->bind(QStringLiteral("CODIGO_EMPRESA"), EmpresaLista);
+    Q_ParametrosEmpresa->bind(QStringLiteral("CODIGO_EMPRESA"), lista_.Empresa());
     Q_ParametrosEmpresa->open();
     if (Q_ParametrosEmpresa->isEmpty() || !Editando()) return;
     for (const char* c : kColunas) {
