@@ -327,6 +327,42 @@ TEST_F(ParametrosCobranca, TheSaveKeepsTheRowsCreditAccountUnlessTheDetailChoseO
     }
 }
 
+TEST_F(ParametrosCobranca, DesabilitaAlteracaoDisablesTheFormsInputsAndGreysItsEdits)
+{
+    lista->Novo([&](TF_ParametrosCobrancaDetalhe& d) {
+        const auto cinza = [](QWidget* w) {
+            const QPalette& p = w->palette();
+            return p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button);
+        };
+        ASSERT_FALSE(cinza(d.DBEDescricao));
+        TF_ParametrosCobranca::DesabilitaAlteracao(d);
+        struct Caso {
+            QWidget* controle;
+            bool desabilitado;
+            bool cinza;
+        };
+        const Caso casos[] = {
+            {d.DBEDescricao, true, true},          // data-aware edit
+            {d.EDT_ContaCorrente, true, true},     // plain edit
+            {d.CXDBSPE_DiasProtesto, true, true},  // data-aware spin
+            {d.CXRDG_CNAB, true, false},           // data-aware radio group
+            {d.DBCHK_NaoImprimir, true, false},    // data-aware check box
+            {d.DCBMAceite, true, false},           // data-aware combo
+            {d.DBCMB_TipoConta, true, false},      // data-aware lookup combo
+            {d.CMB_TipoRemessa, true, false},      // plain combo
+            {d.B_Especie, true, false},            // buttons
+            {d.B_Grava, true, false},
+            {d.DBMObsBoleto, false, false},        // memos, plain groups and page controls are left
+            {d.GBX_NossoNumero, false, false},
+            {d.PGC_Boleto, false, false},
+        };
+        for (const Caso& c : casos) {
+            EXPECT_EQ(c.controle->isEnabled(), !c.desabilitado) << c.controle->objectName().toStdString();
+            EXPECT_EQ(cinza(c.controle), c.cinza) << c.controle->objectName().toStdString();
+        }
+    });
+}
+
 TEST_F(ParametrosCobranca, DeleteFollowsTheCurrentRowAndSparesHomologatedAccounts)
 {
     platform::Query& q = *janela->MainTable;

@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <utility>
 
@@ -573,14 +575,17 @@ bool TF_ParametrosCobranca::Fn_ValidaCamposEssenciais() const { return ValidaCam
 void TF_ParametrosCobranca::DesabilitaAlteracao(QWidget& AF)
 {
     for (QWidget* w : AF.findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)
-            || dynamic_cast<platform::DataAware*>(w)) {
-            w->setEnabled(false);
-            if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                QPalette p = e->palette();
-                p.setColor(QPalette::Base, e->palette().color(QPalette::Button));
-                e->setPalette(p);
-            }
+        // The edit inside a combo or a date box is that box's own.
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))) continue;
+        const bool dados = dynamic_cast<platform::DataAware*>(w) && !qobject_cast<platform::DBMemo*>(w);
+        if (!e && !dados && !qobject_cast<QComboBox*>(w) && !qobject_cast<QPushButton*>(w) && !qobject_cast<QToolButton*>(w))
+            continue;
+        w->setEnabled(false);
+        if (e) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+            e->setPalette(p);
         }
     }
 }

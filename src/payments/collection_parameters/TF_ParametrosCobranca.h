@@ -105,8 +105,10 @@ public:
 
     // True when the current row lacks an essential value.
     bool Fn_ValidaCamposEssenciais() const;
-    // Disables every data-aware and plain edit, check, radio group, combo and button that the form
-    // owns (edits grey). Kept for the windows that show an account read-only.
+    // Disables every data-aware edit, spin, check box, radio group and combo, plain edit and combo,
+    // and push or tool button on the form (the edits take the button face colour); memos, grids,
+    // labels and page controls are left as they are. Kept for the windows that show an account
+    // read-only.
     static void DesabilitaAlteracao(QWidget& AF);
 
     void B_BloqueioClick();
