@@ -6,6 +6,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "support/TestDatabase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -373,6 +374,74 @@ INSTANTIATE_TEST_SUITE_P(Campos, SaidaCampo, ::testing::Values(
     CasoSaida{"AutoTextoInexistente", "DBEAutoTextoRemessa", "99", "ATENÇÃO! Auto Texto não localizado. Por favor verifique.", true},
     CasoSaida{"AutoTextoVazio", "DBEAutoTextoRemessa", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// While it lives the accounting plan is unified (PLANO_CONTAS_UNIFICADO 1).
+class PlanoUnificado {
+public:
+    PlanoUnificado() : admin_(test::TestDatabase::instance().connectAdmin()) { define(1); }
+    ~PlanoUnificado() { define(0); }
+
+private:
+    void define(int v)
+    {
+        admin_->execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = :v"), {{QStringLiteral("v"), v}});
+    }
+    std::unique_ptr<platform::Connection> admin_;
+};
+
+TEST_F(ParametrosCobrancaDetalhe, WithTheUnifiedPlanTheCommitmentMustBeALeafAccountOfThePlan)
+{
+    // Commitments 45 (a leaf account), 47 (an account with a child), 48 (inactive), 49 (not
+    // financial) and 50 (no account); a CONTA that spells no number stands among them.
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro)
+        VALUES (47, 'COM FILHA', 1, 1), (48, 'INATIVA', 0, 1), (49, 'NAO FINANCEIRA', 1, 0), (50, 'SEM CONTA', 1, 1)
+        ON CONFLICT DO NOTHING;
+        DELETE FROM tulva_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 4590 AND 4599;
+        INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai)
+        VALUES (4590, 1, '45', 'CLIENTES', NULL), (4591, 1, '47', 'COM FILHA', NULL), (4592, 1, '47.1', 'FILHA', 4591),
+               (4593, 1, '48', 'INATIVA', NULL), (4594, 1, ' 49 ', 'NAO FINANCEIRA', NULL), (4595, 1, '1.1.01', 'TEXTO', NULL);
+        END $$)"));
+    const PlanoUnificado unificado;
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"45", ""},
+        {"47", "Conta Contábil não permitida!"},
+        {"50", "Conta Contábil não permitida!"},
+        {"48", "Conta Contábil Desativada!"},
+        {"49", "Conta Contábil não ativada para Financeiro!"},
+    };
+    QStringList oferecidas;
+    lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            const int antes = ui.messages().size();
+            Digita(d.DBEContaContabil, QString::fromLatin1(c.codigo));
+            bool abortou = false;
+            try {
+                d.DBEContaContabil->runExit();
+            } catch (const platform::Abort&) {
+                abortou = true;
+            }
+            EXPECT_EQ(abortou, *c.mensagem != 0);
+            EXPECT_EQ(ui.texts().mid(antes).join(u'|'), QString::fromUtf8(c.mensagem));
+        }
+        // The lookup offers the active financial commitments that are leaf accounts of the plan.
+        ui.onModal([&](QDialog& dlg) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) oferecidas << p.Query->field(QStringLiteral("Código")).asString();
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("Código"), 45));
+            return QDialog::Accepted;
+        });
+        d.B_ContaContabil->click();
+        EXPECT_EQ(d.MainTable->field(QStringLiteral("DESCRICAO_EMPENHO")).asString(), QStringLiteral("CLIENTES"));
+        d.MainTable->cancel();
+    });
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("45")});
+}
 
 TEST_F(ParametrosCobrancaDetalhe, TheBeneficiaryAddressIsClearedAndRefilledFromTheCompanyOnlyWhereEmpty)
 {

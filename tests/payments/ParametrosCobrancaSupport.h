@@ -77,9 +77,11 @@ inline void SemeiaParametrosCobranca()
 
 // The collection parameters window as the host shows it (the session's company, its accounts and
 // its general parameters), on the company given, with the account detail window its buttons open:
-// Novo and Altera click "Novo" and "Altera" and run the step in the detail window while it is up.
-// The detail's own buttons save and close it; a step that leaves it open ends the window's modal
-// run, and the window cancels what was left unsaved, as closing it without saving does.
+// Novo and Altera click "Novo" and "Altera" and run the step in the detail window while it is up,
+// and fail when the step did not run to its end (an error it let out is reported by the window's
+// guard, not thrown to the test). The detail's own buttons save and close it; a step that leaves
+// it open ends the window's modal run, and the window cancels what was left unsaved, as closing
+// it without saving does.
 class ListaParametros {
 public:
     using Passo = std::function<void(payments::TF_ParametrosCobrancaDetalhe&)>;
@@ -103,6 +105,7 @@ public:
     {
         noDetalhe(passo);
         janela->B_Novo->click();
+        EXPECT_TRUE(concluido_) << "the step in the detail window did not run to its end";
     }
     // The row of that key (SEQUENCIAL_PARAMETRO_COBRANCA) made current, then "Altera".
     void Altera(double chave, const Passo& passo)
@@ -110,20 +113,24 @@ public:
         ASSERT_TRUE(MainTable().locate(QStringLiteral("SEQUENCIAL_PARAMETRO_COBRANCA"), chave)) << chave;
         noDetalhe(passo);
         janela->B_Altera->click();
+        EXPECT_TRUE(concluido_) << "the step in the detail window did not run to its end";
     }
 
 private:
     void noDetalhe(const Passo& passo)
     {
+        concluido_ = false;
         ui_.onModal([this, passo](QDialog& d) {
             auto* detalhe = qobject_cast<payments::TF_ParametrosCobrancaDetalhe*>(&d);
             EXPECT_EQ(detalhe, janela->Detalhe());
             if (detalhe) passo(*detalhe);
+            concluido_ = true;
             return d.isVisible() ? int(QDialog::Rejected) : int(QDialog::Accepted);
         });
     }
 
     ScriptedUi& ui_;
+    bool concluido_ = false;
 };
 
 } // namespace tulva::test

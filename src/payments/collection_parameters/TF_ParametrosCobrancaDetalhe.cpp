@@ -101,6 +101,14 @@ const char* const kSqlCep = R"(
       FROM tulva_fin.cep c
       JOIN tulva_fin.cidade ci ON c.codigo_cidade = ci.codigo_cidade)";
 
+// With the unified accounting plan, the commitment (alias e) must be a leaf account of the plan
+// whose CONTA is its code. CONTA is text and the code a number: CONTA is read as the number it
+// spells, and one that spells no number names no commitment.
+const char* const kSqlContaFolhaDoEmpenho = R"(
+    SELECT 1 FROM tulva_fis.conta_contabil cc
+     WHERE CASE WHEN cc.conta ~ '^\s*[0-9]+\s*$' THEN trim(cc.conta)::numeric END = e.codigo_empenho
+       AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)";
+
 const char* const kSqlVariaveisArquivo =
     R"(SELECT campo AS "Campo", significado AS "Significado" FROM tulva_fin.v_variaveis_arq_remessa)";
 
@@ -843,9 +851,7 @@ void TF_ParametrosCobrancaDetalhe::B_ContaContabilClick()
           FROM tulva_ger.empenho e
          WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1)");
     if (frame::LeConfig(banco(), QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1)
-        sql += QStringLiteral(R"(
-           AND e.codigo_empenho IN (SELECT cc.conta FROM tulva_fis.conta_contabil cc
-                                     WHERE tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))");
+        sql += QStringLiteral(" AND EXISTS (%1)").arg(QString::fromUtf8(kSqlContaFolhaDoEmpenho));
     const QVariant v = pesquisa(sql, 2, 1, 1);
     if (v.isNull()) return;
     if (!Editando()) linha().edit();
@@ -909,9 +915,8 @@ void TF_ParametrosCobrancaDetalhe::DBEContaContabilExit()
         const platform::Result r = banco().exec(QStringLiteral(R"(
             SELECT e.ativo, e.tipo_empenho_financeiro
               FROM tulva_ger.empenho e
-              JOIN tulva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
              WHERE e.codigo_empenho::text = :CODIGO_EMPENHO
-               AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)"),
+               AND EXISTS (%1))").arg(QString::fromUtf8(kSqlContaFolhaDoEmpenho)),
                                                 p);
         if (r.rowCount() == 0) recusa("Conta Contábil não permitida!");
         if (r.value(0, 0).toInt() == 0) recusa("Conta Contábil Desativada!");
