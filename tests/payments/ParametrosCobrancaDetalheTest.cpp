@@ -4,13 +4,16 @@
 #include "ParametrosCobrancaDetalheSupport.h"
 
 #include "frame/TF_PesquisaGlobal5.h"
+#include "payments/collection_parameters/ParametrosCobranca.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -198,6 +201,74 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', numero_documento_boleto, layout_remessa, linha_digitavel_recib_pagador, "
                                    "uso_banco_cobranca, codigo_cedente) FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = 4510")).toString(),
               QStringLiteral("N/3/1/Uso/ABC1"));
+}
+
+// The layout, among the container's and those nested in it, that holds the widget.
+QLayout* LayoutCom(QLayout* layout, QWidget* w)
+{
+    if (!layout) return nullptr;
+    if (layout->indexOf(w) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* dentro = LayoutCom(layout->itemAt(i)->layout(), w)) return dentro;
+    return nullptr;
+}
+
+TEST_F(ParametrosCobrancaDetalhe, ARedStarStandsBesideTheControlOfEveryEssentialValue)
+{
+    // Every column of the essential-values check and its control; the return settings' two have
+    // theirs on the "Retorno" tab.
+    const QList<std::pair<const char*, const char*>> essenciais = {
+        {"SEQUENCIAL_CONTA_CORRENTE", "EDT_ContaCorrente"}, {"TIPO_COBRANCA_CONTA", "DBCMB_TipoConta"},
+        {"LAYOUT_REMESSA", "CXRDG_CNAB"}, {"TIPO_COBRANCA_CARTEIRA", "CXDBRDG_TipoCobranca"},
+        {"IMPRIME_BOLETO", "CXDBRG_ImprimeBoleto"}, {"DESCRICAO", "DBEDescricao"}, {"CARTEIRA_IMPRESSAO", "DBECarteiraBoleto"},
+        {"CARTEIRA_REMESSA", "DBECarteiraRemessa"}, {"DIAS_PROTESTO", "CXDBSPE_DiasProtesto"},
+        {"IDENTIFICACAO_EMPRESA_COBRANCA", "DBEIdEmpresa"}, {"CODIGO_EMPRESA_BANCO", "DBECodEmpBanco"},
+        {"ESPECIE_COBRANCA", "DBEEspecie"}, {"CODIGO_EMPENHO", "DBEContaContabil"}, {"PERCENTUAL_MORA_DIARIA", "DBEMoraDiaria"},
+        {"MULTA", "DBEMulta"}, {"CODIGO_INSTRUCAO_COBRANCA", "DBEInstrucaoRegistro"}, {"IMPRESSAO_VENCIMENTO_FAT", "CXDBRG_Vencimento"},
+        {"ESPECIE_BOLETO", "DBEEspecieBoleto"}, {"ACEITE_COBRANCA", "DCBMAceite"}, {"NUMERO_DOCUMENTO_BOLETO", "CXDBRDG_NumeroDoc"},
+        {"LOCAL_PAGAMENTO", "DBELocalPagamento"}, {"CODIGO_CEDENTE", "DBEBeneficiario"}, {"DIGITO_CEDENTE", "DBEBeneficiarioDigito"},
+        {"NOME_BENEFICIARIO", "DBENomeBeneficiario"}, {"IMPRIME_ENDERECO_CEDENTE", "DBCHK_ImprimeEndBeneficiario"},
+        {"NOSSO_NUMERO_INI", "DBEInicioFaixa"}, {"NOSSO_NUMERO_FIM", "DBEFimFaixa"}, {"FLAG_MENSAGEM", "CHK_AvisoTerminoFaixa"},
+        {"NOSSO_NUMERO_REGRA_PADRAO", "CHK_RegraPadraoNossoNumero"}, {"OBSERVACAO_BOLETO", "DBMObsBoleto"},
+        {"TIPO_REMESSA", "CMB_TipoRemessa"}, {"NUMERACAO_REMESSA_ANUAL", "DBCHK_ReiniciaNumeracao"},
+        {"TIPO_CNPJ_REMESSA", "CXDBRDG_EnviarCNPJ"}, {"REMESSA_COBRANCA_ELETRONICA", "DBEGeraRemessa"},
+        {"PREFIXO_REMESSA", "DBEPrefixoRemessa"}, {"EXTENSAO_REMESSA", "DBEExtensaoRemessa"},
+    };
+    QStringList colunas;
+    for (const auto& e : essenciais) colunas << QString::fromLatin1(e.first);
+    colunas << QStringLiteral("RETORNO_DATA_BAIXA_TITULO") << QStringLiteral("RETORNO_COBRANCA_ELETRONICA");
+    EXPECT_EQ(colunas, payments::ColunasEssenciais());
+
+    lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        QList<QLabel*> marcas;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("*")) marcas << l;
+        EXPECT_EQ(marcas.size(), essenciais.size());
+        for (const auto& [coluna, nome] : essenciais) {
+            SCOPED_TRACE(coluna);
+            QWidget* controle = d.findChild<QWidget*>(QString::fromLatin1(nome));
+            ASSERT_NE(controle, nullptr);
+            auto* marca = d.findChild<QLabel*>(QStringLiteral("LBL_Essencial_") + QString::fromLatin1(nome));
+            ASSERT_NE(marca, nullptr);
+            EXPECT_EQ(marca->text(), QStringLiteral("*"));
+            EXPECT_EQ(marca->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+            // In the control's own place, right after it.
+            QLayout* lado = LayoutCom(controle->parentWidget()->layout(), controle);
+            ASSERT_NE(lado, nullptr);
+            EXPECT_EQ(lado->indexOf(marca), lado->indexOf(controle) + 1);
+        }
+        // On the tab in front: beside the control, at its top.
+        d.resize(1100, 700);
+        QApplication::processEvents();
+        for (QWidget* controle : std::initializer_list<QWidget*>{d.DBEDescricao, d.CXDBSPE_DiasProtesto, d.CXDBRG_ImprimeBoleto}) {
+            const QRect c = controle->geometry();
+            const QRect m = d.findChild<QLabel*>(QStringLiteral("LBL_Essencial_") + controle->objectName())->geometry();
+            EXPECT_GE(m.left(), c.right()) << controle->objectName().toStdString();
+            EXPECT_LE(m.left() - c.right(), 8) << controle->objectName().toStdString();
+            EXPECT_EQ(m.top(), c.top()) << controle->objectName().toStdString();
+        }
+        d.MainTable->cancel();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

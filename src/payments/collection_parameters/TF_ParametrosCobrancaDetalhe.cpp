@@ -2,6 +2,7 @@
 #include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 
 #include "payments/collection_parameters/FaixaNossoNumero.h"
+#include "payments/collection_parameters/ParametrosCobranca.h"
 #include "payments/collection_parameters/PropagacaoCobranca.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 
@@ -26,7 +27,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +82,48 @@ platform::MemDataset* ListaValores(QObject* dono, const QList<std::pair<QString,
     }
     m->first();
     return m;
+}
+
+// The layout, among the container's and those nested in it, that holds the control.
+QLayout* LayoutDe(QLayout* layout, QWidget* controle)
+{
+    if (!layout) return nullptr;
+    if (layout->indexOf(controle) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* dentro = LayoutDe(layout->itemAt(i)->layout(), controle)) return dentro;
+    return nullptr;
+}
+
+// A red "*" right of the control, in the control's own place of its layout: an edit keeps the
+// width it had, a check box or a group keeps its own and the mark stays beside it.
+void MarcaEssencial(QWidget* controle)
+{
+    QWidget* pai = controle->parentWidget();
+    auto* grade = qobject_cast<QGridLayout*>(LayoutDe(pai->layout(), controle));
+    Q_ASSERT(grade); // every part of the window is laid out on a grid
+    if (!grade) return;
+    auto* marca = new QLabel(QStringLiteral("*"), pai);
+    marca->setObjectName(QStringLiteral("LBL_Essencial_") + controle->objectName());
+    QPalette p = marca->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    marca->setPalette(p);
+    QFont f = marca->font();
+    f.setBold(true);
+    marca->setFont(f);
+    int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+    const int i = grade->indexOf(controle);
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    QLayoutItem* item = grade->takeAt(i);
+    const Qt::Alignment alinhamento = item->alignment();
+    delete item;
+    auto* lado = new QHBoxLayout;
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->setSpacing(2);
+    const bool estica = controle->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    lado->addWidget(controle, estica ? 1 : 0);
+    lado->addWidget(marca, 0, Qt::AlignTop);
+    if (!estica) lado->addStretch(1);
+    grade->addLayout(lado, linha, coluna, linhas, colunas, alinhamento);
 }
 
 QString Espacos6(const QVariant& codigo, const QVariant& nome) { return texto(codigo) + QStringLiteral("      ") + texto(nome); }
@@ -428,6 +473,8 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
         c->reload();
     }
 
+    marcaEssenciais();
+
     // FormCreate.
     FirstTabField = EDT_ContaCorrente;
     Usuario_admin = frame::UsuarioPossuiRole(banco(), QStringLiteral("TULVA_ADMIN"));
@@ -447,6 +494,19 @@ bool TF_ParametrosCobrancaDetalhe::Editando() const
 }
 
 bool TF_ParametrosCobrancaDetalhe::Inserindo() const { return DS_MainTable_->state() == DatasetState::Insert; }
+
+void TF_ParametrosCobrancaDetalhe::marcaEssenciais()
+{
+    // The account and the remittance type are the two essential values whose controls are not
+    // bound to their column.
+    QList<std::pair<QString, QWidget*>> controles = {{QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), EDT_ContaCorrente},
+                                                     {QStringLiteral("TIPO_REMESSA"), CMB_TipoRemessa}};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<platform::DataAware*>(w); c && c->dataSource() == DS_MainTable_)
+            controles.append({c->dataField().toUpper(), w});
+    for (const auto& [coluna, controle] : controles)
+        if (ColunasEssenciais().contains(coluna)) MarcaEssencial(controle);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Routines of the window.

@@ -43,6 +43,9 @@ class TF_ParametrosCobranca;
 // ValidaCamposEssenciais and SituacaoHomolocacao and calls AtualizaTabelas or
 // Pr_InsereCarteira; its after-post handler calls Pr_AtualizaNumeroBoleto.
 //
+// A red "*" beside a control marks an essential value (ColunasEssenciais), as the legend at the
+// bottom says.
+//
 // Tabs: "Convênio" (the agreement), "Boleto" (header data, the nosso-número range, the
 // beneficiary, the guarantor and the observation), "Remessa" (remittance type, file naming and
 // layout versions, NF-e XML with the remittance), "Retorno" and "Homologação" (their own windows'
@@ -269,6 +272,7 @@ private:
     QVariant pesquisa(const QString& sql, int coluna, int operador, int campoPadrao, bool busca = true);
     void avisaVerificaMensagem();
     void acrescentaVariavel(platform::DBEdit* edit, const QString& coluna);
+    void marcaEssenciais();
 
     TF_ParametrosCobranca& lista_;
     platform::DataSource* DS_MainTable_ = nullptr;
