@@ -361,6 +361,95 @@ TEST_F(ParametrosCobrancaDetalhe, ANewAccountsHeaderIsOpenAndTheKindChangeRefill
     });
 }
 
+TEST_F(ParametrosCobrancaDetalhe, OnlyABank1AccountShowsTheDaysOfReceiptAfterTheDueDate)
+{
+    // Row 4511 on account 4502 (bank 1), with the wallet and species of row 4510.
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.parametros_cobranca (id_parametros_cobranca, codigo_empresa, sequencial_conta_corrente, codigo_carteira,
+               id_especie_cobranca, tipo_cobranca_conta, layout_remessa, descricao, codigo_empenho, dias_receb_apos_vencimento)
+        VALUES (4511, 1, 4502, 4510, 4510, 'T', 0, 'CONTA BB', 45, 90))"));
+    auto& l = lista();
+    const auto mostrados = [](TF_ParametrosCobrancaDetalhe& d) {
+        const bool rotulo = d.LBL_DiasVencimento->isVisibleTo(&d);
+        EXPECT_EQ(d.cxDiasVencimento->isVisibleTo(&d), rotulo);
+        return rotulo;
+    };
+    // Typed in a new account's header: shown for bank 1 with the row's days, hidden for another bank.
+    l.Novo([&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_FALSE(mostrados(d));
+        struct Caso {
+            const char* numero;
+            bool banco1;
+        };
+        for (const Caso& c : {Caso{"8888", true}, Caso{"7777", false}, Caso{"8888", true}}) {
+            d.EDT_ContaCorrente->setText(QString::fromLatin1(c.numero));
+            d.EDT_ContaCorrenteExit();
+            EXPECT_EQ(mostrados(d), c.banco1) << c.numero;
+        }
+        EXPECT_EQ(d.cxDiasVencimento->text(), QStringLiteral("180"));
+        d.MainTable->cancel();
+    });
+    // An existing account shows it as its bank says.
+    l.Altera(4511, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_TRUE(mostrados(d));
+        EXPECT_EQ(d.cxDiasVencimento->text(), QStringLiteral("90"));
+        d.MainTable->cancel();
+    });
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_FALSE(mostrados(d));
+        d.MainTable->cancel();
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+// The window's own checks before a save: negative days, an empty header.
+struct CasoGrava {
+    const char* nome;
+    bool novo;             // a new row instead of row 4510
+    const char* coluna;    // set to -1 in the row ("" for none)
+    const char* mensagem;
+    const char* titulo;    // the box's own title ("" for the standard one)
+};
+
+class GravaDetalhe : public test::ParametrosCobranca, public ::testing::WithParamInterface<CasoGrava> {};
+
+TEST_P(GravaDetalhe, TheSaveIsRefusedBeforeTheList)
+{
+    const CasoGrava& c = GetParam();
+    auto& l = lista();
+    const auto passo = [&](TF_ParametrosCobrancaDetalhe& d) {
+        if (*c.coluna) l.MainTable().field(QString::fromLatin1(c.coluna)).setValue(-1);
+        if (QWidget* f = d.focusWidget()) f->clearFocus();
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        d.MainTable->cancel();
+    };
+    if (c.novo)
+        l.Novo(passo);
+    else
+        l.Altera(4510, passo);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(ui.messages()[0].caption, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(valor(QStringLiteral("SELECT (SELECT count(*) FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca >= 4500) || '/' || "
+                                   "dias_protesto || '/' || dias_devolucao FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = 4510"))
+                  .toString(),
+              QStringLiteral("1/5/0"));
+}
+
+const char* const kDiasNegativos =
+    "Não são permitidos valores negativos para Dias de Protesto ou Dias de Devolução, Por Favor, Verifique.";
+
+INSTANTIATE_TEST_SUITE_P(Verificacoes, GravaDetalhe, ::testing::Values(
+    CasoGrava{"DiasProtestoNegativos", false, "DIAS_PROTESTO", kDiasNegativos, ""},
+    CasoGrava{"DiasDevolucaoNegativos", false, "DIAS_DEVOLUCAO", kDiasNegativos, ""},
+    // Negative days are looked at before the header.
+    CasoGrava{"DiasNegativosSemCabecalho", true, "DIAS_DEVOLUCAO", kDiasNegativos, ""},
+    CasoGrava{"CabecalhoVazio", true, "",
+              "Atenção! É obrigatório preencher as informações do cabeçalho para continuar. Por Favor, verifique.", ".::Atenção::."}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ParametrosCobrancaDetalhe, AHomologatedAccountIsShownWithEveryInputDisabledButTheExit)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET homologada = 1 WHERE id_parametros_cobranca = 4510"));

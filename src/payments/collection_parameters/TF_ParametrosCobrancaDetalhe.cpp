@@ -248,7 +248,11 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
     DBCHK_NaoImprimir = convenio.checkBox(QStringLiteral("DBCHK_NaoImprimir"), campo("NAO_EMITE_BOLETO_FATURAMENTO"), QStringLiteral("Não Imprimir/Enviar Boleto no Faturamento"), at(16, 0, 1, 4));
     for (platform::DBEdit* e : {DBTDescEspecie, DBTDescContaContabil, DBTDescInstrucao}) e->setReadOnly(true);
     for (platform::DBEdit* e : {DBEDescricao, DBEVariacao, DBEEspecie}) Maiusculas(e);
-    for (platform::TNumEdit* n : {CXDBSPE_DiasProtesto, CXDBSPE_DiasDevolucao, cxDiasVencimento}) n->Decimals = 0;
+    // Days are whole: shown again without decimals, the list's row being already there.
+    for (platform::TNumEdit* n : {CXDBSPE_DiasProtesto, CXDBSPE_DiasDevolucao, cxDiasVencimento}) {
+        n->Decimals = 0;
+        n->reload();
+    }
     cxDiasVencimento->MaxValue = 180;
     convenio.stretchColumn(5);
 
