@@ -187,6 +187,8 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
         EXPECT_EQ(d.DBEPostoAgencia->text(), QStringLiteral("12"));
         EXPECT_EQ(d.CXDBRDG_NumeroDoc->itemIndex(), 2); // "Pedido" = 'P'
         EXPECT_TRUE(d.DBCHK_ImprimeEndBeneficiario->isChecked());
+        EXPECT_EQ(d.DCBMAceite->currentText(), QStringLiteral("N"));
+        EXPECT_EQ(d.CXDBSPE_DiasProtesto->text(), QStringLiteral("5"));
         EXPECT_EQ(d.CXRDG_CNAB->itemIndex(), 0); // "240 Febraban" = 0
         d.CXDBRDG_NumeroDoc->setItemIndex(1);
         EXPECT_EQ(l.MainTable().field(QStringLiteral("NUMERO_DOCUMENTO_BOLETO")).asString(), QStringLiteral("N"));

@@ -265,6 +265,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
     DBEPostoAgencia = cabBoleto.edit(QStringLiteral("DBEPostoAgencia"), campo("POSTO_AGENCIA"), QStringLiteral("Posto Agência"), at(3, 0));
     DCBMAceite = cabBoleto.comboBox(QStringLiteral("DCBMAceite"), campo("ACEITE_COBRANCA"), QStringLiteral("Aceite"), at(3, 1));
     DCBMAceite->addItems({QStringLiteral("S"), QStringLiteral("N")});
+    DCBMAceite->reload(); // the list's row is already there: shown again among its items
     DBEUsoBanco = cabBoleto.edit(QStringLiteral("DBEUsoBanco"), campo("USO_BANCO_COBRANCA"), QStringLiteral("Uso do Banco"), at(3, 2));
     DBEPrefixoN = cabBoleto.edit(QStringLiteral("DBEPrefixoN"), campo("PREFIXO_BOLETO_CONTA"), QStringLiteral("Prefixo Nº"), at(5, 0));
     DBECip = cabBoleto.edit(QStringLiteral("DBECip"), campo("CIP"), QStringLiteral("CIP"), at(5, 1));
