@@ -82,6 +82,12 @@ TEST(ParametrosHost, AnAccountIsCreatedWithItsBoletoAndRemittanceTabsAndTheGener
         INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES (7801, 'CLIENTES', 1, 1);
         INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
           VALUES (7801, 'ENTRADA DE TITULO', 1);
+        -- The keys a new account takes from its sequences, past those the other roads' fixtures wrote.
+        PERFORM setval('tulva_fin.sq_especie_cobranca',
+                       (SELECT coalesce(max(id_especie_cobranca), 0)::bigint + 1 FROM tulva_fin.especie_cobranca), false);
+        PERFORM setval('tulva_fin.sq_carteira', (SELECT coalesce(max(codigo_carteira), 0)::bigint + 1 FROM tulva_fin.carteira), false);
+        PERFORM setval('tulva_fin.sq_parametros_cobranca',
+                       (SELECT coalesce(max(sequencial_parametro_cobranca), 0)::bigint + 1 FROM tulva_fin.parametros_cobranca), false);
     END $seed$)"));
 
     QTemporaryDir pasta;
