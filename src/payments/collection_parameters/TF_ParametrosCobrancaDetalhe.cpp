@@ -100,7 +100,7 @@ void MarcaEssencial(QWidget* controle)
 {
     QWidget* pai = controle->parentWidget();
     auto* grade = qobject_cast<QGridLayout*>(LayoutDe(pai->layout(), controle));
-    Q_ASSERT(grade); // every part of the window is laid out on a grid
+    Q_ASSERT(grade); // the window lays every tab and its header out on grids
     if (!grade) return;
     auto* marca = new QLabel(QStringLiteral("*"), pai);
     marca->setObjectName(QStringLiteral("LBL_Essencial_") + controle->objectName());
