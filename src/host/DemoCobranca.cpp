@@ -42,8 +42,11 @@ const ContaDemonstracao& Conta(EstradaCobranca estrada)
     return contas[static_cast<int>(estrada)];
 }
 
-// Runs the export through the host with the roteiro; a failed run is an error.
-void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out)
+QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
+
+} // namespace
+
+void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("roteiro.txt"));
@@ -52,7 +55,7 @@ void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& 
         throw platform::Error(QStringLiteral("Não foi possível gravar o roteiro em %1").arg(arquivo));
     f.close();
     HostOptions o;
-    o.library = QStringLiteral("tulvacob");
+    o.library = biblioteca;
     o.exportName = exportacao;
     o.company = kEmpresa;
     o.roteiro = arquivo;
@@ -60,10 +63,6 @@ void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& 
     QTextStream err(&erros);
     if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());
 }
-
-QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
-
-} // namespace
 
 std::unique_ptr<platform::Connection> SessaoDemonstracao()
 {
@@ -186,7 +185,7 @@ QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estr
         << Qt::endl;
     // The console, the account typed, the remittance opened, "Gerar Arquivo", the save dialog,
     // and the company's remittance folder left as it was.
-    RodaNoHost(QStringLiteral("Ex_F_ArquivoRemessa"),
+    RodaNoHost(QStringLiteral("tulvacob"), QStringLiteral("Ex_F_ArquivoRemessa"),
                QStringLiteral("wait F_ArquivoRemessa\n"
                               "type EDT_ContaCorrente %1\n"
                               "click B_Altera\n"
@@ -240,7 +239,7 @@ void DemoRetorno(const QString& pasta, QTextStream& out, EstradaCobranca estrada
     retorno.close();
     out << "Return of remittance " << remessa << " (both titles paid today) through the host: " << arquivo << Qt::endl;
     // A new return of the account's bank, the account typed, the file imported and processed.
-    RodaNoHost(QStringLiteral("Ex_F_ArquivoRetorno"),
+    RodaNoHost(QStringLiteral("tulvacob"), QStringLiteral("Ex_F_ArquivoRetorno"),
                QStringLiteral("wait F_ArquivoRetorno\n"
                               "type nedtCodBanco %3\n"
                               "click B_Novo\n"

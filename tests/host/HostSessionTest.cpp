@@ -121,6 +121,46 @@ TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
     }
 }
 
+// The collection parameters road of the main job: the sample account's collection row created
+// through the host in tulvafin's windows, printed as recorded; a second run makes it again in place
+// of the first.
+TEST(Demo, TheParametersRoadCreatesTheSampleAccountsCollectionRowThroughTheHost)
+{
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    QString primeira;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
+        demo.setProcessEnvironment(env);
+        demo.start(TULVA_DEMO, {"parametros"});
+        ASSERT_TRUE(demo.waitForFinished(120000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains("message: Alguns campos considerados como essenciais não foram preenchidos. / Deseja gravar mesmo "
+                                 "assim? -> Yes"))
+            << out.toStdString();
+        const QRegularExpressionMatch linha =
+            QRegularExpression("recorded: account row (\\d+) \"COBRANCA REGISTRADA\", nosso número 1 to 99999 \\(boleto counter 0\\), "
+                               "beneficiary 1234567-0, remittance TM files CB\\*\\.REM\n  wallet (\\d+) \\(boleto wallet 17\\), "
+                               "charge species (\\d+) of bank 1, bank-wallet links 1, account-species link of company 1\n")
+                .match(out);
+        ASSERT_TRUE(linha.hasMatch()) << out.toStdString();
+        // What is printed is what is recorded, and the account has one collection row.
+        const auto r = banco->exec("SELECT sequencial_parametro_cobranca, codigo_carteira, id_especie_cobranca "
+                                   "FROM tulva_fin.parametros_cobranca WHERE sequencial_conta_corrente = 9006");
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toString(), linha.captured(1));
+        EXPECT_EQ(r.value(0, 1).toString(), linha.captured(2));
+        EXPECT_EQ(r.value(0, 2).toString(), linha.captured(3));
+        if (vez == 1) primeira = linha.captured(2);
+    }
+    // The first run's wallet went with its row.
+    EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.carteira WHERE codigo_carteira = " + primeira).toInt(), 0);
+}
+
 // The boleto run of the form on the demo's three titles: each run records one boleto more per
 // title, with the title's nosso número and typeable line, and leaves the merged PDF of the three
 // in the folder given.

@@ -1,33 +1,24 @@
 #pragma once
 
-#include "../frame/FrameTestSupport.h"
+#include "ParametrosCobrancaSupport.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
-#include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
-
-#include "frame/TDataModule_Library.h"
-#include "frame/TF_EntryGrid2.h"
-#include "platform/DataSource.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
-#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 
-#include <QStringList>
-
-#include <functional>
 #include <memory>
 
 namespace tulva::test {
 
 // The rows the collection-account tests start from. Banks 341 (with its boleto and remittance
 // defaults) and 1; accounts of company 1: 4501 "7777" (bank 341, last boleto 1500), 4502 "8888"
-// (bank 1), 4503 and 4504 both "9999"; 4505 "6060" of company 2 (bank 341). Title species 45,
-// instruction kind 45, commitments 45 (active, financial) and 46 (inactive), state MS, CEP
-// 79000-100, auto text 45. Account row 4510 of account 4501 with wallet 4510 and species 4510 in
-// place but no bank-wallet link.
+// (bank 1), 4503 and 4504 both "9999"; 4505 "6060" of company 2 (bank 341); all of account type
+// 45. The test login may see companies 1 and 2. Title species 45, instruction kind 45, commitments 45
+// (active, financial) and 46 (inactive), state MS, CEP 79000-100, auto text 45. Account row 4510
+// of account 4501 with wallet 4510 and species 4510 in place but no bank-wallet link.
 inline const char* const kContasParametros = R"(
 DELETE FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca >= 4500;
 DELETE FROM tulva_fin.carteira_banco;
@@ -43,13 +34,15 @@ INSERT INTO tulva_fin.banco (codigo_banco, nome, local_pagamento, numero_documen
 VALUES (341, 'ITAU', 'PAGAVEL EM QUALQUER BANCO', 'N', '040', '030', '1600'), (1, 'BANCO DO BRASIL', NULL, 'T', NULL, NULL, NULL);
 INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
 VALUES (4501, 341, '0450', '1', 'CENTRO ITAU'), (4502, 1, '1450', '2', 'CENTRO BB');
+INSERT INTO tulva_fin.tipo_conta_corrente (id_tipo_conta, descricao) VALUES (45, 'COBRANCA') ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
-                                      digito_conta, nome, ativa, numero_boleto)
-VALUES (4501, 4501, 1, '7777', '7', 'COBRANCA ITAU', 'S', 1500),
-       (4502, 4502, 1, '8888', '8', 'COBRANCA BB', 'S', NULL),
-       (4503, 4501, 1, '9999', '1', 'PRIMEIRA 9999', 'S', NULL),
-       (4504, 4502, 1, '9999', '2', 'SEGUNDA 9999', 'S', NULL),
-       (4505, 4501, 2, '6060', '6', 'OUTRA EMPRESA', 'S', 10);
+                                      digito_conta, nome, ativa, numero_boleto, id_tipo_conta)
+VALUES (4501, 4501, 1, '7777', '7', 'COBRANCA ITAU', 'S', 1500, 45),
+       (4502, 4502, 1, '8888', '8', 'COBRANCA BB', 'S', NULL, 45),
+       (4503, 4501, 1, '9999', '1', 'PRIMEIRA 9999', 'S', NULL, 45),
+       (4504, 4502, 1, '9999', '2', 'SEGUNDA 9999', 'S', NULL, 45),
+       (4505, 4501, 2, '6060', '6', 'OUTRA EMPRESA', 'S', 10, 45);
+INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1), (tulva.usuario_banco(), 2) ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
 VALUES (45, 'DM', 'DUPLICATA MERCANTIL') ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa)
@@ -74,127 +67,8 @@ VALUES (4510, 1, 4501, 4510, 4510, 'T', 0, 0, 1, 'CARTEIRA ANTIGA', '09', 45, 45
         'NO BANCO', '12', 'N', 1, 'NOME GUARDADO', 'P', 'CB', 'REM');
 )";
 
-// The list window's query and its save as the list window builds them: every column of the
-// account row with the account, bank, agency and descriptions it shows, cached updates through
-// UPD_MainTable, and the handlers that call the detail window around a post.
-class ListaParametros {
-public:
-    explicit ListaParametros(double empresa)
-    {
-        auto& db = frame::DataModule_Library->Data_Base;
-        lista.MainTable->setDatabase(&db);
-        lista.MainTable->setSql(QStringLiteral(R"(
-            SELECT p.*, cc.numero_conta, cc.digito_conta AS digito, cc.nome AS nome_conta, b.codigo_banco,
-                   b.nome AS nome_banco, a.codigo_agencia, a.nome AS nome_agencia,
-                   CASE WHEN coalesce(p.homologada, 0) = 1 THEN 'HOMOLOGADA' ELSE 'EM HOMOLOGAÇÃO' END AS situacao_desc,
-                   ec.id_especie_cobranca || ' - ' || ec.descricao AS convenio,
-                   ca.codigo_carteira || ' - ' || ca.descricao AS descricao_carteira,
-                   et.descricao AS descricao_especie_cobranca, em.descricao AS descricao_empenho,
-                   ic.descricao AS descricao_instrucao_titulo, es.nome AS descricao_uf, at.nome AS descricao_auto_texto,
-                   r.numero_remessa
-              FROM tulva_fin.parametros_cobranca p
-              LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = p.sequencial_conta_corrente
-              LEFT JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
-              LEFT JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
-              LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca
-              LEFT JOIN tulva_fin.carteira ca ON ca.codigo_carteira = p.codigo_carteira
-              LEFT JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = p.especie_cobranca
-              LEFT JOIN tulva_ger.empenho em ON em.codigo_empenho = p.codigo_empenho
-              LEFT JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = p.codigo_instrucao_cobranca
-              LEFT JOIN tulva_mat.estado es ON es.uf = p.uf
-              LEFT JOIN tulva.auto_texto at ON at.id_auto_texto = p.id_auto_texto
-              LEFT JOIN tulva_fin.remessa r ON r.sequencial_remessa = p.sequencial_remessa
-             WHERE p.codigo_empresa = :CODIGO_EMPRESA
-             ORDER BY p.id_parametros_cobranca)"));
-        lista.MainTable->bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
-        const platform::Result r = db.connection().exec(QStringLiteral(R"(
-            SELECT column_name FROM information_schema.columns
-             WHERE table_schema = 'tulva_fin' AND table_name = 'parametros_cobranca' AND column_name <> 'id_parametros_cobranca'
-             ORDER BY ordinal_position)"));
-        QStringList colunas, valores, sets;
-        for (int i = 0; i < r.rowCount(); ++i) {
-            const QString c = r.value(i, 0).toString();
-            colunas << c;
-            valores << QLatin1Char(':') + c;
-            sets << c + QStringLiteral(" = :") + c;
-        }
-        lista.UPD_MainTable->insertSql = QStringLiteral("INSERT INTO tulva_fin.parametros_cobranca (id_parametros_cobranca, %1) VALUES (:id_parametros_cobranca, %2)")
-                                             .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-        lista.UPD_MainTable->modifySql = QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET %1 WHERE id_parametros_cobranca = :OLD_id_parametros_cobranca")
-                                             .arg(sets.join(QStringLiteral(", ")));
-        lista.UPD_MainTable->deleteSql = QStringLiteral("DELETE FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = :OLD_id_parametros_cobranca");
-        detalhe = std::make_unique<payments::TF_ParametrosCobrancaDetalhe>(lista.DS_MainTable);
-        detalhe->EmpresaLista = empresa;
-        detalhe->NomeEmpresaLista = QStringLiteral("(01) EMPRESA DE TESTE");
-
-        platform::Query& t = *lista.MainTable;
-        t.afterInsert = [&db](platform::Dataset& d) {
-            const auto proximo = [&db](const char* sql) { return db.connection().scalar(QString::fromLatin1(sql)); };
-            d.field(QStringLiteral("ID_PARAMETROS_COBRANCA"))
-                .setValue(proximo("SELECT greatest(coalesce(max(id_parametros_cobranca), 0), 4600) + 1 FROM tulva_fin.parametros_cobranca"));
-            d.field(QStringLiteral("CODIGO_CARTEIRA")).setValue(proximo("SELECT greatest(coalesce(max(codigo_carteira), 0), 4600) + 1 FROM tulva_fin.carteira"));
-            d.field(QStringLiteral("TIPO_COBRANCA_CONTA")).setValue(QStringLiteral("T"));
-            d.field(QStringLiteral("LAYOUT_REMESSA")).setValue(1);
-            d.field(QStringLiteral("TIPO_COBRANCA_CARTEIRA")).setValue(0);
-            d.field(QStringLiteral("IMPRIME_BOLETO")).setValue(1);
-            d.field(QStringLiteral("TIPO_REMESSA")).setValue(QStringLiteral("TM"));
-            d.field(QStringLiteral("HOMOLOGADA")).setValue(0);
-            d.field(QStringLiteral("NUMERO_BOLETO")).setValue(1);
-            d.field(QStringLiteral("DIAS_PROTESTO")).setValue(0);
-            d.field(QStringLiteral("DIAS_DEVOLUCAO")).setValue(0);
-            d.field(QStringLiteral("NAO_EMITE_BOLETO_FATURAMENTO")).setValue(0);
-            d.field(QStringLiteral("IMPRESSAO_VENCIMENTO_FAT")).setValue(QStringLiteral("O"));
-        };
-        t.beforePost = [this, empresa](platform::Dataset& d) {
-            if (recusa) throw platform::Error(QStringLiteral("Gravação recusada pela lista"));
-            d.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(detalhe->SequencialCC);
-            d.field(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-            if (d.state() == platform::DatasetState::Insert)
-                detalhe->AtualizaTabelas();
-            else
-                detalhe->Pr_InsereCarteira(d.field(QStringLiteral("CODIGO_CARTEIRA")).asFloat(),
-                                           d.field(QStringLiteral("ID_ESPECIE_COBRANCA")).asFloat());
-        };
-        t.afterPost = [this](platform::Dataset&) { detalhe->Pr_AtualizaNumeroBoleto(); };
-        t.open();
-    }
-    ~ListaParametros()
-    {
-        lista.MainTable->afterInsert = nullptr;
-        lista.MainTable->beforePost = nullptr;
-        lista.MainTable->afterPost = nullptr;
-        detalhe.reset();
-    }
-
-    platform::Query& MainTable() { return *lista.MainTable; }
-    // Opens the detail window on the row of the given key (AlteraRegistro) and runs the step
-    // while it is shown.
-    void Altera(double id, const std::function<void(payments::TF_ParametrosCobrancaDetalhe&)>& passo)
-    {
-        ASSERT_TRUE(MainTable().locate(QStringLiteral("ID_PARAMETROS_COBRANCA"), id));
-        ui_->onModal([this, passo](QDialog&) {
-            passo(*detalhe);
-            return QDialog::Accepted;
-        });
-        detalhe->AlteraRegistro(MainTable());
-    }
-    void Novo(const std::function<void(payments::TF_ParametrosCobrancaDetalhe&)>& passo)
-    {
-        ui_->onModal([this, passo](QDialog&) {
-            passo(*detalhe);
-            return QDialog::Accepted;
-        });
-        detalhe->NovoRegistro(MainTable());
-    }
-
-    frame::TF_EntryGrid5 lista;
-    std::unique_ptr<payments::TF_ParametrosCobrancaDetalhe> detalhe;
-    bool recusa = false; // the list's save refuses the row
-    ScriptedUi* ui_ = nullptr;
-};
-
-// The library on the test login, the rows above afresh before every test, and the list of
-// company 1 with its detail window.
+// The library on the test login, the rows above afresh before every test, and the collection
+// parameters window of a company with its account detail window.
 class ParametrosCobranca : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -219,10 +93,7 @@ protected:
 
     ListaParametros& lista(double empresa = 1)
     {
-        if (!lista_) {
-            lista_ = std::make_unique<ListaParametros>(empresa);
-            lista_->ui_ = &ui;
-        }
+        if (!lista_) lista_ = std::make_unique<ListaParametros>(ui, empresa);
         return *lista_;
     }
     platform::Connection& banco() { return biblioteca->banco(); }

@@ -4,12 +4,16 @@
 #include "ParametrosCobrancaDetalheSupport.h"
 
 #include "frame/TF_PesquisaGlobal5.h"
+#include "payments/collection_parameters/ParametrosCobranca.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,17 +113,18 @@ TEST_F(ParametrosCobrancaDetalhe, TheAccountLookupOffersTheCompanysAccountsOfThe
         ui.onModal([&](QDialog& dlg) {
             auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
             for (p.Query->first(); !p.Query->eof(); p.Query->next()) oferecidas << p.Query->field(QStringLiteral("ID")).asString();
-            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 4504));
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 4503));
             return QDialog::Accepted;
         });
         d.EDT_ContaCorrente->setText(QStringLiteral("9999"));
         d.EDT_ContaCorrenteExit();
-        EXPECT_EQ(d.SequencialCC, 4504);
-        EXPECT_EQ(d.LBLDescConta->text(), QStringLiteral("SEGUNDA 9999"));
-        EXPECT_EQ(d.LBLDescAgencia->text(), QStringLiteral("1450      CENTRO BB"));
+        EXPECT_EQ(d.SequencialCC, 4503);
+        EXPECT_EQ(d.LBLDescConta->text(), QStringLiteral("PRIMEIRA 9999"));
+        EXPECT_EQ(d.LBLDescAgencia->text(), QStringLiteral("0450      CENTRO ITAU"));
         EXPECT_TRUE(d.B_Novo->isEnabled());
-        // The lookup copies no bank defaults: leaving the edit or opening the tabs does.
-        EXPECT_TRUE(l.MainTable().field(QStringLiteral("NUMERO_DOCUMENTO_BOLETO")).isNull());
+        // The lookup copies none of bank 341's defaults: leaving the edit or opening the tabs does.
+        for (const char* c : {"LOCAL_PAGAMENTO", "VERSAO_LEIAUTE_ARQUIVO", "DENSIDADE_GRAVACAO"})
+            EXPECT_TRUE(l.MainTable().field(QString::fromLatin1(c)).isNull()) << c;
         l.MainTable().cancel();
     });
     oferecidas.sort();
@@ -173,7 +178,7 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
         for (const auto& [nome, coluna] : ligacoes) {
             auto* controle = dynamic_cast<platform::DataAware*>(d.findChild<QWidget*>(QString::fromLatin1(nome)));
             ASSERT_NE(controle, nullptr) << nome;
-            EXPECT_EQ(controle->dataSource(), l.lista.DS_MainTable) << nome;
+            EXPECT_EQ(controle->dataSource(), l.janela->DS_MainTable) << nome;
             EXPECT_EQ(controle->dataField().toUpper(), QString::fromLatin1(coluna)) << nome;
             // Every column is one of the list's row.
             EXPECT_NE(controle->field(), nullptr) << nome;
@@ -182,6 +187,8 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
         EXPECT_EQ(d.DBEPostoAgencia->text(), QStringLiteral("12"));
         EXPECT_EQ(d.CXDBRDG_NumeroDoc->itemIndex(), 2); // "Pedido" = 'P'
         EXPECT_TRUE(d.DBCHK_ImprimeEndBeneficiario->isChecked());
+        EXPECT_EQ(d.DCBMAceite->currentText(), QStringLiteral("N"));
+        EXPECT_EQ(d.CXDBSPE_DiasProtesto->text(), QStringLiteral("5"));
         EXPECT_EQ(d.CXRDG_CNAB->itemIndex(), 0); // "240 Febraban" = 0
         d.CXDBRDG_NumeroDoc->setItemIndex(1);
         EXPECT_EQ(l.MainTable().field(QStringLiteral("NUMERO_DOCUMENTO_BOLETO")).asString(), QStringLiteral("N"));
@@ -196,6 +203,74 @@ TEST_F(ParametrosCobrancaDetalhe, EveryControlOfTheTabsIsBoundToItsColumnOfTheLi
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', numero_documento_boleto, layout_remessa, linha_digitavel_recib_pagador, "
                                    "uso_banco_cobranca, codigo_cedente) FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = 4510")).toString(),
               QStringLiteral("N/3/1/Uso/ABC1"));
+}
+
+// The layout, among the container's and those nested in it, that holds the widget.
+QLayout* LayoutCom(QLayout* layout, QWidget* w)
+{
+    if (!layout) return nullptr;
+    if (layout->indexOf(w) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* dentro = LayoutCom(layout->itemAt(i)->layout(), w)) return dentro;
+    return nullptr;
+}
+
+TEST_F(ParametrosCobrancaDetalhe, ARedStarStandsBesideTheControlOfEveryEssentialValue)
+{
+    // Every column of the essential-values check and its control; the return settings' two have
+    // theirs on the "Retorno" tab.
+    const QList<std::pair<const char*, const char*>> essenciais = {
+        {"SEQUENCIAL_CONTA_CORRENTE", "EDT_ContaCorrente"}, {"TIPO_COBRANCA_CONTA", "DBCMB_TipoConta"},
+        {"LAYOUT_REMESSA", "CXRDG_CNAB"}, {"TIPO_COBRANCA_CARTEIRA", "CXDBRDG_TipoCobranca"},
+        {"IMPRIME_BOLETO", "CXDBRG_ImprimeBoleto"}, {"DESCRICAO", "DBEDescricao"}, {"CARTEIRA_IMPRESSAO", "DBECarteiraBoleto"},
+        {"CARTEIRA_REMESSA", "DBECarteiraRemessa"}, {"DIAS_PROTESTO", "CXDBSPE_DiasProtesto"},
+        {"IDENTIFICACAO_EMPRESA_COBRANCA", "DBEIdEmpresa"}, {"CODIGO_EMPRESA_BANCO", "DBECodEmpBanco"},
+        {"ESPECIE_COBRANCA", "DBEEspecie"}, {"CODIGO_EMPENHO", "DBEContaContabil"}, {"PERCENTUAL_MORA_DIARIA", "DBEMoraDiaria"},
+        {"MULTA", "DBEMulta"}, {"CODIGO_INSTRUCAO_COBRANCA", "DBEInstrucaoRegistro"}, {"IMPRESSAO_VENCIMENTO_FAT", "CXDBRG_Vencimento"},
+        {"ESPECIE_BOLETO", "DBEEspecieBoleto"}, {"ACEITE_COBRANCA", "DCBMAceite"}, {"NUMERO_DOCUMENTO_BOLETO", "CXDBRDG_NumeroDoc"},
+        {"LOCAL_PAGAMENTO", "DBELocalPagamento"}, {"CODIGO_CEDENTE", "DBEBeneficiario"}, {"DIGITO_CEDENTE", "DBEBeneficiarioDigito"},
+        {"NOME_BENEFICIARIO", "DBENomeBeneficiario"}, {"IMPRIME_ENDERECO_CEDENTE", "DBCHK_ImprimeEndBeneficiario"},
+        {"NOSSO_NUMERO_INI", "DBEInicioFaixa"}, {"NOSSO_NUMERO_FIM", "DBEFimFaixa"}, {"FLAG_MENSAGEM", "CHK_AvisoTerminoFaixa"},
+        {"NOSSO_NUMERO_REGRA_PADRAO", "CHK_RegraPadraoNossoNumero"}, {"OBSERVACAO_BOLETO", "DBMObsBoleto"},
+        {"TIPO_REMESSA", "CMB_TipoRemessa"}, {"NUMERACAO_REMESSA_ANUAL", "DBCHK_ReiniciaNumeracao"},
+        {"TIPO_CNPJ_REMESSA", "CXDBRDG_EnviarCNPJ"}, {"REMESSA_COBRANCA_ELETRONICA", "DBEGeraRemessa"},
+        {"PREFIXO_REMESSA", "DBEPrefixoRemessa"}, {"EXTENSAO_REMESSA", "DBEExtensaoRemessa"},
+    };
+    QStringList colunas;
+    for (const auto& e : essenciais) colunas << QString::fromLatin1(e.first);
+    colunas << QStringLiteral("RETORNO_DATA_BAIXA_TITULO") << QStringLiteral("RETORNO_COBRANCA_ELETRONICA");
+    EXPECT_EQ(colunas, payments::ColunasEssenciais());
+
+    lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        QList<QLabel*> marcas;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("*")) marcas << l;
+        EXPECT_EQ(marcas.size(), essenciais.size());
+        for (const auto& [coluna, nome] : essenciais) {
+            SCOPED_TRACE(coluna);
+            QWidget* controle = d.findChild<QWidget*>(QString::fromLatin1(nome));
+            ASSERT_NE(controle, nullptr);
+            auto* marca = d.findChild<QLabel*>(QStringLiteral("LBL_Essencial_") + QString::fromLatin1(nome));
+            ASSERT_NE(marca, nullptr);
+            EXPECT_EQ(marca->text(), QStringLiteral("*"));
+            EXPECT_EQ(marca->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+            // In the control's own place, right after it.
+            QLayout* lado = LayoutCom(controle->parentWidget()->layout(), controle);
+            ASSERT_NE(lado, nullptr);
+            EXPECT_EQ(lado->indexOf(marca), lado->indexOf(controle) + 1);
+        }
+        // On the tab in front: beside the control, at its top.
+        d.resize(1100, 700);
+        QApplication::processEvents();
+        for (QWidget* controle : std::initializer_list<QWidget*>{d.DBEDescricao, d.CXDBSPE_DiasProtesto, d.CXDBRG_ImprimeBoleto}) {
+            const QRect c = controle->geometry();
+            const QRect m = d.findChild<QLabel*>(QStringLiteral("LBL_Essencial_") + controle->objectName())->geometry();
+            EXPECT_GE(m.left(), c.right()) << controle->objectName().toStdString();
+            EXPECT_LE(m.left() - c.right(), 8) << controle->objectName().toStdString();
+            EXPECT_EQ(m.top(), c.top()) << controle->objectName().toStdString();
+        }
+        d.MainTable->cancel();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,6 +363,95 @@ TEST_F(ParametrosCobrancaDetalhe, ANewAccountsHeaderIsOpenAndTheKindChangeRefill
     });
 }
 
+TEST_F(ParametrosCobrancaDetalhe, OnlyABank1AccountShowsTheDaysOfReceiptAfterTheDueDate)
+{
+    // Row 4511 on account 4502 (bank 1), with the wallet and species of row 4510.
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.parametros_cobranca (id_parametros_cobranca, codigo_empresa, sequencial_conta_corrente, codigo_carteira,
+               id_especie_cobranca, tipo_cobranca_conta, layout_remessa, descricao, codigo_empenho, dias_receb_apos_vencimento)
+        VALUES (4511, 1, 4502, 4510, 4510, 'T', 0, 'CONTA BB', 45, 90))"));
+    auto& l = lista();
+    const auto mostrados = [](TF_ParametrosCobrancaDetalhe& d) {
+        const bool rotulo = d.LBL_DiasVencimento->isVisibleTo(&d);
+        EXPECT_EQ(d.cxDiasVencimento->isVisibleTo(&d), rotulo);
+        return rotulo;
+    };
+    // Typed in a new account's header: shown for bank 1 with the row's days, hidden for another bank.
+    l.Novo([&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_FALSE(mostrados(d));
+        struct Caso {
+            const char* numero;
+            bool banco1;
+        };
+        for (const Caso& c : {Caso{"8888", true}, Caso{"7777", false}, Caso{"8888", true}}) {
+            d.EDT_ContaCorrente->setText(QString::fromLatin1(c.numero));
+            d.EDT_ContaCorrenteExit();
+            EXPECT_EQ(mostrados(d), c.banco1) << c.numero;
+        }
+        EXPECT_EQ(d.cxDiasVencimento->text(), QStringLiteral("180"));
+        d.MainTable->cancel();
+    });
+    // An existing account shows it as its bank says.
+    l.Altera(4511, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_TRUE(mostrados(d));
+        EXPECT_EQ(d.cxDiasVencimento->text(), QStringLiteral("90"));
+        d.MainTable->cancel();
+    });
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_FALSE(mostrados(d));
+        d.MainTable->cancel();
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+// The window's own checks before a save: negative days, an empty header.
+struct CasoGrava {
+    const char* nome;
+    bool novo;             // a new row instead of row 4510
+    const char* coluna;    // set to -1 in the row ("" for none)
+    const char* mensagem;
+    const char* titulo;    // the box's own title ("" for the standard one)
+};
+
+class GravaDetalhe : public test::ParametrosCobranca, public ::testing::WithParamInterface<CasoGrava> {};
+
+TEST_P(GravaDetalhe, TheSaveIsRefusedBeforeTheList)
+{
+    const CasoGrava& c = GetParam();
+    auto& l = lista();
+    const auto passo = [&](TF_ParametrosCobrancaDetalhe& d) {
+        if (*c.coluna) l.MainTable().field(QString::fromLatin1(c.coluna)).setValue(-1);
+        if (QWidget* f = d.focusWidget()) f->clearFocus();
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        d.MainTable->cancel();
+    };
+    if (c.novo)
+        l.Novo(passo);
+    else
+        l.Altera(4510, passo);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(ui.messages()[0].caption, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(valor(QStringLiteral("SELECT (SELECT count(*) FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca >= 4500) || '/' || "
+                                   "dias_protesto || '/' || dias_devolucao FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = 4510"))
+                  .toString(),
+              QStringLiteral("1/5/0"));
+}
+
+const char* const kDiasNegativos =
+    "Não são permitidos valores negativos para Dias de Protesto ou Dias de Devolução, Por Favor, Verifique.";
+
+INSTANTIATE_TEST_SUITE_P(Verificacoes, GravaDetalhe, ::testing::Values(
+    CasoGrava{"DiasProtestoNegativos", false, "DIAS_PROTESTO", kDiasNegativos, ""},
+    CasoGrava{"DiasDevolucaoNegativos", false, "DIAS_DEVOLUCAO", kDiasNegativos, ""},
+    // Negative days are looked at before the header.
+    CasoGrava{"DiasNegativosSemCabecalho", true, "DIAS_DEVOLUCAO", kDiasNegativos, ""},
+    CasoGrava{"CabecalhoVazio", true, "",
+              "Atenção! É obrigatório preencher as informações do cabeçalho para continuar. Por Favor, verifique.", ".::Atenção::."}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ParametrosCobrancaDetalhe, AHomologatedAccountIsShownWithEveryInputDisabledButTheExit)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET homologada = 1 WHERE id_parametros_cobranca = 4510"));
@@ -372,6 +536,74 @@ INSTANTIATE_TEST_SUITE_P(Campos, SaidaCampo, ::testing::Values(
     CasoSaida{"AutoTextoInexistente", "DBEAutoTextoRemessa", "99", "ATENÇÃO! Auto Texto não localizado. Por favor verifique.", true},
     CasoSaida{"AutoTextoVazio", "DBEAutoTextoRemessa", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// While it lives the accounting plan is unified (PLANO_CONTAS_UNIFICADO 1).
+class PlanoUnificado {
+public:
+    PlanoUnificado() : admin_(test::TestDatabase::instance().connectAdmin()) { define(1); }
+    ~PlanoUnificado() { define(0); }
+
+private:
+    void define(int v)
+    {
+        admin_->execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = :v"), {{QStringLiteral("v"), v}});
+    }
+    std::unique_ptr<platform::Connection> admin_;
+};
+
+TEST_F(ParametrosCobrancaDetalhe, WithTheUnifiedPlanTheCommitmentMustBeALeafAccountOfThePlan)
+{
+    // Commitments 45 (a leaf account), 47 (an account with a child), 48 (inactive), 49 (not
+    // financial) and 50 (no account); a CONTA that spells no number stands among them.
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro)
+        VALUES (47, 'COM FILHA', 1, 1), (48, 'INATIVA', 0, 1), (49, 'NAO FINANCEIRA', 1, 0), (50, 'SEM CONTA', 1, 1)
+        ON CONFLICT DO NOTHING;
+        DELETE FROM tulva_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 4590 AND 4599;
+        INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai)
+        VALUES (4590, 1, '45', 'CLIENTES', NULL), (4591, 1, '47', 'COM FILHA', NULL), (4592, 1, '47.1', 'FILHA', 4591),
+               (4593, 1, '48', 'INATIVA', NULL), (4594, 1, ' 49 ', 'NAO FINANCEIRA', NULL), (4595, 1, '1.1.01', 'TEXTO', NULL);
+        END $$)"));
+    const PlanoUnificado unificado;
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"45", ""},
+        {"47", "Conta Contábil não permitida!"},
+        {"50", "Conta Contábil não permitida!"},
+        {"48", "Conta Contábil Desativada!"},
+        {"49", "Conta Contábil não ativada para Financeiro!"},
+    };
+    QStringList oferecidas;
+    lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            const int antes = ui.messages().size();
+            Digita(d.DBEContaContabil, QString::fromLatin1(c.codigo));
+            bool abortou = false;
+            try {
+                d.DBEContaContabil->runExit();
+            } catch (const platform::Abort&) {
+                abortou = true;
+            }
+            EXPECT_EQ(abortou, *c.mensagem != 0);
+            EXPECT_EQ(ui.texts().mid(antes).join(u'|'), QString::fromUtf8(c.mensagem));
+        }
+        // The lookup offers the active financial commitments that are leaf accounts of the plan.
+        ui.onModal([&](QDialog& dlg) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) oferecidas << p.Query->field(QStringLiteral("Código")).asString();
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("Código"), 45));
+            return QDialog::Accepted;
+        });
+        d.B_ContaContabil->click();
+        EXPECT_EQ(d.MainTable->field(QStringLiteral("DESCRICAO_EMPENHO")).asString(), QStringLiteral("CLIENTES"));
+        d.MainTable->cancel();
+    });
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("45")});
+}
 
 TEST_F(ParametrosCobrancaDetalhe, TheBeneficiaryAddressIsClearedAndRefilledFromTheCompanyOnlyWhereEmpty)
 {

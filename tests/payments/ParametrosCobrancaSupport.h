@@ -1,23 +1,30 @@
 #pragma once
 
 #include "frame/FrameTestSupport.h"
-#include "frame/TF_DetailGrid5.h"
-#include "payments/collection_parameters/DetalheParametrosCobranca.h"
+#include "payments/collection_parameters/TF_ParametrosCobranca.h"
+#include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 #include "platform/DBControls.h"
-#include "platform/FormBuilder.h"
+#include "platform/Query.h"
+#include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 
-#include <QLineEdit>
-#include <QStringList>
-#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
 
 namespace tulva::test {
 
-// The collection accounts of the tests, one company with a branch and another company:
+// The collection accounts of the list window's tests, one company with a branch and another
+// company:
 //   company 1 (branch 3), company 2; OPERADOR may see 1 and 2
-//   accounts: 9101 "1234" of 1, 9103 "7777" of 1, 9104 "7777" of branch 3, 9102 "5555" of 2,
-//             9105 "1234" of 2
+//   accounts (bank 341): 9101 "1234" of 1 (last boleto 4321), 9103 "7777" of 1, 9104 "7777" of
+//             branch 3, 9102 "5555" of 2, 9105 "1234" of 2
 //   rows: 801 on 9101 (homologated, with a homologation record), 802 on 9103 (none)
+//   title species 1, commitment 701, instruction 1
 //   general parameters of company 1 locked, none for company 2
 inline void SemeiaParametrosCobranca()
 {
@@ -26,6 +33,7 @@ inline void SemeiaParametrosCobranca()
     admin->execute(R"(DO $seed$ BEGIN
         TRUNCATE tulva_fin.parametros_cobranca, tulva_fin.homologacao_boleto, tulva_fin.conta_corrente, tulva_fin.agencia,
                  tulva_fin.banco, tulva_fin.tipo_conta_corrente, tulva_fin.especie_cobranca, tulva_fin.carteira,
+                 tulva_fin.carteira_banco, tulva_fin.conta_corrente_especie,
                  tulva_ger.empenho, tulva_fin.parametros, tulva_fis.filial, tulva_fis.empresa, tulva.empresas_permitidas,
                  tulva_fin.cliente, tulva_fin.indice, tulva_fis.conta_contabil, tulva_fin.instrucao_cobranca CASCADE;
         INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social) VALUES
@@ -37,12 +45,14 @@ inline void SemeiaParametrosCobranca()
           VALUES (10, 341, '0001', '9', 'CENTRO');
         INSERT INTO tulva_fin.tipo_conta_corrente VALUES (1, 'Conta Corrente');
         INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
-                                              digito_conta, nome, id_tipo_conta) VALUES
-          (9101, 10, 1, '1234', '5', 'COBRANCA UM', 1), (9103, 10, 1, '7777', '1', 'SEGUNDA UM', 1),
-          (9104, 10, 3, '7777', '2', 'DA FILIAL', 1), (9102, 10, 2, '5555', '3', 'COBRANCA DOIS', 1),
-          (9105, 10, 2, '1234', '4', 'HOMONIMA DOIS', 1);
+                                              digito_conta, nome, id_tipo_conta, numero_boleto) VALUES
+          (9101, 10, 1, '1234', '5', 'COBRANCA UM', 1, 4321), (9103, 10, 1, '7777', '1', 'SEGUNDA UM', 1, NULL),
+          (9104, 10, 3, '7777', '2', 'DA FILIAL', 1, NULL), (9102, 10, 2, '5555', '3', 'COBRANCA DOIS', 1, NULL),
+          (9105, 10, 2, '1234', '4', 'HOMONIMA DOIS', 1, NULL);
         INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (501, 'SIMPLES'), (502, 'VINCULADA');
         INSERT INTO tulva_fin.carteira (codigo_carteira) VALUES (601), (602);
+        INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+          VALUES (1, 'DM', 'DUPLICATA MERCANTIL') ON CONFLICT DO NOTHING;
         INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (701, 'RECEITA DE VENDAS');
         INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento)
           VALUES (1, 'REGISTRO', NULL, NULL);
@@ -65,55 +75,62 @@ inline void SemeiaParametrosCobranca()
     END $seed$)");
 }
 
-// A record window standing in for the account detail: the components the list's save names, and
-// what the list asked of it.
-class DetalheTeste : public payments::DetalheParametrosCobranca {
+// The collection parameters window as the host shows it (the session's company, its accounts and
+// its general parameters), on the company given, with the account detail window its buttons open:
+// Novo and Altera click "Novo" and "Altera" and run the step in the detail window while it is up,
+// and fail when the step did not run to its end (an error it let out is reported by the window's
+// guard, not thrown to the test). The detail's own buttons save and close it; a step that leaves
+// it open ends the window's modal run, and the window cancels what was left unsaved, as closing
+// it without saving does.
+class ListaParametros {
 public:
-    DetalheTeste()
+    using Passo = std::function<void(payments::TF_ParametrosCobrancaDetalhe&)>;
+
+    ListaParametros(ScriptedUi& ui, double empresa) : janela(std::make_unique<payments::TF_ParametrosCobranca>()), ui_(ui)
     {
-        using platform::Arrange;
-        janela.setObjectName("F_ParametrosCobrancaDetalhe");
-        platform::Area corpo(janela.Corpo, Arrange::Column);
-        PGC_Main = corpo.tabs("PGC_Main");
-        platform::Area convenio = corpo.page(PGC_Main, "TBS_Convenio", "Convênio", Arrange::Form);
-        for (const char* nome : {"DBEDescricao", "DBECarteiraBoleto", "DBEEspecie", "DBEContaContabil", "DBECodigo",
-                                 "DBEInstrucaoRegistro", "EDT_ContaCorrente", "DBEContaCreditoRetorno"})
-            convenio.lineEdit(nome, nome);
-        platform::Area boleto = corpo.page(PGC_Main, "TBS_Boleto", "Boleto", Arrange::Column);
-        boleto.lineEdit("DBEInicioFaixa");
-        boleto.lineEdit("DBEFimFaixa");
-        QTabWidget* pgcBoleto = boleto.tabs("PGC_Boleto");
-        boleto.page(pgcBoleto, "TBS_Geral", "Geral", Arrange::Column).lineEdit("DBEGeral");
-        boleto.page(pgcBoleto, "TBS_Observacoes", "Observações", Arrange::Column).lineEdit("DBMObsBoleto");
-        QTabWidget* homolog = corpo.tabs("PGC_Homolog");
-        corpo.page(homolog, "TBS_Passo1", "Passo 1", Arrange::Column);
-        corpo.page(homolog, "TBS_Passo2", "Passo 2", Arrange::Column);
+        janela->show();
+        if (janela->Empresa().toDouble() != empresa) {
+            for (int i = 0; i < janela->DBLKEmpresa->count(); ++i)
+                if (janela->DBLKEmpresa->itemData(i).toDouble() == empresa) janela->DBLKEmpresa->setCurrentIndex(i);
+            janela->DS_EmpresaDataChange();
+        }
+        EXPECT_EQ(janela->Empresa().toDouble(), empresa);
     }
 
-    frame::TF_DetailGrid5& Janela() override { return janela; }
-    double SequencialCC() const override { return sequencialCC; }
-    double SequencialContaCredito() const override { return contaCredito; }
-    bool SituacaoHomolocacao() const override { return situacao; }
-    bool ValidaCamposEssenciais() const override { return valida; }
-    void LimpaValidaCamposEssenciais() override { valida = false; }
-    void AtualizaTabelas() override { chamadas << "AtualizaTabelas"; }
-    void Pr_InsereCarteira(const QVariant& carteira, const QVariant& especie) override
+    std::unique_ptr<payments::TF_ParametrosCobranca> janela;
+
+    platform::Query& MainTable() { return *janela->MainTable; }
+
+    void Novo(const Passo& passo)
     {
-        chamadas << QStringLiteral("Pr_InsereCarteira(%1,%2)").arg(carteira.toDouble()).arg(especie.toDouble());
+        noDetalhe(passo);
+        janela->B_Novo->click();
+        EXPECT_TRUE(concluido_) << "the step in the detail window did not run to its end";
     }
-    void Pr_AtualizaNumeroBoleto() override { chamadas << "Pr_AtualizaNumeroBoleto"; }
+    // The row of that key (SEQUENCIAL_PARAMETRO_COBRANCA) made current, then "Altera".
+    void Altera(double chave, const Passo& passo)
+    {
+        ASSERT_TRUE(MainTable().locate(QStringLiteral("SEQUENCIAL_PARAMETRO_COBRANCA"), chave)) << chave;
+        noDetalhe(passo);
+        janela->B_Altera->click();
+        EXPECT_TRUE(concluido_) << "the step in the detail window did not run to its end";
+    }
 
-    QLineEdit* edit(const char* nome) { return janela.findChild<QLineEdit*>(nome); }
-    QString abaAtual() const { return PGC_Main->currentWidget()->objectName(); }
-    QString focado() { return janela.focusWidget() ? janela.focusWidget()->objectName() : QString(); }
+private:
+    void noDetalhe(const Passo& passo)
+    {
+        concluido_ = false;
+        ui_.onModal([this, passo](QDialog& d) {
+            auto* detalhe = qobject_cast<payments::TF_ParametrosCobrancaDetalhe*>(&d);
+            EXPECT_EQ(detalhe, janela->Detalhe());
+            if (detalhe) passo(*detalhe);
+            concluido_ = true;
+            return d.isVisible() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        });
+    }
 
-    frame::TF_DetailGrid5 janela;
-    QTabWidget* PGC_Main = nullptr;
-    double sequencialCC = 9101;
-    double contaCredito = 0;
-    bool situacao = false;
-    bool valida = false;
-    QStringList chamadas;
+    ScriptedUi& ui_;
+    bool concluido_ = false;
 };
 
 } // namespace tulva::test

@@ -4,8 +4,11 @@
 #include "payments/collection_parameters/TF_Login_ParametrosCobranca.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_Erro.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -16,13 +19,16 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace tulva;
-using payments::TF_ParametrosCobranca;
 using payments::TF_Login_ParametrosCobranca;
+using payments::TF_ParametrosCobranca;
+using payments::TF_ParametrosCobrancaDetalhe;
 using platform::DatasetState;
 
 namespace {
@@ -33,37 +39,38 @@ protected:
     {
         test::SemeiaParametrosCobranca();
         biblioteca = std::make_unique<test::BibliotecaConectada>();
-        janela = std::make_unique<TF_ParametrosCobranca>();
-        janela->CriaDetalhe = [this](TF_ParametrosCobranca&) {
-            auto d = std::make_unique<test::DetalheTeste>();
-            d->sequencialCC = sequencialCC;
-            d->valida = validaEssenciais;
-            ultimo = d.get();
-            return d;
-        };
-        janela->show();
+        lista = std::make_unique<test::ListaParametros>(ui, 1);
+        janela = lista->janela.get();
         ASSERT_TRUE(janela->MainTable->active());
     }
 
     void TearDown() override
     {
-        janela.reset();
+        lista.reset();
         biblioteca.reset();
     }
 
     platform::Connection& banco() { return biblioteca->banco(); }
     QVariant valor(const QString& sql) { return banco().scalar(sql); }
 
-    // Fills the row the detail window edits with every required value.
-    void completa()
+    // The account of that number accepted in the detail's header, as leaving its edit does.
+    static void conta(TF_ParametrosCobrancaDetalhe& d, const QString& numero)
+    {
+        d.EDT_ContaCorrente->setText(numero);
+        d.EDT_ContaCorrenteExit();
+    }
+    static QString focado(const TF_ParametrosCobrancaDetalhe& d) { return d.focusWidget() ? d.focusWidget()->objectName() : QString(); }
+
+    // Fills the row the detail window edits with every required value (the wallet code is the
+    // one the new row took).
+    void completa(const QVariant& carteira)
     {
         platform::Query& q = *janela->MainTable;
         q.field("DESCRICAO").setValue("COBRANCA ITAU");
         q.field("CARTEIRA_IMPRESSAO").setValue("109");
         q.field("ESPECIE_COBRANCA").setValue(1);
         q.field("CODIGO_EMPENHO").setValue(701);
-        q.field("CODIGO_CARTEIRA").setValue(601);
-        q.field("ID_ESPECIE_COBRANCA").setValue(502);
+        q.field("CODIGO_CARTEIRA").setValue(carteira);
         q.field("CODIGO_INSTRUCAO_COBRANCA").setValue(1);
         q.field("NOSSO_NUMERO_INI").setValue(1);
         q.field("NOSSO_NUMERO_FIM").setValue(99999);
@@ -86,11 +93,9 @@ protected:
     void abreGeral() { janela->PGC_Main->setCurrentWidget(janela->TBS_ParametrosGerais); }
 
     std::unique_ptr<test::BibliotecaConectada> biblioteca;
-    std::unique_ptr<TF_ParametrosCobranca> janela;
     test::ScriptedUi ui;
-    test::DetalheTeste* ultimo = nullptr;
-    double sequencialCC = 9101;
-    bool validaEssenciais = false;
+    std::unique_ptr<test::ListaParametros> lista;
+    TF_ParametrosCobranca* janela = nullptr;
 };
 
 TEST_F(ParametrosCobranca, ListsTheCompanysAccountsWithTheirDerivedColumns)
@@ -136,19 +141,21 @@ TEST_F(ParametrosCobranca, ANewRowTakesItsDefaultsAndEachSaveCheckShowsItsTabAnd
         {"CARTEIRA_IMPRESSAO", {}, "Por favor, informe a Carteira Boleto!", "TBS_Convenio", "DBECarteiraBoleto"},
         {"ESPECIE_COBRANCA", {}, "Por favor, informe a Espécie de Cobrança!", "TBS_Convenio", "DBEEspecie"},
         {"CODIGO_EMPENHO", {}, "Por favor, informe a Conta Contábil!", "TBS_Convenio", "DBEContaContabil"},
-        {"CODIGO_CARTEIRA", {}, "Por Favor, informe o Código Carteira!", "TBS_Convenio", "DBECodigo"},
+        // The wallet code is never typed: its edit cannot take the focus.
+        {"CODIGO_CARTEIRA", {}, "Por Favor, informe o Código Carteira!", "TBS_Convenio", ""},
         {"CODIGO_INSTRUCAO_COBRANCA", {}, "Por Favor, informe a Instrução Registro!", "TBS_Convenio", "DBEInstrucaoRegistro"},
         {"NOSSO_NUMERO_INI", {}, "Por Favor, informe o Nosso Número Inicial!", "TBS_Boleto", "DBEInicioFaixa"},
         {"NOSSO_NUMERO_INI", 0, "Por Favor, O Nosso Número Início Faixa deve ser maior que 0 (Zero)!", "TBS_Boleto", "DBEInicioFaixa"},
         {"NOSSO_NUMERO_FIM", {}, "Por Favor, informe o Nosso Número Final!", "TBS_Boleto", "DBEFimFaixa"},
         {"NOSSO_NUMERO_FIM", -5, "Por Favor, O Nosso Número Fim Faixa deve ser maior que 0 (Zero)!", "TBS_Boleto", "DBEFimFaixa"},
     };
-    ui.onModal([&](QDialog&) -> int {
+    lista->Novo([&](TF_ParametrosCobrancaDetalhe& d) {
         platform::Query& q = *janela->MainTable;
         EXPECT_EQ(q.state(), DatasetState::Insert);
         // The defaults, and both keys from their sequences.
         EXPECT_GT(q.field("SEQUENCIAL_PARAMETRO_COBRANCA").asFloat(), 0);
-        EXPECT_GT(q.field("CODIGO_CARTEIRA").asFloat(), 0);
+        const QVariant carteira = q.field("CODIGO_CARTEIRA").value();
+        EXPECT_GT(carteira.toDouble(), 0);
         const std::pair<const char*, const char*> padroes[] = {
             {"LAYOUT_REMESSA", "1"}, {"TIPO_COBRANCA_CONTA", "T"}, {"IMPRESSAO_VENCIMENTO_FAT", "O"}, {"ACEITE_COBRANCA", "N"},
             {"NUMERO_DOCUMENTO_BOLETO", "T"}, {"TIPO_PESSOA_AVALISTA", "J"}, {"BOLETO_RESPONSABILIDADE", "B"},
@@ -158,106 +165,202 @@ TEST_F(ParametrosCobranca, ANewRowTakesItsDefaultsAndEachSaveCheckShowsItsTabAnd
         };
         for (const auto& [coluna, esperado] : padroes) EXPECT_EQ(q.field(coluna).asString(), esperado) << coluna;
         // The detail's tabs start on their first page.
-        EXPECT_EQ(ultimo->abaAtual(), "TBS_Convenio");
+        EXPECT_EQ(d.PGC_Main->currentWidget(), d.TBS_Convenio);
+        EXPECT_EQ(d.PGC_Boleto->currentWidget(), d.TBS_Beneficiario);
 
+        conta(d, "1234");
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.mensagem);
-            completa();
+            completa(carteira);
             q.field(c.coluna).setValue(c.valor);
-            ultimo->PGC_Main->setCurrentIndex(QString(c.aba) == "TBS_Convenio" ? 1 : 0);
+            d.PGC_Main->setCurrentWidget(QString(c.aba) == "TBS_Convenio" ? d.TBS_Boleto : d.TBS_Convenio);
+            if (QWidget* f = d.focusWidget()) f->clearFocus();
             const int antes = ui.messages().size();
-            ultimo->janela.B_Grava->click();
+            d.B_Grava->click();
             EXPECT_EQ(ui.messages().size(), antes + 1);
             EXPECT_EQ(ui.messages().last().text, QString::fromUtf8(c.mensagem));
             EXPECT_EQ(ui.messages().last().icon, QMessageBox::Warning);
-            EXPECT_EQ(ultimo->abaAtual(), c.aba);
-            EXPECT_EQ(ultimo->focado(), c.campo);
-            EXPECT_TRUE(ultimo->janela.isVisible());
+            EXPECT_EQ(d.PGC_Main->currentWidget()->objectName(), c.aba);
+            EXPECT_EQ(focado(d), c.campo);
+            EXPECT_TRUE(d.isVisible());
         }
-        // No account chosen in the detail.
-        completa();
-        ultimo->sequencialCC = 0;
-        ultimo->janela.B_Grava->click();
+        // A number typed in the header but not accepted passes the window's own check: the list's
+        // save finds no account.
+        completa(carteira);
+        d.EDT_ContaCorrente->clear();
+        d.EDT_ContaCorrenteExit();
+        d.EDT_ContaCorrente->setText("5555");
+        d.B_Grava->click();
         EXPECT_EQ(ui.messages().last().text, "Por favor, informe a Conta Corrente!");
-        EXPECT_EQ(ultimo->focado(), "EDT_ContaCorrente");
+        EXPECT_EQ(focado(d), "EDT_ContaCorrente");
         // While the homologation is being finalised the range is not looked at.
-        ultimo->sequencialCC = 9105;
-        ultimo->situacao = true;
+        conta(d, "7777");
+        d.SituacaoHomolocacao = true;
         q.field("NOSSO_NUMERO_INI").setValue(0);
         q.field("NOSSO_NUMERO_FIM").clear();
-        ultimo->janela.B_Grava->click();
-        EXPECT_FALSE(ultimo->janela.isVisible());
-        return QDialog::Accepted;
+        d.B_Grava->click(); // the essential-values question, answered Yes
+        EXPECT_FALSE(d.isVisible());
     });
-    janela->B_Novo->click();
-    EXPECT_EQ(ui.messages().size(), 11);
-    // Saved with the detail's account and the list's company; the new row's tables made once.
-    EXPECT_EQ(janela->Detalhe(), nullptr); // freed before the handler returned
-    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.parametros_cobranca WHERE sequencial_conta_corrente = 9105 "
+    EXPECT_EQ(ui.messages().size(), 12);
+    EXPECT_EQ(ui.messages().last().text, "Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?");
+    // Saved with the detail's account and the list's company; the detail freed before the
+    // handler returned.
+    EXPECT_EQ(janela->Detalhe(), nullptr);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.parametros_cobranca WHERE sequencial_conta_corrente = 9103 "
                     "AND codigo_empresa = 1 AND id_parametros_cobranca = sequencial_parametro_cobranca AND dias_devolucao = 0")
                   .toInt(),
               1);
 }
 
-TEST_F(ParametrosCobranca, SavingCallsTheDetailsRoutinesAndAsksItsQuestionsOnce)
+TEST_F(ParametrosCobranca, ANewAccountThenEditedThroughTheDetailAsksItsQuestionsAndWritesItsTables)
 {
-    validaEssenciais = true;
-    QStringList chamadas;
-    ui.onModal([&](QDialog&) -> int {
+    QVariant carteira, especie;
+    QString numeroBoleto;
+    lista->Novo([&](TF_ParametrosCobrancaDetalhe& d) {
         platform::Query& q = *janela->MainTable;
-        completa();
+        carteira = q.field("CODIGO_CARTEIRA").value();
+        conta(d, "1234");
+        completa(carteira);
         q.field("GERAR_OBS_PADRAO_VARIAVEIS").setValue(1);
         q.field("OBSERVACAO_BOLETO").setValue("  Desconto até <DATA DESCONTO>  ");
         // The observation question: No goes to the observation and stops.
         ui.answer(QMessageBox::No);
-        ultimo->janela.B_Grava->click();
-        EXPECT_EQ(ultimo->abaAtual(), "TBS_Boleto");
-        EXPECT_EQ(ultimo->janela.findChild<QTabWidget*>("PGC_Boleto")->currentWidget()->objectName(), "TBS_Observacoes");
-        EXPECT_EQ(ultimo->focado(), "DBMObsBoleto");
+        d.B_Grava->click();
+        EXPECT_EQ(d.PGC_Main->currentWidget(), d.TBS_Boleto);
+        EXPECT_EQ(d.PGC_Boleto->currentWidget(), d.TBS_Observacoes);
+        EXPECT_EQ(focado(d), "DBMObsBoleto");
         EXPECT_TRUE(janela->VerificaMensagemGerarObservacaoPadraoVariaveis);
-        // Yes goes on; the essential values are then missing (the defaults' flags are 0): No stops.
+        // Yes goes on and turns the question off; the essential values are then missing (the
+        // defaults' flags are 0): No stops.
         ui.answer(QMessageBox::Yes);
         ui.answer(QMessageBox::No);
-        ultimo->janela.B_Grava->click();
+        d.B_Grava->click();
         EXPECT_FALSE(janela->VerificaMensagemGerarObservacaoPadraoVariaveis);
-        EXPECT_TRUE(ultimo->janela.isVisible());
-        // Neither question again: the row is saved.
-        ultimo->janela.B_Grava->click();
-        chamadas = ultimo->chamadas;
-        return QDialog::Accepted;
+        EXPECT_TRUE(d.isVisible());
+        // The window's save turns the observation question on again; Yes to both saves the row.
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::Yes);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+        especie = q.field("ID_ESPECIE_COBRANCA").value();
+        // After the post, with "Boleto" in front, the label shows the account's last boleto.
+        numeroBoleto = d.lblNumeroBoleto->text();
     });
-    janela->B_Novo->click();
-    ASSERT_EQ(ui.messages().size(), 3);
-    EXPECT_TRUE(ui.messages()[0].text.startsWith("Atenção! O campo \"Gerar observação padrão para as variáveis: "
-                                                  "<valor abatimento>, <dias protesto> e campos Desconto, Mora Diária e "
-                                                  "Data Protesto\" \nestá marcado"));
+    const QStringList textos = ui.texts();
+    ASSERT_EQ(textos.size(), 5);
+    EXPECT_TRUE(textos[0].startsWith("Atenção! O campo \"Gerar observação padrão para as variáveis: "
+                                     "<valor abatimento>, <dias protesto> e campos Desconto, Mora Diária e "
+                                     "Data Protesto\" \nestá marcado"));
     EXPECT_EQ(ui.messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(ui.messages()[2].text, "Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?");
-    EXPECT_EQ(chamadas, QStringList({"AtualizaTabelas", "Pr_AtualizaNumeroBoleto"}));
+    EXPECT_EQ(textos[2], "Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?");
+    EXPECT_EQ(textos[3], textos[0]);
+    EXPECT_EQ(textos[4], textos[2]);
+    EXPECT_EQ(numeroBoleto, "4321");
+    // Closing the detail turned the observation question on again.
+    EXPECT_TRUE(janela->VerificaMensagemGerarObservacaoPadraoVariaveis);
+    // The new account's wallet, species (its new key in the row), bank-wallet and account-species
+    // rows, each made once.
+    ASSERT_FALSE(especie.isNull());
+    const QString c = carteira.toString(), e = especie.toString();
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.carteira WHERE codigo_carteira = " + c).toInt(), 1);
+    EXPECT_EQ(valor("SELECT string_agg(concat_ws('/', descricao, codigo_banco, codigo_carteira), ';') FROM tulva_fin.especie_cobranca "
+                    "WHERE id_especie_cobranca = " + e).toString(),
+              "COBRANCA ITAU/341/" + c);
+    EXPECT_EQ(valor("SELECT string_agg(codigo_banco || '/' || codigo_carteira, ';') FROM tulva_fin.carteira_banco").toString(),
+              "341/" + c);
+    EXPECT_EQ(valor("SELECT string_agg(concat_ws('/', codigo_empresa, id_especie_cobranca, sequencial_conta_corrente), ';') "
+                    "FROM tulva_fin.conta_corrente_especie").toString(),
+              "1/" + e + "/9101");
     // The list is read again and shows the new account, not homologated.
     ASSERT_EQ(janela->MainTable->recordCount(), 3);
-    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.parametros_cobranca WHERE descricao = 'COBRANCA ITAU'").toInt(), 1);
-    janela->MainTable->locate("DESCRICAO", "COBRANCA ITAU");
+    ASSERT_TRUE(janela->MainTable->locate("DESCRICAO", "COBRANCA ITAU"));
     EXPECT_EQ(janela->MainTable->field("SITUACAO_DESC").asString(), "EM HOMOLOGAÇÃO");
+    EXPECT_EQ(janela->MainTable->field("CONVENIO").asString(), e + " - COBRANCA ITAU");
 
-    // An edited row only asks for the missing bank-wallet link.
-    janela->MainTable->locate("SEQUENCIAL_PARAMETRO_COBRANCA", 802);
-    ui.onModal([&](QDialog&) -> int {
-        janela->MainTable->field("DESCRICAO").setValue("CONTA NOVA ALTERADA");
-        janela->MainTable->field("NOSSO_NUMERO_INI").setValue(10);
-        janela->MainTable->field("NOSSO_NUMERO_FIM").setValue(20);
-        janela->MainTable->field("CARTEIRA_IMPRESSAO").setValue("1");
-        janela->MainTable->field("CODIGO_INSTRUCAO_COBRANCA").setValue(1);
-        ultimo->sequencialCC = 9103;
-        ultimo->valida = false;
-        ultimo->janela.B_Grava->click();
-        chamadas = ultimo->chamadas;
-        return QDialog::Accepted;
+    // The same window on an existing account: its header shows the stored account, and the save
+    // creates only the bank-wallet link its wallet lacked.
+    lista->Altera(802, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_EQ(d.EDT_ContaCorrente->text(), "7777");
+        EXPECT_FALSE(d.EDT_ContaCorrente->isEnabled());
+        platform::Query& q = *janela->MainTable;
+        q.field("DESCRICAO").setValue("CONTA NOVA ALTERADA");
+        q.field("NOSSO_NUMERO_INI").setValue(10);
+        q.field("NOSSO_NUMERO_FIM").setValue(20);
+        q.field("CARTEIRA_IMPRESSAO").setValue("1");
+        q.field("CODIGO_INSTRUCAO_COBRANCA").setValue(1);
+        d.B_Grava->click(); // the essential-values question, answered Yes
+        EXPECT_FALSE(d.isVisible());
     });
-    janela->B_Altera->click();
-    EXPECT_EQ(chamadas, QStringList({"Pr_InsereCarteira(602,502)", "Pr_AtualizaNumeroBoleto"}));
+    EXPECT_EQ(ui.messages().size(), 6);
     EXPECT_EQ(valor("SELECT descricao FROM tulva_fin.parametros_cobranca WHERE sequencial_parametro_cobranca = 802").toString(),
               "CONTA NOVA ALTERADA");
+    EXPECT_EQ(valor("SELECT string_agg(codigo_banco || '/' || codigo_carteira, ';' ORDER BY id_carteira_banco) "
+                    "FROM tulva_fin.carteira_banco").toString(),
+              "341/" + c + ";341/602");
+    EXPECT_EQ(valor("SELECT (SELECT count(*) FROM tulva_fin.carteira) || '/' || (SELECT count(*) FROM tulva_fin.especie_cobranca) || "
+                    "'/' || (SELECT count(*) FROM tulva_fin.conta_corrente_especie)").toString(),
+              "3/3/1");
+}
+
+TEST_F(ParametrosCobranca, TheSaveKeepsTheRowsCreditAccountUnlessTheDetailChoseOne)
+{
+    banco().execute("UPDATE tulva_fin.parametros_cobranca SET seq_conta_credito = 9104, nosso_numero_ini = 1, nosso_numero_fim = 9, "
+                    "carteira_impressao = '1', codigo_instrucao_cobranca = 1 WHERE sequencial_parametro_cobranca = 802");
+    janela->B_Localiza->click();
+    struct Caso {
+        double escolhida; // the detail's credit account, 0 when none was chosen
+        const char* gravada;
+        const char* numero; // as the list shows it
+    };
+    for (const Caso& c : {Caso{0, "9104", "7777"}, Caso{9105, "9105", "1234"}}) {
+        SCOPED_TRACE(c.gravada);
+        lista->Altera(802, [&](TF_ParametrosCobrancaDetalhe& d) {
+            d.SequencialContaCredito = c.escolhida;
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(valor("SELECT seq_conta_credito FROM tulva_fin.parametros_cobranca WHERE sequencial_parametro_cobranca = 802")
+                      .toString(),
+                  c.gravada);
+        ASSERT_TRUE(janela->MainTable->locate("SEQUENCIAL_PARAMETRO_COBRANCA", 802));
+        EXPECT_EQ(janela->MainTable->field("NUMERO_CONTA_CREDITO").asString(), c.numero);
+    }
+}
+
+TEST_F(ParametrosCobranca, DesabilitaAlteracaoDisablesTheFormsInputsAndGreysItsEdits)
+{
+    lista->Novo([&](TF_ParametrosCobrancaDetalhe& d) {
+        const auto cinza = [](QWidget* w) {
+            const QPalette& p = w->palette();
+            return p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button);
+        };
+        ASSERT_FALSE(cinza(d.DBEDescricao));
+        TF_ParametrosCobranca::DesabilitaAlteracao(d);
+        struct Caso {
+            QWidget* controle;
+            bool desabilitado;
+            bool cinza;
+        };
+        const Caso casos[] = {
+            {d.DBEDescricao, true, true},          // data-aware edit
+            {d.EDT_ContaCorrente, true, true},     // plain edit
+            {d.CXDBSPE_DiasProtesto, true, true},  // data-aware spin
+            {d.CXRDG_CNAB, true, false},           // data-aware radio group
+            {d.DBCHK_NaoImprimir, true, false},    // data-aware check box
+            {d.DCBMAceite, true, false},           // data-aware combo
+            {d.DBCMB_TipoConta, true, false},      // data-aware lookup combo
+            {d.CMB_TipoRemessa, true, false},      // plain combo
+            {d.B_Especie, true, false},            // buttons
+            {d.B_Grava, true, false},
+            {d.DBMObsBoleto, false, false},        // memos, plain groups and page controls are left
+            {d.GBX_NossoNumero, false, false},
+            {d.PGC_Boleto, false, false},
+        };
+        for (const Caso& c : casos) {
+            EXPECT_EQ(c.controle->isEnabled(), !c.desabilitado) << c.controle->objectName().toStdString();
+            EXPECT_EQ(cinza(c.controle), c.cinza) << c.controle->objectName().toStdString();
+        }
+    });
 }
 
 TEST_F(ParametrosCobranca, DeleteFollowsTheCurrentRowAndSparesHomologatedAccounts)
@@ -426,6 +529,38 @@ TEST_F(ParametrosGerais, AWrongPasswordOrAUserWithoutTheRoleChangesNothing)
     EXPECT_EQ(janela->B_Bloqueio->text(), "Desbloquear");
 }
 
+TEST_F(ParametrosGerais, AFailingRoleQueryAfterAGoodLoginIsReportedAndTheDialogStays)
+{
+    abreGeral();
+    bool abertoDepois = false;
+    QString erro;
+    ui.onModal([&](QDialog& d) {
+        auto& l = static_cast<TF_Login_ParametrosCobranca&>(d);
+        // The library's connection can answer nothing more: its transaction has failed. The
+        // password is still confirmed on a connection of its own.
+        platform::Transaction falha(banco());
+        EXPECT_THROW(banco().execute("SELECT 1/0"), platform::DatabaseError);
+        l.EDT_User->setText(administrador);
+        l.EDT_PW->setText("Senha.Mista1");
+        l.B_OK->click();
+        abertoDepois = l.isVisible() && l.result() == 0;
+        falha.rollback();
+        l.B_Cancel->click();
+        return l.result();
+    });
+    ui.onModal([&](QDialog& d) {
+        if (auto* f = qobject_cast<frame::TF_Erro*>(&d)) erro = f->L_Mensagem->text();
+        return int(QDialog::Rejected);
+    });
+    janela->B_Bloqueio->click();
+    EXPECT_TRUE(abertoDepois);
+    EXPECT_EQ(ui.modalRuns(), 2);
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString(); // neither "Senha" nor "permissões"
+    EXPECT_EQ(bloqueio(), 1);
+    EXPECT_EQ(janela->B_Bloqueio->text(), "Desbloquear");
+}
+
 TEST_F(ParametrosGerais, AStoreTheDatabaseRefusesLeavesLockAndValuesAsTheyWere)
 {
     banco().execute("UPDATE tulva_fin.parametros SET parametros_cob_bloqueados = 0 WHERE codigo_empresa = 1");
@@ -525,13 +660,13 @@ TEST_F(ParametrosGerais, LeavingAnEditFillsItsDescriptionAndTheDiscountKindShows
     EXPECT_THROW(janela->DBEAutoTexto->runExit(), platform::Abort);
     EXPECT_EQ(ui.texts(), QStringList({"ATENÇÃO! Auto Texto não localizado. Por favor verifique."}));
 
-    EXPECT_FALSE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela.get()));
+    EXPECT_FALSE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela));
     janela->DBRDG_Desconto->setItemIndex(2);
     janela->DBRDG_Desconto->findChildren<QRadioButton*>()[2]->click();
-    EXPECT_TRUE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela.get()));
+    EXPECT_TRUE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela));
     g.field("INSTRUCAO_ABATIMENTO_COBRANCA").setValue(1);
     janela->DBRDG_Desconto->findChildren<QRadioButton*>()[0]->click();
-    EXPECT_FALSE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela.get()));
+    EXPECT_FALSE(janela->DBEInstrucaoAbatimento->isVisibleTo(janela));
     EXPECT_TRUE(g.field("INSTRUCAO_ABATIMENTO_COBRANCA").isNull());
 }
 

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <optional>
+
 using namespace tulva;
 using tulva::payments::TF_ParametrosCobrancaDetalhe;
 
@@ -79,11 +81,12 @@ TEST_F(ParametrosCobrancaPropagacao, ANewAccountCreatesItsWalletSpeciesAndLinksW
     EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(codigo_empresa || '/' || id_especie_cobranca || '/' || sequencial_conta_corrente, ';') "
                                    "FROM tulva_fin.conta_corrente_especie")).toString(),
               QStringLiteral("2/%1/4505").arg(chave));
-    // The new row: its account and company, the new species, the list's counter, the bank's defaults.
+    // The new row: its account and company, the new species, the list's counter, the bank's defaults
+    // where the row had none (the document number keeps the list's default "T").
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', sequencial_conta_corrente, codigo_empresa, id_especie_cobranca, numero_boleto, "
                                    "local_pagamento, numero_documento_boleto, versao_leiaute_arquivo, densidade_gravacao) "
                                    "FROM tulva_fin.parametros_cobranca WHERE codigo_carteira = ") + carteira).toString(),
-              QStringLiteral("4505/2/%1/1/PAGAVEL EM QUALQUER BANCO/N/040/1600").arg(chave));
+              QStringLiteral("4505/2/%1/1/PAGAVEL EM QUALQUER BANCO/T/040/1600").arg(chave));
 }
 
 TEST_F(ParametrosCobrancaPropagacao, AnEditedAccountCreatesOnlyTheMissingBankWalletLink)
@@ -115,9 +118,11 @@ TEST_F(ParametrosCobrancaPropagacao, AnEditedAccountCreatesOnlyTheMissingBankWal
 
 TEST_F(ParametrosCobrancaPropagacao, AMissingWalletAndSpeciesOfAnEditedAccountAreCreatedWithoutTheFiscalMeans)
 {
+    // Gone after the list read the row (the list shows only rows whose wallet and species exist).
+    auto& l = lista();
     banco().execute(QStringLiteral("DELETE FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca = 4510"));
     banco().execute(QStringLiteral("DELETE FROM tulva_fin.carteira WHERE codigo_carteira = 4510"));
-    lista().Altera(4510, [](TF_ParametrosCobrancaDetalhe& d) { d.B_Grava->click(); });
+    l.Altera(4510, [](TF_ParametrosCobrancaDetalhe& d) { d.B_Grava->click(); });
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', descricao, carteira_impressao, tipo_cobranca, imprime_boleto, dias_protesto) "
                                    "FROM tulva_fin.carteira WHERE codigo_carteira = 4510")).toString(),
               QStringLiteral("CARTEIRA ANTIGA/09/0/1/5"));
@@ -154,7 +159,7 @@ struct CasoFaixa {
     QVariant numeroBoleto;     // the row's counter before
     const char* inicio;        // typed into "Início Faixa"
     QMessageBox::StandardButton resposta = QMessageBox::NoButton; // to the question, when asked
-    bool recusa = false;       // the list's save refuses the row
+    bool recusa = false;       // the database refuses the row's save
     // After the exit:
     bool pergunta = false;
     const char* mensagem = ""; // the message shown (besides the question)
@@ -165,20 +170,36 @@ struct CasoFaixa {
 
 class FaixaNossoNumero : public test::ParametrosCobranca, public ::testing::WithParamInterface<CasoFaixa> {};
 
+// While it lives the database refuses an account row described "RECUSADA".
+class RecusaGravacao {
+public:
+    RecusaGravacao() : admin_(test::TestDatabase::instance().connectAdmin())
+    {
+        admin_->execute(QStringLiteral("ALTER TABLE tulva_fin.parametros_cobranca ADD CONSTRAINT teste_recusa "
+                                       "CHECK (descricao IS DISTINCT FROM 'RECUSADA')"));
+    }
+    ~RecusaGravacao() { admin_->execute(QStringLiteral("ALTER TABLE tulva_fin.parametros_cobranca DROP CONSTRAINT teste_recusa")); }
+
+private:
+    std::unique_ptr<platform::Connection> admin_;
+};
+
 TEST_P(FaixaNossoNumero, LeavingTheRangeStart)
 {
     const CasoFaixa& c = GetParam();
     banco().execute(QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET numero_boleto = :nb WHERE id_parametros_cobranca = 4510"),
                     {{QStringLiteral("nb"), c.numeroBoleto}});
+    std::optional<RecusaGravacao> recusa;
+    if (c.recusa) recusa.emplace();
     auto& l = lista();
     if (c.resposta != QMessageBox::NoButton) ui.answer(c.resposta);
     bool abortou = false;
     QString erro;
     l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
         d.PGC_Main->setCurrentWidget(d.TBS_Boleto);
+        if (c.recusa) l.MainTable().field(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("RECUSADA"));
         d.DBEInicioFaixaEnter();
         Digita(d.DBEInicioFaixa, QString::fromLatin1(c.inicio));
-        l.recusa = c.recusa;
         try {
             d.DBEInicioFaixa->runExit();
         } catch (const platform::Abort&) {
@@ -186,17 +207,17 @@ TEST_P(FaixaNossoNumero, LeavingTheRangeStart)
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
         }
-        l.recusa = false;
         platform::Query& t = l.MainTable();
         EXPECT_EQ(t.field(QStringLiteral("NOSSO_NUMERO_INI")).asString() + u'/' + t.field(QStringLiteral("NUMERO_BOLETO")).asString(),
                   QString::fromLatin1(c.linha));
         t.cancel();
     });
+    recusa.reset();
     EXPECT_EQ(valor(QStringLiteral("SELECT nosso_numero_ini || '/' || coalesce(numero_boleto::text, '') FROM tulva_fin.parametros_cobranca "
                                    "WHERE id_parametros_cobranca = 4510")).toString(),
               QString::fromLatin1(c.gravado));
     EXPECT_EQ(abortou, c.aborta);
-    EXPECT_EQ(erro, c.recusa ? QStringLiteral("Gravação recusada pela lista") : QString());
+    EXPECT_EQ(erro.contains(QStringLiteral("teste_recusa")), c.recusa) << erro.toStdString();
     QStringList textos = ui.texts();
     const QString pergunta = QStringLiteral("O Início da Faixa dos Boletos foi alterado. Deseja atualizar o Número Boleto?");
     EXPECT_EQ(textos.removeAll(pergunta) > 0, c.pergunta);
@@ -207,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, FaixaNossoNumero, ::testing::Values(
     CasoFaixa{.nome = "SemNumeroMovidoSemPergunta", .numeroBoleto = QVariant(), .inicio = "2001", .gravado = "2001/2000", .linha = "2001/2000"},
     CasoFaixa{.nome = "SemNumeroInicioUmZera", .numeroBoleto = QVariant(), .inicio = "1", .gravado = "1/0", .linha = "1/0"},
     CasoFaixa{.nome = "SimMoveOContador", .numeroBoleto = 1000, .inicio = "2001", .resposta = QMessageBox::Yes, .pergunta = true, .gravado = "2001/2000", .linha = "2001/2000"},
-    CasoFaixa{.nome = "SimInicioZeroZera", .numeroBoleto = 1000, .inicio = "0", .resposta = QMessageBox::Yes, .pergunta = true, .gravado = "0/0", .linha = "0/0"},
+    CasoFaixa{.nome = "SimInicioUmZera", .numeroBoleto = 1000, .inicio = "1", .resposta = QMessageBox::Yes, .pergunta = true, .gravado = "1/0", .linha = "1/0"},
+    // A start of 0 is refused by the list's save: its message, the silent abort passed on, the row as read.
+    CasoFaixa{.nome = "SimInicioZeroRecusadoPelaLista", .numeroBoleto = 1000, .inicio = "0", .resposta = QMessageBox::Yes, .pergunta = true,
+              .mensagem = "Por Favor, O Nosso Número Início Faixa deve ser maior que 0 (Zero)!", .aborta = true, .gravado = "1001/1000", .linha = "1001/1000"},
     // A refused save gives the row back its start and counter and passes the error on, for any start.
     CasoFaixa{.nome = "SimRecusadoPassaOErro", .numeroBoleto = 1000, .inicio = "2001", .resposta = QMessageBox::Yes, .recusa = true, .pergunta = true, .gravado = "1001/1000", .linha = "1001/1000"},
     CasoFaixa{.nome = "SimInicioUmRecusadoPassaOErro", .numeroBoleto = 1000, .inicio = "1", .resposta = QMessageBox::Yes, .recusa = true, .pergunta = true, .gravado = "1001/1000", .linha = "1001/1000"},

@@ -60,8 +60,8 @@ void SaiInicioFaixa(platform::Dataset& linha, const QString& texto, QString& fai
     if (resposta == QMessageBox::Yes) {
         novoNumero();
         if (!inserindo) {
-            // A refused save is passed on whatever the start: the user must see why the counter
-            // did not move (a start of 1 or less used to swallow it and report nothing).
+            // A refused save is passed on whatever the start, so that the user sees why the
+            // counter did not move; the row gets back its start and counter as read.
             try {
                 acoes.grava();
             } catch (...) {

@@ -245,6 +245,8 @@ std::optional<RecusaGravacao> VerificaGravacao(const platform::Dataset& linha, b
     return std::nullopt;
 }
 
+const QStringList& ColunasEssenciais() { return kEssenciais; }
+
 bool ValidaCamposEssenciais(const platform::Dataset& linha)
 {
     for (const QString& coluna : kEssenciais) {

@@ -54,6 +54,9 @@ std::optional<RecusaGravacao> VerificaGravacao(const platform::Dataset& linha, b
 // True when the row lacks one of the essential values (Fn_ValidaCamposEssenciais): an empty
 // trimmed text, or "0" for the four flags, of which an empty text passes.
 bool ValidaCamposEssenciais(const platform::Dataset& linha);
+// The essential values' columns, in the order that check looks at them (the detail window marks
+// their controls with a red "*").
+const QStringList& ColunasEssenciais();
 
 // True when the boleto observation holds a value tag ("<valor desconto>" ...), in any case.
 bool ObservacaoTemVariaveis(platform::Connection& banco, const QString& texto);

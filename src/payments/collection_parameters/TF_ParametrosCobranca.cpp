@@ -5,11 +5,10 @@
 #include "frame/MostraFormulario.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
-#include "frame/TF_DetailGrid5.h"
 #include "frame/TF_PesquisaGlobal5.h"
-#include "payments/collection_parameters/DetalheParametrosCobranca.h"
 #include "payments/collection_parameters/ParametrosCobranca.h"
 #include "payments/collection_parameters/TF_Login_ParametrosCobranca.h"
+#include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -21,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <utility>
 
@@ -439,9 +440,9 @@ void TF_ParametrosCobranca::MainTableAfterPost()
 
 template <typename F> void TF_ParametrosCobranca::comDetalhe(F&& corpo)
 {
-    detalhe_ = CriaDetalhe(*this);
+    detalhe_ = std::make_unique<TF_ParametrosCobrancaDetalhe>(*this);
     struct Libera {
-        std::unique_ptr<DetalheParametrosCobranca>& d;
+        std::unique_ptr<TF_ParametrosCobrancaDetalhe>& d;
         ~Libera() { d.reset(); }
     } libera{detalhe_};
     corpo(*detalhe_);
@@ -449,9 +450,8 @@ template <typename F> void TF_ParametrosCobranca::comDetalhe(F&& corpo)
 
 void TF_ParametrosCobranca::B_NovoClick()
 {
-    if (!CriaDetalhe) return;
-    comDetalhe([this](DetalheParametrosCobranca& d) {
-        d.Janela().NovoRegistro(*MainTable);
+    comDetalhe([this](TF_ParametrosCobrancaDetalhe& d) {
+        d.NovoRegistro(*MainTable);
         B_LocalizaClick();
     });
 }
@@ -464,11 +464,10 @@ void TF_ParametrosCobranca::B_AlteraClick()
         Grid->setFocus();
         return;
     }
-    if (!CriaDetalhe) return;
-    comDetalhe([this](DetalheParametrosCobranca& d) {
+    comDetalhe([this](TF_ParametrosCobrancaDetalhe& d) {
         if (!ContaSemHomologacao(banco(), MainTable->field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).value()))
-            d.Janela().B_Sair->setEnabled(true);
-        d.Janela().AlteraRegistro(*MainTable);
+            d.B_Sair->setEnabled(true);
+        d.AlteraRegistro(*MainTable);
         B_LocalizaClick();
     });
 }
@@ -489,12 +488,7 @@ void TF_ParametrosCobranca::B_ExcluiClick()
 {
     AtualizaExclusao();
     if (!B_Exclui->isEnabled()) return;
-    if (CriaDetalhe) {
-        comDetalhe([this](DetalheParametrosCobranca& d) { d.Janela().ExcluiRegistro(*MainTable, true); });
-    } else {
-        frame::TF_DetailGrid5 janela(this);
-        janela.ExcluiRegistro(*MainTable, true);
-    }
+    comDetalhe([this](TF_ParametrosCobrancaDetalhe& d) { d.ExcluiRegistro(*MainTable, true); });
     B_LocalizaClick();
 }
 
@@ -515,30 +509,32 @@ void TF_ParametrosCobranca::MainTableAfterInsert()
     PreencheNovoParametro(banco(), *MainTable);
     if (!detalhe_) return;
     for (const char* nome : {"PGC_Main", "PGC_Homolog", "PGC_Boleto"})
-        if (auto* t = detalhe_->Janela().findChild<QTabWidget*>(QString::fromLatin1(nome))) t->setCurrentIndex(0);
+        if (auto* t = detalhe_->findChild<QTabWidget*>(QString::fromLatin1(nome))) t->setCurrentIndex(0);
 }
 
 void TF_ParametrosCobranca::recusa(const RecusaGravacao& r)
 {
     avisa(r.texto);
-    if (detalhe_) MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Main"), r.aba, r.campo);
+    if (detalhe_) MostraNoDetalhe(*detalhe_, QStringLiteral("PGC_Main"), r.aba, r.campo);
     platform::abortSilently();
 }
 
 void TF_ParametrosCobranca::MainTableBeforePost()
 {
     platform::Dataset& linha = *MainTable;
-    const double sequencialCC = detalhe_ ? detalhe_->SequencialCC()
+    const double sequencialCC = detalhe_ ? detalhe_->SequencialCC
                                          : linha.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat();
-    if (auto r = VerificaGravacao(linha, detalhe_ && detalhe_->SituacaoHomolocacao(), sequencialCC)) recusa(*r);
+    if (auto r = VerificaGravacao(linha, detalhe_ && detalhe_->SituacaoHomolocacao, sequencialCC)) recusa(*r);
     linha.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(sequencialCC);
     linha.field(QStringLiteral("CODIGO_EMPRESA")).setValue(Empresa());
 
     if (detalhe_) {
-        auto* credito = detalhe_->Janela().findChild<QLineEdit*>(QStringLiteral("DBEContaCreditoRetorno"));
+        // The credit account's edit belongs to the return settings; a window without it keeps the
+        // row's credit account unless one was chosen.
+        auto* credito = detalhe_->findChild<QLineEdit*>(QStringLiteral("DBEContaCreditoRetorno"));
         if (credito && credito->text().isEmpty()) linha.field(QStringLiteral("SEQ_CONTA_CREDITO")).clear();
-        if (detalhe_->SequencialContaCredito() != 0)
-            linha.field(QStringLiteral("SEQ_CONTA_CREDITO")).setValue(detalhe_->SequencialContaCredito());
+        if (detalhe_->SequencialContaCredito != 0)
+            linha.field(QStringLiteral("SEQ_CONTA_CREDITO")).setValue(detalhe_->SequencialContaCredito);
     }
 
     if (linha.field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asString() == QStringLiteral("1")
@@ -549,16 +545,16 @@ void TF_ParametrosCobranca::MainTableBeforePost()
             VerificaMensagemGerarObservacaoPadraoVariaveis = false;
         } else {
             if (detalhe_) {
-                MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Main"), QStringLiteral("TBS_Boleto"));
-                MostraNoDetalhe(detalhe_->Janela(), QStringLiteral("PGC_Boleto"), QStringLiteral("TBS_Observacoes"),
+                MostraNoDetalhe(*detalhe_, QStringLiteral("PGC_Main"), QStringLiteral("TBS_Boleto"));
+                MostraNoDetalhe(*detalhe_, QStringLiteral("PGC_Boleto"), QStringLiteral("TBS_Observacoes"),
                                 QStringLiteral("DBMObsBoleto"));
             }
             platform::abortSilently();
         }
     }
 
-    if (detalhe_ && detalhe_->ValidaCamposEssenciais() && ValidaCamposEssenciais(linha)) {
-        detalhe_->LimpaValidaCamposEssenciais();
+    if (detalhe_ && detalhe_->ValidaCamposEssenciais && ValidaCamposEssenciais(linha)) {
+        detalhe_->ValidaCamposEssenciais = false;
         if (platform::Messages::padrao(QStringLiteral("Alguns campos considerados como essenciais não foram preenchidos.\n"
                                                       "Deseja gravar mesmo assim?"),
                                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
@@ -570,8 +566,8 @@ void TF_ParametrosCobranca::MainTableBeforePost()
     if (linha.state() == platform::DatasetState::Insert)
         detalhe_->AtualizaTabelas();
     else
-        detalhe_->Pr_InsereCarteira(linha.field(QStringLiteral("CODIGO_CARTEIRA")).value(),
-                                    linha.field(QStringLiteral("ID_ESPECIE_COBRANCA")).value());
+        detalhe_->Pr_InsereCarteira(linha.field(QStringLiteral("CODIGO_CARTEIRA")).asFloat(),
+                                    linha.field(QStringLiteral("ID_ESPECIE_COBRANCA")).asFloat());
 }
 
 bool TF_ParametrosCobranca::Fn_ValidaCamposEssenciais() const { return ValidaCamposEssenciais(*MainTable); }
@@ -579,14 +575,17 @@ bool TF_ParametrosCobranca::Fn_ValidaCamposEssenciais() const { return ValidaCam
 void TF_ParametrosCobranca::DesabilitaAlteracao(QWidget& AF)
 {
     for (QWidget* w : AF.findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)
-            || dynamic_cast<platform::DataAware*>(w)) {
-            w->setEnabled(false);
-            if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                QPalette p = e->palette();
-                p.setColor(QPalette::Base, e->palette().color(QPalette::Button));
-                e->setPalette(p);
-            }
+        // The edit inside a combo or a date box is that box's own.
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))) continue;
+        const bool dados = dynamic_cast<platform::DataAware*>(w) && !qobject_cast<platform::DBMemo*>(w);
+        if (!e && !dados && !qobject_cast<QComboBox*>(w) && !qobject_cast<QPushButton*>(w) && !qobject_cast<QToolButton*>(w))
+            continue;
+        w->setEnabled(false);
+        if (e) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+            e->setPalette(p);
         }
     }
 }

@@ -5,7 +5,6 @@
 
 #include <QIcon>
 
-#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -24,17 +23,18 @@ class DBRadioGroup;
 
 namespace tulva::payments {
 
-class DetalheParametrosCobranca;
+class TF_ParametrosCobrancaDetalhe;
 struct RecusaGravacao;
 
 // "Parâmetros de Cobrança": a company's collection accounts (tab "Contas de Cobrança") and its
 // general collection parameters with their lock (tab "Parâmetros Gerais").
 //
 // The accounts are the rows of MainTable (TULVA_FIN.PARAMETROS_COBRANCA of the company in
-// DBLKEmpresa), edited in the detail window the CriaDetalhe hook makes, which posts MainTable
-// itself: the checks and defaults of a row run here (MainTableAfterInsert, MainTableBeforePost,
-// MainTableAfterPost). Without the hook, new and alter do nothing and delete asks and deletes
-// through a plain record window.
+// DBLKEmpresa). New, alter and delete each open the account detail window
+// (TF_ParametrosCobrancaDetalhe) over MainTable and free it before they return; the detail posts
+// MainTable itself, and the checks and defaults of a row run here (MainTableAfterInsert,
+// MainTableBeforePost, MainTableAfterPost), with the detail's account, credit account and
+// routines.
 //
 // The general parameters (Q_ParametrosGerais, the company's TULVA_FIN.PARAMETROS row) live in the
 // window until an administrator's login on B_Bloqueio stores them and flips the lock, in one
@@ -46,10 +46,8 @@ public:
     explicit TF_ParametrosCobranca(QWidget* parent = nullptr);
     ~TF_ParametrosCobranca() override;
 
-    // Where the list meets its detail window: makes the detail for this list (the lead's wiring).
-    std::function<std::unique_ptr<DetalheParametrosCobranca>(TF_ParametrosCobranca&)> CriaDetalhe;
     // The detail window while a new, alter or delete runs (F_ParametrosCobrancaDetalhe), else null.
-    DetalheParametrosCobranca* Detalhe() const { return detalhe_.get(); }
+    TF_ParametrosCobrancaDetalhe* Detalhe() const { return detalhe_.get(); }
 
     bool VerificaMensagemGerarObservacaoPadraoVariaveis = false;
 
@@ -107,8 +105,10 @@ public:
 
     // True when the current row lacks an essential value.
     bool Fn_ValidaCamposEssenciais() const;
-    // Disables every data-aware and plain edit, check, radio group, combo and button that the form
-    // owns (edits grey). Kept for the windows that show an account read-only.
+    // Disables every data-aware edit, spin, check box, radio group and combo, plain edit and combo,
+    // and push or tool button on the form (the edits take the button face colour); memos, grids,
+    // labels and page controls are left as they are. Kept for the windows that show an account
+    // read-only.
     static void DesabilitaAlteracao(QWidget& AF);
 
     void B_BloqueioClick();
@@ -152,7 +152,7 @@ private:
     [[noreturn]] void recusa(const RecusaGravacao& r);
     template <typename F> void comDetalhe(F&& corpo);
 
-    std::unique_ptr<DetalheParametrosCobranca> detalhe_;
+    std::unique_ptr<TF_ParametrosCobrancaDetalhe> detalhe_;
     int mudandoDe_ = -1; // the page being left while PGC_MainChanging runs
     int paginaAtual_ = 0;
 };

@@ -2,7 +2,9 @@
 #include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 
 #include "payments/collection_parameters/FaixaNossoNumero.h"
+#include "payments/collection_parameters/ParametrosCobranca.h"
 #include "payments/collection_parameters/PropagacaoCobranca.h"
+#include "payments/collection_parameters/TF_ParametrosCobranca.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -25,7 +27,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +84,48 @@ platform::MemDataset* ListaValores(QObject* dono, const QList<std::pair<QString,
     return m;
 }
 
+// The layout, among the container's and those nested in it, that holds the control.
+QLayout* LayoutDe(QLayout* layout, QWidget* controle)
+{
+    if (!layout) return nullptr;
+    if (layout->indexOf(controle) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* dentro = LayoutDe(layout->itemAt(i)->layout(), controle)) return dentro;
+    return nullptr;
+}
+
+// A red "*" right of the control, in the control's own place of its layout: an edit keeps the
+// width it had, a check box or a group keeps its own and the mark stays beside it.
+void MarcaEssencial(QWidget* controle)
+{
+    QWidget* pai = controle->parentWidget();
+    auto* grade = qobject_cast<QGridLayout*>(LayoutDe(pai->layout(), controle));
+    Q_ASSERT(grade); // the window lays every tab and its header out on grids
+    if (!grade) return;
+    auto* marca = new QLabel(QStringLiteral("*"), pai);
+    marca->setObjectName(QStringLiteral("LBL_Essencial_") + controle->objectName());
+    QPalette p = marca->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    marca->setPalette(p);
+    QFont f = marca->font();
+    f.setBold(true);
+    marca->setFont(f);
+    int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+    const int i = grade->indexOf(controle);
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    QLayoutItem* item = grade->takeAt(i);
+    const Qt::Alignment alinhamento = item->alignment();
+    delete item;
+    auto* lado = new QHBoxLayout;
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->setSpacing(2);
+    const bool estica = controle->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    lado->addWidget(controle, estica ? 1 : 0);
+    lado->addWidget(marca, 0, Qt::AlignTop);
+    if (!estica) lado->addStretch(1);
+    grade->addLayout(lado, linha, coluna, linhas, colunas, alinhamento);
+}
+
 QString Espacos6(const QVariant& codigo, const QVariant& nome) { return texto(codigo) + QStringLiteral("      ") + texto(nome); }
 
 // The account lookup: the company's active accounts and those of its branch group.
@@ -100,19 +146,27 @@ const char* const kSqlCep = R"(
       FROM tulva_fin.cep c
       JOIN tulva_fin.cidade ci ON c.codigo_cidade = ci.codigo_cidade)";
 
+// With the unified accounting plan, the commitment (alias e) must be a leaf account of the plan
+// whose CONTA is its code. CONTA is text and the code a number: CONTA is read as the number it
+// spells, and one that spells no number names no commitment.
+const char* const kSqlContaFolhaDoEmpenho = R"(
+    SELECT 1 FROM tulva_fis.conta_contabil cc
+     WHERE CASE WHEN cc.conta ~ '^\s*[0-9]+\s*$' THEN trim(cc.conta)::numeric END = e.codigo_empenho
+       AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)";
+
 const char* const kSqlVariaveisArquivo =
     R"(SELECT campo AS "Campo", significado AS "Significado" FROM tulva_fin.v_variaveis_arq_remessa)";
 
 } // namespace
 
-TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource* DS_MainTable, QWidget* parent)
-    : TF_DetailGrid5(parent), DS_MainTable_(DS_MainTable)
+TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca& lista)
+    : TF_DetailGrid5(&lista), lista_(lista), DS_MainTable_(lista.DS_MainTable)
 {
     using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ParametrosCobrancaDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Parâmetros de Cobrança"));
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
-    platform::DataSource* ds = DS_MainTable;
+    platform::DataSource* ds = DS_MainTable_;
     const auto campo = [ds](const char* nome) { return platform::Bound{ds, QString::fromLatin1(nome)}; };
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
@@ -194,7 +248,11 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     DBCHK_NaoImprimir = convenio.checkBox(QStringLiteral("DBCHK_NaoImprimir"), campo("NAO_EMITE_BOLETO_FATURAMENTO"), QStringLiteral("Não Imprimir/Enviar Boleto no Faturamento"), at(16, 0, 1, 4));
     for (platform::DBEdit* e : {DBTDescEspecie, DBTDescContaContabil, DBTDescInstrucao}) e->setReadOnly(true);
     for (platform::DBEdit* e : {DBEDescricao, DBEVariacao, DBEEspecie}) Maiusculas(e);
-    for (platform::TNumEdit* n : {CXDBSPE_DiasProtesto, CXDBSPE_DiasDevolucao, cxDiasVencimento}) n->Decimals = 0;
+    // Days are whole: shown again without decimals, the list's row being already there.
+    for (platform::TNumEdit* n : {CXDBSPE_DiasProtesto, CXDBSPE_DiasDevolucao, cxDiasVencimento}) {
+        n->Decimals = 0;
+        n->reload();
+    }
     cxDiasVencimento->MaxValue = 180;
     convenio.stretchColumn(5);
 
@@ -207,6 +265,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     DBEPostoAgencia = cabBoleto.edit(QStringLiteral("DBEPostoAgencia"), campo("POSTO_AGENCIA"), QStringLiteral("Posto Agência"), at(3, 0));
     DCBMAceite = cabBoleto.comboBox(QStringLiteral("DCBMAceite"), campo("ACEITE_COBRANCA"), QStringLiteral("Aceite"), at(3, 1));
     DCBMAceite->addItems({QStringLiteral("S"), QStringLiteral("N")});
+    DCBMAceite->reload(); // the list's row is already there: shown again among its items
     DBEUsoBanco = cabBoleto.edit(QStringLiteral("DBEUsoBanco"), campo("USO_BANCO_COBRANCA"), QStringLiteral("Uso do Banco"), at(3, 2));
     DBEPrefixoN = cabBoleto.edit(QStringLiteral("DBEPrefixoN"), campo("PREFIXO_BOLETO_CONTA"), QStringLiteral("Prefixo Nº"), at(5, 0));
     DBECip = cabBoleto.edit(QStringLiteral("DBECip"), campo("CIP"), QStringLiteral("CIP"), at(5, 1));
@@ -411,10 +470,15 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(platform::DataSource*
     // The days of receipt after the due date go up to 180.
     cxDiasVencimento->OnOutOfRange = [](platform::TNumEdit& e) { e.setValue(qBound(0.0, e.Value(), 180.0)); };
 
+    // The flags are stored as 1 and 0. The list's row is already there when the window is made:
+    // each box shows it again by these values.
     for (platform::DBCheckBox* c : findChildren<platform::DBCheckBox*>()) {
         c->valueChecked = 1;
         c->valueUnchecked = 0;
+        c->reload();
     }
+
+    marcaEssenciais();
 
     // FormCreate.
     FirstTabField = EDT_ContaCorrente;
@@ -435,6 +499,19 @@ bool TF_ParametrosCobrancaDetalhe::Editando() const
 }
 
 bool TF_ParametrosCobrancaDetalhe::Inserindo() const { return DS_MainTable_->state() == DatasetState::Insert; }
+
+void TF_ParametrosCobrancaDetalhe::marcaEssenciais()
+{
+    // The account and the remittance type are the two essential values whose controls are not
+    // bound to their column.
+    QList<std::pair<QString, QWidget*>> controles = {{QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), EDT_ContaCorrente},
+                                                     {QStringLiteral("TIPO_REMESSA"), CMB_TipoRemessa}};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<platform::DataAware*>(w); c && c->dataSource() == DS_MainTable_)
+            controles.append({c->dataField().toUpper(), w});
+    for (const auto& [coluna, controle] : controles)
+        if (ColunasEssenciais().contains(coluna)) MarcaEssencial(controle);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Routines of the window.
@@ -622,7 +699,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
 {
     lblNumeroBoleto->setText(QStringLiteral("0"));
     SituacaoHomolocacao = false;
-    LBL_Empresa->setText(NomeEmpresaLista);
+    LBL_Empresa->setText(lista_.DBLKEmpresa->currentText());
     DBECodigo->setEnabled(Inserindo());
     Pr_LimpaCabecalho(true);
     if (!Inserindo()) {
@@ -652,10 +729,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
     ValidaCamposEssenciais = false;
 }
 
-void TF_ParametrosCobrancaDetalhe::avisaVerificaMensagem()
-{
-    if (DefineVerificaMensagem) DefineVerificaMensagem(true);
-}
+void TF_ParametrosCobrancaDetalhe::avisaVerificaMensagem() { lista_.VerificaMensagemGerarObservacaoPadraoVariaveis = true; }
 
 void TF_ParametrosCobrancaDetalhe::B_GravaClick()
 {
@@ -707,7 +781,7 @@ QVariant TF_ParametrosCobrancaDetalhe::pesquisa(const QString& sql, int coluna, 
 void TF_ParametrosCobrancaDetalhe::B_ContaCorrenteClick()
 {
     QString sql = QString::fromUtf8(kSqlContas);
-    platform::Params p{{QStringLiteral("empresa"), EmpresaLista}, {QStringLiteral("empresa_atual"), frame::EmpresaAtual(banco())}};
+    platform::Params p{{QStringLiteral("empresa"), lista_.Empresa()}, {QStringLiteral("empresa_atual"), frame::EmpresaAtual(banco())}};
     if (FContaDuplicada) {
         sql += QStringLiteral(" AND cc.numero_conta = :numero");
         p.bind(QStringLiteral("numero"), EDT_ContaCorrente->text().trimmed());
@@ -749,7 +823,7 @@ void TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit()
             SELECT count(*) FROM tulva_fin.conta_corrente cc
               JOIN tulva_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
              WHERE cc.ativa = 'S' AND cc.numero_conta = :numero AND cc.codigo_empresa = :empresa)"),
-                                          {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), EmpresaLista}})
+                                          {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), lista_.Empresa()}})
                                .toInt();
         if (contas >= 2) {
             // An account already saved keeps its account: the number is not looked at again.
@@ -772,7 +846,7 @@ void TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit()
             const QVariant conta = frame::BuscaValor(banco(), QStringLiteral("TULVA_FIN.CONTA_CORRENTE"),
                                                      QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"), numero,
                                                      QStringLiteral("ATIVA = 'S' AND CODIGO_EMPRESA = :empresa"),
-                                                     {{QStringLiteral("empresa"), EmpresaLista}});
+                                                     {{QStringLiteral("empresa"), lista_.Empresa()}});
             if (conta.isNull()) {
                 ContaValida = false;
                 platform::Messages::padrao(QStringLiteral("Conta não encontrada! Por favor, verifique!"), QMessageBox::Critical);
@@ -842,9 +916,7 @@ void TF_ParametrosCobrancaDetalhe::B_ContaContabilClick()
           FROM tulva_ger.empenho e
          WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1)");
     if (frame::LeConfig(banco(), QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1)
-        sql += QStringLiteral(R"(
-           AND e.codigo_empenho IN (SELECT cc.conta FROM tulva_fis.conta_contabil cc
-                                     WHERE tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))");
+        sql += QStringLiteral(" AND EXISTS (%1)").arg(QString::fromUtf8(kSqlContaFolhaDoEmpenho));
     const QVariant v = pesquisa(sql, 2, 1, 1);
     if (v.isNull()) return;
     if (!Editando()) linha().edit();
@@ -908,9 +980,8 @@ void TF_ParametrosCobrancaDetalhe::DBEContaContabilExit()
         const platform::Result r = banco().exec(QStringLiteral(R"(
             SELECT e.ativo, e.tipo_empenho_financeiro
               FROM tulva_ger.empenho e
-              JOIN tulva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho
              WHERE e.codigo_empenho::text = :CODIGO_EMPENHO
-               AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)"),
+               AND EXISTS (%1))").arg(QString::fromUtf8(kSqlContaFolhaDoEmpenho)),
                                                 p);
         if (r.rowCount() == 0) recusa("Conta Contábil não permitida!");
         if (r.value(0, 0).toInt() == 0) recusa("Conta Contábil Desativada!");
@@ -1211,7 +1282,7 @@ void TF_ParametrosCobrancaDetalhe::DBCHK_ImprimeEndBeneficiarioClick()
         return;
     }
     Q_ParametrosEmpresa->close();
-    Q_ParametrosEmpresa->bind(QStringLiteral("CODIGO_EMPRESA"), EmpresaLista);
+    Q_ParametrosEmpresa->bind(QStringLiteral("CODIGO_EMPRESA"), lista_.Empresa());
     Q_ParametrosEmpresa->open();
     if (Q_ParametrosEmpresa->isEmpty() || !Editando()) return;
     for (const char* c : kColunas) {

@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QVariant>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -32,14 +30,21 @@ class TNumEdit;
 
 namespace tulva::payments {
 
+class TF_ParametrosCobranca;
+
 // "Detalhes Parâmetros de Cobrança": one collection account (a row of
 // TULVA_FIN.PARAMETROS_COBRANCA: bank account, charge species and wallet) of the list window
-// "Parâmetros de Cobrança". The window has no dataset of its own for the account: every control
-// is bound to the list's data source (DS_MainTable, given at construction), and NovoRegistro /
-// AlteraRegistro / ExcluiRegistro take the list's MainTable. Saving posts the list's row, whose
-// before-post handler reads SequencialCC, SequencialContaCredito, ValidaCamposEssenciais and
-// SituacaoHomolocacao and calls AtualizaTabelas or Pr_InsereCarteira; its after-post handler
-// calls Pr_AtualizaNumeroBoleto.
+// "Parâmetros de Cobrança", which makes it for each new, alter and delete and frees it before its
+// handler returns. The window has no dataset of its own for the account: every control is bound
+// to the list's DS_MainTable, and NovoRegistro / AlteraRegistro / ExcluiRegistro take the list's
+// MainTable. It reads the list's company and its name, and turns on the list's observation
+// question (VerificaMensagemGerarObservacaoPadraoVariaveis) when it saves or closes. Saving posts
+// the list's row, whose before-post handler reads SequencialCC, SequencialContaCredito,
+// ValidaCamposEssenciais and SituacaoHomolocacao and calls AtualizaTabelas or
+// Pr_InsereCarteira; its after-post handler calls Pr_AtualizaNumeroBoleto.
+//
+// A red "*" beside a control marks an essential value (ColunasEssenciais), as the legend at the
+// bottom says.
 //
 // Tabs: "Convênio" (the agreement), "Boleto" (header data, the nosso-número range, the
 // beneficiary, the guarantor and the observation), "Remessa" (remittance type, file naming and
@@ -48,16 +53,8 @@ namespace tulva::payments {
 class TF_ParametrosCobrancaDetalhe : public frame::TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_ParametrosCobrancaDetalhe(platform::DataSource* DS_MainTable, QWidget* parent = nullptr);
+    explicit TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca& lista);
     ~TF_ParametrosCobrancaDetalhe() override;
-
-    // What the window reads of its list window, set by the list before it opens the window: the
-    // company chosen in it (DBLKEmpresa's key) and its name, and the list's switch of the
-    // observation question (VerificaMensagemGerarObservacaoPadraoVariaveis), which the window
-    // turns on when it saves or closes.
-    QVariant EmpresaLista;
-    QString NomeEmpresaLista;
-    std::function<void(bool)> DefineVerificaMensagem;
 
     // Read by the list window's save.
     double SequencialCC = 0;
@@ -275,7 +272,9 @@ private:
     QVariant pesquisa(const QString& sql, int coluna, int operador, int campoPadrao, bool busca = true);
     void avisaVerificaMensagem();
     void acrescentaVariavel(platform::DBEdit* edit, const QString& coluna);
+    void marcaEssenciais();
 
+    TF_ParametrosCobranca& lista_;
     platform::DataSource* DS_MainTable_ = nullptr;
     platform::MemDataset* tiposConta_ = nullptr;
     platform::MemDataset* aceites_ = nullptr;
