@@ -6,10 +6,10 @@
 #include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto_Detalhe.h"
+#include "host/ServicoBoletoLocal.h"
 #include "platform/DBControls.h"
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
-#include "support/ConfiguracaoServicoBoleto.h"
 #include "support/Retrato.h"
 
 #include <QDir>
@@ -394,7 +394,7 @@ TEST_F(AssistentePlugBoleto, CancelaAfterVoltarUndoesTheWholeRun)
 TEST_F(AssistentePlugBoleto, TheWebRoadSendsTheBatchOfTheRemittancesKind)
 {
     ServicoFalso servico;
-    test::ConfiguracaoServicoBoleto configuracao(servico.url());
+    host::ConfiguracaoServicoBoleto configuracao(servico.url());
     servico.responde(kBoletos, Resposta{200, Envelope(Json::array()).dump()});
     const auto arquivo = [](const char* nome, const char* conteudo) {
         return Envelope({{"_sucesso", {{{"arquivo", nome}, {"remessa", QByteArray(conteudo).toBase64().toStdString()},
