@@ -6,6 +6,7 @@
 #include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto_Detalhe.h"
+#include "frame/Arquivos.h"
 #include "host/ServicoBoletoLocal.h"
 #include "platform/DBControls.h"
 #include "platform/MemDataset.h"
@@ -26,6 +27,12 @@ using cob::remessa::TF_RemessaPlugBoleto;
 using cob::remessa::TF_RemessaPlugBoleto_Detalhe;
 
 namespace {
+
+QByteArray Le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
 
 // Account 110 ("8888", "PM") of bank 237 and its pending web-service instructions:
 //   921 "W1": 9211 registration (kind 25), 02/03
@@ -443,6 +450,18 @@ TEST_F(AssistentePlugBoleto, TheWebRoadSendsTheBatchOfTheRemittancesKind)
             enviou = true;
             EXPECT_FALSE(f.b_Enviar->isEnabled()) << "sent";
             EXPECT_EQ(f.sequencialRemessa(), remessa) << "the form stays on its remittance";
+            // An automatic account's file is what the service was sent, opened from the user's folder.
+            QString aberto;
+            frame::DefineAbridorArquivo([&aberto](const QString& a) { aberto = a; return true; });
+            f.DBT_ArquivoClick();
+            frame::DefineAbridorArquivo({});
+            if (caso.conta == 111) {
+                EXPECT_EQ(aberto, QDir(frame::PastaPrivadaUsuario()).filePath(QStringLiteral("TELVARROAutomatica.txt")));
+                EXPECT_EQ(Le(aberto), Banco().scalar(QStringLiteral("SELECT arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = :r"),
+                                                            {{QStringLiteral("r"), remessa}}).toString().toUtf8() + "\r\n");
+            } else {
+                EXPECT_EQ(aberto, pasta.filePath(QStringLiteral("%1.txt").arg(remessa)));
+            }
             f.close();
             return int(QDialog::Rejected);
         });
@@ -461,6 +480,31 @@ TEST_F(AssistentePlugBoleto, TheWebRoadSendsTheBatchOfTheRemittancesKind)
                                                 "USING (sequencial_titulo_receber) WHERE i.sequencial_instrucao_receber = :i"),
                                  {{QStringLiteral("i"), caso.instrucao}}).toString(), QString::fromLatin1(caso.tipo));
     }
+}
+
+// "Novo" of the detail form of a web-service account opens the wizard too.
+TEST_F(AssistentePlugBoleto, TheDetailFormsNovoOpensTheWizard)
+{
+    test::CriaRemessa(Banco(), 9200, 1, QStringLiteral("2026-03-05 08:30:00"), 110);
+    Banco().execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = 9200 WHERE sequencial_instrucao_receber = 9211"));
+    test::ScriptedUi ui;
+    auto c = Console();
+    bool assistente = false;
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
+        f.show();
+        ui.onModal([&](QDialog& w) {
+            assistente = dynamic_cast<TF_RemessaPlugBoleto*>(&w) != nullptr;
+            return int(QDialog::Rejected);
+        });
+        f.B_Novo->click();
+        f.close();
+        return int(QDialog::Rejected);
+    });
+    ui.answer(QMessageBox::No); // the new row of "Novo" is not kept
+    c->B_Altera->click();
+    EXPECT_TRUE(assistente);
+    EXPECT_EQ(Remessas(), 1) << "no remittance of the form's own";
 }
 
 } // namespace
