@@ -663,7 +663,8 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
 
 // The web road: the remittance's instructions go to the boleto web service as one batch of the
 // kind of the remittance (all its instructions are of one kind: the wizard made it so). A stop
-// (its message shown) or a failure leaves the remittance as it was.
+// (its message shown), or a failure before the service took the batch, leaves the remittance as
+// it was.
 void TF_ArquivoRemessaDetalhe::EnviaPlugBoleto(double chave, double empresa, bool automatico)
 {
     platform::Connection& b = banco();
