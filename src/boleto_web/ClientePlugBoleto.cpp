@@ -12,11 +12,11 @@ namespace tulva::boleto_web {
 
 namespace {
 
-int Segundos(const QString& chave, int padrao)
+int Segundos(const QString& chave, double padrao)
 {
     bool ok = false;
     const double s = platform::setting(chave, QString::number(padrao)).trimmed().toDouble(&ok);
-    return ok && s >= 0 ? static_cast<int>(s * 1000) : padrao * 1000;
+    return static_cast<int>((ok && s >= 0 ? s : padrao) * 1000);
 }
 
 QString Raiz(const QString& endereco, const char* chave)
@@ -59,6 +59,8 @@ ConfiguracaoPlugBoleto ConfiguracaoPlugBoleto::Le()
     c.tempoLimiteMs = Segundos(QStringLiteral("boleto_web/tempo_limite"), 60);
     c.esperaPdfMs = Segundos(QStringLiteral("boleto_web/espera_pdf"), 5);
     c.esperaImpressaoMs = Segundos(QStringLiteral("boleto_web/espera_impressao"), 6);
+    c.esperaAlteracaoMs = Segundos(QStringLiteral("boleto_web/espera_alteracao"), 5);
+    c.esperaBaixaMs = Segundos(QStringLiteral("boleto_web/espera_baixa"), 2.5);
     return c;
 }
 
@@ -90,6 +92,17 @@ QString PlugBoletoURLConvenios(const ConfiguracaoPlugBoleto& c) { return Servico
 QString PlugBoletoURLConvenio(const ConfiguracaoPlugBoleto& c, const QString& idConvenio)
 {
     return Lote(c, "/api/v1/cedentes/contas/convenios/") + Codificado(idConvenio);
+}
+
+QString PlugBoletoURLAlteracaoLote(const ConfiguracaoPlugBoleto& c) { return Servico(c, "/api/v1/boletos/altera/lote"); }
+QString PlugBoletoURLAlteracaoLoteResultado(const ConfiguracaoPlugBoleto& c, const QString& protocolo)
+{
+    return Servico(c, "/api/v1/boletos/altera/lote/") + Codificado(protocolo);
+}
+QString PlugBoletoURLBaixaLote(const ConfiguracaoPlugBoleto& c) { return Servico(c, "/api/v1/boletos/baixa/lote"); }
+QString PlugBoletoURLBaixaLoteResultado(const ConfiguracaoPlugBoleto& c, const QString& protocolo)
+{
+    return Servico(c, "/api/v1/boletos/baixa/lote/") + Codificado(protocolo);
 }
 
 QString ConsultaIdIntegracao(const QStringList& ids)

@@ -33,6 +33,8 @@ struct ConfiguracaoPlugBoleto {
     int tempoLimiteMs = 60000;      // tempo_limite (seconds): the longest a call may take
     int esperaPdfMs = 5000;         // espera_pdf (seconds): the wait before a title's PDF is fetched
     int esperaImpressaoMs = 6000;   // espera_impressao (seconds): the same for a joint PDF
+    int esperaAlteracaoMs = 5000;   // espera_alteracao (seconds): the wait before an alteration batch's result
+    int esperaBaixaMs = 2500;       // espera_baixa (seconds): the same for a write-off batch
 
     static ConfiguracaoPlugBoleto Le();
 };
@@ -64,6 +66,11 @@ QString PlugBoletoURLContas(const ConfiguracaoPlugBoleto& c);
 QString PlugBoletoURLConta(const ConfiguracaoPlugBoleto& c, const QString& idConta);
 QString PlugBoletoURLConvenios(const ConfiguracaoPlugBoleto& c);
 QString PlugBoletoURLConvenio(const ConfiguracaoPlugBoleto& c, const QString& idConvenio);
+// The alteration and write-off batches and their results.
+QString PlugBoletoURLAlteracaoLote(const ConfiguracaoPlugBoleto& c);
+QString PlugBoletoURLAlteracaoLoteResultado(const ConfiguracaoPlugBoleto& c, const QString& protocolo);
+QString PlugBoletoURLBaixaLote(const ConfiguracaoPlugBoleto& c);
+QString PlugBoletoURLBaixaLoteResultado(const ConfiguracaoPlugBoleto& c, const QString& protocolo);
 
 // The query of a boleto lookup: "?IdIntegracao=" and the ids, each URL-encoded, joined by ","
 // (no blanks, no quotes added).

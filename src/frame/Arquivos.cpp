@@ -65,9 +65,12 @@ bool ImprimeArquivo(const QString& arquivo)
     return iniciaPrograma(QStringLiteral("programas/imprime_arquivo"), QStringLiteral("lp"), arquivo);
 }
 
-QString PastaTemporariaPDF()
+namespace {
+
+// A folder of the temporary area only this user can enter, made when missing.
+QString pastaDoUsuario(const QString& prefixo)
 {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/tulva-pdf-%1").arg(getuid());
+    const QString pasta = QDir::tempPath() + QStringLiteral("/%1-%2").arg(prefixo).arg(getuid());
     const QByteArray caminho = QFile::encodeName(pasta);
     if (mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
         throw platform::Error(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
@@ -80,6 +83,12 @@ QString PastaTemporariaPDF()
         throw platform::Error(QStringLiteral("Não foi possível proteger a pasta %1").arg(pasta));
     return pasta;
 }
+
+} // namespace
+
+QString PastaTemporariaPDF() { return pastaDoUsuario(QStringLiteral("tulva-pdf")); }
+
+QString PastaPrivadaUsuario() { return pastaDoUsuario(QStringLiteral("tulva")); }
 
 QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
 {

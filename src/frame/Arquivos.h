@@ -24,6 +24,9 @@ bool ImprimeArquivo(const QString& arquivo);
 
 // The folder of this user's merged PDF files: private (mode 0700), made when missing.
 QString PastaTemporariaPDF();
+// The folder of this user's own files (the records of the last automatic sends): private (mode
+// 0700), made when missing; never one another user made or linked under its name.
+QString PastaPrivadaUsuario();
 // Merges the PDF files in list order into one file named nomeDestino (only its file name is
 // used, with the characters file names may not hold replaced) in pasta (a private folder of the
 // caller's; PastaTemporariaPDF() when none is given), and returns its full name; empty when the

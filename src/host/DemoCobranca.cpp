@@ -4,6 +4,7 @@
 #include "frame/Sessao.h"
 #include "host/HostSession.h"
 #include "host/RetornoBanco.h"
+#include "host/ServicoBoletoLocal.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
@@ -141,6 +142,16 @@ void CadastrosDemonstracao(platform::Connection& banco)
         R"(INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa,
                   codigo_instrucao_retorno, liquida_titulo)
            VALUES (237, 9001, '01', NULL, 0), (237, 9050, NULL, '06', 1) ON CONFLICT DO NOTHING)",
+        // The boleto web service: an account of bank 1 sent through it by hand, and the
+        // registration instruction it takes (the service's occurrence 99).
+        R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                  digito_conta, nome, ativa, tipo_remessa, layout_remessa, layout_retorno, aceite_cobranca)
+           VALUES (9006, 9001, 1, '7793', '1', 'Cobrança PlugBoleto', 'S', 'PM', 1, 1, 'N') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, gera_remessa, atualiza_titulo,
+                  ocorrencia_plugboleto)
+           VALUES (9099, 'REGISTRO PLUGBOLETO', 1, 0, 99) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, liquida_titulo)
+           VALUES (1, 9099, '01', 0) ON CONFLICT DO NOTHING)",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
@@ -207,6 +218,84 @@ QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estr
         << Qt::endl
         << "  " << conta.layout << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
     for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
+    return arquivo;
+}
+
+QString DemoRemessaPlugBoleto(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    // Two new titles of the web-service account, registered at the service, each with its
+    // registration waiting for a remittance.
+    platform::Transaction t(*banco);
+    const double valores[] = {1500.00, 845.30};
+    QStringList titulos;
+    for (const double valor : valores) {
+        const int titulo = banco->scalar(QStringLiteral("SELECT coalesce(max(sequencial_titulo_receber), 0) + 1 FROM tulva_fin.titulo_receber")).toInt();
+        banco->execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+                   parcela, codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria,
+                   desconto, codigo_banco, sequencial_conta_corrente, sequencial_especie_titulo, id_especie_cobranca, homologacao,
+                   id_integracao_plugboleto)
+            VALUES (:t, 1, 1, :numero, 1, 9001, current_date, current_date + 30, current_date + 30, :valor, 2, 0.1, 0, 1,
+                    9006, 9001, 9001, 1, :id))"),
+                       {{QStringLiteral("t"), titulo}, {QStringLiteral("numero"), QStringLiteral("DEMO%1").arg(titulo)},
+                        {QStringLiteral("valor"), valor}, {QStringLiteral("id"), QStringLiteral("DEMO-%1").arg(titulo)}});
+        banco->execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
+                   data, usuario, situacao_aprovacao)
+            VALUES (nextval('tulva_fin.sq_instrucao_titulo'), :t, 9099, localtimestamp(0), tulva.usuario_banco(), 'A'))"),
+                       {{QStringLiteral("t"), titulo}});
+        titulos << QStringLiteral("DEMO%1").arg(titulo);
+    }
+    t.commit();
+
+    // The service, on this machine, for this run; the library's settings point at it.
+    ServicoBoletoLocal servico;
+    ConfiguracaoServicoBoleto configuracao(servico.url());
+    QDir().mkpath(pasta);
+    const QString arquivo = QFileInfo(QDir(pasta).filePath(QStringLiteral("REMESSA-PLUGBOLETO.txt"))).absoluteFilePath();
+    QFile::remove(arquivo);
+    out << "Titles " << titulos.join(QStringLiteral(", ")) << " of the boleto web service's account 7793 (sent by hand), "
+        << "the service standing in at " << servico.url() << ", through the host:" << Qt::endl;
+    // The console, the account typed, "Novo": the wizard distributes the pending registrations
+    // and finishes; the new remittance opened, "Gerar Arquivo" sends it and saves the service's file.
+    RodaNoHost(QStringLiteral("Ex_F_ArquivoRemessa"),
+               QStringLiteral("wait F_ArquivoRemessa\n"
+                              "type EDT_ContaCorrente 7793\n"
+                              "click B_Novo\n"
+                              "wait F_RemessaPlugBoleto\n"
+                              "click B_Adiciona\n"
+                              "click B_Proximo\n"
+                              "wait F_RemessaPlugBoleto_Detalhe\n"
+                              "click B_Concluir\n"
+                              "gone F_RemessaPlugBoleto\n"
+                              "click B_Altera\n"
+                              "wait F_ArquivoRemessaDetalhe\n"
+                              "click b_Enviar\n"
+                              "file %1\n"
+                              "click F_ArquivoRemessaDetalhe/B_Sair\n"
+                              "gone F_ArquivoRemessaDetalhe\n"
+                              "click F_ArquivoRemessa/B_Sair\n").arg(arquivo),
+               out);
+    const auto r = banco->exec(QStringLiteral(R"(
+        SELECT r.sequencial_remessa, r.numero_remessa, r.situacao, r.mensagem, r.nome_arquivo, r.usuario, r.data_envio,
+               (SELECT count(*) FROM tulva_fin.instrucao_titulo i WHERE i.sequencial_remessa = r.sequencial_remessa) AS instrucoes
+          FROM tulva_fin.remessa r
+         WHERE r.sequencial_conta_corrente = 9006 AND r.nome_arquivo = :arquivo
+         ORDER BY r.sequencial_remessa DESC LIMIT 1)"), {{QStringLiteral("arquivo"), arquivo}});
+    QFile f(arquivo);
+    if (r.rowCount() == 0 || !f.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("O arquivo do serviço de boletos não foi gravado em %1").arg(arquivo));
+    for (const ServicoBoletoLocal::Chamada& c : servico.chamadas())
+        out << "  the service got: " << c.metodo << ' ' << c.caminho << (c.consulta.isEmpty() ? QString() : u'?' + c.consulta)
+            << (c.corpo.isEmpty() ? QString() : QStringLiteral(" ") + QString::fromUtf8(c.corpo)) << Qt::endl;
+    out << "  remittance " << r.value(0, "sequencial_remessa").toString() << " (number " << r.value(0, "numero_remessa").toString()
+        << ", " << r.value(0, "instrucoes").toString() << " instructions): situation " << r.value(0, "situacao").toString() << " \""
+        << r.value(0, "mensagem").toString() << "\", sent " << r.value(0, "data_envio").toDate().toString(QStringLiteral("dd/MM/yyyy"))
+        << " by " << r.value(0, "usuario").toString() << Qt::endl
+        << "  the service's file, saved as " << arquivo << ':' << Qt::endl;
+    for (const QByteArray& linha : f.readAll().trimmed().split('\n')) out << "  " << QString::fromUtf8(linha.trimmed()) << Qt::endl;
     return arquivo;
 }
 

@@ -22,7 +22,8 @@ namespace tulva::host {
 // A session of the database of tulva-host (TULVA_DATABASE, else the private cluster) on company 1.
 std::unique_ptr<platform::Connection> SessaoDemonstracao();
 // The sample company, its accounts (key 9001 of bank 1, 9002 of Bradesco, 9003 of bank 1 set to
-// the collection component), wallets, payer 9001 and the banks' instructions; made once. A
+// the collection component, 9006 of bank 1 sent through the boleto web service), wallets, payer
+// 9001 and the banks' instructions; made once. A
 // database whose company 1 is another is refused, nothing written.
 void CadastrosDemonstracao(platform::Connection& banco);
 
@@ -37,6 +38,14 @@ enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 // Ex_F_ArquivoRemessa and a roteiro generates the remittance file into pasta, which is printed.
 // Returns the file's path.
 QString DemoRemessa(const QString& pasta, QTextStream& out, EstradaCobranca estrada = EstradaCobranca::Febraban240);
+
+// DemoRemessaPlugBoleto: two new titles of the sample account of the boleto web service (7793,
+// sent by hand), registered at the service, with their registrations pending; tulva-host opens
+// Ex_F_ArquivoRemessa, and a roteiro runs the wizard (the registrations into a new remittance),
+// then "Gerar Arquivo", which sends it to the service: a stand-in on 127.0.0.1 that this run
+// starts and stops. The service's remittance file is saved into pasta and printed with the calls
+// the service got and the recorded remittance. Returns the file's path.
+QString DemoRemessaPlugBoleto(const QString& pasta, QTextStream& out);
 
 // DemoRetorno: the bank's return for the last remittance generated on the road's account (both
 // titles paid today), written into pasta, imported and processed through Ex_F_ArquivoRetorno;

@@ -10,7 +10,7 @@ namespace tulva::host {
 
 namespace {
 
-constexpr int kConta = 9006;
+constexpr int kConta = 9007;
 
 // The road's account at the sample agency of bank 1, of an account type, and the commitment its
 // agreement names; made once. The title species and the registration instruction are the
@@ -22,7 +22,7 @@ void CadastrosParametros(platform::Connection& banco)
            ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
                   digito_conta, nome, ativa, id_tipo_conta)
-           VALUES (9006, 9001, 1, '7793', '5', 'Cobrança registrada (demonstração)', 'S', 9001) ON CONFLICT DO NOTHING)",
+           VALUES (9007, 9001, 1, '7794', '5', 'Cobrança registrada (demonstração)', 'S', 9001) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro)
            VALUES (9001, 'Clientes (demonstração)', 1, 1) ON CONFLICT DO NOTHING)",
     };
@@ -52,14 +52,14 @@ void DemoParametros(QTextStream& out)
     CadastrosDemonstracao(*banco);
     CadastrosParametros(*banco);
     RemoveContaAnterior(*banco);
-    out << "Collection account of account 7793 (bank 1) created through the host in \"Parâmetros de Cobrança\":" << Qt::endl;
+    out << "Collection account of account 7794 (bank 1) created through the host in \"Parâmetros de Cobrança\":" << Qt::endl;
     // The range's start asks about the counter of the row not saved yet; the essential values the
     // road leaves empty are accepted.
     RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("Ex_F_ParametrosCobranca"),
                QStringLiteral("wait F_ParametrosCobranca\n"
                               "click B_Novo\n"
                               "wait F_ParametrosCobrancaDetalhe\n"
-                              "type EDT_ContaCorrente 7793\n"
+                              "type EDT_ContaCorrente 7794\n"
                               "type DBEDescricao COBRANCA REGISTRADA\n"
                               "type DBECarteiraBoleto 17\n"
                               "type DBEEspecie 9001\n"
@@ -95,7 +95,7 @@ void DemoParametros(QTextStream& out)
          WHERE p.sequencial_conta_corrente = :conta)"),
                                {{QStringLiteral("conta"), kConta}});
     if (r.rowCount() != 1)
-        throw platform::Error(QStringLiteral("A conta de cobrança da conta 7793 não foi gravada (%1 linhas)").arg(r.rowCount()));
+        throw platform::Error(QStringLiteral("A conta de cobrança da conta 7794 não foi gravada (%1 linhas)").arg(r.rowCount()));
     const auto v = [&](const char* coluna) { return r.value(0, coluna).toString(); };
     out << "  recorded: account row " << v("sequencial_parametro_cobranca") << " \"" << v("descricao") << "\", nosso número "
         << v("nosso_numero_ini") << " to " << v("nosso_numero_fim") << " (boleto counter " << v("numero_boleto")

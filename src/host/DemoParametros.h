@@ -4,7 +4,7 @@
 
 namespace tulva::host {
 
-// DemoParametros: the collection account of the sample company's account 7793 (key 9006, bank 1,
+// DemoParametros: the collection account of the sample company's account 7794 (key 9007, bank 1,
 // made once with the commitment its agreement names) created through tulva-host in tulvafin's
 // "Parâmetros de Cobrança": "Novo", the account typed in the header, the agreement, the
 // nosso-número range and the beneficiary on "Boleto", the file's prefix and extension on

@@ -23,13 +23,15 @@ int main(int argc, char** argv)
         "  remessa-bradesco, retorno-bradesco  the same on a Bradesco account (CNAB 400 files)\n"
         "  remessa-componente, retorno-componente  the same on a bank 1 account whose FEBRABAN 240 files\n"
         "           the collection component writes and reads\n"
-        "  parametros  a collection account created through tulva-host in tulvafin's \"Parâmetros de Cobrança\"\n\n"
+        "  parametros  a collection account created through tulva-host in tulvafin's \"Parâmetros de Cobrança\"\n"
+        "  remessa-plugboleto  the remittance wizard of a boleto web service account and the batch sent to the\n"
+        "           service (a stand-in on 127.0.0.1 that the run starts), its file saved\n\n"
         "The boletos, remittance, return and parametros roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente, retorno-componente or parametros"));
+                                                "remessa-componente, retorno-componente, parametros or remessa-plugboleto"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"remessa-componente") tulva::host::DemoRemessa(parser.value(out), cout, Componente);
         else if (args[0] == u"retorno-componente") tulva::host::DemoRetorno(parser.value(out), cout, Componente);
         else if (args[0] == u"parametros") tulva::host::DemoParametros(cout);
+        else if (args[0] == u"remessa-plugboleto") tulva::host::DemoRemessaPlugBoleto(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -141,6 +141,8 @@ TEST(ClientePlugBoleto, SettingsAreReadFromTheDeploymentFile)
     EXPECT_EQ(c.tempoLimiteMs, 2500);
     EXPECT_EQ(c.esperaPdfMs, 0);
     EXPECT_EQ(c.esperaImpressaoMs, 6000);
+    EXPECT_EQ(c.esperaAlteracaoMs, 5000);
+    EXPECT_EQ(c.esperaBaixaMs, 2500) << "a wait of two and a half seconds";
 }
 
 TEST(ClientePlugBoleto, FailedCallsNameHostAndPathNeverTheToken)

@@ -6,14 +6,13 @@
 
 #include "boleto_web/ClientePlugBoleto.h"
 #include "support/FakeHttpServer.h"
+#include "support/TextosTeste.h"
 
 #include <httplib.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <ostream>
 
 #include <chrono>
 #include <deque>
@@ -24,13 +23,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// Texts shown as texts when a check fails.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
-inline void PrintTo(const QStringList& textos, std::ostream* os)
-{
-    for (const QString& t : textos) *os << "\n  \"" << t.toStdString() << '"';
-}
 
 namespace tulva::boleto_web::teste {
 
@@ -62,6 +54,10 @@ inline const std::string kRemessas = "POST /api/v1/remessas/lote";
 inline const std::string kRetornos = "POST /api/v1/retornos";
 inline const std::string kRetorno = "GET /api/v1/retornos/(.+)";
 inline const std::string kConta = "PUT /api/v1/cedentes/contas/(.+)";
+inline const std::string kAlteracao = "POST /api/v1/boletos/altera/lote";
+inline const std::string kAlteracaoResultado = "GET /api/v1/boletos/altera/lote/(.+)";
+inline const std::string kBaixa = "POST /api/v1/boletos/baixa/lote";
+inline const std::string kBaixaResultado = "GET /api/v1/boletos/baixa/lote/(.+)";
 
 class ServicoFalso {
 public:
@@ -117,6 +113,8 @@ public:
         c.tempoLimiteMs = 5000;
         c.esperaPdfMs = 0;
         c.esperaImpressaoMs = 0;
+        c.esperaAlteracaoMs = 0;
+        c.esperaBaixaMs = 0;
         return c;
     }
 
@@ -126,7 +124,8 @@ public:
 private:
     void monta()
     {
-        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno, &kConta})
+        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno, &kConta,
+                                        &kAlteracao, &kAlteracaoResultado, &kBaixa, &kBaixaResultado})
             rota(nome->substr(0, nome->find(' ')), nome->substr(nome->find(' ') + 1));
         servidor_.start();
     }

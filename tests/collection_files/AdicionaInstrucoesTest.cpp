@@ -55,6 +55,8 @@ protected:
         test::CriaInstrucao(banco, 150, 15, 1);
         test::CriaTitulo(banco, 16, 100, QStringLiteral("id_especie_cobranca = 2")); // company prints, no number yet
         test::CriaInstrucao(banco, 160, 16, 1);
+        test::CriaTitulo(banco, 17, 100, QStringLiteral("situacao_aprovacao = 'P'")); // waiting for approval
+        test::CriaInstrucao(banco, 170, 17, 1);
         test::ExecutaScript(banco, QStringLiteral(R"(
           INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao) VALUES (80, 'P', 1), (120, 'A', 1);
           INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, id_nota_fiscal, sequencial_pedido)
@@ -130,6 +132,17 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
     auto webVazia = web;
     webVazia.listaVazia = true;
     auto todas = std::set<int>{10, 21, 40, 60, 91, 120, 150};
+    // The web-service wizard, one kind at a time.
+    const auto assistente = [&](cob::remessa::ModoAdicao modo, int tipo) {
+        auto a = adicao(modo);
+        a.assistente = true;
+        a.tipoRemessa = QStringLiteral("PM");
+        a.instrucaoLista = tipo;
+        return a;
+    };
+    auto assistentePeriodo = assistente(cob::remessa::ModoAdicao::Periodo, 1);
+    assistentePeriodo.dataInicio = periodo.dataInicio;
+    assistentePeriodo.dataFim = periodo.dataFim;
 
     const Caso casos[] = {
         {"Todas", adicao(cob::remessa::ModoAdicao::Todas), todas},
@@ -145,6 +158,14 @@ TEST_F(AdicionaInstrucoes, EachModeTakesWhatItsRulesAdmit)
         {"Todas of species DM", especie, todas},
         {"Web account keeps its kind", web, {21}},
         {"Web account, empty remittance", webVazia, todas},
+        // The wizard takes the title waiting for approval (170), refuses a kind the bank does not
+        // map in every mode (gate form B), and in closed folders counts only a later alteration
+        // of the same kind as superseding (90 stays).
+        {"Wizard, Todas", assistente(cob::remessa::ModoAdicao::Todas, 1), {10, 120, 150, 170}},
+        {"Wizard, Periodo", assistentePeriodo, {10, 90, 120, 150, 170}},
+        {"Wizard, unmapped kind", assistente(cob::remessa::ModoAdicao::Todas, 3), {}},
+        {"Wizard, Pastas fechadas", assistente(cob::remessa::ModoAdicao::PastasFechadas, 1), {10, 90, 120, 150, 170}},
+        {"Wizard, the bank's write-off of a settled title", assistente(cob::remessa::ModoAdicao::Todas, 2), {21}},
     };
     for (const Caso& c : casos) EXPECT_EQ(tomadas(c.adicao), c.esperado) << c.nome;
 }
@@ -228,6 +249,11 @@ TEST_F(AdicionaInstrucoes, LookupsOfferTheTitlesAndBorderosTheRemittanceCouldTak
     // species not sent, 16 printed by the company without a bank number yet.
     EXPECT_EQ(oferecidos(237, 1, titulos, QStringLiteral("Número Título")),
               (QStringList{"T001-1", "T003-1", "T004-1", "T005-1", "T006-1", "T009-1", "T010-1", "T012-1", "T015-1"}));
+    // The wizard's lookup offers the title waiting for approval too.
+    const QString doAssistente =
+        QStringLiteral("SELECT * FROM (%1) t WHERE \"Chave\" < 100").arg(cob::remessa::SqlPesquisaTituloAdicao(true));
+    EXPECT_EQ(oferecidos(237, 1, doAssistente, QStringLiteral("Número Título")),
+              (QStringList{"T001-1", "T003-1", "T004-1", "T005-1", "T006-1", "T009-1", "T010-1", "T012-1", "T015-1", "T017-1"}));
     EXPECT_TRUE(oferecidos(1, 1, titulos, QStringLiteral("Número Título")).isEmpty());
     EXPECT_TRUE(oferecidos(237, 2, titulos, QStringLiteral("Número Título")).isEmpty());
     EXPECT_EQ(oferecidos(237, 1, cob::remessa::SqlPesquisaBorderoAdicao(), QStringLiteral("Borderô")), QStringList{"50"});

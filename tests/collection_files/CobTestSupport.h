@@ -3,14 +3,13 @@
 #include "collection_files/base/Biblioteca7.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "support/ScriptedUi.h"
+#include "support/TextosTeste.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
-// Readable failures for texts.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace tulva::test {
 

@@ -373,8 +373,9 @@ const Saida kSaidas[] = {
          b.execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET homologacao = 0 WHERE sequencial_titulo_receber = 800"));
      },
      "CB0403.REM", "Não foi possível Gerar a Remessa porque ela contém títulos da Espécie de Cobrança", false, false},
-    {"RefusedWebRoad", [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("tipo_remessa = 'PM'")); },
-     "CB0403.REM", "O envio de remessas pela API de boletos não está disponível", false, false},
+    // A web-service account whose instruction kind goes to no occurrence of the service.
+    {"WebKindWithoutOccurrence", [](platform::Connection& b, const QString&) { mudaConta(b, QStringLiteral("tipo_remessa = 'PM'")); },
+     "CB0403.REM", "Esse Tipo de Instrução não esta Cadastrada! Verifique", false, false},
     {"EmptyRemittance",
      [](platform::Connection& b, const QString&) {
          b.execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET situacao_aprovacao = 'P' WHERE sequencial_remessa = 801"));

@@ -6,6 +6,7 @@
 #include "HostRun.h"
 #include "boleto/PosicoesRetorno.h"
 #include "host/RetornoBanco.h"
+#include "host/ServicoBoletoLocal.h"
 #include "host/Roteiro.h"
 
 #include <QDir>
@@ -741,6 +742,92 @@ TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows
     EXPECT_EQ(ilegivel.code, 1);
     EXPECT_TRUE(ilegivel.err.contains(QStringLiteral("Roteiro, linha 2: passo desconhecido \"press\""))) << ilegivel.err.toStdString();
     EXPECT_FALSE(ilegivel.out.contains(QStringLiteral("loaded"))) << ilegivel.out.toStdString();
+}
+
+// The boleto web service's accounts through the host, against the stand-in of the service: the
+// wizard distributes the pending registrations into a remittance, which "Gerar Arquivo" sends. By
+// hand ("PM") the service's file is saved where the user says and recorded; automatically ("PA")
+// the service sends it on and the remittance is recorded as sent.
+TEST_F(EstradasHost, TheWebServiceAccountsGoFromTheWizardToTheService)
+{
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = 25")).toInt() == 0)
+        test::Semeia(*banco, "plugboleto");
+    struct Caso {
+        const char* nome;
+        int conta;
+        const char* numero;
+        int titulo; // the first of two, with their registrations pending
+        const char* envio; // the roteiro's steps after "Gerar Arquivo"
+        const char* linha; // the remittance row afterwards; %1 the file, %2 the key
+    };
+    const Caso casos[] = {
+        {"by hand", 110, "8888", 600, "file %1\n", "G|Remessa gerada|%1"},
+        {"automatic", 111, "8889", 610, "answer Ok Remessa Automática enviada ao PlugBoleto com sucesso!\n",
+         "E|Remessa Encaminhada ao Banco|Remessa Automatica %2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco->execute(QStringLiteral("DELETE FROM tulva_fin.remessa WHERE sequencial_conta_corrente = :c"), {{QStringLiteral("c"), c.conta}});
+        QStringList ids;
+        for (int t = c.titulo; t < c.titulo + 2; ++t) {
+            ids << QStringLiteral("H%1").arg(t);
+            test::CriaTitulo(*banco, t, 150 + t - c.titulo,
+                             QStringLiteral("sequencial_conta_corrente = %1, homologacao = 1, id_integracao_plugboleto = 'H%2'")
+                                 .arg(c.conta).arg(t));
+            test::CriaInstrucao(*banco, t, t, 25);
+        }
+        host::ServicoBoletoLocal servico;
+        host::ConfiguracaoServicoBoleto configuracao(servico.url());
+        const QString arquivo = pasta.filePath(QStringLiteral("%1.txt").arg(QString::fromLatin1(c.numero)));
+        const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRemessa"),
+                                 QStringLiteral("wait F_ArquivoRemessa\n"
+                                                "type EDT_ContaCorrente %1\n"
+                                                "click B_Novo\n"
+                                                "wait F_RemessaPlugBoleto\n"
+                                                "click B_Adiciona\n"
+                                                "click B_Proximo\n"
+                                                "wait F_RemessaPlugBoleto_Detalhe\n"
+                                                "click B_Concluir\n"
+                                                "gone F_RemessaPlugBoleto\n"
+                                                "click B_Altera\n"
+                                                "wait F_ArquivoRemessaDetalhe\n"
+                                                "click b_Enviar\n")
+                                         .arg(QString::fromLatin1(c.numero))
+                                     + QString::fromUtf8(c.envio).replace(QStringLiteral("%1"), arquivo)
+                                     + QStringLiteral("click F_ArquivoRemessaDetalhe/B_Sair\n"
+                                                      "gone F_ArquivoRemessaDetalhe\n"
+                                                      "click F_ArquivoRemessa/B_Sair\n"),
+                                 {QStringLiteral("--modal")});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+        // One remittance of the account holds both registrations, sent as the service answered.
+        const auto r = banco->exec(QStringLiteral(R"(
+            SELECT r.sequencial_remessa, concat_ws('|', r.situacao, r.mensagem, r.nome_arquivo), r.data_envio = current_date,
+                   (SELECT string_agg(i.sequencial_instrucao_receber::text, ',' ORDER BY i.sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo i
+                     WHERE i.sequencial_remessa = r.sequencial_remessa), r.arquivo
+              FROM tulva_fin.remessa r WHERE r.sequencial_conta_corrente = :c)"), {{QStringLiteral("c"), c.conta}});
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 1).toString(),
+                  QString::fromUtf8(c.linha).replace(QStringLiteral("%1"), arquivo).replace(QStringLiteral("%2"), r.value(0, 0).toString()));
+        EXPECT_TRUE(r.value(0, 2).toBool());
+        EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("%1,%2").arg(c.titulo).arg(c.titulo + 1));
+        const auto chamadas = servico.chamadas();
+        ASSERT_EQ(chamadas.size(), 2);
+        EXPECT_EQ(chamadas[0].caminho, "/api/v1/boletos");
+        EXPECT_EQ(chamadas[0].consulta, "IdIntegracao=" + ids.join(u','));
+        EXPECT_EQ(chamadas[1].caminho, "/api/v1/remessas/lote");
+        EXPECT_EQ(chamadas[1].corpo, QStringLiteral("[\"%1\"]").arg(ids.join(QStringLiteral("\",\""))).toUtf8());
+        if (c.conta == 110) {
+            EXPECT_EQ(test::LeArquivo(arquivo), host::ServicoBoletoLocal::ArquivoRemessa(ids) + "\r\n");
+            EXPECT_EQ(r.value(0, 4).toByteArray(), host::ServicoBoletoLocal::ArquivoRemessa(ids));
+        } else {
+            EXPECT_FALSE(QFile::exists(arquivo));
+        }
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT string_agg(tipo_remessa, ' ') FROM tulva_fin.titulo_receber "
+                                               "WHERE sequencial_titulo_receber IN (:a, :b)"),
+                                {{QStringLiteral("a"), c.titulo}, {QStringLiteral("b"), c.titulo + 1}}).toString(),
+                  c.conta == 110 ? "PM PM" : "PA PA");
+    }
 }
 
 // The demo's sample company is company 1: a database whose company 1 is another is left alone.

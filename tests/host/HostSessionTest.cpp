@@ -150,7 +150,7 @@ TEST(Demo, TheParametersRoadCreatesTheSampleAccountsCollectionRowThroughTheHost)
         ASSERT_TRUE(linha.hasMatch()) << out.toStdString();
         // What is printed is what is recorded, and the account has one collection row.
         const auto r = banco->exec("SELECT sequencial_parametro_cobranca, codigo_carteira, id_especie_cobranca "
-                                   "FROM tulva_fin.parametros_cobranca WHERE sequencial_conta_corrente = 9006");
+                                   "FROM tulva_fin.parametros_cobranca WHERE sequencial_conta_corrente = 9007");
         ASSERT_EQ(r.rowCount(), 1);
         EXPECT_EQ(r.value(0, 0).toString(), linha.captured(1));
         EXPECT_EQ(r.value(0, 1).toString(), linha.captured(2));

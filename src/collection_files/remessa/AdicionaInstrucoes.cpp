@@ -9,6 +9,10 @@ namespace tulva::cob::remessa {
 
 namespace {
 
+// Rule 7: the title is approved (the web-service wizard does not ask it).
+const char* const kRegraTituloAprovado = R"(
+   AND coalesce(t.situacao_aprovacao, 'A') = 'A')";
+
 // Rule 9: the title's wallet does not print boletos, or the title already has its bank number.
 const char* const kRegraCarteira = R"(
    AND EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca ec
@@ -16,8 +20,8 @@ const char* const kRegraCarteira = R"(
                 WHERE ec.id_especie_cobranca = t.id_especie_cobranca
                   AND (ca.imprime_boleto = 0 OR (ca.imprime_boleto = 1 AND t.numero_titulo_banco IS NOT NULL))))";
 
-// Rules 1 to 8 and 12 (every mode; rule 9 follows): pending, sent to the bank, species and index,
-// bank, company, approvals, account, not refused by the bank.
+// Rules 1 to 6, 8 and 12 (every mode; rules 7 and 9 follow): pending, sent to the bank, species
+// and index, bank, company, the instruction's approval, account, not refused by the bank.
 const char* const kRegrasComuns = R"(
        i.sequencial_remessa IS NULL
    AND ic.gera_remessa = 1
@@ -25,7 +29,6 @@ const char* const kRegrasComuns = R"(
    AND coalesce(t.banco_correspondente, t.codigo_banco) = :banco
    AND t.codigo_empresa_local = :empresa
    AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')
-   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
    AND (coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) IS NULL
         OR coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) = :conta)
    AND NOT EXISTS (SELECT 1 FROM tulva_fin.instrucao_banco ib
@@ -121,7 +124,19 @@ const char* const kRegraSuperada = R"(
                       AND ic3.atualiza_titulo = 1 AND ic3.campo_modificacao = 'A'
                       AND ic3.tipo_modificacao IN ('U', 'A', 'S')))";
 
-// Rule 16: a web-service remittance keeps to the one kind it holds.
+// Rule 15 of the wizard's closed folders: only a later alteration of the kind being distributed
+// supersedes.
+const char* const kRegraSuperadaMesmoTipo = R"(
+   AND NOT EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i3
+                     JOIN tulva_fin.instrucao_cobranca ic3 ON ic3.codigo_instrucao_cobranca = i3.codigo_instrucao_cobranca
+                    WHERE i3.sequencial_titulo_receber = t.sequencial_titulo_receber
+                      AND i3.data > i.data
+                      AND i3.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+                      AND ic3.atualiza_titulo = 1 AND ic3.campo_modificacao = 'A'
+                      AND ic3.tipo_modificacao IN ('U', 'A', 'S')))";
+
+// Rule 16: a web-service remittance keeps to the one kind it holds (the wizard's, to the kind it
+// distributes).
 const char* const kRegraWeb = R"(
    AND i.codigo_instrucao_cobranca = :instrucao_lista)";
 
@@ -149,14 +164,14 @@ const char* const kSemPasta = R"(
 
 // What the title and borderô lookups offer: open titles of the remittance's bank (selection key 1)
 // with a pending instruction that goes to the bank, approved, of a species sent to the bank, with
-// the wallet and invoice rules of the addition.
+// the wallet and invoice rules of the addition (the dialog's also ask the title's approval,
+// kRegraTituloAprovado).
 const char* const kTitulosOferecidos = R"(
        EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i
                  JOIN tulva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
                 WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber
                   AND i.sequencial_remessa IS NULL AND ic.gera_remessa = 1
                   AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A'))
-   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
    AND e.remessa_bancaria = 1 AND t.codigo_indice = 1 AND t.data_baixa IS NULL
    AND coalesce(t.banco_correspondente, t.codigo_banco) IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 1))";
 
@@ -165,29 +180,41 @@ const char* const kDeTitulos = R"(
     JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
     CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s)";
 
+// Rule 16 applies: a web-service account whose remittance already holds a kind, or the wizard.
 bool servicoWeb(const AdicaoInstrucoes& a)
 {
-    return (a.tipoRemessa == u"PM" || a.tipoRemessa == u"PA") && !a.listaVazia;
+    return a.assistente || ((a.tipoRemessa == u"PM" || a.tipoRemessa == u"PA") && !a.listaVazia);
 }
 
+bool comEspecie(const AdicaoInstrucoes& a)
+{
+    return a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::Periodo || a.modo == ModoAdicao::PastasFechadas;
+}
+
+// The instructions the mode admits. The wizard's differ from the dialog's: no title approval,
+// gate form B in every mode, no goods-return reasons, and in closed folders only a later
+// instruction of the same kind supersedes.
 QString selecao(const AdicaoInstrucoes& a, const char* extra, bool regraNota)
 {
-    QString sql = QString::fromUtf8(kDe) + QString::fromUtf8(kRegrasComuns) + QString::fromUtf8(kRegraCarteira);
-    sql += QString::fromUtf8(a.modo == ModoAdicao::Todas ? kRegraAbertoDevolucao : kRegraAberto);
+    QString sql = QString::fromUtf8(kDe) + QString::fromUtf8(kRegrasComuns);
+    if (!a.assistente) sql += QString::fromUtf8(kRegraTituloAprovado);
+    sql += QString::fromUtf8(kRegraCarteira);
+    sql += QString::fromUtf8(a.modo == ModoAdicao::Todas && !a.assistente ? kRegraAbertoDevolucao : kRegraAberto);
     if (regraNota) sql += QString::fromUtf8(kRegraNota);
-    sql += QString::fromUtf8(a.modo == ModoAdicao::Periodo ? kPortaoB : kPortaoA);
-    const bool comEspecie = a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::Periodo || a.modo == ModoAdicao::PastasFechadas;
-    if (comEspecie && a.filtraEspecie) sql += QString::fromUtf8(kRegraEspecie);
-    if (a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::PastasFechadas) sql += QString::fromUtf8(kRegraSuperada);
+    sql += QString::fromUtf8(a.modo == ModoAdicao::Periodo || a.assistente ? kPortaoB : kPortaoA);
+    if (comEspecie(a) && a.filtraEspecie) sql += QString::fromUtf8(kRegraEspecie);
+    if (a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::PastasFechadas)
+        sql += QString::fromUtf8(a.assistente && a.modo == ModoAdicao::PastasFechadas ? kRegraSuperadaMesmoTipo : kRegraSuperada);
     if (servicoWeb(a)) sql += QString::fromUtf8(kRegraWeb);
     if (extra) sql += QString::fromUtf8(extra);
     return sql;
 }
 
-// Title mode on a remittance that already holds instructions: the title must not bring a
-// second account into it.
+// Title mode: the title must not bring a second account into the remittance. The wizard's check
+// asks no title approval.
 void verificaContaCorrente(platform::Connection& banco, const AdicaoInstrucoes& a)
 {
+    const QString aprovado = a.assistente ? QString() : QStringLiteral("\n             AND coalesce(t.situacao_aprovacao, 'A') = 'A'");
     const auto r = banco.exec(QStringLiteral(R"(
         SELECT /*PRG# 7574*/ count(DISTINCT conta) AS contas FROM (
           SELECT coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente, -1) AS conta
@@ -199,8 +226,7 @@ void verificaContaCorrente(platform::Connection& banco, const AdicaoInstrucoes& 
             CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s
            WHERE i.sequencial_remessa IS NULL AND ic.gera_remessa = 1
              AND coalesce(t.banco_correspondente, t.codigo_banco) = :banco
-             AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')
-             AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+             AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')%1
              AND e.remessa_bancaria = 1 AND t.codigo_empresa_local = :empresa
              AND (t.data_baixa IS NULL OR CAST(t.data_baixa AS date) > CAST(:data_remessa AS date))
              AND t.numero_titulo = :titulo
@@ -212,8 +238,7 @@ void verificaContaCorrente(platform::Connection& banco, const AdicaoInstrucoes& 
             JOIN tulva_fin.banco b ON b.codigo_banco = coalesce(t.banco_correspondente, t.codigo_banco)
             CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s
            WHERE i.sequencial_remessa = :remessa
-             AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')
-             AND coalesce(t.situacao_aprovacao, 'A') = 'A') contas)"),
+             AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')%1) contas)").arg(aprovado),
         {{QStringLiteral("banco"), a.codigoBanco}, {QStringLiteral("empresa"), a.empresaSelecionada},
          {QStringLiteral("data_remessa"), a.dataRemessa}, {QStringLiteral("titulo"), a.numeroTitulo.trimmed()},
          {QStringLiteral("remessa"), a.remessa},
@@ -222,24 +247,35 @@ void verificaContaCorrente(platform::Connection& banco, const AdicaoInstrucoes& 
         throw platform::Error(QStringLiteral("A conta da instrução a ser inserida é diferente das que já foram inseridas !"));
 }
 
-} // namespace
-
-int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
+// The species and the borderô of the addition; returns the borderô's number (0 outside that mode).
+double verificaEntradas(platform::Connection& banco, const AdicaoInstrucoes& a)
 {
-    const bool comEspecie = a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::Periodo || a.modo == ModoAdicao::PastasFechadas;
-    if (comEspecie && a.filtraEspecie) {
+    if (comEspecie(a) && a.filtraEspecie) {
         const auto r = banco.exec(QStringLiteral("SELECT 1 FROM tulva_fin.especie_titulo WHERE codigo_especie = :especie"),
                                   {{QStringLiteral("especie"), a.especie}});
         if (r.rowCount() == 0) throw platform::Error(QStringLiteral("Espécie inexistente !"));
     }
-    double bordero = 0;
-    if (a.modo == ModoAdicao::Bordero) {
-        if (a.bordero.trimmed().isEmpty()) throw platform::Error(QStringLiteral("Borderô não informado!"));
-        const auto numero = platform::parseNumber(a.bordero.trimmed());
-        if (!numero) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
-        bordero = *numero;
-    }
-    if (a.modo == ModoAdicao::TituloAvulso && !a.listaVazia) verificaContaCorrente(banco, a);
+    if (a.modo != ModoAdicao::Bordero) return 0;
+    if (a.bordero.trimmed().isEmpty()) throw platform::Error(QStringLiteral("Borderô não informado!"));
+    const auto numero = platform::parseNumber(a.bordero.trimmed());
+    if (!numero) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(a.bordero.trimmed()));
+    return *numero;
+}
+
+} // namespace
+
+void VerificaAdicao(platform::Connection& banco, const AdicaoInstrucoes& a)
+{
+    verificaEntradas(banco, a);
+    if (a.modo == ModoAdicao::TituloAvulso && (a.assistente || !a.listaVazia)) verificaContaCorrente(banco, a);
+}
+
+int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
+{
+    // The wizard checks the account once, against the account's latest remittance, before it
+    // creates any: its remittances of each kind are not checked again.
+    const double bordero = verificaEntradas(banco, a);
+    if (a.modo == ModoAdicao::TituloAvulso && !a.listaVazia && !a.assistente) verificaContaCorrente(banco, a);
 
     const bool empresaDaRemessa = a.modo == ModoAdicao::Todas || a.modo == ModoAdicao::TituloAvulso || a.modo == ModoAdicao::Bordero;
     platform::Params p{{QStringLiteral("remessa"), a.remessa},
@@ -247,7 +283,7 @@ int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
                        {QStringLiteral("conta"), a.contaCorrente},
                        {QStringLiteral("empresa"), empresaDaRemessa ? a.empresaRemessa : a.empresaSelecionada},
                        {QStringLiteral("data_remessa"), a.dataRemessa}};
-    if (comEspecie && a.filtraEspecie) p.bind(QStringLiteral("especie"), a.especie);
+    if (comEspecie(a) && a.filtraEspecie) p.bind(QStringLiteral("especie"), a.especie);
     if (servicoWeb(a)) p.bind(QStringLiteral("instrucao_lista"), a.instrucaoLista);
 
     QString sql;
@@ -289,14 +325,14 @@ int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& a)
     return linhas;
 }
 
-QString SqlPesquisaTituloAdicao()
+QString SqlPesquisaTituloAdicao(bool assistente)
 {
     // The company (selection key 2) is the title's local one; some mapping of the title's own bank
     // must let an instruction go without waiting, or its confirmation be on the title.
     return QStringLiteral(R"(
   SELECT /*PRG# 7574*/ t.numero_titulo "Número Título", t.sequencial_titulo_receber "Chave", t.valor "Valor")")
         + QString::fromUtf8(kDeTitulos) + QStringLiteral("\n   WHERE") + QString::fromUtf8(kTitulosOferecidos)
-        + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
+        + QString::fromUtf8(assistente ? "" : kRegraTituloAprovado) + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
    AND t.codigo_empresa_local IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 2)
    AND EXISTS (SELECT 1 FROM tulva_fin.instrucao_banco ib
                 WHERE ib.codigo_banco = t.codigo_banco
@@ -307,7 +343,7 @@ QString SqlPesquisaTituloAdicao()
                                           AND i2.codigo_instrucao_cobranca = ib.instrucao_confirmacao_entrada)))))");
 }
 
-QString SqlPesquisaBorderoAdicao()
+QString SqlPesquisaBorderoAdicao(bool assistente)
 {
     // The titles' rules, with the company (selection key 2) taken from the borderô.
     return QStringLiteral(R"(
@@ -315,7 +351,7 @@ QString SqlPesquisaBorderoAdicao()
         + QString::fromUtf8(kDeTitulos) + QStringLiteral(R"(
     JOIN tulva_fin.bordero bo ON bo.sequencial_bordero = t.sequencial_bordero
    WHERE)") + QString::fromUtf8(kTitulosOferecidos)
-        + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
+        + QString::fromUtf8(assistente ? "" : kRegraTituloAprovado) + QString::fromUtf8(kRegraCarteira) + QString::fromUtf8(kRegraNota) + QStringLiteral(R"(
    AND bo.codigo_empresa IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 2))");
 }
 

@@ -33,21 +33,33 @@ struct AdicaoInstrucoes {
     QString especie;              // its code, as typed
     QString tipoRemessa;          // the account's TIPO_REMESSA ("TM", "PM", "PA")
     bool listaVazia = true;       // the remittance holds no instruction yet
-    QVariant instrucaoLista;      // kind of the current instruction of the list (web-service accounts)
+    QVariant instrucaoLista;      // kind of the current instruction of the list (web-service accounts);
+                                  // the wizard: the kind it distributes
+    // The boleto web service's wizard (TF_RemessaPlugBoleto): one kind at a time (instrucaoLista),
+    // no title approval, the entry-confirmation gate that refuses a kind the bank does not map in
+    // every mode, none of the goods-return reasons of "Todas", and in "Pastas Fechadas" only a
+    // later alteration of the same kind supersedes an instruction.
+    bool assistente = false;
 };
 
+// The checks that write nothing: the species ("Espécie inexistente !"), the borderô ("Borderô
+// não informado!", a text that is not a number), and in title mode the account check ("A conta da
+// instrução a ser inserida é diferente das que já foram inseridas !") against the remittance
+// `remessa` when it holds instructions, or always for the wizard (its kind instrucaoLista, its
+// remittance the account's latest). Each refusal raises platform::Error with the message to show.
+void VerificaAdicao(platform::Connection& banco, const AdicaoInstrucoes& adicao);
+
 // Stamps the remittance on every pending instruction the mode admits, in one statement that
-// commits on its own; returns how many. Refusals (nothing written) raise platform::Error with
-// the message to show: "Espécie inexistente !", "Borderô não informado!", a borderô that is not
-// a number, "A conta da instrução a ser inserida é diferente das que já foram inseridas !".
+// commits on its own; returns how many. The refusals of VerificaAdicao come first (nothing
+// written); the wizard's account check is its own (VerificaAdicao), not repeated here.
 int AdicionaInstrucoes(platform::Connection& banco, const AdicaoInstrucoes& adicao);
 
-// The dialog's lookups. Titles ("Número Título", "Chave", "Valor") and borderôs ("Borderô", "Data
+// The lookups. Titles ("Número Título", "Chave", "Valor") and borderôs ("Borderô", "Data
 // Borderô") that hold pending instructions the remittance could take, for the bank and company the
-// dialog stores under selection keys 1 and 2 of TULVA.CLAUSULA_IN; every species ("Descrição",
-// "Código").
-QString SqlPesquisaTituloAdicao();
-QString SqlPesquisaBorderoAdicao();
+// window stores under selection keys 1 and 2 of TULVA.CLAUSULA_IN (the wizard's without the title's
+// approval); every species ("Descrição", "Código").
+QString SqlPesquisaTituloAdicao(bool assistente = false);
+QString SqlPesquisaBorderoAdicao(bool assistente = false);
 QString SqlPesquisaEspecieAdicao();
 
 } // namespace tulva::cob::remessa

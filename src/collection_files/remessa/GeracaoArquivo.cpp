@@ -126,6 +126,36 @@ void GravaDiretoriosRemessa(platform::Connection& banco, double empresa, double 
         {{QStringLiteral("DIRETORIO"), pasta}, {QStringLiteral("SEQ_CONTA"), contaCorrente}});
 }
 
+QVariant OcorrenciaPlugBoletoInstrucao(platform::Connection& banco, const QVariant& codigoInstrucao)
+{
+    return banco.scalar(QStringLiteral(
+        "SELECT ocorrencia_plugboleto FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = :codigo"),
+        {{QStringLiteral("codigo"), codigoInstrucao}});
+}
+
+bool TipoInstrucaoPlugBoletoCadastrado(platform::Connection& banco, const QVariant& ocorrencia)
+{
+    if (ocorrencia.isNull()) return false;
+    return banco.exec(QStringLiteral("SELECT OCORRENCIA_PLUGBOLETO FROM TULVA_FIN.V_TIPO_INSTRUCAO_PLUGBOLETO\n"
+                                     "WHERE OCORRENCIA_PLUGBOLETO = :CODIGO_OCORRENCIA"),
+                      {{QStringLiteral("CODIGO_OCORRENCIA"), ocorrencia}}).rowCount() > 0;
+}
+
+QStringList IdsIntegracaoTitulos(platform::Connection& banco, const QList<double>& titulos)
+{
+    QVariantList chaves;
+    for (double t : titulos) chaves.append(t);
+    const auto r = banco.exec(QStringLiteral(R"(
+        SELECT t.id_integracao_plugboleto
+          FROM tulva_fin.titulo_receber t
+         WHERE t.sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[]))
+         ORDER BY t.sequencial_titulo_receber)"),
+                              {{QStringLiteral("titulos"), platform::arrayLiteral(chaves)}});
+    QStringList ids;
+    for (int i = 0; i < r.rowCount(); ++i) ids.append(r.value(i, 0).toString());
+    return ids;
+}
+
 void GravaTipoRemessaTitulos(platform::Database& banco, double sequencialRemessa, double contaCorrente)
 {
     // One set-based update instead of one round trip per grid row: the same titles, the same value.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace tulva::platform {
 class Connection;
@@ -79,6 +82,14 @@ QString BuscaTipoRemessa(platform::Connection& banco, double contaCorrente);
 
 // The folders the next generation proposes: the company's and the account's remittance folder.
 void GravaDiretoriosRemessa(platform::Connection& banco, double empresa, double contaCorrente, const QString& pasta);
+
+// The web road of "Gerar Arquivo". The web-service occurrence of an instruction kind
+// (OCORRENCIA_PLUGBOLETO; Null when the kind is not sent to the service); whether an occurrence
+// is one the instruction kinds are set to (TULVA_FIN.V_TIPO_INSTRUCAO_PLUGBOLETO); the integration
+// ids of these titles, each title once, in the order of their keys.
+QVariant OcorrenciaPlugBoletoInstrucao(platform::Connection& banco, const QVariant& codigoInstrucao);
+bool TipoInstrucaoPlugBoletoCadastrado(platform::Connection& banco, const QVariant& ocorrencia);
+QStringList IdsIntegracaoTitulos(platform::Connection& banco, const QList<double>& titulos);
 
 // Stamps the account's remittance type on every title of the remittance, as replicated changes.
 void GravaTipoRemessaTitulos(platform::Database& banco, double sequencialRemessa, double contaCorrente);

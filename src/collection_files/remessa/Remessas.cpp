@@ -52,7 +52,12 @@ SELECT /*PRG# 7571*/ r.sequencial_remessa, r.codigo_empresa, r.codigo_banco, r.d
  ORDER BY r.data DESC, r.numero_remessa DESC)");
 }
 
-QString SqlInstrucaoTitulo()
+namespace {
+
+// An instruction list of the detail form or the wizard: the instructions the condition selects
+// whose instruction is approved (when approval is on), with their titles, payers, kinds, species
+// and accounts, in title order.
+QString sqlInstrucoes(const char* condicao)
 {
     return QStringLiteral(R"(
 SELECT /*PRG# 7572*/ i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca,
@@ -76,10 +81,22 @@ SELECT /*PRG# 7572*/ i.sequencial_instrucao_receber, i.sequencial_remessa, i.cod
   LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
   LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
   CROSS JOIN (SELECT max(aprovacao_pagamento) AS aprovacao_pagamento FROM tulva.config_tulva) s
- WHERE i.sequencial_remessa = :SEQUENCIAL_REMESSA
-   AND coalesce(t.situacao_aprovacao, 'A') = 'A'
+ WHERE %1
    AND (coalesce(s.aprovacao_pagamento, 0) = 0 OR i.situacao_aprovacao = 'A')
- ORDER BY t.numero_titulo, i.sequencial_instrucao_receber)");
+ ORDER BY t.numero_titulo, i.sequencial_instrucao_receber)").arg(QString::fromUtf8(condicao));
+}
+
+} // namespace
+
+QString SqlInstrucaoTitulo()
+{
+    return sqlInstrucoes("i.sequencial_remessa = :SEQUENCIAL_REMESSA\n   AND coalesce(t.situacao_aprovacao, 'A') = 'A'");
+}
+
+QString SqlInstrucoesAssistente()
+{
+    // The wizard asks no title approval: its titles waiting for it are distributed too.
+    return sqlInstrucoes("i.sequencial_remessa IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 99)");
 }
 
 QString SqlResumo()
@@ -301,23 +318,35 @@ ExclusaoParcial VerificaExclusaoParcial(platform::Connection& banco, double sequ
     return resultado;
 }
 
+QVariant InstrucaoEnviada(platform::Connection& banco, const QList<double>& instrucoes)
+{
+    if (instrucoes.isEmpty()) return {};
+    QVariantList chaves;
+    for (double i : instrucoes) chaves.append(i);
+    // The first of the list, in its order, that sits in a sent remittance.
+    return banco.scalar(QStringLiteral(R"(
+        SELECT l.chave
+          FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS l(chave, ordem)
+          JOIN tulva_fin.instrucao_titulo i ON i.sequencial_instrucao_receber = l.chave
+          JOIN tulva_fin.remessa r ON r.sequencial_remessa = i.sequencial_remessa
+         WHERE r.data_envio IS NOT NULL
+         ORDER BY l.ordem
+         LIMIT 1)"),
+                        {{QStringLiteral("chaves"), platform::arrayLiteral(chaves)}});
+}
+
+QString MensagemInstrucaoEnviada(const QVariant& instrucao)
+{
+    return QStringLiteral("Não é permitida a exclusão da instrução %1 pois já foi gerado o arquivo!")
+        .arg(QString::number(instrucao.toDouble(), 'f', 0));
+}
+
 int RemoveInstrucoesSelecionadas(platform::Connection& banco, double sequencialRemessa, const QList<double>& instrucoes)
 {
-    const bool enviada = !banco.scalar(QStringLiteral(
-        "SELECT data_envio FROM tulva_fin.remessa WHERE sequencial_remessa = :remessa"),
-        {{QStringLiteral("remessa"), sequencialRemessa}}).isNull();
-    if (enviada) {
-        for (double instrucao : instrucoes) {
-            const auto r = banco.exec(QStringLiteral(
-                "SELECT 1 FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = :i AND sequencial_remessa = :remessa"),
-                {{QStringLiteral("i"), instrucao}, {QStringLiteral("remessa"), sequencialRemessa}});
-            if (r.rowCount() > 0) {
-                platform::Messages::padrao(QStringLiteral("Não é permitida a exclusão da instrução %1 pois já foi gerado o arquivo!")
-                                               .arg(QString::number(instrucao, 'f', 0)),
-                                           QMessageBox::Question);
-                return 0;
-            }
-        }
+    const QVariant enviada = InstrucaoEnviada(banco, instrucoes);
+    if (!enviada.isNull()) {
+        platform::Messages::padrao(MensagemInstrucaoEnviada(enviada), QMessageBox::Question);
+        return 0;
     }
     platform::Transaction transacao(banco);
     const ExclusaoParcial parcial = VerificaExclusaoParcial(banco, sequencialRemessa, instrucoes);

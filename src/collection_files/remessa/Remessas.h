@@ -19,6 +19,9 @@ QString SqlListaRemessas();
 // The detail form's instructions (Q_InstrucaoTitulo: :SEQUENCIAL_REMESSA, :ENVIADO), summary
 // (Q_Resumo) and situation (Q_SituacaoRemessa).
 QString SqlInstrucaoTitulo();
+// The wizard's list (TF_RemessaPlugBoleto): the same columns for the instructions of the remittances
+// under selection key 99 (:ENVIADO 0), without the title's approval.
+QString SqlInstrucoesAssistente();
 QString SqlResumo();
 QString SqlSituacaoRemessa();
 
@@ -81,6 +84,12 @@ void ExcluiRemessa(platform::Connection& banco, double sequencialRemessa);
 // remittance that are not selected (listed in one alert, the others still removed).
 // Returns how many left the remittance.
 int RemoveInstrucoesSelecionadas(platform::Connection& banco, double sequencialRemessa, const QList<double>& instrucoes);
+
+// The first of the instructions (in the list's order) that sits in a remittance already sent,
+// or Null: such an instruction is at the bank and does not leave its remittance; and the message
+// that refuses its removal.
+QVariant InstrucaoEnviada(platform::Connection& banco, const QList<double>& instrucoes);
+QString MensagemInstrucaoEnviada(const QVariant& instrucao);
 
 struct ExclusaoParcial {
     QStringList linhas;       // "Código Instrução <code> do Título <number>"

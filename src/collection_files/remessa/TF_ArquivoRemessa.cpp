@@ -11,12 +11,14 @@
 #include "collection_files/remessa/RelatorioRemessa.h"
 #include "collection_files/remessa/Remessas.h"
 #include "collection_files/remessa/TF_ArquivoRemessaDetalhe.h"
+#include "collection_files/remessa/TF_RemessaPlugBoleto.h"
 #include "collection_files/remessa/XmlRemessa.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/DatabaseError.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
@@ -101,7 +103,8 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
     Main_tlDataControl->FormDetail = [this](QWidget* dono) {
         auto* detalhe = new TF_ArquivoRemessaDetalhe(this, dono);
         Main_tlDataControl->setButtonPost(detalhe->B_Grava);
-        Main_tlDataControl->setButtonPostInsert(detalhe->B_Novo);
+        // A web-service account's "Novo" opens the wizard after the new row, as the list's own.
+        Main_tlDataControl->setButtonPostInsert(detalhe->B_Novo, [detalhe] { detalhe->NovoPlugBoleto(); });
         Main_tlDataControl->setFirstTabField(detalhe->cxDBDateEditDATA);
         return detalhe;
     };
@@ -318,8 +321,15 @@ void TF_ArquivoRemessa::B_NovoClick()
     V_PesquisarConta = true;
     EDT_ContaCorrenteExit();
     const QString tipo = TipoParametrizacaoBoleto();
-    if (tipo == u"PM" || tipo == u"PA")
-        throw platform::Error(QStringLiteral("O assistente de remessa do PlugBoleto não está disponível nesta versão da biblioteca."));
+    if (tipo != u"PM" && tipo != u"PA") return;
+    // A web-service account gets its remittances from the wizard, one per kind; no row here.
+    {
+        TF_RemessaPlugBoleto assistente(this, this);
+        platform::Dialogs::exec(assistente);
+    }
+    // The list again, with the clean-up of the day's empty remittances.
+    B_LocalizaClick();
+    platform::abortSilently();
 }
 
 void TF_ArquivoRemessa::Main_CDSAfterInsert()

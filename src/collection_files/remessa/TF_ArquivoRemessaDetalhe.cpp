@@ -3,6 +3,7 @@
 
 #include "collection_files/remessa/GeracaoArquivo.h"
 #include "collection_files/remessa/HomologacaoRemessa.h"
+#include "collection_files/remessa/LotesPlugBoleto.h"
 #include "collection_files/remessa/RemessaCnab240.h"
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheArquivo.h"
 #include "collection_files/remessa/TF_Rel_DivergenciaHomologacaoRemessa.h"
@@ -15,6 +16,7 @@
 #include "collection_files/remessa/Remessas.h"
 #include "collection_files/remessa/TF_ArquivoRemessa.h"
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheAdiciona.h"
+#include "collection_files/remessa/TF_RemessaPlugBoleto.h"
 #include "frame/Arquivos.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
@@ -340,8 +342,22 @@ void TF_ArquivoRemessaDetalhe::EvMostraErrosRemessa()
     falhas.MostraErros(int(sequencialRemessa()));
 }
 
+void TF_ArquivoRemessaDetalhe::AbreArquivoRemessaAutomatica()
+{
+    // What the service was sent, written whole into the user's private folder and opened there.
+    const QString conteudo = texto(banco().scalar(QStringLiteral(
+        "SELECT arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = :SEQUENCIAL_REMESSA"),
+        {{QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa()}}));
+    const QString arquivo = GravaArquivoPrivado(QStringLiteral("TELVARROAutomatica.txt"), conteudo.toUtf8() + "\r\n");
+    if (!frame::AbreArquivo(arquivo)) platform::Messages::informacao(QStringLiteral("%1 não localizado.").arg(arquivo));
+}
+
 void TF_ArquivoRemessaDetalhe::DBT_ArquivoClick()
 {
+    if (console_->TipoParametrizacaoBoleto() == u"PA") {
+        AbreArquivoRemessaAutomatica();
+        return;
+    }
     // The file opens in the desktop's viewer, started with the path as its one argument.
     QString nome = texto(banco().scalar(QStringLiteral(
         "SELECT nome_arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = :SEQUENCIAL_REMESSA"),
@@ -538,8 +554,9 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     // A stop: its message was shown and nothing went to the bank, so the titles keep their
     // remittance type; only the notice goes.
     const auto interrompe = [&] { LBL_AvisoRemessa->hide(); };
-    // The closing steps, after a generated file and after a cancelled file dialog. They once
-    // ran on every way out, and a refused remittance stamped its titles as sent.
+    // The closing steps, after a generated file, after a cancelled file dialog and after the web
+    // road's batch. They once ran on every way out, and a refused remittance stamped its titles
+    // as sent.
     const auto fecha = [&] {
         LBL_AvisoRemessa->hide();
         AtualizaBotoes();
@@ -547,9 +564,13 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
     };
     const QString tipoRemessa = BuscaTipoRemessa(banco(), conta);
     if (tipoRemessa == u"PM" || tipoRemessa == u"PA") {
-        platform::Messages::advertencia(QStringLiteral("O envio de remessas pela API de boletos não está disponível nesta versão "
-                                                       "da biblioteca. Nenhum arquivo foi enviado."));
-        interrompe();
+        try {
+            EnviaPlugBoleto(chave, empresa, tipoRemessa == u"PA");
+        } catch (...) {
+            interrompe();
+            throw;
+        }
+        fecha();
         return;
     }
 
@@ -638,6 +659,75 @@ void TF_ArquivoRemessaDetalhe::b_EnviarClick()
         return;
     }
     fecha();
+}
+
+// The web road: the remittance's instructions go to the boleto web service as one batch of the
+// kind of the remittance (all its instructions are of one kind: the wizard made it so). A stop
+// (its message shown), or a failure before the service took the batch, leaves the remittance as
+// it was.
+void TF_ArquivoRemessaDetalhe::EnviaPlugBoleto(double chave, double empresa, bool automatico)
+{
+    platform::Connection& b = banco();
+    const auto modo = automatico ? boleto_web::ModoRemessaPlugBoleto::Automatico : boleto_web::ModoRemessaPlugBoleto::Manual;
+    reabreInstrucoes();
+    platform::ClientDataset& lista = *CDS_InstrucaoTitulo;
+    lista.first();
+    const QVariant ocorrencia = OcorrenciaPlugBoletoInstrucao(
+        b, lista.isEmpty() ? QVariant() : lista.field(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).value());
+    if (!TipoInstrucaoPlugBoletoCadastrado(b, ocorrencia)) {
+        platform::Messages::advertencia(QStringLiteral("Esse Tipo de Instrução não esta Cadastrada! Verifique"));
+        platform::abortSilently();
+    }
+    boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
+    const int codigo = ocorrencia.toInt();
+    if (codigo != 98 && codigo != 99) {
+        PlugBoletoEnviaAlteracao(cliente, b, lista, codigo, modo);
+    } else {
+        // Each title once; the batch follows the kind of the list's last row.
+        QList<double> titulos;
+        for (lista.first(); !lista.eof(); lista.next()) {
+            const double titulo = lista.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+            if (!titulos.contains(titulo)) titulos.append(titulo);
+        }
+        lista.last();
+        const int ultima = OcorrenciaPlugBoletoInstrucao(b, lista.field(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).value()).toInt();
+        const QStringList ids = IdsIntegracaoTitulos(b, titulos);
+        if (ultima == 98 && !ids.isEmpty())
+            PlugBoletoEnviaBaixa(cliente, b, ids, qint64(chave), modo, int(empresa));
+        else if (ultima == 99 && !ids.isEmpty())
+            boleto_web::PlugBoletoEnviaRemessa(cliente, b, ids, qint64(chave), int(empresa), modo);
+    }
+    // The remittance as the service left it. The console's list is read again and stays on this
+    // remittance, which the form goes on showing.
+    AtualizaSituacaoRemessa();
+    platform::ClientDataset& remessas = *console_->Main_CDS;
+    remessas.close();
+    remessas.open();
+    remessas.locate(QStringLiteral("SEQUENCIAL_REMESSA"), chave);
+    reabreInstrucoes();
+}
+
+bool TF_ArquivoRemessaDetalhe::ContaPlugBoleto()
+{
+    const QString tipo = console_->TipoParametrizacaoBoleto();
+    return tipo == u"PM" || tipo == u"PA";
+}
+
+void TF_ArquivoRemessaDetalhe::B_NovoClick()
+{
+    // A web-service account's "Novo" is the wizard, which the data control opens after its new row.
+    if (ContaPlugBoleto()) return;
+    TCF_DetailGrid7::B_NovoClick();
+}
+
+void TF_ArquivoRemessaDetalhe::NovoPlugBoleto()
+{
+    if (!ContaPlugBoleto()) return;
+    {
+        TF_RemessaPlugBoleto assistente(console_, this);
+        platform::Dialogs::exec(assistente);
+    }
+    platform::abortSilently();
 }
 
 // The homologation check of the rows about to be written. Divergences refuse the generation:

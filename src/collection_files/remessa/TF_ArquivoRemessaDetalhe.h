@@ -87,9 +87,13 @@ public:
     void EvMostraErrosRemessa();
     void MarcaSelecaoTitulos(int de, int para);
     void InverteSelecaoTitulos();
+    // "Novo" of a web-service account ("PM", "PA"): the wizard (TF_RemessaPlugBoleto), then a silent
+    // stop. Run by the console's data control after its new row; nothing for other accounts.
+    void NovoPlugBoleto();
 
 protected:
     void FormShow() override;
+    void B_NovoClick() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,6 +104,9 @@ private:
     bool HomologacaoPermiteGerar();
     void marcaAdvertencia(double instrucao);
     bool GeraRemessaCobreBemX();
+    bool ContaPlugBoleto();
+    void EnviaPlugBoleto(double chave, double empresa, bool automatico);
+    void AbreArquivoRemessaAutomatica();
     bool confirmaPastaRemessa(const QString& pasta);
     QString nome_arquivo;
     void defineLayout();
