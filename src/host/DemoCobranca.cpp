@@ -260,7 +260,7 @@ QString DemoRemessaPlugBoleto(const QString& pasta, QTextStream& out)
         << "the service standing in at " << servico.url() << ", through the host:" << Qt::endl;
     // The console, the account typed, "Novo": the wizard distributes the pending registrations
     // and finishes; the new remittance opened, "Gerar Arquivo" sends it and saves the service's file.
-    RodaNoHost(QStringLiteral("Ex_F_ArquivoRemessa"),
+    RodaNoHost(QStringLiteral("tulvacob"), QStringLiteral("Ex_F_ArquivoRemessa"),
                QStringLiteral("wait F_ArquivoRemessa\n"
                               "type EDT_ContaCorrente 7793\n"
                               "click B_Novo\n"
