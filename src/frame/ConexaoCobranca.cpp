@@ -11,9 +11,11 @@ namespace tulva::frame {
 
 namespace {
 
-const QString kServidor = QStringLiteral("cobranca/servidor");
-const QString kUsuario = QStringLiteral("cobranca/usuario");
-const QString kSenha = QStringLiteral("cobranca/senha");
+// Plain literals, not QString objects: tulvacob makes its connection module while the library is
+// loaded, before this unit's own objects would be constructed.
+constexpr char kServidor[] = "cobranca/servidor";
+constexpr char kUsuario[] = "cobranca/usuario";
+constexpr char kSenha[] = "cobranca/senha";
 
 // The outermost step open on this thread; the libraries' work runs on the user-interface thread.
 thread_local PassoCobranca* gPassoAberto = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
+#include "platform/Currency.h"
 #include "platform/Error.h"
 #include "platform/PluginLibrary.h"
 
@@ -136,6 +137,10 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
         auto db = platform::Connection::open(conninfo);
         const QString path = LibraryPath(o.library);
+        // The value types the libraries hand over are registered by the host's own copy of the
+        // platform, before any library: a registration a library made would point into its code,
+        // gone once it is unloaded, for the next library loaded in this process.
+        platform::registerCurrencyType();
         platform::PluginLibrary library(path);
         const QString name = QFileInfo(path).fileName();
         out << name << ": loaded" << Qt::endl;

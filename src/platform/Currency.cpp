@@ -116,6 +116,9 @@ void registerCurrencyType()
     static std::once_flag once;
     std::call_once(once, [] {
         qRegisterMetaType<Currency>();
+        // The host and each library carry their own copy of this layer, and Qt keeps one set of
+        // conversions per type name: the first copy loaded registers them, for every copy.
+        if (QMetaType::hasRegisteredConverterFunction<Currency, double>()) return;
         QMetaType::registerConverter<Currency, double>([](Currency c) { return c.toDouble(); });
         QMetaType::registerConverter<Currency, QString>([](Currency c) { return c.toString(); });
         QMetaType::registerConverter<Currency, qlonglong>([](Currency c) { return static_cast<qlonglong>(c.units() / Currency::kScale); });

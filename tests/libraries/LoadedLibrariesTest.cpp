@@ -1,6 +1,7 @@
 // The real .so files, loaded as the host loads them.
 #include "ConnectTestSupport.h"
 
+#include "platform/Currency.h"
 #include "platform/PluginLibrary.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST(LoadedLibraries, ExportExactlyTheirEntryPoints)
     EXPECT_EQ(DynamicSymbols(LibraryFile("tulvafat")), kFatExports);
     EXPECT_EQ(DynamicSymbols(LibraryFile("tulvafin")), kFinExports);
     EXPECT_EQ(DynamicSymbols(LibraryFile("tulvacob")), kCobExports);
+}
+
+// What a library does while it is loaded (its start-up objects, made before any of its units'
+// own objects may be) says nothing: a setting read there with a key not yet made warned and read
+// the default.
+QStringList gAvisosDaCarga;
+void GuardaAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+{
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg) gAvisosDaCarga << texto;
+}
+
+TEST(LoadedLibraries, LoadingWarnsNothing)
+{
+    // As the host does, before it loads a library.
+    platform::registerCurrencyType();
+    for (const char* name : {"tulvafat", "tulvafin", "tulvacob"}) {
+        gAvisosDaCarga.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(GuardaAviso);
+        {
+            platform::PluginLibrary library(LibraryFile(name));
+            qInstallMessageHandler(anterior);
+            auto libExit = library.function<void (*)()>("LibExit");
+            ASSERT_TRUE(libExit);
+            libExit();
+        }
+        EXPECT_TRUE(gAvisosDaCarga.isEmpty()) << name << ": " << gAvisosDaCarga.join(u'|').toStdString();
+    }
 }
 
 TEST(LoadedLibraries, DataModuleLibrariesConnectOnTheHostsHandle)
