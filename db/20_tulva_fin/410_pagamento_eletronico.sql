@@ -85,6 +85,7 @@ CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_execucao_remessa_pagfor;
 -- one. The rows of a cancelled run stay.
 CREATE TABLE tulva_fin.log_remessa_pagfor (
   id_execucao             numeric NOT NULL,
+  ordem                   numeric,   -- the fault's place in the run's log
   sequencial_titulo_pagar numeric,
   codigo_fornecedor       numeric,
   observacao              varchar(4000),
@@ -92,3 +93,6 @@ CREATE TABLE tulva_fin.log_remessa_pagfor (
   usuario                 varchar(128) DEFAULT current_user
 );
 CREATE INDEX log_remessa_pagfor_execucao ON tulva_fin.log_remessa_pagfor (id_execucao);
+
+-- 1: the payment files check the CPF or CNPJ of every title's supplier.
+ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1) DEFAULT 0;
