@@ -70,7 +70,8 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
             << e.nome;
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
-    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco"}));
+    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",
+                                                   "ex_gera_pagamento_eletronico_safra", "ex_gera_pagamento_eletronico_brasil"}));
 }
 
 } // namespace

@@ -66,6 +66,8 @@ inline payments::ExportPagamentoEletronico EscritorDoBanco(const QString& nome)
 {
     static const std::map<QString, payments::ExportPagamentoEletronico> escritores{
         {QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), &payments::gera_pagamento_eletronico_bradesco},
+        {QStringLiteral("ex_gera_pagamento_eletronico_safra"), &payments::gera_pagamento_eletronico_safra},
+        {QStringLiteral("ex_gera_pagamento_eletronico_brasil"), &payments::gera_pagamento_eletronico_brasil},
     };
     const auto e = escritores.find(nome);
     return e == escritores.end() ? nullptr : e->second;
@@ -78,8 +80,13 @@ class PagamentosTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        auto banco = SessaoPreparada();
-        Semeia(*banco, {"empresa", "pagamentos"});
+        // Once per program: every test undoes its own changes.
+        static const bool semeado = [] {
+            auto banco = SessaoPreparada();
+            Semeia(*banco, {"empresa", "pagamentos"});
+            return true;
+        }();
+        (void)semeado;
     }
 
     void SetUp() override

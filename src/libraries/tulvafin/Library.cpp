@@ -13,3 +13,13 @@ void ex_gera_pagamento_eletronico_bradesco(void* janelaPagamento, void* janelaSe
 {
     tulva::payments::gera_pagamento_eletronico_bradesco(janelaPagamento, janelaSenha);
 }
+
+void ex_gera_pagamento_eletronico_safra(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_safra(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_brasil(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_brasil(janelaPagamento, janelaSenha);
+}

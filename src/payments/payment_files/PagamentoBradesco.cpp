@@ -145,7 +145,7 @@ public:
         LinhaRegistro r = l.registro([&](const QString& c) {
             if (c == u"ACRESCIMOS") return TextoValor(a.acrescimos);
             if (c == u"DESCONTOS") return TextoValor(a.descontos);
-            if (c == u"VALOR_DOCUMENTO_PAGFOR") return TextoValor(documento);
+            if (c == u"VALOR_NOMINAL") return TextoValor(documento);
             return QString();
         });
         r.numero = detalhes_.registros() + 2;
@@ -247,7 +247,7 @@ private:
              }), "DATA_DESCONTO"},
             {190, 190, Forma::Igual,   Fixo("0")},
             {191, 194, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Mod(l) == u"31"; }, Col("FATOR_VENCIMENTO"), Vazio())},
-            {195, 204, Forma::Zeros,   Centavos("VALOR_DOCUMENTO_PAGFOR")},
+            {195, 204, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
             {205, 219, Forma::Zeros,   Centavos("VALOR_BRUTO")},
             {220, 234, Forma::Zeros,   Se(descontos, Centavos("DESCONTOS"), Vazio())},
             {235, 249, Forma::Zeros,   Texto([descontos, acrescimos](const LinhaRegistro& l) {
