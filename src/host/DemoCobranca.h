@@ -26,6 +26,10 @@ std::unique_ptr<platform::Connection> SessaoDemonstracao();
 // database whose company 1 is another is refused, nothing written.
 void CadastrosDemonstracao(platform::Connection& banco);
 
+// Runs a window of the library (a window export, or one of the host's own windows) through the
+// host with the roteiro, on company 1; a failed run is an error with what the host said.
+void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out, const QString& biblioteca = QStringLiteral("tulvacob"));
+
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 
 // DemoRemessa: two new titles of the road's sample account in a new remittance; tulva-host opens

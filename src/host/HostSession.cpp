@@ -6,6 +6,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
+#include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -144,6 +145,8 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         if (!o.roteiro.isEmpty()) roteiro = std::make_unique<Roteiro>(ReadRoteiro(o.roteiro), out, o.stepLimitMs);
         const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
         auto db = platform::Connection::open(conninfo);
+        // The host's own money type is known to Qt before a library's copy of it.
+        platform::registerCurrencyType();
         const QString path = LibraryPath(o.library);
         platform::PluginLibrary library(path);
         const QString name = QFileInfo(path).fileName();

@@ -2,6 +2,7 @@
 // window, and their statements.
 #include "host/PagamentoEletronico.h"
 
+#include "platform/Currency.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -370,7 +371,12 @@ QVariantMap LinhaAtual(const platform::Query& q)
 {
     QVariantMap linha;
     if (!q.active() || q.isEmpty()) return linha;
-    for (const auto& campo : q.fields()) linha.insert(campo->name().toUpper(), campo->value());
+    // Plain Qt values only: an amount goes as its exact decimal text, never as the host's money
+    // type, which the library's copy of the platform does not share.
+    for (const auto& campo : q.fields()) {
+        const QVariant v = campo->value();
+        linha.insert(campo->name().toUpper(), v.metaType() == QMetaType::fromType<platform::Currency>() ? QVariant(v.value<platform::Currency>().toString()) : v);
+    }
     return linha;
 }
 

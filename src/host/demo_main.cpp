@@ -2,6 +2,7 @@
 #include "host/DemoBoleto.h"
 #include "host/DemoBoletos.h"
 #include "host/DemoCobranca.h"
+#include "host/DemoPagamento.h"
 #include "platform/GuiEnvironment.h"
 
 #include <QApplication>
@@ -21,13 +22,15 @@ int main(int argc, char** argv)
         "  retorno  the bank's return of that remittance imported and processed through tulva-host\n"
         "  remessa-bradesco, retorno-bradesco  the same on a Bradesco account (CNAB 400 files)\n"
         "  remessa-componente, retorno-componente  the same on a bank 1 account whose FEBRABAN 240 files\n"
-        "           the collection component writes and reads\n\n"
-        "The boletos, remittance and return roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "           the collection component writes and reads\n"
+        "  pagamento  a supplier payment of two titles sent through the host's payment window (Bradesco PAGFOR)\n"
+        "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n\n"
+        "The boletos, remittance, return and payment roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente or retorno-componente"));
+                                                "remessa-componente, retorno-componente, pagamento or pagamento-brasil"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -48,6 +51,9 @@ int main(int argc, char** argv)
         else if (args[0] == u"retorno-bradesco") tulva::host::DemoRetorno(parser.value(out), cout, Bradesco);
         else if (args[0] == u"remessa-componente") tulva::host::DemoRemessa(parser.value(out), cout, Componente);
         else if (args[0] == u"retorno-componente") tulva::host::DemoRetorno(parser.value(out), cout, Componente);
+        else if (args[0] == u"pagamento") tulva::host::DemoPagamento(parser.value(out), cout);
+        else if (args[0] == u"pagamento-brasil")
+            tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

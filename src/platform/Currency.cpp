@@ -116,6 +116,10 @@ void registerCurrencyType()
     static std::once_flag once;
     std::call_once(once, [] {
         qRegisterMetaType<Currency>();
+        // Qt knows the type by its name, once for the process: a host and the libraries it loads
+        // each carry this code, and the first module to register keeps its converters (the host
+        // registers before it loads a library, so that none points into a library once unloaded).
+        if (QMetaType::hasRegisteredConverterFunction<Currency, double>()) return;
         QMetaType::registerConverter<Currency, double>([](Currency c) { return c.toDouble(); });
         QMetaType::registerConverter<Currency, QString>([](Currency c) { return c.toString(); });
         QMetaType::registerConverter<Currency, qlonglong>([](Currency c) { return static_cast<qlonglong>(c.units() / Currency::kScale); });

@@ -5,7 +5,9 @@
 // nothing of those crosses: the windows are reached through the two interfaces below, whose
 // calls run in the host's code, and what they hand over are plain values (a row as a map of
 // its columns, a statement as its text, four numbers, a file name). Qt is one library in the
-// process, so its value types and QWidget pointers are the same on both sides.
+// process, so its value types and QWidget pointers are the same on both sides; a row's values are
+// plain Qt values (texts, numbers, dates; an amount as its decimal text), never a type of either
+// side's platform.
 #include <QString>
 #include <QVariantMap>
 
