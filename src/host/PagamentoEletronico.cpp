@@ -138,7 +138,7 @@ WITH par AS (SELECT CAST(:SEQUENCIAL_PAGAMENTO AS numeric) AS pagamento, CAST(:D
                m.pix_qrcode AS pix_qrcode,
                bf.codigo_ispb AS codigo_ispb,
                CASE WHEN m.modalidade_pagamento IN ('45', '47') THEN 1 ELSE 0 END AS remessa_pix,
-               lpad(tulva.so_numero(fav.cnpj), 14, '0') || coalesce(bf.codigo_ispb, '') || coalesce(m.tipo_conta, '') AS informacao_pix,
+               lpad(dv.d, 14, '0') || coalesce(bf.codigo_ispb, '') || coalesce(m.tipo_conta, '') AS informacao_pix,
                m.comp_tipo_servico AS comp_tipo_servico,
                par.data AS data_pagamento_sem_formato,
                t.observacao_pagfor AS observacao_pagfor,
@@ -159,8 +159,8 @@ WITH par AS (SELECT CAST(:SEQUENCIAL_PAGAMENTO AS numeric) AS pagamento, CAST(:D
                         THEN f.tipo_pessoa ELSE m.tipo_pessoa_favorecido END AS tipo_pessoa,
                    CASE WHEN nullif(trim(m.cnpj_cpf_favorecido), '') IS NULL AND m.codigo_banco_modalidade IN (399, 341, 1)
                         THEN f.cgc ELSE m.cnpj_cpf_favorecido END AS cnpj) fav
-          CROSS JOIN LATERAL (SELECT regexp_replace(coalesce(f.cgc, ''), '[-./]', '', 'g') AS d) df
-          CROSS JOIN LATERAL (SELECT regexp_replace(coalesce(fav.cnpj, ''), '[-./]', '', 'g') AS d) dv
+          CROSS JOIN LATERAL (SELECT translate(coalesce(f.cgc, ''), '-./', '') AS d) df
+          CROSS JOIN LATERAL (SELECT translate(coalesce(fav.cnpj, ''), '-./', '') AS d) dv
         UNION ALL
         SELECT 'T' AS tipo,
                p.codigo_empresa AS codigo_empresa,
@@ -286,7 +286,7 @@ WITH par AS (SELECT CAST(:SEQUENCIAL_PAGAMENTO AS numeric) AS pagamento, CAST(:D
           JOIN tulva_fin.agencia ad ON ad.sequencial_agencia = cd.sequencial_agencia
           JOIN tulva_fis.empresa ed ON ed.codigo_empresa = cd.codigo_empresa
           LEFT JOIN tulva_fin.banco bd ON bd.codigo_banco = ad.codigo_banco
-          CROSS JOIN LATERAL (SELECT regexp_replace(coalesce(ed.cgc, ''), '[-./]', '', 'g') AS d) dd)
+          CROSS JOIN LATERAL (SELECT translate(coalesce(ed.cgc, ''), '-./', '') AS d) dd)
 SELECT v.*,
        CASE WHEN v.dias_atraso > 0 THEN v.dias_atraso * v.mora_diaria ELSE 0 END AS valor_mora,
        count(*) OVER () AS qtd_pagamentos,
