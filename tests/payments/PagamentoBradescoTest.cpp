@@ -139,6 +139,39 @@ TEST_F(PagamentoBradesco, FaultsOfTheTitlesAreLoggedShownAndCancelTheFile)
     EXPECT_EQ(Estado(7001), "A - 4");
 }
 
+TEST_F(PagamentoBradesco, EachCheckOfTheLayoutNamesItsTitle)
+{
+    // One payment, a fault or two per title; a stored zero passes the wallet's check.
+    const struct {
+        const char* mudanca;
+        int modalidade;
+    } mudancas[] = {
+        {"digito_agencia_fornecedor = NULL", 7101},
+        {"tipo_documento = '03'", 7101},
+        {"digito_agencia_fornecedor = ' '", 7102},
+        {"digito_conta_fornecedor = NULL", 7103},
+        {"carteira = '0', nosso_numero = NULL", 7108},
+        {"fator_vencimento = NULL, campo_livre = '1090'", 7109},
+    };
+    for (const auto& m : mudancas)
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar_modalidade SET %1 WHERE id_titulo_pagar_modalidade = :m")
+                            .arg(QString::fromLatin1(m.mudanca)),
+                        {{QStringLiteral("m"), m.modalidade}});
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET numero_titulo = 'ABC-1/2' WHERE sequencial_titulo_pagar = 7101"));
+    Envia(7001);
+    EXPECT_EQ(LogDaUltimaExecucao(), (QStringList{
+        "7101 7001 Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
+        "7101 7001 Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!",
+        "7102 7002 Verifique a Agencia e dígito da Agência!",
+        "7103 7001 Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!",
+        "7108 7001 O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
+        "7108 7001 A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+        "7109 7001 A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+        "7109 7001 O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!",
+    }));
+    EXPECT_EQ(Estado(7001), "A - 4");
+}
+
 TEST_F(PagamentoBradesco, TheSuppliersDocumentIsCheckedUnderTheSetting)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET codigo_fornecedor = 7003 WHERE sequencial_titulo_pagar = 7106"));

@@ -126,7 +126,9 @@ TEST_F(PagamentoBrasil, ItemsTheFileCannotCarryAreRefusedByName)
              "finalidade_doc = NULL WHERE id_titulo_pagar_modalidade = 7149",
              "valor_receita_bruta_acumulada = 0 WHERE id_titulo_pagar_modalidade = 7150",
              "finalidade_doc = '20' WHERE id_titulo_pagar_modalidade = 7146",
-             "campo_livre = NULL WHERE id_titulo_pagar_modalidade = 7145"})
+             "campo_livre = NULL WHERE id_titulo_pagar_modalidade = 7145",
+             "modalidade_pagamento = '04' WHERE id_titulo_pagar_modalidade = 7141",
+             "modalidade_pagamento = '05' WHERE id_titulo_pagar_modalidade = 7142"})
         banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar_modalidade SET ") + QString::fromLatin1(mudanca));
     Envia(7003);
     EXPECT_EQ(ui.texts(), QStringList{"Envio do arquivo cancelado !"});
@@ -136,6 +138,8 @@ TEST_F(PagamentoBrasil, ItemsTheFileCannotCarryAreRefusedByName)
     QStringList l;
     for (int i = 0; i < log.rowCount(); ++i) l << log.value(i, 0).toString();
     EXPECT_EQ(l, (QStringList{
+        "7141 Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!",
+        "7142 Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!",
         "7144 Modalidade de pagamento 41 não é aceita pelo leiaute CNAB 240 do Banco do Brasil!",
         "7145 Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!",
         "7146 Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!",

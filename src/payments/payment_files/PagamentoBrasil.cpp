@@ -458,7 +458,6 @@ public:
 
     void comeca(ExecucaoRemessaPagamento& e) override
     {
-        e_ = &e;
         headerLote_ = std::make_unique<LayoutRegistro>(HeaderLote(e));
         j52_ = std::make_unique<LayoutRegistro>(SegmentoJ52(e.parametro("CODIGO_BANCO").trimmed()));
         const platform::Result lotes = frame::Data_Base().exec(
@@ -613,7 +612,6 @@ private:
     }
 
     const LayoutRegistro kSegmentoW = SegmentoW("001");
-    ExecucaoRemessaPagamento* e_ = nullptr;
     std::unique_ptr<LayoutRegistro> headerLote_, j52_;
     std::vector<Lote> lotes_;
     QHash<QString, int> indice_;
