@@ -7,6 +7,16 @@
 
 namespace tulva::bank_files {
 
+QString RetZero(const QString& texto, int largura)
+{
+    return QString(qMax<qsizetype>(0, largura - texto.size()), u'0') + texto;
+}
+
+QString RetSpace(const QString& texto, int largura)
+{
+    return texto + QString(qMax<qsizetype>(0, largura - texto.size()), u' ');
+}
+
 namespace {
 
 // The column, and for a detail the row and its title, as the record builder names a field.

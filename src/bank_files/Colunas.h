@@ -8,6 +8,12 @@ namespace tulva::bank_files {
 
 // What a writer reads from a row's columns to build a field from several columns or a rule.
 
+// The fill routines of the writers that format by hand: a text preceded by zeros (RetZero) or
+// followed by blanks (RetSpace) up to the width; a text of that width or longer comes back as it
+// is, never cut nor trimmed.
+QString RetZero(const QString& texto, int largura);
+QString RetSpace(const QString& texto, int largura);
+
 // One column of the row, treated and filled as a field of the given form and width; a value
 // that does not fit refuses the file (ArquivoRecusado), naming the column, the row and its title.
 QString Preenche(const LinhaRegistro& linha, const QString& coluna, Forma forma, int largura, const Trato& trato = {});

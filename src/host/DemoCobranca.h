@@ -27,9 +27,9 @@ std::unique_ptr<platform::Connection> SessaoDemonstracao();
 // database whose company 1 is another is refused, nothing written.
 void CadastrosDemonstracao(platform::Connection& banco);
 
-// Runs the window export of the library (a bare name, "tulvacob") through tulva-host's session on
-// company 1, playing the roteiro in its windows (see Roteiro.h); what the host says goes to out, a
-// failed run is an error with the host's report.
+// Runs a window of the library (a bare name, "tulvacob"): a window export, or one of the host's own
+// windows, through tulva-host's session on company 1, playing the roteiro in its windows (see
+// Roteiro.h); what the host says goes to out, a failed run is an error with the host's report.
 void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out);
 
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };

@@ -1,11 +1,14 @@
 // The stand-in host's session: database, session rows, library, export and roteiro.
 #include "host/HostSession.h"
 
+#include "host/PagamentoEletronico.h"
 #include "host/Roteiro.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Currency.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/PluginLibrary.h"
 
@@ -16,7 +19,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +40,10 @@ bool isWindowExport(const QString& name)
     return name.startsWith(QStringLiteral("Ex_F_")) || name == u"executa_faturamento" || name == u"ex_nota_avulsa"
         || name == u"ex_titulo_receber";
 }
+
+// The host's own windows, which a run opens in place of a library's window export: the
+// payment window, whose password window calls the library's payment-file writers.
+bool isHostWindow(const QString& name) { return name == u"TF_Enviar_Pagamento_Banco"; }
 
 QString envValue(const QString& file, const QString& key)
 {
@@ -136,11 +145,9 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         if (!o.roteiro.isEmpty()) roteiro = std::make_unique<Roteiro>(ReadRoteiro(o.roteiro), out, o.stepLimitMs);
         const QString conninfo = o.database.isEmpty() ? DefaultDatabase() : o.database;
         auto db = platform::Connection::open(conninfo);
-        const QString path = LibraryPath(o.library);
-        // The value types the libraries hand over are registered by the host's own copy of the
-        // platform, before any library: a registration a library made would point into its code,
-        // gone once it is unloaded, for the next library loaded in this process.
+        // The host's own money type is known to Qt before a library's copy of it.
         platform::registerCurrencyType();
+        const QString path = LibraryPath(o.library);
         platform::PluginLibrary library(path);
         const QString name = QFileInfo(path).fileName();
         out << name << ": loaded" << Qt::endl;
@@ -168,11 +175,30 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
             throw platform::Error(QStringLiteral("%1 exporta nem DBSync nem DBSyncXE").arg(name));
         }
 
+        // The host's windows query on its own session, which it lent the library.
+        platform::Database hostBase(QStringLiteral("Host_Base"));
+        hostBase.attach(db->handle());
+        QPointer<QWidget> hostWindow;
+        // A host window still up when the run ends goes before the session it queries.
+        const auto closeHostWindow = qScopeGuard([&hostWindow] { delete hostWindow.data(); });
         if (!o.exportName.isEmpty()) {
-            if (!isWindowExport(o.exportName))
-                throw platform::Error(QStringLiteral("%1 não é uma janela: rotinas recebem objetos do chamador").arg(o.exportName));
-            auto window = library.function<WindowFn>(o.exportName.toLatin1().constData());
-            if (!window) throw platform::Error(QStringLiteral("%1 não exporta %2").arg(name, o.exportName));
+            std::function<void(void*, bool)> window;
+            if (isHostWindow(o.exportName)) {
+                window = [&hostBase, &library, &hostWindow](void*, bool modal) {
+                    auto* w = new TF_Enviar_Pagamento_Banco(hostBase, [&library](const QString& rotina) {
+                        return library.function<payments::ExportPagamentoEletronico>(rotina.toLatin1().constData());
+                    });
+                    hostWindow = w;
+                    w->setAttribute(Qt::WA_DeleteOnClose);
+                    if (modal) platform::Dialogs::exec(*w);
+                    else w->show();
+                };
+            } else {
+                if (!isWindowExport(o.exportName))
+                    throw platform::Error(QStringLiteral("%1 não é uma janela: rotinas recebem objetos do chamador").arg(o.exportName));
+                window = library.function<WindowFn>(o.exportName.toLatin1().constData());
+                if (!window) throw platform::Error(QStringLiteral("%1 não exporta %2").arg(name, o.exportName));
+            }
             const bool display = QGuiApplication::platformName() != u"offscreen";
             QString shotError;
             std::unique_ptr<QObject> modalShot;

@@ -3,6 +3,7 @@
 #include "host/DemoBoletos.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
+#include "host/DemoPagamento.h"
 #include "platform/GuiEnvironment.h"
 
 #include <QApplication>
@@ -25,13 +26,15 @@ int main(int argc, char** argv)
         "           the collection component writes and reads\n"
         "  parametros  a collection account created through tulva-host in tulvafin's \"Parâmetros de Cobrança\"\n"
         "  remessa-plugboleto  the remittance wizard of a boleto web service account and the batch sent to the\n"
-        "           service (a stand-in on 127.0.0.1 that the run starts), its file saved\n\n"
-        "The boletos, remittance, return and parametros roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "           service (a stand-in on 127.0.0.1 that the run starts), its file saved\n"
+        "  pagamento  a supplier payment of two titles sent through the host's payment window (Bradesco PAGFOR)\n"
+        "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n\n"
+        "The boletos, remittance, return, parametros and payment roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente, retorno-componente, parametros or remessa-plugboleto"));
+                                                "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento or pagamento-brasil"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -54,6 +57,9 @@ int main(int argc, char** argv)
         else if (args[0] == u"retorno-componente") tulva::host::DemoRetorno(parser.value(out), cout, Componente);
         else if (args[0] == u"parametros") tulva::host::DemoParametros(cout);
         else if (args[0] == u"remessa-plugboleto") tulva::host::DemoRemessaPlugBoleto(parser.value(out), cout);
+        else if (args[0] == u"pagamento") tulva::host::DemoPagamento(parser.value(out), cout);
+        else if (args[0] == u"pagamento-brasil")
+            tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

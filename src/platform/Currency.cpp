@@ -116,8 +116,9 @@ void registerCurrencyType()
     static std::once_flag once;
     std::call_once(once, [] {
         qRegisterMetaType<Currency>();
-        // The host and each library carry their own copy of this layer, and Qt keeps one set of
-        // conversions per type name: the first copy loaded registers them, for every copy.
+        // Qt knows the type by its name, once for the process: a host and the libraries it loads
+        // each carry this code, and the first module to register keeps its converters (the host
+        // registers before it loads a library, so that none points into a library once unloaded).
         if (QMetaType::hasRegisteredConverterFunction<Currency, double>()) return;
         QMetaType::registerConverter<Currency, double>([](Currency c) { return c.toDouble(); });
         QMetaType::registerConverter<Currency, QString>([](Currency c) { return c.toString(); });

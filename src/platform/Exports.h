@@ -16,6 +16,7 @@ enum class ExportKind {
     Window,            // opens a window: (owner, modal)
     RemessaCobranca,   // collection remittance writer: (detail form**)
     RetornoCobranca,   // collection return importer: (detail form**)
+    PagamentoEletronico, // supplier-payment file writer: (payment window**, password window)
     ImpressaoNotaSaida,          // outgoing-note layout (imprime_nota_saida): (browser form**)
     ImpressaoDuplicata,          // duplicata layout (imprime_duplicata): (form**)
     ImpressaoGuiaTransito,       // transit-guide layout (imprime_guia_transito): (form**)

@@ -63,12 +63,15 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
         construidos.insert(e.nome);
         const auto* previsto = payments::ExportFinanceiroPrevisto(e.nome);
         ASSERT_NE(previsto, nullptr) << e.nome << " is not an entry point of tulvafin";
-        // Window openers are the only built kind the platform knows by name; the routines will
-        // come with kinds of their own.
+        // Window openers and payment-file writers are the built kinds the platform knows by name;
+        // the other routines will come with kinds of their own.
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::Janela, e.tipo == platform::ExportKind::Window) << e.nome;
+        EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::PagamentoEletronico, e.tipo == platform::ExportKind::PagamentoEletronico)
+            << e.nome;
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
-    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca"}));
+    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",
+                                                   "ex_gera_pagamento_eletronico_safra", "ex_gera_pagamento_eletronico_brasil"}));
 }
 
 } // namespace

@@ -39,16 +39,6 @@ QString FormataCampo(const QString& Dado, QChar tipoDado, int qtdPosicoes, bool 
     return texto;
 }
 
-QString RetZero(const QString& ZEROS, int QUANT)
-{
-    return QString(qMax<qsizetype>(0, QUANT - ZEROS.size()), u'0') + ZEROS;
-}
-
-QString RetSpace(const QString& SPACE, int QUANT)
-{
-    return SPACE + QString(qMax<qsizetype>(0, QUANT - SPACE.size()), u' ');
-}
-
 void RecusaLayout(const QString& mensagem) { throw RemessaRecusada(mensagem); }
 
 bool ExecutaRotinaRemessa(GeracaoRemessa& geracao) { return ExecutaRotinaRemessa(geracao, platform::exportTable()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank_files/ArquivoRecusado.h"
+#include "bank_files/Colunas.h"
 #include "collection_files/base/Mensagens.h"
 #include "platform/Exports.h"
 
@@ -40,13 +41,12 @@ struct GeracaoRemessa {
 // The generation a writer's export receives the address of: that of a variable holding it.
 const GeracaoRemessa& GeracaoDoEscritor(void* endereco);
 
-// The detail form's field routines, for writers that format by hand.
+// The detail form's field routine, for writers that format by hand (RetZero and RetSpace are the
+// kit's, bank_files/Colunas.h).
 // FormataCampo: trims blanks and control characters at both ends, then zeros in front ("N") or
 // blanks after ("A") up to the width; with cortar, keeps the first qtdPosicoes characters.
 // Writers built on LayoutRegistro never cut a number: see bank_files/LayoutRegistro.h.
 QString FormataCampo(const QString& Dado, QChar tipoDado, int qtdPosicoes, bool cortar);
-QString RetZero(const QString& ZEROS, int QUANT);
-QString RetSpace(const QString& SPACE, int QUANT);
 
 // The two refusals of a writer's layout test: index 0 ("CNAB240 Febraban") and the others it
 // does not make.

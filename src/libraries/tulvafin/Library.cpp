@@ -1,8 +1,25 @@
 // Start-up and entry points of tulvafin: those of the frame (frame/BibliotecaFrame.inc) and the windows.
 #include "frame/Biblioteca.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
+#include "payments/payment_files/PagamentosBancos.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
 // The owner the host passes is not used: the window belongs to the library.
 void Ex_F_ParametrosCobranca(void*, bool modal) { tulva::payments::MostraParametrosCobranca(modal); }
+
+// The payment-file writers: the host's two windows go to the bank's writer as they came.
+void ex_gera_pagamento_eletronico_bradesco(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_bradesco(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_safra(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_safra(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_brasil(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_brasil(janelaPagamento, janelaSenha);
+}

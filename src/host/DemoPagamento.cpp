@@ -1,0 +1,151 @@
+// The demo's supplier-payment roads, through the host's payment windows and tulvafin's writers.
+#include "host/DemoPagamento.h"
+
+#include "host/DemoCobranca.h"
+#include "host/PagamentoEletronico.h"
+#include "platform/Connection.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tulva::host {
+
+namespace {
+
+struct ContaPagamento {
+    int banco;
+    int conta;
+    int agencia;
+    const char* nome;
+    const char* leiaute;
+    const char* escritor;
+};
+
+const ContaPagamento& Conta(EstradaPagamento estrada)
+{
+    static const ContaPagamento contas[] = {
+        {237, 9011, 9237, "Pagamentos Bradesco", "CNAB 500", "ex_gera_pagamento_eletronico_bradesco"},
+        {1, 9012, 9001, "Pagamentos Banco do Brasil", "CNAB 240", "ex_gera_pagamento_eletronico_brasil"},
+    };
+    return contas[static_cast<int>(estrada)];
+}
+
+// The account, its payment parameters (files into pasta) and its bank's writer; a supplier; made
+// once, the folder set on every run.
+void CadastrosPagamento(platform::Connection& banco, const ContaPagamento& c, const QString& pasta)
+{
+    const platform::Params p{{QStringLiteral("banco"), c.banco},         {QStringLiteral("conta"), c.conta}, {QStringLiteral("numero"), QString::number(c.conta)},
+                             {QStringLiteral("agencia"), c.agencia},     {QStringLiteral("nome"), QString::fromUtf8(c.nome)},
+                             {QStringLiteral("leiaute"), QString::fromLatin1(c.leiaute)},
+                             {QStringLiteral("escritor"), QString::fromLatin1(c.escritor)}, {QStringLiteral("pasta"), pasta}};
+    banco.execute(QStringLiteral("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = :escritor, leiaute_pagfor = :leiaute "
+                                 "WHERE codigo_banco = :banco"), p);
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, digito_conta,
+                                              nome, ativa, identificacao_empresa, codigo_convenio_pagfor, conta_complementar)
+        VALUES (:conta, :agencia, 1, :numero, '7', :nome, 'S', '4567', '000987654', '1234567') ON CONFLICT DO NOTHING)"), p);
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa)
+        VALUES (:conta, :pasta) ON CONFLICT (sequencial_conta_corrente) DO UPDATE SET diretorio_arquivo_remessa = EXCLUDED.diretorio_arquivo_remessa)"), p);
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.banco (codigo_banco, nome, codigo_ispb) VALUES (341, 'ITAU UNIBANCO', '60701190') ON CONFLICT DO NOTHING)"));
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep)
+        VALUES (9101, 'Embalagens Pantanal Ltda', 'J', '11.222.333/0001-81', 'Avenida Afonso Pena', '2200', 'Centro',
+                'Campo Grande', 'MS', '79002-070') ON CONFLICT DO NOTHING)"));
+}
+
+// A title of the supplier and its payment modality; returns the modality's key.
+qint64 Titulo(platform::Connection& banco, const ContaPagamento& c, const QString& numero, double valor, const QString& modalidade,
+              const QString& finalidade, int bancoFavorecido, const QString& campoLivre)
+{
+    const qint64 titulo = banco.scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_titulo_pagar')")).toLongLong();
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, origem,
+                                            data_emissao, data_vencimento_original, data_vencimento, valor)
+        VALUES (:t, 1, 9101, :numero, 'M', current_date - 10, current_date + 5, current_date + 5, :valor))"),
+                  {{QStringLiteral("t"), titulo}, {QStringLiteral("numero"), numero}, {QStringLiteral("valor"), valor}});
+    const qint64 modalidadeChave = banco.scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_titulo_pagar_modalidade')")).toLongLong();
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade,
+               modalidade_pagamento, codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,
+               conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta, finalidade_doc, tipo_documento, campo_livre)
+        VALUES (:m, :t, :valor, :banco, :modalidade, :favorecido, '0500', '1', '998877', '1', 'CC', :finalidade, '04', :livre))"),
+                  {{QStringLiteral("m"), modalidadeChave}, {QStringLiteral("t"), titulo}, {QStringLiteral("valor"), valor},
+                   {QStringLiteral("banco"), c.banco}, {QStringLiteral("modalidade"), modalidade},
+                   {QStringLiteral("favorecido"), bancoFavorecido},
+                   {QStringLiteral("finalidade"), finalidade.isEmpty() ? QVariant() : QVariant(finalidade)},
+                   {QStringLiteral("livre"), campoLivre.isEmpty() ? QVariant() : QVariant(campoLivre)}});
+    return modalidadeChave;
+}
+
+} // namespace
+
+QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento estrada)
+{
+    const ContaPagamento& c = Conta(estrada);
+    QDir().mkpath(pasta);
+    const QString absoluta = QFileInfo(pasta).absoluteFilePath();
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+
+    // A new payment of today with two titles, approved and ready to go.
+    platform::Transaction t(*banco);
+    CadastrosPagamento(*banco, c, absoluta);
+    const qint64 pagamento = banco->scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_pagamento_eletronico') + 9000")).toLongLong();
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, numero_pagamento,
+                                                    data_pagamento, tipo, situacao)
+        VALUES (:p, 1, :conta, :p, current_date, 'E', 'A'))"), {{QStringLiteral("p"), pagamento}, {QStringLiteral("conta"), c.conta}});
+    const bool brasil = estrada == EstradaPagamento::Brasil240;
+    const qint64 itens[] = {
+        Titulo(*banco, c, QStringLiteral("NF-%1").arg(pagamento), 1530.25, QStringLiteral("01"), brasil ? QStringLiteral("20") : QString(),
+               c.banco, {}),
+        brasil ? Titulo(*banco, c, QStringLiteral("BOL-%1").arg(pagamento), 487.9, QStringLiteral("31"), QStringLiteral("98"), 341,
+                        QStringLiteral("1090012345678901234567890"))
+               : Titulo(*banco, c, QStringLiteral("NF-%1-2").arg(pagamento), 860, QStringLiteral("03"), QString(), 341, QStringLiteral("C")),
+    };
+    for (const qint64 m : itens)
+        banco->execute(QStringLiteral(R"(
+            INSERT INTO tulva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar,
+                                                             id_titulo_pagar_modalidade)
+            SELECT nextval('tulva_fin.sq_item_pagamento_eletronico'), :p, sequencial_titulo_pagar, id_titulo_pagar_modalidade
+              FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :m)"),
+                       {{QStringLiteral("p"), pagamento}, {QStringLiteral("m"), m}});
+    t.commit();
+
+    // The name the run will take (today's day and month, the day's next number): a file left
+    // under it by an earlier database goes first.
+    const qint64 numero = banco->scalar(SqlRemessaPagamento(), {{QStringLiteral("data"), QDate::currentDate()}}).toLongLong();
+    const QString nome = QStringLiteral("PG%1%2").arg(QDate::currentDate().toString(QStringLiteral("ddMM"))).arg(numero, 2, 10, QChar(u'0'));
+    const QString arquivo = QDir(absoluta).filePath(nome + QStringLiteral(".REM"));
+    QFile::remove(arquivo);
+    out << "Payment " << pagamento << " (bank " << c.banco << ", account " << c.conta << ", two titles) sent through the host:" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("TF_Enviar_Pagamento_Banco"),
+               QStringLiteral("wait F_Enviar_Pagamento_Banco\n"
+                              "pick DBGrid1 Pagamento=%1\n"
+                              "click B_Enviar\n"
+                              "wait F_Enviar_Pagamento_Banco_Senha\n"
+                              "type EDT_Senha demonstracao\n"
+                              "click B_OK\n"
+                              "answer Ok Arquivo %2 gerado !\n"
+                              "gone F_Enviar_Pagamento_Banco_Senha\n"
+                              "click F_Enviar_Pagamento_Banco/B_Sair\n").arg(pagamento).arg(arquivo),
+               out);
+    const auto r = banco->exec(QStringLiteral("SELECT situacao, nome_arquivo FROM tulva_fin.pagamento_eletronico WHERE sequencial_pagamento = :p"),
+                               {{QStringLiteral("p"), pagamento}});
+    QFile f(arquivo);
+    if (r.value(0, 0).toString() != u"E" || !f.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("O pagamento %1 não foi enviado em %2").arg(pagamento).arg(arquivo));
+    const QList<QByteArray> registros = f.readAll().trimmed().split('\n');
+    out << "  recorded: situation " << r.value(0, 0).toString() << ", file " << r.value(0, 1).toString() << Qt::endl
+        << "  " << c.leiaute << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
+    for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
+    return arquivo;
+}
+
+} // namespace tulva::host

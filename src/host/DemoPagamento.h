@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace tulva::host {
+
+// The supplier-payment roads for a newcomer: a new payment of the sample company 1 (made when
+// missing, as the collection roads make it) sent through the host's own payment window, whose
+// password window calls the writer of the payment's bank in libtulvafin; the file is written into
+// pasta and printed with the payment's recorded state.
+enum class EstradaPagamento { Pagfor, Brasil240 };
+
+// Bradesco PAGFOR: a credit at Bradesco and a DOC to another bank. Banco do Brasil CNAB 240: a
+// credit (service 20) and a boleto without a document value (service 98), in two batches.
+// Returns the file's path.
+QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento estrada = EstradaPagamento::Pagfor);
+
+} // namespace tulva::host

@@ -1,0 +1,94 @@
+// The supplier-payment roads through the host program: tulva-host loads libtulvafin, opens its
+// own payment window, and a roteiro picks a payment, sends it and confirms the password, whose
+// window calls the writer the payment's bank names; each road's file and recorded payment.
+#include "HostRun.h"
+#include "frame/FrameTestSupport.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tulva;
+
+namespace {
+
+// One road: the payment of the seed "pagamentos", its records and where its file carries the
+// bank's code and each record's width.
+struct EstradaPagamento {
+    const char* nome;
+    int pagamento;
+    int conta;
+    int registros;
+    int largura;
+    const char* inicio;   // the file header's first positions
+};
+
+const EstradaPagamento kEstradas[] = {
+    {"pagfor", 7001, 7001, 12, 500, "00123456"},
+    {"brasil240", 7003, 7003, 43, 240, "00100000"},
+};
+
+TEST(PagamentosHost, APaymentSentFromTheHostsWindowsIsWrittenByItsBanksWriterAndRecorded)
+{
+    auto banco = test::SessaoPreparada();
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
+        test::Semeia(*banco, "empresa");
+    test::Semeia(*banco, "pagamentos");
+    QTemporaryDir pasta;
+    banco->execute(QStringLiteral("UPDATE tulva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = :p"),
+                   {{QStringLiteral("p"), pasta.path()}});
+    // The run takes today's day and month; the number is the payment date's first.
+    const QString nome = QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("00");
+
+    for (const EstradaPagamento& e : kEstradas) {
+        SCOPED_TRACE(e.nome);
+        const QString arquivo = pasta.filePath(nome + QStringLiteral(".REM"));
+        const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+        QFile r(roteiro);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        r.write(QStringLiteral("wait F_Enviar_Pagamento_Banco\n"
+                               "pick DBGrid1 Pagamento=%1\n"
+                               "click B_Enviar\n"
+                               "wait F_Enviar_Pagamento_Banco_Senha\n"
+                               "type EDT_Senha segredo\n"
+                               "click B_OK\n"
+                               "answer Ok Arquivo %2 gerado !\n"
+                               "gone F_Enviar_Pagamento_Banco_Senha\n"
+                               "click F_Enviar_Pagamento_Banco/B_Sair\n")
+                    .arg(e.pagamento)
+                    .arg(arquivo)
+                    .toUtf8());
+        r.close();
+        const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                        QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafin"),
+                                                        QStringLiteral("TF_Enviar_Pagamento_Banco")});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("roteiro: 9 steps, 1 messages"))) << run.out.toStdString();
+
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(u' ').toStdString();
+        QList<QByteArray> registros = f.readAll().split('\n');
+        EXPECT_TRUE(registros.takeLast().isEmpty());
+        ASSERT_EQ(registros.size(), e.registros);
+        EXPECT_TRUE(registros.first().startsWith(e.inicio)) << registros.first().left(20).constData();
+        for (const QByteArray& x : registros) EXPECT_EQ(x.size(), e.largura + 1);   // and its CR
+        const auto pago = banco->exec(QStringLiteral(R"(
+            SELECT p.situacao, p.nome_arquivo, e.sequencial_paga_eletronico FROM tulva_fin.pagamento_eletronico p
+              JOIN tulva_fin.parametro_pagamento_eletronico e ON e.sequencial_conta_corrente = p.sequencial_conta_corrente
+             WHERE p.sequencial_pagamento = :p)"), {{QStringLiteral("p"), e.pagamento}});
+        EXPECT_EQ(pago.value(0, 0).toString(), "E");
+        EXPECT_EQ(pago.value(0, 1).toString(), nome);
+        EXPECT_EQ(pago.value(0, 2).toInt(), e.conta == 7001 ? 5 : 1);
+        // The next road's file has the same name in the same folder: this one is kept apart.
+        ASSERT_TRUE(QFile::rename(arquivo, pasta.filePath(QString::fromLatin1(e.nome) + QStringLiteral(".rem"))));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.pagamento_eletronico SET nome_arquivo = NULL WHERE sequencial_pagamento = :p"),
+                       {{QStringLiteral("p"), e.pagamento}});
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#pragma once
+
+// The payment files' tests: the library's connection as the host lends it, the payments' seed,
+// the host's stand-in windows through which a writer is called, a fixed clock, the message
+// boxes and file dialogs answered by script and the log's preview kept as page texts.
+#include "frame/FrameTestSupport.h"
+#include "host/PagamentoEletronico.h"
+#include "payments/payment_files/PagamentosBancos.h"
+#include "payments/payment_files/RemessaPagamento.h"
+#include "platform/Ansi.h"
+#include "platform/Database.h"
+#include "platform/Query.h"
+#include "platform/printing/PrintServices.h"
+#include "platform/printing/Report.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <map>
+
+// Readable failures for lists of texts.
+inline void PrintTo(const QStringList& textos, std::ostream* os)
+{
+    *os << "{";
+    for (const QString& t : textos) *os << "\n  \"" << QString(t).replace(u'\r', QStringLiteral("\\r")).toStdString() << '"';
+    *os << " }";
+}
+
+namespace tulva::test {
+
+// The previews shown: the texts of their pages, and the first page painted.
+class PreviasGuardadas : public platform::PrintServices {
+public:
+    PreviasGuardadas() { platform::setPrintServices(this); }
+    ~PreviasGuardadas() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource& paginas, const QString& titulo, bool) override
+    {
+        titulos << titulo;
+        QStringList textos;
+        if (const auto* r = dynamic_cast<const platform::RenderedReport*>(&paginas))
+            for (int p = 0; p < r->pageCount(); ++p) textos << r->pageTexts(p);
+        this->textos << textos.join(u'\n');
+        if (paginas.pageCount() > 0) {
+            const QSizeF mm = paginas.pageSizeMm(0);
+            primeira = QImage(int(mm.width() * 4), int(mm.height() * 4), QImage::Format_RGB32);
+            primeira.fill(Qt::white);
+            QPainter pintor(&primeira);
+            paginas.paintPage(0, pintor, QRectF(QPointF(0, 0), primeira.size()));
+        }
+        return std::nullopt;
+    }
+
+    QStringList titulos, textos;
+    QImage primeira;
+};
+
+// The writers the tests call, by the export names the banks are configured with.
+inline payments::ExportPagamentoEletronico EscritorDoBanco(const QString& nome)
+{
+    static const std::map<QString, payments::ExportPagamentoEletronico> escritores{
+        {QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), &payments::gera_pagamento_eletronico_bradesco},
+        {QStringLiteral("ex_gera_pagamento_eletronico_safra"), &payments::gera_pagamento_eletronico_safra},
+        {QStringLiteral("ex_gera_pagamento_eletronico_brasil"), &payments::gera_pagamento_eletronico_brasil},
+    };
+    const auto e = escritores.find(nome);
+    return e == escritores.end() ? nullptr : e->second;
+}
+
+// The moment every run of the tests takes as its own: 16/03/2026 09:30:15, the payments' date.
+inline const QDateTime kAgora(QDate(2026, 3, 16), QTime(9, 30, 15));
+
+class PagamentosTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Once per program: every test undoes its own changes.
+        static const bool semeado = [] {
+            auto banco = SessaoPreparada();
+            Semeia(*banco, {"empresa", "pagamentos"});
+            return true;
+        }();
+        (void)semeado;
+    }
+
+    void SetUp() override
+    {
+        payments::RelogioRemessaPagamento() = [] { return kAgora; };
+        // Every test's changes are undone after it (the log, written apart, is kept by run).
+        banco().begin();
+        banco().execute(QStringLiteral("UPDATE tulva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = :pasta"),
+                        {{QStringLiteral("pasta"), pasta.path() + u'/'}});
+    }
+
+    void TearDown() override
+    {
+        if (banco().inTransaction()) banco().rollback();
+        payments::RelogioRemessaPagamento() = [] { return QDateTime::currentDateTime(); };
+    }
+
+    platform::Connection& banco() { return biblioteca.banco(); }
+
+    // The payment window on the payment, and its "Enviar": the password window's OK calls the
+    // bank's writer. Returns the payment window's payment row afterwards.
+    void Envia(int pagamento)
+    {
+        host::TF_Enviar_Pagamento_Banco janela(frame::DataModule_Library->Data_Base, EscritorDoBanco);
+        ASSERT_TRUE(janela.Q_Pagamento->locate(QStringLiteral("SEQUENCIAL_PAGAMENTO"), pagamento)) << pagamento;
+        ui.onModal([](QDialog& d) {
+            static_cast<host::TF_Enviar_Pagamento_Banco_Senha&>(d).B_OKClick();
+            return int(QDialog::Accepted);
+        });
+        janela.B_EnviarClick();
+    }
+
+    // The payment's state after a run: SITUACAO, NOME_ARQUIVO and its account's file counter.
+    QString Estado(int pagamento)
+    {
+        return banco().scalar(QStringLiteral(R"(
+            SELECT p.situacao || ' ' || coalesce(p.nome_arquivo, '-') || ' ' || coalesce(CAST(e.sequencial_paga_eletronico AS varchar), '-')
+              FROM tulva_fin.pagamento_eletronico p
+              JOIN tulva_fin.parametro_pagamento_eletronico e ON e.sequencial_conta_corrente = p.sequencial_conta_corrente
+             WHERE p.sequencial_pagamento = :p)"), {{QStringLiteral("p"), pagamento}}).toString();
+    }
+
+    // The file written into the run's folder: its records as text, one a line.
+    QStringList Registros(const QString& nome)
+    {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no file " << nome.toStdString() << " in " << QDir(pasta.path()).entryList().join(u' ').toStdString();
+            return {};
+        }
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << nome.toStdString();
+        QStringList linhas = platform::fromAnsi(bytes).split(QStringLiteral("\r\n"));
+        linhas.removeLast();
+        return linhas;
+    }
+    QByteArray Bytes(const QString& nome)
+    {
+        QFile f(pasta.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    PreviasGuardadas previas;
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    QTemporaryDir pasta;
+};
+
+// Positions inicio-fim (1-based, inclusive) of a record.
+inline QString Pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
+
+} // namespace tulva::test
