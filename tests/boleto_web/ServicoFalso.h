@@ -6,6 +6,7 @@
 
 #include "boleto_web/ClientePlugBoleto.h"
 #include "support/FakeHttpServer.h"
+#include "support/PrintTexts.h"
 
 #include <httplib.h>
 
@@ -24,13 +25,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// Texts shown as texts when a check fails.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
-inline void PrintTo(const QStringList& textos, std::ostream* os)
-{
-    for (const QString& t : textos) *os << "\n  \"" << t.toStdString() << '"';
-}
 
 namespace tulva::boleto_web::teste {
 

@@ -4,13 +4,11 @@
 #include "collection_files/base/TGlobal_Library.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
+#include "support/PrintTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
-
-// Readable failures for texts.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace tulva::test {
 
