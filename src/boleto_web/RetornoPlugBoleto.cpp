@@ -273,7 +273,8 @@ QString PlugBoletoTokenRetorno(platform::Connection& banco, qint64 retorno)
         .toString();
 }
 
-void PlugBoletoEnviaRetorno(ClientePlugBoleto& cliente, platform::Connection& banco, qint64 retorno, const QByteArray& arquivo)
+void PlugBoletoEnviaRetorno(ClientePlugBoleto& cliente, platform::Connection& banco, qint64 retorno, const QByteArray& arquivo,
+                            const std::function<void()>& junto)
 {
     QString protocolo;
     try {
@@ -283,8 +284,11 @@ void PlugBoletoEnviaRetorno(ClientePlugBoleto& cliente, platform::Connection& ba
         platform::Messages::erro(QStringLiteral("Ocorreu o Erro ") + e.textoCorpo());
         platform::abortSilently();
     }
+    platform::Transaction unidade(banco);
     banco.execute(QStringLiteral("UPDATE tulva_fin.retorno SET token_retorno_plugboleto = :token WHERE sequencial_retorno = :retorno"),
                   {{QStringLiteral("token"), protocolo}, {QStringLiteral("retorno"), retorno}});
+    if (junto) junto();
+    unidade.commit();
     platform::Messages::informacao(QStringLiteral("Arquivo de Retorno Importado com sucesso."), QStringLiteral("PlugBoleto"));
 }
 

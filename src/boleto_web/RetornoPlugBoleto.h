@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace tulva::platform {
 class Connection;
 }
@@ -28,7 +30,11 @@ struct RetornoPlugBoleto {
 
 // Uploads the file (Base64) and keeps its protocol on the return; tells the user. A refusal of
 // the service is shown ("Ocorreu o Erro " and its text) and ends in a silent abort, nothing kept.
-void PlugBoletoEnviaRetorno(ClientePlugBoleto& cliente, platform::Connection& banco, qint64 retorno, const QByteArray& arquivo);
+// `junto`, when given, runs after the protocol is written and before it is committed: the
+// caller's own writes of the upload (the return's old lines removed) are stored with the protocol
+// or not at all, and the user is told only once both are.
+void PlugBoletoEnviaRetorno(ClientePlugBoleto& cliente, platform::Connection& banco, qint64 retorno, const QByteArray& arquivo,
+                            const std::function<void()>& junto = {});
 
 QString PlugBoletoTokenRetorno(platform::Connection& banco, qint64 retorno);
 

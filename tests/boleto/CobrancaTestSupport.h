@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 
 #include "platform/Ansi.h"
+#include "support/PrintTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-// A failed comparison of texts shows the texts.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace tulva::boleto::test {
 

@@ -103,6 +103,29 @@ TEST_F(Retornos, UploadKeepsTheProtocolOrShowsTheRefusal)
     EXPECT_EQ(PlugBoletoTokenRetorno(*banco_, 1), "T/1") << "the protocol is not stored";
 }
 
+// The caller's writes of an upload are stored with the protocol, or neither is, and the user is
+// told only of an upload stored.
+TEST_F(Retornos, UploadStoresTheCallersWritesWithTheProtocolOrNeither)
+{
+    servico_.responde(kRetornos, Resposta{200, Envelope({{"protocolo", "PR-78"}}).dump()});
+    banco_->execute(QStringLiteral("INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno) VALUES (-1, 1)"));
+    const auto apaga = [&] { banco_->execute(QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1")); };
+    EXPECT_THROW(PlugBoletoEnviaRetorno(cliente_, *banco_, 1, QByteArray("x"),
+                                        [&] {
+                                            apaga();
+                                            throw platform::Error(QStringLiteral("recusado"));
+                                        }),
+                 platform::Error);
+    EXPECT_EQ(PlugBoletoTokenRetorno(*banco_, 1), "T/1");
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.arquivo_retorno").toInt(), 1);
+    EXPECT_TRUE(ui_.messages().isEmpty());
+
+    PlugBoletoEnviaRetorno(cliente_, *banco_, 1, QByteArray("x"), apaga);
+    EXPECT_EQ(PlugBoletoTokenRetorno(*banco_, 1), "PR-78");
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.arquivo_retorno").toInt(), 0);
+    EXPECT_EQ(ui_.texts(), QStringList{"Arquivo de Retorno Importado com sucesso."});
+}
+
 TEST_F(Retornos, ReconciliationStoresThisReturnsLinesOfItsCompanyAndBank)
 {
     boletos_["A"] = Boleto("00012345-6", {{{"codigo", "6"}, {"mensagem", "Liquidação"}, {"data", "06/03/2026"}, {"taxa", "0,00"}},

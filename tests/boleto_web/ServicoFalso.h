@@ -6,7 +6,7 @@
 
 #include "boleto_web/ClientePlugBoleto.h"
 #include "support/FakeHttpServer.h"
-#include "support/TextosTeste.h"
+#include "support/PrintTexts.h"
 
 #include <httplib.h>
 

@@ -2,14 +2,13 @@
 
 #include "collection_files/base/Biblioteca7.h"
 #include "collection_files/base/TGlobal_Library.h"
+#include "support/PrintTexts.h"
 #include "support/ScriptedUi.h"
-#include "support/TextosTeste.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
-
 
 namespace tulva::test {
 

@@ -435,8 +435,20 @@ TEST(PassoProcessamento, AsksInOrderAndRunsOnlyWithEveryAnswer)
         {"first the confirmation", pronto, nenhuma, Tipo::Pergunta, "Deseja realmente processar os títulos importados?"},
         {"the confirmation before the items", com([](auto& s) { s.temItens = false; }), nenhuma, Tipo::Pergunta,
          "Deseja realmente"},
-        {"a web-service account ends without a word", com([](auto& s) { s.tipoRemessa = QStringLiteral("PM"); }), todas,
-         Tipo::Encerra, ""},
+        {"an account of another remittance type ends without a word", com([](auto& s) { s.tipoRemessa = QStringLiteral("XX"); }),
+         todas, Tipo::Encerra, ""},
+        // The web API's return runs every item: no check of active items nor of settled titles.
+        {"a web-service account runs every item", com([](auto& s) {
+             s.tipoRemessa = QStringLiteral("PM");
+             s.temItemAtivo = false;
+             s.temTituloBaixado = true;
+         }),
+         processar, Tipo::Processa, ""},
+        {"a web-service return without items", com([](auto& s) {
+             s.tipoRemessa = QStringLiteral("PA");
+             s.temItens = false;
+         }),
+         processar, Tipo::Advertencia, "Não existe nenhum título importado para processar o retorno."},
         {"no items", com([](auto& s) { s.temItens = false; }), processar, Tipo::Advertencia,
          "Não existe nenhum título importado para processar o retorno."},
         {"no active item shown", com([](auto& s) { s.temItemAtivo = false; }), processar, Tipo::Advertencia,

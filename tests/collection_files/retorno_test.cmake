@@ -14,6 +14,7 @@ tulva_test(retorno_test SOURCES
            RetornoItau400Test.cpp
            RetornoCorrespondenteFactoringTest.cpp
            RetornoCobreBemXTest.cpp
+           RetornoPlugBoletoTest.cpp
            RetornoSupport.h
            RetornoGolden.h
            LIBS tulva_cob_retorno)

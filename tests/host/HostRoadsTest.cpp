@@ -4,6 +4,8 @@
 #include "RemessaFixture.h"
 #include "SicoobFixture.h"
 #include "HostRun.h"
+#include "boleto_web/ServicoFalso.h"
+#include "boleto_web/ServicoNasConfiguracoes.h"
 #include "boleto/PosicoesRetorno.h"
 #include "host/RetornoBanco.h"
 #include "host/ServicoBoletoLocal.h"
@@ -546,6 +548,68 @@ TEST_F(EstradasHost, ASicrediFileOfAnotherAccountIsImportedOnlyWhenTheUserSaysSo
     ASSERT_EQ(sim.code, 0) << sim.err.toStdString() << sim.out.toStdString();
     EXPECT_EQ(ItensRetorno(daTela), QStringLiteral("5060:6:150.00:O 5061:6:151.00:O"));
     EXPECT_EQ(Liquidacoes(doArquivo), QStringLiteral("5060:2026-03-15:150.00:150.00:506 5061:2026-03-15:151.00:151.00:506"));
+}
+
+// An account of the boleto web API: the return's file goes to the fake service (its protocol kept
+// on the return), "Consultar" reads the service's reconciliation into the return's items, a second
+// "Consultar" replaces them without doubling them, and "Processar" settles both titles and marks
+// the return "Processado".
+TEST_F(EstradasHost, AReturnOfTheBoletoWebApiIsUploadedConsultedTwiceAndProcessed)
+{
+    using namespace boleto_web::teste;
+    ConfiguraRetorno(*banco);
+    const int conta = 511;
+    const int t0 = conta * 10;
+    const Estrada plugBoleto = {"plugboleto", 1, nullptr, 0, "tipo_remessa = 'PM'", 0, 1, 8, ""};
+    PreparaEstrada(plugBoleto, conta);
+    banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = 'NN' || sequencial_titulo_receber "
+                                  "WHERE sequencial_conta_corrente = :conta"), {{QStringLiteral("conta"), conta}});
+    banco->execute(QStringLiteral("UPDATE tulva_fin.instrucao_cobranca SET ocorrencia_plugboleto = 6 WHERE codigo_instrucao_cobranca = 50"));
+
+    ServicoFalso servico;
+    const ServicoNasConfiguracoes configuracao(servico);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    servico.responde(kRetornos, Resposta{200, Envelope({{"protocolo", "PR-511"}}).dump()});
+    servico.responde(kRetorno, Resposta{200, Envelope({{"titulos", {{{"idIntegracao", "B0"}}, {{"idIntegracao", "B1"}}}},
+                                                       {"titulosNaoConciliados", boleto_web::Json::array()}}).dump()});
+    servico.responde(kBoletos, [&](const Chamada& c) {
+        const int t = t0 + std::stoi(c.idIntegracao.substr(1));
+        const std::string pago = std::to_string(150 + t - t0) + ",00";
+        const boleto_web::Json boleto = {
+            {"situacao", "LIQUIDADO"}, {"PagamentoRealizado", true}, {"PagamentoValorPago", pago}, {"TituloValor", pago},
+            {"TituloNossoNumero", "NN" + std::to_string(t)}, {"TituloNumeroDocumento", std::to_string(t)},
+            {"CedenteConta", "9511"}, {"CedenteCarteira", "1"}, {"PagamentoData", hoje.toStdString()},
+            {"PagamentoDataCredito", "null"}, {"TituloDataEmissao", "01/03/2026"},
+            {"TituloMovimentos", {{{"codigo", "6"}, {"mensagem", "Liquidação"}, {"data", hoje.toStdString()}, {"taxa", "0,00"}}}}};
+        return Resposta{200, Envelope(boleto_web::Json::array({boleto})).dump()};
+    });
+
+    const QString retorno = Grava(pasta.filePath(QStringLiteral("PLUGBOLETO.RET")), "02RETORNO01COBRANCA\r\n");
+    const QString consulta = QStringLiteral("click B_ConsultaRetornoPlugBoleto\n"
+                                            "answer Ok Processo de Consulta de títulos no Plug Boleto concluído!\n");
+    const HostRun run = Roda(QStringLiteral("Ex_F_ArquivoRetorno"),
+                             RoteiroRetorno(conta, retorno,
+                                            consulta
+                                                + QStringLiteral("click B_ConsultaRetornoPlugBoleto\n"
+                                                                 "answer Yes Deseja realmente sobrepor os registros já carregados?\n"
+                                                                 "answer Ok Processo de Consulta de títulos no Plug Boleto concluído!\n"
+                                                                 "click B_ProcessarRetorno\n"
+                                                                 "answer Yes Deseja realmente processar os títulos importados?\n"
+                                                                 "answer Ok Foram processadas 2 linhas.\n"),
+                                            1, QStringLiteral("answer Ok Arquivo de Retorno Importado com sucesso.\n")),
+                             {QStringLiteral("--modal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const platform::Params daConta{{QStringLiteral("conta"), conta}};
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT token_retorno_plugboleto || '/' || situacao_plugboleto FROM tulva_fin.retorno "
+                                           "WHERE sequencial_conta_corrente = :conta"), daConta).toString(),
+              QStringLiteral("PR-511/Processado"));
+    EXPECT_EQ(servico.chamadas(kRetornos).at(0).corpo, R"({"Arquivo":"MDJSRVRPUk5PMDFDT0JSQU5DQQ0K"})");
+    EXPECT_EQ(servico.chamadas(kRetorno).size(), 2u);
+    // Read twice, the items are the service's two titles once, each settled once.
+    EXPECT_EQ(ItensRetorno(conta), QStringLiteral("%1:50:150.00:O %2:50:151.00:O").arg(t0).arg(t0 + 1));
+    EXPECT_EQ(Liquidacoes(conta), QStringLiteral("%1:%3:150.00:150.00:%4 %2:%3:151.00:151.00:%4")
+                                      .arg(t0).arg(t0 + 1).arg(QDate::currentDate().toString(Qt::ISODate)).arg(conta));
 }
 
 // What the bank reports for each title of a generated remittance, by title key; the others are

@@ -24,14 +24,6 @@
 
 #include <map>
 
-// Readable failures for lists of texts.
-inline void PrintTo(const QStringList& textos, std::ostream* os)
-{
-    *os << "{";
-    for (const QString& t : textos) *os << "\n  \"" << QString(t).replace(u'\r', QStringLiteral("\\r")).toStdString() << '"';
-    *os << " }";
-}
-
 namespace tulva::test {
 
 // The previews shown: the texts of their pages, and the first page painted.

@@ -64,11 +64,13 @@ PassoProcessamento ProximoPassoProcessamento(const SituacaoRetorno& s, const Res
     if (!respostas.processar)
         return {Tipo::Pergunta, QStringLiteral("Deseja realmente processar os títulos importados?"),
                 PerguntaProcessamento::Processar};
-    if (s.tipoRemessa != u"TM") return {Tipo::Encerra, {}};
+    const bool web = s.tipoRemessa == u"PM" || s.tipoRemessa == u"PA";
+    if (s.tipoRemessa != u"TM" && !web) return {Tipo::Encerra, {}};
     if (!s.temItens)
         return {Tipo::Advertencia,
                 QStringLiteral("Não existe nenhum título importado para processar o retorno.\r\rImporte algum "
                                "\"arquivo retorno\" para poder processá-lo !")};
+    if (web) return {Tipo::Processa, {}};
     if (!s.temItemAtivo)
         return {Tipo::Advertencia, QStringLiteral("Não existe item Ativo para ser processado.\r\rVerifique se não foram "
                                                   "todos Ignorados/Excluído!")};
@@ -178,9 +180,9 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
     if (d.retido) {
         motivo = acrescimo <= Currency() ? QStringLiteral("Titulo com desconto") : QStringLiteral("Titulo com acréscimo");
     } else {
-        insereInstrucao = item.executaRetInstrucao == 1;
+        insereInstrucao = item.executaRetInstrucao == 1 && !item.instrucaoExistente;
         insereRecebimento = movBancario;
-        abatimento = regras.tipoDesconto == u"I";
+        abatimento = regras.tipoDesconto == u"I" && !item.instrucaoExistente;
         if (parcialPorDesconto) {
             parcial = true;
             motivo = QStringLiteral("Liquidação Parcial");

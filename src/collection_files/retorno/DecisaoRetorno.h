@@ -25,7 +25,7 @@ using Valor = std::optional<platform::Currency>;
 // What the checks before a run look at.
 struct SituacaoRetorno {
     bool processadoOuIgnorado = false;
-    QString tipoRemessa;            // of the return's account: "TM" a file return
+    QString tipoRemessa;            // of the return's account: "TM" a file return, "PM" and "PA" the boleto web API's
     bool temItens = false;
     bool temItemAtivo = false;      // among the lines the user sees
     bool temTituloBaixado = false;  // an active item of those lines whose title is written off
@@ -40,8 +40,8 @@ struct RespostasProcessamento {
     void sim(PerguntaProcessamento pergunta);
 };
 
-// The next step before a run: a warning that ends it, a question, an end without a word (a
-// return of the boleto web API, whose run comes with its client), or the run itself.
+// The next step before a run: a warning that ends it, a question, an end without a word (an
+// account of no known remittance type), or the run itself.
 struct PassoProcessamento {
     enum class Tipo { Advertencia, Pergunta, Encerra, Processa };
     Tipo tipo = Tipo::Processa;
@@ -50,8 +50,9 @@ struct PassoProcessamento {
 };
 
 // In order: a processed or ignored return is refused; the user confirms the run; only file
-// returns go on; the return must have items, and an active one among the lines shown; settled
-// titles among those lines need the user's word.
+// returns and those of the boleto web API go on; the return must have items; for a file return,
+// an active one among the lines shown, and settled titles among those lines need the user's word
+// (the web API's return runs every item it has).
 PassoProcessamento ProximoPassoProcessamento(const SituacaoRetorno& situacao, const RespostasProcessamento& respostas);
 
 // ---------------------------------------------------------------------------------------------
@@ -78,6 +79,9 @@ struct ItemProcessamento {
     int executaMovBancario = 0;    // 1: the occurrence settles the title
     int executaRetInstrucao = 0;   // 1: the occurrence is recorded as an instruction
     int instrucao = 0;             // the occurrence as the system's instruction (BuscaInstrucaoBanco)
+    // The title already holds that instruction (a return of the boleto web API): the run dates it
+    // again instead, and the item writes neither it nor an abatement.
+    bool instrucaoExistente = false;
     QVariant complemento;
     QVariant motivoRejeicao;
     int atualizaNossoNumero = 0;

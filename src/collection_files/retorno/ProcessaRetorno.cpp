@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+#include <set>
+
 namespace tulva::cob::retorno {
 
 using platform::Currency;
@@ -204,6 +207,13 @@ const char* const kSqlItensProcessamento = R"(
          WHERE t.sequencial_titulo_receber IS NOT NULL) recebido ON true
      WHERE a.sequencial_retorno = :retorno
      ORDER BY a.linha, a.id_arquivo_retorno)";
+
+// AtualizaDataInstrucaoTitulo's statement, which the run of a web API's return also queues.
+const char* const kSqlAtualizaDataInstrucao = R"(
+    UPDATE tulva_fin.instrucao_titulo SET data = localtimestamp(0)
+     WHERE sequencial_instrucao_receber =
+           (SELECT max(i.sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo i
+             WHERE i.sequencial_titulo_receber = :t AND i.codigo_instrucao_cobranca = :c))";
 
 // The run's items query, read by column: each column's index found once.
 class LeitorItens {
@@ -404,6 +414,128 @@ private:
     QElapsedTimer relogio_;
 };
 
+// The items of a return of the boleto web API, made ready for their run. An item of a title takes
+// its receipt's amounts (the open amount, discount, addition and gross BuscaDadosTitulo gives)
+// and its posting parameters from the title, read for the item's own account and for its title's
+// wallet; they are written on the item, in the run's transaction. Each item's title is sought
+// again by its nosso número: the instructions that title already holds are read once, for the
+// items that report one of them.
+struct PreparoPlugBoleto {
+    std::map<double, double> tituloPorNossoNumero; // by item key
+    std::set<std::pair<double, int>> instrucoes;   // (title, instruction) held, before the run or from its items
+    // The service gives a reconciled boleto's payment on the line of each of its movements: the
+    // title receives it once, on its last line that settles it (the latest movement); these are
+    // the item keys of the others.
+    std::set<double> pagamentoRepetido;
+};
+
+PreparoPlugBoleto preparaItensPlugBoleto(platform::Connection& banco, const RetornoAtual& ret)
+{
+    PreparoPlugBoleto preparo;
+    auto r = banco.exec(R"(
+        SELECT a.id_arquivo_retorno, coalesce(a.sequencial_titulo_receber, 0) AS titulo, a.sequencial_conta_corrente,
+               a.carteira_titulo, a.valor_pago, a.data_movimento, a.nosso_numero, a.executa_mov_bancario
+          FROM tulva_fin.arquivo_retorno a
+         WHERE a.sequencial_retorno = :r
+         ORDER BY a.linha, a.id_arquivo_retorno)", {{"r", ret.sequencialRetorno}});
+    if (r.rowCount() == 0) return preparo;
+    ImportacaoRetorno lookups(banco, ret);
+
+    std::map<double, double> ultimoPagamento; // per title, its last settling line
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const double titulo = platform::valueOrZero(r.value(i, "titulo"));
+        if (titulo <= 0 || platform::valueOrZero(r.value(i, "executa_mov_bancario")) != 1) continue;
+        const double id = platform::valueOrZero(r.value(i, "id_arquivo_retorno"));
+        auto [it, novo] = ultimoPagamento.emplace(titulo, id);
+        if (!novo) {
+            preparo.pagamentoRepetido.insert(it->second);
+            it->second = id;
+        }
+    }
+
+    // The amounts and parameters of the items of a title.
+    std::vector<ItemRetorno> copias;
+    std::vector<int> linhas;
+    copias.reserve(size_t(r.rowCount()));
+    for (int i = 0; i < r.rowCount(); ++i) {
+        if (platform::valueOrZero(r.value(i, "titulo")) <= 0) continue;
+        ItemRetorno c;
+        c["CARTEIRA_BANCO"] = r.value(i, "carteira_titulo"); // the account's configuration of the title's wallet
+        copias.push_back(std::move(c));
+        linhas.push_back(i);
+    }
+    std::vector<ImportacaoRetorno::PedidoDadosTitulo> pedidos;
+    for (size_t k = 0; k < copias.size(); ++k) {
+        const int i = linhas[k];
+        const double conta = platform::valueOrZero(r.value(i, "sequencial_conta_corrente"));
+        pedidos.push_back({&copias[k], conta, conta, platform::valueOrZero(r.value(i, "titulo"))});
+    }
+    const ImportacaoRetorno::DadosTitulos dados = lookups.LeDadosTitulos(pedidos);
+    QVariantList ids, titulo, desconto, acrescimo, pago, bruto, contaAcrescimo, contaDesconto, tipoBaixa, historico, especie;
+    for (size_t k = 0; k < pedidos.size(); ++k) {
+        const int lt = dados.linhaTitulo[k];
+        if (lt < 0) continue; // no title: the run refuses the item
+        const int i = linhas[k];
+        const auto t = [&](const char* coluna) { return dados.titulos.value(lt, QString::fromLatin1(coluna)); };
+        const Valor pagoItem = r.value(i, "valor_pago").isNull() ? Valor() : Currency::parse(r.value(i, "valor_pago").toString());
+        const ValoresRecebimento v = CalculaValoresRecebimento(
+            Currency::fromDouble(platform::valueOrZero(t("valor"))), pagoItem.value_or(Currency()),
+            platform::valueOrZero(t("desconto")), t("data_desconto").toDate(), r.value(i, "data_movimento").toDate(),
+            platform::valueOrZero(t("qtd_recebimento")));
+        ids << r.value(i, "id_arquivo_retorno");
+        titulo << QVariant::fromValue(v.titulo);
+        desconto << QVariant::fromValue(v.desconto);
+        acrescimo << QVariant::fromValue(v.acrescimo);
+        pago << QVariant::fromValue(v.pago);
+        bruto << QVariant::fromValue(v.bruto);
+        contaAcrescimo << t("conta_acrescimo1");
+        contaDesconto << t("conta_desconto1");
+        tipoBaixa << t("codigo_tipo_baixa");
+        historico << t("codigo_historico");
+        especie << t("codigo_especie_movimento");
+    }
+    if (!ids.isEmpty())
+        banco.execute(R"(
+            UPDATE tulva_fin.arquivo_retorno a
+               SET valor_titulo = v.valor_titulo, valor_desconto = v.valor_desconto, valor_acrescimo = v.valor_acrescimo,
+                   valor_pago = v.valor_pago, valor_bruto = v.valor_bruto, conta_acrescimo1 = v.conta_acrescimo1,
+                   conta_desconto1 = v.conta_desconto1, codigo_tipo_baixa = v.codigo_tipo_baixa,
+                   codigo_historico = v.codigo_historico, codigo_especie_movimento = v.codigo_especie_movimento
+              FROM unnest(CAST(:ids AS numeric[]), CAST(:titulo AS numeric[]), CAST(:desconto AS numeric[]),
+                          CAST(:acrescimo AS numeric[]), CAST(:pago AS numeric[]), CAST(:bruto AS numeric[]),
+                          CAST(:conta_acrescimo AS numeric[]), CAST(:conta_desconto AS numeric[]),
+                          CAST(:tipo_baixa AS numeric[]), CAST(:historico AS numeric[]), CAST(:especie AS text[]))
+                   AS v(id, valor_titulo, valor_desconto, valor_acrescimo, valor_pago, valor_bruto, conta_acrescimo1,
+                        conta_desconto1, codigo_tipo_baixa, codigo_historico, codigo_especie_movimento)
+             WHERE a.id_arquivo_retorno = v.id)",
+                      {{"ids", platform::arrayLiteral(ids)}, {"titulo", platform::arrayLiteral(titulo)},
+                       {"desconto", platform::arrayLiteral(desconto)}, {"acrescimo", platform::arrayLiteral(acrescimo)},
+                       {"pago", platform::arrayLiteral(pago)}, {"bruto", platform::arrayLiteral(bruto)},
+                       {"conta_acrescimo", platform::arrayLiteral(contaAcrescimo)},
+                       {"conta_desconto", platform::arrayLiteral(contaDesconto)},
+                       {"tipo_baixa", platform::arrayLiteral(tipoBaixa)}, {"historico", platform::arrayLiteral(historico)},
+                       {"especie", platform::arrayLiteral(especie)}});
+
+    // Each item's title by its nosso número alone, and the instructions those titles hold.
+    std::vector<ImportacaoRetorno::ChavesRegistro> chaves(size_t(r.rowCount()));
+    for (int i = 0; i < r.rowCount(); ++i) chaves[size_t(i)].nossoNumero = r.value(i, "nosso_numero").toString();
+    const auto achados = lookups.LocalizaTitulos(ret.codigoBanco, chaves);
+    QVariantList titulos;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const double t = achados[size_t(i)].titulo;
+        preparo.tituloPorNossoNumero[platform::valueOrZero(r.value(i, "id_arquivo_retorno"))] = t;
+        if (t > 0) titulos << t;
+    }
+    if (!titulos.isEmpty()) {
+        auto existentes = banco.exec(R"(
+            SELECT DISTINCT sequencial_titulo_receber, codigo_instrucao_cobranca FROM tulva_fin.instrucao_titulo
+             WHERE sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[])))", {{"titulos", platform::arrayLiteral(titulos)}});
+        for (int i = 0; i < existentes.rowCount(); ++i)
+            preparo.instrucoes.emplace(platform::valueOrZero(existentes.value(i, 0)), int(platform::valueOrZero(existentes.value(i, 1))));
+    }
+    return preparo;
+}
+
 // After a run rolled back: the log shows the rejected count, the failing items are marked, and
 // the error rows are kept, so the user sees what to correct.
 void marcaRejeitados(platform::Connection& banco, double sequencialRetorno, const ResultadoProcessamento& res,
@@ -515,12 +647,7 @@ bool ExisteInstrucaoTitulo(platform::Connection& banco, double titulo, int instr
 
 void AtualizaDataInstrucaoTitulo(platform::Connection& banco, double titulo, int instrucao)
 {
-    banco.execute(R"(
-        UPDATE tulva_fin.instrucao_titulo SET data = localtimestamp(0)
-         WHERE sequencial_instrucao_receber =
-               (SELECT max(i.sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo i
-                 WHERE i.sequencial_titulo_receber = :t AND i.codigo_instrucao_cobranca = :c))",
-                  {{"t", titulo}, {"c", instrucao}});
+    banco.execute(QString::fromUtf8(kSqlAtualizaDataInstrucao), {{"t", titulo}, {"c", instrucao}});
 }
 
 void MarcaRetornoPlugBoletoProcessado(platform::Connection& banco, double sequencialRetorno)
@@ -541,13 +668,17 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
     // The return is held until the run ends: a second run of it waits, then finds it processed.
     banco.execute("SELECT 1 FROM tulva_fin.retorno WHERE sequencial_retorno = :r FOR UPDATE", {{"r", sequencialRetorno}});
     const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
-    res.passo = ProximoPassoProcessamento(leSituacao(banco, ret, linhasMostradas), respostas);
+    const SituacaoRetorno situacao = leSituacao(banco, ret, linhasMostradas);
+    res.passo = ProximoPassoProcessamento(situacao, respostas);
     if (res.passo.tipo != PassoProcessamento::Tipo::Processa) {
         execucao.rollback();
         return res;
     }
 
     res.executado = true;
+    // A return of the boleto web API: every item runs (none is ignored), its occurrence is already
+    // the system's instruction, and no borderô is looked at.
+    const bool web = situacao.tipoRemessa == u"PM" || situacao.tipoRemessa == u"PA";
     std::vector<double> falhas;
     try {
         const RegrasRetorno regras = leRegras(banco, ret);
@@ -558,10 +689,13 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                WHERE sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM tulva_fin.arquivo_retorno a
                                                     WHERE a.sequencial_retorno = :r)
                ORDER BY sequencial_titulo_receber FOR NO KEY UPDATE) presos)", {{"r", sequencialRetorno}});
+        PreparoPlugBoleto preparo;
+        if (web) preparo = preparaItensPlugBoleto(banco, ret);
         auto itens = banco.exec(QString::fromUtf8(kSqlItensProcessamento), {{"retorno", sequencialRetorno}});
         const int idLog = idLogRetorno(banco, sequencialRetorno);
         auto aplica = banco.prepare(QString::fromUtf8(kSqlAplicaItem));
         auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
+        auto atualizaData = web ? banco.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao)) : nullptr;
         FatosDaExecucao fatos(banco, ret);
         std::map<double, TituloProcessamento> titulos;
         LeitorItens l(itens);
@@ -579,13 +713,32 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
         const auto processaItem = [&](int i, Escrita escrita, Fila* fila, std::map<double, TituloProcessamento>* antes) {
             const double id = l.n(i, "id_arquivo_retorno");
             ItemProcessamento item = leItem(l, i);
-            item.instrucao = fatos.instrucaoDaOcorrencia(int(l.n(i, "codigo_ocorrencia")));
+            if (web) {
+                item.ignorado = false;
+                item.instrucao = int(l.n(i, "codigo_ocorrencia"));
+                // The title found by the nosso número already holds the instruction (before the
+                // run, or from an earlier item of it): it is dated again, not written twice.
+                const double porNossoNumero = preparo.tituloPorNossoNumero[id];
+                item.instrucaoExistente = porNossoNumero > 0 && preparo.instrucoes.count({porNossoNumero, item.instrucao}) > 0;
+                if (preparo.pagamentoRepetido.count(id) > 0) item.executaMovBancario = 0;
+            } else {
+                item.instrucao = fatos.instrucaoDaOcorrencia(int(l.n(i, "codigo_ocorrencia")));
+            }
             auto achado = titulos.find(item.titulo);
-            if (achado == titulos.end()) achado = titulos.emplace(item.titulo, leTitulo(l, i)).first;
+            if (achado == titulos.end()) {
+                TituloProcessamento lido = leTitulo(l, i);
+                if (web) lido.bordero = 0;
+                achado = titulos.emplace(item.titulo, lido).first;
+            }
             TituloProcessamento& titulo = achado->second;
             const BorderoProcessamento bordero =
                 titulo.bordero > 0 ? fatos.bordero(l, i, platform::valueOrZero(item.codigoEmpresa)) : BorderoProcessamento{};
-            const DecisaoItem d = DecideItemRetorno(item, titulo, fatos.instrucao(item.instrucao), bordero, regras);
+            DecisaoItem d = DecideItemRetorno(item, titulo, fatos.instrucao(item.instrucao), bordero, regras);
+            // The web API's item logs the title's wallet, and dates an instruction the title holds.
+            if (web && d.log) d.log->carteiraBanco = item.carteiraTitulo;
+            const Params dataInstrucao{{"t", item.titulo}, {"c", item.instrucao}};
+            const bool dataNovamente = web && item.instrucaoExistente && d.resultado == DecisaoItem::Resultado::Aplicado;
+            if (web && d.instrucao) preparo.instrucoes.emplace(item.titulo, item.instrucao);
             switch (d.resultado) {
             case DecisaoItem::Resultado::Ignorado:
                 ++res.ignorados;
@@ -607,6 +760,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 if (escrita == Escrita::Fila) {
                     // Taken as written: a failure in the batch takes the batch back and runs it again item by item.
                     antes->emplace(item.titulo, titulo);
+                    if (dataNovamente) fila->emplace_back(atualizaData.get(), dataInstrucao);
                     fila->emplace_back(aplica.get(), parametrosAplica(id, item.titulo, d));
                     AplicaNoTitulo(titulo, d);
                     ++res.processados;
@@ -615,6 +769,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                 {
                     platform::Transaction escrita(banco);
                     try {
+                        if (dataNovamente) atualizaData->exec(dataInstrucao);
                         aplica->exec(parametrosAplica(id, item.titulo, d));
                         escrita.commit();
                         AplicaNoTitulo(titulo, d);
@@ -647,6 +802,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
             }
             const int inicio = i;
             const ResultadoProcessamento resAntes = res;
+            const std::set<std::pair<double, int>> instrucoesAntes = preparo.instrucoes;
             const size_t falhasAntes = falhas.size();
             std::map<double, TituloProcessamento> titulosAntes;
             // The batch's items are decided first (their lookups are statements of their own),
@@ -665,6 +821,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
             } catch (const platform::PipelineError&) {
                 lote.rollback();
                 res = resAntes;
+                preparo.instrucoes = instrucoesAntes;
                 falhas.resize(falhasAntes);
                 for (auto& [chave, estado] : titulosAntes) titulos[chave] = estado;
                 i = inicio;
@@ -688,6 +845,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
                               {{"a", arquivo.readAll()}, {"r", sequencialRetorno}});
                 arquivo.close();
             }
+            if (web) MarcaRetornoPlugBoletoProcessado(banco, sequencialRetorno);
             execucao.commit();
             res.confirmado = true;
             if (guarda) {

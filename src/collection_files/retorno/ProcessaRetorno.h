@@ -28,7 +28,7 @@ struct ResultadoProcessamento {
     std::vector<ErroProcessamento> erros;
 };
 
-// Processes the active items of a file return against their titles in one read-committed
+// Processes the active items of a return against their titles in one read-committed
 // transaction: either every item is applied and the return is marked processed, or nothing of
 // the run stays and the failing items are marked rejected, with their error rows kept. Each item
 // is decided by DecideItemRetorno from what the run read, and written by
@@ -41,6 +41,12 @@ struct ResultadoProcessamento {
 // detail grid shows: the check for an active item and the question about settled titles look at
 // those (every item when not given); the run itself takes every item of the return. An
 // unexpected failure rolls the whole run back and passes on.
+// A return of an account of the boleto web API ("PM", "PA") runs every item it has: each item of
+// a title first takes its receipt's amounts and posting parameters from the title (for its own
+// account and wallet); its occurrence is the instruction as it stands; no borderô is looked at;
+// an instruction the title found by the item's nosso número already holds is dated again, and
+// neither it nor an abatement is written; a title receives its boleto's payment once, on its last
+// settling item; the log rows take the title's wallet; the commit marks the return "Processado".
 // The run's progress: position 0 and the number of items first, then the items gone through, at
 // most every 50 ms and always the last.
 using ProgressaoProcessamento = std::function<void(int posicao, int maximo)>;

@@ -574,6 +574,28 @@ bool ImportacaoRetorno::BuscaDadosTitulo(ItemRetorno& item, double ContaCorrente
                                SetarDadosConta, SetarDadosAgencia);
 }
 
+ValoresRecebimento CalculaValoresRecebimento(Currency aberto, Currency pago, double percentualDesconto,
+                                             const QDate& dataDesconto, const QDate& movimento, double recebimentos)
+{
+    ValoresRecebimento v;
+    v.titulo = aberto;
+    v.pago = pago;
+    if (pago > aberto) {
+        v.acrescimo = pago - aberto;
+        v.bruto = aberto;
+    } else if (!(movimento.isValid() && dataDesconto.isValid() && movimento > dataDesconto)
+               && !(movimento.isValid() && !dataDesconto.isValid()) && percentualDesconto > 0 && recebimentos == 0) {
+        v.desconto = Currency::fromDouble(std::round(aberto.toDouble() * percentualDesconto) / 100.0);
+        v.bruto = pago + v.desconto;
+    } else if (aberto > pago && pago != Currency()) {
+        v.desconto = aberto - pago;
+        v.bruto = pago + v.desconto;
+    } else {
+        v.bruto = pago;
+    }
+    return v;
+}
+
 bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulos& d, size_t k,
                                             bool SetarDadosOcorrencia, bool SetarDadosParametros,
                                             bool SetarValorRecebimento, bool SetarDadosConta, bool SetarDadosAgencia)
@@ -645,31 +667,15 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
         }
         if (SetarValorRecebimento) {
             // Missing amounts count as 0 rather than losing the record.
-            const Currency aberto = Currency::fromDouble(numeroDe(titulo("valor")));
-            const Currency pago = Currency::fromDouble(item.numero("VALOR_PAGO"));
-            const double percentual = numeroDe(titulo("desconto"));
-            const QDate dataDesconto = dataDe(titulo("data_desconto"));
-            const QDate movimento = dataDe(item.valor("DATA_MOVIMENTO"));
-            Currency desconto, acrescimo, bruto;
-            if (pago > aberto) {
-                acrescimo = pago - aberto;
-                bruto = aberto;
-            } else if (!(movimento.isValid() && dataDesconto.isValid() && movimento > dataDesconto)
-                       && !(movimento.isValid() && !dataDesconto.isValid()) && percentual > 0
-                       && numeroDe(titulo("qtd_recebimento")) == 0) {
-                desconto = Currency::fromDouble(std::round(aberto.toDouble() * percentual) / 100.0);
-                bruto = pago + desconto;
-            } else if (aberto > pago && pago != Currency()) {
-                desconto = aberto - pago;
-                bruto = pago + desconto;
-            } else {
-                bruto = pago;
-            }
-            item["VALOR_TITULO"] = QVariant::fromValue(aberto);
-            item["VALOR_DESCONTO"] = QVariant::fromValue(desconto);
-            item["VALOR_ACRESCIMO"] = QVariant::fromValue(acrescimo);
-            item["VALOR_PAGO"] = QVariant::fromValue(pago);
-            item["VALOR_BRUTO"] = QVariant::fromValue(bruto);
+            const ValoresRecebimento v = CalculaValoresRecebimento(
+                Currency::fromDouble(numeroDe(titulo("valor"))), Currency::fromDouble(item.numero("VALOR_PAGO")),
+                numeroDe(titulo("desconto")), dataDe(titulo("data_desconto")), dataDe(item.valor("DATA_MOVIMENTO")),
+                numeroDe(titulo("qtd_recebimento")));
+            item["VALOR_TITULO"] = QVariant::fromValue(v.titulo);
+            item["VALOR_DESCONTO"] = QVariant::fromValue(v.desconto);
+            item["VALOR_ACRESCIMO"] = QVariant::fromValue(v.acrescimo);
+            item["VALOR_PAGO"] = QVariant::fromValue(v.pago);
+            item["VALOR_BRUTO"] = QVariant::fromValue(v.bruto);
         }
     }
     if (temConta) {
@@ -725,6 +731,26 @@ QString NomeRotinaRetorno(ImportacaoRetorno& contexto)
     return b.value(0, 0).toString().trimmed();
 }
 
+void GravaLogImportacaoRetorno(platform::Connection& banco, double sequencialRetorno, const QString& arquivo, qint64 registros)
+{
+    const Params p{{"arquivo", arquivo}, {"registros", registros}, {"retorno", sequencialRetorno}};
+    const qint64 alterados = banco.execute(R"(
+        UPDATE tulva_fin.log_retorno
+           SET arquivo = :arquivo, estrutura = 'OK', registros = :registros, importados = 0, rejeitados = 0
+         WHERE id_log_retorno = (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l
+                                  WHERE l.sequencial_retorno = :retorno))", p);
+    if (alterados == 0)
+        banco.execute(R"(
+            INSERT INTO tulva_fin.log_retorno
+                   (id_log_retorno, sequencial_retorno, data, arquivo, estrutura, registros, importados, rejeitados,
+                    processado, excluido)
+            VALUES (nextval('tulva_fin.sq_log_retorno'), :retorno, localtimestamp(0), :arquivo, 'OK', :registros,
+                    0, 0, 0, 0))", p);
+    if (!arquivo.isEmpty())
+        banco.execute("UPDATE tulva_fin.retorno SET nome_arquivo = :arquivo WHERE sequencial_retorno = :retorno",
+                      {{"arquivo", QFileInfo(arquivo).fileName()}, {"retorno", sequencialRetorno}});
+}
+
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
                        const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos)
 {
@@ -751,22 +777,7 @@ void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno,
         }
         copia->finish();
     }
-    const qint64 alterados = banco.execute(R"(
-        UPDATE tulva_fin.log_retorno
-           SET arquivo = :arquivo, estrutura = 'OK', registros = :registros, importados = 0, rejeitados = 0
-         WHERE id_log_retorno = (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l
-                                  WHERE l.sequencial_retorno = :retorno))",
-        {{"arquivo", arquivo}, {"registros", qlonglong(itens.size())}, {"retorno", retorno.sequencialRetorno}});
-    if (alterados == 0)
-        banco.execute(R"(
-            INSERT INTO tulva_fin.log_retorno
-                   (id_log_retorno, sequencial_retorno, data, arquivo, estrutura, registros, importados, rejeitados,
-                    processado, excluido)
-            VALUES (nextval('tulva_fin.sq_log_retorno'), :retorno, localtimestamp(0), :arquivo, 'OK', :registros,
-                    0, 0, 0, 0))",
-            {{"arquivo", arquivo}, {"registros", qlonglong(itens.size())}, {"retorno", retorno.sequencialRetorno}});
-    banco.execute("UPDATE tulva_fin.retorno SET nome_arquivo = :arquivo WHERE sequencial_retorno = :retorno",
-                  {{"arquivo", QFileInfo(arquivo).fileName()}, {"retorno", retorno.sequencialRetorno}});
+    GravaLogImportacaoRetorno(banco, retorno.sequencialRetorno, arquivo, qlonglong(itens.size()));
     // The notices go under the log row just written: staged until now, they never name a log row
     // that does not exist yet (a first import) nor outlive a file that was not stored.
     if (!avisos.empty()) {

@@ -3,6 +3,7 @@
 #include "bank_files/ArquivoRetorno.h"
 #include "collection_files/base/Mensagens.h"
 #include "platform/Connection.h"
+#include "platform/Currency.h"
 #include "platform/Exports.h"
 
 #include <QDate>
@@ -68,6 +69,18 @@ struct RetornoAtual {
 
 // Reads the return's row (with its account number and processed flag) from the database.
 RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno);
+
+// The amounts of a receipt of a title, as BuscaDadosTitulo sets them on an item, from the title's
+// open amount and what was paid. Paid above the open amount: the rest is an addition. Below it: a
+// discount, the title's percentage when the title has no receipt yet and the movement is not
+// after its discount date (a title without one grants it only to an item without a movement
+// date), else the difference when something was paid. The gross is paid plus discount, at most
+// the open amount.
+struct ValoresRecebimento {
+    platform::Currency titulo, desconto, acrescimo, pago, bruto;
+};
+ValoresRecebimento CalculaValoresRecebimento(platform::Currency aberto, platform::Currency pago, double percentualDesconto,
+                                             const QDate& dataDesconto, const QDate& movimento, double recebimentos);
 
 // What an importer works on: the detail form's state of the importer contract and the lookups
 // the form offers to importers. Importers are called with the address of a variable holding a
@@ -229,6 +242,11 @@ QString NomeRotinaRetorno(ImportacaoRetorno& contexto);
 // ESTRUTURA "OK", REGISTROS; then the notices, as error rows of that log row; all or nothing.
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
                        const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos = {});
+
+// The import's log row of the return (its first LOG_RETORNO row, made when it has none): ARQUIVO,
+// ESTRUTURA "OK", REGISTROS, and IMPORTADOS and REJEITADOS back to 0; the return's NOME_ARQUIVO
+// becomes the file's name (kept when no file is named). Part of the caller's transaction.
+void GravaLogImportacaoRetorno(platform::Connection& banco, double sequencialRetorno, const QString& arquivo, qint64 registros);
 
 // Pledged collection (the account's COBRANCA_CAUCIONADA 1) is credited on the item's movement
 // date, else on the date the file's header gives when that is not all zeros (a header date that

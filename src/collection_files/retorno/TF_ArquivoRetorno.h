@@ -62,6 +62,8 @@ public:
     void MostraAtencao(bool mostra);
     // Stores the current return when it has changes (the detail form's import needs it stored).
     void GravaRetornoAtual();
+    // The list read again on the current return: what the detail form stored shows at once.
+    void reabreNaLinhaAtual();
 
     // Handlers.
     void nedtCodBancoExit();
@@ -83,8 +85,6 @@ protected:
     void Main_CDSBeforeDelete();
 
 private:
-    // The list read again on the current return: what the detail form stored shows at once.
-    void reabreNaLinhaAtual();
     bool detalheAberto_ = false; // a new return went to the detail form
 };
 

@@ -125,11 +125,7 @@ void TF_ArquivoRetornoDetalhe::montaJanela()
         DtvRetornoCustomDrawCell(row, style);
     });
     paineis->addWidget(pnlTitulos);
-    PNL_RetornoPlugBoleto = new QLabel(QStringLiteral("O retorno pela API de boletos não está disponível nesta versão da biblioteca."),
-                                       paineis);
-    PNL_RetornoPlugBoleto->setObjectName(QStringLiteral("PNL_RetornoPlugBoleto"));
-    PNL_RetornoPlugBoleto->setAlignment(Qt::AlignCenter);
-    paineis->addWidget(PNL_RetornoPlugBoleto);
+    montaPainelPlugBoleto();
 
     // The legend of the colours the grid paints.
     platform::Area legenda = corpo.nested(Arrange::Row);
@@ -210,8 +206,16 @@ void TF_ArquivoRetornoDetalhe::MostraRetornoAtual()
     codigoBanco_ = ret.codigoBanco;
     processou = false;
     reabreErros();
+    reabrePlugBoleto();
     mostraConta();
     AtualizaBotoes();
+    LBL_SituacaoPB->setText(banco().scalar(QStringLiteral("SELECT situacao_plugboleto FROM tulva_fin.retorno "
+                                                          "WHERE sequencial_retorno = :r"),
+                                           {{QStringLiteral("r"), sequencialRetorno_}})
+                                    .toString() == u"Processado"
+                                ? QStringLiteral("Processado")
+                                : QStringLiteral("Em Processamento"));
+    HabilitaBotoesPlugBoleto(false);
 }
 
 void TF_ArquivoRetornoDetalhe::reabreErros()
@@ -402,6 +406,10 @@ void TF_ArquivoRetornoDetalhe::B_ImportarArquivoClick()
         platform::Messages::erro(QStringLiteral("Cota Corrente não informada! Por favor, verifique! "));
         platform::abortSilently();
     }
+    if (plugBoleto()) {
+        importaPlugBoleto();
+        return;
+    }
     if (qryRetorno->active() && !qryRetorno->isEmpty()
         && !platform::Messages::confirmacao(QStringLiteral("Deseja realmente sobrepor os registros já carregados?\r\rOBS: "
                                                            "TODOS OS REGISTROS DESSE RETORNO SERÃO APAGADOS!")))
@@ -467,12 +475,16 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
 {
     B_ImportarArquivo->setEnabled(false);
     processou = true;
-    const auto reabre = [this] {
-        ProgressaoImportacao->setVisible(false);
+    // The web API's return steps the bar of its own panel.
+    QProgressBar* barra = plugBoleto() ? PGB_RetornoPlugBoleto : ProgressaoImportacao;
+    const auto reabre = [this, barra] {
+        barra->setVisible(false);
         qryRetorno->close();
         qryRetorno->open();
         reabreErros();
+        reabrePlugBoleto();
         AtualizaBotoes();
+        HabilitaBotoesPlugBoleto(false);
     };
     try {
         // The run says what it needs before it runs: each question is asked here and the run
@@ -481,19 +493,21 @@ void TF_ArquivoRetornoDetalhe::B_ProcessarRetornoClick()
         RespostasProcessamento respostas;
         for (;;) {
             const ResultadoProcessamento r =
-                ProcessaRetorno(banco(), sequencialRetorno_, respostas, ArquivoImportado, linhas, [this](int p, int m) {
-                    ProgressaoImportacao->setVisible(true);
-                    ProgressaoImportacao->setMaximum(m);
-                    ProgressaoImportacao->setValue(p);
+                ProcessaRetorno(banco(), sequencialRetorno_, respostas, ArquivoImportado, linhas, [barra](int p, int m) {
+                    barra->setVisible(true);
+                    barra->setMaximum(m);
+                    barra->setValue(p);
                 });
             if (r.executado) {
                 if (r.complementoInvalido)
                     platform::Messages::erro(QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução de "
                                                             "Código %1! Por favor, verifique o Cadastro! ")
                                                  .arg(*r.complementoInvalido));
-                if (r.confirmado)
+                if (r.confirmado) {
                     platform::Messages::informacao(
                         QStringLiteral("Processamento concluído!\rForam processadas %1 linhas.").arg(r.processados));
+                    if (plugBoleto()) LBL_SituacaoPB->setText(QStringLiteral("Processado"));
+                }
                 else
                     platform::Messages::advertencia(QStringLiteral("Existe %1 linha(s) com inconsistência no Retorno.\r"
                                                                    "Acerte essas inconsistências e tente processar novamente.")

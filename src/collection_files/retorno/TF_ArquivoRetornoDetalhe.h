@@ -13,6 +13,8 @@ class QLineEdit;
 class QProgressBar;
 
 namespace tulva::platform {
+class ClientDataset;
+class DatasetProvider;
 class DBGrid;
 class GridRow;
 struct CellStyle;
@@ -31,6 +33,11 @@ class TF_ArquivoRetorno;
 // the title key lookup (F3 on the grid) points the item to another title of the return. Under
 // the items: the legend of their colours and the errors of the last processing ("Erros do
 // Retorno"); "Exportar" writes the items as the grid shows them to a spreadsheet.
+//
+// An account of the boleto web API ("PM", "PA") has its return in a panel of its own: "Importar"
+// hands the file to the service, "Consultar" stores the service's reading of it as the return's
+// items (replacing them), "Excluir Registro" removes the items ticked, and "Processar" runs them
+// as it runs a file's; once processed, every button of the panel is off.
 //
 // Opened by the console's data control, the form works on the console's current row: the account
 // chosen goes into that row, which "Grava" (or Yes to the question on closing) stores; a new
@@ -54,7 +61,7 @@ public:
     QPushButton* btnExportaExcel = nullptr;
     QWidget* pnlMenuBotoes = nullptr;        // the selection buttons and the export
     QWidget* pnlTitulos = nullptr;           // the items of a file return
-    QLabel* PNL_RetornoPlugBoleto = nullptr; // in place of the items for an account of the boleto web API
+    QWidget* PNL_RetornoPlugBoleto = nullptr; // in place of the items for an account of the boleto web API
     QStackedWidget* paineis = nullptr;
     QProgressBar* ProgressaoImportacao = nullptr;
     QLineEdit* DBEContaCorrente = nullptr; // the return's account number, open while it has no items
@@ -68,6 +75,22 @@ public:
     platform::DBGrid* DtvErros = nullptr;
     QString ArquivoImportado;
     QString DiretorioRetorno;
+
+    // The web API's panel: its items, with the "Excluir" tick of each (in memory only).
+    QPushButton* B_ConsultaRetornoPlugBoleto = nullptr;
+    QPushButton* B_ExcluiTituloPlugBoleto = nullptr;
+    QPushButton* B_MarcarTodosPlugBoleto = nullptr;
+    QPushButton* B_DesmarcarTodosPlugBoleto = nullptr;
+    QPushButton* B_InverterSelecaoPlugBoleto = nullptr;
+    QLabel* LBL_SituacaoProcessamento = nullptr; // shown while a consultation runs
+    QLabel* LBL_SituacaoPB = nullptr;            // "Processado" or "Em Processamento"
+    QProgressBar* PGB_RetornoPlugBoleto = nullptr;
+    platform::Query* Q_RetornoPlugBoleto = nullptr;
+    platform::DatasetProvider* DSP_RetornoPlugBoleto = nullptr;
+    platform::ClientDataset* CDS_RetornoPlugBoleto = nullptr;
+    platform::DBGrid* CXG_RetornoPlugBoletoDBTV = nullptr;
+    // How long "Consultar" shows its completion before it says so (the window waits meanwhile).
+    int esperaConsultaMs = 4000;
 
     double sequencialRetorno() const { return sequencialRetorno_; }
     // The return shown: the console row's values while it has changes not stored (a new return,
@@ -102,6 +125,16 @@ public:
     void DtvRetornoSEQUENCIAL_TITULO_RECEBERPropertiesButtonClick();
     void DtvRetornoCustomDrawCell(const platform::GridRow& row, platform::CellStyle& style) const;
 
+    // The web API's panel. "Consultar": asks before replacing items already read; a failure puts
+    // the status text and the button back as they were.
+    void B_ConsultaRetornoPlugBoletoClick();
+    // The panel's buttons by the return's state; with the token check, "Consultar" only while the
+    // return's protocol is still the one the console read.
+    void HabilitaBotoesPlugBoleto(bool verificaToken);
+    void B_ExcluiTituloPlugBoletoClick();
+    // Sets `novo` where the tick reads `substituir`, on the lines the grid shows; -1, -1 inverts each.
+    void MarcaSelecaoPlugBoleto(int novo, int substituir);
+
     bool processou = false; // processing ran since the form was shown
 
 protected:
@@ -113,6 +146,11 @@ protected:
 
 private:
     void montaJanela();
+    void montaPainelPlugBoleto();
+    void importaPlugBoleto();
+    void reabrePlugBoleto();
+    bool plugBoleto() const; // the return's account is of the boleto web API
+    QString tokenDaLinha() const;
     void defineConta(double conta);
     void reabreItens();
     void reabreErros();
