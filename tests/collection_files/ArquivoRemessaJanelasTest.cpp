@@ -213,7 +213,7 @@ TEST_F(JanelasRemessa, NewRemittanceGathersPendingInstructionsAndRemovesSelected
         test::SalvaRetrato(f, "detalhe.png");
         // Tick the first and remove it.
         f.B_SelecionarTodos->click();
-        f.InverteSelecaoTitulos();
+        f.B_InverterSelecao->click();
         f.CDS_InstrucaoTitulo->first();
         f.CDS_InstrucaoTitulo->edit();
         f.CDS_InstrucaoTitulo->field(QStringLiteral("SELECIONA")).setValue(1);

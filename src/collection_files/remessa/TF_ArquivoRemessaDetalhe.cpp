@@ -156,9 +156,9 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     ui.on(b_remove, [this] { b_removeClick(); });
     ui.on(b_Enviar, [this] { b_EnviarClick(); });
     ui.on(b_cancela, [this] { b_cancelaClick(); });
-    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoTitulos(0, 1); });
-    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoTitulos(1, 0); });
-    ui.on(B_InverterSelecao, [this] { InverteSelecaoTitulos(); });
+    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 0, 1); });
+    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 1, 0); });
+    ui.on(B_InverterSelecao, [this] { InverteSelecaoInstrucoes(*CDS_InstrucaoTitulo); });
     ui.on(Adiciona1, [this] { b_Adiciona->click(); });
     ui.on(Exclui1, [this] { b_Exclui->click(); });
     resize(1000, 600);
@@ -366,36 +366,6 @@ void TF_ArquivoRemessaDetalhe::DBT_ArquivoClick()
     if (!QFileInfo(nome).isFile() || !frame::AbreArquivo(nome))
         platform::Messages::informacao(QStringLiteral("%1 não localizado.").arg(nome));
 }
-
-void TF_ArquivoRemessaDetalhe::MarcaSelecaoTitulos(int de, int para)
-{
-    platform::Dataset& d = *CDS_InstrucaoTitulo;
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next())
-        if (d.field(QStringLiteral("SELECIONA")).asFloat() == de) {
-            d.edit();
-            d.field(QStringLiteral("SELECIONA")).setValue(para);
-            d.post();
-        }
-    d.first();
-    d.enableControls();
-}
-
-void TF_ArquivoRemessaDetalhe::InverteSelecaoTitulos()
-{
-    platform::Dataset& d = *CDS_InstrucaoTitulo;
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next()) {
-        d.edit();
-        d.field(QStringLiteral("SELECIONA")).setValue(d.field(QStringLiteral("SELECIONA")).asFloat() == 1 ? 0 : 1);
-        d.post();
-    }
-    d.first();
-    d.enableControls();
-}
-
 
 void TF_ArquivoRemessaDetalhe::marcaAdvertencia(double instrucao)
 {

@@ -85,8 +85,6 @@ public:
     void b_EnviarClick();
     void DBT_ArquivoClick();
     void EvMostraErrosRemessa();
-    void MarcaSelecaoTitulos(int de, int para);
-    void InverteSelecaoTitulos();
     // "Novo" of a web-service account ("PM", "PA"): the wizard (TF_RemessaPlugBoleto), then a silent
     // stop. Run by the console's data control after its new row; nothing for other accounts.
     void NovoPlugBoleto();

@@ -144,9 +144,9 @@ TF_RemessaPlugBoleto::TF_RemessaPlugBoleto(TF_ArquivoRemessa* console, QWidget* 
     ui.on(CHK_Especie, &QCheckBox::toggled, [this] { CHK_EspecieClick(); });
     ui.on(B_Adiciona, [this] { B_AdicionaClick(); });
     ui.on(B_Remove, [this] { B_RemoveClick(); });
-    ui.on(B_SelecionarTodos, [this] { MarcaSelecao(0, 1); });
-    ui.on(B_DesmarcarTodos, [this] { MarcaSelecao(1, 0); });
-    ui.on(B_InverterSelecao, [this] { InverteSelecao(); });
+    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 0, 1); });
+    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 1, 0); });
+    ui.on(B_InverterSelecao, [this] { InverteSelecaoInstrucoes(*CDS_InstrucaoTitulo); });
     ui.on(B_Proximo, [this] { B_ProximoClick(); });
     ui.on(B_Sair, [this] { B_SairClick(); });
 
@@ -399,35 +399,6 @@ void TF_RemessaPlugBoleto::B_RemoveClick()
         lista.cancel();
         lista.insert();
     }
-}
-
-void TF_RemessaPlugBoleto::MarcaSelecao(int de, int para)
-{
-    platform::Dataset& d = *CDS_InstrucaoTitulo;
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next())
-        if (d.field(QStringLiteral("SELECIONA")).asFloat() == de) {
-            d.edit();
-            d.field(QStringLiteral("SELECIONA")).setValue(para);
-            d.post();
-        }
-    d.first();
-    d.enableControls();
-}
-
-void TF_RemessaPlugBoleto::InverteSelecao()
-{
-    platform::Dataset& d = *CDS_InstrucaoTitulo;
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next()) {
-        d.edit();
-        d.field(QStringLiteral("SELECIONA")).setValue(d.field(QStringLiteral("SELECIONA")).asFloat() == 1 ? 0 : 1);
-        d.post();
-    }
-    d.first();
-    d.enableControls();
 }
 
 void TF_RemessaPlugBoleto::Esconde() { QWidget::setVisible(false); }

@@ -89,8 +89,6 @@ public:
     void B_RemoveClick();
     void B_ProximoClick();
     void B_SairClick();
-    void MarcaSelecao(int de, int para);
-    void InverteSelecao();
 
     // The step is hidden while the second step is up, and shown again when it closes: hidden
     // without ending the step's own modal run.
