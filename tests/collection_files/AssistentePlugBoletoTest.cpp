@@ -47,8 +47,7 @@ protected:
         CobConectada::SetUp();
         platform::Connection& b = Banco();
         test::CriaCadastrosRemessa(b);
-        if (b.scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = 25")).toInt() == 0)
-            test::Semeia(b, "plugboleto");
+        test::SemeiaPlugBoleto(b);
         test::Semeia(b, "empresa_permitida");
         // New remittances take keys above the fixtures'.
         b.execute(QStringLiteral("SELECT setval(CAST('tulva_fin.sq_remessa' AS regclass), CAST(greatest(10000, (SELECT max(sequencial_remessa) "

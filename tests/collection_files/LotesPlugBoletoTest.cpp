@@ -46,8 +46,7 @@ protected:
         CobConectada::SetUp();
         platform::Connection& b = Banco();
         test::CriaCadastrosRemessa(b);
-        if (b.scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = 25")).toInt() == 0)
-            test::Semeia(b, "plugboleto");
+        test::SemeiaPlugBoleto(b);
         test::ExecutaScript(b, QStringLiteral(R"(
           DELETE FROM tulva_fin.erros_remessa_plugboleto WHERE sequencial_remessa = 900;
           DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber IN (901, 902);

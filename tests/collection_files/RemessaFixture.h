@@ -35,6 +35,14 @@ inline void CriaCadastrosRemessa(platform::Connection& banco)
     Semeia(banco, {"empresa", "contas_cobranca", "sacados", "instrucoes_remessa"});
 }
 
+// The boleto web service's instruction kinds 20 to 25 and its accounts 110 ("PM") and 111 ("PA")
+// of the seed plugboleto, stored once per test program.
+inline void SemeiaPlugBoleto(platform::Connection& banco)
+{
+    if (banco.scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = 25")).toInt() == 0)
+        Semeia(banco, "plugboleto");
+}
+
 // A receivable title of company 1, bank 237, account 100, species DM, charge species 1.
 inline void CriaTitulo(platform::Connection& banco, int titulo, double valor = 100, const QString& extra = {})
 {

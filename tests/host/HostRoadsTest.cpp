@@ -814,8 +814,7 @@ TEST_F(EstradasHost, AStepThatFindsNothingFailsTheRunNamingItAndClosesTheWindows
 // the service sends it on and the remittance is recorded as sent.
 TEST_F(EstradasHost, TheWebServiceAccountsGoFromTheWizardToTheService)
 {
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca = 25")).toInt() == 0)
-        test::Semeia(*banco, "plugboleto");
+    test::SemeiaPlugBoleto(*banco);
     struct Caso {
         const char* nome;
         int conta;
