@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace tulva::bank_files {
 
@@ -22,6 +24,7 @@ ArquivoBanco::ArquivoBanco(const QString& caminho, std::initializer_list<int> la
         throw platform::Error(QStringLiteral("Diretório do arquivo de remessa inexistente: %1").arg(alvo.absolutePath()));
     const QString nomeTemporario = alvo.dir().filePath(
         QStringLiteral(".%1.%2.tmp").arg(alvo.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')));
+    nomeTemporario_ = nomeTemporario;
     temporario_ = std::make_unique<QFile>(nomeTemporario);
     if (!temporario_->open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw platform::Error(QStringLiteral("Não foi possível criar o arquivo de remessa %1: %2")
@@ -32,7 +35,7 @@ ArquivoBanco::~ArquivoBanco()
 {
     if (!concluido_ && temporario_) {
         temporario_->close();
-        temporario_->remove();
+        QFile::remove(nomeTemporario_);
     }
 }
 
@@ -45,37 +48,59 @@ int ArquivoBanco::grava(const LayoutRegistro& layout, LinhaRegistro linha)
 
 int ArquivoBanco::gravaTexto(const QString& registro, const QString& descricao)
 {
-    if (concluido_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
-    if (std::find(larguras_.begin(), larguras_.end(), registro.size()) == larguras_.end()) {
-        QStringList pedidas;
-        for (int l : larguras_) pedidas << QString::number(l);
-        throw ArquivoRecusado(QStringLiteral("O registro %1 (número %2) tem %3 posições; o arquivo pede %4.")
-                                  .arg(descricao).arg(registros_ + 1).arg(registro.size()).arg(pedidas.join(QStringLiteral(" ou "))));
-    }
-    // The characters the code page shares with Latin-1 (ASCII, and 0xA0 to 0xFF) are their own
-    // byte, which is all a record nearly always holds; any other record goes through toAnsi.
-    const qsizetype n = registro.size();
-    bytes_.resize(n + 2);
-    char* b = bytes_.data();
-    const char16_t* c = reinterpret_cast<const char16_t*>(registro.constData());
-    qsizetype i = 0;
-    for (; i < n && (c[i] < 0x80 || (c[i] >= 0xA0 && c[i] <= 0xFF)); ++i) b[i] = static_cast<char>(c[i]);
-    if (i < n) bytes_ = platform::toAnsi(registro) + "\r\n";
-    else {
-        b[n] = '\r';
-        b[n + 1] = '\n';
-    }
+    if (concluido_ || fechado_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
+    VerificaLargura(registro, larguras_, descricao, registros_ + 1);
+    bytes_.truncate(0);
+    AcrescentaRegistro(bytes_, registro);
     if (temporario_->write(bytes_) != bytes_.size())
         throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
     return ++registros_;
 }
 
-void ArquivoBanco::conclui()
+int ArquivoBanco::grava(const RegistrosBanco& registros)
 {
-    if (concluido_) return;
+    if (concluido_ || fechado_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
+    for (int l : registros.larguras())
+        if (std::find(larguras_.begin(), larguras_.end(), l) == larguras_.end())
+            throw ArquivoRecusado(QStringLiteral("Registros de %1 posições não cabem no arquivo %2.").arg(l).arg(caminho_));
+    if (temporario_->write(registros.bytes()) != registros.bytes().size())
+        throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
+    registros_ += registros.registros();
+    return registros_;
+}
+
+void ArquivoBanco::fecha()
+{
+    if (fechado_ || concluido_) return;
     if (!temporario_->flush())
         throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
     temporario_->close();
+    fechado_ = true;
+}
+
+const QString& ArquivoBanco::temporario() const { return nomeTemporario_; }
+
+bool ArquivoBanco::concluiSemSubstituir()
+{
+    if (concluido_) return true;
+    fecha();
+    const QByteArray de = QFile::encodeName(nomeTemporario_), para = QFile::encodeName(caminho_);
+    // The new name is linked to the file only when no entry has it (link(2) never replaces), then
+    // the temporary name goes; renameat2's RENAME_NOREPLACE would do both in one call, but not
+    // every file system takes it, and link is the older, universal form.
+    if (::link(de.constData(), para.constData()) != 0) {
+        if (errno == EEXIST) return false;
+        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo de remessa %1").arg(caminho_));
+    }
+    ::unlink(de.constData());
+    concluido_ = true;
+    return true;
+}
+
+void ArquivoBanco::conclui()
+{
+    if (concluido_) return;
+    fecha();
     // rename(2) replaces an older file of the same name in one step.
     if (std::rename(QFile::encodeName(temporario_->fileName()).constData(), QFile::encodeName(caminho_).constData()) != 0)
         throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo de remessa %1").arg(caminho_));

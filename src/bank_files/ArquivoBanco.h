@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank_files/LayoutRegistro.h"
+#include "bank_files/RegistrosBanco.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -32,9 +33,21 @@ public:
     int grava(const LayoutRegistro& layout, LinhaRegistro linha);
     // Writes a record built elsewhere, checked for its width.
     int gravaTexto(const QString& registro, const QString& descricao);
+    // Writes records kept in memory, in their order; each must have one of the file's widths.
+    int grava(const RegistrosBanco& registros);
     int registros() const { return registros_; }
     int proximoNumero() const { return registros_ + 1; }
+    // Puts the file in place under its name, replacing a file of that name.
     void conclui();
+    // Ends the writing without putting the file in place: the records are on disk under
+    // temporario(), which a caller may read back (to check the file before it is given its name);
+    // nothing more may be written. A file closed and never concluded is removed all the same.
+    void fecha();
+    const QString& temporario() const;
+    // Puts the file in place only while no file has its name (the check and the naming are one
+    // step of the file system, so a file that took the name meanwhile is never replaced); false,
+    // and the file still unconcluded, when one has it.
+    bool concluiSemSubstituir();
 
 private:
     QString caminho_;
@@ -42,7 +55,9 @@ private:
     std::unique_ptr<QFile> temporario_;
     QString registro_;  // the record being built, kept from record to record
     QByteArray bytes_;  // the record in the code page, with its CR LF
+    QString nomeTemporario_;
     int registros_ = 0;
+    bool fechado_ = false;
     bool concluido_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "collection_files/remessa/RemessaCnab240.h"
 
 #include "bank_files/ArquivoBanco.h"
+#include "bank_files/Cnab240.h"
 #include "platform/Dataset.h"
 #include "platform/Numbers.h"
 
@@ -72,28 +73,22 @@ std::function<bool(const LinhaRegistro&)> Positivo(const char* coluna)
 
 LayoutRegistro HeaderArquivo()
 {
-    return LayoutRegistro("header de arquivo", {
-        {1,   3,   Forma::Zeros,   Col("CODIGO_BANCO_REMESSA", Primeiros(3))},
-        {4,   7,   Forma::Igual,   Fixo("0000")},
-        {8,   8,   Forma::Igual,   Fixo("0")},
-        {9,   17,  Forma::Brancos, Vazio()},
-        {18,  18,  Forma::Zeros,   SegundoCaracter("TIPO_INSCRICAO_EMPRESA")},
-        {19,  32,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
-        {33,  52,  Forma::Brancos, Col("IDENTIFICACAO_EMPRESA_COBRANCA")},   // the agreement code
-        {53,  57,  Forma::Zeros,   Col("PREFIXO_AGENCIA", Primeiros(5))},
-        {58,  58,  Forma::Brancos, Col("DIGITO_AGENCIA", Primeiros(1) | kMaiusculas)},
-        {59,  70,  Forma::Zeros,   Col("CONTA_CORRENTE", Primeiros(12))},
-        {71,  71,  Forma::Brancos, Col("DIGITO_CONTA_CORRENTE", Primeiros(1))},
-        {72,  72,  Forma::Igual,   Fixo("0")},
-        {73,  102, Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
-        {103, 132, Forma::Brancos, Col("NOME_BANCO_REMESSA", Primeiros(30) | kNome)},
-        {133, 142, Forma::Brancos, Vazio()},
-        {143, 143, Forma::Igual,   Fixo("1")},
-        {144, 157, Forma::Zeros,   Col("DATA_HORA_REMESSA_240")},
-        {158, 163, Forma::Zeros,   Col("NUMERO_REMESSA")},
-        {164, 166, Forma::Zeros,   Col("VERSAO_LEIAUTE_ARQUIVO")},
-        {167, 171, Forma::Zeros,   Col("DENSIDADE_GRAVACAO")},
-        {172, 240, Forma::Brancos, Vazio()},
+    return HeaderArquivoCnab240({
+        .banco = Col("CODIGO_BANCO_REMESSA", Primeiros(3)),
+        .tipoInscricao = SegundoCaracter("TIPO_INSCRICAO_EMPRESA"),
+        .inscricao = Col("INSCRICAO_EMPRESA"),
+        .convenio = Col("IDENTIFICACAO_EMPRESA_COBRANCA"),   // the agreement code
+        .agencia = Col("PREFIXO_AGENCIA", Primeiros(5)),
+        .digitoAgencia = Col("DIGITO_AGENCIA", Primeiros(1) | kMaiusculas),
+        .conta = Col("CONTA_CORRENTE", Primeiros(12)),
+        .digitoConta = Col("DIGITO_CONTA_CORRENTE", Primeiros(1)),
+        .digitoAgenciaConta = Fixo("0"),
+        .nomeEmpresa = Col("NOME_EMPRESA", Primeiros(30) | kNome),
+        .nomeBanco = Col("NOME_BANCO_REMESSA", Primeiros(30) | kNome),
+        .dataHora = Col("DATA_HORA_REMESSA_240"),
+        .numero = Col("NUMERO_REMESSA"),
+        .versao = Col("VERSAO_LEIAUTE_ARQUIVO"),
+        .densidade = Col("DENSIDADE_GRAVACAO"),
     });
 }
 
@@ -260,16 +255,7 @@ LayoutRegistro TrailerLote(int lote)
 
 LayoutRegistro TrailerArquivo(int lotes)
 {
-    return LayoutRegistro("trailer de arquivo", {
-        {1,   3,   Forma::Zeros,   Col("CODIGO_BANCO_REMESSA", Primeiros(3))},
-        {4,   7,   Forma::Igual,   Fixo("9999")},
-        {8,   8,   Forma::Igual,   Fixo("9")},
-        {9,   17,  Forma::Brancos, Vazio()},
-        {18,  23,  Forma::Zeros,   Fixo(QString::number(lotes)), "quantidade de lotes do arquivo"},
-        {24,  29,  Forma::Zeros,   Sequencia(), "quantidade de registros do arquivo"},
-        {30,  35,  Forma::Zeros,   Vazio()},   // accounts reconciled
-        {36,  240, Forma::Brancos, Vazio()},
-    });
+    return TrailerArquivoCnab240(Col("CODIGO_BANCO_REMESSA", Primeiros(3)), Fixo(QString::number(lotes)));
 }
 
 // Layout index 1: the agreement code in the 20 positions of the agency and account.
@@ -365,28 +351,29 @@ void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoL
     const int lotes = (titulos + titulosPorLote - 1) / titulosPorLote;
 
     ArquivoBanco arquivo(caminho, 240);
+    ArquivoCnab240 cnab;
     const LayoutsCnab240 primeiro = layouts(1, lotes);
     const bool totaisPorLote = primeiro.totaisPorLote && lotes > 1;
-    arquivo.grava(primeiro.headerArquivo, leitor.linha(1, 0));
-    for (int lote = 1, linha = 1; lote <= lotes; ++lote) {
+    cnab.headerArquivo(primeiro.headerArquivo, leitor.linha(0, 0));
+    for (int n = 1, linha = 1; n <= lotes; ++n) {
         // Each batch numbers its records from 1 (its header) and its segments from 1.
-        const LayoutsCnab240 l = lote == 1 ? primeiro : layouts(lote, lotes);
-        arquivo.grava(l.headerLote, leitor.linha(0, 0));
+        const LayoutsCnab240 l = n == 1 ? primeiro : layouts(n, lotes);
+        LoteCnab240& lote = cnab.abreLote(l.headerLote, leitor.linha(0, 0));
         TotaisLote totais;
-        int sequencia = 0;
-        for (int n = 0; n < titulosPorLote && !q.eof(); ++n, ++linha, q.next()) {
-            LinhaRegistro registro = leitor.linha(0, linha);
-            for (const LayoutRegistro* segmento : {&l.segmentoP, &l.segmentoQ, &l.segmentoR}) {
-                registro.numero = ++sequencia;
-                arquivo.grava(*segmento, registro);
-            }
+        for (int t = 0; t < titulosPorLote && !q.eof(); ++t, ++linha, q.next()) {
+            const LinhaRegistro registro = leitor.linha(0, linha);
+            for (const LayoutRegistro* segmento : {&l.segmentoP, &l.segmentoQ, &l.segmentoR}) lote.segmento(*segmento, registro);
             if (totaisPorLote) totais.soma(registro);
         }
         // A single batch takes the totals the query delivers, read from the first row.
         if (lotes == 1) q.first();
-        arquivo.grava(l.trailerLote, totaisPorLote ? totais.linha(leitor, sequencia + 2) : leitor.linha(sequencia + 2, 0));
+        cnab.fechaLote(lote, l.trailerLote, totaisPorLote ? totais.linha(leitor, 0) : leitor.linha(0, 0));
+        // The file's records go out batch by batch, so that a remittance is never held whole.
+        arquivo.grava(cnab.registros());
+        cnab.esvazia();
     }
-    arquivo.grava(layouts(lotes, lotes).trailerArquivo, leitor.linha(0, 0));
+    cnab.trailerArquivo(layouts(lotes, lotes).trailerArquivo, leitor.linha(0, 0));
+    arquivo.grava(cnab.registros());
     arquivo.conclui();
 }
 
