@@ -68,7 +68,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::Janela, e.tipo == platform::ExportKind::Window) << e.nome;
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
-    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca"}));
+    EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_impressao_cheque_brovanta"}));
 }
 
 } // namespace
