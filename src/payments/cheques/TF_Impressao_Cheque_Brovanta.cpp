@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QApplication>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,9 +163,15 @@ TF_Impressao_Cheque_Brovanta::TF_Impressao_Cheque_Brovanta(QWidget* parent) : TF
     RDprint1.title = QStringLiteral("Cheques");
     F_Modifica = new TF_Impressao_Cheque_Modifica_Brovanta(*this, this);
 
-    ui.on(AdrockSpinEdit1, &QLineEdit::editingFinished, [this] { AdrockSpinEdit1Exit(); });
-    ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
-    ui.on(AdrockSpinEdit2, &QLineEdit::editingFinished, [this] { AdrockSpinEdit2Exit(); });
+    ui.on(AdrockSpinEdit1, &QLineEdit::editingFinished, [this] {
+        if (DentroDaJanela()) AdrockSpinEdit1Exit();
+    });
+    ui.on(Edit1, &QLineEdit::editingFinished, [this] {
+        if (DentroDaJanela()) Edit1Exit();
+    });
+    ui.on(AdrockSpinEdit2, &QLineEdit::editingFinished, [this] {
+        if (DentroDaJanela()) AdrockSpinEdit2Exit();
+    });
     ui.on(b_conta, [this] { b_contaClick(); });
     ui.on(SpeedButton3, [this] { SpeedButton3Click(); });
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
@@ -189,6 +196,13 @@ TF_Impressao_Cheque_Brovanta::TF_Impressao_Cheque_Brovanta(QWidget* parent) : TF
 TF_Impressao_Cheque_Brovanta::~TF_Impressao_Cheque_Brovanta()
 {
     TB_Work_Cheque->afterOpen = nullptr;
+}
+
+bool TF_Impressao_Cheque_Brovanta::DentroDaJanela() const
+{
+    // A box loses the focus to a message box, a dialog or a menu too: that is not leaving it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !QApplication::activePopupWidget() && (!modal || modal == this);
 }
 
 platform::Connection& TF_Impressao_Cheque_Brovanta::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
@@ -427,12 +441,13 @@ std::vector<std::pair<qint64, double>> TF_Impressao_Cheque_Brovanta::RelerLista(
 
 void TF_Impressao_Cheque_Brovanta::B_PrintClick()
 {
-    if (Inicial() == 0 || Final() == 0) {
+    const qint64 inicial = Inicial();
+    if (inicial == 0 || Final() == 0) {
         erro(QStringLiteral("Número inicial e/ou final não pode ser ZERO !"));
         AdrockSpinEdit3->setFocus();
         return;
     }
-    if (Inicial() > Final()) {
+    if (inicial > Final()) {
         erro(QStringLiteral("Número inicial não pode ser maior que o final !"));
         AdrockSpinEdit3->setFocus();
         return;
@@ -440,7 +455,7 @@ void TF_Impressao_Cheque_Brovanta::B_PrintClick()
     // The run's cheques are taken once: faces, numbers and the list all work on these.
     const std::vector<ChequeDaVez> cheques = SelecaoCheques();
     clausula_in_movimento.clear();
-    if (pergunta(QStringLiteral("Deseja imprimir o(s) cheque(s) ?"))) ImprimeCheque(cheques);
+    if (pergunta(QStringLiteral("Deseja imprimir o(s) cheque(s) ?"))) ImprimeCheque(cheques, inicial);
 
     std::vector<qint64> movimentos;
     QStringList chaves;
@@ -448,7 +463,7 @@ void TF_Impressao_Cheque_Brovanta::B_PrintClick()
         movimentos.push_back(c.movimento);
         chaves << QString::number(c.movimento);
     }
-    lista_->Numera(movimentos, Inicial());
+    lista_->Numera(movimentos, inicial);
     clausula_in_movimento = chaves.join(u',');
     MostraLista();
 
@@ -471,7 +486,7 @@ LayoutCheque TF_Impressao_Cheque_Brovanta::LayoutDoBancoAtual()
     return LayoutDoBanco(*TB_Banco);
 }
 
-void TF_Impressao_Cheque_Brovanta::ImprimeCheque(const std::vector<ChequeDaVez>& cheques)
+void TF_Impressao_Cheque_Brovanta::ImprimeCheque(const std::vector<ChequeDaVez>& cheques, qint64 inicial)
 {
     if (cheques.empty()) return;
     const LayoutCheque layout = LayoutDoBancoAtual();
@@ -480,7 +495,7 @@ void TF_Impressao_Cheque_Brovanta::ImprimeCheque(const std::vector<ChequeDaVez>&
     const std::map<qint64, bool> valorNoExtenso = ValorNoExtenso(banco(), movimentos);
     std::vector<FaceCheque> faces;
     std::vector<NumeroCheque> numeros;
-    qint64 contador = Inicial();
+    qint64 contador = inicial;
     for (const ChequeDaVez& c : cheques) {
         const auto chave = valorNoExtenso.find(c.movimento);
         faces.push_back({c.valor, c.nominal, c.data, chave != valorNoExtenso.end() && chave->second});

@@ -120,13 +120,15 @@ public:
     void b_relacaoClick();
     void SpeedButton2Click();
 
-    // The three print routines and the issued-cheques list.
-    void ImprimeCheque(const std::vector<ChequeDaVez>& cheques);
+    // The three print routines and the issued-cheques list. The faces are numbered from inicial.
+    void ImprimeCheque(const std::vector<ChequeDaVez>& cheques, qint64 inicial);
     void ImprimeVerso();
     void ImprimeCopia();
     void MostraRelacao(const std::vector<ChequeDaVez>& cheques);
 
 private:
+    // Whether the focus leaving a box stays in this window (a box left for a message box is not).
+    bool DentroDaJanela() const;
     void AtualizaBotoes();
     void AtualizaTotal();
     // The layout of the bank in the bank box; "Banco Inexistente !" and a silent stop when the
