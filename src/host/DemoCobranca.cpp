@@ -42,8 +42,11 @@ const ContaDemonstracao& Conta(EstradaCobranca estrada)
     return contas[static_cast<int>(estrada)];
 }
 
-// Runs the export through the host with the roteiro; a failed run is an error.
-void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out)
+} // namespace
+
+QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
+
+void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out, const QString& biblioteca)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("roteiro.txt"));
@@ -52,7 +55,7 @@ void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& 
         throw platform::Error(QStringLiteral("Não foi possível gravar o roteiro em %1").arg(arquivo));
     f.close();
     HostOptions o;
-    o.library = QStringLiteral("tulvacob");
+    o.library = biblioteca;
     o.exportName = exportacao;
     o.company = kEmpresa;
     o.roteiro = arquivo;
@@ -60,10 +63,6 @@ void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& 
     QTextStream err(&erros);
     if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());
 }
-
-QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
-
-} // namespace
 
 std::unique_ptr<platform::Connection> SessaoDemonstracao()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <QVariant>
 
 #include <memory>
 
@@ -25,6 +26,14 @@ std::unique_ptr<platform::Connection> SessaoDemonstracao();
 // the collection component), wallets, payer 9001 and the banks' instructions; made once. A
 // database whose company 1 is another is refused, nothing written.
 void CadastrosDemonstracao(platform::Connection& banco);
+
+// An amount as the demo prints it: "R$ 1234,56".
+QString Valor(const QVariant& valor);
+
+// Runs a window export of the library through the host with the roteiro (its steps' messages on
+// out); a failed run is an error with what the host said.
+void RodaNoHost(const QString& exportacao, const QString& roteiro, QTextStream& out,
+                const QString& biblioteca = QStringLiteral("tulvacob"));
 
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 

@@ -1,6 +1,7 @@
 // tulva-demo: runs the roads that work end to end on sample data, for a newcomer to see.
 #include "host/DemoBoleto.h"
 #include "host/DemoBoletos.h"
+#include "host/DemoCheques.h"
 #include "host/DemoCobranca.h"
 #include "platform/GuiEnvironment.h"
 
@@ -21,13 +22,15 @@ int main(int argc, char** argv)
         "  retorno  the bank's return of that remittance imported and processed through tulva-host\n"
         "  remessa-bradesco, retorno-bradesco  the same on a Bradesco account (CNAB 400 files)\n"
         "  remessa-componente, retorno-componente  the same on a bank 1 account whose FEBRABAN 240 files\n"
-        "           the collection component writes and reads\n\n"
-        "The boletos, remittance and return roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "           the collection component writes and reads\n"
+        "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
+        "           backs and copy listing printed into files\n\n"
+        "The boletos, remittance, return and cheque roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente or retorno-componente"));
+                                                "remessa-componente, retorno-componente or cheques"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -48,6 +51,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"retorno-bradesco") tulva::host::DemoRetorno(parser.value(out), cout, Bradesco);
         else if (args[0] == u"remessa-componente") tulva::host::DemoRemessa(parser.value(out), cout, Componente);
         else if (args[0] == u"retorno-componente") tulva::host::DemoRetorno(parser.value(out), cout, Componente);
+        else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

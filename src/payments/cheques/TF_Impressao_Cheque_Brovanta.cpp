@@ -157,6 +157,7 @@ TF_Impressao_Cheque_Brovanta::TF_Impressao_Cheque_Brovanta(QWidget* parent) : TF
         e->setMaximumWidth(110);
     }
     Edit1->setMaximumWidth(110);
+    for (QPushButton* b : {b_conta, SpeedButton3, SpeedButton4}) b->setMaximumWidth(28);
     AdrockSpinEdit3->setText(QStringLiteral("0"));
     AdrockSpinEdit4->setText(QStringLiteral("999999"));
 
