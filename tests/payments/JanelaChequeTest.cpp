@@ -471,6 +471,21 @@ TEST_F(JanelaCheque, TheMovementsTakeTheirNumbersAndPayeesOnceTheFacesLeft)
     EXPECT_EQ(Movimento(9403), QStringLiteral("102 Despesas Diversas"));
     EXPECT_EQ(Movimento(9401), QStringLiteral("- Fornecedor Alfa Ltda"));
 
+    // A cheque the run numbered comes back under "Impressos" with its number.
+    ui.onModal([&](QDialog& d) {
+        auto& a = static_cast<TF_Impressao_Cheque_Adiciona_Brovanta&>(d);
+        a.RB_Impressos->click();
+        a.AdrockDateTimeEdit1->setText(QStringLiteral("07/03/2024"));
+        a.AdrockDateTimeEdit2->setText(QStringLiteral("07/03/2024"));
+        a.b_executa->click();
+        EXPECT_EQ(a.Q_Impresso->recordCount(), 1);
+        a.B_Sair->click();
+        return int(QDialog::Rejected);
+    });
+    janela->b_adiciona->click();
+    EXPECT_EQ(Lista(*janela).value(2), QStringLiteral("9408 101 Cliente Gama Alimentos"));
+    EXPECT_EQ(Trabalho(*janela, 9408), QStringLiteral("101 1"));
+
     // A new window lists what is still unnumbered; the next number follows the printed ones.
     auto outra = Nova();
     EscolheConta(*outra);
