@@ -1,11 +1,25 @@
 # One source folder, one static library: tulva_folder(NAME <name> [DEPS <targets...>])
-# takes every .cpp/.h below the calling folder, so adding a unit needs no edit here.
+# takes every .cpp/.h below the calling folder (but a room's, a sub-folder with a CMakeLists.txt
+# of its own), so adding a unit needs no edit here.
 set(TULVA_PCH_HEADER ${PROJECT_SOURCE_DIR}/src/platform/Pch.h)
 
 function(tulva_folder)
   cmake_parse_arguments(F "" "NAME" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A sub-folder with a CMakeLists.txt of its own is a room: its files are its own library's.
+  file(GLOB_RECURSE rooms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(room ${rooms})
+    get_filename_component(room_dir ${room} DIRECTORY)
+    set(kept)
+    foreach(source ${sources})
+      string(FIND "${source}" "${room_dir}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept ${source})
+      endif()
+    endforeach()
+    set(sources ${kept})
+  endforeach()
   add_library(tulva_${F_NAME} STATIC ${sources})
   target_include_directories(tulva_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tulva_${F_NAME} PUBLIC ${F_DEPS})

@@ -43,9 +43,9 @@ const ContaDemonstracao& Conta(EstradaCobranca estrada)
     return contas[static_cast<int>(estrada)];
 }
 
-QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
-
 } // namespace
+
+QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
 
 void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <QVariant>
 
 #include <memory>
 
@@ -26,6 +27,9 @@ std::unique_ptr<platform::Connection> SessaoDemonstracao();
 // 9001 and the banks' instructions; made once. A
 // database whose company 1 is another is refused, nothing written.
 void CadastrosDemonstracao(platform::Connection& banco);
+
+// An amount as the demo prints it: "R$ 1234,56".
+QString Valor(const QVariant& valor);
 
 // Runs a window of the library (a bare name, "tulvacob"): a window export, or one of the host's own
 // windows, through tulva-host's session on company 1, playing the roteiro in its windows (see

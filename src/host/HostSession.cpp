@@ -38,7 +38,7 @@ using WindowFn = void (*)(void* owner, bool modal);
 bool isWindowExport(const QString& name)
 {
     return name.startsWith(QStringLiteral("Ex_F_")) || name == u"executa_faturamento" || name == u"ex_nota_avulsa"
-        || name == u"ex_titulo_receber";
+        || name == u"ex_titulo_receber" || name == u"ex_impressao_cheque_brovanta";
 }
 
 // The host's own windows, which a run opens in place of a library's window export: the

@@ -1,6 +1,7 @@
 // tulva-demo: runs the roads that work end to end on sample data, for a newcomer to see.
 #include "host/DemoBoleto.h"
 #include "host/DemoBoletos.h"
+#include "host/DemoCheques.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
@@ -28,13 +29,15 @@ int main(int argc, char** argv)
         "  remessa-plugboleto  the remittance wizard of a boleto web service account and the batch sent to the\n"
         "           service (a stand-in on 127.0.0.1 that the run starts), its file saved\n"
         "  pagamento  a supplier payment of two titles sent through the host's payment window (Bradesco PAGFOR)\n"
-        "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n\n"
-        "The boletos, remittance, return, parametros and payment roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n"
+        "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
+        "           backs and copy listing printed into files\n\n"
+        "The boletos, remittance, return, parametros, payment and cheque roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento or pagamento-brasil"));
+                                                "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil or cheques"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"pagamento") tulva::host::DemoPagamento(parser.value(out), cout);
         else if (args[0] == u"pagamento-brasil")
             tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
+        else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

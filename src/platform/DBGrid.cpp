@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace tulva::platform {
 
 namespace {
@@ -164,6 +166,14 @@ int DatasetModel::viewRow(int row) const
     if (ins < 0) return row;
     if (row == ins) return -1;
     return row > ins ? row - 1 : row;
+}
+
+Bookmark DatasetModel::bookmarkAt(int row) const
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->active()) return 0;
+    const int target = viewRow(row);
+    return target < 0 ? 0 : ds->bookmarkAt(target);
 }
 
 QVariant DatasetModel::valueAt(int row, const Field& field) const
@@ -325,6 +335,31 @@ void DBGrid::setRowSelect(bool on)
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
+void DBGrid::setMultiSelect(bool on)
+{
+    multiSelect_ = on;
+    if (on) setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<Bookmark> DBGrid::selectedBookmarks() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    QList<Bookmark> marks;
+    for (int row : rows)
+        if (const Bookmark b = model_->bookmarkAt(row)) marks << b;
+    return marks;
+}
+
+void DBGrid::selectCurrentRow()
+{
+    const int row = model_->currentRow();
+    if (row >= 0 && model_->columnCount() > 0)
+        selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 QSize DBGrid::sizeHint() const
 {
     // The columns that fit in the limit, whole: a grid at this width never cuts one at its edge.
@@ -360,7 +395,10 @@ void DBGrid::followDataset()
         selectionModel()->clearSelection();
     } else if (currentIndex().row() != row) {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-        setCurrentIndex(model_->index(row, qMin(column, qMax(0, model_->columnCount() - 1))));
+        const QModelIndex index = model_->index(row, qMin(column, qMax(0, model_->columnCount() - 1)));
+        // The dataset moving is not the user choosing rows: a multiple choice stays as it was.
+        if (multiSelect_) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        else setCurrentIndex(index);
     }
     following_ = false;
 }

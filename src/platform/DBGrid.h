@@ -76,6 +76,8 @@ public:
     int currentRow() const;
     // The dataset's value of a field in a model row.
     QVariant valueAt(int row, const Field& field) const;
+    // The dataset's bookmark of a model row; 0 for the row being inserted or no row.
+    Bookmark bookmarkAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -133,6 +135,14 @@ public:
     void setReadOnly(bool on) { model_->readOnly = on; }
     bool readOnly() const { return model_->readOnly; }
     void setRowSelect(bool on);
+    // Several whole rows may be chosen (Ctrl and Shift with the mouse, or selectCurrentRow): the
+    // choice stays while the dataset moves, and goes when its rows are read again.
+    void setMultiSelect(bool on);
+    bool multiSelect() const { return multiSelect_; }
+    // The bookmarks of the chosen rows, in the order shown.
+    QList<Bookmark> selectedBookmarks() const;
+    // Adds the dataset's current row to the chosen ones.
+    void selectCurrentRow();
     void setCellStyle(CellStyleHandler handler) { model_->onCellStyle = std::move(handler); viewport()->update(); }
 
     std::function<void(DBGrid& grid, int column)> onTitleClick;
@@ -151,6 +161,7 @@ private:
     DatasetModel* model_;
     QList<GridColumn> pending_;
     bool following_ = false;
+    bool multiSelect_ = false;
 };
 
 } // namespace tulva::platform

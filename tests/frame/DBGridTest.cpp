@@ -140,6 +140,33 @@ TEST_F(DBGridTest, StyleHandlersColourCellsFromTheRowsValues)
 
 // A 0/1 flag column (the "Excluir" selection of the detail grids) is a check box: ticked for 1,
 // and a click in an editable grid stores 1 or 0, never true/false, in the flag's number.
+TEST_F(DBGridTest, SeveralRowsChosenStayChosenWhileTheDatasetMoves)
+{
+    grid.setColumns({{"numero_titulo", "Número", 120}});
+    grid.setMultiSelect(true);
+    grid.show();
+    auto clica = [&](int linha, Qt::KeyboardModifiers teclas) {
+        const QRect celula = grid.visualRect(grid.model()->index(linha, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, teclas, celula.center());
+    };
+    clica(0, Qt::NoModifier);
+    clica(2, Qt::ControlModifier);
+    EXPECT_EQ(q->field("numero_titulo").asString(), "b-003");   // the dataset follows the last click
+    const QList<Bookmark> escolhidas = {q->bookmarkAt(0), q->bookmarkAt(2)};
+    EXPECT_EQ(grid.selectedBookmarks(), escolhidas);
+    // Moving the dataset is not choosing: the choice stays, and the current row can be added.
+    q->first();
+    q->next();
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.selectedBookmarks(), escolhidas);
+    grid.selectCurrentRow();
+    EXPECT_EQ(grid.selectedBookmarks(), (QList<Bookmark>{q->bookmarkAt(0), q->bookmarkAt(1), q->bookmarkAt(2)}));
+    // Rows read again are new rows: nothing is chosen.
+    q->close();
+    q->open();
+    EXPECT_TRUE(grid.selectedBookmarks().isEmpty());
+}
+
 TEST(DBGridFlag, AFlagColumnShowsACheckBoxAndStoresOneOrZero)
 {
     MemDataset tabela;

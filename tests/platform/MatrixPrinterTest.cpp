@@ -323,6 +323,43 @@ TEST_F(RawQueueTest, SetupAndPreviewFollowTheUsersAnswers)
     EXPECT_TRUE(p.Setup());   // no dialog: the current choice stands
 }
 
+TEST_F(RawQueueTest, FecharTellsWhetherTheJobLeft)
+{
+    AnsweringPrintServices ui;
+    MatrixPrinter p;
+    EXPECT_FALSE(p.Fechar());   // no job open
+    p.Abrir();
+    p.Novapagina();
+    EXPECT_FALSE(p.Fechar());   // a job without text prints nothing
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("CHEQUE"));
+    EXPECT_TRUE(p.Fechar());
+    p.OpcoesPreview.Preview = true;
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("CHEQUE"));
+    EXPECT_FALSE(p.Fechar());   // previewed, the preview closed
+    ui.previewAnswer = PrinterChoice{QStringLiteral("matricial"), 1, false};
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("CHEQUE"));
+    EXPECT_TRUE(p.Fechar());    // printed from the preview
+    EXPECT_EQ(args().mid(0, 2), (QStringList{"-d", "matricial"}));
+}
+
+TEST_F(RawQueueTest, AFolderOfTheSettingsTakesTheJobsAsNumberedFiles)
+{
+    const QByteArray antes = qgetenv("TULVA_CONFIG");
+    const QString ini = out(QStringLiteral("tulva.ini"));
+    const QString pasta = out(QStringLiteral("impressos"));
+    writeFile(ini, QStringLiteral("[impressao]\npasta_arquivos=%1\n").arg(pasta).toUtf8());
+    qputenv("TULVA_CONFIG", ini.toLocal8Bit());
+    sendRawToQueue("primeiro", QStringLiteral("fila"), 3, QStringLiteral("Cheques"));
+    sendRawToQueue("segundo", QString(), 1, QString());
+    qputenv("TULVA_CONFIG", antes);
+    EXPECT_EQ(readFile(QDir(pasta).filePath(QStringLiteral("tulva-0001.prn"))), QByteArray("primeiro"));
+    EXPECT_EQ(readFile(QDir(pasta).filePath(QStringLiteral("tulva-0002.prn"))), QByteArray("segundo"));
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("job"))));   // nothing reached the print system
+}
+
 TEST(MatrixPreviewTest, PageDrawsItsTextsInTheGrid)
 {
     MatrixPrinter p;

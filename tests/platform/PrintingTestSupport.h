@@ -25,7 +25,9 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Compares `actual` with the golden file of that name; TULVA_UPDATE_GOLDEN=1 rewrites it.
+#ifdef TULVA_GOLDEN_DIR
+// Compares `actual` with the golden file of that name; TULVA_UPDATE_GOLDEN=1 rewrites it (for the
+// programs that have golden files: their TULVA_GOLDEN_DIR).
 inline void expectGolden(const QString& name, const QString& actual)
 {
     const QString path = QStringLiteral(TULVA_GOLDEN_DIR "/") + name;
@@ -33,6 +35,7 @@ inline void expectGolden(const QString& name, const QString& actual)
         writeFile(path, actual.toUtf8());
     EXPECT_EQ(QString::fromUtf8(readFile(path)).toStdString(), actual.toStdString()) << "golden file " << name.toStdString();
 }
+#endif
 
 // Answers of the printer dialog and the preview window, as a person at the screen would give them.
 class AnsweringPrintServices : public platform::PrintServices {

@@ -97,10 +97,10 @@ void MatrixPrinter::Novapagina() { openJob().doc.pages.emplace_back(); }
 
 void MatrixPrinter::Abortar() { current.reset(); }
 
-void MatrixPrinter::Fechar()
+bool MatrixPrinter::Fechar()
 {
     if (!current)
-        return;
+        return false;
     MatrixDocument doc = std::move(current->doc);
     current.reset();
     last_ = doc;
@@ -108,26 +108,25 @@ void MatrixPrinter::Fechar()
     if (OpcoesPreview.Preview) {
         const bool canPrint = OpcoesPreview.BotaoImprimir == EstadoBotao::Ativo;
         const auto chosen = showPreview(doc, doc.title, canPrint);
-        if (chosen && canPrint)
-            print(doc, chosen->printer, chosen->copies);
-        return;
+        return chosen && canPrint && print(doc, chosen->printer, chosen->copies);
     }
-    print(doc, queueForPort(PortaComunicacao), NumerodeCopias);
+    return print(doc, queueForPort(PortaComunicacao), NumerodeCopias);
 }
 
-void MatrixPrinter::print(const MatrixDocument& doc, const QString& queue, int copies)
+bool MatrixPrinter::print(const MatrixDocument& doc, const QString& queue, int copies)
 {
     if (!doc.hasText())
-        return;   // an empty selection must not feed a blank pre-printed form
+        return false;   // an empty selection must not feed a blank pre-printed form
     const QByteArray bytes = doc.toEscP();
     if (!outputFile.isEmpty()) {
         QSaveFile file(outputFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw Error(QStringLiteral("Não foi possível gravar a impressão no arquivo %1: %2")
                             .arg(outputFile, file.errorString()));
-        return;
+        return true;
     }
     sendRawToQueue(bytes, queue, copies, doc.title);
+    return true;
 }
 
 } // namespace tulva::platform

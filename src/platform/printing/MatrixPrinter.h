@@ -58,8 +58,10 @@ public:
     void Novapagina();
     // Ends the job: shown in the preview when OpcoesPreview.Preview is on (printed from there
     // only when its print button is active and the user presses it), otherwise printed. A job
-    // without any text prints nothing. Without an open job it does nothing.
-    void Fechar();
+    // without any text prints nothing. Without an open job it does nothing. True when the job was
+    // handed to the print system (or written to outputFile): a caller that records what was
+    // printed (a cheque's number) records it only then. A refusal of the print system is raised.
+    bool Fechar();
     // Ends the job without printing anything.
     void Abortar();
 
@@ -70,7 +72,7 @@ public:
 
 private:
     MatrixPageSetup setup() const;
-    void print(const MatrixDocument& doc, const QString& queue, int copies);
+    bool print(const MatrixDocument& doc, const QString& queue, int copies);
 
     std::optional<MatrixDocument> last_;
 };

@@ -2,7 +2,10 @@
 #include "platform/printing/RawPrint.h"
 
 #include "platform/Error.h"
+#include "platform/Settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -28,8 +31,38 @@ QString queueForPort(const QString& port)
     return p;
 }
 
+namespace {
+
+// The job as the next free numbered file of the folder; a name is taken only when it is free, so
+// two jobs never share a file.
+void writeToFolder(const QString& folder, const QByteArray& data)
+{
+    if (!QDir().mkpath(folder))
+        throw Error(QStringLiteral("Não foi possível imprimir na pasta %1: a pasta não pôde ser criada.").arg(folder));
+    for (int n = 1; n < 100000; ++n) {
+        QFile file(QDir(folder).filePath(QStringLiteral("tulva-%1.prn").arg(n, 4, 10, QLatin1Char('0'))));
+        if (file.exists())
+            continue;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;   // taken meanwhile
+            throw Error(QStringLiteral("Não foi possível imprimir no arquivo %1: %2").arg(file.fileName(), file.errorString()));
+        }
+        if (file.write(data) != data.size() || !file.flush())
+            throw Error(QStringLiteral("Não foi possível imprimir no arquivo %1: %2").arg(file.fileName(), file.errorString()));
+        return;
+    }
+    throw Error(QStringLiteral("Não foi possível imprimir na pasta %1: não há nome livre.").arg(folder));
+}
+
+} // namespace
+
 void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, const QString& title)
 {
+    if (const QString folder = setting(QStringLiteral("impressao/pasta_arquivos")).trimmed(); !folder.isEmpty()) {
+        writeToFolder(folder, data);
+        return;
+    }
     QStringList args;
     if (!queue.isEmpty())
         args << QStringLiteral("-d") << queue;

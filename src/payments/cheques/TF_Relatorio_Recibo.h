@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/TF_Print_Form.h"
+
+namespace tulva::payments::cheques {
+
+class TF_Impressao_Cheque_Brovanta;
+
+// "Impressão de Recibos": the receipts of the cheques chosen in the cheque window's grid.
+// "&Visualiza" and "&Imprime" both ask for the printer first (cancelled: nothing happens), then
+// gather the chosen cheques; "&Imprime" asks for the printer once more (cancelled: nothing is
+// printed) and prints there, "&Visualiza" shows the receipts in the preview.
+class TF_Relatorio_Recibo : public frame::TF_Print_Form {
+    Q_OBJECT
+public:
+    explicit TF_Relatorio_Recibo(TF_Impressao_Cheque_Brovanta& janela, QWidget* parent = nullptr);
+
+protected:
+    void B_VisualizaClick(QObject* sender) override;
+    void B_ImprimeClick(QObject* sender) override;
+
+private:
+    void Imprime(QObject* sender);
+
+    TF_Impressao_Cheque_Brovanta& janela_;
+};
+
+} // namespace tulva::payments::cheques
