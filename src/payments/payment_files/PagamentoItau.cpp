@@ -482,9 +482,9 @@ public:
     {
         VerificaTituloItau(l, e);
         const QString m = Modalidade(l);
-        if (m.isEmpty()) return;
         // A title without a service type has its own fault already.
         if (!l.titulo() || !l.vazio(QStringLiteral("FINALIDADE_DOC"))) lotes_.verifica(l, e);
+        if (m.isEmpty()) return;
         // Every item goes into the file: one of a modality without records would be left out.
         if (GrupoDe(m) == Grupo::Nenhum)
             e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute CNAB 240 do Itaú!").arg(m));

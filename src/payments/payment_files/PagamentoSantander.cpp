@@ -389,8 +389,8 @@ public:
     {
         VerificaTituloItau(l, e);
         const QString m = Modalidade(l);
-        if (m.isEmpty()) return;
         if (!l.titulo() || !l.vazio(QStringLiteral("FINALIDADE_DOC"))) lotes_.verifica(l, e);
+        if (m.isEmpty()) return;
         if (GrupoDe(m) == Grupo::Nenhum)
             e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute CNAB 240 do Santander!").arg(m));
     }
