@@ -74,7 +74,7 @@ TEST_F(PagamentoItau, EachGroupsRecordsAndEachBatchTrailerOfItsKind)
 
     // The taxes: N, then B with the payee's address (a GARE-SP's with its telephone, additions and
     // fee); the trailer's amount, second amount, additions and amount again.
-    const QString& darf = Lote(r, 6)[1];
+    const QString darf = Lote(r, 6)[1];
     EXPECT_EQ(Pos(darf, 18, 135), "02" "2089" "1" "12345678000190" "28022026" "00000000000012345" "00000000123456" + QString(28, u'0')
                                       + "00000000123456" "20032026" "16032026");
     EXPECT_EQ(Pos(darf, 166, 215).trimmed(), QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(30) + "7409");

@@ -110,7 +110,7 @@ TEST_F(PagamentoReal, EachBatchCarriesItsGroupsSegmentsWithTheTitlesValue)
     EXPECT_EQ(codigo.mid(9), "0000045000" "1090012345678901234567890");
     EXPECT_TRUE(frame::ValidaCodigoBarras(codigo)) << codigo.toStdString();
     // With one, the title's own; the value less the expenses, the document's value at 153.
-    const QString& j = Lote(r, 11)[1];
+    const QString j = Lote(r, 11)[1];
     EXPECT_EQ(Pos(j, 18, 61), "34195101000000985500000001234567000012345617");
     EXPECT_EQ(Pos(j, 100, 167), "000000000097900" "000000000000000" "000000000000100" "16032026" "000000000098550");
     EXPECT_EQ(Pos(j, 223, 224), "  ");
