@@ -20,7 +20,7 @@ bool Citibank(const LinhaRegistro& l) { return l.coluna(QStringLiteral("CODIGO_B
 
 LayoutRegistro Pagamento(const ExecucaoRemessaPagamento& e)
 {
-    return LayoutRegistro("registro PAY", {
+    return LayoutRegistro("PAY", {
         {1,   3,   Forma::Igual,   Fixo("PAY")},
         {4,   6,   Forma::Igual,   Fixo("076")},
         {7,   16,  Forma::Zeros,   Fixo(e.parametro("NUMERO_CONTA").left(10)), "NUMERO_CONTA"},
@@ -64,7 +64,7 @@ LayoutRegistro Pagamento(const ExecucaoRemessaPagamento& e)
     });
 }
 
-const LayoutRegistro kTrailer("registro TRL", {
+const LayoutRegistro kTrailer("TRL", {
     {1,   3,   Forma::Igual,   Fixo("TRL")},
     {4,   18,  Forma::Zeros,   Col("QTD_PAGAMENTOS", Primeiros(15))},
     {19,  33,  Forma::Zeros,   Col("VALOR_TOTAL_GERADO")},
