@@ -60,14 +60,12 @@ Valor DigitoConta(int indice)
 
 // Segment N as the Real has it: the title's value at 96-110 and the revenue code padded with
 // blanks.
-LayoutRegistro TributoReal(const LayoutRegistro& brasil, std::initializer_list<Campo> doTributo)
+LayoutRegistro TributoReal(const LayoutRegistro& brasil)
 {
-    std::vector<Campo> campos{
+    return brasil.trocando({
         {96,  110, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
         {111, 116, Forma::Brancos, Col("CODIGO_RECEITA_TRIBUTO", Primeiros(6))},
-    };
-    campos.insert(campos.end(), doTributo);
-    return brasil.trocando(campos);
+    });
 }
 
 struct LayoutsReal {
@@ -119,21 +117,21 @@ LayoutsReal MontaLayoutsReal(const ExecucaoRemessaPagamento& e)
             {108, 122, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
         }),
         b.segmentoW,
-        TributoReal(b.darf, {}).trocando({
+        TributoReal(b.darf).trocando({
             {160, 174, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
         }).trocando({
             {190, 204, Forma::Zeros,   Centavos("VALOR_MORA")},
         }),
-        TributoReal(b.gps, {}).trocando({
+        TributoReal(b.gps).trocando({
             {141, 155, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
             {156, 170, Forma::Zeros,   Centavos("ACRESCIMOS")},
         }),
-        TributoReal(b.darfSimples, {}).trocando({
+        TributoReal(b.darfSimples).trocando({
             {165, 179, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
         }).trocando({
             {195, 209, Forma::Zeros,   Centavos("VALOR_MORA")},
         }),
-        TributoReal(b.gare, {}).trocando({
+        TributoReal(b.gare).trocando({
             {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
         }).trocando({
             {187, 201, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
@@ -151,7 +149,7 @@ LayoutsReal MontaLayoutsReal(const ExecucaoRemessaPagamento& e)
             {162, 162, Forma::Brancos, Col("NUMERO_PARCELA_NOTIFICACAO", Primeiros(1))},
             {163, 163, Forma::Brancos, Se([](const LinhaRegistro& l) { return Mod(l) == u"26"; }, Fixo("1"), Vazio())},
             {164, 230, Forma::Brancos, Vazio()},
-        }), {}),
+        })),
         b.trailerLote.trocando({
             {60,  65,  Forma::Igual,   Fixo("000000")},
         }),

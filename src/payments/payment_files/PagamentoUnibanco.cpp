@@ -10,6 +10,9 @@
 #include "payments/payment_files/TextosPagamento.h"
 #include "platform/Numbers.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <map>
 
 namespace tulva::payments {
@@ -440,6 +443,7 @@ public:
         if (!SoAlgarismos(operacao))
             e.falha(l, QStringLiteral("O código de compensação \"%1\" deve começar por um algarismo: o número de controle do Unibanco o multiplica!")
                            .arg(l.texto(QStringLiteral("CODIGO_COMPENSACAO"))));
+        // The record is built for its favoured data only once the item passed its other checks.
         if (!e.falhas().empty() && e.falhas().back().item == l.numero()) return;
         const QString favorecido = Favorecido(detalhe->second, l, v);
         if (!SoAlgarismos(favorecido))
