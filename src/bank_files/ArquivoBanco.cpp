@@ -17,7 +17,12 @@ namespace tulva::bank_files {
 ArquivoBanco::ArquivoBanco(const QString& caminho, int largura) : ArquivoBanco(caminho, {largura}) {}
 
 ArquivoBanco::ArquivoBanco(const QString& caminho, std::initializer_list<int> larguras)
-    : caminho_(caminho), larguras_(larguras)
+    : ArquivoBanco(caminho, std::vector<int>(larguras))
+{
+}
+
+ArquivoBanco::ArquivoBanco(const QString& caminho, std::vector<int> larguras)
+    : caminho_(caminho), larguras_(std::move(larguras))
 {
     const QFileInfo alvo(caminho);
     if (caminho.trimmed().isEmpty() || !alvo.dir().exists())

@@ -24,6 +24,7 @@ public:
     // 400 details that carry the NF-e key grow to 444) names both.
     ArquivoBanco(const QString& caminho, int largura);
     ArquivoBanco(const QString& caminho, std::initializer_list<int> larguras);
+    ArquivoBanco(const QString& caminho, std::vector<int> larguras);
     ~ArquivoBanco();
     ArquivoBanco(const ArquivoBanco&) = delete;
     ArquivoBanco& operator=(const ArquivoBanco&) = delete;

@@ -17,7 +17,7 @@ using namespace tulva;
 
 namespace {
 
-// One road: the payment of the seed "pagamentos", its records and where its file carries the
+// One road: a payment of the seeds "pagamentos" and "pagamentos_bancos", its records and where its file carries the
 // bank's code and each record's width.
 struct EstradaPagamento {
     const char* nome;
@@ -31,6 +31,8 @@ struct EstradaPagamento {
 const EstradaPagamento kEstradas[] = {
     {"pagfor", 7001, 7001, 12, 500, "00123456"},
     {"brasil240", 7003, 7003, 43, 240, "00100000"},
+    {"itau240", 7012, 7012, 56, 240, "34100000"},
+    {"unibanco", 7016, 7016, 11, 320, "01REMESSA08CONTAS A PAGAR"},
 };
 
 TEST(PagamentosHost, APaymentSentFromTheHostsWindowsIsWrittenByItsBanksWriterAndRecorded)
@@ -38,7 +40,7 @@ TEST(PagamentosHost, APaymentSentFromTheHostsWindowsIsWrittenByItsBanksWriterAnd
     auto banco = test::SessaoPreparada();
     if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
         test::Semeia(*banco, "empresa");
-    test::Semeia(*banco, "pagamentos");
+    test::Semeia(*banco, {"pagamentos", "pagamentos_bancos"});
     QTemporaryDir pasta;
     banco->execute(QStringLiteral("UPDATE tulva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = :p"),
                    {{QStringLiteral("p"), pasta.path()}});

@@ -72,6 +72,9 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
     EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",
                                                    "ex_gera_pagamento_eletronico_safra", "ex_gera_pagamento_eletronico_brasil",
+                                                   "ex_gera_pagamento_eletronico_real", "ex_gera_pagamento_eletronico_itau",
+                                                   "ex_gera_pagamento_eletronico_santander", "ex_gera_pagamento_eletronico_hsbc",
+                                                   "ex_gera_pagamento_eletronico_citibank", "ex_gera_pagamento_eletronico_unibanco",
                                                    "ex_impressao_cheque_brovanta"}));
 }
 

@@ -82,7 +82,7 @@ TEST_F(PagamentoBrasil, EachBatchCarriesItsGroupsSegmentsAndTheTrailersCountThem
     EXPECT_EQ(Pos(conta[2], 9, 16), "00002W11");
     EXPECT_EQ(Pos(conta[2], 177, 227), "010115  1 12345678000190FGTS00000001234512345678901");
 
-    const QString& darf = Lote(r, 5)[1];
+    const QString darf = Lote(r, 5)[1];
     EXPECT_EQ(Pos(darf, 58, 87).trimmed(), "FRIGORIFICO TESTE LTDA");
     EXPECT_EQ(Pos(darf, 88, 110), "16032026000000000123456");
     EXPECT_EQ(Pos(darf, 111, 132), "0020890112345678000190");

@@ -60,6 +60,12 @@ inline payments::ExportPagamentoEletronico EscritorDoBanco(const QString& nome)
         {QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), &payments::gera_pagamento_eletronico_bradesco},
         {QStringLiteral("ex_gera_pagamento_eletronico_safra"), &payments::gera_pagamento_eletronico_safra},
         {QStringLiteral("ex_gera_pagamento_eletronico_brasil"), &payments::gera_pagamento_eletronico_brasil},
+        {QStringLiteral("ex_gera_pagamento_eletronico_real"), &payments::gera_pagamento_eletronico_real},
+        {QStringLiteral("ex_gera_pagamento_eletronico_itau"), &payments::gera_pagamento_eletronico_itau},
+        {QStringLiteral("ex_gera_pagamento_eletronico_santander"), &payments::gera_pagamento_eletronico_santander},
+        {QStringLiteral("ex_gera_pagamento_eletronico_hsbc"), &payments::gera_pagamento_eletronico_hsbc},
+        {QStringLiteral("ex_gera_pagamento_eletronico_citibank"), &payments::gera_pagamento_eletronico_citibank},
+        {QStringLiteral("ex_gera_pagamento_eletronico_unibanco"), &payments::gera_pagamento_eletronico_unibanco},
     };
     const auto e = escritores.find(nome);
     return e == escritores.end() ? nullptr : e->second;

@@ -114,10 +114,43 @@ TEST(ValidaArquivoRemessa, EachRuleOfTheBanksLayoutsGivesItsMessage)
                          {QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!"), kTitulos}});
     }
     {
-        // 745: only PAY and TRL lines are measured; a TRL counting 0 details after one line passes.
-        casos.push_back({"745 short file", 745, "CNAB 600", {QStringLiteral("HDR qualquer"), R(100, {{1, "TRL000000000000000"}})}, {}, 0, {}});
-        casos.push_back({"745 PAY width", 745, "CNAB 600", {R(599, {{1, "PAY"}}), R(100, {{1, "TRL000000000000000"}})}, {}, 0,
+        // 745: only PAY and TRL lines are measured; the file is its PAY records and the TRL that
+        // counts them, one line more than the count (a TRL counting 1 after one line of any
+        // kind passes, one counting a line fewer does not).
+        casos.push_back({"745 short file", 745, "CNAB 600", {QStringLiteral("HDR qualquer"), R(100, {{1, "TRL000000000000001"}})}, {}, 0, {}});
+        casos.push_back({"745 PAY width", 745, "CNAB 600", {R(599, {{1, "PAY"}}), R(100, {{1, "TRL000000000000001"}})}, {}, 0,
                          {kTamanho1}});
+        const std::vector<QString> pay{R(600, {{1, "PAY"}}), R(600, {{1, "PAY"}}), R(100, {{1, "TRL000000000000002"}})};
+        casos.push_back({"745 two payments", 745, "CNAB 600", pay, {12.5, 12.5, 1, 2}, 3, {}});
+        auto l = pay;
+        l.back() = R(100, {{1, "TRL000000000000001"}});
+        casos.push_back({"745 count of a line fewer", 745, "CNAB 600", l, {}, 0, {QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!")}});
+        l.back() = R(100, {{1, "PAY000000000000002"}});
+        casos.push_back({"745 without TRL", 745, "CNAB 600", l, {}, 0,
+                         {kTamanho3, QStringLiteral("Problemas com o registro Trailler(linha 3)! Tente gerá-lo novamente!")}});
+    }
+    {
+        // 356 and 341: FEBRABAN's batch rules, the trailer's message naming its line.
+        casos.push_back({"sound 356", 356, "CNAB 240", Lotes240("356", 2), {7.25, 7.25, 4, 6}, 2, {}});
+        auto l = Lotes240("356", 2);
+        l.back().replace(7, 1, u'5');
+        casos.push_back({"356 trailer", 356, "CNAB 240", l, {0, 0, 4, 6}, 2,
+                         {QStringLiteral("Problemas com o registro Trailler(linha 6)! Tente gerá-lo novamente!")}});
+        casos.push_back({"sound 341", 341, "CNAB 240", Lotes240("341", 3), {0, 0, 4, 7}, 3, {}});
+        casos.push_back({"341 titles", 341, "CNAB 240", Lotes240("341", 3), {0, 0, 4, 7}, 2, {kTitulos}});
+        // 399: the trailer's message of the PAGFOR, not naming a line.
+        l = Lotes240("399", 1);
+        l.back().replace(7, 1, u'3');
+        casos.push_back({"399 trailer", 399, "CNAB 240", l, {0, 0, 4, 5}, 1, {kTrailler}});
+        casos.push_back({"sound 399", 399, "CNAB 240", Lotes240("399", 1), {0, 0, 4, 5}, 1, {}});
+        // 33: the width and the total only; no record type is looked at.
+        casos.push_back({"33 any record", 33, "CNAB 240", {R(240, {{1, "X"}}), R(240, {})}, {3, 3, 0, 0}, 9, {}});
+        casos.push_back({"33 width", 33, "CNAB 240", {R(240, {}), R(240, {}), R(241, {})}, {3, 3, 0, 0}, 0, {kTamanho3}});
+        // 409: header, details, trailer counting the lines; the records and the control records
+        // add up to the titles.
+        casos.push_back({"sound 409", 409, "CNAB 320",
+                         {R(320, {{1, "0"}, {315, "000001"}}), R(320, {{1, "2"}}), R(320, {{1, "1"}}), R(320, {{1, "9"}, {315, "000004"}})},
+                         {55.5, 55.5, 2, 2}, 4, {}});
     }
     // A bank of no rule with a layout outside the five: every line with a character fails; only
     // the total is compared besides.

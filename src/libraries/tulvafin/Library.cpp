@@ -25,3 +25,33 @@ void ex_gera_pagamento_eletronico_brasil(void* janelaPagamento, void* janelaSenh
 {
     tulva::payments::gera_pagamento_eletronico_brasil(janelaPagamento, janelaSenha);
 }
+
+void ex_gera_pagamento_eletronico_real(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_real(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_itau(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_itau(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_santander(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_santander(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_hsbc(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_hsbc(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_citibank(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_citibank(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_unibanco(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_unibanco(janelaPagamento, janelaSenha);
+}

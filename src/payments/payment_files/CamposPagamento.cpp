@@ -1,9 +1,11 @@
-// What the payment layouts' tables share: amounts in cents and the PAGFOR adjustments of a title.
+// What the payment layouts' tables share: amounts in cents, the amounts of an item, the revenue rate.
 #include "payments/payment_files/CamposPagamento.h"
 
 #include "bank_files/ArquivoRecusado.h"
 #include "payments/payment_files/RemessaPagamento.h"
 #include "payments/payment_files/TextosPagamento.h"
+
+#include <algorithm>
 
 namespace tulva::payments {
 
@@ -42,43 +44,79 @@ bank_files::Valor Data(const QString& coluna, const QString& formato)
     return bank_files::Calc([coluna, formato](const bank_files::LinhaRegistro& l) { return DataDoCampo(l, coluna, formato); });
 }
 
+bank_files::Valor Digitos(const char* coluna, int primeiros)
+{
+    return bank_files::Calc([c = QString::fromLatin1(coluna), primeiros](const bank_files::LinhaRegistro& l) {
+        return SoNumeros(l.coluna(c)).left(primeiros);
+    });
+}
+
 QString TextoValor(platform::Currency valor) { return valor.toString(); }
 
 QString Modalidade(const LinhaArquivo& linha) { return linha.texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
-AjustesTitulo AjustesPagfor(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e, bool boleto)
+ValoresItem ValoresDoItem(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e)
 {
     using platform::Currency;
-    if (!l.titulo()) return {};
-    if (boleto && l.valor(QStringLiteral("VALOR_DOCUMENTO")).units() == 0) return {};
+    ValoresItem v;
+    v.bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
+    if (!l.titulo()) return v;
     const Currency despesas = l.valor(QStringLiteral("DESPESAS")), multa = l.valor(QStringLiteral("MULTA"));
-    const Currency mora = l.valor(QStringLiteral("VALOR_MORA")), moraDiaria = l.valor(QStringLiteral("MORA_DIARIA"));
-    Currency acrescimos = despesas;
+    if (despesas.units() != 0) v.acrescimos1 = despesas;
     if (l.inteiro(QStringLiteral("DIAS_ATRASO")) > 0) {
-        if (despesas.units() == 0) acrescimos = multa + mora;
-        else if (multa.units() > 0) acrescimos = despesas + multa;
-        else if (moraDiaria.units() > 0) acrescimos = despesas + mora;
+        const Currency mora = l.valor(QStringLiteral("VALOR_MORA"));
+        if (v.acrescimos1.units() == 0) {
+            v.acrescimos1 = multa;
+            v.acrescimos2 = mora;
+        } else if (multa.units() > 0) {
+            v.acrescimos2 = multa;
+        } else if (l.valor(QStringLiteral("MORA_DIARIA")).units() > 0) {
+            v.acrescimos2 = mora;
+        }
     }
 
     const QDate pagamento = e.dataPagamento(), hoje = e.agora.date();
-    const Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO")), desconto = l.valor(QStringLiteral("DESCONTO"));
+    const Currency desconto = l.valor(QStringLiteral("DESCONTO"));
     const Currency doTitulo = l.texto(QStringLiteral("TIPO_DESCONTO")) == u"P"
-                                  ? Currency::fromDouble(bruto.toDouble() * desconto.toDouble() / 100)
+                                  ? Currency::fromDouble(v.bruto.toDouble() * desconto.toDouble() / 100)
                                   : desconto;
     // A missing date reads as the earliest one: never on or after the payment date.
     const auto apos = [&pagamento](const QDate& d) { return d.isValid() && d >= pagamento; };
     const QDate vencimentoOriginal = l.data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"));
     const Currency descontoDiario = l.valor(QStringLiteral("DESCONTO_DIARIO"));
-    const Currency diario = apos(vencimentoOriginal) && descontoDiario.units() > 0
-                                ? descontoDiario * hoje.daysTo(vencimentoOriginal)
-                                : Currency();
+    const bool comDiario = apos(vencimentoOriginal) && descontoDiario.units() > 0;
+    const Currency diario = comDiario ? descontoDiario * std::max<qint64>(0, hoje.daysTo(vencimentoOriginal)) : Currency();
     const bool comDesconto = apos(l.data(QStringLiteral("DATA_DESCONTO1")));
     const Currency abatimento = l.valor(QStringLiteral("ABATIMENTO"));
-    Currency descontos;
-    if (abatimento.units() <= 0) descontos = (comDesconto ? doTitulo : Currency()) + diario;
-    else if (comDesconto && desconto.units() > 0) descontos = abatimento + doTitulo;
-    else descontos = abatimento + diario;
-    return {acrescimos, descontos};
+    if (abatimento.units() <= 0) {
+        if (comDesconto) v.descontos1 = doTitulo;
+        v.descontos2 = diario;
+    } else {
+        v.descontos1 = abatimento;
+        v.descontos2 = comDesconto && desconto.units() > 0 ? doTitulo : diario;
+    }
+    return v;
+}
+
+AjustesTitulo AjustesPagfor(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e, bool boleto)
+{
+    if (!l.titulo()) return {};
+    if (boleto && l.valor(QStringLiteral("VALOR_DOCUMENTO")).units() == 0) return {};
+    const ValoresItem v = ValoresDoItem(l, e);
+    return {v.acrescimos(), v.descontos()};
+}
+
+qint64 PercentualReceita(platform::Currency valor, platform::Currency receita)
+{
+    if (receita.units() <= 0) return 0;
+    const __int128 numerador = static_cast<__int128>(valor.units()) * 10000, denominador = receita.units();
+    __int128 q = numerador / denominador, r = numerador % denominador;
+    if (r < 0) {   // a negative value: the quotient toward minus infinity, the rest positive
+        q -= 1;
+        r += denominador;
+    }
+    if (2 * r > denominador || (2 * r == denominador && q % 2 != 0)) q += 1;
+    return static_cast<qint64>(q);
 }
 
 } // namespace tulva::payments

@@ -1,22 +1,21 @@
 // Banco do Brasil's supplier payments in CNAB 240: the file header, one batch per service type
 // and modality of the payment (Q_Lote), each item of a batch in the records of its modality's
 // group (segments A and B; J and J-52; O and, for FGTS, W; N in the tax's own layout), the batch
-// trailers with their counts and amounts, the file trailer.
+// trailers with their counts and amounts, the file trailer. The records are tables of the bank's
+// code, so that the Real's layout is these with its differences (PagamentoReal.cpp).
+#include "payments/payment_files/PagamentoBrasil.h"
 #include "payments/payment_files/PagamentosBancos.h"
 
 #include "bank_files/Cnab240.h"
 #include "boleto/Modulos.h"
 #include "frame/Digitos.h"
 #include "payments/payment_files/CamposPagamento.h"
+#include "payments/payment_files/Cnab240Pagamento.h"
 #include "payments/payment_files/RemessaPagamento.h"
 #include "payments/payment_files/TextosPagamento.h"
-#include "platform/Connection.h"
-#include "frame/Rotinas.h"
 #include "platform/Numbers.h"
 
 #include <QHash>
-
-#include <cmath>
 
 namespace tulva::payments {
 
@@ -40,37 +39,6 @@ Grupo GrupoDe(const QString& modalidade)
 }
 
 QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
-
-// "1" for a natural person ("F"), otherwise "2".
-Valor Pessoa(const char* coluna)
-{
-    return Calc([c = QString::fromLatin1(coluna)](const LinhaRegistro& l) {
-        return l.coluna(c) == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-    });
-}
-// The digits of a column, then their first n (the kit's treatment would cut the text first, and
-// a punctuated number would lose digits).
-Valor Digitos(const char* coluna, int primeiros)
-{
-    return Calc([c = QString::fromLatin1(coluna), primeiros](const LinhaRegistro& l) { return SoNumeros(l.coluna(c)).left(primeiros); });
-}
-Valor Dia(const char* coluna) { return Data(QString::fromLatin1(coluna), QStringLiteral("ddMMyyyy")); }
-
-// The record prefix P(t): bank, batch, record type 3, the record's number in the batch, the segment.
-std::vector<Campo> Prefixo(const char* segmento, std::initializer_list<Campo> campos)
-{
-    std::vector<Campo> c{
-        {1,   3,   Forma::Igual,   Fixo("001")},
-        {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
-        {8,   8,   Forma::Igual,   Fixo("3")},
-        {9,   13,  Forma::Zeros,   Sequencia()},
-        {14,  14,  Forma::Igual,   Fixo(segmento)},
-        {15,  15,  Forma::Igual,   Fixo("0")},
-        {16,  17,  Forma::Igual,   Fixo("00")},
-    };
-    c.insert(c.end(), campos);
-    return c;
-}
 
 // The company block of the file and batch headers, 18-102 (the file header's positions).
 struct Empresa {
@@ -99,13 +67,13 @@ struct Empresa {
     }
 };
 
-LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e)
+LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e, const QString& banco)
 {
     const Empresa c(e);
     // FEBRABAN's header with the bank's agreement block, the date and time apart, and "000" at
     // 226-228.
     return HeaderArquivoCnab240({
-        .banco = Fixo("001"),
+        .banco = Fixo(banco),
         .tipoInscricao = Fixo(c.tipoInscricao),
         .inscricao = Fixo(c.cnpj),
         .convenio = Vazio(),
@@ -124,17 +92,18 @@ LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e)
         {144, 151, Forma::Igual,   Fixo(e.agora.date().toString(QStringLiteral("ddMMyyyy")))},
         {152, 157, Forma::Igual,   Fixo(e.agora.time().toString(QStringLiteral("hhmmss")))},
     }).trocando({
-        {172, 225, Forma::Brancos, Vazio()},
+        {172, 211, Forma::Brancos, Vazio()},
+        {212, 225, Forma::Brancos, Vazio()},
         {226, 228, Forma::Igual,   Fixo("000")},
         {229, 240, Forma::Brancos, Vazio()},
     });
 }
 
-LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e)
+LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e, const QString& banco)
 {
     const Empresa c(e);
     std::vector<Campo> campos{
-        {1,   3,   Forma::Igual,   Fixo("001")},
+        {1,   3,   Forma::Igual,   Fixo(banco)},
         {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
         {8,   8,   Forma::Igual,   Fixo("1")},
         {9,   9,   Forma::Igual,   Fixo("C")},
@@ -195,51 +164,6 @@ QString ContaFavorecida(const LinhaRegistro& l)
            + parte("DIGITO_CONTA_CORRENTE", digito.mid(0, 1), Forma::Brancos, 1) + parte("DIGITO_CONTA_CORRENTE", digito.mid(1, 1), Forma::Brancos, 1);
 }
 
-const LayoutRegistro kSegmentoA("segmento A", Prefixo("A", {
-    {18,  20,  Forma::Zeros,   Calc(Compensacao), "CODIGO_COMPENSACAO"},
-    // The favoured account; an order (modality 10) names none, and a DOC (03) no agency digit.
-    {21,  43,  Forma::Igual,   Calc(ContaFavorecida), "conta do favorecido"},
-    {44,  73,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
-    {74,  93,  Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO")},
-    {94,  101, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
-    {102, 104, Forma::Igual,   Fixo("BRL")},
-    {105, 119, Forma::Zeros,   Vazio()},
-    {120, 134, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {135, 154, Forma::Brancos, Vazio()},
-    {155, 162, Forma::Zeros,   Vazio()},
-    {163, 177, Forma::Zeros,   Vazio()},
-    {178, 229, Forma::Brancos, Vazio()},
-    {230, 230, Forma::Igual,   Fixo("0")},
-    {231, 240, Forma::Brancos, Vazio()},
-}));
-
-const LayoutRegistro kSegmentoB("segmento B", {
-    {1,   3,   Forma::Igual,   Fixo("001")},
-    {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
-    {8,   8,   Forma::Igual,   Fixo("3")},
-    {9,   13,  Forma::Zeros,   Sequencia()},
-    {14,  14,  Forma::Igual,   Fixo("B")},
-    {15,  17,  Forma::Brancos, Vazio()},
-    {18,  18,  Forma::Igual,   Pessoa("TIPO_PESSOA_FAVORECIDO"), "TIPO_PESSOA_FAVORECIDO"},
-    {19,  32,  Forma::Zeros,   Digitos("CNPJ_FAVORECIDO", 14), "CNPJ_FAVORECIDO"},
-    {33,  62,  Forma::Brancos, Col("ENDERECO_FORNECEDOR", Primeiros(30) | kNome)},
-    {63,  82,  Forma::Brancos, Vazio()},
-    {83,  97,  Forma::Brancos, Col("BAIRRO_FORNECEDOR", Primeiros(15) | kNome)},
-    {98,  117, Forma::Brancos, Col("CIDADE_FORNECEDOR", Primeiros(20) | kNome)},
-    {118, 122, Forma::Zeros,   Calc([](const LinhaRegistro& l) { return Formata8Digitos(l.coluna(QStringLiteral("CEP_FORNECEDOR"))).mid(0, 5); }),
-     "CEP_FORNECEDOR"},
-    {123, 125, Forma::Brancos, Calc([](const LinhaRegistro& l) { return Formata8Digitos(l.coluna(QStringLiteral("CEP_FORNECEDOR"))).mid(5, 3); }),
-     "CEP_FORNECEDOR"},
-    {126, 127, Forma::Brancos, Col("UF_FORNECEDOR", kMaiusculas)},
-    {128, 135, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {136, 150, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {151, 165, Forma::Zeros,   Centavos("ABATIMENTO")},
-    {166, 180, Forma::Zeros,   Centavos("DESCONTOS")},
-    {181, 195, Forma::Zeros,   Centavos("VALOR_MORA")},
-    {196, 210, Forma::Zeros,   Vazio()},
-    {211, 240, Forma::Brancos, Vazio()},
-});
-
 // The barcode of segment J, 44 positions: bank, currency "9", check digit, due-date factor,
 // amount in 10 and the free field. With a document value the title's own digit and factor; without
 // one the factor of the due date (FEBRABAN's, which restarts at 1000 after 9999) and the gross,
@@ -269,85 +193,11 @@ QString CodigoBarras(const LinhaRegistro& l)
     return codigo;
 }
 
-const LayoutRegistro kSegmentoJ("segmento J", Prefixo("J", {
-    {18,  61,  Forma::Zeros,   Calc(CodigoBarras, kNome), "código de barras"},
-    {62,  91,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
-    {92,  99,  Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {100, 114, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
-    {115, 129, Forma::Zeros,   Centavos("DESCONTOS")},
-    {130, 144, Forma::Zeros,   Centavos("ACRESCIMOS")},
-    {145, 152, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
-    {153, 167, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {168, 182, Forma::Zeros,   Vazio()},
-    {183, 202, Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO", Primeiros(20) | kNome)},
-    {203, 222, Forma::Brancos, Col("NOSSO_NUMERO", Primeiros(20))},
-    {223, 224, Forma::Zeros,   Col("CODIGO_INDICE")},
-    {225, 240, Forma::Brancos, Vazio()},
-}));
+} // namespace
 
-LayoutRegistro SegmentoJ52(const QString& bancoPagador)
+LayoutRegistro SegmentoNBrasil(const QString& banco, const QString& nome, std::initializer_list<Campo> doTributo)
 {
-    return LayoutRegistro("segmento J-52", {
-        {1,   3,   Forma::Zeros,   Fixo(bancoPagador), "CODIGO_BANCO"},   // the paying account's bank
-        {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
-        {8,   8,   Forma::Igual,   Fixo("3")},
-        {9,   13,  Forma::Zeros,   Sequencia()},
-        {14,  14,  Forma::Igual,   Fixo("J")},
-        {15,  15,  Forma::Brancos, Vazio()},
-        {16,  17,  Forma::Igual,   Fixo("00")},
-        {18,  19,  Forma::Igual,   Fixo("52")},
-        {20,  20,  Forma::Igual,   Pessoa("TIPO_PESSOA_PAGADOR"), "TIPO_PESSOA_PAGADOR"},
-        {21,  35,  Forma::Zeros,   Digitos("CNPJ_CPF_PAGADOR", 15), "CNPJ_CPF_PAGADOR"},
-        {36,  75,  Forma::Brancos, Col("RAZAO_SOCIAL_PAGADOR", Primeiros(40) | kNome)},
-        {76,  76,  Forma::Igual,   Pessoa("TIPO_PESSOA_FAVORECIDO"), "TIPO_PESSOA_FAVORECIDO"},
-        {77,  91,  Forma::Zeros,   Digitos("CNPJ_FAVORECIDO", 15), "CNPJ_FAVORECIDO"},
-        {92,  131, Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(40) | kNome)},
-        {132, 132, Forma::Igual,   Pessoa("TIPO_PESSOA_SACADOR"), "TIPO_PESSOA_SACADOR"},
-        {133, 147, Forma::Zeros,   Digitos("CNPJ_CPF_SACADOR", 15), "CNPJ_CPF_SACADOR"},
-        {148, 187, Forma::Brancos, Col("RAZAO_SOCIAL_SACADOR", Primeiros(40) | kNome)},
-        {188, 240, Forma::Brancos, Vazio()},
-    });
-}
-
-const LayoutRegistro kSegmentoO("segmento O", Prefixo("O", {
-    {18,  61,  Forma::Brancos, Col("CODIGO_BARRA_BOLETO", Primeiros(44) | kNome)},
-    {62,  91,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
-    {92,  99,  Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {100, 107, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
-    {108, 122, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {123, 142, Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO", Primeiros(20) | kNome)},
-    {143, 162, Forma::Brancos, Col("NOSSO_NUMERO", Primeiros(20))},
-    {163, 240, Forma::Brancos, Vazio()},
-}));
-
-// GeraSegmentoW: the FGTS data after a bill's segment O; the writer's bank code in 1-3.
-LayoutRegistro SegmentoW(const char* banco)
-{
-    return LayoutRegistro("segmento W", {
-        {1,   3,   Forma::Igual,   Fixo(banco)},
-        {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
-        {8,   8,   Forma::Igual,   Fixo("3")},
-        {9,   13,  Forma::Zeros,   Sequencia()},
-        {14,  14,  Forma::Igual,   Fixo("W")},
-        {15,  16,  Forma::Igual,   Fixo("11")},
-        {17,  176, Forma::Brancos, Vazio()},
-        {177, 178, Forma::Igual,   Fixo("01")},
-        {179, 184, Forma::Brancos, Col("CODIGO_RECEITA_TRIBUTO", Primeiros(6))},
-        {185, 186, Forma::Brancos, Col("TIPO_CONTRIBUINTE", Primeiros(2))},
-        {187, 200, Forma::Brancos, Calc([](const LinhaRegistro& l) {
-             return SoLetrasNumeros(l.coluna(QStringLiteral("ID_CONTRIBUINTE"))).left(14);
-         }), "ID_CONTRIBUINTE"},
-        {201, 216, Forma::Brancos, Col("ID_FGTS", Primeiros(16))},
-        {217, 225, Forma::Zeros,   Col("NUMERO_LACRE_CONECT_SOCIAL", Primeiros(9))},
-        {226, 227, Forma::Zeros,   Col("DIGITO_LACRE_CONECT_SOCIAL", Primeiros(2))},
-        {228, 240, Forma::Brancos, Vazio()},
-    });
-}
-
-// Segment N: positions 1-132 for every tax, 133-230 in the tax's layout.
-LayoutRegistro SegmentoN(const char* nome, std::initializer_list<Campo> doTributo)
-{
-    std::vector<Campo> c = Prefixo("N", {
+    std::vector<Campo> c = PrefixoSegmento(banco, "N", {
         {18,  37,  Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO", Primeiros(20) | kNome)},
         {38,  57,  Forma::Brancos, Vazio()},
         {58,  87,  Forma::Brancos, Col("NOME_CONTRIBUINTE", Primeiros(30) | kNome)},
@@ -359,95 +209,171 @@ LayoutRegistro SegmentoN(const char* nome, std::initializer_list<Campo> doTribut
     });
     c.insert(c.end(), doTributo);
     c.push_back({231, 240, Forma::Brancos, Vazio()});
-    return LayoutRegistro(QStringLiteral("segmento N (%1)").arg(QString::fromLatin1(nome)), std::move(c));
+    return LayoutRegistro(QStringLiteral("segmento N (%1)").arg(nome), std::move(c));
 }
 
-const LayoutRegistro kDarf = SegmentoN("DARF", {
-    {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
-    {135, 142, Forma::Zeros,   Col("EXERCICIO", Primeiros(8))},
-    {143, 159, Forma::Zeros,   Col("NUMERO_REFERENCIA_TRIBUTO", Primeiros(17))},
-    {160, 174, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {175, 189, Forma::Zeros,   Centavos("MULTA")},
-    {190, 204, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
-    {205, 212, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {213, 230, Forma::Brancos, Vazio()},
-});
-
-const LayoutRegistro kGps = SegmentoN("GPS", {
-    {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
-    {135, 140, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
-    {141, 155, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {156, 170, Forma::Zeros,   Centavos("VALOR_OUTRAS_ENTIDADES")},
-    {171, 185, Forma::Zeros,   Vazio()},
-    {186, 230, Forma::Brancos, Vazio()},
-});
-
-const LayoutRegistro kDarfSimples = SegmentoN("DARF Simples", {
-    {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
-    {135, 142, Forma::Zeros,   Col("EXERCICIO", Primeiros(8))},
-    {143, 157, Forma::Zeros,   Centavos("VALOR_RECEITA_BRUTA_ACUMULADA")},
-    {158, 164, Forma::Zeros,   Col("PERCENTUAL_RECEITA")},
-    {165, 179, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {180, 194, Forma::Zeros,   Centavos("MULTA")},
-    {195, 209, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
-    {210, 230, Forma::Brancos, Vazio()},
-});
-
-const LayoutRegistro kDarj = SegmentoN("DARJ", {
-    {133, 140, Forma::Zeros,   Digitos("INSCRICAO_ESTADUAL_TRIBUTO", 8), "INSCRICAO_ESTADUAL_TRIBUTO"},
-    {141, 156, Forma::Zeros,   Digitos("NUMERO_TITULO", 16), "NUMERO_TITULO"},
-    {157, 171, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {172, 186, Forma::Zeros,   Vazio()},
-    {187, 201, Forma::Zeros,   Centavos("VALOR_MORA")},
-    {202, 216, Forma::Zeros,   Centavos("MULTA")},
-    {217, 224, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {225, 230, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
-});
-
-const LayoutRegistro kGare = SegmentoN("GARE-SP", {
-    {133, 134, Forma::Zeros,   Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
-    {135, 142, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
-    {143, 154, Forma::Zeros,   Digitos("INSCRICAO_ESTADUAL_TRIBUTO", 12), "INSCRICAO_ESTADUAL_TRIBUTO"},
-    {155, 167, Forma::Zeros,   Digitos("CODIGO_DIVIDA_ATIVA", 13), "CODIGO_DIVIDA_ATIVA"},
-    {168, 173, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
-    {174, 186, Forma::Zeros,   Digitos("NUMERO_PARCELA_NOTIFICACAO", 13), "NUMERO_PARCELA_NOTIFICACAO"},
-    {187, 201, Forma::Zeros,   Centavos("VALOR_BRUTO")},
-    {202, 215, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
-    {216, 229, Forma::Zeros,   Centavos("MULTA")},
-    {230, 230, Forma::Brancos, Vazio()},
-});
-
-const LayoutRegistro& TributoDa(const QString& modalidade)
+LayoutsBrasil MontaLayoutsBrasil(const ExecucaoRemessaPagamento& e, const QString& banco)
 {
-    if (modalidade == u"16") return kDarf;
-    if (modalidade == u"17") return kGps;
-    if (modalidade == u"18") return kDarfSimples;
-    if (modalidade == u"21") return kDarj;
-    return kGare;
-}
-
-LayoutRegistro TrailerLote()
-{
-    return LayoutRegistro("trailer de lote", {
-        {1,   3,   Forma::Igual,   Fixo("001")},
+    LayoutRegistro segmentoA("segmento A", PrefixoSegmento(banco, "A", {
+        {18,  20,  Forma::Zeros,   Calc(Compensacao), "CODIGO_COMPENSACAO"},
+        // The favoured account; an order (modality 10) names none, and a DOC (03) no agency digit.
+        {21,  43,  Forma::Igual,   Calc(ContaFavorecida), "conta do favorecido"},
+        {44,  73,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
+        {74,  93,  Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO")},
+        {94,  101, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
+        {102, 104, Forma::Igual,   Fixo("BRL")},
+        {105, 119, Forma::Zeros,   Vazio()},
+        {120, 134, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {135, 154, Forma::Brancos, Vazio()},
+        {155, 162, Forma::Zeros,   Vazio()},
+        {163, 177, Forma::Zeros,   Vazio()},
+        {178, 229, Forma::Brancos, Vazio()},
+        {230, 230, Forma::Igual,   Fixo("0")},
+        {231, 240, Forma::Brancos, Vazio()},
+    }));
+    LayoutRegistro segmentoB("segmento B", {
+        {1,   3,   Forma::Igual,   Fixo(banco)},
         {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
-        {8,   8,   Forma::Igual,   Fixo("5")},
-        {9,   17,  Forma::Brancos, Vazio()},
-        {18,  23,  Forma::Zeros,   Sequencia(), "quantidade de registros do lote"},
-        {24,  41,  Forma::Zeros,   Col("VALOR_LOTE")},
-        {42,  59,  Forma::Zeros,   Vazio()},
-        // A boleto batch's trailer carries six more zeros.
-        {60,  65,  Forma::Brancos, Se([](const LinhaRegistro& l) { return Mod(l) == u"30" || Mod(l) == u"31"; }, Fixo("000000"), Vazio())},
-        {66,  240, Forma::Brancos, Vazio()},
+        {8,   8,   Forma::Igual,   Fixo("3")},
+        {9,   13,  Forma::Zeros,   Sequencia()},
+        {14,  14,  Forma::Igual,   Fixo("B")},
+        {15,  17,  Forma::Brancos, Vazio()},
+        {18,  18,  Forma::Igual,   Pessoa("TIPO_PESSOA_FAVORECIDO"), "TIPO_PESSOA_FAVORECIDO"},
+        {19,  32,  Forma::Zeros,   Digitos("CNPJ_FAVORECIDO", 14), "CNPJ_FAVORECIDO"},
+        {33,  62,  Forma::Brancos, Col("ENDERECO_FORNECEDOR", Primeiros(30) | kNome)},
+        {63,  82,  Forma::Brancos, Vazio()},
+        {83,  97,  Forma::Brancos, Col("BAIRRO_FORNECEDOR", Primeiros(15) | kNome)},
+        {98,  117, Forma::Brancos, Col("CIDADE_FORNECEDOR", Primeiros(20) | kNome)},
+        {118, 122, Forma::Zeros,   Calc([](const LinhaRegistro& l) { return Formata8Digitos(l.coluna(QStringLiteral("CEP_FORNECEDOR"))).mid(0, 5); }),
+         "CEP_FORNECEDOR"},
+        {123, 125, Forma::Brancos, Calc([](const LinhaRegistro& l) { return Formata8Digitos(l.coluna(QStringLiteral("CEP_FORNECEDOR"))).mid(5, 3); }),
+         "CEP_FORNECEDOR"},
+        {126, 127, Forma::Brancos, Col("UF_FORNECEDOR", kMaiusculas)},
+        {128, 135, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {136, 150, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {151, 165, Forma::Zeros,   Centavos("ABATIMENTO")},
+        {166, 180, Forma::Zeros,   Centavos("DESCONTOS")},
+        {181, 195, Forma::Zeros,   Centavos("VALOR_MORA")},
+        {196, 210, Forma::Zeros,   Vazio()},
+        {211, 240, Forma::Brancos, Vazio()},
     });
+    LayoutRegistro segmentoJ("segmento J", PrefixoSegmento(banco, "J", {
+        {18,  61,  Forma::Zeros,   Calc(CodigoBarras, kNome), "código de barras"},
+        {62,  91,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
+        {92,  99,  Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {100, 114, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
+        {115, 129, Forma::Zeros,   Centavos("DESCONTOS")},
+        {130, 144, Forma::Zeros,   Centavos("ACRESCIMOS")},
+        {145, 152, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
+        {153, 167, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {168, 182, Forma::Zeros,   Vazio()},
+        {183, 202, Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO", Primeiros(20) | kNome)},
+        {203, 222, Forma::Brancos, Col("NOSSO_NUMERO", Primeiros(20))},
+        {223, 224, Forma::Zeros,   Col("CODIGO_INDICE")},
+        {225, 240, Forma::Brancos, Vazio()},
+    }));
+    LayoutRegistro segmentoO("segmento O", PrefixoSegmento(banco, "O", {
+        {18,  61,  Forma::Brancos, Col("CODIGO_BARRA_BOLETO", Primeiros(44) | kNome)},
+        {62,  91,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
+        {92,  99,  Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {100, 107, Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
+        {108, 122, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {123, 142, Forma::Brancos, Col("SEQUENCIAL_ITEM_PAGAMENTO", Primeiros(20) | kNome)},
+        {143, 162, Forma::Brancos, Col("NOSSO_NUMERO", Primeiros(20))},
+        {163, 240, Forma::Brancos, Vazio()},
+    }));
+    LayoutRegistro darf = SegmentoNBrasil(banco, QStringLiteral("DARF"), {
+        {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
+        {135, 142, Forma::Zeros,   Col("EXERCICIO", Primeiros(8))},
+        {143, 159, Forma::Zeros,   Col("NUMERO_REFERENCIA_TRIBUTO", Primeiros(17))},
+        {160, 174, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {175, 189, Forma::Zeros,   Centavos("MULTA")},
+        {190, 204, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
+        {205, 212, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {213, 230, Forma::Brancos, Vazio()},
+    });
+    LayoutRegistro gps = SegmentoNBrasil(banco, QStringLiteral("GPS"), {
+        {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
+        {135, 140, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
+        {141, 155, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {156, 170, Forma::Zeros,   Centavos("VALOR_OUTRAS_ENTIDADES")},
+        {171, 185, Forma::Zeros,   Vazio()},
+        {186, 230, Forma::Brancos, Vazio()},
+    });
+    LayoutRegistro darfSimples = SegmentoNBrasil(banco, QStringLiteral("DARF Simples"), {
+        {133, 134, Forma::Brancos, Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
+        {135, 142, Forma::Zeros,   Col("EXERCICIO", Primeiros(8))},
+        {143, 157, Forma::Zeros,   Centavos("VALOR_RECEITA_BRUTA_ACUMULADA")},
+        {158, 164, Forma::Zeros,   Col("PERCENTUAL_RECEITA")},
+        {165, 179, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {180, 194, Forma::Zeros,   Centavos("MULTA")},
+        {195, 209, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
+        {210, 230, Forma::Brancos, Vazio()},
+    });
+    LayoutRegistro darj = SegmentoNBrasil(banco, QStringLiteral("DARJ"), {
+        {133, 140, Forma::Zeros,   Digitos("INSCRICAO_ESTADUAL_TRIBUTO", 8), "INSCRICAO_ESTADUAL_TRIBUTO"},
+        {141, 156, Forma::Zeros,   Digitos("NUMERO_TITULO", 16), "NUMERO_TITULO"},
+        {157, 171, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {172, 186, Forma::Zeros,   Vazio()},
+        {187, 201, Forma::Zeros,   Centavos("VALOR_MORA")},
+        {202, 216, Forma::Zeros,   Centavos("MULTA")},
+        {217, 224, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {225, 230, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
+    });
+    LayoutRegistro gare = SegmentoNBrasil(banco, QStringLiteral("GARE-SP"), {
+        {133, 134, Forma::Zeros,   Col("MODALIDADE_PAGAMENTO", Primeiros(2))},
+        {135, 142, Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
+        {143, 154, Forma::Zeros,   Digitos("INSCRICAO_ESTADUAL_TRIBUTO", 12), "INSCRICAO_ESTADUAL_TRIBUTO"},
+        {155, 167, Forma::Zeros,   Digitos("CODIGO_DIVIDA_ATIVA", 13), "CODIGO_DIVIDA_ATIVA"},
+        {168, 173, Forma::Zeros,   Col("EXERCICIO", Primeiros(6))},
+        {174, 186, Forma::Zeros,   Digitos("NUMERO_PARCELA_NOTIFICACAO", 13), "NUMERO_PARCELA_NOTIFICACAO"},
+        {187, 201, Forma::Zeros,   Centavos("VALOR_BRUTO")},
+        {202, 215, Forma::Zeros,   Centavos("MORA_OUTRAS_ENTIDADES")},
+        {216, 229, Forma::Zeros,   Centavos("MULTA")},
+        {230, 230, Forma::Brancos, Vazio()},
+    });
+    LayoutRegistro trailerLote("trailer de lote", {
+    {1,   3,   Forma::Igual,   Fixo(banco)},
+    {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
+    {8,   8,   Forma::Igual,   Fixo("5")},
+    {9,   17,  Forma::Brancos, Vazio()},
+    {18,  23,  Forma::Zeros,   Sequencia(), "quantidade de registros do lote"},
+    {24,  41,  Forma::Zeros,   Col("VALOR_LOTE")},
+    {42,  59,  Forma::Zeros,   Vazio()},
+    // A boleto batch's trailer carries six more zeros.
+    {60,  65,  Forma::Brancos, Se([](const LinhaRegistro& l) { return Mod(l) == u"30" || Mod(l) == u"31"; }, Fixo("000000"), Vazio())},
+    {66,  240, Forma::Brancos, Vazio()},
+    });
+    return {
+        HeaderArquivo(e, banco),
+        HeaderLote(e, banco),
+        std::move(segmentoA),
+        std::move(segmentoB),
+        std::move(segmentoJ),
+        // The paying account's bank.
+        SegmentoJ52(Fixo(e.parametro("CODIGO_BANCO").trimmed())),
+        std::move(segmentoO),
+        SegmentoW(banco),
+        std::move(darf),
+        std::move(gps),
+        std::move(darfSimples),
+        std::move(darj),
+        std::move(gare),
+        std::move(trailerLote),
+        TrailerArquivoCnab240(Fixo(banco), Col("QTDE_LOTES")),
+    };
 }
 
-// One batch of Q_Lote: its number, its service type and modality as the items name them.
-struct Lote {
-    int numero;
-    QString finalidade, modalidade;
-    LoteCnab240* cnab = nullptr;
-};
+namespace {
+
+const LayoutRegistro& TributoDa(const LayoutsBrasil& t, const QString& modalidade)
+{
+    if (modalidade == u"16") return t.darf;
+    if (modalidade == u"17") return t.gps;
+    if (modalidade == u"18") return t.darfSimples;
+    if (modalidade == u"21") return t.darj;
+    return t.gare;
+}
 
 class EscritorBrasil final : public EscritorPagamento {
 public:
@@ -458,22 +384,11 @@ public:
 
     void comeca(ExecucaoRemessaPagamento& e) override
     {
-        headerLote_ = std::make_unique<LayoutRegistro>(HeaderLote(e));
-        j52_ = std::make_unique<LayoutRegistro>(SegmentoJ52(e.parametro("CODIGO_BANCO").trimmed()));
-        const platform::Result lotes = frame::Data_Base().exec(
-            e.janelaPagamento.sqlLote(), {{QStringLiteral("SEQUENCIAL_PAGAMENTO"), e.Q_Pagamento.value(QStringLiteral("SEQUENCIAL_PAGAMENTO"))}});
-        for (int r = 0; r < lotes.rowCount(); ++r) {
-            Lote l{static_cast<int>(platform::valueOrZero(lotes.value(r, QStringLiteral("NUMERO_LOTE")))),
-                   lotes.value(r, QStringLiteral("FINALIDADE_DOC")).toString().trimmed(),
-                   lotes.value(r, QStringLiteral("MODALIDADE_PAGAMENTO")).toString().trimmed()};
-            lotes_.push_back(l);
-        }
+        t_ = std::make_unique<LayoutsBrasil>(MontaLayoutsBrasil(e, QStringLiteral("001")));
+        lotes_.le(e);
         // The file header comes before the first batch's: a payment without batches has none.
-        if (!lotes_.empty()) cnab_.headerArquivo(HeaderArquivo(e), LinhaRegistro{});
-        for (Lote& l : lotes_) {
-            indice_.insert(Chave(l.finalidade, l.modalidade), static_cast<int>(&l - lotes_.data()));
-            l.cnab = &cnab_.abreLote(*headerLote_, LinhaDoLote(l));
-        }
+        if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(t_->headerArquivo, LinhaRegistro{});
+        lotes_.abre(t_->headerLote);
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -494,8 +409,8 @@ public:
         // without a service type (in no batch), would be counted and not written.
         if (GrupoDe(m) == Grupo::Nenhum)
             e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute CNAB 240 do Banco do Brasil!").arg(m));
-        else if (!indice_.contains(Chave(finalidade, m)))
-            e.falha(l, QStringLiteral("Tipo do serviço (finalidade) não informado: o item não pertence a nenhum lote do arquivo!"));
+        else
+            lotes_.verifica(l, e);
         if (m == u"18" && l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).units() <= 0)
             e.falha(l, QStringLiteral("No DARF Simples deve ser informado o valor da receita bruta acumulada!"));
     }
@@ -504,10 +419,10 @@ public:
     {
         if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
         const QString m = Modalidade(l);
-        Lote& lote = lotes_[indice_.value(Chave(l.texto(QStringLiteral("FINALIDADE_DOC")).trimmed(), m))];
+        LotesPagamento::Lote& lote = lotes_.doItem(l);
         const Ajustes a = AjustesDe(l, e);
         const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
-        const QString numeroLote = QString::number(lote.numero);
+        const QString numeroLote = LotesPagamento::Numero(lote);
         const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
         const LinhaRegistro r = l.registro([&](const QString& c) {
             if (c == u"NUMERO_LOTE") return numeroLote;
@@ -517,24 +432,25 @@ public:
             if (c == u"DATA_PAGAMENTO") return dataPagamento;
             if (c == u"MORA_OUTRAS_ENTIDADES")
                 return TextoValor(l.valor(QStringLiteral("VALOR_MORA")) + l.valor(QStringLiteral("VALOR_OUTRAS_ENTIDADES")));
-            if (c == u"PERCENTUAL_RECEITA") return PercentualReceita(l);
+            if (c == u"PERCENTUAL_RECEITA")
+                return QString::number(PercentualReceita(bruto, l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
             return QString();
         });
         LoteCnab240& cnab = *lote.cnab;
         switch (GrupoDe(m)) {
         case Grupo::Credito:
-            cnab.segmento(kSegmentoA, r);
-            cnab.segmento(kSegmentoB, r);
+            cnab.segmento(t_->segmentoA, r);
+            cnab.segmento(t_->segmentoB, r);
             break;
         case Grupo::Boleto:
-            cnab.segmento(kSegmentoJ, r);
-            cnab.segmento(*j52_, r);
+            cnab.segmento(t_->segmentoJ, r);
+            cnab.segmento(t_->segmentoJ52, r);
             break;
         case Grupo::ComCodigoBarras:
-            cnab.segmento(kSegmentoO, r);
-            if (l.inteiro(QStringLiteral("PAGAMENTO_FGTS")) == 1) cnab.segmento(kSegmentoW, r);
+            cnab.segmento(t_->segmentoO, r);
+            if (l.inteiro(QStringLiteral("PAGAMENTO_FGTS")) == 1) cnab.segmento(t_->segmentoW, r);
             break;
-        case Grupo::Tributo: cnab.segmento(TributoDa(m), r); break;
+        case Grupo::Tributo: cnab.segmento(TributoDa(*t_, m), r); break;
         case Grupo::Nenhum: break;   // refused by the checks
         }
         cnab.soma(Centavos(bruto));
@@ -542,21 +458,7 @@ public:
         e.contadores.ValorTotalGerado = total_.toDouble();
     }
 
-    RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override
-    {
-        const LayoutRegistro trailer = TrailerLote();
-        for (Lote& l : lotes_) {
-            LinhaRegistro linha = LinhaDoLote(l);
-            const QString valor = QString::number(l.cnab->centavos());
-            linha.coluna = [base = linha.coluna, valor](const QString& c) { return c == u"VALOR_LOTE" ? valor : base(c); };
-            cnab_.fechaLote(*l.cnab, trailer, std::move(linha));
-        }
-        cnab_.trailerArquivo(TrailerArquivoCnab240(Fixo("001"), Fixo(QString::number(lotes_.size()))), LinhaRegistro{});
-        e.contadores.QtdRegistrosArquivo = cnab_.total();
-        e.contadores.QtdRegistrosControle = cnab_.registrosControle();
-        e.QtdTitulosGerados = cnab_.segmentos();
-        return cnab_.registros();
-    }
+    RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(t_->trailerLote, t_->trailerArquivo, e); }
 
 private:
     struct Ajustes {
@@ -587,35 +489,8 @@ private:
         return a;
     }
 
-    // The DARF Simples rate: the gross over the accumulated revenue, times 10000, to the nearest
-    // whole number (halves to the even neighbour). The checks refuse a revenue of zero.
-    static QString PercentualReceita(const LinhaArquivo& l)
-    {
-        if (Modalidade(l) != u"18") return QStringLiteral("0");
-        const double receita = l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).toDouble();
-        if (receita <= 0) return QStringLiteral("0");
-        return QString::number(static_cast<qint64>(std::nearbyint(l.valor(QStringLiteral("VALOR_BRUTO")).toDouble() / receita * 10000)));
-    }
-
-    static QString Chave(const QString& finalidade, const QString& modalidade) { return finalidade + u'|' + modalidade; }
-
-    static LinhaRegistro LinhaDoLote(const Lote& l)
-    {
-        LinhaRegistro r;
-        r.coluna = [l](const QString& c) {
-            if (c == u"NUMERO_LOTE") return QString::number(l.numero);
-            if (c == u"FINALIDADE_DOC") return l.finalidade;
-            if (c == u"MODALIDADE_PAGAMENTO") return l.modalidade;
-            return QString();
-        };
-        return r;
-    }
-
-    const LayoutRegistro kSegmentoW = SegmentoW("001");
-    std::unique_ptr<LayoutRegistro> headerLote_, j52_;
-    std::vector<Lote> lotes_;
-    QHash<QString, int> indice_;
-    ArquivoCnab240 cnab_;
+    std::unique_ptr<LayoutsBrasil> t_;
+    LotesPagamento lotes_;
     platform::Currency total_;
 };
 

@@ -11,5 +11,17 @@ void gera_pagamento_eletronico_bradesco(void* janelaPagamento, void* janelaSenha
 void gera_pagamento_eletronico_safra(void* janelaPagamento, void* janelaSenha);
 // Banco do Brasil, CNAB 240 (bank 1).
 void gera_pagamento_eletronico_brasil(void* janelaPagamento, void* janelaSenha);
+// Real, CNAB 240 in Banco do Brasil's layout (bank 356).
+void gera_pagamento_eletronico_real(void* janelaPagamento, void* janelaSenha);
+// Itaú, CNAB 240 (bank 341).
+void gera_pagamento_eletronico_itau(void* janelaPagamento, void* janelaSenha);
+// Santander, CNAB 240 (bank 33), files ".TXT".
+void gera_pagamento_eletronico_santander(void* janelaPagamento, void* janelaSenha);
+// HSBC, CNAB 240 (bank 399).
+void gera_pagamento_eletronico_hsbc(void* janelaPagamento, void* janelaSenha);
+// Citibank, "PAY" records of 600 positions and a "TRL" of 100 (bank 745).
+void gera_pagamento_eletronico_citibank(void* janelaPagamento, void* janelaSenha);
+// Unibanco, 320 positions (bank 409).
+void gera_pagamento_eletronico_unibanco(void* janelaPagamento, void* janelaSenha);
 
 } // namespace tulva::payments

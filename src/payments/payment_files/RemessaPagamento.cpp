@@ -157,7 +157,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
                                             linha.texto(QStringLiteral("CGC_FORNECEDOR"))});
                      if ((titulo || escritor.verificaTransferencias()) && linha.vazio(QStringLiteral("MODALIDADE_PAGAMENTO")))
                          e.falha({linha.numero(), kOrdemModalidade, linha.sequencialTitulo(), linha.codigoFornecedor(),
-                                  QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")});
+                                  escritor.mensagemSemModalidade()});
                      try {
                          escritor.verifica(linha, e);
                          // An item that passed its checks is built, also when an earlier one failed:
@@ -167,6 +167,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
                          e.falha(linha, QString::fromUtf8(recusa.what()));
                      }
                  });
+    escritor.terminaItens(e);
     VerificaTitulos(banco, programa, titulos, e);
 
     if (!e.falhas().empty()) {
@@ -190,7 +191,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
         Mensagem(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"), QMessageBox::Critical);
         platform::abortSilently();
     }
-    QString caminho = CaminhoArquivoPagamento(diretorio, NomeArquivoPagamento(e.agora.date(), numero) + QStringLiteral(".REM"));
+    QString caminho = CaminhoArquivoPagamento(diretorio, NomeArquivoPagamento(e.agora.date(), numero) + escritor.extensao());
     const auto nomeTomado = [&] {
         Mensagem(QStringLiteral("O arquivo ") + caminho + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
                  QMessageBox::Warning);
@@ -205,7 +206,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
 
     // The file: written beside its name, checked, and put in place only when sound.
     const bank_files::RegistrosBanco registros = escritor.arquivo(e);
-    bank_files::ArquivoBanco arquivo(caminho, escritor.largura());
+    bank_files::ArquivoBanco arquivo(caminho, escritor.larguras());
     arquivo.grava(registros);
     arquivo.fecha();
     e.ArquivoRemessa = arquivo.temporario();
@@ -240,7 +241,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
         throw;
     }
     e.ArquivoRemessa = caminho;
-    Mensagem(QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado !"), QMessageBox::Information);
+    Mensagem(escritor.mensagemGerado(caminho), QMessageBox::Information);
 }
 
 void ExecutaRemessaPagamento(void* janelaPagamento, void* janelaSenha, EscritorPagamento& escritor)

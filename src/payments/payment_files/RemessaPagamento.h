@@ -38,7 +38,7 @@ namespace tulva::payments {
 //     Pag-For") and the run ends with "Envio do arquivo cancelado !" and the silent abort;
 //  5. a payment without items ends the run there, silently, for the writers that say so;
 //  6. the name: "PG" + today's day and month + the payment date's next file number (Q_Remessa's
-//     REMESSA, two digits or more) + ".REM", in the account's remittance folder
+//     REMESSA, two digits or more) + the writer's extension (".REM"), in the account's remittance folder
 //     (DIRETORIO_ARQUIVO_REMESSA; none: "É necessário parametrizar o diretório do arquivo de
 //     remessa!" and the silent abort); folder and name are joined with a separator and the
 //     name alone is upper-cased. While a file has that name: "O arquivo ... já existe no
@@ -49,7 +49,7 @@ namespace tulva::payments {
 //     recorded;
 //  8. a sound file is put in place under its name (never over a file that took the name
 //     meanwhile) and, in one transaction, the account's file counter rises by 1, the payment
-//     takes the file's name and SITUACAO 'E'; then "Arquivo <path> gerado !".
+//     takes the file's name and SITUACAO 'E'; then the writer's message ("Arquivo <path> gerado !").
 //
 // A database error, or an error writing the file, passes to the caller (the host); nothing is
 // recorded and no file is left under the name. Statements carry the writer's program tag.
@@ -108,11 +108,21 @@ public:
     virtual QString programa() const = 0;
     // The width of the file's records.
     virtual int largura() const = 0;
+    // The widths its records may have (a file of two kinds of records names both).
+    virtual std::vector<int> larguras() const { return {largura()}; }
     // Whether the common checks (the blank modality included) look at transfers too (TIPO "T")
     // or at title rows only.
     virtual bool verificaTransferencias() const { return true; }
     // Whether a payment without items ends the run before the file is named.
     virtual bool terminaSemItens() const { return true; }
+    // The file's extension, and the message that announces a file sent.
+    virtual QString extensao() const { return QStringLiteral(".REM"); }
+    virtual QString mensagemGerado(const QString& caminho) const
+    {
+        return QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado !");
+    }
+    // The fault of an item without a modality.
+    virtual QString mensagemSemModalidade() const { return QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"); }
 
     // Before the items are read (a batch layout reads the payment's batches here).
     virtual void comeca(ExecucaoRemessaPagamento&) {}
@@ -121,6 +131,9 @@ public:
     // The item's records, built (not yet written); raises bank_files::ArquivoRecusado when a
     // value does not fit, which the frame logs as the item's fault.
     virtual void item(const LinhaArquivo& linha, ExecucaoRemessaPagamento& execucao) = 0;
+    // Once every item was read and checked, before the faults are looked at (a check of the
+    // whole payment: a batch no item fills).
+    virtual void terminaItens(ExecucaoRemessaPagamento&) {}
     // The whole file once every item is in: the records in their order.
     virtual bank_files::RegistrosBanco arquivo(ExecucaoRemessaPagamento& execucao) = 0;
 };

@@ -140,7 +140,9 @@ QStringList FalhasArquivoRemessa(const QString& caminho, int banco, const QStrin
         else if (!Igual(ultima, 315, 320, quantas)) falhas << kFaltandoLinhas;
     } else if (banco == 745) {
         if (!ultima.startsWith(QStringLiteral("TRL"))) falhas << TraillerDaLinha(quantas);
-        else if (const auto n = Numero(ultima, 4, 18); !n || *n + 2 != quantas) falhas << kFaltandoLinhas;
+        // The bank's file is its "PAY" records and the "TRL" that counts them: one line more than
+        // the count (never two, which no file of the layout has).
+        else if (const auto n = Numero(ultima, 4, 18); !n || *n + 1 != quantas) falhas << kFaltandoLinhas;
     }
 
     // 4. The titles written.

@@ -26,7 +26,7 @@ class ExecucaoRemessaPagamento;
 //           "0" and 315-320 "1". A header fault ends the checks.
 //   trailer the last line after the headers: record type 9 at position 8 (batch layouts) or 1
 //           (237 "CNAB 500", 409), "TRL" (745); then the line count at 495-500 (237 "CNAB
-//           500"), 315-320 (409), 4-18 plus 2 (745).
+//           500"), 315-320 (409), 4-18 plus 1 (745: the "PAY" records and the "TRL").
 //   titles  1, 237 "CNAB 240", 341, 356, 399: QtdRegistrosArquivo − QtdRegistrosControle;
 //           237 "CNAB 500": the lines less 2; 409: QtdRegistrosArquivo + QtdRegistrosControle;
 //           each must equal QtdTitulosGerados. Other banks: not checked.

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "bank_files/Cnab240.h"
+#include "bank_files/LayoutRegistro.h"
+#include "bank_files/RegistrosBanco.h"
+#include "platform/Currency.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+namespace tulva::payments {
+
+class ExecucaoRemessaPagamento;
+class LinhaArquivo;
+
+// What the banks' CNAB 240 supplier-payment files share, above the kit's frame (Cnab240.h): the
+// batches of the payment, the prefix of an item's records, and the segments whose layout the
+// banks agree on (J-52, W).
+
+// "1" for a natural person ("F"), otherwise "2".
+bank_files::Valor Pessoa(const char* coluna);
+// A date column written "ddMMyyyy"; empty when the column is (zeros by the form).
+bank_files::Valor Dia(const char* coluna);
+
+// The prefix of an item's record: 1-3 the bank, 4-7 the batch (NUMERO_LOTE), 8 "3", 9-13 the
+// record's number in the batch, 14 the segment, 15-17 "000"; then the record's own fields.
+std::vector<bank_files::Campo> PrefixoSegmento(const QString& banco, const char* segmento, std::initializer_list<bank_files::Campo> campos);
+
+// Segment J-52, the payer, the favoured party and the drawer of a boleto after its segment J;
+// banco fills positions 1-3.
+bank_files::LayoutRegistro SegmentoJ52(bank_files::Valor banco);
+// Segment W, the FGTS data after a bill's segment O, with the bank's code in 1-3.
+bank_files::LayoutRegistro SegmentoW(const QString& banco);
+
+// The batches of a CNAB 240 payment file: one per row of Q_Lote (a service type and a modality,
+// numbered 1, 2, 3 ... in the query's order). They are opened at once on the kit's frame, so that
+// the items, read in Q_Arquivo's order, go to the batch of their own FINALIDADE_DOC and
+// MODALIDADE_PAGAMENTO as they come, and closed in their order when the file is made. The run's
+// counts (QtdRegistrosArquivo, QtdRegistrosControle and QtdTitulosGerados, the item records) are
+// those of the frame.
+class LotesPagamento {
+public:
+    struct Lote {
+        int numero = 0;
+        QString finalidade, modalidade;
+        bank_files::LoteCnab240* cnab = nullptr;
+        int itens = 0;   // items the checks put into it
+        // Amounts a writer sums by batch for its trailer, by name (the trailer's row answers each
+        // in cents).
+        std::map<QString, platform::Currency> totais;
+    };
+
+    // Reads the payment's batches (Q_Lote, :SEQUENCIAL_PAGAMENTO).
+    void le(const ExecucaoRemessaPagamento& e);
+    std::vector<Lote>& lotes() { return lotes_; }
+    bool vazio() const { return lotes_.empty(); }
+
+    // The check that an item goes into the file: the batch of its service type and modality,
+    // counted, or nullptr after refusing the item ("... não pertence a nenhum lote do arquivo!").
+    Lote* verifica(const LinhaArquivo& linha, ExecucaoRemessaPagamento& e);
+    // Refuses every batch no item went into, for a file that cannot carry one (its trailer would
+    // follow no header, or take the kind of the batch before it).
+    void recusaVazios(ExecucaoRemessaPagamento& e);
+    // The batch of an item that passed verifica.
+    Lote& doItem(const LinhaArquivo& linha);
+
+    bank_files::ArquivoCnab240& arquivo() { return cnab_; }
+    // Every batch's header, built from the batch's row.
+    void abre(const bank_files::LayoutRegistro& header);
+    // Every batch's trailer, then the file's (whose row answers QTDE_LOTES, the batches); the
+    // run's counts. Returns the file's records.
+    bank_files::RegistrosBanco fecha(const bank_files::LayoutRegistro& trailer, const bank_files::LayoutRegistro& trailerArquivo,
+                                     ExecucaoRemessaPagamento& e);
+    // The same for a file whose batch trailers differ by batch.
+    bank_files::RegistrosBanco fecha(const std::function<const bank_files::LayoutRegistro&(const Lote&)>& trailer,
+                                     const bank_files::LayoutRegistro& trailerArquivo, ExecucaoRemessaPagamento& e);
+
+    // A batch as a row of its header and trailer: NUMERO_LOTE, FINALIDADE_DOC,
+    // MODALIDADE_PAGAMENTO, VALOR_LOTE (its amount in cents) and its totals (in cents).
+    static bank_files::LinhaRegistro Linha(const Lote& lote);
+    // The number of the item's batch, as its records read it (NUMERO_LOTE).
+    static QString Numero(const Lote& lote) { return QString::number(lote.numero); }
+
+private:
+    static QString Chave(const QString& finalidade, const QString& modalidade) { return finalidade + u'|' + modalidade; }
+
+    std::vector<Lote> lotes_;
+    QHash<QString, int> indice_;
+    bank_files::ArquivoCnab240 cnab_;
+};
+
+} // namespace tulva::payments
