@@ -112,7 +112,7 @@ void AtualizaHomologacaoBoleto(platform::Connection& banco, int valor, double es
                                         par);
     const int homologado = atual.isNull() ? 0 : platform::parseInt(atual.toString().trimmed()).value_or(0);
     if (homologado == valor) return;
-    banco.execute(QStringLiteral("CALL tulva_fin_pkg_parametros_cobranca.pr_atualizahomologacaoboleto(:conta, :especie, :valor)"),
+    banco.execute(QStringLiteral("CALL tulva_fin_pkg_parametros_cobranca.pr_atualizahomologacaoboleto(:conta, :especie, CAST(:valor AS integer))"),
                   {{QStringLiteral("conta"), conta}, {QStringLiteral("especie"), especie}, {QStringLiteral("valor"), valor}});
 }
 
