@@ -1,6 +1,6 @@
 # The bank-file roads played through tulva-host and tulva-demo, on the collection fixtures, and
 # the collection parameters of tulvafin through tulva-host.
-tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp LIBS tulva_host tulva_cob_remessa)
+tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp HomologacaoHostTest.cpp LIBS tulva_host tulva_cob_remessa)
 add_dependencies(host_roads_test tulvacob tulvafin tulva-host tulva-demo)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
 target_compile_definitions(host_roads_test PRIVATE TULVA_HOST="$<TARGET_FILE:tulva-host>" TULVA_DEMO="$<TARGET_FILE:tulva-demo>"

@@ -273,3 +273,46 @@ TEST_F(Homologacao, TheTermWithoutEveryStepOfTheTypeLeavesTheFinaliseButtonClose
 }
 
 } // namespace
+
+namespace {
+
+// The pictures of the documentation (saved when TULVA_SCREENSHOT_DIR names a folder): the tab at
+// step 2 with the account's test titles listed, and at step 5 with the term accepted.
+TEST_F(Homologacao, ScreenshotsOfTheHomologationTabAtStepsTwoAndFive)
+{
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, homologacao,
+                                              id_especie_cobranca, sequencial_conta_corrente, codigo_banco, codigo_cliente,
+                                              data_emissao, data_vencimento)
+        VALUES (4585, 1, 'HML-1', 17, 1, 4510, 4501, 341, 4520, current_date, current_date + 31),
+               (4586, 1, 'HML-2', 33, 1, 4510, 4501, 341, 4520, current_date, current_date + 41);
+        INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data,
+                                       numero_remessa, nome_arquivo, data_envio, usuario)
+        VALUES (4575, 1, 341, 4501, current_date, 7, 'CB191207.REM', current_date, 'OPERADOR');
+        END $$)"));
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.resize(1100, 700);
+        entraNaAba(d);
+        d.EDT_SalvarBoletosEm->setText(QStringLiteral("/home/financeiro/homologacao/"));
+        test::SalvaRetrato(d, QStringLiteral("parametros-cobranca-homologacao-passo2.png"));
+        l.MainTable().cancel();
+    });
+    ajusta("passo2 = 1, usuario_passo2 = 'OPERADOR', data_passo2 = now(), passo3 = 1, usuario_passo3 = 'OPERADOR', "
+           "data_passo3 = now(), sequencial_remessa = 4575, data_remessa = current_date, usuario_remessa = 'OPERADOR', "
+           "nome_arquivo_remessa = 'CB191207.REM', passo4 = 1, usuario_passo4 = 'OPERADOR', data_passo4 = now(), "
+           "passo5 = 1, usuario_passo5 = 'OPERADOR', data_passo5 = now(), termo_responsabilidade = 1, usuario_termo = 'OPERADOR', "
+           "data_termo = now()");
+    lista_.reset();
+    auto& outra = lista();
+    outra.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.resize(1100, 700);
+        entraNaAba(d);
+        d.PGC_Homolog->setCurrentWidget(d.TBS_HomologFinalizar);
+        EXPECT_TRUE(d.B_FinalizarHomolog->isEnabled());
+        test::SalvaRetrato(d, QStringLiteral("parametros-cobranca-homologacao-passo5.png"));
+        outra.MainTable().cancel();
+    });
+}
+
+} // namespace
