@@ -235,10 +235,10 @@ TEST_F(ParametrosCobrancaDetalhe, ARedStarStandsBesideTheControlOfEveryEssential
         {"TIPO_REMESSA", "CMB_TipoRemessa"}, {"NUMERACAO_REMESSA_ANUAL", "DBCHK_ReiniciaNumeracao"},
         {"TIPO_CNPJ_REMESSA", "CXDBRDG_EnviarCNPJ"}, {"REMESSA_COBRANCA_ELETRONICA", "DBEGeraRemessa"},
         {"PREFIXO_REMESSA", "DBEPrefixoRemessa"}, {"EXTENSAO_REMESSA", "DBEExtensaoRemessa"},
+        {"RETORNO_DATA_BAIXA_TITULO", "CXDBRDG_BaixarTituloCom"}, {"RETORNO_COBRANCA_ELETRONICA", "DBEProcessaRetorno"},
     };
     QStringList colunas;
     for (const auto& e : essenciais) colunas << QString::fromLatin1(e.first);
-    colunas << QStringLiteral("RETORNO_DATA_BAIXA_TITULO") << QStringLiteral("RETORNO_COBRANCA_ELETRONICA");
     EXPECT_EQ(colunas, payments::ColunasEssenciais());
 
     lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {

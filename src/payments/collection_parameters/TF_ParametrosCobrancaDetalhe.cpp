@@ -372,6 +372,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
 
     platform::Area retorno = corpo.page(PGC_Main, QStringLiteral("TBS_Retorno"), QStringLiteral("Retorno"), Arrange::Column);
     TBS_Retorno = retorno.widget();
+    montaRetorno(ui, retorno);
     platform::Area homolog = corpo.page(PGC_Main, QStringLiteral("TBS_Homolog"), QStringLiteral("Homologação"), Arrange::Column);
     TBS_Homolog = homolog.widget();
     montaHomologacao(ui, homolog);
@@ -671,6 +672,7 @@ void TF_ParametrosCobrancaDetalhe::CMB_TipoChange()
     }
     Pr_CarregaTiposRemessa();
     Pr_HabilitaArquivoRemessa();
+    Pr_HabilitaArquivoRetorno();
     CXRDG_CNABClick();
     CMB_TipoRemessaChange();
 }
@@ -682,7 +684,13 @@ void TF_ParametrosCobrancaDetalhe::Pr_AtualizaControles()
     Pr_HabilitaGrupo(GBX_Beneficiario, DBCHK_ImprimeEndBeneficiario->isChecked());
     Pr_HabilitaGrupo(GBX_SacadorAvalista, DBCHK_ImprimeSacadorAvalista->isChecked());
     Pr_HabilitaGrupo(GBX_Remessa, DBCHK_GerarRemessaNFE->isChecked());
+    Pr_HabilitaGrupo(GBX_CobrancaCaucionada, DBCHK_CobrancaCaucioada->isChecked());
     Pr_HabilitaGrupo(GBX_HomologSync, DBCMB_TipoConta->currentIndex() == 1);
+    Pr_HabilitaGrupo(grpValidaExtensaoRetorno, ckbValidaExtensaoRetorno->isChecked());
+    Pr_HabilitaPainel(PNL_CobrancaCaucionada, DBCHK_CobrancaCaucioada->isChecked());
+    Pr_HabilitaPainel(PNL_BotoesCobCaucionada, DBCHK_CobrancaCaucioada->isChecked());
+    // The pledge's type shows what it takes (days or wallets) from the start, not only once clicked.
+    if (DBCHK_CobrancaCaucioada->isChecked()) CXDBRDG_TipoCobrancaCaucionadaClick();
     ckbIgnorarPadroesPrefixoClick();
     ckbIgnorarPadroesExtensaoClick();
     CMB_TipoChange();
@@ -769,6 +777,18 @@ void TF_ParametrosCobrancaDetalhe::B_NovoClick()
 
 void TF_ParametrosCobrancaDetalhe::closeEvent(QCloseEvent* event)
 {
+    // A grid row still being edited is written before the window goes.
+    for (platform::Query* grade : {Q_ContaCarteiraCaucionada, Q_Liquidacao_Carteira}) {
+        const auto estado = grade->state();
+        if (estado == DatasetState::Edit || estado == DatasetState::Insert) {
+            try {
+                grade->post();
+            } catch (const platform::Abort&) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     TF_DetailGrid5::closeEvent(event);
     avisaVerificaMensagem();
 }
@@ -1058,6 +1078,7 @@ void TF_ParametrosCobrancaDetalhe::PGC_MainChange()
         Colore(DBECodigo, false);
     }
     if (aba == TBS_Homolog) Pr_PreparaAbaHomologacao();
+    if (aba == TBS_Retorno) Pr_AbreGradesRetorno();
 }
 
 // ---------------------------------------------------------------------------------------------

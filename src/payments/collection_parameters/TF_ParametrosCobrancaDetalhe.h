@@ -254,6 +254,62 @@ public:
     platform::DBEdit* DBEEmailRemessa = nullptr;
 
     // ------------------------------------------------------------------------------------------
+    // "Retorno" (TF_ParametrosCobrancaDetalheRetorno.cpp): the credit account, the settlement
+    // date, the return file's reader and name rules, the pledged collection and the settlement
+    // per wallet. The two grids write each row of their own tables the moment it is posted or
+    // deleted, apart from the account row's save.
+
+    QString Fn_NumeroConta(const QVariant& conta);
+    void B_ContaCreditoRetornoClick();
+    void DBEContaCreditoRetornoExit();
+    void ckbValidaExtensaoRetornoClick();
+    void DBCHK_CobrancaCaucioadaClick();
+    void CXDBRDG_TipoCobrancaCaucionadaClick();
+    void B_AddParamsCobCaucionadaClick();
+    void B_RemoveParamsCobCaucionadaClick();
+    void CXG_CobrancaCaucionadaCarteiraButtonClick();
+    void B_AddParamsLiqCarteiraClick();
+    void B_RemoveParamsLiqCarteiraClick();
+    void CXG_ParametrosLiquidacaoCarteiraButtonClick();
+    void CXG_ParametrosLiquidacaoTipoBaixaButtonClick();
+    void CXG_ParametrosLiquidacaoContaCorrenteButtonClick();
+    void CXG_ParametrosLiquidacaoHistoricoButtonClick();
+    void Q_Liquidacao_CarteiraBeforePost();
+    // The return file's panel, for accounts of the system's own engine only.
+    void Pr_HabilitaArquivoRetorno();
+    // The grids of the account shown, opened again when the tab becomes active.
+    void Pr_AbreGradesRetorno();
+
+    platform::DBEdit* DBEContaCreditoRetorno = nullptr;
+    QPushButton* B_ContaCreditoRetorno = nullptr;
+    platform::DBEdit* DBTNomeContaCredito = nullptr;
+    platform::DBRadioGroup* CXDBRDG_BaixarTituloCom = nullptr;
+    QTabWidget* PGC_Retorno = nullptr;
+    QWidget* PNL_ArquivoRetorno = nullptr;
+    platform::DBEdit* DBEProcessaRetorno = nullptr;
+    platform::DBCheckBox* ckbValidaExtensaoRetorno = nullptr;
+    QGroupBox* grpValidaExtensaoRetorno = nullptr;
+    platform::DBEdit* DBEPrefixoRetorno = nullptr;
+    platform::DBEdit* DBEExtensaoRetorno = nullptr;
+    platform::DBCheckBox* DBCHK_CobrancaCaucioada = nullptr;
+    QGroupBox* GBX_CobrancaCaucionada = nullptr;
+    QWidget* PNL_CobrancaCaucionada = nullptr;
+    platform::DBRadioGroup* CXDBRDG_TipoCobrancaCaucionada = nullptr;
+    platform::DBEdit* DBE_DiasCobrancaCaucionada = nullptr;
+    platform::DBGrid* CXG_CobrancaCaucionada = nullptr;
+    QWidget* PNL_BotoesCobCaucionada = nullptr;
+    QPushButton* B_AddParamsCobCaucionada = nullptr;
+    QPushButton* B_RemoveParamsCobCaucionada = nullptr;
+    platform::DBGrid* CXG_ParametrosLiquidacao = nullptr;
+    QPushButton* B_AddParamsLiqCarteira = nullptr;
+    QPushButton* B_RemoveParamsLiqCarteira = nullptr;
+    platform::Query* Q_ContaCarteiraCaucionada = nullptr;
+    platform::DataSource* DS_ContaCarteiraCaucionada = nullptr;
+    platform::Query* Q_Liquidacao_Carteira = nullptr;
+    platform::DataSource* DS_Liquidacao_Carteira = nullptr;
+    platform::Query* Q_Criterio = nullptr;
+
+    // ------------------------------------------------------------------------------------------
     // "Homologação" (TF_ParametrosCobrancaDetalheHomologacao.cpp): the steps of the account's
     // boleto homologation on its row (PASSO1 .. PASSO5 with their users and moments, the term,
     // HOMOLOGADA), each recorded and saved at once.
@@ -387,6 +443,8 @@ private:
     void acrescentaVariavel(platform::DBEdit* edit, const QString& coluna);
     void marcaEssenciais();
     void montaHomologacao(platform::FormBuilder& ui, platform::Area& aba);
+    void montaRetorno(platform::FormBuilder& ui, platform::Area& aba);
+    void salvaContaNova(); // a row being inserted is saved first, for a grid row needs its key
     // The enabled colour (clWindow) or the disabled one (clBtnFace) of an edit.
     static void Colore(QWidget* w, bool janela);
     void gravaLinha(); // saves the row and puts it back in edit
@@ -400,6 +458,8 @@ private:
     platform::MemDataset* aceites_ = nullptr;
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;
+    bool FContaCreditoEscolhida = false; // the credit account was chosen in its lookup
+    bool FContaLiquidacaoEscolhida = false;
     QString FFaixaInicial;
 };
 
