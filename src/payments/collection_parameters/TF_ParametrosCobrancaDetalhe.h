@@ -359,8 +359,19 @@ public:
     void Pr_SalvaBoletosHomologacao();
     bool Fn_BoletoGerado(double titulo);
 
-    // Step 4: the bank's return.
+    // Step 4: the bank's return; its import through the boleto web service and its processing
+    // have buttons of their own that nothing shows.
     void SpdB_ProcessarRetornoClick();
+    void B_ImportarArquivoRetornoClick();
+    void B_ProcessarRetornoClick();
+    void Pr_ImportaArquivoRetorno();
+    void Pr_GravaNomeArquivoRetorno(const QString& nome, const QVariant& retorno);
+    void Pr_GravaDiretorioRetorno(const QString& diretorio, const QVariant& empresa);
+    QString Fn_DiretorioRetorno(const QVariant& empresa);
+    void Pr_ValidaArquivoRetornoImportado(const QVariant& retorno);
+    void Pr_GravaSituacaoPlugBoleto(const QVariant& retorno);
+    QString ArquivoImportado; // the return file last picked in this window
+    QString DiretorioRetorno; // the company's return folder
 
     // The test titles' values (a pseudo-random source unless a caller gives its own).
     Sorteio SorteioValores = SorteioPadrao;
@@ -399,6 +410,8 @@ public:
     platform::DBEdit* DBT_NomeArquivoRetorno = nullptr;
     platform::DBEdit* DBT_DataRetorno = nullptr;
     QPushButton* B_P4 = nullptr;
+    QPushButton* B_ImportarArquivoRetorno = nullptr;
+    QPushButton* B_ProcessarRetorno = nullptr;
     platform::DBGrid* CXG_ProcessarRetorno = nullptr;
     // Step 5: the term and finalising.
     QGroupBox* GBX_Termo = nullptr;
@@ -416,6 +429,7 @@ public:
 
     platform::Query* Q_BoletosHomolog = nullptr;
     platform::DataSource* DS_BoletosHomolog = nullptr;
+    platform::Query* Q_Retorno = nullptr;
     platform::Query* Q_ProcessaRetorno = nullptr;
     platform::DataSource* DS_ProcessaRetorno = nullptr;
 

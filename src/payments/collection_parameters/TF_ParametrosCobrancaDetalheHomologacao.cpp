@@ -3,15 +3,18 @@
 #include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 
 #include "payments/collection_parameters/PassosHomologacao.h"
+#include "payments/collection_parameters/RetornoHomologacao.h"
 #include "payments/collection_parameters/TF_Login_Homologacao.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "payments/collection_parameters/TitulosHomologacao.h"
 
 #include "boleto_issuing/BoletosGerados.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
+#include "boleto_web/RetornoPlugBoleto.h"
 #include "frame/Arquivos.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
+#include "frame/ConexaoCobranca.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal5.h"
@@ -27,6 +30,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -157,7 +161,30 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
                                    at(1, 2));
     DBT_DataRetorno = Texto(p4, QStringLiteral("DBT_DataRetorno"), campo("DATA_RETORNO"), QStringLiteral("Data"), at(1, 3));
     B_P4 = BotaoPasso(p4, QStringLiteral("B_P4"), 4, at(1, 4));
+    B_ImportarArquivoRetorno = p4.button(QStringLiteral("B_ImportarArquivoRetorno"), QStringLiteral("Importar Arquivo"), at(1, 5));
+    B_ProcessarRetorno = p4.button(QStringLiteral("B_ProcessarRetorno"), QStringLiteral("Processar Retorno"), at(1, 6));
+    for (QPushButton* b : {B_ImportarArquivoRetorno, B_ProcessarRetorno}) {
+        b->setProperty(kBotaoBits, true);
+        b->hide(); // the web service's import and the processing run: nothing shows them
+    }
     p4.stretchColumn(2);
+    // The company's returns of the bank, while the account has test titles, newest first.
+    Q_Retorno = ui.query(QStringLiteral("Q_Retorno"), QStringLiteral(R"(
+        SELECT r.*, b.nome AS nome_banco, cc.numero_conta
+          FROM tulva_fin.retorno r
+          JOIN tulva_fin.banco b ON b.codigo_banco = r.codigo_banco
+          LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = r.sequencial_conta_corrente
+         WHERE r.codigo_empresa = :EMPRESA AND r.codigo_banco = :BANCO
+           AND EXISTS (SELECT 1 FROM tulva_fin.titulo_receber t
+                        WHERE t.homologacao = 1 AND t.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE)
+         ORDER BY r.data DESC, r.sequencial_retorno DESC)"));
+    Q_Retorno->setCachedUpdates(true);
+    auto* updRetorno = new platform::UpdateSql(this);
+    updRetorno->setObjectName(QStringLiteral("UPDSQLRetorno"));
+    updRetorno->insertSql = QStringLiteral(
+        "INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_empresa, codigo_banco, nome_arquivo, data, sequencial_conta_corrente) "
+        "VALUES (:SEQUENCIAL_RETORNO, :CODIGO_EMPRESA, :CODIGO_BANCO, :NOME_ARQUIVO, :DATA, :SEQUENCIAL_CONTA_CORRENTE)");
+    Q_Retorno->setUpdateObject(updRetorno);
     Q_ProcessaRetorno = ui.query(QStringLiteral("Q_ProcessaRetorno"), QStringLiteral(R"(
         SELECT a.*, cc.nome, cc.layout_remessa, cc.layout_retorno,
                CASE a.situacao WHEN 'O' THEN 'OK' WHEN 'R' THEN 'REJEITADO' END AS desc_situacao,
@@ -230,6 +257,22 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     Q_BoletosHomolog->afterOpen = [this](platform::Dataset&) {
         Q_BoletosHomolog->field(QStringLiteral("VALOR")).displayFormat = QStringLiteral("#,##0.00");
     };
+    Q_Retorno->beforeOpen = [this](platform::Dataset&) {
+        Q_Retorno->bind(QStringLiteral("EMPRESA"), linha().field(QStringLiteral("CODIGO_EMPRESA")).value());
+        Q_Retorno->bind(QStringLiteral("BANCO"), CodigoBanco);
+        Q_Retorno->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), SequencialCC);
+    };
+    Q_Retorno->beforeInsert = [this](platform::Dataset&) { DiretorioRetorno = Fn_DiretorioRetorno(linha().field(QStringLiteral("CODIGO_EMPRESA")).value()); };
+    Q_Retorno->afterInsert = [this](platform::Dataset& d) {
+        d.field(QStringLiteral("SEQUENCIAL_RETORNO")).setValue(frame::ProximoSequencial(banco(), QStringLiteral("TULVA_FIN.SQ_RETORNO")));
+        d.field(QStringLiteral("CODIGO_EMPRESA")).setValue(lista_.Empresa());
+        d.field(QStringLiteral("CODIGO_BANCO")).setValue(CodigoBanco);
+        d.field(QStringLiteral("DATA")).setValue(frame::DataServidor(banco()));
+        d.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(SequencialCC);
+    };
+    Q_Retorno->beforePost = [](platform::Dataset& d) {
+        if (d.field(QStringLiteral("NOME_ARQUIVO")).asString().trimmed().isEmpty()) d.field(QStringLiteral("NOME_ARQUIVO")).setValue(QStringLiteral("."));
+    };
     Q_ProcessaRetorno->beforeOpen = [this](platform::Dataset&) {
         Q_ProcessaRetorno->bind(QStringLiteral("SEQUENCIAL_RETORNO"), linha().field(QStringLiteral("SEQUENCIAL_RETORNO")).value());
     };
@@ -249,6 +292,8 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     ui.on(B_ExcluirTitulos, [this] { B_ExcluirTitulosClick(); });
     ui.on(SpdB_GerarRemessa, [this] { SpdB_GerarRemessaClick(); });
     ui.on(SpdB_ProcessarRetorno, [this] { SpdB_ProcessarRetornoClick(); });
+    ui.on(B_ImportarArquivoRetorno, [this] { B_ImportarArquivoRetornoClick(); });
+    ui.on(B_ProcessarRetorno, [this] { B_ProcessarRetornoClick(); });
     for (platform::DBEdit* texto : {DBTArquivoRemessaGerado, DBTArquivoSync}) texto->installEventFilter(this);
 }
 
@@ -434,6 +479,8 @@ void TF_ParametrosCobrancaDetalhe::Pr_AtualizaAreasPassos()
     const int* s = p.passo;
     // Here an empty type counts as the web service's, as the areas have always read it.
     Pr_HabilitaGrupo(GBX_HomologGerarBoletos, p.tipoRemessa == u"TM" || s[1] == 1);
+    B_ImportarArquivoRetorno->setEnabled(s[3] == 1);
+    B_ProcessarRetorno->setEnabled(s[3] == 1);
     Pr_HabilitaGrupo(GBX_Termo, s[4] == 1);
     const bool salvarEm = s[2] == 0 && s[3] == 0;
     B_SalvarBoletosEm->setEnabled(salvarEm);
@@ -460,6 +507,8 @@ void TF_ParametrosCobrancaDetalhe::Pr_AtualizaAreasPassos()
         B_P4->setEnabled(Fn_PassoHabilitado(4));
     }
     if (s[4] == 1) {
+        B_ImportarArquivoRetorno->setEnabled(false);
+        B_ProcessarRetorno->setEnabled(false);
         B_P3->setEnabled(Fn_PassoHabilitado(3));
         B_P4->setEnabled(Fn_PassoHabilitado(4));
     }
@@ -801,6 +850,163 @@ void TF_ParametrosCobrancaDetalhe::SpdB_ProcessarRetornoClick()
     if (!Editando()) linha().edit();
     linha().field(QStringLiteral("SEQUENCIAL_RETORNO")).setValue(retorno);
     DBEdit_NumeroRetornoExit();
+}
+
+QString TF_ParametrosCobrancaDetalhe::Fn_DiretorioRetorno(const QVariant& empresa)
+{
+    const QVariant v = banco().scalar(QStringLiteral("SELECT diretorio_retorno FROM tulva_fin.parametros WHERE codigo_empresa = :empresa"),
+                                      {{QStringLiteral("empresa"), empresa}});
+    return v.isNull() ? QString() : v.toString();
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_GravaDiretorioRetorno(const QString& diretorio, const QVariant& empresa)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET diretorio_retorno = :diretorio WHERE codigo_empresa = :empresa"),
+                    {{QStringLiteral("diretorio"), diretorio}, {QStringLiteral("empresa"), empresa}});
+    DiretorioRetorno = diretorio;
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_GravaNomeArquivoRetorno(const QString& nome, const QVariant& retorno)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.retorno SET nome_arquivo = :nome WHERE sequencial_retorno = :retorno"),
+                    {{QStringLiteral("nome"), nome}, {QStringLiteral("retorno"), retorno}});
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_GravaSituacaoPlugBoleto(const QVariant& retorno)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.retorno SET situacao_plugboleto = 'Processado' WHERE sequencial_retorno = :retorno"),
+                    {{QStringLiteral("retorno"), retorno}});
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_ValidaArquivoRetornoImportado(const QVariant& retorno)
+{
+    const QVariant nome = banco().scalar(QStringLiteral("SELECT nome_arquivo FROM tulva_fin.retorno WHERE sequencial_retorno = :retorno"),
+                                         {{QStringLiteral("retorno"), retorno}});
+    if (!nome.isNull() && nome.toString() != u".") return;
+    platform::Messages::padrao(QStringLiteral("É necessário importar o arquivo de retorno para processar. Por Favor, Verifique!"),
+                               QMessageBox::Warning);
+    platform::abortSilently();
+}
+
+void TF_ParametrosCobrancaDetalhe::B_ImportarArquivoRetornoClick()
+{
+    if (Q_ProcessaRetorno->active() && !Q_ProcessaRetorno->isEmpty()) {
+        if (platform::Messages::padrao(QStringLiteral("Deseja realmente sobrepor os registros já carregados?\r\rOBS: TODOS OS REGISTROS "
+                                                      "DESSE RETORNO SERÃO APAGADOS!"),
+                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            platform::abortSilently();
+        if (!Q_Retorno->active()) Q_Retorno->open();
+        if (!Q_Retorno->isEmpty() && !Q_Retorno->field(QStringLiteral("TOKEN_RETORNO_PLUGBOLETO")).asString().isEmpty()) {
+            Pr_ImportaArquivoRetorno();
+            reabreProcessaRetorno();
+            platform::Messages::padrao(QStringLiteral("Processo de Consulta de títulos no Plug Boleto concluído!"), QMessageBox::Information);
+            platform::abortSilently();
+        }
+    }
+    if (!Q_Retorno->active()) Q_Retorno->open();
+    if (Q_Retorno->isEmpty()) {
+        Q_Retorno->append();
+        Q_Retorno->post();
+        Q_Retorno->applyUpdates();
+        Q_Retorno->commitUpdates();
+    }
+    if (DBCMB_TipoConta->currentIndex() == 1) Pr_ImportaArquivoRetorno();
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_ImportaArquivoRetorno()
+{
+    const QString pasta = Fn_DiretorioRetorno(linha().field(QStringLiteral("CODIGO_EMPRESA")).value());
+    const QString escolhido = platform::Dialogs::openFileName(this, QStringLiteral("Arquivo de Retorno"), pasta,
+                                                              QStringLiteral("Retorno (*.RET)"));
+    // A cancelled dialog stops: the file picked before would be sent and read once more.
+    if (escolhido.isEmpty()) platform::abortSilently();
+    const QVariant retorno = Q_Retorno->field(QStringLiteral("SEQUENCIAL_RETORNO")).value();
+    if (QFileInfo(escolhido).suffix() != u"RET") {
+        platform::Messages::padrao(QStringLiteral("Extensão de arquivo inválida! Por favor, verifique!"), QMessageBox::Critical);
+        platform::abortSilently();
+    }
+    ArquivoImportado = escolhido;
+    Pr_GravaDiretorioRetorno(QFileInfo(escolhido).absolutePath(), Q_Retorno->field(QStringLiteral("CODIGO_EMPRESA")).value());
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :sequencial_retorno"),
+                    {{QStringLiteral("sequencial_retorno"), retorno}});
+    Pr_GravaNomeArquivoRetorno(ArquivoImportado, retorno);
+
+    QFile arquivo(ArquivoImportado);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler o arquivo %1").arg(ArquivoImportado));
+    // The file's lines joined by line breaks, as the service reads them.
+    QByteArray texto = arquivo.readAll();
+    texto.replace("\r\n", "\n");
+    if (texto.endsWith('\n')) texto.chop(1);
+    texto.replace('\n', "\r\n");
+    boleto_web::RetornoPlugBoleto r;
+    r.sequencialRetorno = retorno.toLongLong();
+    r.codigoEmpresa = Q_Retorno->field(QStringLiteral("CODIGO_EMPRESA")).asInteger();
+    r.codigoBanco = Q_Retorno->field(QStringLiteral("CODIGO_BANCO")).asInteger();
+    r.sequencialContaCorrente = static_cast<qint64>(Q_Retorno->field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat());
+    {
+        // The web service's return work runs on the collection connection, one step of its own.
+        frame::PassoCobranca passo;
+        boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
+        boleto_web::PlugBoletoEnviaRetorno(cliente, passo.conexao(), r.sequencialRetorno, texto);
+        boleto_web::PlugBoletoConsultaRetorno(cliente, passo.conexao(), r);
+    }
+    Q_Retorno->close();
+    Q_Retorno->open();
+    reabreProcessaRetorno();
+}
+
+void TF_ParametrosCobrancaDetalhe::B_ProcessarRetornoClick()
+{
+    const QVariant retorno = Q_ProcessaRetorno->active() && !Q_ProcessaRetorno->isEmpty()
+                                 ? Q_ProcessaRetorno->field(QStringLiteral("SEQUENCIAL_RETORNO")).value()
+                                 : QVariant();
+    Pr_ValidaArquivoRetornoImportado(retorno);
+    if (platform::Messages::padrao(QStringLiteral("Deseja realmente processar os títulos importados?"), QMessageBox::Question,
+                                   QMessageBox::Yes | QMessageBox::No, QStringLiteral(".:: Confirmar Processamento do Retorno ::."))
+        != QMessageBox::Yes)
+        return;
+    if (Q_ProcessaRetorno->isEmpty()) {
+        platform::Messages::padrao(QStringLiteral("Não existe nenhum título importado para processar o retorno.\r\rImporte algum "
+                                                  "\"arquivo retorno\" para poder processá-lo !"),
+                                   QMessageBox::Warning, QMessageBox::Ok, QStringLiteral(".:: Advertência ::."));
+        platform::abortSilently();
+    }
+    ProcessamentoRetorno p;
+    p.contaCorrente = SequencialCC;
+    p.codigoBanco = CodigoBanco;
+    p.retorno = retorno.toDouble(); // the return the lines are of
+    p.empresa = linha().field(QStringLiteral("CODIGO_EMPRESA")).value();
+    const ResultadoRetorno r = ProcessaRetornoHomologacao(banco(), *Q_ProcessaRetorno, p, [] { QApplication::processEvents(); });
+    if (!r.instrucaoInvalida.isNull()) {
+        platform::Messages::padrao(QStringLiteral("Erro na Formatação do Tipo do Complemento da Instrução de Código %1! Por favor, verifique "
+                                                  "o Cadastro! ")
+                                       .arg(r.instrucaoInvalida.toString()),
+                                   QMessageBox::Critical);
+        return;
+    }
+    try {
+        if (r.falhas.isEmpty()) {
+            B_ProcessarRetorno->setEnabled(false);
+            Pr_GravaSituacaoPlugBoleto(retorno);
+            platform::Messages::padrao(QStringLiteral("Processamento concluído!\rForam processadas %1 linhas.").arg(r.processadas),
+                                       QMessageBox::Information, QMessageBox::Ok, QStringLiteral(".:: Confirma Processamento Retorno ::."));
+            B_P4->setEnabled(Fn_PassoHabilitado(4));
+        } else {
+            // Each failing line is named with its reason: a count alone leaves the user guessing.
+            QStringList linhas;
+            for (const FalhaLinhaRetorno& f : r.falhas)
+                linhas << QStringLiteral("Título %1 (nosso número %2): %3").arg(f.titulo.toString(), f.nossoNumero, f.motivo);
+            platform::Messages::padrao(QStringLiteral("Existe %1 linha(s) com inconsistência no Retorno.\rAcerte essas inconsistências e "
+                                                      "tente processar novamente.\r\r")
+                                               .arg(r.falhas.size())
+                                           + linhas.join(u'\r'),
+                                       QMessageBox::Warning, QMessageBox::Ok, QStringLiteral(".:: Inconsistências no Processamento de Retorno ::."));
+        }
+    } catch (const std::exception& e) {
+        throw platform::Error(QString::fromUtf8(e.what()) + QStringLiteral("\rProblemas ao executar processo.\rVerifique os erros e tente "
+                                                                            "processar novamente!"));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
