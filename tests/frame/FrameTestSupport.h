@@ -5,6 +5,7 @@
 #include "frame/TDataModule_Library.h"
 #include "support/Retrato.h"
 #include "support/TestDatabase.h"
+#include "support/TextosTeste.h"
 
 #include <QDir>
 #include <QStringList>
@@ -14,8 +15,6 @@
 #include <memory>
 #include <ostream>
 
-// Readable failures for texts.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace tulva::test {
 

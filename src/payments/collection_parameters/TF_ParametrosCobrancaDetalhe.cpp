@@ -908,6 +908,7 @@ bool TF_ParametrosCobrancaDetalhe::eventFilter(QObject* watched, QEvent* event)
     // The file texts of the homologation open their stored files when clicked.
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == DBTArquivoRemessaGerado) platform::Guarded([this] { DBTArquivoRemessaGeradoClick(); });
+        if (watched == DBTArquivoSync) platform::Guarded([this] { DBTArquivoSyncClick(); });
     }
     if (watched == EDT_ContaCorrente && event->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(event)->reason();

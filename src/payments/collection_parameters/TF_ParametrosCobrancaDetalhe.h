@@ -373,6 +373,13 @@ public:
     QString ArquivoImportado; // the return file last picked in this window
     QString DiretorioRetorno; // the company's return folder
 
+    // Step 1: the account and agreement at the boleto web service
+    // (TF_ParametrosCobrancaDetalheSincronizacao.cpp).
+    void B_SyncClick();
+    void DBTArquivoSyncClick();
+    void Pr_RegistraSincronizacao(const QString& usuario, const QString& prefixo, double parametro, const QDateTime& momento,
+                                  const QByteArray& conteudo);
+
     // The test titles' values (a pseudo-random source unless a caller gives its own).
     Sorteio SorteioValores = SorteioPadrao;
 

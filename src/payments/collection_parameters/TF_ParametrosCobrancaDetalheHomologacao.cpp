@@ -292,6 +292,7 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     ui.on(B_ExcluirTitulos, [this] { B_ExcluirTitulosClick(); });
     ui.on(SpdB_GerarRemessa, [this] { SpdB_GerarRemessaClick(); });
     ui.on(SpdB_ProcessarRetorno, [this] { SpdB_ProcessarRetornoClick(); });
+    ui.on(B_Sync, [this] { B_SyncClick(); });
     ui.on(B_ImportarArquivoRetorno, [this] { B_ImportarArquivoRetornoClick(); });
     ui.on(B_ProcessarRetorno, [this] { B_ProcessarRetornoClick(); });
     for (platform::DBEdit* texto : {DBTArquivoRemessaGerado, DBTArquivoSync}) texto->installEventFilter(this);
