@@ -198,13 +198,6 @@ protected:
         test::Homologacao::SetUp();
         banco().execute(QString::fromUtf8(kRetornoProcessar));
     }
-    void TearDown() override
-    {
-        // The lines first: the detail's rows drop the returns they belong to.
-        banco().execute(QStringLiteral("DO $$ BEGIN DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno IN (4595, 4596); "
-                                       "DELETE FROM tulva_fin.retorno WHERE sequencial_retorno IN (4595, 4596); END $$"));
-        test::Homologacao::TearDown();
-    }
     // Processes the step-4 return in the window: its page, the question answered Yes.
     void processa(TF_ParametrosCobrancaDetalhe& d)
     {

@@ -129,6 +129,10 @@ protected:
     }
     void TearDown() override
     {
+        // The returns' lines first: the detail tests' rows drop the returns from 4500 on.
+        TestDatabase::instance().connectAdmin()->execute(QStringLiteral(
+            "DO $$ BEGIN DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno >= 4500; "
+            "DELETE FROM tulva_fin.retorno WHERE sequencial_retorno >= 4500; END $$"));
         frame::DefineAbridorArquivo({});
         ParametrosCobranca::TearDown();
         programas.reset();
