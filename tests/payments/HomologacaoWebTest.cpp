@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -257,6 +258,97 @@ TEST_F(HomologacaoWeb, AReturnFileIsSentToTheServiceAndItsReadingBecomesTheRetur
                                    "WHERE r.codigo_banco = 341 AND r.codigo_empresa = 1")).toString(),
               QStringLiteral("98765|4552|10.00|N"));
     EXPECT_EQ(valor(QStringLiteral("SELECT diretorio_retorno FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toString(), pasta.path());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Steps 2 and 3 of a web-service account.
+
+Resposta Aceito(const std::string& id)
+{
+    return Resposta{200, Envelope({{"_sucesso", {{{"idintegracao", id}}}}, {"_falha", Json::array()}}).dump()};
+}
+
+TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAndJoinedInTheFolder)
+{
+    QTemporaryDir pasta;
+    servico.emSequencia(kLote, {Aceito("W1"), Aceito("W2")});
+    servico.responde(kBoletos, [](const Chamada& c) {
+        Json dados = Json::array();
+        std::string resto = c.idIntegracao;
+        while (!resto.empty()) {
+            const auto virgula = resto.find(',');
+            dados.push_back({{"idintegracao", resto.substr(0, virgula)}, {"situacao", "EMITIDO"}});
+            resto = virgula == std::string::npos ? "" : resto.substr(virgula + 1);
+        }
+        return Resposta{200, Envelope(dados).dump()};
+    });
+    servico.responde(kImpressao, Resposta{200, Envelope({{"protocolo", "PDF-1"}}).dump()});
+    servico.responde(kArquivo, [](const Chamada& c) { return Resposta{200, "%PDF-" + c.parametro, "application/pdf"}; });
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        d.EDT_SalvarBoletosEm->setText(pasta.path());
+        EXPECT_NO_THROW(d.B_GerarBoletosClick());
+        EXPECT_TRUE(d.B_P2->isEnabled());
+        EXPECT_EQ(d.Q_BoletosHomolog->recordCount(), 2);
+        l.MainTable().cancel();
+    });
+    ASSERT_EQ(servico.chamadas(kLote).size(), 2u);
+    EXPECT_EQ(Json::parse(servico.chamadas(kLote)[0].corpo)[0]["SacadoEnderecoPais"], "Brasil");
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(id_integracao_plugboleto, ' ' ORDER BY numero_titulo) FROM tulva_fin.titulo_receber "
+                                   "WHERE homologacao = 1")).toString(),
+              QStringLiteral("W1 W2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto b JOIN tulva_fin.titulo_receber t "
+                                   "USING (sequencial_titulo_receber) WHERE t.homologacao = 1 AND b.boleto_impresso IS NOT NULL")).toInt(),
+              2);
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("TELVARROPlugBoleto.pdf"))));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 10")).toInt(), 0);
+}
+
+TEST_F(HomologacaoWeb, TheWebTestRemittanceCarriesTheTestTitlesAndItsFileIsSavedInTheFolder)
+{
+    QTemporaryDir pasta;
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, codigo_banco,
+                                              sequencial_conta_corrente, id_especie_cobranca, homologacao, id_integracao_plugboleto)
+        VALUES (4580, 1, 'HML-1', 10, 341, 4501, 4510, 1, 'W1'), (4581, 1, 'HML-2', 10, 341, 4501, 4510, 1, 'W2');
+        INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca)
+        VALUES (4580, 4580, 1), (4581, 4581, 1);
+        PERFORM setval('tulva_fin.sq_remessa', 4590, false);
+        END $$)"));
+    servico.responde(kBoletos, Resposta{200, Envelope({{{"idintegracao", "W1"}, {"situacao", "EMITIDO"}},
+                                                       {{"idintegracao", "W2"}, {"situacao", "EMITIDO"}}}).dump()});
+    servico.responde(kRemessas, Resposta{200, Envelope({{"_sucesso", {{{"arquivo", "01REMESSA\r\n9"}, {"situacao", "GERADA"},
+                                                                       {"mensagem", "Remessa gerada"}, {"remessa", "CB191213.REM"}}}},
+                                                        {"_falha", Json::array()}}).dump()});
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        // Without a folder: refused.
+        EXPECT_THROW(d.B_GeraArquivoHomologClick(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Caminho para salvar remessa vazio ou não existente. Por Favor, Verifique."));
+        d.EDT_SalvarRemessaEm->setText(pasta.path());
+        try {
+            d.B_GeraArquivoHomologClick();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        l.MainTable().cancel();
+    });
+    // The new remittance after the account's newest (12), its titles' instructions in it.
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', numero_remessa, sequencial_conta_corrente, codigo_banco, situacao) "
+                                   "FROM tulva_fin.remessa WHERE sequencial_remessa = 4590")).toString(),
+              QStringLiteral("13/4501/341/G"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(sequencial_remessa::text, ' ' ORDER BY 1) FROM tulva_fin.instrucao_titulo "
+                                   "WHERE sequencial_instrucao_receber IN (4580, 4581)")).toString(),
+              QStringLiteral("4590 4590"));
+    ASSERT_EQ(servico.chamadas(kRemessas).size(), 1u);
+    EXPECT_EQ(servico.chamadas(kRemessas)[0].corpo, R"(["W1","W2"])");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1); // the service's file, in the folder
 }
 
 } // namespace

@@ -356,8 +356,14 @@ public:
     void DBTArquivoRemessaGeradoClick();
     void Pr_ValidaParametrosHomologacao();
     void Pr_GeraBoletosHomologacao(int quantidade);
+    void Pr_GeraBoletosPlugBoleto(); // the web service's accounts: registered, their PDFs stored and joined
     void Pr_SalvaBoletosHomologacao();
     bool Fn_BoletoGerado(double titulo);
+    // The test remittance through the boleto web service (its controls are created hidden).
+    void B_GeraArquivoHomologClick();
+    void B_SalvarRemessaEmClick();
+    double Pr_GeraRemessaHomologacao(double numero); // the new remittance's key
+    void Pr_VinculaInstrucoesRemessa(double remessa);
 
     // Step 4: the bank's return; its import through the boleto web service and its processing
     // have buttons of their own that nothing shows.
@@ -410,6 +416,10 @@ public:
     platform::DBEdit* DBT_DataRemessa = nullptr;
     platform::DBEdit* DBT_UsuarioRemessa = nullptr;
     QPushButton* B_P3 = nullptr;
+    QPushButton* B_GeraArquivoHomolog = nullptr;
+    QWidget* Pn_SalvarEm = nullptr;
+    QLineEdit* EDT_SalvarRemessaEm = nullptr;
+    QPushButton* B_SalvarRemessaEm = nullptr;
     // Step 4: the return number with its lookup (its exit check is the window's) and the return's lines.
     QWidget* PNL_Passo4TOP = nullptr;
     platform::DBEdit* DBEdit_NumeroRetorno = nullptr;

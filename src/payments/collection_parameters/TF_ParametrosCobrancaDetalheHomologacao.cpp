@@ -4,13 +4,17 @@
 
 #include "payments/collection_parameters/PassosHomologacao.h"
 #include "payments/collection_parameters/RetornoHomologacao.h"
+#include "payments/collection_parameters/SincronizacaoPlugBoleto.h"
 #include "payments/collection_parameters/TF_Login_Homologacao.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "payments/collection_parameters/TitulosHomologacao.h"
 
 #include "boleto_issuing/BoletosGerados.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
+#include "boleto_web/BoletosPlugBoleto.h"
+#include "boleto_web/RemessaPlugBoleto.h"
 #include "boleto_web/RetornoPlugBoleto.h"
+#include "boleto_issuing/ConsultaBoleto.h"
 #include "frame/Arquivos.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
@@ -146,6 +150,15 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     DBT_DataRemessa = Texto(p3, QStringLiteral("DBT_DataRemessa"), campo("DATA_REMESSA"), QStringLiteral("Ultima Data Geração"), at(1, 3));
     DBT_UsuarioRemessa = Texto(p3, QStringLiteral("DBT_UsuarioRemessa"), campo("USUARIO_REMESSA"), QStringLiteral("Usuário"), at(1, 4));
     B_P3 = BotaoPasso(p3, QStringLiteral("B_P3"), 3, at(1, 5));
+    B_GeraArquivoHomolog = p3.button(QStringLiteral("B_GeraArquivoHomolog"), QStringLiteral("Gerar Arquivo"), at(1, 6));
+    B_GeraArquivoHomolog->setProperty(kBotaoBits, true);
+    B_GeraArquivoHomolog->hide(); // the web service's test remittance: nothing shows it
+    platform::Area salvarEm = p3.panel(QStringLiteral("Pn_SalvarEm"), Arrange::GridCaptionsAbove, at(2, 0, 1, 3));
+    Pn_SalvarEm = salvarEm.widget();
+    EDT_SalvarRemessaEm = salvarEm.lineEdit(QStringLiteral("EDT_SalvarRemessaEm"), QStringLiteral("Salvar Em"), at(1, 0));
+    B_SalvarRemessaEm = salvarEm.button(QStringLiteral("B_SalvarRemessaEm"), QStringLiteral("..."), at(1, 1));
+    salvarEm.stretchColumn(0);
+    Pn_SalvarEm->hide();
     p3.stretchColumn(2);
     remessa.stretch();
     // Step 4: the bank's return of it.
@@ -293,6 +306,8 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     ui.on(SpdB_GerarRemessa, [this] { SpdB_GerarRemessaClick(); });
     ui.on(SpdB_ProcessarRetorno, [this] { SpdB_ProcessarRetornoClick(); });
     ui.on(B_Sync, [this] { B_SyncClick(); });
+    ui.on(B_GeraArquivoHomolog, [this] { B_GeraArquivoHomologClick(); });
+    ui.on(B_SalvarRemessaEm, [this] { B_SalvarRemessaEmClick(); });
     ui.on(B_ImportarArquivoRetorno, [this] { B_ImportarArquivoRetornoClick(); });
     ui.on(B_ProcessarRetorno, [this] { B_ProcessarRetornoClick(); });
     for (platform::DBEdit* texto : {DBTArquivoRemessaGerado, DBTArquivoSync}) texto->installEventFilter(this);
@@ -728,6 +743,10 @@ void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosHomologacao(int quantidade)
     g.sorteio = SorteioValores;
     GeraTitulosHomologacao(banco(), g);
 
+    if (DBCMB_TipoConta->currentIndex() != 0) {
+        Pr_GeraBoletosPlugBoleto();
+        return;
+    }
     // The system's own boleto engine issues the boletos of the titles under key 10 and stores them.
     auto boletos = std::make_unique<boleto_issuing::TF_eDocImpressaoBoleto>(this);
     try {
@@ -749,6 +768,108 @@ void TF_ParametrosCobrancaDetalhe::Pr_SalvaBoletosHomologacao()
     SalvaBoletosHomologacao(banco(), lista_.Empresa(), especieLinha(), SequencialCC, pasta, QDate::currentDate());
     // Said once every file is written: a failure above is reported by its own message.
     platform::Messages::padrao(QStringLiteral("Boletos salvos em: ") + pasta, QMessageBox::Information);
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosPlugBoleto()
+{
+    // Every test title of the account, the earlier ones too, goes to the service: the boleto
+    // title query over them (under key 10, which the query selects), with the members the
+    // service needs that no title holds.
+    reabreBoletosHomolog();
+    frame::LimpaClausulaIn(banco(), 10);
+    for (Q_BoletosHomolog->first(); !Q_BoletosHomolog->eof(); Q_BoletosHomolog->next())
+        frame::GravaClausulaIn(banco(), 10, Q_BoletosHomolog->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
+    platform::Query boletos(frame::DataModule_Library->Data_Base);
+    boletos.setSql(QStringLiteral(R"(
+        SELECT q.*, 'Brasil' AS "SacadoEnderecoPais", '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
+               '0000000000' AS "SacadoTelefone", '0' AS "TituloCodigoMulta", '01' AS "TituloCodProtesto", '01' AS "TituloDocEspecie"
+          FROM (%1) q
+         ORDER BY q.sequencial_titulo_receber)")
+                       .arg(boleto_issuing::TrechosConsultaBoleto(boleto_issuing::SqlBoletoLaser(), {boleto_issuing::CriterioTitulos()})));
+    boletos.bind(QStringLiteral("OPCAO_VALOR"), 0);
+    boletos.bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
+    boletos.open();
+    boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
+    boleto_web::IncluirBoletosPlugBoleto(cliente, banco(), boletos, nullptr, nullptr);
+    frame::LimpaClausulaIn(banco(), 10);
+    B_P2->setEnabled(true);
+    // Their PDFs, each stored with its title, then one PDF of them all into the folder.
+    reabreBoletosHomolog();
+    platform::Query solicita(frame::DataModule_Library->Data_Base);
+    solicita.setSql(QStringLiteral("SELECT t.sequencial_titulo_receber, t.valor, t.id_integracao_plugboleto FROM (%1) t")
+                        .arg(SqlTitulosHomologacao()));
+    solicita.bind(QStringLiteral("EMPRESA"), lista_.Empresa());
+    solicita.bind(QStringLiteral("CONTA"), SequencialCC);
+    solicita.bind(QStringLiteral("ID_ESPECIE_COBRANCA"), especieLinha());
+    solicita.open();
+    boleto_web::GerarPDFBoletoPlugBoleto(cliente, banco(), solicita, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), {});
+    solicita.first();
+    boleto_web::ImprimirBoletosPlugBoleto(cliente, solicita, {}, nullptr, EDT_SalvarBoletosEm->text());
+}
+
+void TF_ParametrosCobrancaDetalhe::B_SalvarRemessaEmClick()
+{
+    const QString escolhido = platform::Dialogs::saveFileName(this, QStringLiteral("Salvar Em"), QStringLiteral("REMESSA.REM"),
+                                                              QStringLiteral("REM (*.REM)"));
+    if (escolhido.isEmpty()) return;
+    EDT_SalvarRemessaEm->setText(QDir::toNativeSeparators(QFileInfo(escolhido).absolutePath()) + QDir::separator());
+}
+
+double TF_ParametrosCobrancaDetalhe::Pr_GeraRemessaHomologacao(double numero)
+{
+    const double chave = frame::ProximoSequencial(banco(), QStringLiteral("TULVA_FIN.SQ_REMESSA"));
+    // A number already taken by the account becomes its next free one (the remittances' numbering).
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, data, numero_remessa, usuario,
+                                       sequencial_conta_corrente, situacao)
+        VALUES (:chave, :empresa, :banco, localtimestamp(0), :numero, tulva.usuario_banco(), :conta, 'G'))"),
+                    {{QStringLiteral("chave"), chave}, {QStringLiteral("empresa"), lista_.Empresa()}, {QStringLiteral("banco"), CodigoBanco},
+                     {QStringLiteral("numero"), numero}, {QStringLiteral("conta"), SequencialCC}});
+    Pr_VinculaInstrucoesRemessa(chave);
+    return chave;
+}
+
+void TF_ParametrosCobrancaDetalhe::Pr_VinculaInstrucoesRemessa(double remessa)
+{
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = :remessa
+         WHERE sequencial_titulo_receber IN (SELECT t.sequencial_titulo_receber FROM (%1) t))")
+                        .arg(SqlTitulosHomologacao()),
+                    {{QStringLiteral("remessa"), remessa}, {QStringLiteral("EMPRESA"), lista_.Empresa()}, {QStringLiteral("CONTA"), SequencialCC},
+                     {QStringLiteral("ID_ESPECIE_COBRANCA"), especieLinha()}});
+}
+
+void TF_ParametrosCobrancaDetalhe::B_GeraArquivoHomologClick()
+{
+    if (DBCMB_TipoConta->currentIndex() != 1) return;
+    const QString pasta = EDT_SalvarRemessaEm->text().trimmed();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) {
+        platform::Messages::padrao(QStringLiteral("Caminho para salvar remessa vazio ou não existente. Por Favor, Verifique."),
+                                   QMessageBox::Warning, QMessageBox::Ok, QStringLiteral(".::Atenção::."));
+        platform::abortSilently();
+    }
+    // The account's newest remittance number; the numbering gives the new one the next free.
+    const QString ultima = UltimaRemessaConta(banco(), lista_.Empresa(), SequencialCC);
+    const double remessa = Pr_GeraRemessaHomologacao(ultima.isEmpty() ? 1 : ultima.toDouble());
+    reabreBoletosHomolog();
+    QStringList ids;
+    for (Q_BoletosHomolog->first(); !Q_BoletosHomolog->eof(); Q_BoletosHomolog->next())
+        ids << Q_BoletosHomolog->field(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).asString();
+    try {
+        const int tipo = CMB_TipoRemessa->currentIndex();
+        if (tipo == 0 || tipo == 1) {
+            frame::PassoCobranca passo;
+            boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
+            boleto_web::PlugBoletoEnviaRemessa(cliente, passo.conexao(), ids, static_cast<qint64>(remessa), lista_.Empresa().toInt(),
+                                               tipo == 0 ? boleto_web::ModoRemessaPlugBoleto::Manual
+                                                         : boleto_web::ModoRemessaPlugBoleto::Automatico,
+                                               pasta);
+        }
+    } catch (...) {
+        B_P3->setEnabled(Fn_PassoHabilitado(3));
+        throw;
+    }
+    B_P3->setEnabled(Fn_PassoHabilitado(3));
 }
 
 bool TF_ParametrosCobrancaDetalhe::Fn_BoletoGerado(double titulo)
