@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -352,6 +353,48 @@ TEST_F(Homologacao, AGenerationNeedsEveryGeneralParameterAndAnExistingFolder)
         EXPECT_EQ(ui.texts().last(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(titulosTeste(), QString());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Step 3's file label opens the stored file of the remittance the row chose, in the user's
+// private folder under its name's last part, as a text file.
+TEST_F(Homologacao, TheRemittanceFileLabelOpensTheRowsChosenRemittanceAsAPrivateTextFile)
+{
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data, numero_remessa,
+                                       nome_arquivo, arquivo)
+        VALUES (4573, 1, 341, 4501, '2026-12-01', 21, '../../tmp/CB0121.REM', E'01REMESSA\r\n9'),
+               (4574, 1, 341, 4501, '2026-12-02', 22, 'CB0122.REM', NULL);
+        UPDATE tulva_fin.parametros_cobranca SET sequencial_remessa = 4573 WHERE id_parametros_cobranca = 4510;
+        END $$)"));
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.DBTArquivoRemessaGeradoClick();
+        // A remittance without its file: nothing.
+        l.MainTable().field(QStringLiteral("SEQUENCIAL_REMESSA")).setValue(4574);
+        d.DBTArquivoRemessaGeradoClick();
+        l.MainTable().cancel();
+    });
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(QFileInfo(abertos[0]).fileName(), QStringLiteral("CB0121.REM.txt"));
+    EXPECT_EQ(QFileInfo(abertos[0]).absolutePath(), frame::PastaPrivadaUsuario());
+    QFile f(abertos[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("01REMESSA\r\n9"));
+
+    // An automatic web remittance has no file to open.
+    ajusta("tipo_cobranca_conta = 'P', tipo_remessa = 'PA'");
+    lista_.reset();
+    auto& outra = lista();
+    outra.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        EXPECT_THROW(d.DBTArquivoRemessaGeradoClick(), platform::Abort);
+        outra.MainTable().cancel();
+    });
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Arquivo de Remessa para PlugBoleto Automático não está disponível."));
+    EXPECT_EQ(abertos.size(), 1);
 }
 
 } // namespace
