@@ -52,9 +52,11 @@ class TF_ParametrosCobranca;
 //
 // Tabs: "Convênio" (the agreement), "Boleto" (header data, the nosso-número range, the
 // beneficiary, the guarantor and the observation), "Remessa" (remittance type, file naming and
-// layout versions, NF-e XML with the remittance), "Retorno" and "Homologação" (the boleto
-// homologation wizard: its steps, test boletos, test remittance and return, term and
-// finalisation; TF_ParametrosCobrancaDetalheHomologacao.cpp).
+// layout versions, NF-e XML with the remittance), "Retorno" (the return settings and the grids
+// of pledged collection and settlement per wallet; TF_ParametrosCobrancaDetalheRetorno.cpp) and
+// "Homologação" (the boleto homologation wizard: its steps, test boletos, test remittance and
+// return, term and finalisation; TF_ParametrosCobrancaDetalheHomologacao.cpp, the web service's
+// step 1 in TF_ParametrosCobrancaDetalheSincronizacao.cpp).
 class TF_ParametrosCobrancaDetalhe : public frame::TF_DetailGrid5 {
     Q_OBJECT
 public:
