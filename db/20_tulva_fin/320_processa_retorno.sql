@@ -175,6 +175,10 @@ BEGIN
     VALUES (nextval('tulva_fin.sq_relac_abatimento_cobranca'), v_instrucao, v_recebimento, v_fatura);
   END IF;
 
+  -- A return read by the boleto web service has no import log: its caller passes no log row.
+  IF p_log IS NULL THEN
+    RETURN;
+  END IF;
   -- The item's log row, as grava_log_item_retorno writes it, without a second look at the item.
   SELECT min(m.id_log_retorno) INTO v_log FROM tulva_fin.log_retorno m WHERE m.sequencial_retorno = v_retorno;
   IF v_log IS NULL THEN

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QSaveFile>
 
 // The smart-pointer transition of qpdf 11: its own std::shared_ptr interfaces only.
 #define POINTERHOLDER_TRANSITION 4
@@ -89,6 +90,21 @@ QString pastaDoUsuario(const QString& prefixo)
 QString PastaTemporariaPDF() { return pastaDoUsuario(QStringLiteral("tulva-pdf")); }
 
 QString PastaPrivadaUsuario() { return pastaDoUsuario(QStringLiteral("tulva")); }
+
+QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, const QString& extensao)
+{
+    QString parte = nome;
+    parte.replace(u'\\', u'/');
+    parte = NomeArquivoValido(parte.section(u'/', -1).trimmed());
+    if (parte.isEmpty() || parte == u"." || parte == u"..")
+        throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nome));
+    if (!parte.endsWith(extensao, Qt::CaseInsensitive)) parte += extensao;
+    const QString destino = PastaPrivadaUsuario() + u'/' + parte;
+    QSaveFile arquivo(destino);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
+        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino));
+    return destino;
+}
 
 QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
 {

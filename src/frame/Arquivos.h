@@ -27,6 +27,13 @@ QString PastaTemporariaPDF();
 // The folder of this user's own files (the records of the last automatic sends): private (mode
 // 0700), made when missing; never one another user made or linked under its name.
 QString PastaPrivadaUsuario();
+// Writes a document kept in the database (a stored remittance file, a service's stored answers)
+// whole into PastaPrivadaUsuario(), for the user to open, and returns its full name. Only the
+// stored name's last part is used (after any "/" or "\"), with the characters file names may not
+// hold replaced, and it ends in the extension given (added when it does not end so), so that the
+// file opens with the program of its kind. A name of which nothing usable is left, or a file that
+// cannot be written, is refused with platform::Error naming it.
+QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, const QString& extensao);
 // Merges the PDF files in list order into one file named nomeDestino (only its file name is
 // used, with the characters file names may not hold replaced) in pasta (a private folder of the
 // caller's; PastaTemporariaPDF() when none is given), and returns its full name; empty when the

@@ -361,6 +361,7 @@ Field& Dataset::addLookupField(const QString& name, FieldType type, int size, Da
 void Dataset::beginFieldDefs()
 {
     defined_.assign(fields_.size(), false);
+    definedOrder_.clear();
     defining_ = true;
 }
 
@@ -373,6 +374,7 @@ Field& Dataset::defineField(const QString& name, FieldType type, int size, int p
             if (f.type_ == FieldType::Unknown || !f.persistent_) { f.type_ = type; f.size_ = size; }
             f.precision_ = precision;
             f.scale_ = scale;
+            definedOrder_.push_back(&f);
             return f;
         }
     }
@@ -384,6 +386,7 @@ Field& Dataset::defineField(const QString& name, FieldType type, int size, int p
     const auto pos = at - fields_.begin();
     fields_.insert(at, std::move(f));
     defined_.insert(defined_.begin() + pos, true);
+    definedOrder_.push_back(fields_[pos].get());
     return *fields_[pos];
 }
 
@@ -392,6 +395,21 @@ void Dataset::endFieldDefs()
     // Data fields the new result no longer has go, unless defined by the program.
     for (size_t i = fields_.size(); i-- > 0;)
         if (fields_[i]->kind() == FieldKind::Data && !defined_[i] && !fields_[i]->persistent_) fields_.erase(fields_.begin() + i);
+    // The result's fields in the result's order, as a field's index names its column: a dataset
+    // opened again on another statement that shares a column name with the last one would
+    // otherwise keep that column where the last statement had it. Fields the program defined
+    // that the result lacks follow, then the calculated and lookup fields.
+    std::vector<std::unique_ptr<Field>> ordenados;
+    ordenados.reserve(fields_.size());
+    for (Field* f : definedOrder_)
+        for (auto& p : fields_)
+            if (p.get() == f) ordenados.push_back(std::move(p));
+    for (auto& p : fields_)
+        if (p && p->kind() == FieldKind::Data) ordenados.push_back(std::move(p));
+    for (auto& p : fields_)
+        if (p) ordenados.push_back(std::move(p));
+    fields_ = std::move(ordenados);
+    definedOrder_.clear();
     slots_ = 0;
     for (auto& f : fields_) f->slot_ = f->kind() == FieldKind::Lookup ? -1 : slots_++;
     defined_.clear();

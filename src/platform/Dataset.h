@@ -264,6 +264,7 @@ private:
     QString indexFields_;
     std::vector<DataSource*> sources_;
     std::vector<bool> defined_;
+    std::vector<Field*> definedOrder_; // the fields of the result, in the result's order
     bool defining_ = false;
 };
 

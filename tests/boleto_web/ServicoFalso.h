@@ -53,6 +53,9 @@ inline const std::string kArquivo = "GET /api/v1/boletos/impressao/lote/(.+)";
 inline const std::string kRemessas = "POST /api/v1/remessas/lote";
 inline const std::string kRetornos = "POST /api/v1/retornos";
 inline const std::string kRetorno = "GET /api/v1/retornos/(.+)";
+inline const std::string kContas = "POST /api/v1/cedentes/contas";
+inline const std::string kConvenios = "POST /api/v1/cedentes/contas/convenios";
+inline const std::string kConvenio = "PUT /api/v1/cedentes/contas/convenios/(.+)";
 inline const std::string kConta = "PUT /api/v1/cedentes/contas/(.+)";
 inline const std::string kAlteracao = "POST /api/v1/boletos/altera/lote";
 inline const std::string kAlteracaoResultado = "GET /api/v1/boletos/altera/lote/(.+)";
@@ -124,7 +127,9 @@ public:
 private:
     void monta()
     {
-        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno, &kConta,
+        // An agreement's address is found before an account's, whose pattern it also matches.
+        for (const std::string* nome : {&kBoletos, &kLote, &kImpressao, &kArquivo, &kRemessas, &kRetornos, &kRetorno, &kContas,
+                                        &kConvenios, &kConvenio, &kConta,
                                         &kAlteracao, &kAlteracaoResultado, &kBaixa, &kBaixaResultado})
             rota(nome->substr(0, nome->find(' ')), nome->substr(nome->find(' ') + 1));
         servidor_.start();

@@ -96,7 +96,7 @@ protected:
         if (!lista_) lista_ = std::make_unique<ListaParametros>(ui, empresa);
         return *lista_;
     }
-    platform::Connection& banco() { return biblioteca->banco(); }
+    platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
     QVariant valor(const QString& sql) { return banco().scalar(sql); }
 
     std::unique_ptr<BibliotecaConectada> biblioteca;

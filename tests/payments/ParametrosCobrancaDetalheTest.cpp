@@ -235,10 +235,10 @@ TEST_F(ParametrosCobrancaDetalhe, ARedStarStandsBesideTheControlOfEveryEssential
         {"TIPO_REMESSA", "CMB_TipoRemessa"}, {"NUMERACAO_REMESSA_ANUAL", "DBCHK_ReiniciaNumeracao"},
         {"TIPO_CNPJ_REMESSA", "CXDBRDG_EnviarCNPJ"}, {"REMESSA_COBRANCA_ELETRONICA", "DBEGeraRemessa"},
         {"PREFIXO_REMESSA", "DBEPrefixoRemessa"}, {"EXTENSAO_REMESSA", "DBEExtensaoRemessa"},
+        {"RETORNO_DATA_BAIXA_TITULO", "CXDBRDG_BaixarTituloCom"}, {"RETORNO_COBRANCA_ELETRONICA", "DBEProcessaRetorno"},
     };
     QStringList colunas;
     for (const auto& e : essenciais) colunas << QString::fromLatin1(e.first);
-    colunas << QStringLiteral("RETORNO_DATA_BAIXA_TITULO") << QStringLiteral("RETORNO_COBRANCA_ELETRONICA");
     EXPECT_EQ(colunas, payments::ColunasEssenciais());
 
     lista().Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
@@ -695,24 +695,31 @@ TEST_F(ParametrosCobrancaDetalhe, TheReturnNumberMustBeAReturnOfTheRowsAccount)
               QStringLiteral("4550/01/12/2026/t/RET1201.RET"));
 }
 
+// Step 3's remittance is one that carried the account's test titles (4560, test title of the
+// account and species; 4561 a real title of it): 10 was sent with the real title alone.
 TEST_F(ParametrosCobrancaDetalhe, TheRemittanceNumberMustBeASentRemittanceOfTheRowsAccountAndCompany)
 {
     banco().execute(QStringLiteral(R"(DO $$ BEGIN
         DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber BETWEEN 4560 AND 4569;
         DELETE FROM tulva_fin.remessa WHERE sequencial_remessa BETWEEN 4560 AND 4569;
+        DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 4560 AND 4569;
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, codigo_banco,
+                                              sequencial_conta_corrente, id_especie_cobranca, homologacao)
+        VALUES (4560, 1, 'HML-1', 10, 341, 4501, 4510, 1), (4561, 1, '4561-1', 10, 341, 4501, 4510, 0);
         INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, sequencial_conta_corrente, data,
                                        numero_remessa, nome_arquivo, data_envio, usuario, situacao)
         VALUES (4560, 1, 341, 4501, '2026-12-01', 7, 'CB0107.REM', '2026-12-01 09:30', 'FULANO', 'G'),
                (4561, 1, 1, 4502, '2026-12-01', 8, 'CB0108.REM', '2026-12-01 09:30', 'FULANO', 'G'),
-               (4562, 1, 341, 4501, '2026-12-02', 9, 'CB0109.REM', NULL, 'FULANO', 'G');
+               (4562, 1, 341, 4501, '2026-12-02', 9, 'CB0109.REM', NULL, 'FULANO', 'G'),
+               (4563, 1, 341, 4501, '2026-12-03', 10, 'CB0110.REM', '2026-12-03 09:30', 'FULANO', NULL);
         INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
                                                 sequencial_remessa)
-        VALUES (4560, 1, 45, 4560), (4561, 1, 45, 4561), (4562, 1, 45, 4562);
+        VALUES (4560, 4560, 45, 4560), (4561, 4560, 45, 4561), (4562, 4560, 45, 4562), (4563, 4561, 45, 4563);
         END $$)"));
     auto& l = lista();
     QStringList abortou;
     l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
-        for (int numero : {8, 9, 7}) {
+        for (int numero : {8, 9, 10, 7}) {
             l.MainTable().field(QStringLiteral("NUMERO_REMESSA")).setValue(numero);
             try {
                 d.DBENumeroRemessaExit();
@@ -724,8 +731,8 @@ TEST_F(ParametrosCobrancaDetalhe, TheRemittanceNumberMustBeASentRemittanceOfTheR
         EXPECT_EQ(l.MainTable().state(), platform::DatasetState::Edit);
         l.MainTable().cancel();
     });
-    EXPECT_EQ(abortou, QStringList({QStringLiteral("8"), QStringLiteral("9")}));
-    EXPECT_EQ(ui.texts(), QStringList(2, QStringLiteral("Remessa não encontrada para a conta informada! Por favor, verifique!")));
+    EXPECT_EQ(abortou, QStringList({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}));
+    EXPECT_EQ(ui.texts(), QStringList(3, QStringLiteral("Remessa não encontrada para a conta informada! Por favor, verifique!")));
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('/', sequencial_remessa, to_char(data_remessa, 'DD/MM/YYYY HH24:MI'), usuario_remessa, "
                                    "nome_arquivo_remessa) FROM tulva_fin.parametros_cobranca WHERE id_parametros_cobranca = 4510")).toString(),
               QStringLiteral("4560/01/12/2026 09:30/FULANO/CB0107.REM"));

@@ -1,3 +1,3 @@
 tulva_test(parametros_cobranca_detalhe_test
-           SOURCES ParametrosCobrancaDetalheTest.cpp PropagacaoFaixaTest.cpp ParametrosCobrancaDetalheSupport.h
+           SOURCES ParametrosCobrancaDetalheTest.cpp PropagacaoFaixaTest.cpp RetornoContaTest.cpp ParametrosCobrancaDetalheSupport.h
            LIBS tulva_payments)

@@ -108,6 +108,22 @@ TEST_F(QueryTest, UnsetParameterIsRefusedAndCastsAreNotParameters)
     EXPECT_EQ(q["n"].asInteger(), 5);
 }
 
+// A query opened again on another statement numbers its fields in the new statement's order, also
+// when a column name is the same in both: a lookup reused for another list reads column n as n.
+TEST_F(QueryTest, FieldsFollowTheColumnOrderOfTheStatementOpenedLast)
+{
+    Query q(*db);
+    q.setSql("SELECT 'c' AS conta, 'n' AS descricao, 3 AS id");
+    q.open();
+    q.close();
+    q.setSql("SELECT 10 AS codigo, 'carteira' AS descricao");
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 2);
+    EXPECT_EQ(q.field(0).name().toLower(), "codigo");
+    EXPECT_EQ(q.field(0).asInteger(), 10);
+    EXPECT_EQ(q.field(1).asString(), "carteira");
+}
+
 // The optional-block switching edits the query's text in place; the next open prepares the new text.
 TEST_F(QueryTest, EditedSqlTextIsPreparedAgainOnTheNextOpen)
 {

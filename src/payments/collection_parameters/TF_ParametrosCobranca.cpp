@@ -138,6 +138,16 @@ TF_ParametrosCobranca::~TF_ParametrosCobranca()
 
 platform::Connection& TF_ParametrosCobranca::banco() const { return MainTable->database()->connection(); }
 
+void TF_ParametrosCobranca::RelocalizaLinha(double chave)
+{
+    if (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert)
+        MainTable->cancel();
+    MainTable->cancelUpdates();
+    MainTable->close();
+    MainTable->open();
+    MainTable->locate(QStringLiteral("SEQUENCIAL_PARAMETRO_COBRANCA"), chave);
+}
+
 QVariant TF_ParametrosCobranca::Empresa() const { return DBLKEmpresa->keyValue(); }
 
 void TF_ParametrosCobranca::montaParametrosGerais()

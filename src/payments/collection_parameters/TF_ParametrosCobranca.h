@@ -103,6 +103,10 @@ public:
     // The company shown (the key of DBLKEmpresa).
     QVariant Empresa() const;
 
+    // Reads the accounts again, their pending changes given up, and makes the row of that key
+    // (SEQUENCIAL_PARAMETRO_COBRANCA) current: the row shows what the database keeps.
+    void RelocalizaLinha(double chave);
+
     // True when the current row lacks an essential value.
     bool Fn_ValidaCamposEssenciais() const;
     // Disables every data-aware edit, spin, check box, radio group and combo, plain edit and combo,

@@ -2,9 +2,11 @@
 #include "payments/collection_parameters/TF_ParametrosCobrancaDetalhe.h"
 
 #include "payments/collection_parameters/FaixaNossoNumero.h"
+#include "payments/collection_parameters/PassosHomologacao.h"
 #include "payments/collection_parameters/ParametrosCobranca.h"
 #include "payments/collection_parameters/PropagacaoCobranca.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
+#include "payments/collection_parameters/TitulosHomologacao.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -17,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
+#include "platform/DBGrid.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
@@ -27,6 +30,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,14 +49,6 @@ namespace {
 using platform::DatasetState;
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-// The enabled colour (clWindow) or the disabled one (clBtnFace) of an edit.
-void Colore(QWidget* w, bool janela)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(janela ? QPalette::Base : QPalette::Button));
-    w->setPalette(p);
-}
 
 // Typed text in upper case, as the account's codes and names are kept.
 void Maiusculas(QLineEdit* e)
@@ -376,20 +372,10 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
 
     platform::Area retorno = corpo.page(PGC_Main, QStringLiteral("TBS_Retorno"), QStringLiteral("Retorno"), Arrange::Column);
     TBS_Retorno = retorno.widget();
+    montaRetorno(ui, retorno);
     platform::Area homolog = corpo.page(PGC_Main, QStringLiteral("TBS_Homolog"), QStringLiteral("Homologação"), Arrange::Column);
     TBS_Homolog = homolog.widget();
-    DBENumeroRemessa = new platform::DBEdit(TBS_Homolog);
-    DBENumeroRemessa->setObjectName(QStringLiteral("DBENumeroRemessa"));
-    DBENumeroRemessa->setDataSource(ds);
-    DBENumeroRemessa->setDataField(QStringLiteral("NUMERO_REMESSA"));
-    DBENumeroRemessa->hide();
-    DBEdit_NumeroRetorno = new platform::DBEdit(TBS_Homolog);
-    DBEdit_NumeroRetorno->setObjectName(QStringLiteral("DBEdit_NumeroRetorno"));
-    DBEdit_NumeroRetorno->setDataSource(ds);
-    DBEdit_NumeroRetorno->setDataField(QStringLiteral("SEQUENCIAL_RETORNO"));
-    DBEdit_NumeroRetorno->setEnabled(false);
-    DBEdit_NumeroRetorno->hide();
-    homolog.stretch();
+    montaHomologacao(ui, homolog);
 
     corpo.label({}, QStringLiteral("* Campos essenciais. A obrigatoriedade depende de cada Banco"));
 
@@ -461,7 +447,8 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
     for (const auto& [campoCodigo, botao] : std::initializer_list<std::pair<QWidget*, QPushButton*>>{
              {DBEEspecie, B_Especie}, {DBEContaContabil, B_ContaContabil}, {DBEInstrucaoRegistro, B_InstrucaoRegistro},
              {DBEUFBeneficiario, B_UF}, {DBECepBeneficiario, B_CEP}, {DBEAutoTextoRemessa, B_AutoTextoRemessa},
-             {EDT_ContaCorrente, B_ContaCorrente}}) {
+             {EDT_ContaCorrente, B_ContaCorrente}, {DBENumeroRemessa, SpdB_GerarRemessa},
+             {DBEdit_NumeroRetorno, SpdB_ProcessarRetorno}}) {
         auto* atalho = new QShortcut(QKeySequence(Qt::Key_F3), campoCodigo, nullptr, nullptr, Qt::WidgetShortcut);
         ui.on(atalho, &QShortcut::activated, [botao] {
             if (botao->isEnabled()) botao->click();
@@ -487,6 +474,13 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe(TF_ParametrosCobranca
 }
 
 TF_ParametrosCobrancaDetalhe::~TF_ParametrosCobrancaDetalhe() = default;
+
+void TF_ParametrosCobrancaDetalhe::Colore(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(janela ? QPalette::Base : QPalette::Button));
+    w->setPalette(p);
+}
 
 platform::Connection& TF_ParametrosCobrancaDetalhe::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
 
@@ -529,6 +523,8 @@ void TF_ParametrosCobrancaDetalhe::Pr_HabilitaGrupo(QGroupBox* grupo, bool habil
 void TF_ParametrosCobrancaDetalhe::Pr_HabilitaCampos(QWidget* form, bool habilitado, bool corJanela)
 {
     for (QWidget* w : form->findChildren<QWidget*>()) {
+        // The step and finalise buttons and the term are switched by the homologation alone.
+        if (w->property("botaoBits").toBool() || w == CHK_Termo) continue;
         if (qobject_cast<QLineEdit*>(w) && !qobject_cast<platform::TNumEdit*>(w)) {
             // Edits inside a combo box are the combo's own.
             if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
@@ -676,6 +672,7 @@ void TF_ParametrosCobrancaDetalhe::CMB_TipoChange()
     }
     Pr_CarregaTiposRemessa();
     Pr_HabilitaArquivoRemessa();
+    Pr_HabilitaArquivoRetorno();
     CXRDG_CNABClick();
     CMB_TipoRemessaChange();
 }
@@ -687,9 +684,24 @@ void TF_ParametrosCobrancaDetalhe::Pr_AtualizaControles()
     Pr_HabilitaGrupo(GBX_Beneficiario, DBCHK_ImprimeEndBeneficiario->isChecked());
     Pr_HabilitaGrupo(GBX_SacadorAvalista, DBCHK_ImprimeSacadorAvalista->isChecked());
     Pr_HabilitaGrupo(GBX_Remessa, DBCHK_GerarRemessaNFE->isChecked());
+    Pr_HabilitaGrupo(GBX_CobrancaCaucionada, DBCHK_CobrancaCaucioada->isChecked());
+    Pr_HabilitaGrupo(GBX_HomologSync, DBCMB_TipoConta->currentIndex() == 1);
+    Pr_HabilitaGrupo(grpValidaExtensaoRetorno, ckbValidaExtensaoRetorno->isChecked());
+    Pr_HabilitaPainel(PNL_CobrancaCaucionada, DBCHK_CobrancaCaucioada->isChecked());
+    Pr_HabilitaPainel(PNL_BotoesCobCaucionada, DBCHK_CobrancaCaucioada->isChecked());
+    // The pledge's type shows what it takes (days or wallets) from the start, not only once clicked.
+    if (DBCHK_CobrancaCaucioada->isChecked()) CXDBRDG_TipoCobrancaCaucionadaClick();
     ckbIgnorarPadroesPrefixoClick();
     ckbIgnorarPadroesExtensaoClick();
     CMB_TipoChange();
+    reabreBoletosHomolog();
+    if (PassosHomologacao::Da(linha()).homologada != 1) {
+        B_P1->setEnabled(Fn_PassoHabilitado(1));
+        B_P2->setEnabled(Fn_PassoHabilitado(2));
+        B_P3->setEnabled(Fn_PassoHabilitado(3));
+        B_P4->setEnabled(Fn_PassoHabilitado(4));
+        CHK_Termo->setEnabled(PassosHomologacao::Da(linha()).passo[4] == 1);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -727,6 +739,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
     LBL_DiasVencimento->setVisible(banco1);
     cxDiasVencimento->setVisible(banco1);
     ValidaCamposEssenciais = false;
+    Pr_AtualizaGlifosPassos();
 }
 
 void TF_ParametrosCobrancaDetalhe::avisaVerificaMensagem() { lista_.VerificaMensagemGerarObservacaoPadraoVariaveis = true; }
@@ -764,6 +777,18 @@ void TF_ParametrosCobrancaDetalhe::B_NovoClick()
 
 void TF_ParametrosCobrancaDetalhe::closeEvent(QCloseEvent* event)
 {
+    // A grid row still being edited is written before the window goes.
+    for (platform::Query* grade : {Q_ContaCarteiraCaucionada, Q_Liquidacao_Carteira}) {
+        const auto estado = grade->state();
+        if (estado == DatasetState::Edit || estado == DatasetState::Insert) {
+            try {
+                grade->post();
+            } catch (const platform::Abort&) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     TF_DetailGrid5::closeEvent(event);
     avisaVerificaMensagem();
 }
@@ -880,6 +905,11 @@ void TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit()
 
 bool TF_ParametrosCobrancaDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
+    // The file texts of the homologation open their stored files when clicked.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == DBTArquivoRemessaGerado) platform::Guarded([this] { DBTArquivoRemessaGeradoClick(); });
+        if (watched == DBTArquivoSync) platform::Guarded([this] { DBTArquivoSyncClick(); });
+    }
     if (watched == EDT_ContaCorrente && event->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(event)->reason();
         // Only the focus moving inside the window leaves the edit.
@@ -1048,6 +1078,8 @@ void TF_ParametrosCobrancaDetalhe::PGC_MainChange()
         DBECodigo->setEnabled(false);
         Colore(DBECodigo, false);
     }
+    if (aba == TBS_Homolog) Pr_PreparaAbaHomologacao();
+    if (aba == TBS_Retorno) Pr_AbreGradesRetorno();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1067,19 +1099,12 @@ void TF_ParametrosCobrancaDetalhe::DBENumeroRemessaExit()
         limpa();
         return;
     }
-    const platform::Result r = banco().exec(QStringLiteral(R"(
-        SELECT r.sequencial_remessa, r.numero_remessa, r.data_envio, r.usuario, r.nome_arquivo
-          FROM tulva_fin.remessa r
-         WHERE EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo it WHERE it.sequencial_remessa = r.sequencial_remessa)
-           AND r.data_envio IS NOT NULL
-           AND tulva.so_numero(r.nome_arquivo) <> ''
-           AND r.sequencial_conta_corrente = :conta
-           AND r.codigo_empresa = :empresa
-           AND r.numero_remessa = :numero
-           AND r.situacao = 'G')"),
-                                            {{QStringLiteral("conta"), d.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).value()},
-                                             {QStringLiteral("empresa"), d.field(QStringLiteral("CODIGO_EMPRESA")).value()},
-                                             {QStringLiteral("numero"), numero.toDouble()}});
+    // Only a remittance that carried the account's test titles answers step 3.
+    const platform::Result r = banco().exec(SqlRemessaHomologacao(),
+                                            {{QStringLiteral("CONTA"), d.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).value()},
+                                             {QStringLiteral("EMPRESA"), d.field(QStringLiteral("CODIGO_EMPRESA")).value()},
+                                             {QStringLiteral("ESPECIE"), d.field(QStringLiteral("ID_ESPECIE_COBRANCA")).value()},
+                                             {QStringLiteral("NUMERO"), numero.toDouble()}});
     if (r.rowCount() == 0) {
         limpa();
         platform::Messages::padrao(QStringLiteral("Remessa não encontrada para a conta informada! Por favor, verifique!"), QMessageBox::Critical);
@@ -1126,6 +1151,7 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
     d.field(QStringLiteral("NOME_ARQUIVO_RETORNO")).setValue(r.value(0, 2));
     Grava();
     d.edit();
+    reabreProcessaRetorno();
 }
 
 // ---------------------------------------------------------------------------------------------

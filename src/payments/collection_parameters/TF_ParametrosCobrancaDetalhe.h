@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid5.h"
+#include "payments/collection_parameters/TitulosHomologacao.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -16,6 +17,7 @@ class QTabWidget;
 namespace tulva::platform {
 class Connection;
 class DBCheckBox;
+class DBGrid;
 class DBComboBox;
 class DBEdit;
 class DBLookupComboBox;
@@ -26,6 +28,8 @@ class Dataset;
 class MemDataset;
 class Query;
 class TNumEdit;
+class Area;
+class FormBuilder;
 } // namespace tulva::platform
 
 namespace tulva::payments {
@@ -48,8 +52,11 @@ class TF_ParametrosCobranca;
 //
 // Tabs: "Convênio" (the agreement), "Boleto" (header data, the nosso-número range, the
 // beneficiary, the guarantor and the observation), "Remessa" (remittance type, file naming and
-// layout versions, NF-e XML with the remittance), "Retorno" and "Homologação" (their own windows'
-// parts, pages here).
+// layout versions, NF-e XML with the remittance), "Retorno" (the return settings and the grids
+// of pledged collection and settlement per wallet; TF_ParametrosCobrancaDetalheRetorno.cpp) and
+// "Homologação" (the boleto homologation wizard: its steps, test boletos, test remittance and
+// return, term and finalisation; TF_ParametrosCobrancaDetalheHomologacao.cpp, the web service's
+// step 1 in TF_ParametrosCobrancaDetalheSincronizacao.cpp).
 class TF_ParametrosCobrancaDetalhe : public frame::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -64,6 +71,8 @@ public:
     bool ValidaCamposEssenciais = false;
     bool SituacaoHomolocacao = false;
     bool Usuario_admin = false;
+    // The last synchronisation with the boleto web service failed, or none happened.
+    bool FBadSync = false;
 
     // Called by the list window's save (propagation rows) and after its post (the boleto label).
     void AtualizaTabelas();
@@ -246,10 +255,202 @@ public:
     platform::DBEdit* DBTDescAutoTexto = nullptr;
     platform::DBEdit* DBEEmailRemessa = nullptr;
 
-    // Homologation steps 3 and 4: the remittance and return numbers (laid out by the
-    // homologation tab; the window owns their exit checks).
+    // ------------------------------------------------------------------------------------------
+    // "Retorno" (TF_ParametrosCobrancaDetalheRetorno.cpp): the credit account, the settlement
+    // date, the return file's reader and name rules, the pledged collection and the settlement
+    // per wallet. The two grids write each row of their own tables the moment it is posted or
+    // deleted, apart from the account row's save.
+
+    QString Fn_NumeroConta(const QVariant& conta);
+    void B_ContaCreditoRetornoClick();
+    void DBEContaCreditoRetornoExit();
+    void ckbValidaExtensaoRetornoClick();
+    void DBCHK_CobrancaCaucioadaClick();
+    void CXDBRDG_TipoCobrancaCaucionadaClick();
+    void B_AddParamsCobCaucionadaClick();
+    void B_RemoveParamsCobCaucionadaClick();
+    void CXG_CobrancaCaucionadaCarteiraButtonClick();
+    void B_AddParamsLiqCarteiraClick();
+    void B_RemoveParamsLiqCarteiraClick();
+    void CXG_ParametrosLiquidacaoCarteiraButtonClick();
+    void CXG_ParametrosLiquidacaoTipoBaixaButtonClick();
+    void CXG_ParametrosLiquidacaoContaCorrenteButtonClick();
+    void CXG_ParametrosLiquidacaoHistoricoButtonClick();
+    void Q_Liquidacao_CarteiraBeforePost();
+    // The return file's panel, for accounts of the system's own engine only.
+    void Pr_HabilitaArquivoRetorno();
+    // The grids of the account shown, opened again when the tab becomes active.
+    void Pr_AbreGradesRetorno();
+
+    platform::DBEdit* DBEContaCreditoRetorno = nullptr;
+    QPushButton* B_ContaCreditoRetorno = nullptr;
+    platform::DBEdit* DBTNomeContaCredito = nullptr;
+    platform::DBRadioGroup* CXDBRDG_BaixarTituloCom = nullptr;
+    QTabWidget* PGC_Retorno = nullptr;
+    QWidget* PNL_ArquivoRetorno = nullptr;
+    platform::DBEdit* DBEProcessaRetorno = nullptr;
+    platform::DBCheckBox* ckbValidaExtensaoRetorno = nullptr;
+    QGroupBox* grpValidaExtensaoRetorno = nullptr;
+    platform::DBEdit* DBEPrefixoRetorno = nullptr;
+    platform::DBEdit* DBEExtensaoRetorno = nullptr;
+    platform::DBCheckBox* DBCHK_CobrancaCaucioada = nullptr;
+    QGroupBox* GBX_CobrancaCaucionada = nullptr;
+    QWidget* PNL_CobrancaCaucionada = nullptr;
+    platform::DBRadioGroup* CXDBRDG_TipoCobrancaCaucionada = nullptr;
+    platform::DBEdit* DBE_DiasCobrancaCaucionada = nullptr;
+    platform::DBGrid* CXG_CobrancaCaucionada = nullptr;
+    QWidget* PNL_BotoesCobCaucionada = nullptr;
+    QPushButton* B_AddParamsCobCaucionada = nullptr;
+    QPushButton* B_RemoveParamsCobCaucionada = nullptr;
+    platform::DBGrid* CXG_ParametrosLiquidacao = nullptr;
+    QPushButton* B_AddParamsLiqCarteira = nullptr;
+    QPushButton* B_RemoveParamsLiqCarteira = nullptr;
+    platform::Query* Q_ContaCarteiraCaucionada = nullptr;
+    platform::DataSource* DS_ContaCarteiraCaucionada = nullptr;
+    platform::Query* Q_Liquidacao_Carteira = nullptr;
+    platform::DataSource* DS_Liquidacao_Carteira = nullptr;
+    platform::Query* Q_Criterio = nullptr;
+
+    // ------------------------------------------------------------------------------------------
+    // "Homologação" (TF_ParametrosCobrancaDetalheHomologacao.cpp): the steps of the account's
+    // boleto homologation on its row (PASSO1 .. PASSO5 with their users and moments, the term,
+    // HOMOLOGADA), each recorded and saved at once.
+
+    // The step rules on the row (PassosHomologacao.h).
+    bool Fn_PassoHabilitado(int n) const;
+    bool Fn_PassosConcluidos() const;
+    bool Fn_PodeFinalizarHomologacao();
+    // Recording: each saves the row and puts it back in edit.
+    void Pr_MarcaPasso(int n, const QString& modo); // "C" concludes, anything else undoes
+    void Pr_GravaTermo(bool aceito);
+    void Pr_GravaHomologacao(int valor);
+    void Pr_AtualizaHomologacaoBoleto(int valor, double especie, double conta);
+    void Pr_AlternaPasso(int n, QPushButton* botao);
+    // The refreshes of buttons and areas.
+    void Pr_AtualizaAreasPassos();
+    void Pr_AtualizaBotoesPassos();
+    void Pr_HabilitaAreaPasso(int n, bool habilitado);
+    void Pr_DesabilitaPassosSeguintes(int n);
+    void Pr_HabilitaBotoes(const QList<QWidget*>& botoes, bool habilitado);
+    void Pr_HabilitaAba(QWidget* pagina, bool habilitado);
+    void Pr_AtualizaGlifoPasso(QPushButton* botao);
+    void Pr_AtualizaGlifosPassos();
+    void Pr_AtualizaBotaoFinalizar();
+    // Entering the tab: the row saved when changed, the areas, buttons and finalise button.
+    void Pr_PreparaAbaHomologacao();
+
+    // Handlers of the steps, the term and finalising.
+    void B_P1Click();
+    void B_P2Click();
+    void B_P3Click();
+    void B_P4Click();
+    void CHK_TermoClick();
+    void B_FinalizarHomologClick();
+    void PGC_HomologChange();
+
+    // Steps 2 and 3: the test titles, their boletos and the test remittance.
+    void B_SalvarBoletosEmClick();
+    void B_GerarBoletosClick();
+    void B_VisualizaBoletoClick();
+    void B_DetalhesBoletoGeradoClick();
+    void B_ExcluirTitulosClick();
+    void SpdB_GerarRemessaClick();
+    void DBTArquivoRemessaGeradoClick();
+    void Pr_ValidaParametrosHomologacao();
+    void Pr_GeraBoletosHomologacao(int quantidade);
+    void Pr_GeraBoletosPlugBoleto(); // the web service's accounts: registered, their PDFs stored and joined
+    void Pr_SalvaBoletosHomologacao();
+    bool Fn_BoletoGerado(double titulo);
+    // The test remittance through the boleto web service (its controls are created hidden).
+    void B_GeraArquivoHomologClick();
+    void B_SalvarRemessaEmClick();
+    double Pr_GeraRemessaHomologacao(double numero); // the new remittance's key
+    void Pr_VinculaInstrucoesRemessa(double remessa);
+
+    // Step 4: the bank's return; its import through the boleto web service and its processing
+    // have buttons of their own that nothing shows.
+    void SpdB_ProcessarRetornoClick();
+    void B_ImportarArquivoRetornoClick();
+    void B_ProcessarRetornoClick();
+    void Pr_ImportaArquivoRetorno();
+    void Pr_GravaNomeArquivoRetorno(const QString& nome, const QVariant& retorno);
+    void Pr_GravaDiretorioRetorno(const QString& diretorio, const QVariant& empresa);
+    QString Fn_DiretorioRetorno(const QVariant& empresa);
+    void Pr_ValidaArquivoRetornoImportado(const QVariant& retorno);
+    void Pr_GravaSituacaoPlugBoleto(const QVariant& retorno);
+    QString ArquivoImportado; // the return file last picked in this window
+    QString DiretorioRetorno; // the company's return folder
+
+    // Step 1: the account and agreement at the boleto web service
+    // (TF_ParametrosCobrancaDetalheSincronizacao.cpp).
+    void B_SyncClick();
+    void DBTArquivoSyncClick();
+    void Pr_RegistraSincronizacao(const QString& usuario, const QString& prefixo, double parametro, const QDateTime& momento,
+                                  const QByteArray& conteudo);
+
+    // The test titles' values (a pseudo-random source unless a caller gives its own).
+    Sorteio SorteioValores = SorteioPadrao;
+
+    // Controls of the tab.
+    QGroupBox* GBX_HomologSync = nullptr;
+    platform::DBEdit* DBT_UsuarioSync = nullptr;
+    platform::DBEdit* DBT_DataSync = nullptr;
+    platform::DBEdit* DBTArquivoSync = nullptr;
+    QPushButton* B_Sync = nullptr;
+    QPushButton* B_P1 = nullptr;
+    QGroupBox* GBX_HomologGerarBoletos = nullptr;
+    QLineEdit* EDT_SalvarBoletosEm = nullptr;
+    QPushButton* B_SalvarBoletosEm = nullptr;
+    QPushButton* B_GerarBoletos = nullptr;
+    QPushButton* B_P2 = nullptr;
+    QGroupBox* GBX_HomologBoletosGerados = nullptr;
+    platform::DBGrid* CXG_BoletosGeradosHomolog = nullptr;
+    QPushButton* B_VisualizaBoleto = nullptr;
+    QPushButton* B_DetalhesBoletoGerado = nullptr;
+    QTabWidget* PGC_Homolog = nullptr;
+    QWidget* TBS_HomologGerarRemessa = nullptr;
+    QWidget* TBS_HomologProcessarRetorno = nullptr;
+    QWidget* TBS_HomologFinalizar = nullptr;
+    // Step 3: the remittance number with its lookup (the window owns its exit check).
     platform::DBEdit* DBENumeroRemessa = nullptr;
+    QPushButton* SpdB_GerarRemessa = nullptr;
+    platform::DBEdit* DBTArquivoRemessaGerado = nullptr;
+    platform::DBEdit* DBT_DataRemessa = nullptr;
+    platform::DBEdit* DBT_UsuarioRemessa = nullptr;
+    QPushButton* B_P3 = nullptr;
+    QPushButton* B_GeraArquivoHomolog = nullptr;
+    QWidget* Pn_SalvarEm = nullptr;
+    QLineEdit* EDT_SalvarRemessaEm = nullptr;
+    QPushButton* B_SalvarRemessaEm = nullptr;
+    // Step 4: the return number with its lookup (its exit check is the window's) and the return's lines.
+    QWidget* PNL_Passo4TOP = nullptr;
     platform::DBEdit* DBEdit_NumeroRetorno = nullptr;
+    QPushButton* SpdB_ProcessarRetorno = nullptr;
+    platform::DBEdit* DBT_NomeArquivoRetorno = nullptr;
+    platform::DBEdit* DBT_DataRetorno = nullptr;
+    QPushButton* B_P4 = nullptr;
+    QPushButton* B_ImportarArquivoRetorno = nullptr;
+    QPushButton* B_ProcessarRetorno = nullptr;
+    platform::DBGrid* CXG_ProcessarRetorno = nullptr;
+    // Step 5: the term and finalising.
+    QGroupBox* GBX_Termo = nullptr;
+    platform::DBCheckBox* CHK_Termo = nullptr;
+    platform::DBEdit* DBT_UsuarioTermo = nullptr;
+    platform::DBEdit* DBT_DataTermo = nullptr;
+    QGroupBox* GBX_Finalizar = nullptr;
+    platform::DBEdit* DBTDataFinalizar = nullptr;
+    platform::DBEdit* DBTUsuarioFinalizar = nullptr;
+    QPushButton* B_ExcluirTitulos = nullptr;
+    QPushButton* B_FinalizarHomolog = nullptr;
+    // The two pictures the step buttons take (undo, check), hidden.
+    QPushButton* RefreshGlyph = nullptr;
+    QPushButton* CheckGlyph = nullptr;
+
+    platform::Query* Q_BoletosHomolog = nullptr;
+    platform::DataSource* DS_BoletosHomolog = nullptr;
+    platform::Query* Q_Retorno = nullptr;
+    platform::Query* Q_ProcessaRetorno = nullptr;
+    platform::DataSource* DS_ProcessaRetorno = nullptr;
 
     platform::Query* Q_Conta = nullptr;
     platform::Query* Q_InformacoesConta = nullptr;
@@ -262,6 +463,7 @@ protected:
     void B_SairClick() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     platform::Connection& banco() const;
@@ -273,6 +475,15 @@ private:
     void avisaVerificaMensagem();
     void acrescentaVariavel(platform::DBEdit* edit, const QString& coluna);
     void marcaEssenciais();
+    void montaHomologacao(platform::FormBuilder& ui, platform::Area& aba);
+    void montaRetorno(platform::FormBuilder& ui, platform::Area& aba);
+    void salvaContaNova(); // a row being inserted is saved first, for a grid row needs its key
+    // The enabled colour (clWindow) or the disabled one (clBtnFace) of an edit.
+    static void Colore(QWidget* w, bool janela);
+    void gravaLinha(); // saves the row and puts it back in edit
+    void reabreBoletosHomolog();
+    void reabreProcessaRetorno();
+    QVariant especieLinha() const; // the row's charge species (its CODIGO_CONVENIO)
 
     TF_ParametrosCobranca& lista_;
     platform::DataSource* DS_MainTable_ = nullptr;
@@ -280,7 +491,8 @@ private:
     platform::MemDataset* aceites_ = nullptr;
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;
-    bool FBadSync = false;
+    bool FContaCreditoEscolhida = false; // the credit account was chosen in its lookup
+    bool FContaLiquidacaoEscolhida = false;
     QString FFaixaInicial;
 };
 

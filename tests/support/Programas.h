@@ -1,0 +1,56 @@
+#pragma once
+
+// The opener and the spooler of the tests, in place of the desktop's programs while it lives.
+#include "platform/Settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace tulva::test {
+
+// The opener and the spooler of the tests: each writes down the files it was given.
+class Programas {
+public:
+    Programas()
+    {
+        ini_ = pasta_.filePath(QStringLiteral("tulva.ini"));
+        QFile::copy(platform::settingsFile(), ini_);
+        QSettings s(ini_, QSettings::IniFormat);
+        for (const char* programa : {"abre_arquivo", "imprime_arquivo"}) {
+            const QString script = pasta_.filePath(QString::fromLatin1(programa) + QStringLiteral(".sh"));
+            QFile f(script);
+            f.open(QIODevice::WriteOnly);
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(registro(programa)).toUtf8());
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            s.setValue(QStringLiteral("programas/") + QString::fromLatin1(programa), script);
+        }
+        s.sync();
+        antes_ = qgetenv("TULVA_CONFIG");
+        qputenv("TULVA_CONFIG", QFile::encodeName(ini_));
+    }
+    ~Programas() { qputenv("TULVA_CONFIG", antes_); }
+
+    // The files the program was given so far, waiting for the count asked.
+    QStringList dados(const char* programa, int quantos)
+    {
+        QStringList linhas;
+        for (int i = 0; i < 100 && linhas.size() < quantos; ++i) {
+            QFile f(registro(programa));
+            if (f.open(QIODevice::ReadOnly)) linhas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            if (linhas.size() < quantos) QThread::msleep(50);
+        }
+        return linhas;
+    }
+
+private:
+    QString registro(const char* programa) const { return pasta_.filePath(QString::fromLatin1(programa) + QStringLiteral(".txt")); }
+    QTemporaryDir pasta_;
+    QString ini_;
+    QByteArray antes_;
+};
+
+} // namespace tulva::test
