@@ -75,6 +75,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
                                                    "ex_gera_pagamento_eletronico_real", "ex_gera_pagamento_eletronico_itau",
                                                    "ex_gera_pagamento_eletronico_santander", "ex_gera_pagamento_eletronico_hsbc",
                                                    "ex_gera_pagamento_eletronico_citibank", "ex_gera_pagamento_eletronico_unibanco",
+                                                   "ex_gera_pagamento_eletronico_bradescocnab240", "ex_gera_pagamento_eletronico_cnab240",
                                                    "ex_impressao_cheque_brovanta"}));
 }
 

@@ -55,3 +55,13 @@ void ex_gera_pagamento_eletronico_unibanco(void* janelaPagamento, void* janelaSe
 {
     tulva::payments::gera_pagamento_eletronico_unibanco(janelaPagamento, janelaSenha);
 }
+
+void ex_gera_pagamento_eletronico_bradescocnab240(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_bradescocnab240(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_cnab240(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_cnab240(janelaPagamento, janelaSenha);
+}
