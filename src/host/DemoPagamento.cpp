@@ -3,6 +3,7 @@
 
 #include "host/DemoCobranca.h"
 #include "host/PagamentoEletronico.h"
+#include "host/RetornoBanco.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
@@ -30,6 +31,7 @@ const ContaPagamento& Conta(EstradaPagamento estrada)
     static const ContaPagamento contas[] = {
         {237, 9011, 9237, "Pagamentos Bradesco", "CNAB 500", "ex_gera_pagamento_eletronico_bradesco"},
         {1, 9012, 9001, "Pagamentos Banco do Brasil", "CNAB 240", "ex_gera_pagamento_eletronico_brasil"},
+        {237, 9013, 9237, "Pagamentos Bradesco 240", "CNAB 240", "ex_gera_pagamento_eletronico_bradescocnab240"},
     };
     return contas[static_cast<int>(estrada)];
 }
@@ -61,7 +63,7 @@ void CadastrosPagamento(platform::Connection& banco, const ContaPagamento& c, co
 
 // A title of the supplier and its payment modality; returns the modality's key.
 qint64 Titulo(platform::Connection& banco, const ContaPagamento& c, const QString& numero, double valor, const QString& modalidade,
-              const QString& finalidade, int bancoFavorecido, const QString& campoLivre)
+              const QString& finalidade, int bancoFavorecido, const QString& campoLivre, bool favorecido = false)
 {
     const qint64 titulo = banco.scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_titulo_pagar')")).toLongLong();
     banco.execute(QStringLiteral(R"(
@@ -73,13 +75,19 @@ qint64 Titulo(platform::Connection& banco, const ContaPagamento& c, const QStrin
     banco.execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade,
                modalidade_pagamento, codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,
-               conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta, finalidade_doc, tipo_documento, campo_livre)
-        VALUES (:m, :t, :valor, :banco, :modalidade, :favorecido, '0500', '1', '998877', '1', 'CC', :finalidade, '04', :livre))"),
+               conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta, finalidade_doc, tipo_documento, campo_livre,
+               razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido)
+        VALUES (:m, :t, :valor, :banco, :modalidade, :favorecido, '0500', '1', '998877', '1', 'CC', :finalidade, '04', :livre,
+                :nome, :pessoa, :cnpj))"),
                   {{QStringLiteral("m"), modalidadeChave}, {QStringLiteral("t"), titulo}, {QStringLiteral("valor"), valor},
                    {QStringLiteral("banco"), c.banco}, {QStringLiteral("modalidade"), modalidade},
                    {QStringLiteral("favorecido"), bancoFavorecido},
                    {QStringLiteral("finalidade"), finalidade.isEmpty() ? QVariant() : QVariant(finalidade)},
-                   {QStringLiteral("livre"), campoLivre.isEmpty() ? QVariant() : QVariant(campoLivre)}});
+                   {QStringLiteral("livre"), campoLivre.isEmpty() ? QVariant() : QVariant(campoLivre)},
+                   // The supplier named as the favoured party, where the bank's file takes it from the modality.
+                   {QStringLiteral("nome"), favorecido ? QVariant(QStringLiteral("Embalagens Pantanal Ltda")) : QVariant()},
+                   {QStringLiteral("pessoa"), favorecido ? QVariant(QStringLiteral("J")) : QVariant()},
+                   {QStringLiteral("cnpj"), favorecido ? QVariant(QStringLiteral("11.222.333/0001-81")) : QVariant()}});
     return modalidadeChave;
 }
 
@@ -101,13 +109,15 @@ QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento e
         INSERT INTO tulva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, numero_pagamento,
                                                     data_pagamento, tipo, situacao)
         VALUES (:p, 1, :conta, :p, current_date, 'E', 'A'))"), {{QStringLiteral("p"), pagamento}, {QStringLiteral("conta"), c.conta}});
-    const bool brasil = estrada == EstradaPagamento::Brasil240;
+    const bool brasil = estrada == EstradaPagamento::Brasil240, bradesco240 = estrada == EstradaPagamento::Bradesco240;
+    // The CNAB 240 files put their items in batches by service type.
+    const QString servico = estrada == EstradaPagamento::Pagfor ? QString() : QStringLiteral("20");
     const qint64 itens[] = {
-        Titulo(*banco, c, QStringLiteral("NF-%1").arg(pagamento), 1530.25, QStringLiteral("01"), brasil ? QStringLiteral("20") : QString(),
-               c.banco, {}),
+        Titulo(*banco, c, QStringLiteral("NF-%1").arg(pagamento), 1530.25, QStringLiteral("01"), servico, c.banco, {}, bradesco240),
         brasil ? Titulo(*banco, c, QStringLiteral("BOL-%1").arg(pagamento), 487.9, QStringLiteral("31"), QStringLiteral("98"), 341,
                         QStringLiteral("1090012345678901234567890"))
-               : Titulo(*banco, c, QStringLiteral("NF-%1-2").arg(pagamento), 860, QStringLiteral("03"), QString(), 341, QStringLiteral("C")),
+               : Titulo(*banco, c, QStringLiteral("NF-%1-2").arg(pagamento), 860, QStringLiteral("03"), servico, 341, QStringLiteral("C"),
+                        bradesco240),
     };
     for (const qint64 m : itens)
         banco->execute(QStringLiteral(R"(
@@ -146,6 +156,34 @@ QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento e
         << "  " << c.leiaute << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
     for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
     return arquivo;
+}
+
+void DemoRetornoPagamento(const QString& pasta, QTextStream& out)
+{
+    const QString remessa = DemoPagamento(pasta, out, EstradaPagamento::Bradesco240);
+    QFile f(remessa);
+    if (!f.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler %1").arg(remessa));
+    // The bank's return of the file: every payment paid.
+    const QByteArray retorno = RetornoPagamento240(f.readAll());
+    const QString arquivo = QFileInfo(remessa).absolutePath() + QStringLiteral("/") + QFileInfo(remessa).completeBaseName() + QStringLiteral(".RET");
+    QFile r(arquivo);
+    if (!r.open(QIODevice::WriteOnly | QIODevice::Truncate) || r.write(retorno) != retorno.size())
+        throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(arquivo));
+    r.close();
+    auto banco = SessaoDemonstracao();
+    banco->execute(QStringLiteral("UPDATE tulva_fin.banco SET retorno_pagamento_eletronico = 'ex_processar_retorno_bradescocnab240'"
+                                  " WHERE codigo_banco = 237"));
+    out << "Its return " << arquivo << " read in the host's return window (each row: ID, situation, item, favoured party, "
+        << "amount paid, date, code):" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("TF_Processar_Retorno"),
+               QStringLiteral("wait F_Processar_Retorno\n"
+                              "type edtBanco 237\n"
+                              "type Edit2 %1\n"
+                              "click b_le\n"
+                              "click b_processa\n"
+                              "answer Ok Confirmação de Pagamentos\n"
+                              "click B_Sair\n").arg(arquivo),
+               out);
 }
 
 } // namespace tulva::host

@@ -9,11 +9,16 @@ namespace tulva::host {
 // missing, as the collection roads make it) sent through the host's own payment window, whose
 // password window calls the writer of the payment's bank in libtulvafin; the file is written into
 // pasta and printed with the payment's recorded state.
-enum class EstradaPagamento { Pagfor, Brasil240 };
+enum class EstradaPagamento { Pagfor, Brasil240, Bradesco240 };
 
 // Bradesco PAGFOR: a credit at Bradesco and a DOC to another bank. Banco do Brasil CNAB 240: a
 // credit (service 20) and a boleto without a document value (service 98), in two batches.
 // Returns the file's path.
 QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento estrada = EstradaPagamento::Pagfor);
+
+// The payment return road: a Bradesco CNAB 240 payment sent as above, the bank's return of its
+// file (every payment paid) read in the host's own return window by the reader bank 237 names;
+// the return file and the rows the window listed are printed.
+void DemoRetornoPagamento(const QString& pasta, QTextStream& out);
 
 } // namespace tulva::host

@@ -2,6 +2,7 @@
 #include "host/HostSession.h"
 
 #include "host/PagamentoEletronico.h"
+#include "host/ProcessarRetorno.h"
 #include "host/Roteiro.h"
 
 #include "platform/Abort.h"
@@ -42,8 +43,9 @@ bool isWindowExport(const QString& name)
 }
 
 // The host's own windows, which a run opens in place of a library's window export: the
-// payment window, whose password window calls the library's payment-file writers.
-bool isHostWindow(const QString& name) { return name == u"TF_Enviar_Pagamento_Banco"; }
+// payment window, whose password window calls the library's payment-file writers, and the return
+// window, which calls its payment return readers.
+bool isHostWindow(const QString& name) { return name == u"TF_Enviar_Pagamento_Banco" || name == u"TF_Processar_Retorno"; }
 
 QString envValue(const QString& file, const QString& key)
 {
@@ -184,10 +186,17 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         if (!o.exportName.isEmpty()) {
             std::function<void(void*, bool)> window;
             if (isHostWindow(o.exportName)) {
-                window = [&hostBase, &library, &hostWindow](void*, bool modal) {
-                    auto* w = new TF_Enviar_Pagamento_Banco(hostBase, [&library](const QString& rotina) {
-                        return library.function<payments::ExportPagamentoEletronico>(rotina.toLatin1().constData());
-                    });
+                const bool retorno = o.exportName == u"TF_Processar_Retorno";
+                window = [&hostBase, &library, &hostWindow, retorno](void*, bool modal) {
+                    QDialog* w = nullptr;
+                    if (retorno)
+                        w = new TF_Processar_Retorno(hostBase, [&library](const QString& rotina) {
+                            return library.function<payments::ExportRetornoPagamento>(rotina.toLatin1().constData());
+                        });
+                    else
+                        w = new TF_Enviar_Pagamento_Banco(hostBase, [&library](const QString& rotina) {
+                            return library.function<payments::ExportPagamentoEletronico>(rotina.toLatin1().constData());
+                        });
                     hostWindow = w;
                     w->setAttribute(Qt::WA_DeleteOnClose);
                     if (modal) platform::Dialogs::exec(*w);

@@ -127,4 +127,30 @@ QByteArray RetornoCobranca400Bradesco(const QByteArray& remessa, const QDate& pa
     return retorno.join("\r\n") + "\r\n";
 }
 
+QByteArray RetornoPagamento240(const QByteArray& remessa, const QList<QByteArray>& ocorrencias)
+{
+    const QList<QByteArray> registros = Registros(remessa);
+    if (registros.isEmpty() || registros.first().size() != 240 || campo(registros.first(), 8, 8) != "0"
+        || campo(registros.first(), 143, 143) != "1")
+        throw platform::Error(QStringLiteral("O arquivo não é uma remessa CNAB 240"));
+    QByteArray retorno;
+    int pagamento = 0;
+    for (const QByteArray& r : registros) {
+        Registro x(240);
+        x.texto = r;
+        const QByteArray tipo = campo(r, 8, 8), segmento = campo(r, 14, 14);
+        const bool j52 = segmento == "J" && campo(r, 18, 19) == "52";
+        if (tipo == "0") x.poe(143, "2");
+        if (tipo == "3" && (segmento == "A" || segmento == "N" || segmento == "O" || (segmento == "J" && !j52))) {
+            // The PIX form of J follows its A: the same payment.
+            const bool pixJ = segmento == "J" && campo(r, 18, 61) == QByteArray(44, '0');
+            const int n = pixJ ? pagamento - 1 : pagamento++;
+            x.poe(231, (n < ocorrencias.size() ? ocorrencias[n] : QByteArray("00")).leftJustified(10, ' ').left(10));
+            if (segmento == "A") x.poe(155, campo(r, 94, 101)).poe(163, campo(r, 120, 134));
+        }
+        retorno += x.texto + "\r\n";
+    }
+    return retorno;
+}
+
 } // namespace tulva::host

@@ -43,4 +43,13 @@ inline QByteArray RetornoLiquidacao240(const QByteArray& remessa, const QDate& p
 QByteArray RetornoCobranca400Bradesco(const QByteArray& remessa, const QDate& pagamento,
                                       const QList<OcorrenciaTitulo>& titulos = {});
 
+// The CNAB 240 return a bank sends for a CNAB 240 supplier-payment remittance of ours: every record
+// of the remittance back as it went, the file header marked a return (143 "2"), and each payment's
+// detail (segments A, J, N, O) with its occurrence codes at 231-240 ("00", paid, unless
+// `ocorrencias` gives the n-th payment's, counted from 0 in the file's order) and, in segment A,
+// the date and amount actually credited (155-162 and 163-177, the remittance's 94-101 and
+// 120-134). Records of 240 characters ended by CR LF. A file that is not a CNAB 240 remittance is
+// refused.
+QByteArray RetornoPagamento240(const QByteArray& remessa, const QList<QByteArray>& ocorrencias = {});
+
 } // namespace tulva::host

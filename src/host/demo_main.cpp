@@ -30,6 +30,8 @@ int main(int argc, char** argv)
         "           service (a stand-in on 127.0.0.1 that the run starts), its file saved\n"
         "  pagamento  a supplier payment of two titles sent through the host's payment window (Bradesco PAGFOR)\n"
         "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n"
+        "  retorno-pagamento  the same on a Bradesco account in CNAB 240, then the bank's return of its file read\n"
+        "           in the host's return window\n"
         "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
         "           backs and copy listing printed into files\n\n"
         "The boletos, remittance, return, parametros, payment and cheque roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
@@ -37,7 +39,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
-                                                "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil or cheques"));
+                                                "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
+                                                "retorno-pagamento or cheques"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -63,6 +66,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"pagamento") tulva::host::DemoPagamento(parser.value(out), cout);
         else if (args[0] == u"pagamento-brasil")
             tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
+        else if (args[0] == u"retorno-pagamento") tulva::host::DemoRetornoPagamento(parser.value(out), cout);
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {

@@ -17,6 +17,7 @@ enum class ExportKind {
     RemessaCobranca,   // collection remittance writer: (detail form**)
     RetornoCobranca,   // collection return importer: (detail form**)
     PagamentoEletronico, // supplier-payment file writer: (payment window**, password window)
+    RetornoPagamento,    // supplier-payment return reader: (return window**)
     ImpressaoNotaSaida,          // outgoing-note layout (imprime_nota_saida): (browser form**)
     ImpressaoDuplicata,          // duplicata layout (imprime_duplicata): (form**)
     ImpressaoGuiaTransito,       // transit-guide layout (imprime_guia_transito): (form**)

@@ -2,6 +2,7 @@
 // own payment window, and a roteiro picks a payment, sends it and confirms the password, whose
 // window calls the writer the payment's bank names; each road's file and recorded payment.
 #include "HostRun.h"
+#include "host/RetornoBanco.h"
 #include "frame/FrameTestSupport.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tulva;
@@ -91,6 +93,75 @@ TEST(PagamentosHost, APaymentSentFromTheHostsWindowsIsWrittenByItsBanksWriterAnd
         banco->execute(QStringLiteral("UPDATE tulva_fin.pagamento_eletronico SET nome_arquivo = NULL WHERE sequencial_pagamento = :p"),
                        {{QStringLiteral("p"), e.pagamento}});
     }
+}
+
+// A Bradesco CNAB 240 payment sent from the host's payment window, then the bank's return of its
+// file read in the host's return window by the reader bank 237 names: every payment listed as
+// paid, the transfer among them.
+TEST(PagamentosHost, ABradescoCnab240PaymentSentAndItsReturnReadInTheHostsReturnWindow)
+{
+    auto banco = test::SessaoPreparada();
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
+        test::Semeia(*banco, "empresa");
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.pagamento_eletronico WHERE sequencial_pagamento = 7001")).toInt() == 0)
+        test::Semeia(*banco, "pagamentos");
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.pagamento_eletronico WHERE sequencial_pagamento = 7901")).toInt() == 0)
+        test::Semeia(*banco, "pagamentos_cnab240");
+    QTemporaryDir pasta;
+    banco->execute(QStringLiteral("UPDATE tulva_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = :p"),
+                   {{QStringLiteral("p"), pasta.path()}});
+    banco->execute(QStringLiteral("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = 'ex_gera_pagamento_eletronico_bradescocnab240',"
+                                  " leiaute_pagfor = 'CNAB 240', retorno_pagamento_eletronico = 'ex_processar_retorno_bradescocnab240'"
+                                  " WHERE codigo_banco = 237"));
+    const auto pagfor = qScopeGuard([&banco] {
+        banco->execute(QStringLiteral("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = 'ex_gera_pagamento_eletronico_bradesco',"
+                                      " leiaute_pagfor = 'CNAB 500', retorno_pagamento_eletronico = NULL WHERE codigo_banco = 237"));
+    });
+    const QString arquivo = pasta.filePath(QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("00.REM"));
+    const auto roda = [&pasta](const QString& janela, const QString& passos) {
+        const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+        QFile r(roteiro);
+        if (!r.open(QIODevice::WriteOnly | QIODevice::Truncate)) return test::HostRun{-1, {}, {}};
+        r.write(passos.toUtf8());
+        r.close();
+        return test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(), QStringLiteral("--roteiro"),
+                                     roteiro, QStringLiteral("tulvafin"), janela});
+    };
+
+    const test::HostRun envio = roda(QStringLiteral("TF_Enviar_Pagamento_Banco"),
+                                     QStringLiteral("wait F_Enviar_Pagamento_Banco\n"
+                                                    "pick DBGrid1 Pagamento=7901\n"
+                                                    "click B_Enviar\n"
+                                                    "wait F_Enviar_Pagamento_Banco_Senha\n"
+                                                    "type EDT_Senha segredo\n"
+                                                    "click B_OK\n"
+                                                    "answer Ok Arquivo %1 gerado !\n"
+                                                    "gone F_Enviar_Pagamento_Banco_Senha\n"
+                                                    "click F_Enviar_Pagamento_Banco/B_Sair\n").arg(arquivo));
+    ASSERT_EQ(envio.code, 0) << envio.err.toStdString() << envio.out.toStdString();
+    QFile remessa(arquivo);
+    ASSERT_TRUE(remessa.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(u' ').toStdString();
+    QFile retorno(pasta.filePath(QStringLiteral("RETORNO.RET")));
+    ASSERT_TRUE(retorno.open(QIODevice::WriteOnly));
+    retorno.write(host::RetornoPagamento240(remessa.readAll()));
+    retorno.close();
+
+    const test::HostRun leitura = roda(QStringLiteral("TF_Processar_Retorno"),
+                                       QStringLiteral("wait F_Processar_Retorno\n"
+                                                      "type edtBanco 237\n"
+                                                      "type Edit2 %1\n"
+                                                      "click b_le\n"
+                                                      "pick DBGrid1 Pagamento=7991\n"
+                                                      "pick DBGrid1 Pagamento=7914\n"
+                                                      "click b_processa\n"
+                                                      "answer Ok Confirmação de Pagamentos: 15 item(ns), 15 OK, 0 REJEITADO.\n"
+                                                      "click B_Sair\n").arg(retorno.fileName()));
+    ASSERT_EQ(leitura.code, 0) << leitura.err.toStdString() << leitura.out.toStdString();
+    EXPECT_TRUE(leitura.out.contains(QStringLiteral("roteiro: 9 steps, 1 messages"))) << leitura.out.toStdString();
+    // The reader changed nothing: the items still wait for the host's processing.
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.item_pagamento_eletronico WHERE sequencial_pagamento = 7901"
+                                           " AND retorno IS NULL")).toInt(), 14);
+    banco->execute(QStringLiteral("UPDATE tulva_fin.pagamento_eletronico SET nome_arquivo = NULL, situacao = 'A' WHERE sequencial_pagamento = 7901"));
 }
 
 } // namespace

@@ -68,6 +68,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::Janela, e.tipo == platform::ExportKind::Window) << e.nome;
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::PagamentoEletronico, e.tipo == platform::ExportKind::PagamentoEletronico)
             << e.nome;
+        EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::RetornoPagamento, e.tipo == platform::ExportKind::RetornoPagamento) << e.nome;
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
     EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",
@@ -75,6 +76,12 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
                                                    "ex_gera_pagamento_eletronico_real", "ex_gera_pagamento_eletronico_itau",
                                                    "ex_gera_pagamento_eletronico_santander", "ex_gera_pagamento_eletronico_hsbc",
                                                    "ex_gera_pagamento_eletronico_citibank", "ex_gera_pagamento_eletronico_unibanco",
+                                                   "ex_gera_pagamento_eletronico_bradescocnab240", "ex_gera_pagamento_eletronico_cnab240",
+                                                   "ex_processar_retorno_cnab240", "ex_processar_retorno_bradescocnab240",
+                                                   "ex_processar_retorno_safra", "ex_processar_retorno_brasil",
+                                                   "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
+                                                   "ex_processar_retorno_itau", "ex_processar_retorno_real",
+                                                   "ex_processar_retorno_unibanco", "ex_processar_retorno_santander",
                                                    "ex_impressao_cheque_brovanta"}));
 }
 

@@ -66,6 +66,8 @@ inline payments::ExportPagamentoEletronico EscritorDoBanco(const QString& nome)
         {QStringLiteral("ex_gera_pagamento_eletronico_hsbc"), &payments::gera_pagamento_eletronico_hsbc},
         {QStringLiteral("ex_gera_pagamento_eletronico_citibank"), &payments::gera_pagamento_eletronico_citibank},
         {QStringLiteral("ex_gera_pagamento_eletronico_unibanco"), &payments::gera_pagamento_eletronico_unibanco},
+        {QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"), &payments::gera_pagamento_eletronico_bradescocnab240},
+        {QStringLiteral("ex_gera_pagamento_eletronico_cnab240"), &payments::gera_pagamento_eletronico_cnab240},
     };
     const auto e = escritores.find(nome);
     return e == escritores.end() ? nullptr : e->second;

@@ -3,6 +3,7 @@
 #include "payments/cheques/TF_Impressao_Cheque_Brovanta.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "payments/payment_files/PagamentosBancos.h"
+#include "payments/payment_returns/RetornosBancos.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
@@ -55,3 +56,25 @@ void ex_gera_pagamento_eletronico_unibanco(void* janelaPagamento, void* janelaSe
 {
     tulva::payments::gera_pagamento_eletronico_unibanco(janelaPagamento, janelaSenha);
 }
+
+void ex_gera_pagamento_eletronico_bradescocnab240(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_bradescocnab240(janelaPagamento, janelaSenha);
+}
+
+void ex_gera_pagamento_eletronico_cnab240(void* janelaPagamento, void* janelaSenha)
+{
+    tulva::payments::gera_pagamento_eletronico_cnab240(janelaPagamento, janelaSenha);
+}
+
+// The payment return readers: the host's return window goes to the bank's reader as it came.
+void ex_processar_retorno_cnab240(void* janelaRetorno) { tulva::payments::processar_retorno_cnab240(janelaRetorno); }
+void ex_processar_retorno_bradescocnab240(void* janelaRetorno) { tulva::payments::processar_retorno_bradescocnab240(janelaRetorno); }
+void ex_processar_retorno_safra(void* janelaRetorno) { tulva::payments::processar_retorno_safra(janelaRetorno); }
+void ex_processar_retorno_brasil(void* janelaRetorno) { tulva::payments::processar_retorno_brasil(janelaRetorno); }
+void ex_processar_retorno_bradesco(void* janelaRetorno) { tulva::payments::processar_retorno_bradesco(janelaRetorno); }
+void ex_processar_retorno_hsbc(void* janelaRetorno) { tulva::payments::processar_retorno_hsbc(janelaRetorno); }
+void ex_processar_retorno_itau(void* janelaRetorno) { tulva::payments::processar_retorno_itau(janelaRetorno); }
+void ex_processar_retorno_real(void* janelaRetorno) { tulva::payments::processar_retorno_real(janelaRetorno); }
+void ex_processar_retorno_unibanco(void* janelaRetorno) { tulva::payments::processar_retorno_unibanco(janelaRetorno); }
+void ex_processar_retorno_santander(void* janelaRetorno) { tulva::payments::processar_retorno_santander(janelaRetorno); }

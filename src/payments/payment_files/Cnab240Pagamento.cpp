@@ -1,5 +1,5 @@
 // What the banks' CNAB 240 supplier-payment files share: the batches of Q_Lote, the record prefix,
-// segments J-52 and W.
+// segments J-52 and W (both forms).
 #include "payments/payment_files/Cnab240Pagamento.h"
 
 #include "frame/Rotinas.h"
@@ -82,6 +82,22 @@ LayoutRegistro SegmentoW(const QString& banco)
         {217, 225, Forma::Zeros,   Col("NUMERO_LACRE_CONECT_SOCIAL", Primeiros(9))},
         {226, 227, Forma::Zeros,   Col("DIGITO_LACRE_CONECT_SOCIAL", Primeiros(2))},
         {228, 240, Forma::Brancos, Vazio()},
+    });
+}
+
+LayoutRegistro SegmentoWLacre(const QString& banco)
+{
+    return LayoutRegistro("segmento W", {
+        {1,   3,   Forma::Igual,   Fixo(banco)},
+        {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
+        {8,   8,   Forma::Igual,   Fixo("3")},
+        {9,   13,  Forma::Zeros,   Sequencia()},
+        {14,  16,  Forma::Igual,   Fixo("W11")},
+        {17,  176, Forma::Brancos, Vazio()},
+        {177, 178, Forma::Igual,   Fixo("01")},
+        {179, 187, Forma::Zeros,   Col("NUMERO_LACRE_CONECT_SOCIAL", Primeiros(9))},
+        {188, 189, Forma::Zeros,   Col("DIGITO_LACRE_CONECT_SOCIAL", Primeiros(2))},
+        {190, 240, Forma::Brancos, Vazio()},
     });
 }
 

@@ -36,6 +36,8 @@ std::vector<bank_files::Campo> PrefixoSegmento(const QString& banco, const char*
 bank_files::LayoutRegistro SegmentoJ52(bank_files::Valor banco);
 // Segment W, the FGTS data after a bill's segment O, with the bank's code in 1-3.
 bank_files::LayoutRegistro SegmentoW(const QString& banco);
+// The bank registry's form of segment W: the seal alone, at 179.
+bank_files::LayoutRegistro SegmentoWLacre(const QString& banco);
 
 // The batches of a CNAB 240 payment file: one per row of Q_Lote (a service type and a modality,
 // numbered 1, 2, 3 ... in the query's order). They are opened at once on the kit's frame, so that

@@ -40,16 +40,6 @@ bool ComDocumento(const LinhaRegistro& l)
     return !Transferencia(l) && Mod(l) == u"01" && Em(l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"});
 }
 
-// The short title number: the first 10 characters of NUMERO_TITULO, its first "-" and then its
-// first "/" deleted.
-QString NumeroCurto(const QString& numero)
-{
-    QString n = numero.left(10);
-    if (const qsizetype h = n.indexOf(u'-'); h >= 0) n.remove(h, 1);
-    if (const qsizetype b = n.indexOf(u'/'); b >= 0) n.remove(b, 1);
-    return n;
-}
-
 Valor Texto(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {}) { return Calc(std::move(calcula), trato); }
 
 // The first character of a column, as its one-position sub-field takes it.
@@ -124,7 +114,7 @@ public:
         if (m == u"31" && b237 && vazio("NOSSO_NUMERO"))
             e.falha(l, QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
         if (l.titulo() && m == u"01" && Em(l.texto(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"})
-            && !platform::parseDecimal(NumeroCurto(l.texto(QStringLiteral("NUMERO_TITULO")))))
+            && !platform::parseDecimal(NumeroTituloCurto(l.texto(QStringLiteral("NUMERO_TITULO")))))
             e.falha(l, QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"));
         if (m == u"31"
             && ((b237 ? l.texto(QStringLiteral("NOSSO_NUMERO")) : l.texto(QStringLiteral("CAMPO_LIVRE"))).size() < 5
@@ -258,7 +248,7 @@ private:
                  return Mod(l) == u"01" ? l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed() : QStringLiteral("04");
              }), "TIPO_DOCUMENTO"},
             {252, 261, Forma::Zeros,   Se(ComDocumento, Texto([](const LinhaRegistro& l) {
-                 return NumeroCurto(l.coluna(QStringLiteral("NUMERO_TITULO")));
+                 return NumeroTituloCurto(l.coluna(QStringLiteral("NUMERO_TITULO")));
              }, kSemAcentos), Vazio()), "NUMERO_TITULO"},
             {262, 263, Forma::Brancos, Vazio()},
             {264, 265, Forma::Zeros,   Col("MODALIDADE_PAGAMENTO", kSoDigitos)},

@@ -40,36 +40,19 @@ Grupo GrupoDe(const QString& modalidade)
 
 QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
-// The company block of the file and batch headers, 18-102 (the file header's positions).
-struct Empresa {
-    QString tipoInscricao, cnpj, convenio, agencia, digitoAgencia, conta, digitoConta1, digitoConta2, nome;
-
-    explicit Empresa(const ExecucaoRemessaPagamento& e)
-        : tipoInscricao(QString::number(platform::numberOrZero(e.parametro("TIPO_INSCRICAO_EMPRESA").trimmed()))),
-          cnpj(SoNumeros(e.parametro("CNPJ_EMPRESA")).left(14)),
-          convenio(e.parametro("CODIGO_CONVENIO_PAGAMENTO").trimmed().left(9)),
-          agencia(e.parametro("CODIGO_AGENCIA").trimmed().left(5)),
-          digitoAgencia(e.parametro("DIGITO_AGENCIA").trimmed().left(1)),
-          conta(e.parametro("NUMERO_CONTA").trimmed().left(12)),
-          digitoConta1(e.parametro("DIGITO_CONTA").mid(0, 1).toUpper()),
-          digitoConta2(e.parametro("DIGITO_CONTA").mid(1, 1).toUpper()),
-          nome(AplicaTrato(e.parametro("RAZAO_SOCIAL_EMPRESA"), Primeiros(30) | kNome))
-    {
-    }
-    // Positions 33-52: the agreement in 9, "0126", blanks.
-    std::vector<Campo> Convenio(int inicio) const
-    {
-        return {
-            {inicio,      inicio + 8,  Forma::Zeros,   Fixo(convenio), "CODIGO_CONVENIO_PAGAMENTO"},
-            {inicio + 9,  inicio + 12, Forma::Igual,   Fixo("0126")},
-            {inicio + 13, inicio + 19, Forma::Brancos, Vazio()},
-        };
-    }
-};
+// Positions 33-52 of the headers: the agreement in 9, "0126", blanks.
+std::vector<Campo> Convenio(const EmpresaPagamento240& c, int inicio)
+{
+    return {
+        {inicio,      inicio + 8,  Forma::Zeros,   Fixo(c.convenio.left(9)), "CODIGO_CONVENIO_PAGAMENTO"},
+        {inicio + 9,  inicio + 12, Forma::Igual,   Fixo("0126")},
+        {inicio + 13, inicio + 19, Forma::Brancos, Vazio()},
+    };
+}
 
 LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e, const QString& banco)
 {
-    const Empresa c(e);
+    const EmpresaPagamento240 c(e);
     // FEBRABAN's header with the bank's agreement block, the date and time apart, and "000" at
     // 226-228.
     return HeaderArquivoCnab240({
@@ -88,7 +71,7 @@ LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e, const QString& b
         .numero = Fixo(e.pagamento("NUMERO_PAGAMENTO").trimmed()),
         .versao = Fixo("030"),
         .densidade = Fixo("00000"),
-    }).trocando(c.Convenio(33)).trocando({
+    }).trocando(Convenio(c, 33)).trocando({
         {144, 151, Forma::Igual,   Fixo(e.agora.date().toString(QStringLiteral("ddMMyyyy")))},
         {152, 157, Forma::Igual,   Fixo(e.agora.time().toString(QStringLiteral("hhmmss")))},
     }).trocando({
@@ -101,7 +84,7 @@ LayoutRegistro HeaderArquivo(const ExecucaoRemessaPagamento& e, const QString& b
 
 LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e, const QString& banco)
 {
-    const Empresa c(e);
+    const EmpresaPagamento240 c(e);
     std::vector<Campo> campos{
         {1,   3,   Forma::Igual,   Fixo(banco)},
         {4,   7,   Forma::Zeros,   Col("NUMERO_LOTE")},
@@ -114,7 +97,7 @@ LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e, const QString& banc
         {18,  18,  Forma::Zeros,   Fixo(c.tipoInscricao), "TIPO_INSCRICAO_EMPRESA"},
         {19,  32,  Forma::Zeros,   Fixo(c.cnpj), "CNPJ_EMPRESA"},
     };
-    for (Campo& f : c.Convenio(33)) campos.push_back(std::move(f));
+    for (Campo& f : Convenio(c, 33)) campos.push_back(std::move(f));
     const std::initializer_list<Campo> resto{
         {53,  57,  Forma::Zeros,   Fixo(c.agencia), "CODIGO_AGENCIA"},
         {58,  58,  Forma::Brancos, Fixo(c.digitoAgencia), "DIGITO_AGENCIA"},
@@ -164,11 +147,9 @@ QString ContaFavorecida(const LinhaRegistro& l)
            + parte("DIGITO_CONTA_CORRENTE", digito.mid(0, 1), Forma::Brancos, 1) + parte("DIGITO_CONTA_CORRENTE", digito.mid(1, 1), Forma::Brancos, 1);
 }
 
-// The barcode of segment J, 44 positions: bank, currency "9", check digit, due-date factor,
-// amount in 10 and the free field. With a document value the title's own digit and factor; without
-// one the factor of the due date (FEBRABAN's, which restarts at 1000 after 9999) and the gross,
-// and then the general check digit worked out over the 44 positions.
-QString CodigoBarras(const LinhaRegistro& l)
+} // namespace
+
+QString CodigoBarrasPagamento(const LinhaRegistro& l, const QString& colunaVencimento)
 {
     const auto parte = [&l](const QString& valor, Forma forma, int largura, const char* coluna) {
         return PreencheValor(l, QString::fromLatin1(coluna), valor, forma, largura);
@@ -179,13 +160,13 @@ QString CodigoBarras(const LinhaRegistro& l)
         return banco + QStringLiteral("9") + parte(l.coluna(QStringLiteral("DIGITO_CODIGO_BARRA")).left(1), Forma::Zeros, 1, "DIGITO_CODIGO_BARRA")
                + parte(l.coluna(QStringLiteral("FATOR_VENCIMENTO")).trimmed(), Forma::Zeros, 4, "FATOR_VENCIMENTO")
                + parte(CentavosDoCampo(l, QStringLiteral("VALOR_DOCUMENTO")), Forma::Zeros, 10, "VALOR_DOCUMENTO") + livre;
-    const QString vencimento = DataDoCampo(l, QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO"), QStringLiteral("yyyy-MM-dd"));
+    const QString vencimento = DataDoCampo(l, colunaVencimento, QStringLiteral("yyyy-MM-dd"));
     QString fator;
     try {
         fator = boleto::FatorVencimentoBoleto(QDate::fromString(vencimento, Qt::ISODate));
     } catch (const platform::Error& erro) {
-        throw ArquivoRecusado(QStringLiteral("%1 (campo DATA_VENCIMENTO_SEM_FORMATO, linha %2 da remessa, título %3)")
-                                  .arg(erro.message()).arg(l.linhaDados).arg(l.titulo));
+        throw ArquivoRecusado(QStringLiteral("%1 (campo %2, linha %3 da remessa, título %4)")
+                                  .arg(erro.message(), colunaVencimento).arg(l.linhaDados).arg(l.titulo));
     }
     QString codigo = banco + QStringLiteral("90") + fator
                      + parte(CentavosDoCampo(l, QStringLiteral("VALOR_BRUTO")), Forma::Zeros, 10, "VALOR_BRUTO") + livre;
@@ -193,7 +174,39 @@ QString CodigoBarras(const LinhaRegistro& l)
     return codigo;
 }
 
-} // namespace
+
+EmpresaPagamento240::EmpresaPagamento240(const ExecucaoRemessaPagamento& e)
+    : tipoInscricao(QString::number(platform::numberOrZero(e.parametro("TIPO_INSCRICAO_EMPRESA").trimmed()))),
+      cnpj(SoNumeros(e.parametro("CNPJ_EMPRESA")).left(14)),
+      convenio(e.parametro("CODIGO_CONVENIO_PAGAMENTO").trimmed()),
+      agencia(e.parametro("CODIGO_AGENCIA").trimmed().left(5)),
+      digitoAgencia(e.parametro("DIGITO_AGENCIA").trimmed().left(1)),
+      conta(e.parametro("NUMERO_CONTA").trimmed().left(12)),
+      digitoConta1(e.parametro("DIGITO_CONTA").mid(0, 1).toUpper()),
+      digitoConta2(e.parametro("DIGITO_CONTA").mid(1, 1).toUpper()),
+      nome(AplicaTrato(e.parametro("RAZAO_SOCIAL_EMPRESA"), Primeiros(30) | kNome))
+{
+}
+
+AjustesTitulo AjustesCnab240(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e)
+{
+    using platform::Currency;
+    if (!l.titulo()) return {};
+    AjustesTitulo a;
+    a.acrescimos = l.valor(QStringLiteral("DESPESAS")) + l.valor(QStringLiteral("TAXA_BOLETO")) + l.valor(QStringLiteral("VALOR_MORA"))
+                   + l.valor(QStringLiteral("MULTA"));
+    a.descontos = l.valor(QStringLiteral("ABATIMENTO"));
+    const QDate pagamento = e.dataPagamento(), hoje = e.agora.date();
+    if (const QDate d = l.data(QStringLiteral("DATA_DESCONTO1")); d.isValid() && d >= pagamento) {
+        const Currency desconto = l.valor(QStringLiteral("DESCONTO"));
+        a.descontos += l.texto(QStringLiteral("TIPO_DESCONTO")) == u"P"
+                           ? Currency::fromDouble(l.valor(QStringLiteral("VALOR_BRUTO")).toDouble() * desconto.toDouble() / 100)
+                           : desconto;
+    }
+    if (const QDate v = l.data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")); v.isValid() && v >= pagamento && hoje < v)
+        a.descontos += l.valor(QStringLiteral("DESCONTO_DIARIO")) * hoje.daysTo(v);
+    return a;
+}
 
 LayoutRegistro SegmentoNBrasil(const QString& banco, const QString& nome, std::initializer_list<Campo> doTributo)
 {
@@ -258,7 +271,8 @@ LayoutsBrasil MontaLayoutsBrasil(const ExecucaoRemessaPagamento& e, const QStrin
         {211, 240, Forma::Brancos, Vazio()},
     });
     LayoutRegistro segmentoJ("segmento J", PrefixoSegmento(banco, "J", {
-        {18,  61,  Forma::Zeros,   Calc(CodigoBarras, kNome), "código de barras"},
+        {18,  61,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return CodigoBarrasPagamento(l, QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")); },
+                                        kNome), "código de barras"},
         {62,  91,  Forma::Brancos, Col("RAZAO_SOCIAL_FAVORECIDO", Primeiros(30) | kNome)},
         {92,  99,  Forma::Zeros,   Dia("DATA_VENCIMENTO_SEM_FORMATO"), "DATA_VENCIMENTO_SEM_FORMATO"},
         {100, 114, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
@@ -420,7 +434,7 @@ public:
         if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
         const QString m = Modalidade(l);
         LotesPagamento::Lote& lote = lotes_.doItem(l);
-        const Ajustes a = AjustesDe(l, e);
+        const AjustesTitulo a = AjustesCnab240(l, e);
         const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
         const QString numeroLote = LotesPagamento::Numero(lote);
         const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
@@ -461,34 +475,6 @@ public:
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(t_->trailerLote, t_->trailerArquivo, e); }
 
 private:
-    struct Ajustes {
-        platform::Currency acrescimos, descontos;
-    };
-
-    // The additions and deductions of a title (a transfer has none): DESPESAS + TAXA_BOLETO +
-    // VALOR_MORA + MULTA; ABATIMENTO, the title's discount while its date is the payment date or
-    // later, and the daily discount for the days before the first due date when that is the
-    // payment date or later (a missing date reads as the earliest).
-    static Ajustes AjustesDe(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e)
-    {
-        using platform::Currency;
-        if (!l.titulo()) return {};
-        Ajustes a;
-        a.acrescimos = l.valor(QStringLiteral("DESPESAS")) + l.valor(QStringLiteral("TAXA_BOLETO")) + l.valor(QStringLiteral("VALOR_MORA"))
-                       + l.valor(QStringLiteral("MULTA"));
-        a.descontos = l.valor(QStringLiteral("ABATIMENTO"));
-        const QDate pagamento = e.dataPagamento(), hoje = e.agora.date();
-        if (const QDate d = l.data(QStringLiteral("DATA_DESCONTO1")); d.isValid() && d >= pagamento) {
-            const Currency desconto = l.valor(QStringLiteral("DESCONTO"));
-            a.descontos += l.texto(QStringLiteral("TIPO_DESCONTO")) == u"P"
-                               ? Currency::fromDouble(l.valor(QStringLiteral("VALOR_BRUTO")).toDouble() * desconto.toDouble() / 100)
-                               : desconto;
-        }
-        if (const QDate v = l.data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")); v.isValid() && v >= pagamento && hoje < v)
-            a.descontos += l.valor(QStringLiteral("DESCONTO_DIARIO")) * hoje.daysTo(v);
-        return a;
-    }
-
     std::unique_ptr<LayoutsBrasil> t_;
     LotesPagamento lotes_;
     platform::Currency total_;

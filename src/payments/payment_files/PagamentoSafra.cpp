@@ -36,15 +36,6 @@ Valor NomeFavorecido()
     }, Primeiros(30) | kNome);
 }
 
-// The short title number: the first 10 characters, the first "-" and then the first "/" deleted.
-QString NumeroCurto(const QString& numero)
-{
-    QString n = numero.left(10);
-    if (const qsizetype h = n.indexOf(u'-'); h >= 0) n.remove(h, 1);
-    if (const qsizetype b = n.indexOf(u'/'); b >= 0) n.remove(b, 1);
-    return n;
-}
-
 // Positions 1-142, common to the three variants; positions 395-400 the record's number.
 std::vector<Campo> Comum(const ExecucaoRemessaPagamento& e)
 {
@@ -66,7 +57,7 @@ std::vector<Campo> Comum(const ExecucaoRemessaPagamento& e)
              return l.coluna(Favorecido(l) ? QStringLiteral("CNPJ_FAVORECIDO") : QStringLiteral("CGC_FORNECEDOR"));
          }, kSoDigitos), "CGC_FORNECEDOR"},
         {77,  79,  Forma::Brancos, Col("TIPO_DOCUMENTO", kNome)},
-        {80,  89,  Forma::Brancos, Calc([](const LinhaRegistro& l) { return NumeroCurto(l.coluna(QStringLiteral("NUMERO_TITULO"))); }),
+        {80,  89,  Forma::Brancos, Calc([](const LinhaRegistro& l) { return NumeroTituloCurto(l.coluna(QStringLiteral("NUMERO_TITULO"))); }),
          "NUMERO_TITULO"},
         {90,  90,  Forma::Igual,   Fixo("1")},
         {91,  106, Forma::Brancos, Vazio()},

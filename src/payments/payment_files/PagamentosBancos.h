@@ -23,5 +23,10 @@ void gera_pagamento_eletronico_hsbc(void* janelaPagamento, void* janelaSenha);
 void gera_pagamento_eletronico_citibank(void* janelaPagamento, void* janelaSenha);
 // Unibanco, 320 positions (bank 409).
 void gera_pagamento_eletronico_unibanco(void* janelaPagamento, void* janelaSenha);
+// Banco Bradesco, CNAB 240 (validated as bank 237, "CNAB 240").
+void gera_pagamento_eletronico_bradescocnab240(void* janelaPagamento, void* janelaSenha);
+// Any bank of the registry in CNAB 240: its code, name, layout version and density from
+// TULVA_FIN.BANCO.
+void gera_pagamento_eletronico_cnab240(void* janelaPagamento, void* janelaSenha);
 
 } // namespace tulva::payments

@@ -32,4 +32,12 @@ qint64 Centavos(platform::Currency valor)
 
 QString TextoCentavos(platform::Currency valor) { return QString::number(Centavos(valor)); }
 
+QString NumeroTituloCurto(const QString& numero)
+{
+    QString n = numero.left(10);
+    if (const qsizetype h = n.indexOf(u'-'); h >= 0) n.remove(h, 1);
+    if (const qsizetype b = n.indexOf(u'/'); b >= 0) n.remove(b, 1);
+    return n;
+}
+
 } // namespace tulva::payments

@@ -24,6 +24,10 @@ QString Formata8Digitos(const QString& texto);
 // letters, blanks and signs are dropped.
 QString SoLetrasNumeros(const QString& texto);
 
+// The short title number of the payment files: the first 10 characters of NUMERO_TITULO, its
+// first "-" and then its first "/" deleted.
+QString NumeroTituloCurto(const QString& numero);
+
 // An amount in whole cents, rounded half away from zero ("0.00" of the amount with the decimal
 // separator deleted): 1234,5 is 123450. Exact, from the amount's own digits: never through a
 // locale's formatting or a binary fraction.
