@@ -1,6 +1,7 @@
-// Shared behaviour of list windows' controls: a grid ordered by a column's title, a container's controls enabled.
+// Shared behaviour of windows' controls: a grid ordered by a column's title, a container's controls enabled, a login's edits.
 #include "frame/Controles.h"
 
+#include "frame/Rotinas.h"
 #include "frame/TrechoSQL.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -144,6 +145,23 @@ void HabilitaEdicao(QWidget* container, bool editavel)
             HabilitaEdicao(w, editavel);
         }
     }
+}
+
+void UsuarioEmMaiusculas(QLineEdit* usuario)
+{
+    QObject::connect(usuario, &QLineEdit::textEdited, usuario, [usuario](const QString& texto) {
+        const int cursor = usuario->cursorPosition();
+        usuario->setText(texto.toUpper());
+        usuario->setCursorPosition(cursor);
+    });
+}
+
+bool ConfereSenhaDigitada(platform::Connection& banco, const QString& usuario, QLineEdit* senha)
+{
+    if (ConfirmaUsuario(banco, usuario, senha->text())) return true;
+    platform::Messages::padrao(QStringLiteral("Senha e usuário não combinam !"), QMessageBox::Critical);
+    senha->setFocus();
+    return false;
 }
 
 } // namespace tulva::frame

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+
+class QLineEdit;
 class QWidget;
 
 namespace tulva::platform {
+class Connection;
 class DBGrid;
 }
 
@@ -28,5 +32,14 @@ void HabilitaEdicao(QWidget* container, bool editavel);
 // One input control editable (enabled, writable, reached by Tab, white) or read-only (read-only,
 // skipped by Tab, in the grey of menus).
 void HabilitaCampo(QWidget* controle, bool editavel);
+
+// The user edit of a login dialog: what is typed shows in upper case, as logins are shown, the
+// cursor where it was.
+void UsuarioEmMaiusculas(QLineEdit* usuario);
+// The password check of a login dialog: whether the user and the password, taken exactly as typed
+// (folding it would refuse every password with a capital letter), open a session on the server
+// of banco (ConfirmaUsuario). When they do not, "Senha e usuário não combinam !" is shown and the
+// password edit takes the focus, for the dialog to stay.
+bool ConfereSenhaDigitada(platform::Connection& banco, const QString& usuario, QLineEdit* senha);
 
 } // namespace tulva::frame

@@ -1,6 +1,7 @@
 // The login that confirms the connected user's password before a homologation is finalised or undone.
 #include "payments/collection_parameters/TF_Login_Homologacao.h"
 
+#include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -35,13 +36,7 @@ TF_Login_Homologacao::TF_Login_Homologacao(platform::Connection& banco, QWidget*
     EDT_PW = dados.lineEdit(QStringLiteral("EDT_PW"), QStringLiteral("Senha"), at(2, 2));
     EDT_PW->setEchoMode(QLineEdit::Password);
     dados.stretchColumn(2);
-    // The user is typed in upper case, as logins are shown. The password is taken as typed:
-    // folding it to lower case would refuse every password with a capital letter.
-    ui.on(EDT_User, &QLineEdit::textEdited, [this](const QString& t) {
-        const int cursor = EDT_User->cursorPosition();
-        EDT_User->setText(t.toUpper());
-        EDT_User->setCursorPosition(cursor);
-    });
+    frame::UsuarioEmMaiusculas(EDT_User);
     for (QLineEdit* e : {EDT_User, EDT_PW}) e->installEventFilter(this);
     ui.on(B_OK, [this] { B_OKClick(); });
     ui.on(B_Cancel, [this] { B_CancelClick(); });
@@ -88,11 +83,7 @@ bool TF_Login_Homologacao::eventFilter(QObject* watched, QEvent* event)
 void TF_Login_Homologacao::B_OKClick()
 {
     const QString usuario = EDT_User->text().trimmed();
-    if (!frame::ConfirmaUsuario(banco_, usuario, EDT_PW->text())) {
-        platform::Messages::padrao(QStringLiteral("Senha e usuário não combinam !"), QMessageBox::Critical);
-        EDT_PW->setFocus();
-        return;
-    }
+    if (!frame::ConfereSenhaDigitada(banco_, usuario, EDT_PW)) return;
     // Only the connected user may confirm: the login checks the password of whoever is working.
     if (usuario.compare(FUser.trimmed(), Qt::CaseInsensitive) != 0) {
         platform::Messages::padrao(QStringLiteral("Credenciais incompatíveis. Tente novamente."), QMessageBox::Critical);

@@ -1,6 +1,7 @@
 // The administrator's login of the general collection parameters: password, then the role.
 #include "payments/collection_parameters/TF_Login_ParametrosCobranca.h"
 
+#include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -32,13 +33,7 @@ TF_Login_ParametrosCobranca::TF_Login_ParametrosCobranca(platform::Connection& b
     // Enter confirms, Esc cancels, from the form and from both edits.
     B_OK->setDefault(true);
     B_OK->setAutoDefault(true);
-    // The user is typed in upper case, as the product names its logins. The password is taken as
-    // typed: folding it to lower case would refuse every password with a capital letter.
-    ui.on(EDT_User, &QLineEdit::textEdited, [this](const QString& t) {
-        const int cursor = EDT_User->cursorPosition();
-        EDT_User->setText(t.toUpper());
-        EDT_User->setCursorPosition(cursor);
-    });
+    frame::UsuarioEmMaiusculas(EDT_User);
     ui.on(B_OK, [this] { B_OKClick(); });
     ui.on(B_Cancel, [this] { B_CancelClick(); });
 }
@@ -53,11 +48,7 @@ void TF_Login_ParametrosCobranca::showEvent(QShowEvent* event)
 void TF_Login_ParametrosCobranca::B_OKClick()
 {
     const QString usuario = EDT_User->text().trimmed();
-    if (!frame::ConfirmaUsuario(banco_, usuario, EDT_PW->text())) {
-        platform::Messages::padrao(QStringLiteral("Senha e usuário não combinam !"), QMessageBox::Critical);
-        EDT_PW->setFocus();
-        return;
-    }
+    if (!frame::ConfereSenhaDigitada(banco_, usuario, EDT_PW)) return;
     // A failing role query reaches the caller's error report and the dialog stays.
     if (frame::UsuarioPossuiRole(banco_, QStringLiteral("TULVA_ADMIN"), usuario)) {
         accept();
