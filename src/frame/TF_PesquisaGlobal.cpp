@@ -1,11 +1,13 @@
 // The prepared lookup dialog: a word search bound to its query, the chosen row's value returned.
 #include "frame/TF_PesquisaGlobal.h"
 
+#include "frame/Biblioteca.h"
 #include "frame/PesquisaComum.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
+#include "platform/Sql.h"
 #include "platform/Uncaught.h"
 
 #include <QApplication>
@@ -110,5 +112,21 @@ bool TF_PesquisaGlobal::eventFilter(QObject* watched, QEvent* event)
     if (EnterDaPesquisa(watched, event, Word_Search, B_Pesquisa, DBGrid1, B_OK)) return true;
     return TFilter::eventFilter(watched, event);
 }
+
+QVariant PesquisaPalavra(const QString& sql, const platform::Params& parametros, int coluna)
+{
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->close();
+    p.Query->clearParams();
+    p.Query->setSql(sql);
+    for (const auto& par : parametros.items()) p.Query->bind(par.name, par.value);
+    p.ResultField = coluna;
+    p.WordSearch = true;
+    QVariant escolha;
+    p.Open(escolha);
+    return escolha;
+}
+
+QVariant PesquisaPalavra(const QString& sql) { return PesquisaPalavra(sql, {}); }
 
 } // namespace tulva::frame

@@ -10,6 +10,7 @@ class QRadioButton;
 namespace tulva::platform {
 class DBGrid;
 class DataSource;
+class Params;
 class Query;
 } // namespace tulva::platform
 
@@ -57,5 +58,11 @@ protected:
 private:
     void abreConsulta();
 };
+
+// A word-search lookup on the library's dialog (F_PesquisaGlobal): its query replaced by sql with
+// the given parameters bound (and :wordsearch, as the dialog binds it), column `coluna` of the
+// chosen row as the answer; Null when nothing was chosen.
+QVariant PesquisaPalavra(const QString& sql, const platform::Params& parametros, int coluna = 1);
+QVariant PesquisaPalavra(const QString& sql);
 
 } // namespace tulva::frame

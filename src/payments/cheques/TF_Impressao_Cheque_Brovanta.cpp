@@ -313,14 +313,9 @@ void TF_Impressao_Cheque_Brovanta::AdrockSpinEdit2Exit()
 void TF_Impressao_Cheque_Brovanta::b_contaClick()
 {
     AdrockSpinEdit1->setFocus();
-    frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(QStringLiteral(R"(SELECT codigo_banco AS "Código", nome AS "Nome do Banco" FROM tulva_fin.banco
-                                       WHERE NOME like :wordsearch ORDER BY codigo_banco)"));
-    p.ResultField = 1;
-    p.WordSearch = true;
-    QVariant escolha;
-    p.Open(escolha);
+    const QVariant escolha = frame::PesquisaPalavra(QStringLiteral(R"(
+        SELECT codigo_banco AS "Código", nome AS "Nome do Banco" FROM tulva_fin.banco
+         WHERE NOME like :wordsearch ORDER BY codigo_banco)"));
     if (escolha.isNull()) return;
     AdrockSpinEdit1->setText(QString::number(escolha.toLongLong()));
     AdrockSpinEdit1Exit();
@@ -329,15 +324,10 @@ void TF_Impressao_Cheque_Brovanta::b_contaClick()
 void TF_Impressao_Cheque_Brovanta::SpeedButton3Click()
 {
     Edit1->setFocus();
-    frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(QStringLiteral(R"(SELECT codigo_agencia AS "Código", nome AS "Nome" FROM tulva_fin.agencia
-                                       WHERE codigo_banco = :banco AND nome LIKE :wordsearch ORDER BY codigo_agencia)"));
-    p.Query->bind(QStringLiteral("banco"), Banco());
-    p.ResultField = 1;
-    p.WordSearch = true;
-    QVariant escolha;
-    p.Open(escolha);
+    const QVariant escolha = frame::PesquisaPalavra(QStringLiteral(R"(
+        SELECT codigo_agencia AS "Código", nome AS "Nome" FROM tulva_fin.agencia
+         WHERE codigo_banco = :banco AND nome LIKE :wordsearch ORDER BY codigo_agencia)"),
+                                                    {{QStringLiteral("banco"), Banco()}});
     if (escolha.isNull()) return;
     Edit1->setText(escolha.toString());
     Edit1Exit();
@@ -346,16 +336,12 @@ void TF_Impressao_Cheque_Brovanta::SpeedButton3Click()
 void TF_Impressao_Cheque_Brovanta::SpeedButton4Click()
 {
     AdrockSpinEdit2->setFocus();
-    frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(QStringLiteral(R"(SELECT numero_conta AS "Nro. da Conta", nome AS "Nome" FROM tulva_fin.conta_corrente
-                                       WHERE sequencial_agencia = :agencia AND codigo_empresa = :empresa
-                                         AND nome LIKE :wordsearch ORDER BY numero_conta)"));
-    p.Query->bind(QStringLiteral("agencia"), seq_agencia).bind(QStringLiteral("empresa"), frame::EmpresaAtual(banco()));
-    p.ResultField = 1;
-    p.WordSearch = true;
-    QVariant escolha;
-    p.Open(escolha);
+    const QVariant escolha = frame::PesquisaPalavra(QStringLiteral(R"(
+        SELECT numero_conta AS "Nro. da Conta", nome AS "Nome" FROM tulva_fin.conta_corrente
+         WHERE sequencial_agencia = :agencia AND codigo_empresa = :empresa
+           AND nome LIKE :wordsearch ORDER BY numero_conta)"),
+                                                    {{QStringLiteral("agencia"), seq_agencia},
+                                                     {QStringLiteral("empresa"), frame::EmpresaAtual(banco())}});
     if (escolha.isNull()) return;
     AdrockSpinEdit2->setText(QString::number(escolha.toString().trimmed().toLongLong()));
     AdrockSpinEdit2Exit();

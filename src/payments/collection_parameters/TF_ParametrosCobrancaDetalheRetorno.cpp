@@ -38,19 +38,27 @@ QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 // A lookup of the one-window search dialog: its word search, the first column as the result.
 QVariant PesquisaSimples(const QString& sql, const platform::Params& parametros = {}, int coluna = 1)
 {
-    frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->clearParams();
-    p.Query->setSql(sql);
-    for (const auto& par : parametros.items()) p.Query->bind(par.name, par.value);
-    p.ResultField = coluna;
-    p.WordSearch = true;
-    QVariant resultado;
-    p.Open(resultado);
-    return resultado;
+    return frame::PesquisaPalavra(sql, parametros, coluna);
 }
 
 bool EmInsercao(const platform::Dataset& d) { return d.state() == platform::DatasetState::Insert; }
+
+// The wallet lookup of both grids' code columns.
+QVariant PesquisaCarteira()
+{
+    return PesquisaSimples(QStringLiteral(R"(
+        SELECT codigo_carteira AS "Código Carteira", descricao AS "Descrição"
+          FROM tulva_fin.carteira WHERE upper(coalesce(descricao, '')) LIKE :wordsearch)"));
+}
+
+// A grid's row removed once the user says so.
+void ExcluiLinhaConfirmada(platform::Dataset& d)
+{
+    if (d.isEmpty()) return;
+    if (platform::Messages::padrao(QStringLiteral("Deseja excluir esse registro?"), QMessageBox::Question,
+                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        d.remove();
+}
 
 } // namespace
 
@@ -416,18 +424,13 @@ void TF_ParametrosCobrancaDetalhe::B_AddParamsCobCaucionadaClick()
 
 void TF_ParametrosCobrancaDetalhe::B_RemoveParamsCobCaucionadaClick()
 {
-    if (Q_ContaCarteiraCaucionada->isEmpty()) return;
-    if (platform::Messages::padrao(QStringLiteral("Deseja excluir esse registro?"), QMessageBox::Question,
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        Q_ContaCarteiraCaucionada->remove();
+    ExcluiLinhaConfirmada(*Q_ContaCarteiraCaucionada);
 }
 
 void TF_ParametrosCobrancaDetalhe::CXG_CobrancaCaucionadaCarteiraButtonClick()
 {
     if (!EmInsercao(*Q_ContaCarteiraCaucionada)) return;
-    const QVariant v = PesquisaSimples(QStringLiteral(R"(
-        SELECT codigo_carteira AS "Código Carteira", descricao AS "Descrição"
-          FROM tulva_fin.carteira WHERE upper(coalesce(descricao, '')) LIKE :wordsearch)"));
+    const QVariant v = PesquisaCarteira();
     if (!v.isNull()) Q_ContaCarteiraCaucionada->field(QStringLiteral("NUMERO_CARTEIRA")).setValue(v.toString());
 }
 
@@ -445,18 +448,13 @@ void TF_ParametrosCobrancaDetalhe::B_AddParamsLiqCarteiraClick()
 
 void TF_ParametrosCobrancaDetalhe::B_RemoveParamsLiqCarteiraClick()
 {
-    if (Q_Liquidacao_Carteira->isEmpty()) return;
-    if (platform::Messages::padrao(QStringLiteral("Deseja excluir esse registro?"), QMessageBox::Question,
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        Q_Liquidacao_Carteira->remove();
+    ExcluiLinhaConfirmada(*Q_Liquidacao_Carteira);
 }
 
 void TF_ParametrosCobrancaDetalhe::CXG_ParametrosLiquidacaoCarteiraButtonClick()
 {
     if (!EmInsercao(*Q_Liquidacao_Carteira)) return;
-    const QVariant v = PesquisaSimples(QStringLiteral(R"(
-        SELECT codigo_carteira AS "Código Carteira", descricao AS "Descrição"
-          FROM tulva_fin.carteira WHERE upper(coalesce(descricao, '')) LIKE :wordsearch)"));
+    const QVariant v = PesquisaCarteira();
     if (!v.isNull()) Q_Liquidacao_Carteira->field(QStringLiteral("CODIGO_CARTEIRA")).setValue(v.toString());
 }
 
