@@ -12,33 +12,7 @@ using test::Pos;
 
 namespace {
 
-class PagamentoBradesco : public test::PagamentosTest {
-protected:
-    // The cents of the payment's amounts, as the database sums them.
-    qint64 CentavosDoPagamento(int pagamento)
-    {
-        return banco().scalar(QStringLiteral(R"(
-            SELECT round(100 * (coalesce((SELECT sum(m.valor) FROM tulva_fin.item_pagamento_eletronico i
-                                            JOIN tulva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = i.id_titulo_pagar_modalidade
-                                           WHERE i.sequencial_pagamento = :p), 0)
-                              + coalesce((SELECT sum(x.valor) FROM tulva_fin.item_pagamento_transferencia x
-                                           WHERE x.sequencial_pagamento = :p), 0))))"),
-                               {{QStringLiteral("p"), pagamento}}).toLongLong();
-    }
-
-    // The run's log rows: title, supplier, message.
-    QStringList LogDaUltimaExecucao()
-    {
-        const auto r = banco().exec(QStringLiteral(R"(
-            SELECT sequencial_titulo_pagar || ' ' || codigo_fornecedor || ' ' || observacao FROM tulva_fin.log_remessa_pagfor
-             WHERE id_execucao = (SELECT max(id_execucao) FROM tulva_fin.log_remessa_pagfor) ORDER BY ordem)"));
-        QStringList l;
-        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
-        return l;
-    }
-
-    QString Gerado(const QString& nome) { return QStringLiteral("Arquivo ") + pasta.filePath(nome) + QStringLiteral(" gerado !"); }
-};
+class PagamentoBradesco : public test::PagamentosTest {};
 
 TEST_F(PagamentoBradesco, EachModalityGoesIntoItsDetailAndTheTrailerCountsAndSumsThem)
 {

@@ -13,22 +13,12 @@ using test::Pos;
 
 namespace {
 
-class PagamentoBrasil : public test::PagamentosTest {
-protected:
-    // The records of batch n (its header to its trailer).
-    static QStringList Lote(const QStringList& r, int n)
-    {
-        QStringList l;
-        for (const QString& x : r)
-            if (Pos(x, 4, 7).toInt() == n) l << x;
-        return l;
-    }
-};
+class PagamentoBrasil : public test::PagamentosTest {};
 
 TEST_F(PagamentoBrasil, EachBatchCarriesItsGroupsSegmentsAndTheTrailersCountThem)
 {
     Envia(7003);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo ") + pasta.filePath(QStringLiteral("PG160300.REM")) + QStringLiteral(" gerado !")});
+    EXPECT_EQ(ui.texts(), QStringList{Gerado(QStringLiteral("PG160300.REM"))});
     EXPECT_EQ(Estado(7003), "E PG160300 1");
     const QStringList r = Registros(QStringLiteral("PG160300.REM"));
     test::ComparaComGolden(Bytes(QStringLiteral("PG160300.REM")), QStringLiteral("brasil_7003.txt"));

@@ -35,15 +35,6 @@ protected:
                                        " leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
     }
 
-    // The records of batch n (its header to its trailer).
-    static QStringList Lote(const QStringList& r, int n)
-    {
-        QStringList l;
-        for (const QString& x : r)
-            if (Pos(x, 4, 7).toInt() == n && Pos(x, 8, 8) != u"0" && Pos(x, 8, 8) != u"9") l << x;
-        return l;
-    }
-
     QStringList Log()
     {
         const auto log = banco().exec(QStringLiteral(R"(
@@ -59,7 +50,7 @@ TEST_F(Pagamento240, BradescoWritesEveryGroupInItsBatch)
 {
     Envia(7901);
     EXPECT_EQ(previas.textos, QStringList{});
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo ") + pasta.filePath(QStringLiteral("PG160300.REM")) + QStringLiteral(" gerado !")});
+    EXPECT_EQ(ui.texts(), QStringList{Gerado(QStringLiteral("PG160300.REM"))});
     EXPECT_EQ(Estado(7901), "E PG160300 1");
     const QStringList r = Registros(QStringLiteral("PG160300.REM"));
     test::ComparaComGolden(Bytes(QStringLiteral("PG160300.REM")), QStringLiteral("bradesco240_7901.txt"));
@@ -178,7 +169,7 @@ TEST_F(Pagamento240, BradescoWritesEveryGroupInItsBatch)
 TEST_F(Pagamento240, RegistryWriterTakesTheBanksCodeNameVersionAndDensity)
 {
     Envia(7902);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo ") + pasta.filePath(QStringLiteral("PG160300.REM")) + QStringLiteral(" gerado !")});
+    EXPECT_EQ(ui.texts(), QStringList{Gerado(QStringLiteral("PG160300.REM"))});
     EXPECT_EQ(Estado(7902), "E PG160300 1");
     const QStringList r = Registros(QStringLiteral("PG160300.REM"));
     test::ComparaComGolden(Bytes(QStringLiteral("PG160300.REM")), QStringLiteral("cnab240_7902.txt"));

@@ -13,7 +13,7 @@ using PagamentoSafra = test::PagamentosTest;
 TEST_F(PagamentoSafra, EachVariantCarriesItsItemsAmountsAndTheTrailerTheBoletosAdjustments)
 {
     Envia(7002);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo ") + pasta.filePath(QStringLiteral("PG160300.REM")) + QStringLiteral(" gerado !")});
+    EXPECT_EQ(ui.texts(), QStringList{Gerado(QStringLiteral("PG160300.REM"))});
     EXPECT_EQ(Estado(7002), "E PG160300 1");
     const QStringList r = Registros(QStringLiteral("PG160300.REM"));
     test::ComparaComGolden(Bytes(QStringLiteral("PG160300.REM")), QStringLiteral("safra_7002.txt"));

@@ -2,7 +2,8 @@
 
 // The payment files' tests: the library's connection as the host lends it, the payments' seed,
 // the host's stand-in windows through which a writer is called, a fixed clock, the message
-// boxes and file dialogs answered by script and the log's preview kept as page texts.
+// boxes and file dialogs answered by script and the log's preview kept as page texts; the run's
+// log, the payment's cents as the database sums them and a CNAB 240 file's batches.
 #include "frame/FrameTestSupport.h"
 #include "host/PagamentoEletronico.h"
 #include "payments/payment_files/PagamentosBancos.h"
@@ -75,6 +76,9 @@ inline payments::ExportPagamentoEletronico EscritorDoBanco(const QString& nome)
 
 // The moment every run of the tests takes as its own: 16/03/2026 09:30:15, the payments' date.
 inline const QDateTime kAgora(QDate(2026, 3, 16), QTime(9, 30, 15));
+
+// Positions inicio-fim (1-based, inclusive) of a record.
+inline QString Pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
 class PagamentosTest : public ::testing::Test {
 protected:
@@ -149,13 +153,45 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The message of a file sent under the name in the run's folder.
+    QString Gerado(const QString& nome) { return QStringLiteral("Arquivo ") + pasta.filePath(nome) + QStringLiteral(" gerado !"); }
+
+    // The last run's log rows: title, supplier, message.
+    QStringList LogDaUltimaExecucao()
+    {
+        const auto r = banco().exec(QStringLiteral(R"(
+            SELECT sequencial_titulo_pagar || ' ' || codigo_fornecedor || ' ' || observacao FROM tulva_fin.log_remessa_pagfor
+             WHERE id_execucao = (SELECT max(id_execucao) FROM tulva_fin.log_remessa_pagfor) ORDER BY ordem)"));
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    }
+
+    // The cents of a payment's items, as the database sums them.
+    qint64 CentavosDoPagamento(int pagamento)
+    {
+        return banco().scalar(QStringLiteral(R"(
+            SELECT round(100 * (coalesce((SELECT sum(m.valor) FROM tulva_fin.item_pagamento_eletronico i
+                                            JOIN tulva_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = i.id_titulo_pagar_modalidade
+                                           WHERE i.sequencial_pagamento = :p), 0)
+                              + coalesce((SELECT sum(x.valor) FROM tulva_fin.item_pagamento_transferencia x
+                                           WHERE x.sequencial_pagamento = :p), 0))))"),
+                               {{QStringLiteral("p"), pagamento}}).toLongLong();
+    }
+
+    // The records of batch n of a CNAB 240 file (its header to its trailer).
+    static QStringList Lote(const QStringList& r, int n)
+    {
+        QStringList l;
+        for (const QString& x : r)
+            if (Pos(x, 4, 7).toInt() == n && Pos(x, 8, 8) != u"0" && Pos(x, 8, 8) != u"9") l << x;
+        return l;
+    }
+
     PreviasGuardadas previas;
     BibliotecaConectada biblioteca;
     ScriptedUi ui;
     QTemporaryDir pasta;
 };
-
-// Positions inicio-fim (1-based, inclusive) of a record.
-inline QString Pos(const QString& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
 } // namespace tulva::test
