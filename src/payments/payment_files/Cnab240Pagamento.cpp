@@ -118,6 +118,15 @@ void LotesPagamento::le(const ExecucaoRemessaPagamento& e)
     }
 }
 
+void LotesPagamento::abreArquivo(const ExecucaoRemessaPagamento& e, const LayoutRegistro& headerArquivo, const LayoutRegistro& headerLote,
+                                 HeaderArquivo quando)
+{
+    le(e);
+    // The file header comes before the first batch's.
+    if (!lotes_.empty() || quando == HeaderArquivo::Sempre) cnab_.headerArquivo(headerArquivo, LinhaRegistro{});
+    for (Lote& l : lotes_) l.cnab = &cnab_.abreLote(headerLote, Linha(l));
+}
+
 LotesPagamento::Lote* LotesPagamento::verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)
 {
     const auto i = indice_.constFind(Chave(l.texto(QStringLiteral("FINALIDADE_DOC")).trimmed(), Modalidade(l)));
@@ -144,9 +153,17 @@ LotesPagamento::Lote& LotesPagamento::doItem(const LinhaArquivo& l)
     return lotes_[indice_.value(Chave(l.texto(QStringLiteral("FINALIDADE_DOC")).trimmed(), Modalidade(l)))];
 }
 
-void LotesPagamento::abre(const LayoutRegistro& header)
+LotesPagamento::Lote& LotesPagamento::comecaItem(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)
 {
-    for (Lote& l : lotes_) l.cnab = &cnab_.abreLote(header, Linha(l));
+    if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+    return doItem(l);
+}
+
+void LotesPagamento::somaItem(Lote& lote, platform::Currency doLote, platform::Currency bruto, ExecucaoRemessaPagamento& e)
+{
+    lote.cnab->soma(Centavos(doLote));
+    bruto_ += bruto;
+    e.contadores.ValorTotalGerado = bruto_.toDouble();
 }
 
 RegistrosBanco LotesPagamento::fecha(const LayoutRegistro& trailer, const LayoutRegistro& trailerArquivo, ExecucaoRemessaPagamento& e)
@@ -166,6 +183,23 @@ RegistrosBanco LotesPagamento::fecha(const std::function<const LayoutRegistro&(c
     e.contadores.QtdRegistrosControle = cnab_.registrosControle();
     e.QtdTitulosGerados = cnab_.segmentos();
     return cnab_.registros();
+}
+
+LinhaRegistro LinhaItem240(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e, const LotesPagamento::Lote& lote, const ValoresItem& v,
+                           platform::Currency sobreReceita, std::function<QString(const QString&)> mais)
+{
+    const QString numeroLote = LotesPagamento::Numero(lote);
+    const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
+    return l.registro([&l, numeroLote, dataPagamento, v, sobreReceita, mais = std::move(mais)](const QString& c) {
+        if (c == u"NUMERO_LOTE") return numeroLote;
+        if (c == u"ACRESCIMOS") return TextoValor(v.acrescimos());
+        if (c == u"DESCONTOS") return TextoValor(v.descontos());
+        if (c == u"VALOR_NOMINAL") return TextoValor(v.titulo());
+        if (c == u"DATA_PAGAMENTO") return dataPagamento;
+        if (c == u"PERCENTUAL_RECEITA")
+            return QString::number(PercentualReceita(sobreReceita, l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
+        return mais ? mais(c) : QString();
+    });
 }
 
 LinhaRegistro LotesPagamento::Linha(const Lote& l)

@@ -3,6 +3,7 @@
 #include "bank_files/Cnab240.h"
 #include "bank_files/LayoutRegistro.h"
 #include "bank_files/RegistrosBanco.h"
+#include "payments/payment_files/CamposPagamento.h"
 #include "platform/Currency.h"
 
 #include <QHash>
@@ -44,7 +45,7 @@ bank_files::LayoutRegistro SegmentoWLacre(const QString& banco);
 // the items, read in Q_Arquivo's order, go to the batch of their own FINALIDADE_DOC and
 // MODALIDADE_PAGAMENTO as they come, and closed in their order when the file is made. The run's
 // counts (QtdRegistrosArquivo, QtdRegistrosControle and QtdTitulosGerados, the item records) are
-// those of the frame.
+// those of the frame; its totals are the payment's VALOR_TOTAL and the items' gross.
 class LotesPagamento {
 public:
     struct Lote {
@@ -57,10 +58,12 @@ public:
         std::map<QString, platform::Currency> totais;
     };
 
-    // Reads the payment's batches (Q_Lote, :SEQUENCIAL_PAGAMENTO).
-    void le(const ExecucaoRemessaPagamento& e);
-    std::vector<Lote>& lotes() { return lotes_; }
-    bool vazio() const { return lotes_.empty(); }
+    // Reads the payment's batches (Q_Lote, :SEQUENCIAL_PAGAMENTO) and opens the file on them: its
+    // header, then every batch's header (built from the batch's row). A payment without batches
+    // has no file header, unless the file writes one all the same (HeaderArquivo::Sempre).
+    enum class HeaderArquivo { ComLotes, Sempre };
+    void abreArquivo(const ExecucaoRemessaPagamento& e, const bank_files::LayoutRegistro& headerArquivo,
+                     const bank_files::LayoutRegistro& headerLote, HeaderArquivo quando = HeaderArquivo::ComLotes);
 
     // The check that an item goes into the file: the batch of its service type and modality,
     // counted, or nullptr after refusing the item ("... não pertence a nenhum lote do arquivo!").
@@ -68,12 +71,13 @@ public:
     // Refuses every batch no item went into, for a file that cannot carry one (its trailer would
     // follow no header, or take the kind of the batch before it).
     void recusaVazios(ExecucaoRemessaPagamento& e);
-    // The batch of an item that passed verifica.
-    Lote& doItem(const LinhaArquivo& linha);
+    // The batch of an item that passed verifica, as the item's records begin: the run's first
+    // item gives its ValorTotalPagamento (the payment's VALOR_TOTAL).
+    Lote& comecaItem(const LinhaArquivo& linha, ExecucaoRemessaPagamento& e);
+    // Once the item's records are in: doLote to its batch's amount (in cents, as the trailer
+    // carries it), its gross to the run's ValorTotalGerado.
+    void somaItem(Lote& lote, platform::Currency doLote, platform::Currency bruto, ExecucaoRemessaPagamento& e);
 
-    bank_files::ArquivoCnab240& arquivo() { return cnab_; }
-    // Every batch's header, built from the batch's row.
-    void abre(const bank_files::LayoutRegistro& header);
     // Every batch's trailer, then the file's (whose row answers QTDE_LOTES, the batches); the
     // run's counts. Returns the file's records.
     bank_files::RegistrosBanco fecha(const bank_files::LayoutRegistro& trailer, const bank_files::LayoutRegistro& trailerArquivo,
@@ -89,11 +93,23 @@ public:
     static QString Numero(const Lote& lote) { return QString::number(lote.numero); }
 
 private:
+    void le(const ExecucaoRemessaPagamento& e);
+    Lote& doItem(const LinhaArquivo& linha);
     static QString Chave(const QString& finalidade, const QString& modalidade) { return finalidade + u'|' + modalidade; }
 
     std::vector<Lote> lotes_;
     QHash<QString, int> indice_;
     bank_files::ArquivoCnab240 cnab_;
+    platform::Currency bruto_;   // the items' gross so far
 };
+
+// The row an item's CNAB 240 records are built from: the item's columns and those its writer
+// works out: NUMERO_LOTE (its batch), DATA_PAGAMENTO (the payment's date), ACRESCIMOS, DESCONTOS
+// and VALOR_NOMINAL (the item's additions, deductions and title value, valores), PERCENTUAL_RECEITA
+// (the rate of sobreReceita over the item's accumulated gross revenue); and any other column that
+// the writer's own (mais) answers.
+bank_files::LinhaRegistro LinhaItem240(const LinhaArquivo& linha, const ExecucaoRemessaPagamento& e, const LotesPagamento::Lote& lote,
+                                      const ValoresItem& valores, platform::Currency sobreReceita,
+                                      std::function<QString(const QString&)> mais = {});
 
 } // namespace tulva::payments

@@ -192,10 +192,7 @@ void EscritorPagamento240::comeca(ExecucaoRemessaPagamento& e)
     trailerLote_ = std::make_unique<LayoutRegistro>(b.trailerLote.trocando({{60, 65, Forma::Igual, Fixo("000000")}}));
     trailerArquivo_ = std::make_unique<LayoutRegistro>(b.trailerArquivo);
 
-    lotes_.le(e);
-    // The file header comes before the first batch's: a payment without batches has none.
-    if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(forma_->headerArquivo, LinhaRegistro{});
-    lotes_.abre(forma_->headerLote);
+    lotes_.abreArquivo(e, forma_->headerArquivo, forma_->headerLote);
 }
 
 void EscritorPagamento240::verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)
@@ -216,26 +213,11 @@ void EscritorPagamento240::verifica(const LinhaArquivo& l, ExecucaoRemessaPagame
 
 void EscritorPagamento240::item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)
 {
-    if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+    LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
     const QString m = Modalidade(l);
-    LotesPagamento::Lote& lote = lotes_.doItem(l);
-    const AjustesTitulo a = AjustesCnab240(l, e);
-    const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
-    const QString numeroLote = LotesPagamento::Numero(lote);
-    const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
     const QString referencia = (l.texto(QStringLiteral("TIPO")) + l.texto(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))).trimmed();
-    const LinhaRegistro r = l.registro([&](const QString& c) {
-        if (c == u"NUMERO_LOTE") return numeroLote;
-        if (c == u"REFERENCIA_EMPRESA") return referencia;
-        if (c == u"ACRESCIMOS") return TextoValor(a.acrescimos);
-        if (c == u"DESCONTOS") return TextoValor(a.descontos);
-        if (c == u"VALOR_NOMINAL") return TextoValor(bruto - a.acrescimos + a.descontos);
-        if (c == u"DATA_PAGAMENTO") return dataPagamento;
-        if (c == u"MORA_OUTRAS_ENTIDADES")
-            return TextoValor(l.valor(QStringLiteral("VALOR_MORA")) + l.valor(QStringLiteral("VALOR_OUTRAS_ENTIDADES")));
-        if (c == u"PERCENTUAL_RECEITA")
-            return QString::number(PercentualReceita(bruto, l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
-        return QString();
+    const LinhaRegistro r = LinhaItemBrasil(l, e, lote, [&referencia](const QString& c) {
+        return c == u"REFERENCIA_EMPRESA" ? referencia : QString();
     });
     LoteCnab240& cnab = *lote.cnab;
     switch (forma_->registros(m)) {
@@ -262,9 +244,8 @@ void EscritorPagamento240::item(const LinhaArquivo& l, ExecucaoRemessaPagamento&
     case Registros::Tributo: cnab.segmento(tributos_.at(m), r); break;
     case Registros::Nenhum: break;   // refused by the checks
     }
-    cnab.soma(Centavos(bruto));
-    total_ += bruto;
-    e.contadores.ValorTotalGerado = total_.toDouble();
+    const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
+    lotes_.somaItem(lote, bruto, bruto, e);
 }
 
 RegistrosBanco EscritorPagamento240::arquivo(ExecucaoRemessaPagamento& e) { return lotes_.fecha(*trailerLote_, *trailerArquivo_, e); }

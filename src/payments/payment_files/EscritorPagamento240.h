@@ -76,7 +76,6 @@ private:
     std::unique_ptr<bank_files::LayoutRegistro> j_, jPix_, j52_, j52Pix_, j52PixQrCode_, o_, trailerLote_, trailerArquivo_;
     std::map<QString, bank_files::LayoutRegistro> tributos_; // segment N by modality
     LotesPagamento lotes_;
-    platform::Currency total_;
 };
 
 // One check of an item: when falha says so, its message is logged.

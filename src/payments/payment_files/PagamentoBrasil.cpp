@@ -208,6 +208,21 @@ AjustesTitulo AjustesCnab240(const LinhaArquivo& l, const ExecucaoRemessaPagamen
     return a;
 }
 
+LinhaRegistro LinhaItemBrasil(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e, const LotesPagamento::Lote& lote,
+                              std::function<QString(const QString&)> mais)
+{
+    const AjustesTitulo a = AjustesCnab240(l, e);
+    ValoresItem v;
+    v.acrescimos1 = a.acrescimos;
+    v.descontos1 = a.descontos;
+    v.bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
+    return LinhaItem240(l, e, lote, v, v.bruto, [&l, mais = std::move(mais)](const QString& c) {
+        if (c == u"MORA_OUTRAS_ENTIDADES")
+            return TextoValor(l.valor(QStringLiteral("VALOR_MORA")) + l.valor(QStringLiteral("VALOR_OUTRAS_ENTIDADES")));
+        return mais ? mais(c) : QString();
+    });
+}
+
 LayoutRegistro SegmentoNBrasil(const QString& banco, const QString& nome, std::initializer_list<Campo> doTributo)
 {
     std::vector<Campo> c = PrefixoSegmento(banco, "N", {
@@ -399,10 +414,7 @@ public:
     void comeca(ExecucaoRemessaPagamento& e) override
     {
         t_ = std::make_unique<LayoutsBrasil>(MontaLayoutsBrasil(e, QStringLiteral("001")));
-        lotes_.le(e);
-        // The file header comes before the first batch's: a payment without batches has none.
-        if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(t_->headerArquivo, LinhaRegistro{});
-        lotes_.abre(t_->headerLote);
+        lotes_.abreArquivo(e, t_->headerArquivo, t_->headerLote);
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -431,25 +443,9 @@ public:
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+        LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
         const QString m = Modalidade(l);
-        LotesPagamento::Lote& lote = lotes_.doItem(l);
-        const AjustesTitulo a = AjustesCnab240(l, e);
-        const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
-        const QString numeroLote = LotesPagamento::Numero(lote);
-        const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
-        const LinhaRegistro r = l.registro([&](const QString& c) {
-            if (c == u"NUMERO_LOTE") return numeroLote;
-            if (c == u"ACRESCIMOS") return TextoValor(a.acrescimos);
-            if (c == u"DESCONTOS") return TextoValor(a.descontos);
-            if (c == u"VALOR_NOMINAL") return TextoValor(bruto - a.acrescimos + a.descontos);
-            if (c == u"DATA_PAGAMENTO") return dataPagamento;
-            if (c == u"MORA_OUTRAS_ENTIDADES")
-                return TextoValor(l.valor(QStringLiteral("VALOR_MORA")) + l.valor(QStringLiteral("VALOR_OUTRAS_ENTIDADES")));
-            if (c == u"PERCENTUAL_RECEITA")
-                return QString::number(PercentualReceita(bruto, l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
-            return QString();
-        });
+        const LinhaRegistro r = LinhaItemBrasil(l, e, lote);
         LoteCnab240& cnab = *lote.cnab;
         switch (GrupoDe(m)) {
         case Grupo::Credito:
@@ -467,9 +463,8 @@ public:
         case Grupo::Tributo: cnab.segmento(TributoDa(*t_, m), r); break;
         case Grupo::Nenhum: break;   // refused by the checks
         }
-        cnab.soma(Centavos(bruto));
-        total_ += bruto;
-        e.contadores.ValorTotalGerado = total_.toDouble();
+        const platform::Currency bruto = l.valor(QStringLiteral("VALOR_BRUTO"));
+        lotes_.somaItem(lote, bruto, bruto, e);
     }
 
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(t_->trailerLote, t_->trailerArquivo, e); }
@@ -477,7 +472,6 @@ public:
 private:
     std::unique_ptr<LayoutsBrasil> t_;
     LotesPagamento lotes_;
-    platform::Currency total_;
 };
 
 } // namespace

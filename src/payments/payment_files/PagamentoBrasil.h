@@ -1,9 +1,11 @@
 #pragma once
 
 #include "bank_files/LayoutRegistro.h"
+#include "payments/payment_files/Cnab240Pagamento.h"
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace tulva::payments {
@@ -53,5 +55,11 @@ QString CodigoBarrasPagamento(const bank_files::LinhaRegistro& linha, const QStr
 // days before the first due date when that is the payment date or later (a missing date reads as
 // the earliest).
 AjustesTitulo AjustesCnab240(const LinhaArquivo& linha, const ExecucaoRemessaPagamento& execucao);
+
+// The row of an item in Banco do Brasil's records: LinhaItem240 with the item's adjustments
+// (AjustesCnab240), the rate of its gross and MORA_OUTRAS_ENTIDADES (VALOR_MORA +
+// VALOR_OUTRAS_ENTIDADES), and the writer's own columns (mais).
+bank_files::LinhaRegistro LinhaItemBrasil(const LinhaArquivo& linha, const ExecucaoRemessaPagamento& execucao,
+                                         const LotesPagamento::Lote& lote, std::function<QString(const QString&)> mais = {});
 
 } // namespace tulva::payments

@@ -247,9 +247,7 @@ public:
 
     void comeca(ExecucaoRemessaPagamento& e) override
     {
-        lotes_.le(e);
-        lotes_.arquivo().headerArquivo(HeaderArquivo(e), LinhaRegistro{});
-        lotes_.abre(HeaderLote(e));
+        lotes_.abreArquivo(e, HeaderArquivo(e), HeaderLote(e), LotesPagamento::HeaderArquivo::Sempre);
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -287,37 +285,29 @@ public:
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+        LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
         const QString m = Modalidade(l);
-        LotesPagamento::Lote& lote = lotes_.doItem(l);
         const ValoresItem v = ValoresDoItem(l, e);
         const platform::Currency a = v.acrescimos(), d = v.descontos();
-        const QString numeroLote = LotesPagamento::Numero(lote), sequencia = QString::number(++itens_[lote.numero]);
-        const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
-        const LinhaRegistro r = l.registro([&](const QString& c) {
-            if (c == u"NUMERO_LOTE") return numeroLote;
+        const QString sequencia = QString::number(++itens_[lote.numero]);
+        const LinhaRegistro r = LinhaItem240(l, e, lote, v, v.titulo(), [&](const QString& c) {
             if (c == u"SEQUENCIA_ITEM") return sequencia;
-            if (c == u"ACRESCIMOS") return TextoValor(a);
             if (c == u"VALOR_PAGAR") return TextoValor(v.bruto - a);
-            if (c == u"VALOR_NOMINAL") return TextoValor(v.titulo());
             // A boleto shows its deductions, or, without any, its additions.
             if (c == u"DESCONTO_BOLETO") return TextoValor(d.units() > 0 ? d : platform::Currency());
             if (c == u"ACRESCIMO_BOLETO") return TextoValor(d.units() <= 0 && a.units() > 0 ? a : platform::Currency());
-            if (c == u"DATA_PAGAMENTO") return dataPagamento;
             return QString();
         });
         LoteCnab240& cnab = *lote.cnab;
         if (Boleto(m)) {
             cnab.segmento(kSegmentoJ, r);
-            cnab.soma(Centavos(v.titulo()));
+            lotes_.somaItem(lote, v.titulo(), v.bruto, e);
         } else {
             cnab.segmento(kSegmentoA, r);
             cnab.segmento(kSegmentoB, r);
             if (m == u"34") cnab.segmento(kSegmentoD, r);
-            cnab.soma(Centavos(v.bruto - a));
+            lotes_.somaItem(lote, v.bruto - a, v.bruto, e);
         }
-        total_ += v.bruto;
-        e.contadores.ValorTotalGerado = total_.toDouble();
     }
 
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(TrailerDo, kTrailerArquivo, e); }
@@ -325,7 +315,6 @@ public:
 private:
     LotesPagamento lotes_;
     QHash<int, int> itens_;   // items written, by batch
-    platform::Currency total_;
 };
 
 } // namespace

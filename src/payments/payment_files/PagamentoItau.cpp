@@ -473,9 +473,7 @@ public:
 
     void comeca(ExecucaoRemessaPagamento& e) override
     {
-        lotes_.le(e);
-        if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(HeaderArquivo(e), LinhaRegistro{});
-        lotes_.abre(HeaderLote(e));
+        lotes_.abreArquivo(e, HeaderArquivo(e), HeaderLote(e));
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -494,25 +492,15 @@ public:
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+        LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
         const QString m = Modalidade(l);
         const Grupo grupo = GrupoDe(m);
-        LotesPagamento::Lote& lote = lotes_.doItem(l);
         const ValoresItem v = ValoresDoItem(l, e);
-        const QString numeroLote = LotesPagamento::Numero(lote);
-        const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
         // Segment J carries a boleto's value, or the gross of a PIX by QR code.
         const platform::Currency pagar = grupo == Grupo::Boleto ? v.titulo() : v.bruto;
-        const LinhaRegistro r = l.registro([&](const QString& c) {
-            if (c == u"NUMERO_LOTE") return numeroLote;
-            if (c == u"ACRESCIMOS") return TextoValor(v.acrescimos());
-            if (c == u"DESCONTOS") return TextoValor(v.descontos());
-            if (c == u"VALOR_NOMINAL") return TextoValor(v.titulo());
+        const LinhaRegistro r = LinhaItem240(l, e, lote, v, v.titulo(), [&](const QString& c) {
             if (c == u"VALOR_PAGAR") return TextoValor(pagar);
             if (c == u"MORA_MULTA") return TextoValor(l.valor(QStringLiteral("VALOR_MORA")) + l.valor(QStringLiteral("MULTA")));
-            if (c == u"DATA_PAGAMENTO") return dataPagamento;
-            if (c == u"PERCENTUAL_RECEITA")
-                return QString::number(PercentualReceita(v.titulo(), l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
             return QString();
         });
         LoteCnab240& cnab = *lote.cnab;
@@ -540,16 +528,13 @@ public:
         case Grupo::Nenhum: break;   // refused by the checks
         }
         // The batch sums the credits' gross and the other items' values; the run, the gross.
-        cnab.soma(Centavos(grupo == Grupo::Credito ? v.bruto : v.titulo()));
-        total_ += v.bruto;
-        e.contadores.ValorTotalGerado = total_.toDouble();
+        lotes_.somaItem(lote, grupo == Grupo::Credito ? v.bruto : v.titulo(), v.bruto, e);
     }
 
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(TrailerDo, kTrailerArquivo, e); }
 
 private:
     LotesPagamento lotes_;
-    platform::Currency total_;
 };
 
 } // namespace

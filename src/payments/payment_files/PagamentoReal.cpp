@@ -180,9 +180,7 @@ public:
     void comeca(ExecucaoRemessaPagamento& e) override
     {
         t_ = std::make_unique<LayoutsReal>(MontaLayoutsReal(e));
-        lotes_.le(e);
-        if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(t_->headerArquivo, LinhaRegistro{});
-        lotes_.abre(t_->headerLote);
+        lotes_.abreArquivo(e, t_->headerArquivo, t_->headerLote);
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -199,22 +197,10 @@ public:
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+        LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
         const QString m = Modalidade(l);
-        LotesPagamento::Lote& lote = lotes_.doItem(l);
         const ValoresItem v = ValoresDoItem(l, e);
-        const QString numeroLote = LotesPagamento::Numero(lote);
-        const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
-        const LinhaRegistro r = l.registro([&](const QString& c) {
-            if (c == u"NUMERO_LOTE") return numeroLote;
-            if (c == u"ACRESCIMOS") return TextoValor(v.acrescimos());
-            if (c == u"DESCONTOS") return TextoValor(v.descontos());
-            if (c == u"VALOR_NOMINAL") return TextoValor(v.titulo());
-            if (c == u"DATA_PAGAMENTO") return dataPagamento;
-            if (c == u"PERCENTUAL_RECEITA")
-                return QString::number(PercentualReceita(v.titulo(), l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
-            return QString();
-        });
+        const LinhaRegistro r = LinhaItem240(l, e, lote, v, v.titulo());
         LoteCnab240& cnab = *lote.cnab;
         switch (GrupoDe(m)) {
         case Grupo::Credito:
@@ -229,9 +215,7 @@ public:
         case Grupo::Tributo: cnab.segmento(TributoDa(*t_, m), r); break;
         }
         // The batch sums the titles' values; the run's total, the gross, is the payment's.
-        cnab.soma(Centavos(v.titulo()));
-        total_ += v.bruto;
-        e.contadores.ValorTotalGerado = total_.toDouble();
+        lotes_.somaItem(lote, v.titulo(), v.bruto, e);
     }
 
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(t_->trailerLote, t_->trailerArquivo, e); }
@@ -239,7 +223,6 @@ public:
 private:
     std::unique_ptr<LayoutsReal> t_;
     LotesPagamento lotes_;
-    platform::Currency total_;
 };
 
 } // namespace

@@ -378,11 +378,9 @@ public:
     {
         t_ = std::make_unique<LayoutsSantander>(LayoutsSantander{
             SegmentoB(e), SegmentoI(e), SegmentoJ(e), SegmentoJ52(Fixo(e.parametro("CODIGO_BANCO").trimmed())), SegmentoO(e), Tributos(e)});
-        lotes_.le(e);
-        if (!lotes_.vazio()) lotes_.arquivo().headerArquivo(HeaderArquivo(e), LinhaRegistro{});
         // Every batch has items (an empty one is refused), so its header, which comes before its
         // first item, is written when it opens.
-        lotes_.abre(HeaderLote(e));
+        lotes_.abreArquivo(e, HeaderArquivo(e), HeaderLote(e));
     }
 
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
@@ -400,21 +398,10 @@ public:
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        if (e.itens == 1) e.contadores.ValorTotalPagamento = l.valor(QStringLiteral("VALOR_TOTAL")).toDouble();
+        LotesPagamento::Lote& lote = lotes_.comecaItem(l, e);
         const QString m = Modalidade(l);
-        LotesPagamento::Lote& lote = lotes_.doItem(l);
         const ValoresItem v = ValoresDoItem(l, e);
-        const QString numeroLote = LotesPagamento::Numero(lote);
-        const QString dataPagamento = e.dataPagamento().toString(Qt::ISODate);
-        const LinhaRegistro r = l.registro([&](const QString& c) {
-            if (c == u"NUMERO_LOTE") return numeroLote;
-            if (c == u"ACRESCIMOS") return TextoValor(v.acrescimos());
-            if (c == u"VALOR_NOMINAL") return TextoValor(v.titulo());
-            if (c == u"DATA_PAGAMENTO") return dataPagamento;
-            if (c == u"PERCENTUAL_RECEITA")
-                return QString::number(PercentualReceita(v.titulo(), l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))));
-            return QString();
-        });
+        const LinhaRegistro r = LinhaItem240(l, e, lote, v, v.titulo());
         LoteCnab240& cnab = *lote.cnab;
         switch (GrupoDe(m)) {
         case Grupo::Credito:
@@ -433,9 +420,7 @@ public:
         case Grupo::ComCodigoBarras: cnab.segmento(t_->segmentoO, r); break;
         case Grupo::Nenhum: break;   // refused by the checks
         }
-        cnab.soma(Centavos(v.bruto));
-        total_ += v.bruto;
-        e.contadores.ValorTotalGerado = total_.toDouble();
+        lotes_.somaItem(lote, v.bruto, v.bruto, e);
     }
 
     RegistrosBanco arquivo(ExecucaoRemessaPagamento& e) override { return lotes_.fecha(kTrailerLote, kTrailerArquivo, e); }
@@ -443,7 +428,6 @@ public:
 private:
     std::unique_ptr<LayoutsSantander> t_;
     LotesPagamento lotes_;
-    platform::Currency total_;
 };
 
 } // namespace
