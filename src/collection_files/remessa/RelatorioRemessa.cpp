@@ -43,23 +43,16 @@ QString dinheiro(double valor)
 RelatorioRemessa::RelatorioRemessa(platform::Connection& banco, double sequencialRemessa, const QImage& logo)
 {
     const platform::Result r = banco.exec(SqlRelatorioRemessa(), {{QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa}});
-    QStringList campos;
-    for (int c = 0; c < r.columnCount(); ++c) campos << r.columnName(c);
-    std::vector<QVariantList> linhas;
     for (int i = 0; i < r.rowCount(); ++i) {
-        QVariantList linha;
-        for (int c = 0; c < r.columnCount(); ++c) linha << r.value(i, c);
-        linhas.push_back(linha);
         totalValor_ += r.value(i, QStringLiteral("valor")).toDouble();
         totalAbatimento_ += r.value(i, QStringLiteral("valor_abatimento")).toDouble();
     }
     linhas_ = r.rowCount();
-    const QVariantList primeira = linhas.empty() ? QVariantList() : linhas.front();
-    auto cabecalho = [campos, primeira](const QString& campo) {
-        const qsizetype i = campos.indexOf(campo);
-        return i < 0 || i >= primeira.size() ? QString() : platform::displayText(primeira[i]);
+    // The header shows the first row's values (none for a remittance without items).
+    auto cabecalho = [&r](const QString& campo) {
+        return r.rowCount() == 0 ? QString() : platform::displayText(r.value(0, campo));
     };
-    dados_ = std::make_unique<platform::TableRowSource>(campos, std::move(linhas));
+    dados_ = std::make_unique<platform::TableRowSource>(r);
     data = dados_.get();
     title = QStringLiteral("Remessa Bancária");
     marginTop = marginBottom = marginLeft = marginRight = 6.35;

@@ -78,16 +78,8 @@ TF_Recibo_Cheque::TF_Recibo_Cheque(platform::Connection& banco, const std::vecto
                                            {QStringLiteral("conta"), conta},
                                            {QStringLiteral("movimentos"), platform::arrayLiteral(chaves)},
                                            {QStringLiteral("exige_banco"), exigeBanco ? 1 : 0}});
-    QStringList campos;
-    for (int c = 0; c < r.columnCount(); ++c) campos << r.columnName(c);
-    std::vector<QVariantList> linhas;
-    for (int i = 0; i < r.rowCount(); ++i) {
-        QVariantList linha;
-        for (int c = 0; c < r.columnCount(); ++c) linha << r.value(i, c);
-        linhas.push_back(linha);
-    }
     linhas_ = r.rowCount();
-    dados_ = std::make_unique<platform::TableRowSource>(campos, std::move(linhas));
+    dados_ = std::make_unique<platform::TableRowSource>(r);
     data = dados_.get();
     title = QStringLiteral("Recibos de Cheques");
     printIfEmpty = false;

@@ -1,6 +1,7 @@
 // The rows a report walks.
 #include "platform/printing/RowSource.h"
 
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
@@ -14,6 +15,18 @@ TableRowSource::TableRowSource(QStringList fields, std::vector<QVariantList> row
         if (rows_[i].size() != fields_.size())
             throw Error(QStringLiteral("A linha %1 tem %2 valores para %3 campos.")
                             .arg(i + 1).arg(rows_[i].size()).arg(fields_.size()));
+}
+
+TableRowSource::TableRowSource(const Result& result)
+{
+    for (int c = 0; c < result.columnCount(); ++c) fields_ << result.columnName(c);
+    rows_.reserve(static_cast<std::size_t>(result.rowCount()));
+    for (int i = 0; i < result.rowCount(); ++i) {
+        QVariantList linha;
+        linha.reserve(result.columnCount());
+        for (int c = 0; c < result.columnCount(); ++c) linha << result.value(i, c);
+        rows_.push_back(std::move(linha));
+    }
 }
 
 QVariant TableRowSource::value(const QString& field) const

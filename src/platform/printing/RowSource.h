@@ -9,6 +9,7 @@
 namespace tulva::platform {
 
 class Dataset;
+class Result;
 
 // The rows a report walks: a cursor with a current row and values by field name.
 // DatasetRowSource walks an open dataset; TableRowSource holds rows built in code.
@@ -26,6 +27,8 @@ class TableRowSource : public RowSource {
 public:
     // Every row has one value per field, in the order of `fields` (names compare case-insensitively).
     TableRowSource(QStringList fields, std::vector<QVariantList> rows);
+    // A query's result as it came: its columns' names as the fields, its rows in their order.
+    explicit TableRowSource(const Result& result);
 
     void first() override { row_ = 0; }
     bool eof() const override { return row_ >= rows_.size(); }
