@@ -16,6 +16,15 @@ namespace {
 // A number of the process for every list made: the name of a window's table is its own.
 std::atomic<int> proximaLista{1};
 
+// The list's rows from bank movements, to be narrowed by a WHERE: each to be printed, its receipt
+// as the movement asks.
+constexpr char kInsereMovimentos[] = R"(
+        INSERT INTO work_cheque (documento, nominal, valor, imprime, recibo, sequencial_movimento_bancario,
+                                 sequencial_conta_corrente, data)
+        SELECT m.documento, m.nominal, m.valor, 1, m.imprime_recibo, m.sequencial_movimento_bancario,
+               m.sequencial_conta_corrente, m.data
+          FROM tulva_fin.movimento_bancario m)";
+
 QVariantList valores(const std::vector<qint64>& chaves)
 {
     QVariantList v;
@@ -41,12 +50,7 @@ ListaCheques::ListaCheques(platform::Database& banco)
           sequencial_conta_corrente     numeric NOT NULL,
           data                          timestamp(0)))")));
     c.execute(sql(QStringLiteral("CREATE INDEX ON work_cheque (documento)")));
-    c.execute(sql(QStringLiteral(R"(
-        INSERT INTO work_cheque (documento, nominal, valor, imprime, recibo, sequencial_movimento_bancario,
-                                 sequencial_conta_corrente, data)
-        SELECT m.documento, m.nominal, m.valor, 1, m.imprime_recibo, m.sequencial_movimento_bancario,
-               m.sequencial_conta_corrente, m.data
-          FROM tulva_fin.movimento_bancario m
+    c.execute(sql(QString::fromUtf8(kInsereMovimentos) + QStringLiteral(R"(
          WHERE m.codigo_especie_movimento = 'CHE' AND m.documento = '-'
          ORDER BY m.documento, m.nominal, m.sequencial_movimento_bancario)")));
     t.commit();
@@ -80,13 +84,7 @@ ListaCheques::Adicao ListaCheques::Adiciona(qint64 movimento)
         c.execute(sql(QStringLiteral("UPDATE work_cheque SET imprime = 1 WHERE sequencial_movimento_bancario = :movimento")), chave);
         return Adicao::Devolvida;
     }
-    c.execute(sql(QStringLiteral(R"(
-        INSERT INTO work_cheque (documento, nominal, valor, imprime, recibo, sequencial_movimento_bancario,
-                                 sequencial_conta_corrente, data)
-        SELECT m.documento, m.nominal, m.valor, 1, m.imprime_recibo, m.sequencial_movimento_bancario,
-               m.sequencial_conta_corrente, m.data
-          FROM tulva_fin.movimento_bancario m
-         WHERE m.sequencial_movimento_bancario = :movimento)")),
+    c.execute(sql(QString::fromUtf8(kInsereMovimentos) + QStringLiteral(" WHERE m.sequencial_movimento_bancario = :movimento")),
               chave);
     return Adicao::Inserida;
 }
