@@ -185,9 +185,26 @@ TF_Impressora::TF_Impressora(QWidget* parent) : TFilter(parent)
     CK_Visualizar = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"), Corpo);
     CK_Visualizar->setObjectName(QStringLiteral("CK_Visualizar"));
     layout->addRow(CK_Visualizar);
+    auto pagina = [this](const char* nome, const QString& todas) {
+        auto* s = new QSpinBox(Corpo);
+        s->setObjectName(QString::fromLatin1(nome));
+        s->setRange(0, 9999);
+        s->setSpecialValueText(todas);
+        return s;
+    };
+    SE_PaginaInicial = pagina("SE_PaginaInicial", QStringLiteral("Primeira"));
+    SE_PaginaFinal = pagina("SE_PaginaFinal", QStringLiteral("Última"));
+    auto* paginas = new QWidget(Corpo);
+    paginas->setObjectName(QStringLiteral("PN_Paginas"));
+    auto* linha = new QHBoxLayout(paginas);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(SE_PaginaInicial);
+    linha->addWidget(new QLabel(QStringLiteral("até"), paginas));
+    linha->addWidget(SE_PaginaFinal);
+    layout->addRow(QStringLiteral("Páginas:"), paginas);
 }
 
-bool TF_Impressora::Executa(platform::PrinterChoice& choice, bool offerPreview)
+bool TF_Impressora::Executa(platform::PrinterChoice& choice, bool offerPreview, bool offerPages)
 {
     int indice = CB_Impressora->findData(choice.printer);
     if (indice < 0) {
@@ -199,19 +216,25 @@ bool TF_Impressora::Executa(platform::PrinterChoice& choice, bool offerPreview)
     SE_Copias->setValue(std::max(1, choice.copies));
     CK_Visualizar->setVisible(offerPreview);
     CK_Visualizar->setChecked(offerPreview && choice.preview);
+    auto* formulario = static_cast<QFormLayout*>(Corpo->layout());
+    formulario->setRowVisible(SE_PaginaInicial->parentWidget(), offerPages);
+    SE_PaginaInicial->setValue(offerPages ? choice.fromPage : 0);
+    SE_PaginaFinal->setValue(offerPages ? choice.toPage : 0);
     if (platform::Dialogs::exec(*this) != QDialog::Accepted) return false;
     choice.printer = CB_Impressora->currentData().toString();
     choice.copies = SE_Copias->value();
     choice.preview = offerPreview && CK_Visualizar->isChecked();
+    choice.fromPage = offerPages ? SE_PaginaInicial->value() : 0;
+    choice.toPage = offerPages ? SE_PaginaFinal->value() : 0;
     return true;
 }
 
 // --- WindowPrintServices --------------------------------------------------------------------
 
-bool WindowPrintServices::choosePrinter(platform::PrinterChoice& choice, bool offerPreview)
+bool WindowPrintServices::choosePrinter(platform::PrinterChoice& choice, bool offerPreview, bool offerPages)
 {
     TF_Impressora dialogo;
-    return dialogo.Executa(choice, offerPreview);
+    return dialogo.Executa(choice, offerPreview, offerPages);
 }
 
 std::optional<platform::PrinterChoice> WindowPrintServices::preview(const platform::PageSource& pages,

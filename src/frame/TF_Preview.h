@@ -69,16 +69,19 @@ public:
     QComboBox* CB_Impressora = nullptr;   // item 0 is the default queue (data: empty name)
     QSpinBox* SE_Copias = nullptr;
     QCheckBox* CK_Visualizar = nullptr;
+    QSpinBox* SE_PaginaInicial = nullptr;   // 0 shows "Primeira"
+    QSpinBox* SE_PaginaFinal = nullptr;     // 0 shows "Última"
 
-    // Shows the dialog starting from `choice`; false when cancelled.
-    bool Executa(platform::PrinterChoice& choice, bool offerPreview);
+    // Shows the dialog starting from `choice`; false when cancelled. The pages are asked only
+    // with `offerPages`; otherwise the answer prints every page.
+    bool Executa(platform::PrinterChoice& choice, bool offerPreview, bool offerPages = false);
 };
 
 // The windows layer's answer to the printing layer: the printer dialog and the preview window,
 // both run through platform::Dialogs so a test script can answer them.
 class WindowPrintServices : public platform::PrintServices {
 public:
-    bool choosePrinter(platform::PrinterChoice& choice, bool offerPreview) override;
+    bool choosePrinter(platform::PrinterChoice& choice, bool offerPreview, bool offerPages = false) override;
     std::optional<platform::PrinterChoice> preview(const platform::PageSource& pages, const QString& caption,
                                                    bool canPrint) override;
 };

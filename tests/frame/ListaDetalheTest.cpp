@@ -458,7 +458,7 @@ class PreviewCapturado : public PrintServices {
 public:
     PreviewCapturado() { setPrintServices(this); }
     ~PreviewCapturado() override { setPrintServices(nullptr); }
-    bool choosePrinter(PrinterChoice&, bool) override { return false; }
+    bool choosePrinter(PrinterChoice&, bool, bool) override { return false; }
     std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption, bool) override
     {
         titulo = caption;

@@ -174,6 +174,30 @@ TEST(Preview, InstalledServicesRunThePrinterDialogAndThePreviewWindow)
     EXPECT_EQ(escolha.copies, 3);
     EXPECT_FALSE(escolha.preview);
 
+    // Asked with the pages: they show and are answered; asked without, they are hidden and the
+    // answer prints every page.
+    ui.onModal([](QDialog& d) {
+        auto& dialogo = dynamic_cast<TF_Impressora&>(d);
+        EXPECT_FALSE(dialogo.SE_PaginaInicial->parentWidget()->isHidden());
+        EXPECT_EQ(dialogo.SE_PaginaInicial->value(), 2);
+        EXPECT_EQ(dialogo.SE_PaginaFinal->text(), QStringLiteral("Última"));
+        dialogo.SE_PaginaFinal->setValue(4);
+        return int(QDialog::Accepted);
+    });
+    PrinterChoice paginas;
+    paginas.fromPage = 2;
+    EXPECT_TRUE(platform::printServices()->choosePrinter(paginas, false, true));
+    EXPECT_EQ(paginas.fromPage, 2);
+    EXPECT_EQ(paginas.toPage, 4);
+    ui.onModal([](QDialog& d) {
+        auto& dialogo = dynamic_cast<TF_Impressora&>(d);
+        EXPECT_TRUE(dialogo.SE_PaginaInicial->parentWidget()->isHidden());
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(platform::printServices()->choosePrinter(paginas, false));
+    EXPECT_EQ(paginas.fromPage, 0);
+    EXPECT_EQ(paginas.toPage, 0);
+
     // Cancelled: the choice stays as it was.
     PrinterChoice intacta{QStringLiteral("x"), 1, false};
     EXPECT_FALSE(platform::printServices()->choosePrinter(intacta, false));
@@ -188,7 +212,7 @@ TEST(Preview, InstalledServicesRunThePrinterDialogAndThePreviewWindow)
     });
     l.report.preview();
     EXPECT_EQ(paginasVistas, 3);
-    EXPECT_EQ(ui.modalRuns(), 3);
+    EXPECT_EQ(ui.modalRuns(), 5);
 
     RemoveServicosImpressao();
     EXPECT_EQ(platform::printServices(), nullptr);

@@ -624,10 +624,25 @@ TEST_F(JanelaCheque, TheIssuedListAndTheReceiptsOfTheWindow)
         impressoras.acceptDialog = true;
         r.B_Imprime->click();     // two dialogs, then the print
         EXPECT_EQ(impressoras.dialogs, 4);
+        // The first dialog asks the pages, the printer's second one keeps them: page 2 alone.
+        impressoras.dialogAnswer.fromPage = impressoras.dialogAnswer.toPage = 2;
+        r.B_Imprime->click();
+        EXPECT_EQ(impressoras.dialogOfferedPages, (std::vector<bool>{true, true, true, false, true, false}));
+        impressoras.dialogAnswer.fromPage = 3;   // past the last page: nothing is printed
+        impressoras.dialogAnswer.toPage = 0;
+        r.B_Imprime->click();
         return int(QDialog::Rejected);
     });
     janela->SpeedButton2->click();
-    ASSERT_EQ(impressoras.trabalhos.size(), 4);
+    ASSERT_EQ(impressoras.trabalhos.size(), 5);
+    const QString segunda = impressoras.trabalhos[4].textos.join(u'\n');
+    EXPECT_EQ(segunda.count(QStringLiteral("R E C I B O")), 1);   // two receipts to a page
+    // The job is the whole print's second page, alone.
+    const QStringList tudo = impressoras.trabalhos[3].textos;
+    const QStringList so = impressoras.trabalhos[4].textos;
+    ASSERT_TRUE(tudo.contains(QStringLiteral("-- página 2")));
+    EXPECT_FALSE(so.contains(QStringLiteral("-- página 2")));
+    EXPECT_EQ(so.mid(1), tudo.mid(tudo.indexOf(QStringLiteral("-- página 2")) + 1));
     EXPECT_EQ(impressoras.trabalhos[2].tipo, QStringLiteral("visualização"));
     EXPECT_EQ(impressoras.trabalhos[3].tipo, QStringLiteral("impressão"));
     const QString recibos = impressoras.trabalhos[3].textos.join(u'\n');

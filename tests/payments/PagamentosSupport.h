@@ -32,7 +32,7 @@ class PreviasGuardadas : public platform::PrintServices {
 public:
     PreviasGuardadas() { platform::setPrintServices(this); }
     ~PreviasGuardadas() override { platform::setPrintServices(nullptr); }
-    bool choosePrinter(platform::PrinterChoice&, bool) override { return false; }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
     std::optional<platform::PrinterChoice> preview(const platform::PageSource& paginas, const QString& titulo, bool) override
     {
         titulos << titulo;

@@ -45,6 +45,7 @@ public:
     std::optional<platform::PrinterChoice> previewAnswer;
 
     int dialogs = 0;
+    std::vector<bool> dialogOfferedPages;   // per printer dialog: whether it asked the pages
     std::vector<bool> previewCanPrint;
     std::vector<int> previewPages;
     QString previewCaption;
@@ -52,11 +53,16 @@ public:
     AnsweringPrintServices() { platform::setPrintServices(this); }
     ~AnsweringPrintServices() override { platform::setPrintServices(nullptr); }
 
-    bool choosePrinter(platform::PrinterChoice& choice, bool) override
+    bool choosePrinter(platform::PrinterChoice& choice, bool, bool offerPages) override
     {
         ++dialogs;
-        if (acceptDialog)
+        dialogOfferedPages.push_back(offerPages);
+        if (acceptDialog) {
+            // As the real dialog: pages are answered only where they were asked.
             choice = dialogAnswer;
+            if (!offerPages)
+                choice.fromPage = choice.toPage = 0;
+        }
         return acceptDialog;
     }
     std::optional<platform::PrinterChoice> preview(const platform::PageSource& pages, const QString& caption,

@@ -362,3 +362,48 @@ TEST(ReportTest, PreviewAndPrinterDialogFollowTheUser)
 }
 
 } // namespace
+
+TEST(ReportTest, KeepPagesTakesTheChosenRangeOfTheReport)
+{
+    struct Caso {
+        int de, ate;
+        std::vector<int> paginas;   // the pages kept, from 1
+    };
+    const std::vector<Caso> casos{
+        {0, 0, {1, 2, 3}}, {2, 0, {2, 3}}, {0, 2, {1, 2}}, {2, 2, {2}}, {1, 9, {1, 2, 3}},
+        {4, 0, {}}, {3, 2, {}}, {-1, 1, {1}},
+    };
+    for (const Caso& c : casos) {
+        RenderedReport r;
+        for (int p = 1; p <= 3; ++p) {
+            PlacedElement e;
+            e.element.kind = ElementKind::Text;
+            e.element.text = QString::number(p);
+            r.pages.push_back({e});
+        }
+        r.keepPages(c.de, c.ate);
+        std::vector<int> ficou;
+        for (int p = 0; p < r.pageCount(); ++p) ficou.push_back(r.pageTexts(p).value(0).toInt());
+        EXPECT_EQ(ficou, c.paginas) << c.de << ".." << c.ate;
+    }
+}
+
+TEST(ReportTest, PrintingSendsOnlyThePagesChosen)
+{
+    std::vector<int> impressas;
+    struct Guarda : AnsweringPrintServices {
+        std::vector<int>* paginas;
+        void print(const PageSource& p, const PrinterChoice&, const QString&) override { paginas->push_back(p.pageCount()); }
+    } guarda;
+    guarda.paginas = &impressas;
+    BandTrace t(7);   // three pages
+    PrinterChoice escolha;
+    escolha.fromPage = 2;
+    EXPECT_TRUE(t.report.print(escolha));
+    escolha.fromPage = 9;   // no page in the range: nothing sent
+    EXPECT_FALSE(t.report.print(escolha));
+    // The report's own dialog does not ask the pages: every page goes.
+    guarda.dialogAnswer.fromPage = 2;
+    EXPECT_TRUE(t.report.print());
+    EXPECT_EQ(impressas, (std::vector<int>{2, 3}));
+}

@@ -11,11 +11,19 @@ namespace tulva::payments::cheques {
 
 namespace {
 
-// The printer dialog; false when the user cancelled it. Without a dialog the choice stands.
-bool pedeImpressora(platform::PrinterChoice& escolha)
+// The printer dialog, with the pages to print when `paginas`; false when the user cancelled it.
+// Without a dialog the choice stands. A second dialog keeps the pages the first one chose.
+bool pedeImpressora(platform::PrinterChoice& escolha, bool paginas)
 {
     platform::PrintServices* servicos = platform::printServices();
-    return !servicos || servicos->choosePrinter(escolha, false);
+    if (!servicos) return true;
+    const int de = escolha.fromPage, ate = escolha.toPage;
+    if (!servicos->choosePrinter(escolha, false, paginas)) return false;
+    if (!paginas) {
+        escolha.fromPage = de;
+        escolha.toPage = ate;
+    }
+    return true;
 }
 
 } // namespace
@@ -34,9 +42,10 @@ void TF_Relatorio_Recibo::Imprime(QObject* sender)
 {
     const bool imprimir = sender == B_Imprime;
     platform::PrinterChoice escolha;
-    if (!pedeImpressora(escolha)) return;
+    // The base form's dialog, with the page numbers; printing asks for the printer once more.
+    if (!pedeImpressora(escolha, true)) return;
     const std::vector<qint64> chaves = janela_.ChequesEscolhidos();
-    if (imprimir && !pedeImpressora(escolha)) return;
+    if (imprimir && !pedeImpressora(escolha, false)) return;
     if (chaves.empty()) return;   // no receipt to print
     TF_Recibo_Cheque recibos(janela_.banco(), chaves, janela_.seq_conta);
     if (imprimir) recibos.print(escolha);

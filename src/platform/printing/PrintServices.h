@@ -13,6 +13,9 @@ struct PrinterChoice {
     QString printer;   // print queue; empty: the system's default queue
     int copies = 1;
     bool preview = false;
+    // The pages to print, counted from 1; 0 is from the first page, or up to the last.
+    int fromPage = 0;
+    int toPage = 0;
 };
 
 // The printer dialog and the preview window belong to the windows layer, which installs them
@@ -21,8 +24,9 @@ class PrintServices {
 public:
     virtual ~PrintServices() = default;
     // Shows the printer dialog starting from `choice` and writes the answer into it; false when
-    // the user cancelled. `offerPreview` lets the user choose preview instead of paper.
-    virtual bool choosePrinter(PrinterChoice& choice, bool offerPreview) = 0;
+    // the user cancelled. `offerPreview` lets the user choose preview instead of paper;
+    // `offerPages` lets the user choose the pages to print (fromPage, toPage).
+    virtual bool choosePrinter(PrinterChoice& choice, bool offerPreview, bool offerPages = false) = 0;
     // Shows the pages modally. With `canPrint` false the window offers no print button. Returns
     // the printer chosen from the window when the user printed, nullopt when it was just closed.
     virtual std::optional<PrinterChoice> preview(const PageSource& pages, const QString& caption,

@@ -404,11 +404,25 @@ bool Report::print(std::optional<PrinterChoice> choice)
             return false;
         choice = asked;
     }
-    const RenderedReport pages = render();
+    RenderedReport pages = render();
+    pages.keepPages(choice->fromPage, choice->toPage);
     if (pages.pageCount() == 0)
         return false;
     printPages(pages, *choice, title);
     return true;
+}
+
+void RenderedReport::keepPages(int fromPage, int toPage)
+{
+    const int count = pageCount();
+    const int last = toPage > 0 ? std::min(toPage, count) : count;
+    const int first = std::max(fromPage, 1);
+    if (first > last) {
+        pages.clear();
+        return;
+    }
+    pages.erase(pages.begin() + last, pages.end());
+    pages.erase(pages.begin(), pages.begin() + (first - 1));
 }
 
 void Report::preview()

@@ -122,6 +122,9 @@ public:
     void paintPage(int page, QPainter& painter, const QRectF& target) const override;
     // All texts of a page as drawn, in placing order (for tests and searches).
     QStringList pageTexts(int page) const;
+    // Keeps pages fromPage to toPage (from 1; 0: from the first, up to the last), none when the
+    // range holds no page of the report.
+    void keepPages(int fromPage, int toPage);
 };
 
 class Report {
