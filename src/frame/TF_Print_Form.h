@@ -1,14 +1,15 @@
 #pragma once
 
 #include "frame/TF_Global_Form.h"
+#include "platform/printing/PrintServices.h"
 
 namespace tulva::frame {
 
 // Print-parameter window: "&Visualiza" (B_Visualiza) and "&Imprime" (B_Imprime) run the
 // descendant's B_VisualizaClick/B_ImprimeClick with the pressed button as sender, after the active
 // control is left (so its exit handler runs first); a press while a press of either is still
-// running is ignored, which keeps a double click from printing twice. "Configura" opens the print
-// set-up; "&Sair" closes.
+// running is ignored, which keeps a double click from printing twice. "Configura" shows the print
+// dialog (PrintDialog1: printer, copies and the pages to print); "&Sair" closes.
 class TF_Print_Form : public TF_Global_Form {
     Q_OBJECT
 public:
@@ -19,10 +20,17 @@ public:
     QPushButton* B_Configura = nullptr;
     QPushButton* B_Sair = nullptr;
 
+    // The form's print dialog's answers, kept from one showing to the next.
+    platform::PrinterChoice PrintDialog1;
+    // Shows the print dialog with the page numbers, starting from PrintDialog1's answers; false
+    // when the user cancelled it (PrintDialog1 stays as it was). Without a dialog installed the
+    // answers stand.
+    bool ExecutaPrintDialog1();
+
 protected:
     virtual void B_VisualizaClick(QObject* sender) {}
     virtual void B_ImprimeClick(QObject* sender) {}
-    virtual void B_ConfiguraClick() {}
+    virtual void B_ConfiguraClick() { ExecutaPrintDialog1(); }
 
 private:
     bool BotaoClicado = false;

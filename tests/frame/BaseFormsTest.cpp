@@ -3,6 +3,7 @@
 #include "frame/TF_Print_Form.h"
 #include "frame/TF_Single_Form.h"
 #include "frame/TFilter.h"
+#include "platform/PrintingTestSupport.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,22 @@ TEST(BaseForms, ToolBarsHoldTheirButtonsInOrder)
     TF_Print_Form print;
     EXPECT_EQ(VisibleButtons(print), QStringList({"B_Visualiza", "B_Imprime", "B_Configura", "B_Sair"}));
     EXPECT_EQ(print.B_Visualiza->toolTip(), QString("Exibe o relatório no vídeo"));
+}
+
+TEST(BaseForms, ConfiguraShowsThePrintDialogWithThePagesAndKeepsItsAnswers)
+{
+    tulva::test::AnsweringPrintServices dialogo;
+    TF_Print_Form print;
+    dialogo.dialogAnswer.printer = QStringLiteral("laser-financeiro");
+    dialogo.dialogAnswer.fromPage = 2;
+    print.B_Configura->click();
+    EXPECT_EQ(dialogo.dialogOfferedPages, std::vector<bool>{true});
+    EXPECT_EQ(print.PrintDialog1.printer, QStringLiteral("laser-financeiro"));
+    EXPECT_EQ(print.PrintDialog1.fromPage, 2);
+    // Cancelled: the answers given before stand.
+    dialogo.acceptDialog = false;
+    EXPECT_FALSE(print.ExecutaPrintDialog1());
+    EXPECT_EQ(print.PrintDialog1.fromPage, 2);
 }
 
 } // namespace

@@ -624,10 +624,10 @@ TEST_F(JanelaCheque, TheIssuedListAndTheReceiptsOfTheWindow)
         impressoras.acceptDialog = true;
         r.B_Imprime->click();     // two dialogs, then the print
         EXPECT_EQ(impressoras.dialogs, 4);
-        // The first dialog asks the pages, the printer's second one keeps them: page 2 alone.
+        // Both dialogs are the form's print dialog, with the page numbers: page 2 alone.
         impressoras.dialogAnswer.fromPage = impressoras.dialogAnswer.toPage = 2;
         r.B_Imprime->click();
-        EXPECT_EQ(impressoras.dialogOfferedPages, (std::vector<bool>{true, true, true, false, true, false}));
+        EXPECT_EQ(impressoras.dialogOfferedPages, std::vector<bool>(6, true));
         impressoras.dialogAnswer.fromPage = 3;   // past the last page: nothing is printed
         impressoras.dialogAnswer.toPage = 0;
         r.B_Imprime->click();
