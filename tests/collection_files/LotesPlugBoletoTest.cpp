@@ -110,7 +110,7 @@ protected:
     QTemporaryDir pasta;
 };
 
-// Each alteration code's body, sent automatically: the golden text, read back by the Part's keys.
+// Each alteration code's body, sent automatically: the golden text, read back by its field names.
 TEST_F(LotesPlugBoleto, EachAlterationCodeSendsItsGoldenBodyAndRecordsTheAutomaticSend)
 {
     struct Caso {

@@ -61,7 +61,7 @@ TEST(MotivosCorrespondenteFactoring, TheSeparatorGoesOnlyBeforeATextAndOneCodeIs
     }
 }
 
-// A field of the layout as the member's Part places it, read back from the fixture to check the
+// A field of the layout as the member's layout places it, read back from the fixture to check the
 // stored item independently of the importer's tables.
 enum class Tipo {
     Texto,       // trimmed

@@ -116,7 +116,7 @@ TEST_F(CamposPagamento, TheRevenueRateRoundsItsHalvesToTheEvenNeighbour)
         EXPECT_EQ(payments::PercentualReceita(C(c.valor), C(c.receita)), c.taxa) << c.valor << " / " << c.receita;
 }
 
-// The control number in C++ against the Part's statement of the database, its result cut as the
+// The control number in C++ against the statement the database computes it with, its result cut as the
 // layout says: 18 digits whole, 19 without the last.
 TEST_F(CamposPagamento, UnibancosControlNumberIsTheDatabasesStatement)
 {

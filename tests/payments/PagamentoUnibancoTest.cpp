@@ -28,7 +28,7 @@ TEST_F(PagamentoUnibanco, EachModalityHasItsRecordAndEachControlNumberIsTheDatab
                                     + QStringLiteral("409UNIBANCO").leftJustified(18) + "160326");
 
     // Every detail but the boleto by nosso número: the company, the operation, the title's value,
-    // today and the payment date; its control number is the Part's statement of the database over
+    // today and the payment date; its control number is the database's own statement over
     // positions 33-50 (a blank read as a zero), the value at 55-67 and the operation at 53.
     qint64 total = 0;
     for (int i = 1; i <= 9; ++i) {
