@@ -50,7 +50,7 @@ inline void SemeiaParametrosCobranca()
           (9104, 10, 3, '7777', '2', 'DA FILIAL', 1, NULL), (9102, 10, 2, '5555', '3', 'COBRANCA DOIS', 1, NULL),
           (9105, 10, 2, '1234', '4', 'HOMONIMA DOIS', 1, NULL);
         INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (501, 'SIMPLES'), (502, 'VINCULADA');
-        INSERT INTO tulva_fin.carteira (codigo_carteira) VALUES (601), (602);
+        INSERT INTO tulva_fin.carteira (codigo_carteira, descricao) VALUES (601, 'CARTEIRA SEISCENTOS E UM'), (602, NULL);
         INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
           VALUES (1, 'DM', 'DUPLICATA MERCANTIL') ON CONFLICT DO NOTHING;
         INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (701, 'RECEITA DE VENDAS');

@@ -110,6 +110,7 @@ TEST_F(ParametrosCobranca, ListsTheCompanysAccountsWithTheirDerivedColumns)
     EXPECT_EQ(q.field("CONTA").asString(), "1234-5");
     EXPECT_EQ(q.field("TIPO").asString(), "Telvarro");
     EXPECT_EQ(q.field("CONVENIO").asString(), "501 - SIMPLES");
+    EXPECT_EQ(q.field("DESCRICAO_CARTEIRA").asString(), "601 - CARTEIRA SEISCENTOS E UM"); // the wallet's, not the species'
     EXPECT_EQ(q.field("PADRAO_CNAB").asString(), "400");
     EXPECT_EQ(q.field("IS_HOMOLOGADA").asString(), "Sim");
     EXPECT_EQ(q.field("SITUACAO_DESC").asString(), "HOMOLOGADA");

@@ -147,7 +147,7 @@ QString SqlListaParametrosCobranca()
                aut.nome AS descricao_auto_texto,
                ccc.numero_conta AS numero_conta_credito, ccc.nome AS nome_conta_credito,
                pc.homologada AS conta_homologada,
-               ca.codigo_carteira || ' - ' || coalesce(ec.descricao, '') AS descricao_carteira,
+               ca.codigo_carteira || ' - ' || coalesce(ca.descricao, '') AS descricao_carteira,
                r.numero_remessa,
                cc.seq_conta_correspondente, cc.numero_conta, cc.digito_conta AS digito, cc.nome AS nome_conta,
                ag.codigo_agencia, ag.nome AS nome_agencia
