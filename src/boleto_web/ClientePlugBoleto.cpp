@@ -178,9 +178,13 @@ Json ClientePlugBoleto::LeResposta(const QByteArray& corpo) const
 
 const Json& Membro(const Json& objeto, const char* nome, const QString& destino)
 {
-    if (!objeto.is_object() || !objeto.contains(nome))
-        throw platform::Error(QStringLiteral("A resposta do serviço de boletos em %1 não traz \"%2\".")
-                                  .arg(destino, QString::fromLatin1(nome)));
+    if (!objeto.is_object() || !objeto.contains(nome)) {
+        const QString campo = QString::fromLatin1(nome);
+        // An answer read back from a stored text has no address to name.
+        throw platform::Error(destino.isEmpty()
+                                  ? QStringLiteral("A resposta do serviço de boletos não traz \"%1\".").arg(campo)
+                                  : QStringLiteral("A resposta do serviço de boletos em %1 não traz \"%2\".").arg(destino, campo));
+    }
     return objeto[nome];
 }
 
@@ -241,10 +245,11 @@ QString ErrosRespostaPlugBoleto(const Json& resposta)
     if (!erro.contains("erros")) return TextoJson(erro);
     const Json& erros = erro["erros"];
     if (!erros.is_object()) return TextoJson(erros);
-    QStringList partes;
-    for (const auto& [campo, mensagem] : erros.items())
-        partes << QString::fromStdString(campo) + QStringLiteral(": ") + TextoJson(mensagem);
-    return partes.join(QStringLiteral(", "));
+    // The members as the service wrote them, in its order and in plain characters, without the
+    // object's braces: "SacadoCPFCNPJ":"inválido","TituloValor":"obrigatório".
+    QString texto = QString::fromStdString(erros.dump());
+    texto.remove(u'{').remove(u'}');
+    return texto;
 }
 
 bool SituacaoAceitaPlugBoleto(const QString& situacao)

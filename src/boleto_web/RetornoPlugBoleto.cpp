@@ -117,7 +117,9 @@ void ProcessaTituloConciliado(ClientePlugBoleto& cliente, platform::Connection& 
     const auto grava = [&](const QString& codigo, const QString& mensagem, const QDate& data, const QString& taxa) {
         Linha linha = base;
         linha[QStringLiteral("codigo_ocorrencia")] = InstrucaoOcorrenciaPlugBoleto(banco, codigo);
-        linha[QStringLiteral("descricao_ocorrencia")] = RemoveAcento(mensagem);
+        // The column holds 100 characters: a longer movement message is cut, as the unreconciled
+        // lines' are, rather than failing the whole reading.
+        linha[QStringLiteral("descricao_ocorrencia")] = RemoveAcento(mensagem).left(100);
         linha[QStringLiteral("data_movimento")] = DataOuNulo(data.isValid() ? data : emissao);
         linha[QStringLiteral("complemento")] = taxa == u"0,00" ? QString() : taxa;
         GravaLinha(banco, linha);

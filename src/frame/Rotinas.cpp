@@ -303,26 +303,39 @@ bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, 
     }
 }
 
-bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const QString& usuario)
+namespace {
+
+// Whether the login `usuario` is a direct member of the role whose upper-cased name is `role`.
+// A typed user is folded to the server's lower case; the session's own login is its name exactly
+// (a quoted login keeps its capitals).
+bool MembroDoPapel(platform::Connection& banco, const QString& role, const QString& usuario, bool nomeExato)
 {
-    // Server names are lower case; the product names its roles in upper case, so the dictionary
-    // name is upper-cased and compared exactly with the one given.
     const QVariant existe = banco.scalar(QStringLiteral(R"(
         SELECT 1
           FROM pg_catalog.pg_auth_members m
           JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
           JOIN pg_catalog.pg_roles u ON u.oid = m.member
          WHERE upper(r.rolname) = :role
-           AND u.rolname = lower(:usuario)
+           AND u.rolname = CASE WHEN :exato = 1 THEN :usuario ELSE lower(:usuario) END
          LIMIT 1)"),
-        {{QStringLiteral("role"), role}, {QStringLiteral("usuario"), usuario.trimmed()}});
+        {{QStringLiteral("role"), role}, {QStringLiteral("usuario"), usuario.trimmed()},
+         {QStringLiteral("exato"), nomeExato ? 1 : 0}});
     return !existe.isNull();
+}
+
+} // namespace
+
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const QString& usuario)
+{
+    // Server names are lower case; the product names its roles in upper case, so the dictionary
+    // name is upper-cased and compared exactly with the one given.
+    return MembroDoPapel(banco, role, usuario, false);
 }
 
 bool UsuarioPossuiRole(platform::Connection& banco, const QString& role)
 {
     const QString login = banco.scalar(QStringLiteral("SELECT session_user::text")).toString();
-    return UsuarioPossuiRole(banco, role, login);
+    return MembroDoPapel(banco, role, login, true);
 }
 
 bool UsuarioPossuiRole(const QString& role) { return UsuarioPossuiRole(Data_Base(), role); }

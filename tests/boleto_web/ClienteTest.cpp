@@ -197,7 +197,7 @@ TEST(ClientePlugBoleto, AnswerReaders)
     EXPECT_EQ(StatusRespostaPlugBoleto(vazio), "ERRO");
     EXPECT_EQ(IdIntegracaoRespostaPlugBoleto(aceito), "X1");
     EXPECT_EQ(IdIntegracaoRespostaPlugBoleto(Json()), "");
-    EXPECT_EQ(ErrosRespostaPlugBoleto(recusado), "SacadoCPFCNPJ: inválido, TituloValor: obrigatório");
+    EXPECT_EQ(ErrosRespostaPlugBoleto(recusado), R"("SacadoCPFCNPJ":"inválido","TituloValor":"obrigatório")");
     EXPECT_EQ(ProtocoloPlugBoleto(Envelope({{"protocolo", "P-9"}}), {}), "P-9");
     EXPECT_EQ(ProtocoloPlugBoleto(Envelope({{"protocolo", 77}}), {}), "77");
     EXPECT_EQ(TextoMembro(vazio["_dados"], "_sucesso"), "[]");

@@ -162,6 +162,17 @@ TEST_F(Retornos, ReconciliationStoresThisReturnsLinesOfItsCompanyAndBank)
               "1001=2.35") << "a title without movements and a foreign title keep their charges";
 }
 
+TEST_F(Retornos, AMovementMessageLongerThanItsColumnIsCut)
+{
+    const std::string longa = "Liquidação " + std::string(120, 'x');
+    boletos_["B"] = Boleto("NN1002", {{{"codigo", "6"}, {"mensagem", longa}, {"data", "06/03/2026"}, {"taxa", ""}}});
+    servico_.responde(kRetorno, Resposta{200, Envelope({{"titulos", {{{"idIntegracao", "B"}}}}, {"titulosNaoConciliados", Json::array()}})
+                                              .dump()});
+    PlugBoletoConsultaRetorno(cliente_, *banco_, retorno_);
+    EXPECT_EQ(valor("SELECT descricao_ocorrencia FROM tulva_fin.arquivo_retorno").toString(),
+              QStringLiteral("Liquidacao ") + QString(89, u'x'));
+}
+
 TEST_F(Retornos, ReconciledTitleWithoutAPaymentDateTakesToday)
 {
     Json boleto = Boleto("NN1002", {{{"codigo", "6"}, {"mensagem", "Liquidação"}, {"data", "06/03/2026"}, {"taxa", ""}}});

@@ -335,6 +335,14 @@ TEST(RoleCheck, CountsOnlyADirectGrantToTheLoginUnderTheUpperCasedName)
     // Asked again on every call: a revoked grant is seen at once.
     admin->execute(QStringLiteral("REVOKE %1 FROM operador").arg(role));
     EXPECT_FALSE(UsuarioPossuiRole(*banco, ROLE));
+    // A login whose server name keeps capitals (a quoted name) is found as the session's login.
+    const QString maiusculo = tulva::test::UniqueName(QStringLiteral("U_Quoted"));
+    admin->execute(QStringLiteral("CREATE ROLE \"%1\" LOGIN").arg(maiusculo));
+    admin->execute(QStringLiteral("GRANT %1 TO \"%2\"").arg(role, maiusculo));
+    admin->execute(QStringLiteral("SET SESSION AUTHORIZATION \"%1\"").arg(maiusculo));
+    EXPECT_TRUE(UsuarioPossuiRole(*admin, ROLE));
+    admin->execute(QStringLiteral("RESET SESSION AUTHORIZATION"));
+    admin->execute(QStringLiteral("DROP ROLE \"%1\"").arg(maiusculo));
 
     for (const QString& nome : {direto, indireto, ponte, role}) admin->execute(QStringLiteral("DROP ROLE %1").arg(nome));
 }
