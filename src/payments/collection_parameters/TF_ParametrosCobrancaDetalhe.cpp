@@ -675,6 +675,8 @@ void TF_ParametrosCobrancaDetalhe::CMB_TipoChange()
     Pr_HabilitaArquivoRetorno();
     CXRDG_CNABClick();
     CMB_TipoRemessaChange();
+    // Step 1 of the homologation synchronises with the boleto web service: its accounts only.
+    Pr_HabilitaGrupo(GBX_HomologSync, tipo == 1);
 }
 
 void TF_ParametrosCobrancaDetalhe::CXRDG_CNABClick() { Pr_HabilitaArquivoRemessa(); }
