@@ -1129,7 +1129,9 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
                                  QStringLiteral("NOME_ARQUIVO_RETORNO")};
     const QVariant retorno = d.field(QStringLiteral("SEQUENCIAL_RETORNO")).value();
     if (texto(retorno).trimmed().isEmpty()) {
+        // No return chosen: the step's grid shows none either.
         for (const QString& c : colunas) d.field(c).clear();
+        reabreProcessaRetorno();
         return;
     }
     // The return must be of the account being homologated, as the message says.
