@@ -263,6 +263,18 @@ QString SqlBoletoAvulso()
     return sql;
 }
 
+QString SqlObservacaoBanco()
+{
+    return QStringLiteral(R"(
+SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
+         AS observacao_boleto,
+       CASE WHEN c.utiliza_observacao_boleto = 1 THEN coalesce(c.gerar_obs_padrao_variaveis, 0) ELSE 0 END
+         AS gerar_obs_padrao_variaveis
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_fin.banco b ON b.codigo_banco = :BANCO
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE)");
+}
+
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios)
 {
     QStringList desligados;

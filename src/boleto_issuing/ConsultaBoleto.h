@@ -47,6 +47,12 @@ QString SqlBoletoLaser();
 // Daycoval codes read from the account's collection parameters.
 QString SqlBoletoAvulso();
 
+// The boleto observation of an account: its own OBSERVACAO_BOLETO when it uses its own
+// (UTILIZA_OBSERVACAO_BOLETO 1), else its bank's; with GERAR_OBS_PADRAO_VARIAVEIS, the account's
+// choice of the standard variables text (0 with the bank's observation). One row always, for
+// the parameters :BANCO and :SEQUENCIAL_CONTA_CORRENTE.
+QString SqlObservacaoBanco();
+
 inline QString CriterioTitulos() { return QStringLiteral("CRITERIO-00"); }
 inline QString CriterioNotas() { return QStringLiteral("CRITERIO-01"); }
 

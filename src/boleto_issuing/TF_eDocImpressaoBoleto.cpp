@@ -54,16 +54,6 @@ SELECT ad.codigo_agencia AS codigo_agencia_default, ad.digito_agencia AS digito_
   LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE
   LEFT JOIN tulva_fin.agencia ac ON ac.sequencial_agencia = cc.sequencial_agencia)";
 
-// The account's own instruction text when it opts in, else its bank's.
-const char* const kSqlObservacaoBanco = R"(
-SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b.observacao_boleto END
-         AS observacao_boleto,
-       CASE WHEN c.utiliza_observacao_boleto = 1 THEN coalesce(c.gerar_obs_padrao_variaveis, 0) ELSE 0 END
-         AS gerar_obs_padrao_variaveis
-  FROM (SELECT 1) um
-  LEFT JOIN tulva_fin.banco b ON b.codigo_banco = :BANCO
-  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE)";
-
 const char* const kSqlParametros = R"(
 SELECT valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto
   FROM tulva_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA)";
@@ -120,7 +110,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : frame::TFilter
     };
     Q_Impressao_Boleto_Laser = consulta("Q_Impressao_Boleto_Laser", SqlBoletoLaser());
     Q_AgenciaBoleto = consulta("Q_AgenciaBoleto", QString::fromUtf8(kSqlAgenciaBoleto));
-    Q_Observacao_Banco = consulta("Q_Observacao_Banco", QString::fromUtf8(kSqlObservacaoBanco));
+    Q_Observacao_Banco = consulta("Q_Observacao_Banco", SqlObservacaoBanco());
     Q_Parametros = consulta("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", QString::fromUtf8(kSqlParametrosFinanceiro));
     Q_DadosCedente = consulta("Q_DadosCedente", QString::fromUtf8(kSqlDadosCedente));

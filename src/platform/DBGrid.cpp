@@ -3,11 +3,15 @@
 
 #include "platform/Uncaught.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace tulva::platform {
 
@@ -23,6 +27,69 @@ bool isNumber(const Field& f)
         return false;
     }
 }
+
+// The list row's text for a key; the key itself when no row of the list holds it (or the list
+// is closed), so that a stored value is never shown blank.
+QString pickListText(const GridColumn& c, const QVariant& key)
+{
+    if (key.isNull()) return {};
+    const QVariant shown = c.list ? c.list->lookup(c.listKeyField, {key}, c.listField) : QVariant();
+    return shown.isNull() ? textOf(key) : textOf(shown);
+}
+
+// The editors of the cells: a combo box of its list's rows for a pick-list column, the default
+// editor for any other.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(DatasetModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const std::optional<GridColumn> c = pickList(index);
+        if (!c) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        Dataset& list = *c->list;
+        if (list.active()) {
+            const Field& key = list.field(c->listKeyField);
+            const Field& text = list.field(c->listField);
+            for (int r = 0; r < list.recordCount(); ++r) combo->addItem(textOf(list.valueAt(r, text)), textOf(list.valueAt(r, key)));
+        }
+        // A choice goes to the field at once, not when the cell is left.
+        auto* self = const_cast<GridDelegate*>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible()) combo->showPopup();
+        });
+        return combo;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo || !pickList(index)) return QStyledItemDelegate::setEditorData(editor, index);
+        combo->setCurrentIndex(combo->findData(index.data(Qt::EditRole).toString()));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo || !pickList(index)) return QStyledItemDelegate::setModelData(editor, model, index);
+        if (combo->currentIndex() >= 0) model->setData(index, combo->currentData(), Qt::EditRole);
+    }
+
+private:
+    std::optional<GridColumn> pickList(const QModelIndex& index) const
+    {
+        const QList<GridColumn> columns = model_.columns();
+        if (index.column() < 0 || index.column() >= columns.size() || !columns[index.column()].list) return std::nullopt;
+        return columns[index.column()];
+    }
+
+    DatasetModel& model_;
+};
 
 } // namespace
 
@@ -202,6 +269,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         if (boolean) return {};
+        if (s.column.list) return pickListText(s.column, valueAt(index.row(), *s.field));
         QString text;
         try { text = s.field->displayText(valueAt(index.row(), *s.field)); } catch (const std::exception&) {}
         return text;
@@ -290,6 +358,7 @@ void DatasetModel::moveTo(int row)
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this))
 {
     setModel(model_);
+    setItemDelegate(new GridDelegate(*model_, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(false);
     verticalHeader()->hide();

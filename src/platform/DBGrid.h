@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -23,6 +24,12 @@ struct GridColumn {
     // A 0/1 flag (a selection column) shown as a check box: ticked when the value is 1; a click
     // in an editable cell stores 1 or 0. Boolean fields are check boxes without it.
     bool check = false;
+    // A pick list of another dataset's rows: the cell shows listField of the list's row whose
+    // listKeyField holds the value, and its editor is a combo box of those rows that opens its
+    // list at once and stores the chosen row's key in the field at once (the row stays in edit).
+    QPointer<Dataset> list{};
+    QString listKeyField{};
+    QString listField{};
 };
 
 // How one cell is painted; a style handler may change any of it.

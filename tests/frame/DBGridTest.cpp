@@ -5,6 +5,9 @@
 #include "platform/DatasetFixture.h"
 #include "support/ScriptedUi.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTest>
 
@@ -203,6 +206,55 @@ TEST(DBGridFlag, AFlagColumnShowsACheckBoxAndStoresOneOrZero)
     EXPECT_EQ(marca(0), Qt::Checked);
     EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+}
+
+// A pick-list column shows the list's text of the stored key, the key itself when the list has no
+// such row; its editor lists the list's rows at the one stored and writes the key of the row
+// chosen into the field at once, leaving the row in edit.
+TEST(DBGridFlag, APickListColumnShowsItsListsTextAndStoresTheChosenKeyAtOnce)
+{
+    MemDataset criterios;
+    criterios.addField("CODIGO", FieldType::String, 1);
+    criterios.addField("NOME", FieldType::String, 20);
+    criterios.open();
+    for (const auto& [codigo, nome] : {std::pair{"T", "Carteira Título"}, std::pair{"B", "Carteira Banco"}}) {
+        criterios.append();
+        criterios.field("CODIGO").setValue(QString::fromLatin1(codigo));
+        criterios.field("NOME").setValue(QString::fromUtf8(nome));
+        criterios.post();
+    }
+    MemDataset tabela;
+    tabela.addField("CRITERIO", FieldType::String, 1);
+    tabela.open();
+    for (const char* codigo : {"B", "X"}) {
+        tabela.append();
+        tabela.field("CRITERIO").setValue(QString::fromLatin1(codigo));
+        tabela.post();
+    }
+    DataSource fonte(&tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    grid.setColumns({{.fieldName = "CRITERIO", .list = &criterios, .listKeyField = "CODIGO", .listField = "NOME"}});
+    grid.show();
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), "Carteira Banco");
+    EXPECT_EQ(grid.model()->index(1, 0).data().toString(), "X");
+
+    tabela.first();
+    const QModelIndex celula = grid.model()->index(0, 0);
+    grid.setCurrentIndex(celula);
+    grid.edit(celula);
+    auto* combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Carteira Título");
+    EXPECT_EQ(combo->currentText(), "Carteira Banco");
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->view()->isVisible()); // its list opens at once
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_EQ(tabela.state(), DatasetState::Edit);
+    EXPECT_EQ(tabela.field("CRITERIO").asString(), "T");
+    EXPECT_EQ(celula.data().toString(), "Carteira Título");
 }
 
 // A column is never narrower than its title, however narrow it was declared.

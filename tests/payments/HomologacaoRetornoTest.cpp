@@ -295,6 +295,32 @@ TEST_F(RetornoProcessado, AComplementThatDoesNotFitItsInstructionStopsTheRunWith
     EXPECT_EQ(recebimentos(), QString());
 }
 
+// The step-4 page reads the returns again each time it is shown, so that the import works on
+// the newest; an emptied return number leaves no lines in the grid.
+TEST_F(RetornoProcessado, TheStepFourPageReadsTheReturnsAfreshAndAnEmptiedNumberEmptiesItsLines)
+{
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        d.PGC_Homolog->setCurrentWidget(d.TBS_HomologProcessarRetorno);
+        ASSERT_TRUE(d.Q_Retorno->active());
+        EXPECT_EQ(d.Q_Retorno->field(QStringLiteral("SEQUENCIAL_RETORNO")).asInteger(), 4596);
+        EXPECT_EQ(d.Q_ProcessaRetorno->recordCount(), 2);
+        banco().execute(QStringLiteral("INSERT INTO tulva_fin.retorno (sequencial_retorno, codigo_banco, codigo_empresa, data, nome_arquivo, "
+                                       "sequencial_conta_corrente) VALUES (4597, 341, 1, '2026-12-12 08:00', '.', 4501)"));
+        d.PGC_Homolog->setCurrentWidget(d.TBS_HomologFinalizar);
+        d.PGC_Homolog->setCurrentWidget(d.TBS_HomologProcessarRetorno);
+        EXPECT_EQ(d.Q_Retorno->field(QStringLiteral("SEQUENCIAL_RETORNO")).asInteger(), 4597);
+        EXPECT_EQ(d.Q_InfoRetorno->field(QStringLiteral("RETORNO")).asInteger(), 4597);
+
+        l.MainTable().field(QStringLiteral("SEQUENCIAL_RETORNO")).clear();
+        d.DBEdit_NumeroRetornoExit();
+        EXPECT_TRUE(d.Q_ProcessaRetorno->active());
+        EXPECT_TRUE(d.Q_ProcessaRetorno->isEmpty());
+        l.MainTable().cancel();
+    });
+}
+
 TEST_F(RetornoProcessado, AReturnWithoutItsFileOrWithoutLinesIsNotProcessed)
 {
     auto& l = lista();

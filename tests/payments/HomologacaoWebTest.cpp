@@ -272,10 +272,9 @@ Resposta Aceito(const std::string& id)
     return Resposta{200, Envelope({{"_sucesso", {{{"idintegracao", id}}}}, {"_falha", Json::array()}}).dump()};
 }
 
-TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAndJoinedInTheFolder)
+// The service's boletos asked for are issued, their PDFs asked for and delivered.
+void RespondePdfs(ServicoFalso& servico)
 {
-    QTemporaryDir pasta;
-    servico.emSequencia(kLote, {Aceito("W1"), Aceito("W2")});
     servico.responde(kBoletos, [](const Chamada& c) {
         Json dados = Json::array();
         std::string resto = c.idIntegracao;
@@ -288,6 +287,13 @@ TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAnd
     });
     servico.responde(kImpressao, Resposta{200, Envelope({{"protocolo", "PDF-1"}}).dump()});
     servico.responde(kArquivo, [](const Chamada& c) { return Resposta{200, "%PDF-" + c.parametro, "application/pdf"}; });
+}
+
+TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAndJoinedInTheFolder)
+{
+    QTemporaryDir pasta;
+    servico.emSequencia(kLote, {Aceito("W1"), Aceito("W2")});
+    RespondePdfs(servico);
     auto& l = lista();
     l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
         entraNaAba(d);
@@ -307,6 +313,35 @@ TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAnd
               2);
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("TELVARROPlugBoleto.pdf"))));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 10")).toInt(), 0);
+}
+
+// Each test boleto carries the account's boleto observation as its message lines: the account's
+// own text when it uses its own, not its bank's.
+TEST_F(HomologacaoWeb, TheTestBoletosCarryTheAccountsOwnObservationAsTheirMessages)
+{
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        UPDATE tulva_fin.banco SET observacao_boleto = 'TEXTO DO BANCO.' WHERE codigo_banco = 341;
+        UPDATE tulva_fin.conta_corrente
+           SET utiliza_observacao_boleto = 1, observacao_boleto = 'NAO RECEBER APOS O VENCIMENTO. PROTESTAR EM 5 DIAS.'
+         WHERE sequencial_conta_corrente = 4501;
+        END $$)"));
+    QTemporaryDir pasta;
+    servico.emSequencia(kLote, {Aceito("W1"), Aceito("W2")});
+    RespondePdfs(servico);
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        d.EDT_SalvarBoletosEm->setText(pasta.path());
+        EXPECT_NO_THROW(d.B_GerarBoletosClick());
+        l.MainTable().cancel();
+    });
+    ASSERT_EQ(servico.chamadas(kLote).size(), 2u);
+    for (const Chamada& c : servico.chamadas(kLote)) {
+        const Json boleto = Json::parse(c.corpo)[0];
+        EXPECT_EQ(boleto.value("TituloMensagem01", ""), "NAO RECEBER APOS O VENCIMENTO.");
+        EXPECT_EQ(boleto.value("TituloMensagem02", ""), "PROTESTAR EM 5 DIAS.");
+        EXPECT_FALSE(boleto.contains("TituloMensagem03"));
+    }
 }
 
 TEST_F(HomologacaoWeb, TheWebTestRemittanceCarriesTheTestTitlesAndItsFileIsSavedInTheFolder)

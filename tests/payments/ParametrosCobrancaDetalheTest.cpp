@@ -359,6 +359,13 @@ TEST_F(ParametrosCobrancaDetalhe, ANewAccountsHeaderIsOpenAndTheKindChangeRefill
         d.CMB_TipoChange();
         EXPECT_EQ(d.CMB_TipoRemessa->currentText(), QStringLiteral("PlugBoleto Manual"));
         EXPECT_EQ(l.MainTable().field(QStringLiteral("TIPO_REMESSA")).asString(), QStringLiteral("PM"));
+        // The web service's synchronisation (step 1) opens and closes with the kind.
+        EXPECT_TRUE(d.B_Sync->isEnabled());
+        EXPECT_TRUE(d.DBT_UsuarioSync->isEnabled());
+        l.MainTable().field(QStringLiteral("TIPO_COBRANCA_CONTA")).setValue(QStringLiteral("T"));
+        d.CMB_TipoChange();
+        EXPECT_FALSE(d.B_Sync->isEnabled());
+        EXPECT_FALSE(d.DBT_UsuarioSync->isEnabled());
         l.MainTable().cancel();
     });
 }

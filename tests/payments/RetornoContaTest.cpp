@@ -9,6 +9,10 @@
 #include "platform/DBGrid.h"
 #include "support/Retrato.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -242,6 +246,82 @@ TEST_F(RetornoConta, ACreditAccountChosenAmongSeveralOfItsNumberIsKeptWithoutAsk
     EXPECT_EQ(pesquisas, 1);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Existe mais de uma conta com esse número, por favor, use a pesquisa.")});
 }
+
+// The criterion is chosen from its two names in a drop-down that opens at once; the code of the
+// name chosen is in the row at once, the row still being typed.
+TEST_F(RetornoConta, TheCriterionIsChosenByItsNameAndItsCodeIsStoredAtOnce)
+{
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.PGC_Main->setCurrentWidget(d.TBS_Retorno);
+        novaLiquidacao(d, "7777");
+        platform::Dataset& q = *d.Q_Liquidacao_Carteira;
+        platform::DBGrid& grade = *d.CXG_ParametrosLiquidacao;
+        const QModelIndex criterio = grade.model()->index(grade.gridModel()->currentRow(), grade.columnOfField(QStringLiteral("CRITERIO_CARTEIRA")));
+        EXPECT_EQ(criterio.data().toString(), QStringLiteral("Carteira Título"));
+        d.activateWindow(); // the window in front, as the user has it
+        QApplication::processEvents();
+        grade.setCurrentIndex(criterio);
+        grade.edit(criterio);
+        auto* escolha = grade.findChild<QComboBox*>();
+        ASSERT_NE(escolha, nullptr);
+        QStringList nomes;
+        for (int i = 0; i < escolha->count(); ++i) nomes << escolha->itemText(i);
+        EXPECT_EQ(nomes, QStringList({QStringLiteral("Carteira Título"), QStringLiteral("Carteira Banco")}));
+        EXPECT_EQ(escolha->currentText(), QStringLiteral("Carteira Título"));
+        QApplication::processEvents();
+        EXPECT_TRUE(escolha->view()->isVisible());
+        escolha->setCurrentIndex(1);
+        emit escolha->activated(1);
+        EXPECT_EQ(q.field(QStringLiteral("CRITERIO_CARTEIRA")).asString(), QStringLiteral("B"));
+        EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+        EXPECT_EQ(criterio.data().toString(), QStringLiteral("Carteira Banco"));
+        q.field(QStringLiteral("CODIGO_CARTEIRA_BANCO")).setValue(QStringLiteral("109"));
+        q.post();
+        l.MainTable().cancel();
+    });
+    EXPECT_EQ(liquidacoes(), QStringLiteral("4510/4501/4501/4501/B/109"));
+}
+
+// Ticking "Validar Prefixo e Extensão do Arquivo" opens the prefix and extension only while the
+// account's boleto homologation record has no date.
+struct CasoValidaExtensao {
+    const char* nome;
+    const char* dataRegistro; // DATA_HOMOLOGACAO of the homologation record
+    const char* dataLinha;    // the row's DATA_HOMOLOG
+    bool aberto;
+};
+
+class ValidaExtensao : public RetornoConta, public ::testing::WithParamInterface<CasoValidaExtensao> {};
+
+TEST_P(ValidaExtensao, TheFileRulesOpenOnlyWhileTheHomologationRecordHasNoDate)
+{
+    const CasoValidaExtensao& c = GetParam();
+    const auto data = [](const char* texto) {
+        return *texto ? QVariant(QDateTime::fromString(QString::fromLatin1(texto), Qt::ISODate)) : QVariant();
+    };
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros_cobranca SET valida_prefixo_ext_retorno = 0, homologada = 0, "
+                                   "data_homolog = :data WHERE id_parametros_cobranca = 4510"),
+                    {{QStringLiteral("data"), data(c.dataLinha)}});
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+                                   "sequencial_conta_corrente, data_homologacao) VALUES (4593, 4510, 4501, :data)"),
+                    {{QStringLiteral("data"), data(c.dataRegistro)}});
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        d.PGC_Main->setCurrentWidget(d.TBS_Retorno);
+        EXPECT_FALSE(d.DBEPrefixoRetorno->isEnabled());
+        d.ckbValidaExtensaoRetorno->click();
+        EXPECT_TRUE(d.ckbValidaExtensaoRetorno->isChecked());
+        EXPECT_EQ(d.DBEPrefixoRetorno->isEnabled(), c.aberto);
+        EXPECT_EQ(d.DBEExtensaoRetorno->isEnabled(), c.aberto);
+        l.MainTable().cancel();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Datas, ValidaExtensao, ::testing::Values(
+    CasoValidaExtensao{"RegistroDatado", "2026-12-01T10:00:00", "", false},
+    CasoValidaExtensao{"SoALinhaDatada", "", "2026-12-01T10:00:00", true}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(RetornoConta, ScreenshotOfTheReturnTab)
 {

@@ -675,6 +675,8 @@ void TF_ParametrosCobrancaDetalhe::CMB_TipoChange()
     Pr_HabilitaArquivoRetorno();
     CXRDG_CNABClick();
     CMB_TipoRemessaChange();
+    // Step 1 of the homologation synchronises with the boleto web service: its accounts only.
+    Pr_HabilitaGrupo(GBX_HomologSync, tipo == 1);
 }
 
 void TF_ParametrosCobrancaDetalhe::CXRDG_CNABClick() { Pr_HabilitaArquivoRemessa(); }
@@ -1127,7 +1129,9 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
                                  QStringLiteral("NOME_ARQUIVO_RETORNO")};
     const QVariant retorno = d.field(QStringLiteral("SEQUENCIAL_RETORNO")).value();
     if (texto(retorno).trimmed().isEmpty()) {
+        // No return chosen: the step's grid shows none either.
         for (const QString& c : colunas) d.field(c).clear();
+        reabreProcessaRetorno();
         return;
     }
     // The return must be of the account being homologated, as the message says.

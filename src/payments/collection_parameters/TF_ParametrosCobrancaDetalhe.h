@@ -448,8 +448,12 @@ public:
 
     platform::Query* Q_BoletosHomolog = nullptr;
     platform::DataSource* DS_BoletosHomolog = nullptr;
+    // The account's boleto observation, sent with its test boletos to the boleto web service.
+    platform::Query* Q_Obs_Banco = nullptr;
     platform::Query* Q_Retorno = nullptr;
     platform::Query* Q_ProcessaRetorno = nullptr;
+    // Every return of the account, with the newest key among them.
+    platform::Query* Q_InfoRetorno = nullptr;
     platform::DataSource* DS_ProcessaRetorno = nullptr;
 
     platform::Query* Q_Conta = nullptr;

@@ -115,6 +115,7 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     GBX_HomologBoletosGerados = gerados.as<QGroupBox>();
     Q_BoletosHomolog = ui.query(QStringLiteral("Q_BoletosHomolog"), SqlTitulosHomologacao());
     DS_BoletosHomolog = ui.source(QStringLiteral("DS_BoletosHomolog"), Q_BoletosHomolog);
+    Q_Obs_Banco = ui.query(QStringLiteral("Q_Obs_Banco"), boleto_issuing::SqlObservacaoBanco());
     CXG_BoletosGeradosHomolog = gerados.grid(QStringLiteral("CXG_BoletosGeradosHomolog"), DS_BoletosHomolog,
                                              {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
                                               {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("Chave")},
@@ -211,6 +212,10 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
          ORDER BY a.linha, a.id_arquivo_retorno)"));
     // Edits of the lines stay in memory: nothing writes them back.
     Q_ProcessaRetorno->setCachedUpdates(true);
+    Q_InfoRetorno = ui.query(QStringLiteral("Q_InfoRetorno"), QStringLiteral(R"(
+        SELECT r.data, r.nome_arquivo, max(r.sequencial_retorno) OVER () AS retorno
+          FROM tulva_fin.retorno r
+         WHERE r.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE)"));
     DS_ProcessaRetorno = ui.source(QStringLiteral("DS_ProcessaRetorno"), Q_ProcessaRetorno);
     CXG_ProcessarRetorno = retorno.grid(QStringLiteral("CXG_ProcessarRetorno"), DS_ProcessaRetorno,
                                         {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("Chave Título")},
@@ -285,6 +290,13 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     };
     Q_Retorno->beforePost = [](platform::Dataset& d) {
         if (d.field(QStringLiteral("NOME_ARQUIVO")).asString().trimmed().isEmpty()) d.field(QStringLiteral("NOME_ARQUIVO")).setValue(QStringLiteral("."));
+    };
+    Q_Obs_Banco->beforeOpen = [this](platform::Dataset&) {
+        Q_Obs_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), SequencialCC);
+        Q_Obs_Banco->bind(QStringLiteral("BANCO"), CodigoBanco);
+    };
+    Q_InfoRetorno->beforeOpen = [this](platform::Dataset&) {
+        Q_InfoRetorno->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), SequencialCC);
     };
     Q_ProcessaRetorno->beforeOpen = [this](platform::Dataset&) {
         Q_ProcessaRetorno->bind(QStringLiteral("SEQUENCIAL_RETORNO"), linha().field(QStringLiteral("SEQUENCIAL_RETORNO")).value());
@@ -592,7 +604,12 @@ void TF_ParametrosCobrancaDetalhe::PGC_HomologChange()
         Pr_HabilitaAba(TBS_HomologGerarRemessa, s[2] == 1 && s[3] == 0 && p.homologada == 0);
         B_P3->setEnabled(Fn_PassoHabilitado(3));
     } else if (pagina == TBS_HomologProcessarRetorno) {
+        // The returns as they stand now: the import works on the current one of Q_Retorno.
+        Q_Retorno->close();
+        Q_Retorno->open();
         reabreProcessaRetorno();
+        Q_InfoRetorno->close();
+        Q_InfoRetorno->open();
         Pr_HabilitaAba(TBS_HomologProcessarRetorno, s[3] == 1 && s[4] == 0);
         B_P4->setEnabled(Fn_PassoHabilitado(4));
     } else if (pagina == TBS_HomologFinalizar) {
@@ -790,7 +807,9 @@ void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosPlugBoleto()
     boletos.bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
     boletos.open();
     boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
-    boleto_web::IncluirBoletosPlugBoleto(cliente, banco(), boletos, nullptr, nullptr);
+    Q_Obs_Banco->close();
+    Q_Obs_Banco->open();
+    boleto_web::IncluirBoletosPlugBoleto(cliente, banco(), boletos, Q_Obs_Banco, nullptr);
     frame::LimpaClausulaIn(banco(), 10);
     B_P2->setEnabled(true);
     // Their PDFs, each stored with its title, then one PDF of them all into the folder.

@@ -176,7 +176,9 @@ void TF_ParametrosCobrancaDetalhe::montaRetorno(platform::FormBuilder& ui, platf
     Q_Liquidacao_Carteira->setUpdateObject(updLiquidacao);
     DS_Liquidacao_Carteira = ui.source(QStringLiteral("DS_Liquidacao_Carteira"), Q_Liquidacao_Carteira);
     CXG_ParametrosLiquidacao = liquidacao.grid(QStringLiteral("CXG_ParametrosLiquidacao"), DS_Liquidacao_Carteira,
-                                               {{QStringLiteral("CRITERIO_CARTEIRA"), QStringLiteral("Critério")},
+                                               {{.fieldName = QStringLiteral("CRITERIO_CARTEIRA"), .title = QStringLiteral("Critério"),
+                                                 .list = Q_Criterio, .listKeyField = QStringLiteral("CRITERIO_CARTEIRA"),
+                                                 .listField = QStringLiteral("CARTEIRA")},
                                                 {QStringLiteral("CODIGO_CARTEIRA_BANCO"), QStringLiteral("Carteira Banco")},
                                                 {QStringLiteral("CODIGO_CARTEIRA"), QStringLiteral("Carteira")},
                                                 {QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("Tipo Baixa")},
@@ -381,7 +383,9 @@ void TF_ParametrosCobrancaDetalhe::DBEContaCreditoRetornoExit()
 
 void TF_ParametrosCobrancaDetalhe::ckbValidaExtensaoRetornoClick()
 {
-    if (!linha().field(QStringLiteral("DATA_HOMOLOG")).isNull()) return;
+    // The boleto homologation record's date: once the bank has homologated the account and
+    // species, the file's rules stay as they are.
+    if (!linha().field(QStringLiteral("DATA_HOMOLOGACAO")).isNull()) return;
     Pr_HabilitaGrupo(grpValidaExtensaoRetorno, ckbValidaExtensaoRetorno->isChecked());
 }
 
