@@ -410,8 +410,6 @@ public:
     int largura() const override { return 240; }
     // The file is written even without items: a payment without batches is its file trailer alone.
     bool terminaSemItens() const override { return false; }
-    // The suppliers' CPF or CNPJ is not checked.
-    bool verificaDocumento() const override { return false; }
 
     void comeca(ExecucaoRemessaPagamento& e) override
     {
