@@ -431,7 +431,8 @@ void TF_Enviar_Pagamento_Banco_Senha::B_OKClick()
 QString TF_Enviar_Pagamento_Banco_Senha::escolheArquivo(const QString& proposto)
 {
     return platform::Dialogs::saveFileName(this, QStringLiteral("Arquivo de remessa"), proposto,
-                                           QStringLiteral("Arquivos de remessa (*.REM);;Todos os arquivos (*)"));
+                                           QStringLiteral("Arquivos de remessa (*.REM);;Todos os arquivos (*)"),
+                                           QStringLiteral("REM"));
 }
 
 TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(platform::Database& banco, BuscaExportPagamento busca, QWidget* parent)

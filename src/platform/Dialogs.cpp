@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tulva::platform {
 
@@ -35,10 +36,27 @@ int Dialogs::exec(QDialog& dialog)
     return dialog.exec();
 }
 
-QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter)
+namespace {
+
+// The name with the default extension when it has none of its own.
+QString ComExtensao(const QString& nome, const QString& extensao)
 {
-    if (fileScript()) return fileScript()(caption, suggested);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    if (nome.isEmpty() || extensao.isEmpty() || !QFileInfo(nome).suffix().isEmpty()) return nome;
+    return nome + u'.' + extensao;
+}
+
+} // namespace
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter,
+                              const QString& defaultSuffix)
+{
+    if (fileScript()) return ComExtensao(fileScript()(caption, suggested), defaultSuffix);
+    if (defaultSuffix.isEmpty()) return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    QFileDialog dialogo(parent, caption, suggested, filter);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(defaultSuffix);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return ComExtensao(dialogo.selectedFiles().constFirst(), defaultSuffix);
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)

@@ -15,9 +15,10 @@ public:
     // value the dialog was done with).
     static int exec(QDialog& dialog);
 
-    // A file to save or open; empty when the user cancels.
+    // A file to save or open; empty when the user cancels. A name chosen to save without an
+    // extension takes defaultSuffix (when given, without its dot), as the dialog adds it.
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                                const QString& filter);
+                                const QString& filter, const QString& defaultSuffix = {});
     static QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter);
     // A folder, starting at start (when given); empty when the user cancels.

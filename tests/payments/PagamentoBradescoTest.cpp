@@ -3,6 +3,8 @@
 // positions; then the frame's refusals on the same payment, each leaving it as it was.
 #include "GoldenRemessa.h"
 #include "PagamentosSupport.h"
+#include "frame/Rotinas.h"
+#include "platform/Error.h"
 #include "support/Retrato.h"
 
 #include <QFileInfo>
@@ -159,6 +161,54 @@ TEST_F(PagamentoBradesco, TheSuppliersDocumentIsCheckedUnderTheSetting)
     EXPECT_EQ(LogDaUltimaExecucao(), (QStringList{"7102 7002 CPF 529.982.247-20 está inválido!",
                                                    "7104 7002 CPF 529.982.247-20 está inválido!",
                                                    "7106 7003 CNPJ 11.222.333/0001-00 está inválido!"}));
+}
+
+// A preview that fails: the window itself, or a statement it reads on the library's connection.
+class PreviaQueFalha : public platform::PrintServices {
+public:
+    explicit PreviaQueFalha(bool leitura) : leitura_(leitura) { platform::setPrintServices(this); }
+    ~PreviaQueFalha() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource&, const QString&, bool) override
+    {
+        if (leitura_) frame::Data_Base().exec(QStringLiteral("SELECT 1 / 0"));
+        throw platform::Error(QStringLiteral("A visualização não pôde ser aberta."));
+    }
+
+private:
+    bool leitura_;
+};
+
+TEST_F(PagamentoBradesco, ALogThatCannotBeShownStillCancelsTheFileAndKeepsTheCallersWork)
+{
+    // The caller's open work: a settled title, which is the run's fault.
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET data_baixa = '2026-03-10' WHERE sequencial_titulo_pagar = 7103"));
+    for (const bool leitura : {false, true}) {
+        PreviaQueFalha previa(leitura);
+        const qsizetype antes = ui.texts().size();
+        Envia(7001);
+        EXPECT_EQ(ui.texts().mid(antes), QStringList{"Envio do arquivo cancelado !"}) << leitura;
+        EXPECT_EQ(LogDaUltimaExecucao(), QStringList{"7103 7001 Título já está liquidado!"}) << leitura;
+        EXPECT_TRUE(QDir(pasta.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        ASSERT_TRUE(banco().inTransaction());
+        EXPECT_EQ(banco().scalar(QStringLiteral("SELECT CAST(CAST(data_baixa AS date) AS varchar) FROM tulva_fin.titulo_pagar"
+                                                " WHERE sequencial_titulo_pagar = 7103")).toString(),
+                  "2026-03-10") << leitura;
+        EXPECT_EQ(Estado(7001), "A - 4") << leitura;
+    }
+}
+
+TEST_F(PagamentoBradesco, ANameTypedWithoutExtensionInTheDialogTakesREM)
+{
+    QFile tomado(pasta.filePath(QStringLiteral("PG160300.REM")));
+    ASSERT_TRUE(tomado.open(QIODevice::WriteOnly));
+    tomado.close();
+    ui.saveAs(pasta.filePath(QStringLiteral("manual8")));
+    Envia(7001);
+    EXPECT_EQ(ui.texts().last(), Gerado(QStringLiteral("MANUAL8.REM")));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("MANUAL8.REM"))));
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("MANUAL8"))));
+    EXPECT_EQ(Estado(7001), "E MANUAL8 5");
 }
 
 TEST_F(PagamentoBradesco, AMissingFolderATakenNameAndAFileTheValidatorRefusesRecordNothing)

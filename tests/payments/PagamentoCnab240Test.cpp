@@ -269,4 +269,31 @@ TEST_F(Pagamento240, RegistryWithoutVersionCancelsOncePerRowAndPixIsNotItsOwn)
     EXPECT_EQ(Estado(7902), "A - 0");
 }
 
+TEST_F(Pagamento240, TheSuppliersDocumentIsNotCheckedByTheCnab240WritersOnBancoDoBrasilsRecords)
+{
+    // Every supplier's document invalid under validar_cnpj_cpf = 1: Bradesco's and the registry's
+    // files are written; Banco do Brasil's and Safra's runs check it and are cancelled.
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET validar_cnpj_cpf = 1"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.fornecedor SET cgc = CASE WHEN tipo_pessoa = 'F' THEN '529.982.247-20'"
+                                   " ELSE '11.222.333/0001-00' END"));
+    const struct {
+        int pagamento;
+        bool verifica;
+    } casos[] = {{7901, false}, {7902, false}, {7003, true}, {7002, true}};
+    for (const auto& c : casos) {
+        const qsizetype antes = ui.texts().size();
+        Envia(c.pagamento);
+        ASSERT_EQ(ui.texts().size(), antes + 1) << c.pagamento;
+        if (c.verifica) {
+            EXPECT_EQ(ui.texts().last(), "Envio do arquivo cancelado !");
+            EXPECT_TRUE(LogDaUltimaExecucao().filter(QStringLiteral(" está inválido!")).size() > 0) << c.pagamento;
+            EXPECT_EQ(Estado(c.pagamento).left(2), "A ") << c.pagamento;
+        } else {
+            EXPECT_TRUE(ui.texts().last().endsWith(QLatin1String(" gerado !"))) << ui.texts().last().toStdString();
+            EXPECT_EQ(Estado(c.pagamento).left(2), "E ") << c.pagamento;
+        }
+    }
+}
+
 } // namespace
+

@@ -128,8 +128,8 @@ TEST_F(PagamentoItau, ItemsAndBatchesTheFileCannotCarryAreRefusedByName)
     EXPECT_EQ(ui.texts(), QStringList{"Envio do arquivo cancelado !"});
     EXPECT_EQ(LogDaUltimaExecucao(), (QStringList{
         "0 0 O lote 9 (serviço 22, modalidade 25) não tem nenhum item do pagamento: o arquivo não pode levá-lo!",
-        "7401 7001 Modalidade de pagamento inválida ou não preenchida!",
         "7401 7001 Modalidade/Lançamento de pagamento inválida ou não preenchida!",
+        "7401 7001 Modalidade de pagamento inválida ou não preenchida!",
         "7402 7002 \"Tipo de Serviço\" inválido ou não preenchido!",
         "7405 7001 O texto \"" + QString(78, u'7') + "\" passa de 77 posições no campo PIX_QRCODE (132-208) do registro segmento J-52, "
         "linha 5 da remessa (título PIX 7405).",
@@ -138,6 +138,27 @@ TEST_F(PagamentoItau, ItemsAndBatchesTheFileCannotCarryAreRefusedByName)
         "0 1 Tipo do serviço (finalidade) não informado: o item não pertence a nenhum lote do arquivo!",
     }));
     EXPECT_EQ(Estado(7012), "A - 0");
+}
+
+TEST_F(PagamentoItau, ATitleWithoutModalityOrServiceLogsTheTitlesChecksBeforeTheCommonOne)
+{
+    // Santander takes Itaú's checks of a title in the same order.
+    const struct {
+        int pagamento, modalidade;
+        const char* titulo;
+    } casos[] = {{7012, 7401, "7401 "}, {7013, 7501, "7501 "}};
+    for (const auto& c : casos) {
+        MudaModalidade(c.modalidade, QStringLiteral("modalidade_pagamento = ' ', finalidade_doc = NULL"));
+        Envia(c.pagamento);
+        QStringList doTitulo;
+        for (const QString& l : LogDaUltimaExecucao())
+            if (l.startsWith(QLatin1String(c.titulo))) doTitulo << l.mid(10);
+        EXPECT_EQ(doTitulo, (QStringList{"Modalidade/Lançamento de pagamento inválida ou não preenchida!",
+                                         "\"Tipo de Serviço\" inválido ou não preenchido!",
+                                         "Modalidade de pagamento inválida ou não preenchida!"}))
+            << c.pagamento;
+        EXPECT_EQ(Estado(c.pagamento), "A - 0") << c.pagamento;
+    }
 }
 
 } // namespace

@@ -127,4 +127,25 @@ TEST_F(PagamentoSantander, ItemsAndBatchesTheFileCannotCarryAreRefusedByName)
     EXPECT_EQ(Estado(7013), "A - 0");
 }
 
+TEST_F(PagamentoSantander, TheTaxpayersTypeIsItsDigitsInTheGpsAndAsStoredInTheOtherTaxes)
+{
+    // A type whose text is more than its digits: the GPS writes the digits, the others the
+    // first two characters as stored.
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar_modalidade SET tipo_contribuinte = -1"
+                                   " WHERE id_titulo_pagar_modalidade BETWEEN 7505 AND 7511"));
+    Envia(7013);
+    ASSERT_EQ(ui.texts(), QStringList{QStringLiteral("Arquivo ") + pasta.filePath(QStringLiteral("PG160300.TXT")) + QStringLiteral(" gerado!")});
+    int gps = 0, outros = 0;
+    for (const QString& n : Registros(QStringLiteral("PG160300.TXT"))) {
+        if (Pos(n, 14, 14) != u"N") continue;
+        const bool ehGps = Pos(n, 133, 134) == u"17";
+        (ehGps ? gps : outros) += 1;
+        EXPECT_EQ(Pos(n, 117, 118), ehGps ? "01" : "-1") << Pos(n, 133, 134).toStdString();
+        EXPECT_EQ(Pos(n, 119, 132), "12345678000190");
+    }
+    EXPECT_EQ(gps, 1);
+    EXPECT_GE(outros, 5);
+}
+
 } // namespace
+

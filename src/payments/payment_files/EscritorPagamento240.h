@@ -57,6 +57,8 @@ public:
     // A payment without batches is written as it is (its file trailer alone), which the validator
     // refuses.
     bool terminaSemItens() const override { return false; }
+    // The suppliers' CPF or CNPJ is not checked.
+    bool verificaDocumento() const override { return false; }
 
     void comeca(ExecucaoRemessaPagamento& execucao) override;
     void verifica(const LinhaArquivo& linha, ExecucaoRemessaPagamento& execucao) override;

@@ -476,9 +476,11 @@ public:
         lotes_.abreArquivo(e, HeaderArquivo(e), HeaderLote(e));
     }
 
+    // A title's checks come before the common check of a blank modality.
+    void verificaAntes(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override { VerificaTituloItau(l, e); }
+
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        VerificaTituloItau(l, e);
         const QString m = Modalidade(l);
         // A title without a service type has its own fault already.
         if (!l.titulo() || !l.vazio(QStringLiteral("FINALIDADE_DOC"))) lotes_.verifica(l, e);

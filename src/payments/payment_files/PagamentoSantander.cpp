@@ -233,7 +233,8 @@ LayoutRegistro SegmentoJ(const ExecucaoRemessaPagamento& e)
     }));
 }
 
-// Segment N: positions 1-132 for every tax (the taxpayer at 111-132), the tax's 133-230.
+// Segment N: positions 1-132 for every tax (the taxpayer at 111-132; its type as stored, the
+// GPS's its digits), the tax's 133-230.
 LayoutRegistro SegmentoN(const ExecucaoRemessaPagamento& e, const char* nome, std::initializer_list<Campo> doTributo)
 {
     std::vector<Campo> c = PrefixoSegmento(kBanco, "N", {
@@ -243,7 +244,7 @@ LayoutRegistro SegmentoN(const ExecucaoRemessaPagamento& e, const char* nome, st
         {88,  95,  Forma::Zeros,   Dia("DATA_PAGAMENTO"), "DATA_PAGAMENTO"},
         {96,  110, Forma::Zeros,   Centavos("VALOR_BRUTO")},
         {111, 116, Forma::Brancos, Col("CODIGO_RECEITA_TRIBUTO", Primeiros(6))},
-        {117, 118, Forma::Zeros,   Digitos("TIPO_CONTRIBUINTE", 2), "TIPO_CONTRIBUINTE"},
+        {117, 118, Forma::Zeros,   Col("TIPO_CONTRIBUINTE", Primeiros(2))},
         {119, 132, Forma::Zeros,   Digitos("ID_CONTRIBUINTE", 14), "ID_CONTRIBUINTE"},
     });
     c.insert(c.end(), doTributo);
@@ -266,6 +267,8 @@ TributosSantander Tributos(const ExecucaoRemessaPagamento& e)
             {156, 170, Forma::Zeros,   Centavos("ACRESCIMOS")},
             {171, 185, Forma::Zeros,   Vazio()},
             {186, 230, Forma::Brancos, Vazio()},
+        }).trocando({
+            {117, 118, Forma::Zeros,   Digitos("TIPO_CONTRIBUINTE", 2), "TIPO_CONTRIBUINTE"},
         }),
         SegmentoN(e, "DARF", {
             {133, 134, Forma::Igual,   Fixo("16")},
@@ -383,9 +386,11 @@ public:
         lotes_.abreArquivo(e, HeaderArquivo(e), HeaderLote(e));
     }
 
+    // Itaú's checks of a title, before the common check of a blank modality.
+    void verificaAntes(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override { VerificaTituloItau(l, e); }
+
     void verifica(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
-        VerificaTituloItau(l, e);
         const QString m = Modalidade(l);
         if (!l.titulo() || !l.vazio(QStringLiteral("FINALIDADE_DOC"))) lotes_.verifica(l, e);
         if (m.isEmpty()) return;

@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace tulva::payments {
 
@@ -30,7 +31,8 @@ QString Texto(const QVariantMap& linha, const QString& coluna)
 }
 
 // The place of a check among an item's faults.
-constexpr int kOrdemLiquidado = 0, kOrdemDocumento = 1, kOrdemModalidade = 2, kOrdemEscritor = 3;
+// The database's checks come first; the others keep the order in which they are made.
+constexpr int kOrdemLiquidado = 0, kOrdemDocumento = 1, kOrdemEscritor = 2;
 
 } // namespace
 
@@ -62,8 +64,8 @@ void ExecucaoRemessaPagamento::falha(const LinhaArquivo& linha, const QString& m
 
 void ExecucaoRemessaPagamento::falha(Falha f)
 {
-    // The writer's checks keep their own order after the common ones; an item's faults of the
-    // reading are the last ones when it logs another.
+    // The checks made as the item is read keep the order in which they are made, after the
+    // database's; an item's faults of the reading are the last ones when it logs another.
     if (f.ordem >= kOrdemEscritor) {
         for (auto o = falhas_.rbegin(); o != falhas_.rend() && o->item == f.item; ++o)
             if (o->ordem >= f.ordem) f.ordem = o->ordem + 1;
@@ -91,9 +93,10 @@ struct TituloVerificado {
 };
 
 // The checks of the titles that need the database, in one statement each for all of them: a
-// title already settled, and the supplier's document under validar_cnpj_cpf = 1.
+// title already settled, and the supplier's document under validar_cnpj_cpf = 1 when the
+// writer checks it.
 void VerificaTitulos(platform::Connection& banco, const QString& programa, const std::vector<TituloVerificado>& titulos,
-                     ExecucaoRemessaPagamento& e)
+                     bool documento, ExecucaoRemessaPagamento& e)
 {
     if (titulos.empty()) return;
     QVariantList chaves, fornecedores;
@@ -113,7 +116,7 @@ void VerificaTitulos(platform::Connection& banco, const QString& programa, const
         if (const auto f = fornecedorLiquidado.constFind(t.titulo); f != fornecedorLiquidado.cend())
             e.falha({t.item, kOrdemLiquidado, t.titulo, *f, QStringLiteral("Título já está liquidado!")});
 
-    if (platform::valueOrZero(frame::LeConfig(banco, QStringLiteral("validar_cnpj_cpf"))) != 1) return;
+    if (!documento || platform::valueOrZero(frame::LeConfig(banco, QStringLiteral("validar_cnpj_cpf"))) != 1) return;
     const platform::Result tipos = banco.exec(
         QStringLiteral("SELECT %1 codigo_fornecedor, tipo_pessoa FROM tulva_mat.fornecedor"
                        " WHERE codigo_fornecedor = ANY (CAST(:fornecedores AS numeric[]))").arg(programa),
@@ -155,8 +158,9 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
                      if (titulo)
                          titulos.push_back({linha.numero(), linha.sequencialTitulo(), linha.codigoFornecedor(),
                                             linha.texto(QStringLiteral("CGC_FORNECEDOR"))});
+                     escritor.verificaAntes(linha, e);
                      if ((titulo || escritor.verificaTransferencias()) && linha.vazio(QStringLiteral("MODALIDADE_PAGAMENTO")))
-                         e.falha({linha.numero(), kOrdemModalidade, linha.sequencialTitulo(), linha.codigoFornecedor(),
+                         e.falha({linha.numero(), kOrdemEscritor, linha.sequencialTitulo(), linha.codigoFornecedor(),
                                   escritor.mensagemSemModalidade()});
                      try {
                          escritor.verifica(linha, e);
@@ -168,7 +172,7 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
                      }
                  });
     escritor.terminaItens(e);
-    VerificaTitulos(banco, programa, titulos, e);
+    VerificaTitulos(banco, programa, titulos, escritor.verificaDocumento(), e);
 
     if (!e.falhas().empty()) {
         e.ErroArquivoRemessa = true;
@@ -177,7 +181,17 @@ void ExecutaRemessaPagamento(JanelaPagamentoEletronico& janelaPagamento, JanelaS
             return a.item != b.item ? a.item < b.item : a.ordem < b.ordem;
         });
         const qint64 execucao = GravaLogRemessa(banco, programa, falhas);
-        MostraLogRemessa(execucao, e);
+        try {
+            // The report only reads; a statement of it that fails inside the caller's open work
+            // is undone to this point, so that the caller's work goes on as it was.
+            std::optional<platform::Transaction> leitura;
+            if (banco.inTransaction()) leitura.emplace(banco);
+            MostraLogRemessa(execucao, e);
+            if (leitura) leitura->commit();
+        } catch (...) {
+            // The report could not be shown: it is freed on the way out, and the run is
+            // cancelled all the same.
+        }
         Mensagem(QStringLiteral("Envio do arquivo cancelado !"), QMessageBox::Information);
         platform::abortSilently();
     }

@@ -30,12 +30,13 @@ namespace tulva::payments {
 //     built in memory; a value the layout cannot hold refuses its item, naming the field and the
 //     title, as a fault of the item (so the log lists every fault of the payment at once);
 //  3. the checks that need the database run once for all items: a title already settled
-//     ("Título já está liquidado!") and, under the setting validar_cnpj_cpf = 1, the supplier's
-//     CPF or CNPJ;
+//     ("Título já está liquidado!") and, for the writers that check it, under the setting
+//     validar_cnpj_cpf = 1, the supplier's CPF or CNPJ;
 //  4. with any fault, every fault is logged (TULVA_FIN.LOG_REMESSA_PAGFOR, under the run's key,
 //     on a connection of its own, so that the log is committed apart from the host's open work
 //     and survives whatever follows), the log is shown ("Inconsistências Arquivo Remessa
-//     Pag-For") and the run ends with "Envio do arquivo cancelado !" and the silent abort;
+//     Pag-For") and the run ends with "Envio do arquivo cancelado !" and the silent abort (also
+//     when the report or its preview fails: the caller's open work is kept as it was);
 //  5. a payment without items ends the run there, silently, for the writers that say so;
 //  6. the name: "PG" + today's day and month + the payment date's next file number (Q_Remessa's
 //     REMESSA, two digits or more) + the writer's extension (".REM"), in the account's remittance folder
@@ -113,6 +114,8 @@ public:
     // Whether the common checks (the blank modality included) look at transfers too (TIPO "T")
     // or at title rows only.
     virtual bool verificaTransferencias() const { return true; }
+    // Whether the suppliers' CPF or CNPJ is checked (under the setting validar_cnpj_cpf = 1).
+    virtual bool verificaDocumento() const { return true; }
     // Whether a payment without items ends the run before the file is named.
     virtual bool terminaSemItens() const { return true; }
     // The file's extension, and the message that announces a file sent.
@@ -126,7 +129,9 @@ public:
 
     // Before the items are read (a batch layout reads the payment's batches here).
     virtual void comeca(ExecucaoRemessaPagamento&) {}
-    // The writer's own checks of one item, after the common ones: each fault through falha().
+    // The writer's checks of one item that come before the common check of a blank modality
+    // (Itaú's checks of a title), then its own checks after it: each fault through falha().
+    virtual void verificaAntes(const LinhaArquivo&, ExecucaoRemessaPagamento&) {}
     virtual void verifica(const LinhaArquivo&, ExecucaoRemessaPagamento&) {}
     // The item's records, built (not yet written); raises bank_files::ArquivoRecusado when a
     // value does not fit, which the frame logs as the item's fault.
