@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace tulva::platform {
@@ -92,6 +96,128 @@ private:
 };
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The grid's column header: with bands, a row of band captions above the column titles. Each
+// band is drawn as one header section spanning its columns, through the header's own style (a
+// style sheet's section font and colours reach the bands too); the titles keep their sections,
+// clicks and resizing below it.
+
+class BandedHeader : public QHeaderView {
+public:
+    explicit BandedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    void setBands(const QList<GridBand>& bands)
+    {
+        bands_ = bands;
+        updateGeometry();
+        viewport()->update();
+    }
+    const QList<GridBand>& bands() const { return bands_; }
+
+    QList<int> bandColumns(int band) const
+    {
+        QList<int> out;
+        if (band < 0 || band >= bands_.size()) return out;
+        int first = 0;
+        for (int b = 0; b < band; ++b) first += qMax(0, bands_[b].columns);
+        for (int c = first; c < first + qMax(0, bands_[band].columns) && c < count(); ++c) out << c;
+        return out;
+    }
+
+    // The band row's height: one title row's.
+    int bandHeight() const { return bands_.isEmpty() ? 0 : QHeaderView::sizeHint().height(); }
+
+    // The columns' span from the left edge of the first one showing to the right edge of the last.
+    QRect spanOf(const QList<int>& columns) const
+    {
+        int left = INT_MAX, right = INT_MIN;
+        for (int c : columns) {
+            if (isSectionHidden(c) || sectionSize(c) <= 0) continue;
+            const int x = sectionViewportPosition(c);
+            left = qMin(left, x);
+            right = qMax(right, x + sectionSize(c));
+        }
+        if (left >= right) return {};
+        return QRect(left, 0, right - left, bandHeight());
+    }
+
+    QRect bandRect(int band) const { return bands_.isEmpty() ? QRect() : spanOf(bandColumns(band)); }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(s.height() + bandHeight());
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        // The title takes the room below the band row.
+        QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, 0), logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        if (bands_.isEmpty() || count() == 0) return;
+        QPainter painter(viewport());
+        int next = 0;
+        auto paint = [&](const QRect& rect, const QString& caption, int first, int position) {
+            if (rect.isEmpty()) return;
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = rect;
+            opt.section = first;
+            opt.text = caption;
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = static_cast<QStyleOptionHeader::SectionPosition>(position);
+            opt.state |= QStyle::State_Raised;
+            painter.save();
+            style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+            painter.restore();
+        };
+        for (int b = 0; b < bands_.size(); ++b) {
+            const QList<int> columns = bandColumns(b);
+            if (!columns.isEmpty()) next = columns.last() + 1;
+            const int position = bands_.size() == 1 ? QStyleOptionHeader::OnlyOneSection
+                                 : b == 0           ? QStyleOptionHeader::Beginning
+                                 : b == bands_.size() - 1 ? QStyleOptionHeader::End
+                                                          : QStyleOptionHeader::Middle;
+            paint(spanOf(columns), bands_[b].caption, columns.isEmpty() ? 0 : columns.first(), position);
+        }
+        // Columns after the last band have an empty band cell, so the titles stay in one row.
+        QList<int> rest;
+        for (int c = next; c < count(); ++c) rest << c;
+        if (!rest.isEmpty()) paint(spanOf(rest), {}, rest.first(), QStyleOptionHeader::End);
+    }
+
+    // The band row takes no clicks: a band's caption neither orders nor resizes anything.
+    bool inBandRow(const QMouseEvent* e) const { return e->position().y() < bandHeight(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (inBandRow(e)) return e->accept();
+        QHeaderView::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (inBandRow(e)) return e->accept();
+        QHeaderView::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        // Hovering the band row shows no resize cursor; a drag begun on the titles goes on.
+        if (e->buttons() == Qt::NoButton && inBandRow(e)) {
+            unsetCursor();
+            return e->ignore();
+        }
+        QHeaderView::mouseMoveEvent(e);
+    }
+
+private:
+    QList<GridBand> bands_;
+};
 
 // ---------------------------------------------------------------------------------------------
 // GridRow
@@ -359,6 +485,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
 {
     setModel(model_);
     setItemDelegate(new GridDelegate(*model_, this));
+    setHorizontalHeader(new BandedHeader(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(false);
     verticalHeader()->hide();
@@ -369,6 +496,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (onTitleClick) Guarded([&] { onTitleClick(*this, column); });
     });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DBGrid::columnResized);
     connect(model_, &DatasetModel::currentRowChanged, this, [this] { followDataset(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); followDataset(); });
 }
@@ -429,6 +557,112 @@ void DBGrid::selectCurrentRow()
         selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+void DBGrid::setBands(const QList<GridBand>& bands)
+{
+    static_cast<BandedHeader*>(horizontalHeader())->setBands(bands);
+    updateGeometries();
+}
+
+QList<GridBand> DBGrid::bands() const { return static_cast<BandedHeader*>(horizontalHeader())->bands(); }
+
+QList<int> DBGrid::bandColumns(int band) const
+{
+    return static_cast<BandedHeader*>(horizontalHeader())->bandColumns(band);
+}
+
+QRect DBGrid::bandRect(int band) const { return static_cast<BandedHeader*>(horizontalHeader())->bandRect(band); }
+
+void DBGrid::setFitColumnsToWidth(bool on)
+{
+    fit_ = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    natural_.clear();
+    for (int i = 0; i < model_->columnCount(); ++i) natural_ << columnWidth(i);
+    fitColumns();
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DBGrid::fitColumns(int from, int hiding)
+{
+    // The columns from `from` on that show share what the columns before them leave of the
+    // viewport, each in proportion to its natural width; the last takes what rounding leaves.
+    if (!fit_ || fitting_) return;
+    QList<int> shown;
+    int room = viewport()->width();
+    long long total = 0;
+    for (int i = 0; i < model_->columnCount() && i < natural_.size(); ++i) {
+        if (isColumnHidden(i) || i == hiding) continue;
+        if (i < from) room -= columnWidth(i);
+        else {
+            shown << i;
+            total += qMax(1, natural_[i]);
+        }
+    }
+    if (shown.isEmpty() || room <= 0) return;
+    // A share narrower than the header allows is raised to its least width, and the others
+    // share what remains; the last of those takes what rounding leaves.
+    const int least = horizontalHeader()->minimumSectionSize();
+    const auto weight = [&](int k) { return static_cast<long long>(qMax(1, natural_[shown[k]])); };
+    QList<bool> raised(shown.size(), false);
+    int rest = room;
+    long long weights = total;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int k = 0; k < shown.size(); ++k) {
+            if (raised[k] || rest * weight(k) / weights >= least) continue;
+            raised[k] = true;
+            changed = true;
+            rest -= least;
+            weights -= weight(k);
+        }
+        if (weights <= 0) break;
+    }
+    fitting_ = true;
+    int left = rest, last = -1;
+    for (int k = 0; k < shown.size(); ++k)
+        if (!raised[k]) last = k;
+    for (int k = 0; k < shown.size(); ++k) {
+        int width = least;
+        if (!raised[k]) width = k == last ? left : static_cast<int>(rest * weight(k) / weights);
+        if (!raised[k]) left -= width;
+        setColumnWidth(shown[k], width);
+    }
+    fitting_ = false;
+}
+
+void DBGrid::columnResized(int column, int oldWidth, int newWidth)
+{
+    if (!fit_ || fitting_) return;
+    // A column hidden (it is narrowed to nothing before it counts as hidden) or shown again: the
+    // others share the width anew.
+    if (newWidth == 0) return fitColumns(0, column);
+    if (isColumnHidden(column) || oldWidth == 0) return fitColumns();
+    // The user resized the column: it keeps its width while the columns after it keep room
+    // enough for their own, and they share the rest.
+    int after = 0, before = 0;
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (isColumnHidden(i)) continue;
+        if (i < column) before += columnWidth(i);
+        else if (i > column) ++after;
+    }
+    if (after == 0) return fitColumns(); // the last column only fills the grid
+    const int most = viewport()->width() - before - after * horizontalHeader()->minimumSectionSize();
+    if (newWidth > most) {
+        fitting_ = true;
+        setColumnWidth(column, qMax(1, most));
+        fitting_ = false;
+    }
+    fitColumns(column + 1);
+    // What the grid shows now is what a later resize of the grid shares out.
+    for (int i = 0; i < natural_.size() && i < model_->columnCount(); ++i)
+        if (!isColumnHidden(i)) natural_[i] = columnWidth(i);
+}
+
 QSize DBGrid::sizeHint() const
 {
     // The columns that fit in the limit, whole: a grid at this width never cuts one at its edge.
@@ -438,8 +672,10 @@ QSize DBGrid::sizeHint() const
     int width = 2 * frameWidth() + (verticalScrollBar()->isVisible() ? verticalScrollBar()->sizeHint().width() : 0);
     for (int i = 0; i < model_->columnCount(); ++i) {
         if (isColumnHidden(i)) continue;
-        if (width + columnWidth(i) > kMaxWidth) break;
-        width += columnWidth(i);
+        // Fitted columns ask for their own widths, not the shares they were given.
+        const int column = fit_ && i < natural_.size() ? natural_[i] : columnWidth(i);
+        if (width + column > kMaxWidth) break;
+        width += column;
     }
     return {width, QTableView::sizeHint().height()};
 }
@@ -448,10 +684,16 @@ void DBGrid::applyWidths()
 {
     // The declared width, widened to the title's: a title is never cut by its neighbour.
     const QList<GridColumn> cols = model_->columns();
+    fitting_ = true; // these are the columns' own widths, not the user's
     for (int i = 0; i < cols.size(); ++i) {
         const int title = horizontalHeader()->sectionSizeHint(i);
         if (cols[i].width > 0 || title > columnWidth(i)) setColumnWidth(i, qMax(cols[i].width, title));
     }
+    fitting_ = false;
+    if (!fit_) return;
+    natural_.clear();
+    for (int i = 0; i < cols.size(); ++i) natural_ << columnWidth(i);
+    fitColumns();
 }
 
 void DBGrid::followDataset()

@@ -55,6 +55,14 @@ private:
     int row_;
 };
 
+// A band of a grid: a caption over a run of the grid's columns, drawn as a header row above their
+// titles. A band takes the next `columns` columns the grid shows, after the previous band's (a
+// column declared invisible is not shown, so it is not counted).
+struct GridBand {
+    QString caption;
+    int columns = 1;
+};
+
 using CellStyleHandler = std::function<void(const GridRow& row, const GridColumn& column, CellStyle& style)>;
 
 // A table model over a dataset, through its data source: one row per row the dataset shows (plus
@@ -122,7 +130,8 @@ private:
 // current row follows the dataset, and the dataset the row the user picks. A click on a title
 // runs onTitleClick (the list windows order by that column). Read-only mode keeps every cell
 // from being edited; rowSelect paints the whole current row. A column is never narrower than
-// its title.
+// its title, unless the columns fit the width. Bands put captions over runs of columns; a click
+// on a band's caption orders nothing.
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -154,21 +163,43 @@ public:
 
     std::function<void(DBGrid& grid, int column)> onTitleClick;
 
+    // The bands over the columns, from the first column on; none removes the band row.
+    void setBands(const QList<GridBand>& bands);
+    QList<GridBand> bands() const;
+    // The grid's columns under a band, in order; empty for a band past the columns.
+    QList<int> bandColumns(int band) const;
+    // Where a band's caption is drawn, in the header's coordinates: over its columns not hidden,
+    // empty when none of them shows.
+    QRect bandRect(int band) const;
+
+    // The columns share the width of the grid, in proportion to their own widths, and follow it
+    // as it changes; there is no horizontal scroll bar. A column the user widens takes its room
+    // from the columns after it.
+    void setFitColumnsToWidth(bool on);
+    bool fitColumnsToWidth() const { return fit_; }
+
     // Wide enough for every column, or for as many whole columns as fit in 1600 pixels (a wider
     // grid scrolls): a window laid out at its natural width cuts no column at the grid's edge.
+    // Columns fitted to the width count at their own widths.
     QSize sizeHint() const override;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void followDataset();
     void applyWidths();
+    void fitColumns(int from = 0, int hiding = -1);
+    void columnResized(int column, int oldWidth, int newWidth);
 
     DatasetModel* model_;
     QList<GridColumn> pending_;
     bool following_ = false;
     bool multiSelect_ = false;
+    bool fit_ = false;
+    bool fitting_ = false;
+    QList<int> natural_; // the widths the fitted columns share the grid's width in proportion to
 };
 
 } // namespace tulva::platform

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tulva::platform;
@@ -268,6 +269,128 @@ TEST(DBGridFlag, AColumnIsNeverNarrowerThanItsTitle)
     grid.setDataSource(&fonte);
     grid.setColumns({{"DIGITO_AGENCIA", "Dígito da Agência Cobradora", 20}});
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("Dígito da Agência Cobradora"));
+}
+
+// Bands over the grid's columns: each caption spans its columns showing, a column declared
+// invisible is not counted and a column hidden in the view takes its band's room with it; the
+// band row sits above the titles and takes no clicks.
+TEST(DBGridBands, EachBandSpansItsColumnsShowingAboveTheirTitles)
+{
+    MemDataset tabela;
+    for (const char* campo : {"BANCO", "NOME", "CHAVE", "AGENCIA", "CODIGO", "DESCRICAO", "SOBRA"})
+        tabela.addField(campo, FieldType::String, 10);
+    tabela.open();
+    DataSource fonte(&tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    const int semBandas = grid.horizontalHeader()->sizeHint().height();
+    grid.setColumns({{"BANCO", "Banco", 60}, {"NOME", "Nome", 90}, {.fieldName = "CHAVE", .visible = false},
+                     {"AGENCIA", "Agência", 70}, {"CODIGO", "Código", 50}, {"DESCRICAO", "Descrição", 120},
+                     {"SOBRA", "Sobra", 40}});
+    grid.setBands({{"Conta", 3}, {"Convênio", 2}});
+    grid.resize(600, 200);
+    grid.show();
+    QTest::qWait(10);
+
+    struct Caso {
+        const char* banda;
+        QList<int> colunas;
+    };
+    const Caso casos[] = {{"Conta", {0, 1, 2}}, {"Convênio", {3, 4}}};
+    for (int b = 0; b < 2; ++b) {
+        SCOPED_TRACE(casos[b].banda);
+        EXPECT_EQ(grid.bands()[b].caption, casos[b].banda);
+        EXPECT_EQ(grid.bandColumns(b), casos[b].colunas);
+        const QRect r = grid.bandRect(b);
+        const int primeira = casos[b].colunas.first(), ultima = casos[b].colunas.last();
+        EXPECT_EQ(r.left(), grid.columnViewportPosition(primeira));
+        EXPECT_EQ(r.right() + 1, grid.columnViewportPosition(ultima) + grid.columnWidth(ultima));
+    }
+    // "CHAVE" is not shown: "Agência" closes the first band and "Descrição" the second; "Sobra"
+    // stands under no band.
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "Agência");
+    EXPECT_EQ(grid.model()->headerData(4, Qt::Horizontal).toString(), "Descrição");
+    EXPECT_TRUE(grid.bandColumns(2).isEmpty());
+
+    // The header holds the band row and the title row, each as high as a header without bands.
+    QHeaderView* cabecalho = grid.horizontalHeader();
+    EXPECT_EQ(cabecalho->height(), 2 * semBandas);
+    EXPECT_EQ(grid.bandRect(0).height(), semBandas);
+
+    // A column hidden in the view leaves its band to the others; a band with none showing is not drawn.
+    grid.setColumnHidden(0, true);
+    EXPECT_EQ(grid.bandRect(0).left(), grid.columnViewportPosition(1));
+    grid.setColumnHidden(3, true);
+    grid.setColumnHidden(4, true);
+    EXPECT_TRUE(grid.bandRect(1).isEmpty());
+    grid.setColumnHidden(0, false);
+    grid.setColumnHidden(3, false);
+    grid.setColumnHidden(4, false);
+
+    // A click on a title orders by it; a click on the band above it does not.
+    QList<int> clicadas;
+    grid.onTitleClick = [&](DBGrid&, int coluna) { clicadas << coluna; };
+    const int x = grid.columnViewportPosition(1) + grid.columnWidth(1) / 2;
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(x, semBandas / 2));
+    EXPECT_TRUE(clicadas.isEmpty());
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(x, semBandas + semBandas / 2));
+    EXPECT_EQ(clicadas, QList<int>({1}));
+
+    // Without bands the header is a title row again.
+    grid.setBands({});
+    EXPECT_EQ(cabecalho->sizeHint().height(), semBandas);
+    EXPECT_TRUE(grid.bandRect(0).isEmpty());
+}
+
+// Columns fitted to the width share the grid's viewport in proportion to their own widths, with
+// no horizontal scroll bar, as the grid grows, shrinks, hides a column or has one resized.
+TEST(DBGridBands, FittedColumnsShareTheWidthOfTheGrid)
+{
+    MemDataset tabela;
+    for (const char* campo : {"A", "B", "C", "D"}) tabela.addField(campo, FieldType::String, 10);
+    tabela.open();
+    DataSource fonte(&tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    grid.setColumns({{"A", "A", 100}, {"B", "B", 200}, {"C", "C", 300}, {"D", "D", 100}});
+    grid.setFitColumnsToWidth(true);
+    grid.show();
+    const auto soma = [&] {
+        int total = 0;
+        for (int i = 0; i < 4; ++i) total += grid.isColumnHidden(i) ? 0 : grid.columnWidth(i);
+        return total;
+    };
+    for (int largura : {1400, 500, 900}) {
+        SCOPED_TRACE(largura);
+        grid.resize(largura, 200);
+        QTest::qWait(10);
+        EXPECT_EQ(soma(), grid.viewport()->width());
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_NEAR(grid.columnWidth(2), 3 * grid.columnWidth(0), 3);
+    }
+    // A wider grid would ask for every column at its own width.
+    EXPECT_GE(grid.sizeHint().width(), 700);
+
+    grid.setColumnHidden(1, true);
+    EXPECT_EQ(soma(), grid.viewport()->width());
+    grid.setColumnHidden(1, false);
+    EXPECT_EQ(soma(), grid.viewport()->width());
+    EXPECT_NEAR(grid.columnWidth(1), 2 * grid.columnWidth(0), 3);
+
+    // The user widens the first column: it keeps its width, and the columns after it share the rest.
+    const int antes = grid.columnWidth(0);
+    grid.horizontalHeader()->resizeSection(0, antes + 100);
+    EXPECT_EQ(grid.columnWidth(0), antes + 100);
+    EXPECT_EQ(soma(), grid.viewport()->width());
+    // Never so wide that the columns after it have no room.
+    grid.horizontalHeader()->resizeSection(0, 5000);
+    EXPECT_EQ(soma(), grid.viewport()->width());
+    EXPECT_GE(grid.columnWidth(3), grid.horizontalHeader()->minimumSectionSize());
+
+    // Rows read again keep the columns fitted.
+    tabela.close();
+    tabela.open();
+    EXPECT_EQ(soma(), grid.viewport()->width());
 }
 
 TEST(DBGridLifetime, AGridOutlivingItsDatasetOrSourceShowsNothingAndDoesNotCrash)

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tulva;
@@ -120,6 +121,31 @@ TEST_F(ParametrosCobranca, ListsTheCompanysAccountsWithTheirDerivedColumns)
     EXPECT_EQ(q.field("PADRAO_CNAB").asString(), "240");
     EXPECT_EQ(q.field("SITUACAO_DESC").asString(), "EM HOMOLOGAÇÃO");
     EXPECT_EQ(q.field("DESC_HOMOLOGADA").asString(), "NÃO");
+
+    // The grid's three bands over their columns, the account's key hidden, the columns sharing
+    // the grid's width.
+    platform::DBGrid& grade = *janela->CXG_ContasDeCobranca;
+    const std::pair<QString, QStringList> bandas[] = {
+        {"Conta Corrente", {"CODIGO_BANCO:Banco", "NOME_BANCO:Nome", "AGENCIA:Agência", "CONTA:Conta", "TIPO:Tipo"}},
+        {"Convênio/Espécie Cobrança", {"CODIGO_CONVENIO:Código", "CONVENIO:Descrição", "TIPO:Tipo"}},
+        {"Homologação", {"IS_HOMOLOGADA:Homologada", "USUARIO_HOMOLOG:Usuário", "DATA_HOMOLOG:Data", "PADRAO_CNAB:Padrão CNAB"}},
+    };
+    ASSERT_EQ(grade.bands().size(), 3);
+    const QList<platform::GridColumn> colunas = grade.columns();
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(grade.bands()[b].caption, bandas[b].first);
+        QStringList sob;
+        for (int c : grade.bandColumns(b)) sob << colunas[c].fieldName + ":" + colunas[c].title;
+        EXPECT_EQ(sob, bandas[b].second) << bandas[b].first.toStdString();
+        EXPECT_FALSE(grade.bandRect(b).isEmpty());
+    }
+    EXPECT_EQ(grade.columnOfField("SEQUENCIAL_CONTA_CORRENTE"), -1);
+    EXPECT_TRUE(colunas[grade.columnOfField("PADRAO_CNAB")].alignment & Qt::AlignHCenter);
+    EXPECT_TRUE(grade.readOnly());
+    int largura = 0;
+    for (int c = 0; c < colunas.size(); ++c) largura += grade.columnWidth(c);
+    EXPECT_EQ(largura, grade.viewport()->width());
+    EXPECT_FALSE(grade.horizontalScrollBar()->isVisible());
     test::SalvaRetrato(*janela, "parametros-cobranca-lista.png");
 
     // Another company: its own accounts.

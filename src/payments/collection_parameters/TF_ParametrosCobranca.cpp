@@ -106,6 +106,12 @@ TF_ParametrosCobranca::TF_ParametrosCobranca(QWidget* parent) : TF_EntryGrid5(pa
         {QStringLiteral("PADRAO_CNAB"), QStringLiteral("Padrão CNAB"), 0, Qt::AlignCenter},
         {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, 0, {}, false, false},
     });
+    Grid->setBands({
+        {QStringLiteral("Conta Corrente"), 5},
+        {QStringLiteral("Convênio/Espécie Cobrança"), 3},
+        {QStringLiteral("Homologação"), 4},
+    });
+    Grid->setFitColumnsToWidth(true);
     ui.on(Grid, &QAbstractItemView::clicked, [this] { CXG_ContasDeCobrancaDBBandedTableView1CellClick(); });
     ui.on(Grid, &QAbstractItemView::doubleClicked, [this] { B_Altera->click(); });
 
