@@ -3,6 +3,7 @@
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
+#include "frame/ImpressaoGrade.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_FiltroGlobal.h"
 #include "frame/TF_Relatorio_Default.h"
@@ -22,51 +23,6 @@
 #include <QVBoxLayout>
 
 namespace tulva::frame {
-
-namespace {
-
-// The grid as a listing: one column per grid column, widths in the grid's proportions, the
-// texts as the grid shows them.
-void ImprimeGrade(platform::DBGrid& grade, const QString& titulo)
-{
-    const int colunas = grade.model()->columnCount();
-    if (colunas == 0) return;
-    QStringList nomes;
-    std::vector<QVariantList> linhas;
-    for (int c = 0; c < colunas; ++c) nomes << QStringLiteral("c%1").arg(c);
-    for (int r = 0; r < grade.model()->rowCount(); ++r) {
-        QVariantList linha;
-        for (int c = 0; c < colunas; ++c) linha << grade.model()->index(r, c).data().toString();
-        linhas.push_back(linha);
-    }
-    platform::TableRowSource dados(nomes, std::move(linhas));
-    TF_Relatorio_Default relatorio(titulo);
-    relatorio.data = &dados;
-    double total = 0;
-    for (int c = 0; c < colunas; ++c) total += qMax(20, grade.columnWidth(c));
-    const double largura = relatorio.contentWidth();
-    platform::ReportFont negrito;
-    negrito.size = 8;
-    negrito.bold = true;
-    platform::ReportFont normal;
-    normal.size = 8;
-    auto& cabecalho = relatorio.band(platform::BandKind::ColumnHeader);
-    auto& detalhe = relatorio.band(platform::BandKind::Detail);
-    cabecalho.height = 6;
-    detalhe.height = 5;
-    double x = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const double w = largura * qMax(20, grade.columnWidth(c)) / total;
-        const auto alinhamento = Qt::Alignment(grade.model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
-        cabecalho.label(x, 0, w - 1, 5, grade.model()->headerData(c, Qt::Horizontal).toString(), negrito);
-        detalhe.field(x, 0, w - 1, 5, nomes[c], normal, alinhamento ? alinhamento : Qt::AlignLeft | Qt::AlignVCenter);
-        x += w;
-    }
-    cabecalho.line(0, 5.5, largura, 0);
-    relatorio.preview();
-}
-
-} // namespace
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Single_Form(parent)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/printing/Report.h"
+#include "platform/Uncaught.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +86,24 @@ TF_Preview::TF_Preview(QWidget* parent) : TF_Single_Form(parent)
 std::optional<platform::PrinterChoice> TF_Preview::Execute(const platform::PageSource& pages, const QString& caption,
                                                            bool canPrint)
 {
+    Prepara(pages, caption, canPrint);
+    platform::Dialogs::exec(*this);
+    paginas_ = nullptr;
+    return escolha_;
+}
+
+TF_Preview* TF_Preview::Mostra(std::unique_ptr<platform::PageSource> pages, const QString& caption)
+{
+    auto* janela = new TF_Preview;
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->proprias_ = std::move(pages);
+    janela->Prepara(*janela->proprias_, caption, true);
+    janela->showMaximized();
+    return janela;
+}
+
+void TF_Preview::Prepara(const platform::PageSource& pages, const QString& caption, bool canPrint)
+{
     paginas_ = &pages;
     escolha_.reset();
     pagina_ = -1;
@@ -98,9 +117,6 @@ std::optional<platform::PrinterChoice> TF_Preview::Execute(const platform::PageS
     }
     L_TotalPaginas->setText(QStringLiteral(" de %1 ").arg(total));
     IrParaPagina(0);
-    platform::Dialogs::exec(*this);
-    paginas_ = nullptr;
-    return escolha_;
 }
 
 void TF_Preview::IrParaPagina(int pagina)
@@ -162,6 +178,11 @@ void TF_Preview::B_ImprimeClick()
     platform::PrinterChoice escolha;
     TF_Impressora dialogo(this);
     if (!dialogo.Executa(escolha, false)) return;
+    if (proprias_) {
+        // Nobody waits for this window's answer: it prints the pages itself and stays open.
+        platform::Guarded([&] { platform::printPages(*proprias_, escolha, windowTitle()); });
+        return;
+    }
     escolha_ = escolha;
     accept();
 }

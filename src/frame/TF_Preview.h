@@ -4,6 +4,7 @@
 #include "frame/TFilter.h"
 #include "platform/printing/PrintServices.h"
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -39,8 +40,12 @@ public:
     // the user printed (the caller prints there), nullopt when the window was just closed.
     std::optional<platform::PrinterChoice> Execute(const platform::PageSource& pages, const QString& caption,
                                                    bool canPrint = true);
+    // Shows `pages` without waiting, maximised, and keeps them until the window is closed, which
+    // releases it; its "&Imprime" prints them where the user chooses. Returns the window.
+    static TF_Preview* Mostra(std::unique_ptr<platform::PageSource> pages, const QString& caption);
 
     int PaginaAtual() const { return pagina_; }   // 0-based
+    const platform::PageSource* Paginas() const { return paginas_; }   // the pages shown
     void IrParaPagina(int pagina);
     // Dots per inch the page is drawn at (96 is its real size on a screen of 96 dpi).
     double Resolucao() const { return resolucao_; }
@@ -53,7 +58,10 @@ private:
     void Desenha();
     double ResolucaoDoZoom() const;
 
+    void Prepara(const platform::PageSource& pages, const QString& caption, bool canPrint);
+
     const platform::PageSource* paginas_ = nullptr;
+    std::unique_ptr<platform::PageSource> proprias_;   // the pages of a window shown without waiting
     int pagina_ = 0;
     double resolucao_ = 96;
     std::optional<platform::PrinterChoice> escolha_;

@@ -3,6 +3,8 @@
 #include "frame/TF_DetailGrid5.h"
 #include "frame/TF_EntryGrid2.h"
 #include "frame/TF_FiltroGlobal.h"
+#include "frame/ImpressaoGrade.h"
+#include "frame/TF_Preview.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -22,7 +24,9 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QFormLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace tulva::frame;
@@ -480,6 +484,40 @@ TEST_F(ListaDetalheTest, PrintListsTheGridAsItShowsIt)
     EXPECT_EQ(preview.titulo, "Listagem Produtos");
     for (const char* t : {"Listagem Produtos", "Produto", "Preço", "Picanha", "79,90", "Alcatra", "49,90"})
         EXPECT_TRUE(preview.textos.contains(t)) << t << " in " << preview.textos.join("|").toStdString();
+}
+
+TEST_F(ListaDetalheTest, TheGridsOwnPagesCarryItsBandsAndLeaveOutTheColumnsHiddenInTheView)
+{
+    lista->Grid->setColumns({{"nome", "Produto"}, {"preco", "Preço"}, {"codigo", "Código"}});
+    lista->Grid->setBands({{"Item", 2}, {"Cadastro", 1}});
+    lista->Grid->setColumnHidden(2, true);
+    const RenderedReport paginas = PaginasDaGrade(*lista->Grid, "Produtos", PapelGrade{{215.9, 279.4}, 12.7});
+    ASSERT_EQ(paginas.pageCount(), 1);
+    EXPECT_EQ(paginas.sheetMm, QSizeF(215.9, 279.4));
+    const QStringList textos = paginas.pageTexts(0);
+    for (const char* t : {"Item", "Produto", "Preço", "Picanha", "Alcatra"})
+        EXPECT_TRUE(textos.contains(t)) << t << " in " << textos.join("|").toStdString();
+    // The hidden column and the band over it alone are not printed.
+    EXPECT_FALSE(textos.contains("Código"));
+    EXPECT_FALSE(textos.contains("Cadastro"));
+    // The band's caption comes before the titles under it.
+    EXPECT_LT(textos.indexOf("Item"), textos.indexOf("Produto"));
+}
+
+TEST_F(ListaDetalheTest, AGridShownWithoutWaitingKeepsItsPagesUntilClosed)
+{
+    VisualizaGrade(*lista->Grid, "Produtos", PapelGrade{{215.9, 279.4}, 12.7});
+    TF_Preview* janela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TF_Preview*>(w); p && p->isVisible()) janela = p;
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(janela->windowTitle(), "Produtos");
+    EXPECT_EQ(janela->E_Pagina->maximum(), 1);
+    QPointer<TF_Preview> guarda(janela);
+    janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull()) << "the window releases itself";
 }
 
 } // namespace

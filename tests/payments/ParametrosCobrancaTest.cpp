@@ -5,6 +5,7 @@
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Erro.h"
+#include "frame/TF_Preview.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
@@ -13,12 +14,15 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/PrintingTestSupport.h"
+#include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
 #include "ParametrosCobrancaSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QPushButton>
@@ -152,6 +156,26 @@ TEST_F(ParametrosCobranca, ListsTheCompanysAccountsWithTheirDerivedColumns)
     janela->DBLKEmpresa->setCurrentIndex(janela->DBLKEmpresa->findText("(02) FRIGORIFICO DOIS"));
     janela->DS_EmpresaDataChange();
     EXPECT_EQ(q.recordCount(), 0);
+}
+
+TEST_F(ParametrosCobranca, PrintShowsTheListingThenTheBandedGridOnALetterSheetWithoutWaiting)
+{
+    test::AnsweringPrintServices impressao;
+    janela->B_Print->click();
+    // The base listing, through the modal preview.
+    EXPECT_EQ(impressao.previewCaption, "Listagem Parâmetros de Cobrança");
+    // Then the grid's own pages, in a preview left open.
+    frame::TF_Preview* grade = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frame::TF_Preview*>(w); p && p->isVisible()) grade = p;
+    ASSERT_NE(grade, nullptr);
+    const auto* paginas = dynamic_cast<const platform::RenderedReport*>(grade->Paginas());
+    ASSERT_NE(paginas, nullptr);
+    EXPECT_EQ(paginas->sheetMm, QSizeF(215.9, 279.4));
+    const QStringList textos = paginas->pageTexts(0);
+    for (const char* t : {"Conta Corrente", "Convênio/Espécie Cobrança", "Homologação", "Padrão CNAB", "1234-5", "PlugBoleto"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.join(u'|').toStdString();
+    grade->close();
 }
 
 TEST_F(ParametrosCobranca, ANewRowTakesItsDefaultsAndEachSaveCheckShowsItsTabAndEdit)

@@ -2,6 +2,7 @@
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/ImpressaoGrade.h"
 #include "frame/MostraFormulario.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
@@ -518,6 +519,12 @@ void TF_ParametrosCobranca::B_LocalizaClick()
     MainTable->open();
     if (MainTable->recordCount() > 1 && !chave.isNull()) MainTable->locate(QStringLiteral("SEQUENCIAL_PARAMETRO_COBRANCA"), chave);
     AtualizaExclusao();
+}
+
+void TF_ParametrosCobranca::B_PrintClick()
+{
+    TF_EntryGrid5::B_PrintClick();
+    frame::VisualizaGrade(*CXG_ContasDeCobranca, windowTitle(), frame::PapelGrade{{215.9, 279.4}, 12.7});
 }
 
 void TF_ParametrosCobranca::MainTableAfterInsert()

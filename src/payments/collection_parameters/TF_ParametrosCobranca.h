@@ -127,6 +127,9 @@ protected:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void B_LocalizaClick() override;
+    // The base listing, then the account grid's own pages (its bands, on a Letter sheet with
+    // margins of 12.7 mm) in a preview shown without waiting.
+    void B_PrintClick() override;
     void MainTableAfterOpen() override;
     void MainTableAfterPost() override;
     void MainTableAfterInsert();
