@@ -47,35 +47,29 @@ void MontaGrade(const platform::DBGrid& grade, platform::Report& relatorio, std:
     auto& detalhe = relatorio.band(platform::BandKind::Detail);
     detalhe.height = 5;
 
-    // The bands' captions, each centred over the columns of its own that the grid shows.
-    double topo = 0;
+    // The bands' captions, each centred over the columns of its own that the grid shows (a band's
+    // columns follow one another).
     const QList<platform::GridBand> faixas = grade.bands();
-    if (!faixas.isEmpty()) {
-        for (int f = 0; f < faixas.size(); ++f) {
-            double x = 0, w = 0;
-            bool primeira = true;
-            for (int c : colunas) {
-                const double lc = larguraDe(c);
-                if (grade.bandColumns(f).contains(c)) {
-                    if (primeira) primeira = false;
-                    w += lc;
-                } else if (primeira) {
-                    x += lc;
-                }
-            }
-            if (w <= 0) continue;
-            cabecalho.label(x, 0, w - 1, 5, faixas[f].caption, negrito, Qt::AlignCenter);
-            cabecalho.line(x, 5.25, w - 1, 0);
+    const double topo = faixas.isEmpty() ? 0 : 6;   // the titles' row, under the bands' one
+    for (int f = 0; f < faixas.size(); ++f) {
+        const QList<int> daFaixa = grade.bandColumns(f);
+        double x = 0, w = 0;
+        for (int c : colunas) {
+            if (daFaixa.contains(c)) w += larguraDe(c);
+            else if (w == 0) x += larguraDe(c);
         }
-        topo = 6;
+        if (w <= 0) continue;
+        cabecalho.label(x, 0, w - 1, 5, faixas[f].caption, negrito, Qt::AlignCenter);
+        cabecalho.line(x, 5.25, w - 1, 0);
     }
     cabecalho.height = topo + 6;
     double x = 0;
-    for (int c : colunas) {
+    for (int i = 0; i < colunas.size(); ++i) {
+        const int c = colunas[i];
         const double w = larguraDe(c);
         const auto alinhamento = Qt::Alignment(modelo.index(0, c).data(Qt::TextAlignmentRole).toInt());
         cabecalho.label(x, topo, w - 1, 5, modelo.headerData(c, Qt::Horizontal).toString(), negrito);
-        detalhe.field(x, 0, w - 1, 5, nomes[colunas.indexOf(c)], normal, alinhamento ? alinhamento : Qt::AlignLeft | Qt::AlignVCenter);
+        detalhe.field(x, 0, w - 1, 5, nomes[i], normal, alinhamento ? alinhamento : Qt::AlignLeft | Qt::AlignVCenter);
         x += w;
     }
     cabecalho.line(0, topo + 5.5, largura, 0);
