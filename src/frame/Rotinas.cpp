@@ -305,10 +305,10 @@ bool ConfirmaUsuario(const platform::Connection& banco, const QString& usuario, 
 
 namespace {
 
-// Whether the login `usuario` is a direct member of the role whose upper-cased name is `role`.
-// A typed user is folded to the server's lower case; the session's own login is its name exactly
-// (a quoted login keeps its capitals).
-bool MembroDoPapel(platform::Connection& banco, const QString& role, const QString& usuario, bool nomeExato)
+// Whether a login is a direct member of the role whose upper-cased name is `role`: the typed
+// user folded to the server's lower case, or, for a Null user, the session's own login by its
+// exact name (a quoted login keeps its capitals).
+bool MembroDoPapel(platform::Connection& banco, const QString& role, const QVariant& usuario)
 {
     const QVariant existe = banco.scalar(QStringLiteral(R"(
         SELECT 1
@@ -316,10 +316,9 @@ bool MembroDoPapel(platform::Connection& banco, const QString& role, const QStri
           JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
           JOIN pg_catalog.pg_roles u ON u.oid = m.member
          WHERE upper(r.rolname) = :role
-           AND u.rolname = CASE WHEN :exato = 1 THEN :usuario ELSE lower(:usuario) END
+           AND u.rolname = coalesce(lower(CAST(:usuario AS text)), session_user)
          LIMIT 1)"),
-        {{QStringLiteral("role"), role}, {QStringLiteral("usuario"), usuario.trimmed()},
-         {QStringLiteral("exato"), nomeExato ? 1 : 0}});
+        {{QStringLiteral("role"), role}, {QStringLiteral("usuario"), usuario}});
     return !existe.isNull();
 }
 
@@ -329,14 +328,10 @@ bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const Q
 {
     // Server names are lower case; the product names its roles in upper case, so the dictionary
     // name is upper-cased and compared exactly with the one given.
-    return MembroDoPapel(banco, role, usuario, false);
+    return MembroDoPapel(banco, role, usuario.trimmed());
 }
 
-bool UsuarioPossuiRole(platform::Connection& banco, const QString& role)
-{
-    const QString login = banco.scalar(QStringLiteral("SELECT session_user::text")).toString();
-    return MembroDoPapel(banco, role, login, true);
-}
+bool UsuarioPossuiRole(platform::Connection& banco, const QString& role) { return MembroDoPapel(banco, role, QVariant()); }
 
 bool UsuarioPossuiRole(const QString& role) { return UsuarioPossuiRole(Data_Base(), role); }
 
