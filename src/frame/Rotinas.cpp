@@ -328,7 +328,9 @@ bool UsuarioPossuiRole(platform::Connection& banco, const QString& role, const Q
 {
     // Server names are lower case; the product names its roles in upper case, so the dictionary
     // name is upper-cased and compared exactly with the one given.
-    return MembroDoPapel(banco, role, usuario.trimmed());
+    // An empty user is a name that matches no login, never the session's own.
+    const QString nome = usuario.trimmed();
+    return MembroDoPapel(banco, role, nome.isNull() ? QStringLiteral("") : nome);
 }
 
 bool UsuarioPossuiRole(platform::Connection& banco, const QString& role) { return MembroDoPapel(banco, role, QVariant()); }
