@@ -47,4 +47,10 @@ void GravaClausulaIn(platform::Connection& banco, int chave, const QVariant& val
 
 void GravaClausulaIn(int chave, const QVariant& valor) { GravaClausulaIn(Data_Base(), chave, valor); }
 
+void GravaClausulaInNumeros(platform::Connection& banco, int chave, const QVariantList& numeros)
+{
+    banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT :chave, unnest(CAST(:numeros AS numeric[]))"),
+                  {{QStringLiteral("chave"), chave}, {QStringLiteral("numeros"), platform::arrayLiteral(numeros)}});
+}
+
 } // namespace tulva::frame

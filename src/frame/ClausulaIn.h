@@ -18,5 +18,7 @@ void LimpaClausulaIn(int chave);
 // writes nothing.
 void GravaClausulaIn(platform::Connection& banco, int chave, const QVariant& valor);
 void GravaClausulaIn(int chave, const QVariant& valor);
+// Inserts numbers under the key, all in one statement.
+void GravaClausulaInNumeros(platform::Connection& banco, int chave, const QVariantList& numeros);
 
 } // namespace tulva::frame

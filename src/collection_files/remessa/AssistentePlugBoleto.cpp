@@ -2,6 +2,7 @@
 #include "collection_files/remessa/AssistentePlugBoleto.h"
 
 #include "collection_files/remessa/Remessas.h"
+#include "frame/ClausulaIn.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 
@@ -72,8 +73,7 @@ int RemoveInstrucoesAssistente(platform::Connection& banco, const QList<double>&
     for (double i : instrucoes) chaves.append(i);
     platform::Transaction transacao(banco);
     banco.execute(QStringLiteral("DELETE FROM tulva.clausula_in WHERE chave = 0"));
-    banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 0, unnest(CAST(:chaves AS numeric[]))"),
-                  {{QStringLiteral("chaves"), platform::arrayLiteral(chaves)}});
+    frame::GravaClausulaInNumeros(banco, 0, chaves);
     const int saem = banco.scalar(QStringLiteral(
         "SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber IN "
         "(SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 0) AND sequencial_remessa IS NOT NULL")).toInt();

@@ -113,8 +113,7 @@ int ExcluiArquivoRetornoSelecionados(platform::Connection& banco, double sequenc
     frame::LimpaClausulaIn(banco, 22);
     QVariantList chaves;
     for (double id : itens) chaves << id;
-    banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 22, unnest(CAST(:itens AS numeric[]))"),
-                  {{QStringLiteral("itens"), platform::arrayLiteral(chaves)}});
+    frame::GravaClausulaInNumeros(banco, 22, chaves);
     // Only items of this return: a key handed over for another return is never deleted here.
     const int excluidos = int(banco.execute(QStringLiteral(R"(
         DELETE FROM TULVA_FIN.ARQUIVO_RETORNO

@@ -792,10 +792,11 @@ void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosPlugBoleto()
     // Every test title of the account, the earlier ones too, goes to the service: the boleto
     // title query over them (under key 10, which the query selects), with the members the
     // service needs that no title holds.
-    reabreBoletosHomolog();
     frame::LimpaClausulaIn(banco(), 10);
-    for (Q_BoletosHomolog->first(); !Q_BoletosHomolog->eof(); Q_BoletosHomolog->next())
-        frame::GravaClausulaIn(banco(), 10, Q_BoletosHomolog->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
+    banco().execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 10, t.sequencial_titulo_receber FROM (%1) t")
+                        .arg(SqlTitulosHomologacao()),
+                    {{QStringLiteral("EMPRESA"), lista_.Empresa()}, {QStringLiteral("CONTA"), SequencialCC},
+                     {QStringLiteral("ID_ESPECIE_COBRANCA"), especieLinha()}});
     platform::Query boletos(frame::DataModule_Library->Data_Base);
     boletos.setSql(QStringLiteral(R"(
         SELECT q.*, 'Brasil' AS "SacadoEnderecoPais", '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
@@ -1039,8 +1040,7 @@ void TF_ParametrosCobrancaDetalhe::B_ImportarArquivoRetornoClick()
             platform::abortSilently();
         if (!Q_Retorno->active()) Q_Retorno->open();
         if (!Q_Retorno->isEmpty() && !Q_Retorno->field(QStringLiteral("TOKEN_RETORNO_PLUGBOLETO")).asString().isEmpty()) {
-            Pr_ImportaArquivoRetorno();
-            reabreProcessaRetorno();
+            Pr_ImportaArquivoRetorno();   // which reads the step's lines again
             platform::Messages::padrao(QStringLiteral("Processo de Consulta de títulos no Plug Boleto concluído!"), QMessageBox::Information);
             platform::abortSilently();
         }

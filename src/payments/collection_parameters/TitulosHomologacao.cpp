@@ -251,9 +251,9 @@ QList<double> GeraTitulosHomologacao(platform::Connection& banco, const GeracaoT
                       {{QStringLiteral("instrucao"), frame::ProximoSequencial(banco, QStringLiteral("TULVA_FIN.SQ_INSTRUCAO_TITULO"))},
                        {QStringLiteral("titulo"), chave}});
         boleto_issuing::GeraNossoNumeroTitulo(banco, chave);
-        frame::GravaClausulaIn(banco, 10, chave);
         titulos << chave;
     }
+    frame::GravaClausulaInNumeros(banco, 10, QVariantList(titulos.begin(), titulos.end()));
     unidade.commit();
     return titulos;
 }
