@@ -102,7 +102,7 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
     const QString destino = PastaPrivadaUsuario() + u'/' + parte;
     QSaveFile arquivo(destino);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino));
+        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, arquivo.errorString()));
     return destino;
 }
 

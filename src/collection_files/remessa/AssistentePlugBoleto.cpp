@@ -44,12 +44,6 @@ SELECT r.sequencial_remessa, r.codigo_empresa, r.codigo_banco, r.data, r.numero_
  ORDER BY r.numero_remessa)");
 }
 
-int InstrucoesDaRemessa(platform::Connection& banco, double sequencialRemessa)
-{
-    return banco.scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_remessa = :remessa"),
-                        {{QStringLiteral("remessa"), sequencialRemessa}}).toInt();
-}
-
 int DesfazRemessasGeradas(platform::Connection& banco)
 {
     platform::Transaction transacao(banco);

@@ -20,9 +20,6 @@ QList<double> TiposInstrucaoPlugBoleto(platform::Connection& banco);
 // and DESC_INSTRUCAO (the kind of its instructions), TITULOS and VALOR_AGREGADO.
 QString SqlRemessasGeradas();
 
-// How many instructions the remittance holds.
-int InstrucoesDaRemessa(platform::Connection& banco, double sequencialRemessa);
-
 // "&Cancela": the remittances of the run (key 99) let their instructions go and are deleted, in
 // one unit of work; a remittance sent meanwhile (DATA_ENVIO set) is left as it is, its
 // instructions with it. The borderô numbers written on the instructions stay. Returns how many

@@ -11,9 +11,7 @@
 #include "platform/Numbers.h"
 
 #include <QDate>
-#include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <chrono>
 #include <thread>
@@ -48,8 +46,7 @@ QString ValorComplemento(const QString& complemento)
     const QString texto = complemento.trimmed();
     const auto valor = platform::parseTypedDecimal(texto);
     if (!valor) throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(texto));
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return brasil.toString(*valor, 'f', 2);
+    return platform::formatNumber(QStringLiteral("#,##0.00"), *valor);
 }
 
 void InformaEnvioAutomatico()
@@ -154,22 +151,13 @@ void PlugBoletoProcessaLote(platform::Connection& banco, const QString& resposta
     boleto_web::ProcessaRespostaRemessaPlugBoleto(banco, lido, remessa, empresa, pasta);
 }
 
-QString GravaArquivoPrivado(const QString& nome, const QByteArray& conteudo)
-{
-    const QString caminho = QDir(frame::PastaPrivadaUsuario()).filePath(nome);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    return caminho;
-}
-
 QString PlugBoletoRegistraEnvioAutomatico(platform::Connection& banco, const QString& corpo, qint64 remessa)
 {
     // The row first: the service has the batch, and a file that cannot be written must not leave
     // the remittance looking unsent.
     boleto_web::AtualizaRemessaPlugBoleto(banco, QStringLiteral("E"), corpo, QStringLiteral("Remessa Encaminhada ao Banco"),
                                           QStringLiteral("Remessa Automatica ") + QString::number(remessa), remessa);
-    return GravaArquivoPrivado(QStringLiteral("TELVARRORemessaAutomatica.txt"), corpo.toUtf8());
+    return frame::GravaDocumentoPrivado(QStringLiteral("TELVARRORemessaAutomatica.txt"), corpo.toUtf8(), QStringLiteral(".txt"));
 }
 
 } // namespace tulva::cob::remessa

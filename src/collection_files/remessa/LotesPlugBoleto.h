@@ -65,8 +65,4 @@ void PlugBoletoProcessaLote(platform::Connection& banco, const QString& resposta
 // folder (frame::PastaPrivadaUsuario), replacing the last one. Returns that file's name.
 QString PlugBoletoRegistraEnvioAutomatico(platform::Connection& banco, const QString& corpo, qint64 remessa);
 
-// A text written whole or not at all into the user's private folder under that name; returns the
-// file's full name.
-QString GravaArquivoPrivado(const QString& nome, const QByteArray& conteudo);
-
 } // namespace tulva::cob::remessa

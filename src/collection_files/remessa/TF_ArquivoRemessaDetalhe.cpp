@@ -348,7 +348,7 @@ void TF_ArquivoRemessaDetalhe::AbreArquivoRemessaAutomatica()
     const QString conteudo = texto(banco().scalar(QStringLiteral(
         "SELECT arquivo FROM tulva_fin.remessa WHERE sequencial_remessa = :SEQUENCIAL_REMESSA"),
         {{QStringLiteral("SEQUENCIAL_REMESSA"), sequencialRemessa()}}));
-    const QString arquivo = GravaArquivoPrivado(QStringLiteral("TELVARROAutomatica.txt"), conteudo.toUtf8() + "\r\n");
+    const QString arquivo = frame::GravaDocumentoPrivado(QStringLiteral("TELVARROAutomatica.txt"), conteudo.toUtf8() + "\r\n", QStringLiteral(".txt"));
     if (!frame::AbreArquivo(arquivo)) platform::Messages::informacao(QStringLiteral("%1 não localizado.").arg(arquivo));
 }
 
@@ -653,12 +653,10 @@ void TF_ArquivoRemessaDetalhe::EnviaPlugBoleto(double chave, double empresa, boo
     if (codigo != 98 && codigo != 99) {
         PlugBoletoEnviaAlteracao(cliente, b, lista, codigo, modo);
     } else {
-        // Each title once; the batch follows the kind of the list's last row.
+        // The titles of the list's rows (their ids come once each, in key order); the batch
+        // follows the kind of the list's last row.
         QList<double> titulos;
-        for (lista.first(); !lista.eof(); lista.next()) {
-            const double titulo = lista.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
-            if (!titulos.contains(titulo)) titulos.append(titulo);
-        }
+        for (lista.first(); !lista.eof(); lista.next()) titulos.append(lista.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
         lista.last();
         const int ultima = OcorrenciaPlugBoletoInstrucao(b, lista.field(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).value()).toInt();
         const QStringList ids = IdsIntegracaoTitulos(b, titulos);

@@ -219,8 +219,7 @@ void TF_RemessaPlugBoleto::reabreInstrucoes()
     platform::Dataset& d = *CDS_InstrucaoTitulo;
     for (d.first(); !d.eof(); d.next()) soma += d.field(QStringLiteral("VALOR")).asFloat();
     d.first();
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    LBL_Totais->setText(QStringLiteral("Títulos: %1    Valor: %2").arg(d.recordCount()).arg(brasil.toString(soma, 'f', 2)));
+    LBL_Totais->setText(QStringLiteral("Títulos: %1    Valor: %2").arg(d.recordCount()).arg(platform::formatNumber(QStringLiteral("#,##0.00"), soma)));
 }
 
 bool TF_RemessaPlugBoleto::ValidaFiltros()
@@ -320,7 +319,8 @@ void TF_RemessaPlugBoleto::SeparaInstrucoesPorTipo()
     }
     // Every check before anything is made: the species, the borderô, and the title's account
     // against the account's latest remittance, for the first kind.
-    AdicaoInstrucoes verificacao = adicao();
+    const AdicaoInstrucoes base = adicao();
+    AdicaoInstrucoes verificacao = base;
     platform::ClientDataset& lista = *console_->Main_CDS;
     const bool temRemessa = lista.active() && !lista.isEmpty();
     verificacao.remessa = temRemessa ? lista.field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat() : 0;
@@ -343,7 +343,7 @@ void TF_RemessaPlugBoleto::SeparaInstrucoesPorTipo()
         const double chave = lista.field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat();
         const QVariant numero = b.scalar(QStringLiteral("SELECT numero_remessa FROM tulva_fin.remessa WHERE sequencial_remessa = :r"),
                                          {{QStringLiteral("r"), chave}});
-        AdicaoInstrucoes a = adicao();
+        AdicaoInstrucoes a = base;
         a.remessa = chave;
         a.codigoBanco = lista.field(QStringLiteral("CODIGO_BANCO")).asFloat();
         if (a.modo != ModoAdicao::Todas) a.contaCorrente = lista.field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat();
@@ -355,8 +355,8 @@ void TF_RemessaPlugBoleto::SeparaInstrucoesPorTipo()
         GravaClausulaIn7(99, chave);
         GravaClausulaIn7(77, numero.toDouble());
         try {
-            AdicionaInstrucoes(b, a);
-            if (InstrucoesDaRemessa(b, chave) == 0) ExcluiRemessa(b, chave);
+            // The remittance was made empty: the instructions stamped are all it holds.
+            if (AdicionaInstrucoes(b, a) == 0) ExcluiRemessa(b, chave);
         } catch (...) {
             LiberaRemessa(b, chave);
             throw;
