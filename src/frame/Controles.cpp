@@ -93,6 +93,33 @@ void InverteOrdemColuna(platform::DBGrid& grid, int coluna)
     }
 }
 
+void MarcaSelecao(platform::Dataset& d, const QString& campo, int de, int para)
+{
+    if (!d.active()) return;
+    d.disableControls();
+    for (d.first(); !d.eof(); d.next())
+        if (d.field(campo).asFloat() == de) {
+            d.edit();
+            d.field(campo).setValue(para);
+            d.post();
+        }
+    d.first();
+    d.enableControls();
+}
+
+void InverteSelecao(platform::Dataset& d, const QString& campo)
+{
+    if (!d.active()) return;
+    d.disableControls();
+    for (d.first(); !d.eof(); d.next()) {
+        d.edit();
+        d.field(campo).setValue(d.field(campo).asFloat() == 1 ? 0 : 1);
+        d.post();
+    }
+    d.first();
+    d.enableControls();
+}
+
 void HabilitaControles(QWidget* container, bool habilita)
 {
     if (!container) return;

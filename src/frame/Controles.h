@@ -8,6 +8,7 @@ class QWidget;
 namespace tulva::platform {
 class Connection;
 class DBGrid;
+class Dataset;
 }
 
 namespace tulva::frame {
@@ -20,6 +21,12 @@ void OrdenaPorColuna(platform::DBGrid& grid, int coluna);
 // The same, ascending on the first click of a column and descending on the next; a failure
 // shows "Erro no filtro!" and restores the previous statement.
 void InverteOrdemColuna(platform::DBGrid& grid, int coluna);
+
+// A list's selection column (0 or 1 on each row): every row marked `de` becomes `para`, or, with
+// InverteSelecao, every mark turns over. The grids over the list stay still while it is walked,
+// and the list is left on its first row.
+void MarcaSelecao(platform::Dataset& lista, const QString& campo, int de, int para);
+void InverteSelecao(platform::Dataset& lista, const QString& campo);
 
 // Locks or unlocks the input of every control inside the container (not the container itself):
 // single-line edits, data-aware ones included, become read-only or writable; buttons, check

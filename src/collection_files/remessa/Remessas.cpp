@@ -130,33 +130,6 @@ SELECT /*PRG# 7572*/ CASE r.situacao WHEN 'G' THEN 'Gerada' WHEN 'E' THEN 'Envia
  WHERE r.sequencial_remessa = :SEQUENCIAL_REMESSA)");
 }
 
-void MarcaSelecaoInstrucoes(platform::Dataset& d, int de, int para)
-{
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next())
-        if (d.field(QStringLiteral("SELECIONA")).asFloat() == de) {
-            d.edit();
-            d.field(QStringLiteral("SELECIONA")).setValue(para);
-            d.post();
-        }
-    d.first();
-    d.enableControls();
-}
-
-void InverteSelecaoInstrucoes(platform::Dataset& d)
-{
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next()) {
-        d.edit();
-        d.field(QStringLiteral("SELECIONA")).setValue(d.field(QStringLiteral("SELECIONA")).asFloat() == 1 ? 0 : 1);
-        d.post();
-    }
-    d.first();
-    d.enableControls();
-}
-
 QList<double> ContasAtivasPorNumero(platform::Connection& banco, double empresa, const QString& numeroConta)
 {
     auto r = banco.exec(QStringLiteral(R"(

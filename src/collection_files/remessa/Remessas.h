@@ -26,10 +26,6 @@ QString SqlInstrucoesAssistente();
 QString SqlResumo();
 QString SqlSituacaoRemessa();
 
-// The instruction lists' selection column SELECIONA (the detail form's and the wizard's): every
-// row marked `de` becomes `para`, or every mark is turned over; the list is left on its first row.
-void MarcaSelecaoInstrucoes(platform::Dataset& instrucoes, int de, int para);
-void InverteSelecaoInstrucoes(platform::Dataset& instrucoes);
 
 // Active accounts of the company with that typed number (bound, never part of the statement).
 QList<double> ContasAtivasPorNumero(platform::Connection& banco, double empresa, const QString& numeroConta);

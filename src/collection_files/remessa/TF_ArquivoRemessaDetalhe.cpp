@@ -18,6 +18,7 @@
 #include "collection_files/remessa/TF_ArquivoRemessaDetalheAdiciona.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto.h"
 #include "frame/Arquivos.h"
+#include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -156,9 +157,9 @@ TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, Q
     ui.on(b_remove, [this] { b_removeClick(); });
     ui.on(b_Enviar, [this] { b_EnviarClick(); });
     ui.on(b_cancela, [this] { b_cancelaClick(); });
-    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 0, 1); });
-    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 1, 0); });
-    ui.on(B_InverterSelecao, [this] { InverteSelecaoInstrucoes(*CDS_InstrucaoTitulo); });
+    ui.on(B_SelecionarTodos, [this] { frame::MarcaSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA"), 0, 1); });
+    ui.on(B_DesmarcarTodos, [this] { frame::MarcaSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA"), 1, 0); });
+    ui.on(B_InverterSelecao, [this] { frame::InverteSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA")); });
     ui.on(Adiciona1, [this] { b_Adiciona->click(); });
     ui.on(Exclui1, [this] { b_Exclui->click(); });
     resize(1000, 600);

@@ -10,6 +10,7 @@
 #include "collection_files/remessa/Remessas.h"
 #include "collection_files/remessa/TF_ArquivoRemessa.h"
 #include "collection_files/remessa/TF_RemessaPlugBoleto_Detalhe.h"
+#include "frame/Controles.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -144,9 +145,9 @@ TF_RemessaPlugBoleto::TF_RemessaPlugBoleto(TF_ArquivoRemessa* console, QWidget* 
     ui.on(CHK_Especie, &QCheckBox::toggled, [this] { CHK_EspecieClick(); });
     ui.on(B_Adiciona, [this] { B_AdicionaClick(); });
     ui.on(B_Remove, [this] { B_RemoveClick(); });
-    ui.on(B_SelecionarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 0, 1); });
-    ui.on(B_DesmarcarTodos, [this] { MarcaSelecaoInstrucoes(*CDS_InstrucaoTitulo, 1, 0); });
-    ui.on(B_InverterSelecao, [this] { InverteSelecaoInstrucoes(*CDS_InstrucaoTitulo); });
+    ui.on(B_SelecionarTodos, [this] { frame::MarcaSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA"), 0, 1); });
+    ui.on(B_DesmarcarTodos, [this] { frame::MarcaSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA"), 1, 0); });
+    ui.on(B_InverterSelecao, [this] { frame::InverteSelecao(*CDS_InstrucaoTitulo, QStringLiteral("SELECIONA")); });
     ui.on(B_Proximo, [this] { B_ProximoClick(); });
     ui.on(B_Sair, [this] { B_SairClick(); });
 

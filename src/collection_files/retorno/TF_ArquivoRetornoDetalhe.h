@@ -132,7 +132,7 @@ public:
     // return's protocol is still the one the console read.
     void HabilitaBotoesPlugBoleto(bool verificaToken);
     void B_ExcluiTituloPlugBoletoClick();
-    // Sets `novo` where the tick reads `substituir`, on the lines the grid shows; -1, -1 inverts each.
+    // Sets `novo` where the tick reads `substituir`, on every line; -1, -1 inverts each.
     void MarcaSelecaoPlugBoleto(int novo, int substituir);
 
     bool processou = false; // processing ran since the form was shown

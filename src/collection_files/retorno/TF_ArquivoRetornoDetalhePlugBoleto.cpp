@@ -7,6 +7,7 @@
 #include "collection_files/base/TGlobal_Library.h"
 #include "collection_files/retorno/ConsultaPlugBoleto.h"
 #include "collection_files/retorno/TF_ArquivoRetorno.h"
+#include "frame/Controles.h"
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/Dialogs.h"
@@ -231,24 +232,9 @@ void TF_ArquivoRetornoDetalhe::B_ExcluiTituloPlugBoletoClick()
 
 void TF_ArquivoRetornoDetalhe::MarcaSelecaoPlugBoleto(int novo, int substituir)
 {
-    platform::Dataset& d = *CDS_RetornoPlugBoleto;
-    if (!d.active() || d.isEmpty()) return;
-    // The lines as the grid shows them, in its order: a filtered grid marks what the user sees.
-    QList<QVariant> chaves;
-    const platform::DatasetModel& m = *CXG_RetornoPlugBoletoDBTV->gridModel();
-    for (int r = 0; r < m.rowCount(); ++r) chaves << platform::GridRow(m, r).value(QStringLiteral("ID_ARQUIVO_RETORNO"));
-    d.disableControls();
-    for (const QVariant& chave : chaves) {
-        if (!d.locate(QStringLiteral("ID_ARQUIVO_RETORNO"), chave)) continue;
-        const int atual = d.field(QStringLiteral("SELECIONA_EXCLUI")).asInteger();
-        const int valor = substituir < 0 ? (atual == 1 ? 0 : 1) : novo;
-        if (substituir >= 0 && atual != substituir) continue;
-        d.edit();
-        d.field(QStringLiteral("SELECIONA_EXCLUI")).setValue(valor);
-        d.post();
-    }
-    d.first();
-    d.enableControls();
+    const QString campo = QStringLiteral("SELECIONA_EXCLUI");
+    if (substituir < 0) frame::InverteSelecao(*CDS_RetornoPlugBoleto, campo);
+    else frame::MarcaSelecao(*CDS_RetornoPlugBoleto, campo, substituir, novo);
 }
 
 } // namespace tulva::cob::retorno
