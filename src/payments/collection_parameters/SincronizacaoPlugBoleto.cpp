@@ -120,9 +120,4 @@ void GravaIdConvenioPlugBoleto(platform::Connection& banco, const QVariant& espe
                   {{QStringLiteral("id"), id}, {QStringLiteral("e"), especie}});
 }
 
-QString NomeArquivoSincronizacao(double parametro)
-{
-    return QStringLiteral("arq_json_sincronizacao.txt_") + QString::number(parametro, 'g', 15);
-}
-
 } // namespace tulva::payments

@@ -40,7 +40,4 @@ qint64 IdConvenioPlugBoleto(platform::Connection& banco, const QVariant& especie
 void GravaIdContaPlugBoleto(platform::Connection& banco, double conta, qint64 id);
 void GravaIdConvenioPlugBoleto(platform::Connection& banco, const QVariant& especie, qint64 id);
 
-// "arq_json_sincronizacao.txt_" followed by the parameter row's key.
-QString NomeArquivoSincronizacao(double parametro);
-
 } // namespace tulva::payments

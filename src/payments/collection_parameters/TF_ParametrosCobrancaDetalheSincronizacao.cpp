@@ -31,21 +31,23 @@ void TF_ParametrosCobrancaDetalhe::B_SyncClick()
         // The account: created the first time, updated by its id afterwards.
         const boleto_web::Json conta = CorpoContaPlugBoleto(banco(), SequencialCC);
         QByteArray respostaConta;
-        if (IdContaPlugBoleto(banco(), SequencialCC) == 0) {
+        qint64 idConta = IdContaPlugBoleto(banco(), SequencialCC);
+        if (idConta == 0) {
             respostaConta = cliente.post(boleto_web::PlugBoletoURLContas(c), conta);
-            GravaIdContaPlugBoleto(banco(), SequencialCC,
-                                   IdCriadoPlugBoleto(respostaConta, QStringLiteral("Ocorreu um erro ao salvar o ID_CONTA_PLUGBOLETO, Verifique: ")));
+            idConta = IdCriadoPlugBoleto(respostaConta, QStringLiteral("Ocorreu um erro ao salvar o ID_CONTA_PLUGBOLETO, Verifique: "));
+            GravaIdContaPlugBoleto(banco(), SequencialCC, idConta);
         } else {
             gravaLinha();
-            respostaConta = cliente.put(boleto_web::PlugBoletoURLConta(c, QString::number(IdContaPlugBoleto(banco(), SequencialCC))), conta);
+            respostaConta = cliente.put(boleto_web::PlugBoletoURLConta(c, QString::number(idConta)), conta);
             if (!Editando()) d.edit();
         }
 
         // The agreement, with the account's newest remittance number.
         const boleto_web::Json convenio = CorpoConvenioPlugBoleto(
-            banco(), parametro, UltimaRemessaConta(banco(), lista_.Empresa(), SequencialCC), double(IdContaPlugBoleto(banco(), SequencialCC)));
+            banco(), parametro, UltimaRemessaConta(banco(), lista_.Empresa(), SequencialCC), double(idConta));
         QByteArray respostaConvenio;
-        if (IdConvenioPlugBoleto(banco(), especie) == 0) {
+        const qint64 idConvenio = IdConvenioPlugBoleto(banco(), especie);
+        if (idConvenio == 0) {
             respostaConvenio = cliente.post(boleto_web::PlugBoletoURLConvenios(c), convenio);
             GravaIdConvenioPlugBoleto(banco(), especie,
                                       IdCriadoPlugBoleto(respostaConvenio,
@@ -53,7 +55,7 @@ void TF_ParametrosCobrancaDetalhe::B_SyncClick()
         } else {
             gravaLinha();
             respostaConvenio =
-                cliente.put(boleto_web::PlugBoletoURLConvenio(c, QString::number(IdConvenioPlugBoleto(banco(), especie))), convenio);
+                cliente.put(boleto_web::PlugBoletoURLConvenio(c, QString::number(idConvenio)), convenio);
             if (!Editando()) d.edit();
         }
 
