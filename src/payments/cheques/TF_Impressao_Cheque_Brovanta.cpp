@@ -144,7 +144,7 @@ TF_Impressao_Cheque_Brovanta::TF_Impressao_Cheque_Brovanta(QWidget* parent) : TF
          WHERE imprime = 1 AND sequencial_conta_corrente = :conta
          ORDER BY documento, nominal, sequencial_movimento_bancario
          LIMIT greatest(CAST(:qtde AS bigint), 0))")));
-    TB_Banco = ui.query(QStringLiteral("TB_Banco"), QStringLiteral("SELECT * FROM tulva_fin.banco ORDER BY codigo_banco"));
+    TB_Banco = ui.query(QStringLiteral("TB_Banco"), QStringLiteral("SELECT * FROM tulva_fin.banco WHERE codigo_banco = :banco"));
 
     for (QLineEdit* e : {Edit2, Edit3, Edit4}) {
         e->setReadOnly(true);
@@ -191,7 +191,6 @@ TF_Impressao_Cheque_Brovanta::TF_Impressao_Cheque_Brovanta(QWidget* parent) : TF
     });
 
     AtualizaBotoes();
-    TB_Banco->open();
 }
 
 TF_Impressao_Cheque_Brovanta::~TF_Impressao_Cheque_Brovanta()
@@ -464,9 +463,11 @@ void TF_Impressao_Cheque_Brovanta::B_PrintClick()
 
 LayoutCheque TF_Impressao_Cheque_Brovanta::LayoutDoBancoAtual()
 {
+    // The layout of the bank in the box, read afresh for each print.
     TB_Banco->close();
+    TB_Banco->bind(QStringLiteral("banco"), Banco());
     TB_Banco->open();
-    if (!TB_Banco->locate(QStringLiteral("CODIGO_BANCO"), Banco())) {
+    if (TB_Banco->isEmpty()) {
         erro(QStringLiteral("Banco Inexistente !"));
         platform::abortSilently();
     }
