@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace tulva;
 using payments::TF_ParametrosCobrancaDetalhe;
@@ -184,6 +185,19 @@ TEST_F(FinalizaHomologacao, AnotherUsersLoginACancelAndAWrongPasswordFinaliseNot
     EXPECT_EQ(linha("homologada, termo_responsabilidade, passo5, coalesce(usuario_homolog, '-')"), antes);
     EXPECT_EQ(homologado(), QStringLiteral("nenhum"));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 4580")).toInt(), 1);
+}
+
+TEST_F(FinalizaHomologacao, EnterConfirmsAndEscapeCancelsTheLoginFromItsEdits)
+{
+    payments::TF_Login_Homologacao login(banco());
+    login.show();
+    login.EDT_PW->setText(QStringLiteral("senha.errada"));
+    QTest::keyClick(login.EDT_PW, Qt::Key_Return);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Senha e usuário não combinam !"));
+    EXPECT_TRUE(login.isVisible());
+    QTest::keyClick(login.EDT_User, Qt::Key_Escape);
+    EXPECT_EQ(login.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(login.isVisible());
 }
 
 TEST_F(FinalizaHomologacao, AFinalisationThatFailsOnItsLastStepLeavesTheAccountAsItWas)

@@ -6,7 +6,6 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +36,9 @@ TF_Login_Homologacao::TF_Login_Homologacao(platform::Connection& banco, QWidget*
     EDT_PW->setEchoMode(QLineEdit::Password);
     dados.stretchColumn(2);
     frame::UsuarioEmMaiusculas(EDT_User);
-    for (QLineEdit* e : {EDT_User, EDT_PW}) e->installEventFilter(this);
+    // Enter confirms, Esc cancels, from the form and from both edits.
+    B_OK->setDefault(true);
+    B_OK->setAutoDefault(true);
     ui.on(B_OK, [this] { B_OKClick(); });
     ui.on(B_Cancel, [this] { B_CancelClick(); });
     resize(445, 162);
@@ -49,35 +50,6 @@ void TF_Login_Homologacao::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     EDT_User->setText(FUser);
     if (!EDT_User->text().trimmed().isEmpty()) EDT_PW->setFocus();
-}
-
-void TF_Login_Homologacao::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        B_OK->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        B_Cancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TF_Login_Homologacao::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            B_OK->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            B_Cancel->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TF_Login_Homologacao::B_OKClick()
