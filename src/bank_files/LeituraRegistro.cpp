@@ -151,6 +151,12 @@ void LeituraRegistro::indexa()
     }
 }
 
+const CampoLido* LeituraRegistro::campo(const QString& nome) const
+{
+    const auto it = indice_.constFind(nome);
+    return it == indice_.constEnd() ? nullptr : &campos_[std::size_t(*it)];
+}
+
 LeituraRegistro LeituraRegistro::trocando(std::initializer_list<CampoLido> campos) const
 {
     LeituraRegistro r = *this;

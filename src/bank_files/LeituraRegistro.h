@@ -116,6 +116,8 @@ public:
     ValoresLidos le(const QString& registro, int linha) const;
 
     const std::vector<CampoLido>& campos() const { return campos_; }
+    // The field of that name; none when the table has no such field.
+    const CampoLido* campo(const QString& nome) const;
     int ultimaPosicao() const; // the last position the table reads
 
 private:

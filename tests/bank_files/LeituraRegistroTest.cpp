@@ -124,6 +124,12 @@ TEST(LeituraRegistro, ABanksFormMovesTheFieldsItNames)
     EXPECT_EQ(b.texto("CARTEIRA"), "X");
     EXPECT_EQ(base.le(registro, 1).texto("NOSSO_NUMERO"), "ABCD");
     EXPECT_FALSE(base.le(registro, 1).tem("CARTEIRA"));
+    // A field found by name is the form's own line.
+    ASSERT_NE(banco.campo("NOSSO_NUMERO"), nullptr);
+    EXPECT_EQ(banco.campo("NOSSO_NUMERO")->de, 2);
+    EXPECT_EQ(banco.campo("CARTEIRA")->ate, 9);
+    EXPECT_EQ(base.campo("NOSSO_NUMERO")->de, 1);
+    EXPECT_EQ(base.campo("CARTEIRA"), nullptr);
 }
 
 TEST(LeituraRegistro, AMistypedTableFailsWhenMade)

@@ -1,9 +1,11 @@
-// What the payment layouts' tables share: amounts in cents, the amounts of an item, the revenue rate.
+// What the payment layouts' tables share: amounts in cents, the amounts of an item, the revenue rate,
+// the checks the banks share.
 #include "payments/payment_files/CamposPagamento.h"
 
 #include "bank_files/ArquivoRecusado.h"
 #include "payments/payment_files/RemessaPagamento.h"
 #include "payments/payment_files/TextosPagamento.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 
@@ -54,6 +56,31 @@ bank_files::Valor Digitos(const char* coluna, int primeiros)
 QString TextoValor(platform::Currency valor) { return valor.toString(); }
 
 QString Modalidade(const LinhaArquivo& linha) { return linha.texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
+QString Modalidade(const bank_files::LinhaRegistro& linha) { return linha.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
+
+bool Em(const QString& modalidade, std::initializer_list<const char*> codigos)
+{
+    for (const char* c : codigos)
+        if (modalidade == QLatin1String(c)) return true;
+    return false;
+}
+
+bool Favorecido237(const LinhaArquivo& l)
+{
+    return platform::numberOrZero(l.texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed()) == 237;
+}
+
+bool ContaIncompleta(const LinhaArquivo& l)
+{
+    return l.vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || l.vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"))
+           || l.vazio(QStringLiteral("CONTA_CORRENTE")) || l.vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"));
+}
+
+bool NumeroTituloInvalido(const LinhaArquivo& l)
+{
+    return l.titulo() && Modalidade(l) == u"01" && Em(l.texto(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"})
+           && !platform::parseDecimal(NumeroTituloCurto(l.texto(QStringLiteral("NUMERO_TITULO"))));
+}
 
 ValoresItem ValoresDoItem(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e)
 {

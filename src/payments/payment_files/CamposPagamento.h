@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace tulva::payments {
 
 class ExecucaoRemessaPagamento;
@@ -69,7 +71,19 @@ AjustesTitulo AjustesPagfor(const LinhaArquivo& linha, const ExecucaoRemessaPaga
 // worked out from the amounts' own digits. 0 when the revenue is 0 or less.
 qint64 PercentualReceita(platform::Currency valor, platform::Currency receita);
 
-// The modality of a row, trimmed.
+// The modality of a row, trimmed (MODALIDADE_PAGAMENTO), as the writer or the record builder reads it.
 QString Modalidade(const LinhaArquivo& linha);
+QString Modalidade(const bank_files::LinhaRegistro& linha);
+
+// What the banks' checks test.
+// The code (a modality, a document type) is one of codigos.
+bool Em(const QString& modalidade, std::initializer_list<const char*> codigos);
+// The favoured bank is 237 (CODIGO_BANCO_FORNECEDOR read as a number).
+bool Favorecido237(const LinhaArquivo& linha);
+// Any of the favoured party's agency, agency digit, account and account digit is empty.
+bool ContaIncompleta(const LinhaArquivo& linha);
+// A title of modality 01 and document type 01 or 03 whose short number (NumeroTituloCurto) is
+// not a number.
+bool NumeroTituloInvalido(const LinhaArquivo& linha);
 
 } // namespace tulva::payments

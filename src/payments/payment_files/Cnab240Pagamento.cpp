@@ -185,6 +185,12 @@ RegistrosBanco LotesPagamento::fecha(const std::function<const LayoutRegistro&(c
     return cnab_.registros();
 }
 
+void VerificaDarfSimples(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)
+{
+    if (Modalidade(l) == u"18" && l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).units() <= 0)
+        e.falha(l, QStringLiteral("No DARF Simples deve ser informado o valor da receita bruta acumulada!"));
+}
+
 LinhaRegistro LinhaItem240(const LinhaArquivo& l, const ExecucaoRemessaPagamento& e, const LotesPagamento::Lote& lote, const ValoresItem& v,
                            platform::Currency sobreReceita, std::function<QString(const QString&)> mais)
 {

@@ -40,6 +40,10 @@ bank_files::LayoutRegistro SegmentoW(const QString& banco);
 // The bank registry's form of segment W: the seal alone, at 179.
 bank_files::LayoutRegistro SegmentoWLacre(const QString& banco);
 
+// A DARF Simples (modality 18) without its accumulated gross revenue (VALOR_RECEITA_BRUTA_ACUMULADA
+// 0 or less) refuses the item: the rate its record carries is worked out over that revenue.
+void VerificaDarfSimples(const LinhaArquivo& linha, ExecucaoRemessaPagamento& e);
+
 // The batches of a CNAB 240 payment file: one per row of Q_Lote (a service type and a modality,
 // numbered 1, 2, 3 ... in the query's order). They are opened at once on the kit's frame, so that
 // the items, read in Q_Arquivo's order, go to the batch of their own FINALIDADE_DOC and

@@ -19,30 +19,6 @@ void Verifica(const std::vector<VerificacaoPagamento>& verificacoes, const Linha
         if (v.falha(l)) e.falha(l, v.mensagem);
 }
 
-bool Em(const QString& modalidade, std::initializer_list<const char*> codigos)
-{
-    for (const char* c : codigos)
-        if (modalidade == QLatin1String(c)) return true;
-    return false;
-}
-
-bool Favorecido237(const LinhaArquivo& l)
-{
-    return platform::numberOrZero(l.texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed()) == 237;
-}
-
-bool ContaIncompleta(const LinhaArquivo& l)
-{
-    return l.vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || l.vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"))
-           || l.vazio(QStringLiteral("CONTA_CORRENTE")) || l.vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"));
-}
-
-bool NumeroTituloInvalido(const LinhaArquivo& l)
-{
-    return l.titulo() && Modalidade(l) == u"01" && Em(l.texto(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"})
-           && !platform::parseDecimal(NumeroTituloCurto(l.texto(QStringLiteral("NUMERO_TITULO"))));
-}
-
 bool LeituraCodigoBarrasIncorreta(const LinhaArquivo& l)
 {
     const bool b237 = l.texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed() == u"237";
@@ -92,7 +68,6 @@ LayoutRegistro HeaderLote240(const LayoutsBrasil& b, const ExecucaoRemessaPagame
 
 namespace {
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
 // The favoured account's block of segment A, 21-43, whole: bank, agency, agency digit, account
 // and the two characters of the account digit.
@@ -125,7 +100,7 @@ LayoutRegistro SegmentoA240(const LayoutsBrasil& b)
         {220, 224, Forma::Zeros,   Col("FINALIDADE_DOC")},
         // A savings account ("02", "12") is "PP", any other "CC".
         {225, 226, Forma::Brancos, Calc([](const LinhaRegistro& l) {
-             if (!(Mod(l) == u"41" || Mod(l) == u"43")) return QString();
+             if (!(Modalidade(l) == u"41" || Modalidade(l) == u"43")) return QString();
              const QString tipo = l.coluna(QStringLiteral("TIPO_CONTA_TITULO_PAGAR")).trimmed();
              return tipo == u"02" || tipo == u"12" ? QStringLiteral("PP") : QStringLiteral("CC");
          }), "TIPO_CONTA_TITULO_PAGAR"},
@@ -207,8 +182,7 @@ void EscritorPagamento240::verifica(const LinhaArquivo& l, ExecucaoRemessaPagame
         e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute %2!").arg(m, forma_->leiaute));
     else
         lotes_.verifica(l, e);
-    if (m == u"18" && l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).units() <= 0)
-        e.falha(l, QStringLiteral("No DARF Simples deve ser informado o valor da receita bruta acumulada!"));
+    VerificaDarfSimples(l, e);
 }
 
 void EscritorPagamento240::item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e)

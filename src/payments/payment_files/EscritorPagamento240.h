@@ -87,15 +87,7 @@ struct VerificacaoPagamento {
 };
 void Verifica(const std::vector<VerificacaoPagamento>& verificacoes, const LinhaArquivo& linha, ExecucaoRemessaPagamento& execucao);
 
-// What the banks' checks test.
-bool Em(const QString& modalidade, std::initializer_list<const char*> codigos);
-// The favoured bank is 237 (CODIGO_BANCO_FORNECEDOR read as a number).
-bool Favorecido237(const LinhaArquivo& linha);
-// Any of the favoured party's agency, agency digit, account and account digit is empty.
-bool ContaIncompleta(const LinhaArquivo& linha);
-// A title of modality 01 and document type 01 or 03 whose short number (NumeroTituloCurto) is
-// not a number.
-bool NumeroTituloInvalido(const LinhaArquivo& linha);
+// What the CNAB 240 checks test (the others: CamposPagamento.h).
 // A boleto's barcode data read wrong: its reference (CAMPO_LIVRE, or the NOSSO_NUMERO when the
 // favoured bank is "237"), trimmed, of 4 characters or fewer, or no check digit or currency.
 bool LeituraCodigoBarrasIncorreta(const LinhaArquivo& linha);

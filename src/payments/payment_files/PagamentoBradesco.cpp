@@ -15,20 +15,13 @@ namespace {
 
 const QString kPrograma = QStringLiteral("/*PRG #7326*/");
 
-// The modalities of the layout, and group A: those whose detail carries the favoured account.
-bool Em(const QString& modalidade, std::initializer_list<const char*> codigos)
-{
-    for (const char* c : codigos)
-        if (modalidade == QLatin1String(c)) return true;
-    return false;
-}
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
+// The favoured bank and group A: the modalities whose detail carries the favoured account.
 bool Banco237(const LinhaRegistro& l)
 {
     return platform::numberOrZero(l.coluna(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed()) == 237;
 }
-bool Boleto237(const LinhaRegistro& l) { return Mod(l) == u"31" && Banco237(l); }
-bool GrupoA(const LinhaRegistro& l) { return Em(Mod(l), {"01", "03", "05", "07", "08"}) || Boleto237(l); }
+bool Boleto237(const LinhaRegistro& l) { return Modalidade(l) == u"31" && Banco237(l); }
+bool GrupoA(const LinhaRegistro& l) { return Em(Modalidade(l), {"01", "03", "05", "07", "08"}) || Boleto237(l); }
 bool Favorecido(const LinhaRegistro& l) { return !l.coluna(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).isEmpty(); }
 bool PessoaFisica(const LinhaRegistro& l)
 {
@@ -37,7 +30,7 @@ bool PessoaFisica(const LinhaRegistro& l)
 bool Transferencia(const LinhaRegistro& l) { return l.coluna(QStringLiteral("TIPO")) == u"T"; }
 bool ComDocumento(const LinhaRegistro& l)
 {
-    return !Transferencia(l) && Mod(l) == u"01" && Em(l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"});
+    return !Transferencia(l) && Modalidade(l) == u"01" && Em(l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"});
 }
 
 Valor Texto(std::function<QString(const LinhaRegistro&)> calcula, Trato trato = {}) { return Calc(std::move(calcula), trato); }
@@ -49,7 +42,7 @@ QString Primeiro(const LinhaRegistro& l, const char* coluna) { return l.coluna(Q
 // a part that does not fit refusing the item.
 QString InformacaoComplementar(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     const auto parte = [&l](const QString& valor, Forma forma, int largura, const char* coluna) {
         return PreencheValor(l, QString::fromLatin1(coluna), valor, forma, largura);
     };
@@ -89,10 +82,9 @@ public:
     {
         const QString m = Modalidade(l);
         if (m.isEmpty()) return;   // the frame's own check
-        const bool b237 = platform::numberOrZero(l.texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed()) == 237;
+        const bool b237 = Favorecido237(l);
         const auto vazio = [&l](const char* c) { return l.vazio(QString::fromLatin1(c)); };
-        const bool contaIncompleta = vazio("CODIGO_AGENCIA_FORNECEDOR") || vazio("DIGITO_AGENCIA_FORNECEDOR")
-                                     || vazio("CONTA_CORRENTE") || vazio("DIGITO_CONTA_CORRENTE");
+        const bool contaIncompleta = ContaIncompleta(l);
         const QString kConta = QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
         // A modality the layout has no detail for would leave its bank field out and shift the
         // record: the item is refused by name.
@@ -113,8 +105,7 @@ public:
             e.falha(l, QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
         if (m == u"31" && b237 && vazio("NOSSO_NUMERO"))
             e.falha(l, QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-        if (l.titulo() && m == u"01" && Em(l.texto(QStringLiteral("TIPO_DOCUMENTO")).trimmed(), {"01", "03"})
-            && !platform::parseDecimal(NumeroTituloCurto(l.texto(QStringLiteral("NUMERO_TITULO")))))
+        if (NumeroTituloInvalido(l))
             e.falha(l, QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!"));
         if (m == u"31"
             && ((b237 ? l.texto(QStringLiteral("NOSSO_NUMERO")) : l.texto(QStringLiteral("CAMPO_LIVRE"))).size() < 5
@@ -206,14 +197,14 @@ private:
                  return Formata8Digitos(l.coluna(QStringLiteral("CEP_FORNECEDOR"))).left(8);
              })), "CEP_FORNECEDOR"},
             {96,  98,  Forma::Zeros,   Texto([](const LinhaRegistro& l) {
-                 return Em(Mod(l), {"01", "02", "05"}) ? QStringLiteral("237") : l.coluna(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
+                 return Em(Modalidade(l), {"01", "02", "05"}) ? QStringLiteral("237") : l.coluna(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
              }), "CODIGO_BANCO_FORNECEDOR"},
             {99,  103, Forma::Zeros,   Texto([](const LinhaRegistro& l) {
-                 return GrupoA(l) || Mod(l) == u"02" ? l.coluna(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).trimmed() : QString();
+                 return GrupoA(l) || Modalidade(l) == u"02" ? l.coluna(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).trimmed() : QString();
              }), "CODIGO_AGENCIA_FORNECEDOR"},
             {104, 104, Forma::Brancos, Texto([](const LinhaRegistro& l) {
                  if (GrupoA(l)) return l.coluna(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).trimmed();
-                 if (Mod(l) == u"02") return RetZero(l.coluna(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).trimmed(), 1);
+                 if (Modalidade(l) == u"02") return RetZero(l.coluna(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).trimmed(), 1);
                  return QString();
              }), "DIGITO_AGENCIA_FORNECEDOR"},
             {105, 117, Forma::Zeros,   Texto([](const LinhaRegistro& l) {
@@ -223,7 +214,7 @@ private:
                  return GrupoA(l) ? l.coluna(QStringLiteral("DIGITO_CONTA_CORRENTE")).trimmed().left(2) : QString();
              }), "DIGITO_CONTA_CORRENTE"},
             {120, 135, Forma::Brancos, Texto([](const LinhaRegistro& l) {
-                 if (Mod(l) == u"30") return l.coluna(QStringLiteral("CODIGO_RASTREAMENTO")).trimmed();
+                 if (Modalidade(l) == u"30") return l.coluna(QStringLiteral("CODIGO_RASTREAMENTO")).trimmed();
                  return (l.coluna(QStringLiteral("TIPO")) + l.coluna(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))).trimmed();
              }), "SEQUENCIAL_ITEM_PAGAMENTO"},
             {136, 138, Forma::Zeros,   Se(Boleto237, Col("CARTEIRA"), Vazio())},
@@ -236,7 +227,7 @@ private:
                                                                                            : l.coluna(QStringLiteral("DATA_DESCONTO"));
              }), "DATA_DESCONTO"},
             {190, 190, Forma::Igual,   Fixo("0")},
-            {191, 194, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Mod(l) == u"31"; }, Col("FATOR_VENCIMENTO"), Vazio())},
+            {191, 194, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Modalidade(l) == u"31"; }, Col("FATOR_VENCIMENTO"), Vazio())},
             {195, 204, Forma::Zeros,   Centavos("VALOR_NOMINAL")},
             {205, 219, Forma::Zeros,   Centavos("VALOR_BRUTO")},
             {220, 234, Forma::Zeros,   Se(descontos, Centavos("DESCONTOS"), Vazio())},
@@ -245,7 +236,7 @@ private:
              }), "ACRESCIMOS"},
             {250, 251, Forma::Zeros,   Texto([](const LinhaRegistro& l) {
                  if (Transferencia(l)) return QStringLiteral("01");
-                 return Mod(l) == u"01" ? l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed() : QStringLiteral("04");
+                 return Modalidade(l) == u"01" ? l.coluna(QStringLiteral("TIPO_DOCUMENTO")).trimmed() : QStringLiteral("04");
              }), "TIPO_DOCUMENTO"},
             {252, 261, Forma::Zeros,   Se(ComDocumento, Texto([](const LinhaRegistro& l) {
                  return NumeroTituloCurto(l.coluna(QStringLiteral("NUMERO_TITULO")));
@@ -256,7 +247,7 @@ private:
             {274, 276, Forma::Brancos, Vazio()},
             {277, 278, Forma::Igual,   Fixo("01")},
             {279, 288, Forma::Brancos, Vazio()},
-            {289, 289, Forma::Igual,   Se([](const LinhaRegistro& l) { return Mod(l) == u"30"; }, Fixo("5"), Fixo("0"))},
+            {289, 289, Forma::Igual,   Se([](const LinhaRegistro& l) { return Modalidade(l) == u"30"; }, Fixo("5"), Fixo("0"))},
             {290, 291, Forma::Igual,   Fixo("00")},
             {292, 295, Forma::Brancos, Col("HORA_CONSULTA_SALDO")},
             {296, 373, Forma::Brancos, Vazio()},
@@ -269,7 +260,7 @@ private:
             {473, 477, Forma::Igual,   Se([](const LinhaRegistro& l) { return l.coluna(QStringLiteral("ORIGEM")) == u"L"; },
                                           Fixo("00298"), Fixo("00000"))},
             {478, 478, Forma::Brancos, Vazio()},
-            {479, 479, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Em(Mod(l), {"01", "05"}); }, Col("TIPO_CONTA"), Vazio())},
+            {479, 479, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Em(Modalidade(l), {"01", "05"}); }, Col("TIPO_CONTA"), Vazio())},
             {480, 486, Forma::Zeros,   Fixo(contaComplementar), "CONTA_COMPLEMENTAR"},
             {487, 494, Forma::Brancos, Vazio()},
             {495, 500, Forma::Zeros,   Sequencia()},

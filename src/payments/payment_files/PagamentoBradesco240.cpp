@@ -16,13 +16,12 @@ namespace {
 
 const QString kBanco = QStringLiteral("237");
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 bool Pix(const QString& m) { return m == u"45" || m == u"47"; }
 
 // The batch's layout version by its modality.
 QString VersaoLote(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (Em(m, {"30", "31"})) return QStringLiteral("040");
     if (Em(m, {"11", "16", "17", "18", "21", "22", "23", "24"})) return QStringLiteral("012");
     return QStringLiteral("045");
@@ -32,7 +31,7 @@ QString VersaoLote(const LinhaRegistro& l)
 // for a TED; "000" otherwise.
 QString Compensacao(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (Pix(m)) return QStringLiteral("009");
     if (Inteiro(l, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237) return QStringLiteral("000");
     if (m == u"03") return QStringLiteral("700");
@@ -44,7 +43,7 @@ QString Compensacao(const LinhaRegistro& l)
 // account kind of both; blanks for the other modalities.
 QString FinalidadeConta(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     const QString finalidade = l.coluna(QStringLiteral("FINALIDADE_DOC")).trimmed();
     const QString doc = m == u"03" ? PreencheValor(l, QStringLiteral("FINALIDADE_DOC"), finalidade, Forma::Zeros, 2) : QString(2, u' ');
     const QString ted = Em(m, {"41", "43", "44"}) ? PreencheValor(l, QStringLiteral("FINALIDADE_DOC"), finalidade, Forma::Zeros, 5)

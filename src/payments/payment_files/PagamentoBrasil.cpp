@@ -38,7 +38,6 @@ Grupo GrupoDe(const QString& modalidade)
     return grupos.value(modalidade, Grupo::Nenhum);
 }
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
 // Positions 33-52 of the headers: the agreement in 9, "0126", blanks.
 std::vector<Campo> Convenio(const EmpresaPagamento240& c, int inicio)
@@ -123,7 +122,7 @@ LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e, const QString& banc
 QString Compensacao(const LinhaRegistro& l)
 {
     if (platform::numberOrZero(l.coluna(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed()) == 1) return QStringLiteral("000");
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (m == u"02" || m == u"04" || m == u"05") return QStringLiteral("000");
     const QString codigo = l.coluna(QStringLiteral("CODIGO_COMPENSACAO"));
     if (codigo != u"018") return AplicaTrato(codigo, Primeiros(3) | kNome);
@@ -133,7 +132,7 @@ QString Compensacao(const LinhaRegistro& l)
 
 QString ContaFavorecida(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (m == u"10") return QString(23, u' ');
     const auto parte = [&l](const char* coluna, const QString& valor, Forma forma, int largura) {
         return PreencheValor(l, QString::fromLatin1(coluna), valor, forma, largura);
@@ -370,7 +369,7 @@ LayoutsBrasil MontaLayoutsBrasil(const ExecucaoRemessaPagamento& e, const QStrin
     {24,  41,  Forma::Zeros,   Col("VALOR_LOTE")},
     {42,  59,  Forma::Zeros,   Vazio()},
     // A boleto batch's trailer carries six more zeros.
-    {60,  65,  Forma::Brancos, Se([](const LinhaRegistro& l) { return Mod(l) == u"30" || Mod(l) == u"31"; }, Fixo("000000"), Vazio())},
+    {60,  65,  Forma::Brancos, Se([](const LinhaRegistro& l) { return Modalidade(l) == u"30" || Modalidade(l) == u"31"; }, Fixo("000000"), Vazio())},
     {66,  240, Forma::Brancos, Vazio()},
     });
     return {
@@ -437,8 +436,7 @@ public:
             e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute CNAB 240 do Banco do Brasil!").arg(m));
         else
             lotes_.verifica(l, e);
-        if (m == u"18" && l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).units() <= 0)
-            e.falha(l, QStringLiteral("No DARF Simples deve ser informado o valor da receita bruta acumulada!"));
+        VerificaDarfSimples(l, e);
     }
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override

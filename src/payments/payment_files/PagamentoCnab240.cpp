@@ -16,7 +16,6 @@ using namespace bank_files;
 
 namespace {
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
 class EscritorCnab240 final : public EscritorPagamento240 {
 protected:
@@ -30,7 +29,7 @@ protected:
         // The credits' batches carry "045", bank 41's the registry's version.
         const QString credito = platform::numberOrZero(banco) == 41 ? versao : QStringLiteral("045");
         const Valor versaoLote = Calc([credito](const LinhaRegistro& l) {
-            const QString m = Mod(l);
+            const QString m = Modalidade(l);
             if (Em(m, {"30", "31"})) return QStringLiteral("040");
             if (Em(m, {"11", "16", "17", "18", "21", "22", "23", "24"})) return QStringLiteral("012");
             return credito;
@@ -47,7 +46,7 @@ protected:
                 {42,  52,  Forma::Brancos, Vazio()},
             }).trocando({
                 {223, 224, Forma::Brancos, Calc([](const LinhaRegistro& l) {
-                     return Em(Mod(l), {"01", "02", "03", "05", "41", "43", "44", "45", "47"}) ? QStringLiteral("01") : QString();
+                     return Em(Modalidade(l), {"01", "02", "03", "05", "41", "43", "44", "45", "47"}) ? QStringLiteral("01") : QString();
                  })},
             }),
             .segmentoA = SegmentoA240(brasil),

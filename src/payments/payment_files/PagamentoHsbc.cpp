@@ -20,15 +20,8 @@ namespace {
 const QString kPrograma = QStringLiteral("/*PRG #7325*/");
 const QString kBanco = QStringLiteral("399");
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
-bool Em(const QString& m, std::initializer_list<const char*> modalidades)
-{
-    for (const char* x : modalidades)
-        if (m == QLatin1String(x)) return true;
-    return false;
-}
 bool Boleto(const QString& m) { return m == u"30" || m == u"31"; }
-bool BoletoDaLinha(const LinhaRegistro& l) { return Boleto(Mod(l)); }
+bool BoletoDaLinha(const LinhaRegistro& l) { return Boleto(Modalidade(l)); }
 
 // A document in 14: its digits as 15 (Formata15Digitos), less the first.
 QString Documento14(const QString& texto) { return frame::Formata15Digitos(texto).mid(1); }
@@ -117,7 +110,7 @@ LayoutRegistro HeaderLote(const ExecucaoRemessaPagamento& e)
 // account (05, 07, 34: agency zeros; 02, 34: account zeros; 07: the bank's "1"s).
 QString ContaFavorecida(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     const auto parte = [&l](const char* coluna, const QString& valor, Forma forma, int largura) {
         return PreencheValor(l, QString::fromLatin1(coluna), valor, forma, largura);
     };

@@ -44,8 +44,7 @@ Grupo GrupoDe(const QString& m)
     return grupos.value(m, Grupo::Nenhum);
 }
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
-bool Modalidade45(const LinhaRegistro& l) { return Mod(l) == u"45"; }
+bool Modalidade45(const LinhaRegistro& l) { return Modalidade(l) == u"45"; }
 
 // A part of a field built from several columns, filled as its own field (a value that does not fit
 // refuses the item by its column).
@@ -61,7 +60,7 @@ QString Aparada(const LinhaRegistro& l, const char* coluna) { return l.coluna(QS
 // for another (agency in 5, account in 12, a digit of two characters in both positions).
 QString ContaFavorecida(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (m == u"45") return QString(23, u' ');
     const QString banco = Parte(l, "CODIGO_BANCO_FORNECEDOR", Aparada(l, "CODIGO_BANCO_FORNECEDOR"), Forma::Zeros, 3);
     const QString digito = Aparada(l, "DIGITO_CONTA_CORRENTE");
@@ -82,7 +81,7 @@ QString ContaFavorecida(const LinhaRegistro& l)
 // Positions 105-119 of segment A: a PIX (45, 47) carries the favoured bank's ISPB code and "04".
 QString Ispb(const LinhaRegistro& l)
 {
-    const QString m = Mod(l);
+    const QString m = Modalidade(l);
     if (m != u"45" && m != u"47") return QString(15, u'0');
     return Parte(l, "CODIGO_ISPB", l.coluna(QStringLiteral("CODIGO_ISPB")), Forma::Zeros, 8) + QStringLiteral("0400000");
 }
@@ -91,7 +90,7 @@ QString Ispb(const LinhaRegistro& l)
 // free field, each as the title gives it; a PIX by QR code (47) has none.
 QString CodigoBarras(const LinhaRegistro& l)
 {
-    if (Mod(l) == u"47") return QString(44, u'0');
+    if (Modalidade(l) == u"47") return QString(44, u'0');
     return Parte(l, "CODIGO_BANCO_FORNECEDOR", Aparada(l, "CODIGO_BANCO_FORNECEDOR"), Forma::Zeros, 3) + u'9'
            + Parte(l, "DIGITO_CODIGO_BARRA", l.coluna(QStringLiteral("DIGITO_CODIGO_BARRA")).left(1), Forma::Zeros, 1)
            + Parte(l, "FATOR_VENCIMENTO", l.coluna(QStringLiteral("FATOR_VENCIMENTO")), Forma::Zeros, 4)
@@ -378,7 +377,7 @@ const LayoutRegistro kGare = SegmentoN("GARE-SP", {
 
 // IPVA (25, "07") and DPVAT (27, "08").
 const LayoutRegistro kVeiculos = SegmentoN("IPVA/DPVAT", {
-    {18,  19,  Forma::Igual,   Se([](const LinhaRegistro& l) { return Mod(l) == u"25"; }, Fixo("07"), Fixo("08"))},
+    {18,  19,  Forma::Igual,   Se([](const LinhaRegistro& l) { return Modalidade(l) == u"25"; }, Fixo("07"), Fixo("08"))},
     {20,  23,  Forma::Brancos, Vazio()},
     {24,  24,  Forma::Zeros,   Col("TIPO_CONTRIBUINTE", Primeiros(1))},
     {25,  38,  Forma::Zeros,   Digitos("ID_CONTRIBUINTE", 14), "ID_CONTRIBUINTE"},

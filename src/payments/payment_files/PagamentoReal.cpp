@@ -30,13 +30,12 @@ Grupo GrupoDe(const QString& m)
     return Grupo::Credito;
 }
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
 // The batch's layout version: "010" for the bills and taxes (11, 16 to 20, 22 to 27), "030" for
 // the others.
 bool VersaoDez(const LinhaRegistro& l)
 {
-    const int m = Mod(l).toInt();
+    const int m = Modalidade(l).toInt();
     return m == 11 || (m >= 16 && m <= 20) || (m >= 22 && m <= 27);
 }
 
@@ -147,7 +146,7 @@ LayoutsReal MontaLayoutsReal(const ExecucaoRemessaPagamento& e)
             // The plate's digits: its letters are dropped.
             {155, 161, Forma::Zeros,   Digitos("PLACA", 7), "PLACA"},
             {162, 162, Forma::Brancos, Col("NUMERO_PARCELA_NOTIFICACAO", Primeiros(1))},
-            {163, 163, Forma::Brancos, Se([](const LinhaRegistro& l) { return Mod(l) == u"26"; }, Fixo("1"), Vazio())},
+            {163, 163, Forma::Brancos, Se([](const LinhaRegistro& l) { return Modalidade(l) == u"26"; }, Fixo("1"), Vazio())},
             {164, 230, Forma::Brancos, Vazio()},
         })),
         b.trailerLote.trocando({
@@ -191,8 +190,7 @@ public:
         // Modality 19 is a tax without a layout of its own: its record would stop at position 110.
         if (m == u"19")
             e.falha(l, QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute CNAB 240 do Banco Real!").arg(m));
-        if (m == u"18" && l.valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).units() <= 0)
-            e.falha(l, QStringLiteral("No DARF Simples deve ser informado o valor da receita bruta acumulada!"));
+        VerificaDarfSimples(l, e);
     }
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override

@@ -35,11 +35,10 @@ Grupo GrupoDe(const QString& m)
     return grupos.value(m, Grupo::Nenhum);
 }
 
-QString Mod(const LinhaRegistro& l) { return l.coluna(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(); }
 
 QString VersaoDoLote(const LinhaRegistro& l)
 {
-    switch (GrupoDe(Mod(l))) {
+    switch (GrupoDe(Modalidade(l))) {
     case Grupo::Credito: return QStringLiteral("031");
     case Grupo::OrdemCredito:
     case Grupo::Boleto: return QStringLiteral("030");
@@ -258,7 +257,7 @@ struct TributosSantander {
 
 TributosSantander Tributos(const ExecucaoRemessaPagamento& e)
 {
-    const auto modalidade = [](const char* m) { return [m](const LinhaRegistro& l) { return Mod(l) == QLatin1String(m); }; };
+    const auto modalidade = [](const char* m) { return [m](const LinhaRegistro& l) { return Modalidade(l) == QLatin1String(m); }; };
     return {
         SegmentoN(e, "GPS", {
             {133, 134, Forma::Igual,   Fixo("17")},

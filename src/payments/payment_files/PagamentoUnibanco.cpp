@@ -436,7 +436,10 @@ public:
             else if (const qint64 p = PercentualReceita(v.titulo(), receita); p > 99999)
                 e.falha(l, QStringLiteral("O percentual %1 do valor sobre a receita bruta acumulada não cabe nas 5 posições do registro!").arg(p));
         }
-        if (m == u"30") return;   // no control number
+        if (m == u"30") {   // no control number
+            verificado_ = {l.numero(), v, QString()};
+            return;
+        }
         // The control number is worked out from digits: the favoured data the record carries at
         // 33-50 (a blank reads as a zero) and the clearing code's first character.
         const QString operacao = RetZero(l.texto(QStringLiteral("CODIGO_COMPENSACAO")).left(1), 1);
@@ -449,16 +452,20 @@ public:
         if (!SoAlgarismos(favorecido))
             e.falha(l, QStringLiteral("Os dados do favorecido \"%1\" (posições 33 a 50 do registro) devem ser numéricos: o número de controle do Unibanco os soma!")
                            .arg(favorecido));
+        verificado_ = {l.numero(), v, favorecido};
     }
 
     void item(const LinhaArquivo& l, ExecucaoRemessaPagamento& e) override
     {
         const QString m = Modalidade(l);
         const LayoutRegistro& detalhe = t_->detalhes.at(m);
-        const ValoresItem v = ValoresDoItem(l, e);
+        // The frame builds an item right after its checks passed: what they worked out for it stands.
+        const bool verificado = verificado_.item == l.numero();
+        const ValoresItem v = verificado ? verificado_.valores : ValoresDoItem(l, e);
         QString controle;
         if (m != u"30")
-            controle = NumeroControleUnibanco(Favorecido(detalhe, l, v), RetZero(TextoCentavos(v.titulo()), 13),
+            controle = NumeroControleUnibanco(verificado ? verificado_.favorecido : Favorecido(detalhe, l, v),
+                                              RetZero(TextoCentavos(v.titulo()), 13),
                                               RetZero(l.texto(QStringLiteral("CODIGO_COMPENSACAO")).left(1), 1));
         LinhaRegistro r = Linha(l, v, controle);
         // The header is record 1; every item has its record.
@@ -559,7 +566,16 @@ private:
         return dados;
     }
 
+    // The amounts and favoured data the checks worked out for the item they last read (its
+    // number among the payment's items; 0 for none).
+    struct Verificado {
+        int item = 0;
+        ValoresItem valores;
+        QString favorecido;
+    };
+
     std::unique_ptr<LayoutsUnibanco> t_;
+    Verificado verificado_;
     RegistrosBanco detalhes_{320};
     QString quantidade_;
     platform::Currency total_;

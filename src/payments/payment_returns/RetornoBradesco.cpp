@@ -59,7 +59,7 @@ public:
         RegistroRetorno r;
         const QChar letra = linha.at(119);
         const bool comLetra = letra == u'D' || letra == u'T';
-        r.chave = CampoLinha(linha, comLetra ? 121 : 120, comLetra ? 15 : 16);
+        r.chave = CampoRetorno(linha, comLetra ? 121 : 120, 135);
         r.busca = letra == u'T'   ? BuscaRetorno::Transferencia
                   : Rastreado(linha) ? BuscaRetorno::Rastreamento
                                      : BuscaRetorno::Item;

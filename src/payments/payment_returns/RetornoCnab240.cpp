@@ -12,23 +12,6 @@ using namespace bank_files;
 
 namespace {
 
-const CampoLido* Campo(const LeituraRegistro& tabela, const QString& nome)
-{
-    for (const CampoLido& c : tabela.campos())
-        if (c.nome == nome) return &c;
-    return nullptr;
-}
-
-// The number the digits make: no leading zeros, "0" for none.
-QString NumeroDosDigitos(const QString& texto)
-{
-    QString d = frame::SoNumeros(texto);
-    qsizetype z = 0;
-    while (z < d.size() && d[z] == u'0') ++z;
-    d.remove(0, z);
-    return d.isEmpty() ? QStringLiteral("0") : d;
-}
-
 const QStringList kConta{"AGENCIA", "DIGITO_AGENCIA", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE"};
 
 } // namespace
@@ -106,22 +89,22 @@ const LeitorCnab240::Segmento* LeitorCnab240::segmento(QChar s) const
 QStringList LeitorCnab240::Codigos(const QString& linha)
 {
     QStringList c;
-    for (int i = 0; i < 5; ++i) c << CampoLinha(linha, 231 + 2 * i, 2);
+    for (int i = 0; i < 5; ++i) c << CampoRetorno(linha, 231 + 2 * i, 232 + 2 * i);
     return c;
 }
 
 QString LeitorCnab240::chave(QChar s, const QString& linha, const QString&) const
 {
-    const CampoLido* c = Campo(segmento(s)->tabela, QStringLiteral("CHAVE"));
-    return CampoLinha(linha, c->de, c->ate - c->de + 1);
+    const CampoLido* c = segmento(s)->tabela.campo(QStringLiteral("CHAVE"));
+    return CampoRetorno(linha, c->de, c->ate);
 }
 
 std::optional<RegistroRetorno> LeitorCnab240::registro(const QString& linha, int, LeituraRetornoPagamento& leitura)
 {
     const QChar tipo = linha.at(7);
     if (tipo == u'1') {
-        forma_ = CampoLinha(linha, 12, 2);
-        servico_ = CampoLinha(linha, 10, 2);
+        forma_ = CampoRetorno(linha, 12, 13);
+        servico_ = CampoRetorno(linha, 10, 11);
         return std::nullopt;
     }
     if (tipo != u'3') return std::nullopt;
@@ -139,7 +122,7 @@ std::optional<RegistroRetorno> LeitorCnab240::registro(const QString& linha, int
     switch (chave_) {
     case Chave::Texto: r.chave = texto; break;
     case Chave::Digitos: r.chave = frame::SoNumeros(texto); break;
-    case Chave::NumeroDosDigitos: r.chave = NumeroDosDigitos(texto); break;
+    case Chave::NumeroDosDigitos: r.chave = NumeroDosDigitos(frame::SoNumeros(texto)); break;
     }
     // The company's reference that the Bradesco and registry writers give a transfer ("T7191")
     // names a transfer item, never the payment item of the same number.
@@ -158,7 +141,7 @@ void LeitorCnab240::preenche(const RegistroRetorno& r, const ItemRetorno& item, 
     if (seg.bancoCodigoBarras > 0 && l.lido(QStringLiteral("BANCO")) == QString::number(seg.bancoCodigoBarras)) {
         // A bill of the bank whose barcode carries the account: its agency and account, no digits.
         l.texto(QStringLiteral("AGENCIA"), v.texto(QStringLiteral("AGENCIA_CODIGO_BARRAS")));
-        const CampoLido* conta = Campo(seg.tabela, QStringLiteral("CONTA_CODIGO_BARRAS"));
+        const CampoLido* conta = seg.tabela.campo(QStringLiteral("CONTA_CODIGO_BARRAS"));
         l.numero(QStringLiteral("CONTA_CORRENTE"), v.texto(QStringLiteral("CONTA_CODIGO_BARRAS")), conta);
         l.campoTotalConta();
     } else if (seg.total == Segmento::Total::Conta) {
@@ -181,10 +164,10 @@ void LeitorCnab240::preenche(const RegistroRetorno& r, const ItemRetorno& item, 
     const QString pagamento = v.texto(QStringLiteral("PAGAMENTO"));
     if (!pagamento.trimmed().isEmpty() && pagamento != u"00000000") {
         const Situacao s = situacao(codigos, leitura);
-        SituacaoRetorno(l, s != Situacao::Rejeitado, pagamento, "ddMMyyyy", Campo(seg.tabela, QStringLiteral("PAGAMENTO"))->de);
+        SituacaoRetorno(l, s != Situacao::Rejeitado, pagamento, "ddMMyyyy", seg.tabela.campo(QStringLiteral("PAGAMENTO"))->de);
         if (agendamento()) l.numero(QStringLiteral("AGENDAMENTO"), s == Situacao::Agendado ? 1 : 0);
     }
-    l.numero(QStringLiteral("CODIGO_BANCO"), CampoLinha(r.texto, 1, 3));
+    l.numero(QStringLiteral("CODIGO_BANCO"), CampoRetorno(r.texto, 1, 3));
 }
 
 namespace {

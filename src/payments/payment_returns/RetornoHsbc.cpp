@@ -61,7 +61,7 @@ public:
     // A transfer's key is at 74 in both segments.
     QString chave(QChar segmento, const QString& linha, const QString& servico) const override
     {
-        if (servico == kTransferencia) return CampoLinha(linha, 74, 16);
+        if (servico == kTransferencia) return CampoRetorno(linha, 74, 89);
         return LeitorCnab240::chave(segmento, linha, servico);
     }
     int codigosGuardados() const override { return 1; }
@@ -75,7 +75,7 @@ public:
         l.valor(QStringLiteral("VALOR_PAGAMENTO"), *valor);
         l.numero(QStringLiteral("TIPO_DOCUMENTO"), r.servico);
         // The payment number is the segment's own field, also in a transfer batch.
-        l.texto(QStringLiteral("NUMERO_PAGAMENTO"), a ? CampoLinha(r.texto, 74, 16) : CampoLinha(r.texto, 183, 20));
+        l.texto(QStringLiteral("NUMERO_PAGAMENTO"), a ? CampoRetorno(r.texto, 74, 89) : CampoRetorno(r.texto, 183, 202));
     }
 
     Situacao situacao(const QStringList& codigos, LeituraRetornoPagamento& leitura) override

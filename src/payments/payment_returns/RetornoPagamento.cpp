@@ -34,6 +34,8 @@ const ColunaRetorno& ColunaExistente(const QString& nome)
     return *c;
 }
 
+} // namespace
+
 bool SoDigitos(const QString& t)
 {
     if (t.isEmpty()) return false;
@@ -42,15 +44,13 @@ bool SoDigitos(const QString& t)
     return true;
 }
 
-// The digits of a key as the database writes the number: no leading zeros, "0" for zeros.
-QString NumeroChave(const QString& digitos)
+QString NumeroDosDigitos(const QString& digitos)
 {
     qsizetype z = 0;
     while (z < digitos.size() - 1 && digitos[z] == u'0') ++z;
-    return digitos.mid(z);
+    const QString numero = digitos.mid(z);
+    return numero.isEmpty() ? QStringLiteral("0") : numero;
 }
-
-} // namespace
 
 [[noreturn]] void RecusaCampo(int linha, const QString& nome, int inicio, int tamanho, const QString& texto, const char* oQue)
 {
@@ -61,8 +61,6 @@ QString NumeroChave(const QString& digitos)
                               .arg(inicio + tamanho - 1, 3, 10, QChar(u'0'))
                               .arg(QString::fromUtf8(oQue), texto));
 }
-
-QString CampoLinha(const QString& linha, int inicio, int tamanho) { return linha.mid(inicio - 1, tamanho).trimmed(); }
 
 QDate DataRetornoPagamento(const QString& texto, const char* ordem)
 {
@@ -108,7 +106,7 @@ void LinhaRetorno::numero(const QString& coluna, const QString& valor, const ban
     bool ok = SoDigitos(t) && t.size() <= 18;
     const qint64 n = ok ? t.toLongLong(&ok) : 0;
     if (!ok) {
-        if (campo) RecusaCampo(linha_, campo->nome, campo->de, campo->ate - campo->de + 1, t, "um número");
+        if (campo) throw bank_files::CampoRecusado(*campo, linha_, t);
         throw platform::Error(QStringLiteral("Linha %1: O campo %2 não é um número: \"%3\".").arg(linha_).arg(coluna, t));
     }
     valores_.insert(coluna, n);
@@ -193,10 +191,10 @@ public:
         const QString chave = r.chave.trimmed();
         switch (r.busca) {
         case BuscaRetorno::Item:
-            if (SoDigitos(chave)) itens_ << NumeroChave(chave);
+            if (SoDigitos(chave)) itens_ << NumeroDosDigitos(chave);
             break;
         case BuscaRetorno::Transferencia:
-            if (SoDigitos(chave)) transferencias_ << NumeroChave(chave);
+            if (SoDigitos(chave)) transferencias_ << NumeroDosDigitos(chave);
             break;
         case BuscaRetorno::Rastreamento:
             if (!chave.isEmpty()) rastreamentos_ << chave;
@@ -263,7 +261,7 @@ public:
         }
         if (r.busca != BuscaRetorno::Rastreamento) {
             if (!SoDigitos(chave)) return nullptr;
-            busca = NumeroChave(chave);
+            busca = NumeroDosDigitos(chave);
         }
         const auto a = achados->constFind(busca);
         return a == achados->cend() ? nullptr : &*a;

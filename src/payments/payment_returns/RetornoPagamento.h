@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank_files/ArquivoRetorno.h"
 #include "bank_files/LeituraRegistro.h"
 #include "payments/payment_returns/ContratoRetornoPagamento.h"
 #include "platform/Currency.h"
@@ -103,8 +104,11 @@ QDate DataRetornoPagamento(const QString& texto, const char* ordem);
 // Empty reads 0; a text that is no number is none.
 std::optional<platform::Currency> CentavosRetorno(const QString& centavos);
 std::optional<platform::Currency> ReaisCentavos(const QString& reais, const QString& centavos);
-// A line's field by positions (1-based, inclusive), trimmed.
-QString CampoLinha(const QString& linha, int inicio, int tamanho);
+
+// Whether the text is digits alone (and not empty).
+bool SoDigitos(const QString& texto);
+// The number digits make, as the database writes it: no leading zeros, "0" for zeros or none.
+QString NumeroDosDigitos(const QString& digitos);
 
 // A refused field's error: its line, name, positions and text.
 [[noreturn]] void RecusaCampo(int linha, const QString& nome, int inicio, int tamanho, const QString& texto, const char* oQue);

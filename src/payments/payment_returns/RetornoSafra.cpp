@@ -29,19 +29,14 @@ QDate DataSafra(const QString& texto)
 // An amount's digits in cents; empty or not a number reads 0.
 platform::Currency ValorSafra(const QString& linha, int inicio, int tamanho)
 {
-    return CentavosRetorno(CampoLinha(linha, inicio, tamanho)).value_or(platform::Currency());
+    return CentavosRetorno(CampoRetorno(linha, inicio, inicio + tamanho - 1)).value_or(platform::Currency());
 }
 
 // The payment number at 39-62, as the number its 24 digits make ("" when they are not one).
 QString NumeroPagamento(const QString& linha)
 {
-    const QString t = CampoLinha(linha, 39, 24);
-    if (t.isEmpty()) return {};
-    for (QChar c : t)
-        if (c < u'0' || c > u'9') return {};
-    qsizetype z = 0;
-    while (z < t.size() - 1 && t[z] == u'0') ++z;
-    return t.mid(z);
+    const QString t = CampoRetorno(linha, 39, 62);
+    return SoDigitos(t) ? NumeroDosDigitos(t) : QString();
 }
 
 class LeitorSafra final : public LeitorRetornoPagamento {
@@ -63,7 +58,7 @@ public:
         const QString numero = NumeroPagamento(linha);
         if (linha.at(37) == u'T') {
             r.busca = BuscaRetorno::Transferencia;
-            r.chave = CampoLinha(linha, 121, 15);
+            r.chave = CampoRetorno(linha, 121, 135);
         } else if (!numero.isEmpty() && numero != u"0" && tipo != u'A' && !(tipo == u'K' && ocorrencia == u"11")) {
             r.busca = BuscaRetorno::Item;
             r.chave = numero;
@@ -77,14 +72,14 @@ public:
         const QChar tipo = x.at(107);
         const bool transferencia = r.busca == BuscaRetorno::Transferencia;
         const qint64 modalidade = transferencia ? 0 : item.modalidade.toString().toLongLong();
-        l.texto(QStringLiteral("CGC"), CampoLinha(x, 63, 14));
-        l.texto(QStringLiteral("FORNECEDOR"), CampoLinha(x, 296, 30));
+        l.texto(QStringLiteral("CGC"), CampoRetorno(x, 63, 76));
+        l.texto(QStringLiteral("FORNECEDOR"), CampoRetorno(x, 296, 325));
         platform::Currency documento, pago;
         QString pagamento;
         const auto conta = [&](int banco, int agencia, int tamanhoAgencia, int numero) {
-            l.numero(QStringLiteral("BANCO"), CampoLinha(x, banco, 3));
-            l.texto(QStringLiteral("AGENCIA"), CampoLinha(x, agencia, tamanhoAgencia));
-            l.numero(QStringLiteral("CONTA_CORRENTE"), CampoLinha(x, numero, 10));
+            l.numero(QStringLiteral("BANCO"), CampoRetorno(x, banco, banco + 2));
+            l.texto(QStringLiteral("AGENCIA"), CampoRetorno(x, agencia, agencia + tamanhoAgencia - 1));
+            l.numero(QStringLiteral("CONTA_CORRENTE"), CampoRetorno(x, numero, numero + 9));
             l.texto(QStringLiteral("CAMPO_TOTAL"), l.lido("BANCO") + u'/' + l.lido("AGENCIA") + u'/' + l.lido("CONTA_CORRENTE"));
         };
         if (tipo == u'C') {
@@ -112,14 +107,14 @@ public:
         const bool recusa = Recusa(ocorrencia);
         if (recusa) {
             codigos[0] = ocorrencia;
-            codigos[1] = CampoLinha(x, 166, 3);
-            const QString motivos = CampoLinha(x, 169, 105);
+            codigos[1] = CampoRetorno(x, 166, 168);
+            const QString motivos = CampoRetorno(x, 169, 273);
             if (!motivos.isEmpty()) codigos[2] = motivos.left(3).trimmed();
             if (motivos.size() >= 6) codigos[3] = motivos.mid(3, 3).trimmed();
             if (motivos.size() >= 9) codigos[4] = motivos.mid(6, 3).trimmed();
         }
         for (int i = 0; i < 5; ++i) l.texto(QStringLiteral("IR%1").arg(i + 1), codigos[i]);
-        l.texto(QStringLiteral("NUMERO_TITULO"), CampoLinha(x, 80, 10));
+        l.texto(QStringLiteral("NUMERO_TITULO"), CampoRetorno(x, 80, 89));
         l.numero(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), modalidade);
         l.data(QStringLiteral("DATA_VENCIMENTO"), DataSafra(x.mid(146, 6)));
 

@@ -119,7 +119,7 @@ public:
         const Tipo t = TipoDe(linha);
         if (t != Tipo::Outro) {
             const CampoLido& c = LeituraDe(t).tabela.campos().front();
-            r.chave = CampoLinha(linha, c.de, c.ate - c.de + 1);
+            r.chave = CampoRetorno(linha, c.de, c.ate);
         }
         return r;
     }
@@ -171,9 +171,7 @@ public:
             l.texto(QStringLiteral("SITUACAO"), QStringLiteral("REJEITADO"));
             l.limpa(QStringLiteral("DATA_PAGAMENTO"));
         } else if (processa) {
-            const CampoLido* c = nullptr;
-            for (const CampoLido& x : leitura.tabela.campos())
-                if (x.nome == (t == Tipo::Tributo ? u"VENCIMENTO" : u"PAGAMENTO")) c = &x;
+            const CampoLido* c = leitura.tabela.campo(t == Tipo::Tributo ? QStringLiteral("VENCIMENTO") : QStringLiteral("PAGAMENTO"));
             if (!pagamento.isValid()) RecusaCampo(r.linha, QStringLiteral("DATA_PAGAMENTO"), c->de, 6, campo, "uma data");
             l.texto(QStringLiteral("SITUACAO"), QStringLiteral("OK"));
             l.data(QStringLiteral("DATA_PAGAMENTO"), pagamento);
