@@ -193,7 +193,7 @@ TEST_F(RegrasCnab400, ValuesThatDoNotFitRefuseTheFileNamingFieldAndTitle)
     } casos[] = {
         // Itaú's number at the bank has eight positions; a longer one would shift the record.
         {"numero_titulo_banco = '1234567890'", "ex_gera_remessa_cobranca_itau", 341,
-         "O texto \"1234567890\" passa de 8 posições no campo NUMERO_TITULO_BANCO (063-070) do registro 1, linha 1 da remessa (título T510-1)."},
+         "O valor \"1234567890\" não cabe em 8 posições no campo NUMERO_TITULO_BANCO (063-070) do registro 1, linha 1 da remessa (título T510-1)."},
         // Pine writes the whole document number with zeros in front: never cut.
         {"numero_titulo = 'NF-000510-01'", "ex_gera_remessa_cobranca_pine", 643,
          "O valor \"NF-000510-01\" não cabe em 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa (título NF-000510-01)."},

@@ -73,7 +73,7 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_real", 0, test::kPrimeiros, 356, "cnab400/real.txt"},
     {"ex_gera_remessa_cobranca_banespa", 1, test::kPrimeiros, 33, "cnab400/banespa.txt"},
     // Itaú's layout is CNAB 400: the index the account is set to.
-    {"ex_gera_remessa_cobranca_itau", 1, test::kBancos, 341, "cnab400/itau.txt"},
+    {"ex_gera_remessa_cobranca_itau", 1, test::kBancos, 341, "cnab400/itau.txt", {63, 70, "341", 8}},
     // Title 501 is Bradesco's: its number and digit in 74-86 (63-73 take the first 11).
     {"ex_gera_remessa_cobranca_abc_brasil", 1, test::kBancos, 246, "cnab400/abc_brasil.txt", {74, 86, "237", 13}},
     {"ex_gera_remessa_cobranca_abc_brasilv2", 1, test::kBancos, 246, "cnab400/abc_brasilv2.txt", {74, 86, "237", 13}},
