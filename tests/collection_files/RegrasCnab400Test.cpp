@@ -63,7 +63,8 @@ TEST_F(RegrasCnab400, FieldRulesFollowTheData)
     };
     const Caso casos[] = {
         {"Bradesco: no bank number gives twelve zeros", "ex_gera_remessa_cobranca_bradesco", 237, "", 1, 71, 82, "000000000000"},
-        {"Bradesco: the number 777 left-aligned", "ex_gera_remessa_cobranca_bradesco", 237, "", 2, 71, 82, "777         "},
+        {"Bradesco: the company's number 777 in eleven digits and its digit", "ex_gera_remessa_cobranca_bradesco", 237,
+         test::kTitulo501Emitido, 2, 71, 82, "000000007776"},
         {"Bradesco: fine of 2 %", "ex_gera_remessa_cobranca_bradesco", 237, "", 1, 66, 70, "20200"},
         {"Bradesco: no fine", "ex_gera_remessa_cobranca_bradesco", 237, "", 2, 66, 70, "00000"},
         {"Bradesco: fine of 2,5 %", "ex_gera_remessa_cobranca_bradesco", 237,
