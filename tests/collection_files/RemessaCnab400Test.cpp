@@ -36,10 +36,11 @@ struct Escritor {
     const char* ajuste = "";
 };
 
-// An account of eight digits and its check digit, and boletos the company prints.
+// An account of eight digits and its check digit, and boletos the company prints on the bank's
+// wallet 5.
 constexpr const char* kContaSantander =
     "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
-    "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9";
+    "UPDATE tulva_fin.carteira SET imprime_boleto = 1, carteira_impressao = '5' WHERE codigo_carteira = 9";
 
 // Bradesco's layout: title 501, numbered by the company, at 071-081 and its digit at 082.
 constexpr NossoNumero kNossoNumeroBradesco{71, 82, "237", 12};
@@ -95,8 +96,8 @@ const Escritor kEscritores[] = {
     // Banco do Brasil's later 7-position form ("7" and "5") and the fund's ("1", no fine record).
     {"ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1, test::kPrimeiros, 1, "cnab400/brasil_cbr641_7pos.txt"},
     {"ex_gera_remessa_cobranca_fidcs_exodus", 1, test::kPrimeiros, 1, "cnab400/fidcs_exodus.txt"},
-    // Santander takes the account as nine digits; the company prints the boleto, so the
-    // agency is sent and the number carries its digit.
+    // Santander takes the account as nine digits; the company prints the boleto on wallet 5, so
+    // the collecting agency is sent and the number carries its digit; DM goes as the bank's 01.
     {"ex_gera_remessa_cobranca_santander", 1, test::kPrimeiros, 33, "cnab400/santander.txt", {}, kContaSantander},
     {"ex_gera_remessa_cobranca_santanderV2_0", 1, test::kPrimeiros, 33, "cnab400/santanderV2_0.txt", {}, kContaSantander},
     {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco_sacador.txt", kNossoNumeroBradesco},
