@@ -71,6 +71,19 @@ inline void MontaPrimeiros(platform::Connection& banco)
 }
 inline const Cenario kPrimeiros{"primeiros", MontaPrimeiros, 500, 237, 100, nullptr, {}};
 
+// The first remittance with title 501 on wallet 10: the company prints its boleto, so the query
+// gives its number 777 as the bank's rules number it (zero-filled, with the bank's digit).
+inline const char* const kTitulo501Emitido =
+    "UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = 2 WHERE sequencial_titulo_receber = 501";
+inline void MontaPrimeirosEmitido(platform::Connection& banco)
+{
+    MontaPrimeiros(banco);
+    ExecutaScript(banco, QString::fromLatin1(kTitulo501Emitido));
+}
+// Title 501: wallet "09", the number 777.
+inline const Cenario kPrimeirosEmitido{"primeiros_emitido", MontaPrimeirosEmitido, 500, 237, 100, "T501-1",
+                                       {.carteira = QStringLiteral("09"), .nossoNumero = QStringLiteral("777")}};
+
 // Remittance 500 of account 103 (numbered 9; a guarantor on every boleto, collection
 // identification 12345, company code 4567, titles accepted):
 //   title 500, bank 246, wallet "1" (the bank numbers it), a fine of 2 %, an invoice, a

@@ -63,7 +63,8 @@ TEST_F(RegrasCnab400, FieldRulesFollowTheData)
     };
     const Caso casos[] = {
         {"Bradesco: no bank number gives twelve zeros", "ex_gera_remessa_cobranca_bradesco", 237, "", 1, 71, 82, "000000000000"},
-        {"Bradesco: the number 777 left-aligned", "ex_gera_remessa_cobranca_bradesco", 237, "", 2, 71, 82, "777         "},
+        {"Bradesco: the company's number 777 in eleven digits and its digit", "ex_gera_remessa_cobranca_bradesco", 237,
+         test::kTitulo501Emitido, 2, 71, 82, "000000007776"},
         {"Bradesco: fine of 2 %", "ex_gera_remessa_cobranca_bradesco", 237, "", 1, 66, 70, "20200"},
         {"Bradesco: no fine", "ex_gera_remessa_cobranca_bradesco", 237, "", 2, 66, 70, "00000"},
         {"Bradesco: fine of 2,5 %", "ex_gera_remessa_cobranca_bradesco", 237,
@@ -108,7 +109,7 @@ TEST_F(RegrasCnab400, FieldRulesFollowTheData)
         {"Banespa: no fine amount", "ex_gera_remessa_cobranca_banespa", 33, "", 2, 78, 82, "00000"},
         {"Banespa: eight-digit account and its digit", "ex_gera_remessa_cobranca_banespa", 33,
          "UPDATE tulva_fin.conta_corrente SET numero_conta = '12345678', digito_conta = '9' WHERE sequencial_conta_corrente = 100",
-         1, 383, 385, "i89"},
+         1, 383, 385, "I89"},
         {"Banespa: seven-digit account", "ex_gera_remessa_cobranca_banespa", 33,
          "UPDATE tulva_fin.conta_corrente SET numero_conta = '1234567', digito_conta = '9' WHERE sequencial_conta_corrente = 100",
          1, 383, 385, "   "},
@@ -193,7 +194,7 @@ TEST_F(RegrasCnab400, ValuesThatDoNotFitRefuseTheFileNamingFieldAndTitle)
     } casos[] = {
         // Itaú's number at the bank has eight positions; a longer one would shift the record.
         {"numero_titulo_banco = '1234567890'", "ex_gera_remessa_cobranca_itau", 341,
-         "O texto \"1234567890\" passa de 8 posições no campo NUMERO_TITULO_BANCO (063-070) do registro 1, linha 1 da remessa (título T510-1)."},
+         "O valor \"1234567890\" não cabe em 8 posições no campo NUMERO_TITULO_BANCO (063-070) do registro 1, linha 1 da remessa (título T510-1)."},
         // Pine writes the whole document number with zeros in front: never cut.
         {"numero_titulo = 'NF-000510-01'", "ex_gera_remessa_cobranca_pine", 643,
          "O valor \"NF-000510-01\" não cabe em 10 posições no campo NUMERO_TITULO (111-120) do registro 1, linha 1 da remessa (título NF-000510-01)."},
@@ -521,13 +522,15 @@ TEST_F(RegrasCnab400, BancoDoBrasilMembersRefusals)
 // ---- Santander's two versions ----
 
 // Santander's records against Banespa's, and its own fields read back by the layout's positions
-// over the first remittance: account 13000456-7, boletos the company prints (agency 1234-5),
-// title 500 of 100,00 (fine 2 %) registered, title 501 of 99,99 (the bank's number 777) written off.
+// over the first remittance: account 13000456-7, boletos the company prints on the bank's wallet 5
+// (agency 1234-5), title 500 of 100,00 (fine 2 %) registered, title 501 of 99,99 (the number 777)
+// written off. The bank reads one layout: the header, the species, the complement and the
+// trailer's zeros are the same in all three.
 TEST_F(RegrasCnab400, SantanderDiffersFromBanespaInItsOwnFields)
 {
     usa(test::kPrimeiros);
     ajusta(QStringLiteral("UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
-                          "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9"));
+                          "UPDATE tulva_fin.carteira SET imprime_boleto = 1, carteira_impressao = '5' WHERE codigo_carteira = 9"));
     const QStringList banespa = linhas("ex_gera_remessa_cobranca_banespa", 33);
     const QStringList v1 = linhas("ex_gera_remessa_cobranca_santander", 33);
     const QStringList v2 = linhas("ex_gera_remessa_cobranca_santanderV2_0", 33);
@@ -535,16 +538,18 @@ TEST_F(RegrasCnab400, SantanderDiffersFromBanespaInItsOwnFields)
     ASSERT_EQ(v1.size(), 4);
     ASSERT_EQ(v2.size(), 4);
 
-    DifereSoEm(v1[0], banespa[0], {{101, 394}});
+    EXPECT_EQ(v1[0], banespa[0]);
     EXPECT_EQ(pos(v1[0], 27, 46), "00000033000000123456");
     EXPECT_EQ(pos(v1[0], 101, 400), QString(16, u'0') + QString(275, u' ') + "000" "000001");
     EXPECT_EQ(v2[0], v1[0]);
 
     for (int i : {1, 2}) {
-        DifereSoEm(v1[i], banespa[i], {{4, 37}, {63, 70}, {143, 147}, {383, 385}});
+        DifereSoEm(v1[i], banespa[i], {{4, 37}, {63, 70}, {143, 147}});
         // The first twelve characters of the identification, then the account's first eight.
         EXPECT_EQ(pos(v1[i], 4, 37), "12345678000190" "330000001234" "01300045");
-        EXPECT_EQ(pos(v1[i], 143, 147), "12345");
+        EXPECT_EQ(pos(v1[i], 108, 108), "5");
+        EXPECT_EQ(pos(v1[i], 143, 149), "12345" "01"); // the agency, and DM by the bank's code
+        EXPECT_EQ(pos(banespa[i], 143, 149), "00000" "01");
         EXPECT_EQ(pos(v1[i], 383, 385), "I67");
         DifereSoEm(v2[i], v1[i], {{18, 37}});
         EXPECT_EQ(pos(v2[i], 18, 37), "00000033000000123456");
@@ -561,6 +566,9 @@ TEST_F(RegrasCnab400, SantanderDiffersFromBanespaInItsOwnFields)
     EXPECT_EQ(soma, 19999);
     EXPECT_EQ(v1[3], u'9' + QStringLiteral("000004") + QString::number(soma).rightJustified(13, u'0') + QString(374, u'0') + "000004");
     EXPECT_EQ(v2[3], v1[3]);
+    // Banespa counts the titles.
+    DifereSoEm(banespa[3], v1[3], {{2, 7}});
+    EXPECT_EQ(pos(banespa[3], 2, 7), "000002");
 }
 
 TEST_F(RegrasCnab400, SantanderFieldRules)
@@ -588,8 +596,20 @@ TEST_F(RegrasCnab400, SantanderFieldRules)
         {"the nosso número without its leading zeros", "santander",
          "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '000012345' WHERE sequencial_titulo_receber = 501",
          2, 63, 70, "00012345"},
-        {"the bank prints the boleto: no agency", "santander", "UPDATE tulva_fin.carteira SET imprime_boleto = 0 WHERE codigo_carteira = 9",
-         1, 143, 147, "00000"},
+        {"the company prints on wallet 5: the collecting agency", "santander",
+         "UPDATE tulva_fin.carteira SET imprime_boleto = 1, carteira_impressao = '5' WHERE codigo_carteira = 9", 1, 143, 147, "12345"},
+        {"the bank prints the boleto: no agency", "santander",
+         "UPDATE tulva_fin.carteira SET imprime_boleto = 0, carteira_impressao = '5' WHERE codigo_carteira = 9", 1, 143, 147, "00000"},
+        {"the company prints on another wallet: no agency", "santanderV2_0",
+         "UPDATE tulva_fin.carteira SET imprime_boleto = 1, carteira_impressao = '1' WHERE codigo_carteira = 9", 1, 143, 147, "00000"},
+        {"species DM by the bank's code", "santander", "", 1, 148, 149, "01"},
+        {"species NP", "santanderV2_0", "UPDATE tulva_fin.carteira SET especie_boleto = 'NP' WHERE codigo_carteira = 9", 1, 148, 149, "02"},
+        {"species RC", "santander", "UPDATE tulva_fin.carteira SET especie_boleto = 'RC' WHERE codigo_carteira = 9", 1, 148, 149, "05"},
+        {"species DS", "banespa", "UPDATE tulva_fin.carteira SET especie_boleto = 'DS' WHERE codigo_carteira = 9", 1, 148, 149, "06"},
+        {"a wallet that holds the bank's code sends it", "banespa",
+         "UPDATE tulva_fin.carteira SET especie_boleto = '7' WHERE codigo_carteira = 9", 1, 148, 149, "07"},
+        {"a wallet without a species sends zeros", "santander",
+         "UPDATE tulva_fin.carteira SET especie_boleto = NULL WHERE codigo_carteira = 9", 1, 148, 149, "00"},
         {"a fine of 2,5 %", "santander", "UPDATE tulva_fin.titulo_receber SET multa = 2.5 WHERE sequencial_titulo_receber = 500",
          1, 78, 82, "40250"},
         {"only \"S\" is accepted", "santander",
@@ -634,6 +654,10 @@ TEST_F(RegrasCnab400, SantanderRefusals)
          "UPDATE tulva_fin.titulo_receber SET multa = 100 WHERE sequencial_titulo_receber = 500",
          "O valor \"10000\" não cabe em 4 posições no campo PORCENTAGEM_MULTA (079-082) do registro 1, linha 1 da remessa "
          "(título T500-1)."},
+        // A species the bank has no code for would reach it as letters in its numeric field.
+        {"banespa", 33, 1, "UPDATE tulva_fin.carteira SET especie_boleto = 'DMI' WHERE codigo_carteira = 9",
+         "A espécie \"DMI\" do campo ESPECIE_BOLETO (148-149) do registro 1, linha 1 da remessa (título T500-1) não tem código no "
+         "layout do Banco Santander: use DM, NP, NS, RC, DS, LC ou o código do banco."},
     });
 }
 

@@ -28,9 +28,13 @@ protected:
 // Bradesco with a guarantor and record "7": every record by the layout's positions.
 TEST_F(RemessaBradesco, RecordSevenFileReadsBackByTheLayoutsPositions)
 {
-    const QStringList r = arquivo("bradesco_sacador_registro7");
+    const QStringList r = arquivo("bradesco_sacador_registro7", test::kTitulo501Emitido);
     ASSERT_EQ(r.size(), 6);
     const QString conta = QStringLiteral("01234") + QStringLiteral("0005555") + QStringLiteral("1"); // agency, account, digit
+    // Title 501's number as its boleto carries it: 777 in eleven digits and the bank's digit.
+    const QString nossoNumero = test::NossoNumeroBoleto(
+        test::TituloDoBanco("237", {.carteira = QStringLiteral("09"), .nossoNumero = QStringLiteral("777")}));
+    ASSERT_EQ(nossoNumero, QStringLiteral("000000007776"));
     const struct {
         int registro, inicio, fim;
         QString esperado;
@@ -58,11 +62,12 @@ TEST_F(RemessaBradesco, RecordSevenFileReadsBackByTheLayoutsPositions)
                        + QStringLiteral("CAMPO GRANDE").leftJustified(20) + QStringLiteral("MS")},
         {2, 77, 366, Brancos(290)},
         {2, 367, 400, QStringLiteral("009") + conta + Zeros(12) + QStringLiteral("000003")},
-        // Title 501: the bank's number 777, in the detail and in its record "7".
-        {3, 71, 82, QStringLiteral("777").leftJustified(12)},
+        // Title 501, which the company prints and numbers: its number at 071-081 and the digit at
+        // 082, the company issuing ("2" at 093), and the same number in its record "7".
+        {3, 71, 94, nossoNumero + Zeros(10) + QStringLiteral("2N")},
         {3, 395, 400, QStringLiteral("000004")},
         {4, 1, 76, r[2].left(76)},
-        {4, 367, 400, QStringLiteral("009") + conta + QStringLiteral("777").leftJustified(12) + QStringLiteral("000005")},
+        {4, 367, 400, QStringLiteral("009") + conta + nossoNumero + QStringLiteral("000005")},
         {5, 1, 400, QStringLiteral("9") + Brancos(393) + QStringLiteral("000006")},
     };
     for (const auto& c : campos) {

@@ -36,10 +36,14 @@ struct Escritor {
     const char* ajuste = "";
 };
 
-// An account of eight digits and its check digit, and boletos the company prints.
+// An account of eight digits and its check digit, and boletos the company prints on the bank's
+// wallet 5.
 constexpr const char* kContaSantander =
     "UPDATE tulva_fin.conta_corrente SET numero_conta = '13000456', digito_conta = '7' WHERE sequencial_conta_corrente = 100;\n"
-    "UPDATE tulva_fin.carteira SET imprime_boleto = 1 WHERE codigo_carteira = 9";
+    "UPDATE tulva_fin.carteira SET imprime_boleto = 1, carteira_impressao = '5' WHERE codigo_carteira = 9";
+
+// Bradesco's layout: title 501, numbered by the company, at 071-081 and its digit at 082.
+constexpr NossoNumero kNossoNumeroBradesco{71, 82, "237", 12};
 
 // The account's guarantor is the party of payer 1, whose address the guarantor's address record
 // of Bradesco's layout carries.
@@ -58,9 +62,9 @@ const std::string kSicrediTexto = std::string(test::kBancosMensagem) + ";\n" + t
 const char* const kSicredi = kSicrediTexto.c_str();
 
 const Escritor kEscritores[] = {
-    {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco.txt"},
+    {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco.txt", kNossoNumeroBradesco},
     // The account's layout 2 puts the NF-e key after the detail; header and trailer stay 400.
-    {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeiros, 237, "cnab400/bradesco_444.txt", {},
+    {"ex_gera_remessa_cobranca_bradesco", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco_444.txt", kNossoNumeroBradesco,
      "UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
     {"ex_gera_remessa_cobranca_athena", 1, test::kPrimeiros, 237, "cnab400/athena.txt"},
     // A record "4" with the key after the invoiced title, numbered by the writer's counter.
@@ -73,7 +77,7 @@ const Escritor kEscritores[] = {
     {"ex_gera_remessa_cobranca_real", 0, test::kPrimeiros, 356, "cnab400/real.txt"},
     {"ex_gera_remessa_cobranca_banespa", 1, test::kPrimeiros, 33, "cnab400/banespa.txt"},
     // Itaú's layout is CNAB 400: the index the account is set to.
-    {"ex_gera_remessa_cobranca_itau", 1, test::kBancos, 341, "cnab400/itau.txt"},
+    {"ex_gera_remessa_cobranca_itau", 1, test::kBancos, 341, "cnab400/itau.txt", {63, 70, "341", 8}},
     // Title 501 is Bradesco's: its number and digit in 74-86 (63-73 take the first 11).
     {"ex_gera_remessa_cobranca_abc_brasil", 1, test::kBancos, 246, "cnab400/abc_brasil.txt", {74, 86, "237", 13}},
     {"ex_gera_remessa_cobranca_abc_brasilv2", 1, test::kBancos, 246, "cnab400/abc_brasilv2.txt", {74, 86, "237", 13}},
@@ -92,25 +96,27 @@ const Escritor kEscritores[] = {
     // Banco do Brasil's later 7-position form ("7" and "5") and the fund's ("1", no fine record).
     {"ex_gera_remessa_cobranca_brasil_cbr641_7pos", 1, test::kPrimeiros, 1, "cnab400/brasil_cbr641_7pos.txt"},
     {"ex_gera_remessa_cobranca_fidcs_exodus", 1, test::kPrimeiros, 1, "cnab400/fidcs_exodus.txt"},
-    // Santander takes the account as nine digits; the company prints the boleto, so the
-    // agency is sent and the number carries its digit.
+    // Santander takes the account as nine digits; the company prints the boleto on wallet 5, so
+    // the collecting agency is sent and the number carries its digit; DM goes as the bank's 01.
     {"ex_gera_remessa_cobranca_santander", 1, test::kPrimeiros, 33, "cnab400/santander.txt", {}, kContaSantander},
     {"ex_gera_remessa_cobranca_santanderV2_0", 1, test::kPrimeiros, 33, "cnab400/santanderV2_0.txt", {}, kContaSantander},
-    {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador.txt"},
+    {"ex_gera_remessa_cobranca_bradesco_sacador", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco_sacador.txt", kNossoNumeroBradesco},
     // A record "7" with the guarantor's address after every detail, all numbered by the writer.
-    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 1, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7.txt", {},
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco_sacador_registro7.txt",
+     kNossoNumeroBradesco,
      kAvalistaComEndereco},
     // CNAB 444 and the account's layout 2: the details carry the key, record "7" stays 400.
-    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 2, test::kPrimeiros, 237, "cnab400/bradesco_sacador_registro7_444.txt", {},
+    {"ex_gera_remessa_cobranca_bradesco_sacador_registro7", 2, test::kPrimeirosEmitido, 237, "cnab400/bradesco_sacador_registro7_444.txt",
+     kNossoNumeroBradesco,
      "UPDATE tulva_fin.conta_corrente SET cpf_cnpj_avalista = '11.222.333/0001-44', layout_remessa = 2 WHERE sequencial_conta_corrente = 100"},
-    {"ex_gera_remessa_cobranca_qi_quata", 1, test::kPrimeiros, 237, "cnab400/qi_quata.txt", {}, kAvalistaComEndereco},
-    {"ex_gera_remessa_cobranca_uy3", 1, test::kPrimeiros, 237, "cnab400/uy3.txt", {}, kAvalistaComEndereco},
-    {"ex_gera_remessa_cobranca_finaxis", 1, test::kPrimeiros, 237, "cnab400/finaxis.txt", {}, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_qi_quata", 1, test::kPrimeirosEmitido, 237, "cnab400/qi_quata.txt", kNossoNumeroBradesco, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_uy3", 1, test::kPrimeirosEmitido, 237, "cnab400/uy3.txt", kNossoNumeroBradesco, kAvalistaComEndereco},
+    {"ex_gera_remessa_cobranca_finaxis", 1, test::kPrimeirosEmitido, 237, "cnab400/finaxis.txt", kNossoNumeroBradesco, kAvalistaComEndereco},
     {"ex_gera_remessa_cobranca_bocombbm", 1, test::kPrimeiros, 237, "cnab400/bocombbm.txt", {}, kAvalistaComEndereco},
-    {"ex_gera_remessa_cobranca_sulinvest", 1, test::kPrimeiros, 237, "cnab400/sulinvest.txt"},
-    {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeiros, 237, "cnab400/bradesco_factoring.txt"},
-    {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeiros, 237, "cnab400/vale_cred.txt"},
-    {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeiros, 237, "cnab400/sifra_opiniao.txt"},
+    {"ex_gera_remessa_cobranca_sulinvest", 1, test::kPrimeirosEmitido, 237, "cnab400/sulinvest.txt", kNossoNumeroBradesco},
+    {"ex_gera_remessa_cobranca_bradesco_factoring", 1, test::kPrimeirosEmitido, 237, "cnab400/bradesco_factoring.txt", kNossoNumeroBradesco},
+    {"ex_gera_remessa_cobranca_vale_cred", 1, test::kPrimeirosEmitido, 237, "cnab400/vale_cred.txt", kNossoNumeroBradesco},
+    {"ex_gera_remessa_cobranca_sifra_opiniao", 1, test::kPrimeirosEmitido, 237, "cnab400/sifra_opiniao.txt", kNossoNumeroBradesco},
     // Daycoval: a correspondent's title with its invoice record "4", and a title of bank 237.
     {"ex_gera_remessa_cobranca_daycoval", 1, test::kBancos, 707, "cnab400/daycoval.txt", {}, test::kBancoDaycoval},
     {"ex_gera_remessa_cobranca_daycovalv1", 1, test::kBancos, 707, "cnab400/daycovalv1.txt", {}, test::kBancoDaycoval},

@@ -1,11 +1,15 @@
 // Santander Banespa (bank 033), CNAB 400, with the number and total of the titles in the trailer;
 // and Santander's own two versions of the layout, whose differences are deltas over Banespa's
-// tables: the header's tail, the company's tax number zero-filled, the account's identification
-// (the first version splits it as 9 digits between 030-037 and the complement, the second sends
-// the company's whole identification at 018-037), the nosso número as a number, the agency when
-// the company prints the boleto, a capital "I" in the complement, and a trailer of the records'
-// count and zeros.
+// tables: the company's tax number zero-filled, the account's identification (the first version
+// splits it as 9 digits between 030-037 and the complement, the second sends the company's whole
+// identification at 018-037), the nosso número as a number, the collecting agency of a wallet 5
+// boleto the company prints, and the records' count in the trailer. The bank reads one layout
+// for all three: the header's zeros and version, the species by the bank's code, the complement's
+// capital "I" and the trailer's zeros are its.
 #include "collection_files/remessa/EscritorCnab400.h"
+
+#include <QHash>
+#include <QRegularExpression>
 
 namespace tulva::cob::remessa {
 
@@ -17,9 +21,9 @@ const LayoutRegistro kHeader("0", {
     {47,  76,  Forma::Brancos, Col("NOME_EMPRESA", Primeiros(30) | kNome)},
     {77,  94,  Forma::Brancos, Fixo("033SANTANDER")},
     {95,  100, Forma::Zeros,   Col("DATA_REMESSA")},
-    {101, 105, Forma::Igual,   Fixo("01600")},
-    {106, 108, Forma::Igual,   Fixo("BPI")},
-    {109, 394, Forma::Brancos, Vazio()},
+    {101, 116, Forma::Zeros,   Vazio()},
+    {117, 391, Forma::Brancos, Vazio()},
+    {392, 394, Forma::Igual,   Fixo("000")},     // the remittance's version, optional at the bank
     {395, 400, Forma::Igual,   Fixo("000001")},
 });
 
@@ -34,17 +38,39 @@ QString PercentualMulta(const LinhaRegistro& l)
 }
 
 // Accounts of nine or more characters with their digit carry the account's last digit (the
-// account read as a number of at most ten digits) and the check digit here, after a letter:
-// Banespa wants "i" in lower case, Santander "I". A missing check digit is a blank, so the
-// record keeps its width.
-QString ComplementoConta(const LinhaRegistro& l, QChar letra)
+// account read as a number of at most ten digits) and the check digit here, after the bank's
+// capital "I". A missing check digit is a blank, so the record keeps its width.
+QString ComplementoConta(const LinhaRegistro& l)
 {
     const QString conta = l.coluna(QStringLiteral("CONTA_CORRENTE")).trimmed();
     const QString digito = l.coluna(QStringLiteral("DIGITO_CONTA_CORRENTE")).trimmed();
     if (conta.size() + digito.size() < 9) return QStringLiteral("   ");
     const QString coluna = QStringLiteral("CONTA_CORRENTE");
     const QString dezDigitos = PreencheCampo(QString::number(Inteiro(l, coluna)), Forma::Zeros, 10, coluna);
-    return letra + dezDigitos.right(1) + RetSpace(AplicaTrato(digito.left(1), kMaiusculas), 1);
+    return u'I' + dezDigitos.right(1) + RetSpace(AplicaTrato(digito.left(1), kMaiusculas), 1);
+}
+
+// The species by the bank's numeric code: a wallet's letters as the boleto prints them (DM, NP,
+// NS, RC, DS, LC) become the bank's 01, 02, 03, 05, 06, 07; a wallet that holds the bank's code
+// (one or two digits) sends it, and none sends zeros. Letters the bank has no code for would
+// reach it as a species it refuses: the file is refused, naming the title.
+QString EspecieSantander(const LinhaRegistro& l)
+{
+    static const QHash<QString, QString> codigos = {
+        {QStringLiteral("DM"), QStringLiteral("01")}, {QStringLiteral("NP"), QStringLiteral("02")},
+        {QStringLiteral("NS"), QStringLiteral("03")}, {QStringLiteral("RC"), QStringLiteral("05")},
+        {QStringLiteral("DS"), QStringLiteral("06")}, {QStringLiteral("LC"), QStringLiteral("07")},
+    };
+    const QString especie = l.coluna(QStringLiteral("ESPECIE_BOLETO")).trimmed();
+    static const QRegularExpression codigoDoBanco(QStringLiteral("^[0-9]{0,2}$"));
+    if (codigoDoBanco.match(especie).hasMatch()) return especie;
+    const auto codigo = codigos.constFind(especie.toUpper());
+    if (codigo != codigos.cend()) return *codigo;
+    throw RemessaRecusada(QStringLiteral("A espécie \"%1\" do campo ESPECIE_BOLETO (148-149) do registro 1, linha %2 da remessa%3 "
+                                         "não tem código no layout do Banco Santander: use DM, NP, NS, RC, DS, LC ou o código do banco.")
+                              .arg(especie)
+                              .arg(l.linhaDados)
+                              .arg(l.titulo.isEmpty() ? QString() : QStringLiteral(" (título %1)").arg(l.titulo)));
 }
 
 const LayoutRegistro kDetalhe = LayoutRegistro("1", {
@@ -69,7 +95,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {127, 139, Forma::Zeros,   Col("VALOR")},
     {140, 142, Forma::Igual,   Fixo("033")},
     {143, 147, Forma::Zeros,   Vazio()},
-    {148, 149, Forma::Zeros,   Col("ESPECIE_BOLETO", Primeiros(2))},
+    {148, 149, Forma::Zeros,   Calc(EspecieSantander), "ESPECIE_BOLETO"},
     {150, 150, Forma::Igual,   Calc([](const LinhaRegistro& l) {
                                    return QString(l.coluna(QStringLiteral("ACEITE_COBRANCA")) == u"S" ? u'A' : u'N'); })},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
@@ -83,7 +109,7 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {219, 351, Forma::Brancos, Vazio()},   // the payer: SacadoCnab400(NomeSacado::Quarenta)
     {352, 381, Forma::Brancos, Se(ImprimeSacador, Col("SACADOR_AVALISTA", Primeiros(30) | kNome), Vazio())},
     {382, 382, Forma::Brancos, Vazio()},
-    {383, 385, Forma::Igual,   Calc([](const LinhaRegistro& l) { return ComplementoConta(l, u'i'); }), "complemento da conta"},
+    {383, 385, Forma::Igual,   Calc(ComplementoConta), "complemento da conta"},
     {386, 391, Forma::Brancos, Vazio()},
     {392, 393, Forma::Zeros,   Col("DIAS_PROTESTO")},
     {394, 394, Forma::Brancos, Vazio()},
@@ -98,14 +124,8 @@ const LayoutRegistro kTrailer("9", {
                                    const QString coluna = QStringLiteral("VALOR_TOTAL_TITULOS");
                                    return QString::number(Arredondado(Numero(l, coluna) * 100, l, coluna)); }),
                                "VALOR_TOTAL_TITULOS"},
-    {21,  394, Forma::Brancos, Vazio()},
+    {21,  394, Forma::Zeros,   Vazio()},
     {395, 400, Forma::Zeros,   Col("TOTAL_LINHAS")},
-});
-
-const LayoutRegistro kHeaderSantander = kHeader.trocando({
-    {101, 116, Forma::Zeros,   Vazio()},
-    {117, 391, Forma::Brancos, Vazio()},
-    {392, 394, Forma::Igual,   Fixo("000")},
 });
 
 // The first version takes the account as 9 digits: the first eight at 030-037 (an account of
@@ -128,6 +148,13 @@ QString ContaSantander(const LinhaRegistro& l)
     return RetZero(conta, 9).left(8);
 }
 
+// The collecting agency goes only with a boleto the company prints on wallet 5 ("rápida com
+// registro", the wallet code at 108); every other wallet sends zeros there, as the bank asks.
+bool AgenciaCobradora(const LinhaRegistro& l)
+{
+    return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1 && l.coluna(QStringLiteral("CARTEIRA_IMPRESSAO")).left(1) == u"5";
+}
+
 const LayoutRegistro kDetalheSantander = kDetalhe.trocando({
     {4,   17,  Forma::Zeros,   Col("INSCRICAO_EMPRESA")},
     {18,  29,  Forma::Zeros,   Col("IDENTIFICACAO_EMPRESA_COBRANCA", Primeiros(12))},
@@ -135,12 +162,11 @@ const LayoutRegistro kDetalheSantander = kDetalhe.trocando({
     // The number without its leading zeros; more than eight digits are refused, never cut.
     {63,  70,  Forma::Zeros,   Calc([](const LinhaRegistro& l) { return QString::number(Inteiro(l, QStringLiteral("NOSSO_NUMERO"))); }),
                                "NOSSO_NUMERO"},
-    {143, 147, Forma::Zeros,   Se([](const LinhaRegistro& l) { return Inteiro(l, QStringLiteral("IMPRIME_BOLETO")) == 1; },
+    {143, 147, Forma::Zeros,   Se(AgenciaCobradora,
                                   Calc([](const LinhaRegistro& l) {
                                       return l.coluna(QStringLiteral("PREFIXO_AGENCIA")) + l.coluna(QStringLiteral("DIGITO_AGENCIA")); }),
                                   Vazio()),
                                "agência"},
-    {383, 385, Forma::Igual,   Calc([](const LinhaRegistro& l) { return ComplementoConta(l, u'I'); }), "complemento da conta"},
 });
 
 // The second version identifies the company by its whole identification at the bank.
@@ -150,22 +176,21 @@ const LayoutRegistro kDetalheSantanderV2 = kDetalheSantander.trocando({
 
 const LayoutRegistro kTrailerSantander = kTrailer.trocando({
     {2,   7,   Forma::Zeros,   Col("TOTAL_LINHAS")},
-    {21,  394, Forma::Zeros,   Vazio()},
 });
 
-void Gera(const GeracaoRemessa& g, const LayoutRegistro& header, const LayoutRegistro& detalhe, const LayoutRegistro& trailer)
+void Gera(const GeracaoRemessa& g, const LayoutRegistro& detalhe, const LayoutRegistro& trailer)
 {
     TestaLayout(g, QStringLiteral("o Banco Santander Banespa"));
-    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, header,
+    GravaCnab400(g.nome_arquivo, *g.qryRemessaCNAB400, kHeader,
                  [&detalhe](ArquivoBanco& arquivo, const LinhaRegistro& linha) { arquivo.grava(detalhe, linha); }, trailer);
 }
 
 } // namespace
 
-void gera_remessa_cobranca_banespa(const GeracaoRemessa& g) { Gera(g, kHeader, kDetalhe, kTrailer); }
+void gera_remessa_cobranca_banespa(const GeracaoRemessa& g) { Gera(g, kDetalhe, kTrailer); }
 
-void gera_remessa_cobranca_santander(const GeracaoRemessa& g) { Gera(g, kHeaderSantander, kDetalheSantander, kTrailerSantander); }
+void gera_remessa_cobranca_santander(const GeracaoRemessa& g) { Gera(g, kDetalheSantander, kTrailerSantander); }
 
-void gera_remessa_cobranca_santanderV2_0(const GeracaoRemessa& g) { Gera(g, kHeaderSantander, kDetalheSantanderV2, kTrailerSantander); }
+void gera_remessa_cobranca_santanderV2_0(const GeracaoRemessa& g) { Gera(g, kDetalheSantanderV2, kTrailerSantander); }
 
 } // namespace tulva::cob::remessa

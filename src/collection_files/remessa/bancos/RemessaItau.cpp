@@ -40,7 +40,7 @@ const LayoutRegistro kDetalhe("1", {
     {30,  33,  Forma::Brancos, Vazio()},
     {34,  37,  Forma::Zeros,   Vazio()},
     {38,  62,  Forma::Brancos, Col("SEQUENCIAL_TITULO_RECEBER")},
-    {63,  70,  Forma::Brancos, Col("NUMERO_TITULO_BANCO")},
+    {63,  70,  Forma::ZerosAparado, Col("NUMERO_TITULO_BANCO")},   // the bank's field is numeric: zeros in front
     {71,  83,  Forma::Zeros,   Vazio()},
     {84,  86,  Forma::Igual,   Col("CARTEIRA")},
     {87,  107, Forma::Brancos, Vazio()},
@@ -56,7 +56,7 @@ const LayoutRegistro kDetalhe("1", {
     {151, 156, Forma::Igual,   Col("DATA_EMISSAO")},
     {157, 158, Forma::Igual,   Fixo("81")},     // first instruction
     {159, 160, Forma::Igual,   Fixo("05")},     // second instruction
-    {161, 173, Forma::Brancos, Vazio()},
+    {161, 173, Forma::Zeros,   Vazio()},        // no interest per day: the amount's zeros
     {174, 179, Forma::Igual,   Col("DATA_DESCONTO")},
     {180, 192, Forma::Igual,   Col("DESCONTO")},
     {193, 205, Forma::Zeros,   Vazio()},
