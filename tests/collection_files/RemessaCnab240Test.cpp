@@ -206,6 +206,8 @@ TEST_F(Cnab240, BancoDoBrasilRecordsReadBackByTheirPositions)
     EXPECT_EQ(pos(r[8], 18, 23), "000008");
     EXPECT_EQ(pos(r[8], 24, 240), QByteArray(217, ' ')); // bank 1 carries no totals
     EXPECT_EQ(pos(r[9], 24, 29), "000010");
+    // Nor does the file trailer count accounts reconciled: blanks from 30 on.
+    EXPECT_EQ(pos(r[9], 30, 240), QByteArray(211, ' '));
     // protest, acceptance, who prints, guarantor, plain names
     EXPECT_EQ(pos(r[2], 221, 223), "205");
     EXPECT_EQ(pos(r[5], 221, 223), "300");
@@ -251,6 +253,13 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
             EXPECT_EQ(pos(r[8], 70, 92), "000001" "00000000000009999") << c.banco;
         }
         EXPECT_EQ(pos(r[3], 154, 169), QByteArray(16, '0')) << c.banco;
+        // The other banks count no accounts reconciled: zeros.
+        EXPECT_EQ(pos(r[9], 30, 35), "000000") << c.banco;
+        // Without a correspondent's number Sicoob's segment Q is blank at 213-232, the frame's
+        // zeros.
+        if (banco != u"341") {
+            EXPECT_EQ(pos(r[3], 213, 232), QByteArray(20, banco == u"756" ? ' ' : '0')) << c.banco;
+        }
         // Days for write-off are left blank to every bank's own rule but bank 1's.
         if (banco != u"341") {
             EXPECT_EQ(pos(r[2], 225, 227), "   ") << c.banco;
