@@ -319,7 +319,10 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
     } casos[] = {
         {"abc_brasil", 0, "Layout \"CNAB240\" não disponível para o Banco ABC Brasil."},
         {"abc_brasilv2", 2, "Layout não disponível para o Banco ABC Brasil."},
+        {"citibank", 0, "Layout \"CNAB240\" não disponível para o Banco CitiBank."},
+        {"citibank", 2, "Layout não disponível para o Banco CitiBank."},
         {"citibank", 3, "Layout não disponível para o Banco CitiBank."},
+        {"citibank", -1, "Layout não disponível para o Banco CitiBank."},
         {"pine", 2, "Layout não disponível para o Banco Pine S/A."},
         {"voiter", 0, "Layout \"CNAB240\" não disponível para o Banco Voiter."},
         {"voiter", 2, "Layout \"CNAB444\" não disponível para o Banco Voiter."},
