@@ -315,11 +315,13 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT lpad(tulva.so_numero(p_codigo), 20, '0')
 $$;
 
--- The remittance date of the header: DDMMYY. STABLE as to_char is, so that the planner can
--- inline it into the remittance query instead of calling it for every row.
+-- The remittance date of the header in the form the file's bank asks for: YYYYMMDD for Sicredi
+-- (748), whose header takes the date in eight positions; DDMMYY for every other bank. STABLE as
+-- to_char is, so that the planner can inline it into the remittance query instead of calling it
+-- for every row.
 CREATE FUNCTION tulva_fin_pkg_remessa.formata_data_remessa(p_banco numeric, p_data timestamp)
 RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT to_char(p_data, 'DDMMYY')
+  SELECT to_char(p_data, CASE WHEN p_banco = 748 THEN 'YYYYMMDD' ELSE 'DDMMYY' END)
 $$;
 
 -- Partial reversals of a title: none are recorded here.

@@ -349,6 +349,8 @@ TEST(StandIns, RemittanceFunctionsGiveWhatTheQueriesExpect)
         {"SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco('09', '123')", "000000001239"},
         {"SELECT tulva_fin_pkg_remessa.numero_titulo_bradesco('19', '00000000001')", "00000000001P"},
         {"SELECT tulva_fin_pkg_remessa.formata_data_remessa(237, TIMESTAMP '2026-03-05 10:00')", "050326"},
+        // Sicredi's header takes the date as year, month and day in eight positions.
+        {"SELECT tulva_fin_pkg_remessa.formata_data_remessa(748, TIMESTAMP '2026-03-05 10:00')", "20260305"},
         {"SELECT tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(237, 2, 'REM')", "02"},
         {"SELECT tulva_fin_pkg_instrucao_cobranca.troca_instrucao_cobranca(237, 3, 'REM')", "03"},
         {"SELECT tulva.so_numero('12.345-6/7')", "1234567"},

@@ -84,7 +84,10 @@ TEST_F(RegrasCnab400, FieldRulesFollowTheData)
          "UPDATE tulva_fin.carteira SET dias_protesto = 12, instrucao_1 = '06' WHERE codigo_carteira = 9", 1, 157, 158, "06"},
         {"Brasil: 12 days under instruction 06, the count", "ex_gera_remessa_cobranca_brasil", 1,
          "UPDATE tulva_fin.carteira SET dias_protesto = 12, instrucao_1 = '06' WHERE codigo_carteira = 9", 1, 392, 393, "12"},
-        {"Brasil: wallet 51 is a discount wallet", "ex_gera_remessa_cobranca_brasil", 1,
+        {"Brasil: the title's prefix is blank, also of a discount wallet", "ex_gera_remessa_cobranca_brasil", 1,
+         "UPDATE tulva_fin.carteira SET carteira_impressao = '51' WHERE codigo_carteira = 9", 1, 89, 91, "   "},
+        {"Brasil: the collecting agency in zeros, its digit blank", "ex_gera_remessa_cobranca_brasil", 1, "", 1, 140, 147, "0010000 "},
+        {"Brasil fund: wallet 51 is a discount wallet", "ex_gera_remessa_cobranca_fidcs_exodus", 1,
          "UPDATE tulva_fin.carteira SET carteira_impressao = '51' WHERE codigo_carteira = 9", 1, 89, 91, "SD "},
         {"Brasil: wallet 17 linked", "ex_gera_remessa_cobranca_brasil", 1,
          "UPDATE tulva_fin.carteira SET carteira_impressao = '17', tipo_cobranca = 4 WHERE codigo_carteira = 9", 1, 102, 106, "02VIN"},
@@ -397,9 +400,10 @@ TEST_F(RegrasCnab400, ItauJan00AndUbsPactualRefusals)
 
 // ---- Banco do Brasil's 7-position members ----
 
-// The later 7-position form differs from the bank's first only at 089-091, 143-147 and 275-326;
-// the fund's details from it at 001, the discount and abatement, the protest days and the
-// number, and the fund writes no fine record and takes its trailer's count from the query.
+// The later 7-position form differs from the bank's first only at 275-326 (address and
+// district); the fund's details from it at 001, the title prefix, the collecting agency, the
+// discount and abatement, the protest days and the number, and the fund writes no fine record and
+// takes its trailer's count from the query.
 TEST_F(RegrasCnab400, BancoDoBrasilMembersAreDeltasOverItsLayout)
 {
     usa(test::kPrimeiros);
@@ -411,18 +415,21 @@ TEST_F(RegrasCnab400, BancoDoBrasilMembersAreDeltasOverItsLayout)
     ASSERT_EQ(cbr641.size(), 5);
     for (int i : {0, 2, 4}) EXPECT_EQ(cbr641[i], brasil[i]);
     for (int i : {1, 3}) {
-        DifereSoEm(cbr641[i], brasil[i], {{89, 91}, {143, 147}, {275, 326}});
-        EXPECT_EQ(pos(cbr641[i], 89, 91), "   ");
-        EXPECT_EQ(pos(cbr641[i], 143, 147), "0000 ");
+        DifereSoEm(cbr641[i], brasil[i], {{275, 326}});
+        for (const QString& r : {cbr641[i], brasil[i]}) {
+            EXPECT_EQ(pos(r, 89, 91), "   ");
+            EXPECT_EQ(pos(r, 143, 147), "0000 ");
+        }
     }
     EXPECT_EQ(pos(cbr641[1], 275, 326), QStringLiteral("AV BRASIL 100").leftJustified(40) + "JARDIM PAULI");
 
     const QStringList fundo = linhas("ex_gera_remessa_cobranca_fidcs_exodus", 1);
     ASSERT_EQ(fundo.size(), 4);
     EXPECT_EQ(fundo[0], brasil[0]);
-    const std::initializer_list<std::pair<int, int>> doFundo{{1, 1}, {180, 192}, {206, 218}, {392, 393}, {395, 400}};
+    const std::initializer_list<std::pair<int, int>> doFundo{{1, 1}, {89, 91}, {143, 147}, {180, 192}, {206, 218}, {392, 393}, {395, 400}};
     DifereSoEm(fundo[1], brasil[1], doFundo);
     DifereSoEm(fundo[2], brasil[3], doFundo);
+    EXPECT_EQ(pos(fundo[1], 89, 91) + pos(fundo[1], 143, 147), "AI " "00000");
     EXPECT_EQ(pos(fundo[1], 1, 1) + pos(fundo[1], 392, 400), "1" "00" " " "000002");
     EXPECT_EQ(pos(fundo[2], 1, 1) + pos(fundo[2], 392, 400), "1" "00" " " "000003");
     EXPECT_EQ(pos(fundo[1], 180, 192) + pos(fundo[1], 206, 218), pos(brasil[1], 180, 192) + pos(brasil[1], 206, 218));
@@ -762,7 +769,11 @@ TEST_F(RegrasCnab400, BicRecordsByTheirPositions)
     EXPECT_EQ(pos(d500, 1, 37), "1" "02" "012345678000190" "0000012345" + QString(9, u' '));
     EXPECT_EQ(pos(d500, 108, 160), "0" "01" "0000T500-1" "010426" "0000000010000" "320" "00000" "DM" "A" "010326" "00" "00");
     EXPECT_EQ(pos(d500, 161, 173), "0000000000007");
-    EXPECT_EQ(pos(d500, 219, 235), "02" "011222333000144");
+    // The payer where the bank reads it: 14 digits of inscription, the CEP at 327-334.
+    EXPECT_EQ(pos(d500, 219, 234), "02" "11222333000144");
+    EXPECT_EQ(pos(d500, 235, 352), QStringLiteral("ACOUGUE SAO JOAO").leftJustified(40) + QStringLiteral("AV BRASIL 100").leftJustified(40)
+                                       + QStringLiteral("VILA NOVA").leftJustified(12) + "79000000"
+                                       + QStringLiteral("CAMPO GRANDE").leftJustified(15) + "MS" " ");
     EXPECT_EQ(pos(d500, 353, 372), "2" "010426" "0000000000200");
     EXPECT_EQ(pos(d500, 392, 400), "05" "9" "000002");
     // No fine on title 501: "3" and zeros, its own daily interest.

@@ -48,7 +48,7 @@ TEST_F(RemessaBancoNordeste, FileReadsBackByTheLayoutsPositions)
         {1, 63, 107, Zeros(8) + Zeros(10) + Zeros(6) + Zeros(13) + Brancos(8)},
         {1, 108, 139, QStringLiteral("1") + QStringLiteral("01") + QStringLiteral("T500-1    ") + QStringLiteral("010426")
                           + QStringLiteral("0000000010000")},
-        {1, 140, 160, QStringLiteral("000") + QStringLiteral("0000") + QStringLiteral(" ") + QStringLiteral("DM") + QStringLiteral("A")
+        {1, 140, 160, QStringLiteral("004") + QStringLiteral("0000") + QStringLiteral(" ") + QStringLiteral("DM") + QStringLiteral("A")
                           + QStringLiteral("010326") + QStringLiteral("00") + QStringLiteral("00")},
         {1, 161, 218, QStringLiteral("0000000000010") + QStringLiteral("000000") + Zeros(13) + Zeros(13) + Zeros(13)},
         {1, 219, 234, QStringLiteral("02") + QStringLiteral("11222333000144")},

@@ -131,22 +131,23 @@ protected:
 // positions 1-based, inclusive
 QByteArray pos(const QByteArray& registro, int inicio, int fim) { return registro.mid(inicio - 1, fim - inicio + 1); }
 
-// A writer of FEBRABAN 240 files: the name the configuration binds, the layout index, the rows it
-// reads (the two titles above for a bank, in memory; none: Sicoob's remittance from the
-// database), its golden file.
+// A writer of FEBRABAN 240 files: the name the configuration binds, the layout index, the bank,
+// its golden file, and the rows it reads: a remittance of the database through the remittance
+// query, or, without a scenario, the two titles above in memory.
 struct Escritor240 {
     const char* exportacao;
     int indice;
     const char* banco;
     const char* golden;
+    const test::Cenario* cenario = nullptr;
 };
 
 const Escritor240 kEscritores[] = {
-    {"ex_gera_remessa_cobranca_cnab240", 0, "001", "cnab240/001_conta.rem"},
+    {"ex_gera_remessa_cobranca_cnab240", 0, "001", "cnab240/001_conta.rem", &test::kPrimeiros},
     {"ex_gera_remessa_cobranca_cnab240", 0, "341", "cnab240/341_conta.rem"},
-    {"ex_gera_remessa_cobranca_cnab240", 0, "756", "cnab240/756_conta.rem"},
+    {"ex_gera_remessa_cobranca_cnab240", 0, "756", "cnab240/756_conta.rem", &test::kSicoob},
     {"ex_gera_remessa_cobranca_cnab240", 1, "237", "cnab240/237_convenio.rem"},
-    {"ex_gera_remessa_cobranca_sicoob", 0, nullptr, "cnab240/sicoob.txt"},
+    {"ex_gera_remessa_cobranca_sicoob", 0, "756", "cnab240/sicoob.txt", &test::kSicoob},
 };
 
 class Escritores240 : public test::Escritores {
@@ -161,18 +162,16 @@ TEST_F(Escritores240, EveryWriterWritesItsGoldenFile)
     for (const Escritor240& e : kEscritores) {
         SCOPED_TRACE(e.golden);
         QByteArray arquivo;
-        QByteArray banco;
-        if (e.banco) {
-            banco = e.banco;
+        const QByteArray banco = e.banco;
+        if (!e.cenario) {
             test::PreencheRemessa(memoria, {Titulo(QString::fromLatin1(e.banco)), SegundoTitulo(QString::fromLatin1(e.banco))});
             geracao.qryRemessaCNAB400 = &memoria;
             geracao.indiceLayout = e.indice;
             arquivo = chama(QString::fromLatin1(e.exportacao));
         } else {
-            banco = "756";
             geracao.qryRemessaCNAB400 = &remessa;
-            usa(test::kSicoob);
-            arquivo = gera(QString::fromLatin1(e.exportacao), 756, e.indice);
+            usa(*e.cenario);
+            arquivo = gera(QString::fromLatin1(e.exportacao), banco.toInt(), e.indice);
         }
         test::ComparaComGolden(arquivo, QString::fromLatin1(e.golden));
         const QList<QByteArray> r = test::Registros(arquivo);
@@ -189,6 +188,31 @@ TEST_F(Escritores240, EveryWriterWritesItsGoldenFile)
         EXPECT_EQ(pos(r[8], 18, 23), "000008");
         EXPECT_EQ(pos(r[9], 8, 8), "9");
         EXPECT_EQ(pos(r[9], 18, 29), "000001" "000010");
+        if (!e.cenario) continue;
+        // From the database: each title's amount at 086-100 is its row's; a bank that totals its
+        // batch counts and sums the two simple titles.
+        qint64 soma = 0;
+        int linha = 0;
+        for (remessa.first(); !remessa.eof(); remessa.next(), ++linha) {
+            const QByteArray valor = remessa.field(QStringLiteral("VALOR")).asString().toLatin1();
+            EXPECT_EQ(pos(r[2 + 3 * linha], 86, 100), valor.rightJustified(15, '0'));
+            soma += valor.toLongLong();
+        }
+        ASSERT_EQ(linha, 2);
+        if (banco == "001") {
+            // Bank 1 carries no totals, nor the file trailer a count of accounts reconciled.
+            EXPECT_EQ(pos(r[8], 24, 240), QByteArray(217, ' '));
+            EXPECT_EQ(pos(r[9], 30, 240), QByteArray(211, ' '));
+        } else {
+            EXPECT_EQ(pos(r[8], 24, 46), "000002" + QByteArray::number(soma).rightJustified(17, '0'));
+            EXPECT_EQ(pos(r[9], 30, 35), "000000");
+            // Title 560's number is its boleto's (the company prints it); Sicoob's segment Q is
+            // blank at 213-232 without a correspondent's number, title 561's "123" zero-filled.
+            EXPECT_EQ(pos(r[2], 38, 47),
+                      test::NossoNumeroBoleto(test::TituloDoBanco("756", e.cenario->boleto)).rightJustified(10, u'0').toLatin1());
+            EXPECT_EQ(pos(r[3], 213, 232), QByteArray(20, ' '));
+            EXPECT_EQ(pos(r[6], 213, 232), QByteArray(17, '0') + "123");
+        }
     }
 }
 
@@ -206,6 +230,8 @@ TEST_F(Cnab240, BancoDoBrasilRecordsReadBackByTheirPositions)
     EXPECT_EQ(pos(r[8], 18, 23), "000008");
     EXPECT_EQ(pos(r[8], 24, 240), QByteArray(217, ' ')); // bank 1 carries no totals
     EXPECT_EQ(pos(r[9], 24, 29), "000010");
+    // Nor does the file trailer count accounts reconciled: blanks from 30 on.
+    EXPECT_EQ(pos(r[9], 30, 240), QByteArray(211, ' '));
     // protest, acceptance, who prints, guarantor, plain names
     EXPECT_EQ(pos(r[2], 221, 223), "205");
     EXPECT_EQ(pos(r[5], 221, 223), "300");
@@ -251,6 +277,13 @@ TEST_F(Cnab240, BankVariantsFillEveryRecordTo240)
             EXPECT_EQ(pos(r[8], 70, 92), "000001" "00000000000009999") << c.banco;
         }
         EXPECT_EQ(pos(r[3], 154, 169), QByteArray(16, '0')) << c.banco;
+        // The other banks count no accounts reconciled: zeros.
+        EXPECT_EQ(pos(r[9], 30, 35), "000000") << c.banco;
+        // Without a correspondent's number Sicoob's segment Q is blank at 213-232, the frame's
+        // zeros.
+        if (banco != u"341") {
+            EXPECT_EQ(pos(r[3], 213, 232), QByteArray(20, banco == u"756" ? ' ' : '0')) << c.banco;
+        }
         // Days for write-off are left blank to every bank's own rule but bank 1's.
         if (banco != u"341") {
             EXPECT_EQ(pos(r[2], 225, 227), "   ") << c.banco;

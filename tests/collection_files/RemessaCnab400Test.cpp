@@ -319,7 +319,10 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
     } casos[] = {
         {"abc_brasil", 0, "Layout \"CNAB240\" não disponível para o Banco ABC Brasil."},
         {"abc_brasilv2", 2, "Layout não disponível para o Banco ABC Brasil."},
+        {"citibank", 0, "Layout \"CNAB240\" não disponível para o Banco CitiBank."},
+        {"citibank", 2, "Layout não disponível para o Banco CitiBank."},
         {"citibank", 3, "Layout não disponível para o Banco CitiBank."},
+        {"citibank", -1, "Layout não disponível para o Banco CitiBank."},
         {"pine", 2, "Layout não disponível para o Banco Pine S/A."},
         {"voiter", 0, "Layout \"CNAB240\" não disponível para o Banco Voiter."},
         {"voiter", 2, "Layout \"CNAB444\" não disponível para o Banco Voiter."},
@@ -404,6 +407,55 @@ TEST_F(RemessaCnab400, LayoutsAWriterDoesNotMakeAreRefusedWithoutAFile)
         SCOPED_TRACE(c.mensagem);
         EXPECT_EQ(recusa(QStringLiteral("ex_gera_remessa_cobranca_") + QString::fromLatin1(c.escritor), 246, c.indice),
                   QString::fromUtf8(c.mensagem));
+    }
+}
+
+// A remittance without rows, for every writer of the table (so every family and member) and the
+// FEBRABAN 240 frame: the header and the trailer only, the trailer numbered 000002 by a writer's
+// counter or 000000 from the query's empty TOTAL_LINHAS; or the writer's refusal, with no file,
+// where a header field of the absent row is one its bank refuses to leave empty (Banco do
+// Brasil's agreement, Real's agency) or where the layout takes no empty file (Sicoob, CNAB 240).
+// The correspondents' writer takes its bank from the query's parameter, not from the absent row:
+// bank 212's header has blanks at 027-046 where the others have zeros.
+TEST_F(RemessaCnab400, AnEmptyRemittanceIsHeaderAndTrailerOrItsRefusal)
+{
+    const QString vazia = QStringLiteral("A remessa não tem títulos a enviar. Nenhum arquivo foi gerado.");
+    const QString convenio = QStringLiteral("Layout \"CNAB400\" para convênios de 0 dígitos não disponível para o Banco do Brasil.\n"
+                                            "Convênio informado: ");
+    const QHash<QString, QString> recusas = {
+        {QStringLiteral("ex_gera_remessa_cobranca_brasil"), convenio},
+        {QStringLiteral("ex_gera_remessa_cobranca_brasil_cbr641_7pos"), convenio},
+        {QStringLiteral("ex_gera_remessa_cobranca_fidcs_exodus"), convenio},
+        {QStringLiteral("ex_gera_remessa_cobranca_real"), QStringLiteral("O valor \"\" não tem as 4 posições do campo AGENCIA (028-031) do registro 0.")},
+        {QStringLiteral("ex_gera_remessa_cobranca_sicoob"), vazia},
+    };
+    std::vector<Escritor> escritores(std::begin(kEscritores), std::end(kEscritores));
+    escritores.push_back({"ex_gera_remessa_cobranca_cnab240", 0, test::kPrimeiros, 1, "cnab240"});
+    for (const Escritor& e : escritores) {
+        SCOPED_TRACE(std::string(e.golden) + " " + std::to_string(e.banco));
+        prepara(e);
+        ajusta(QStringLiteral("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_remessa = %1").arg(e.cenario.remessa));
+        QFile::remove(geracao.nome_arquivo); // the file of the row before
+        const QString exportacao = QString::fromLatin1(e.exportacao);
+        if (exportacao == u"ex_gera_remessa_cobranca_cnab240") {
+            EXPECT_EQ(recusa(exportacao, e.banco, e.indice), vazia);
+            continue;
+        }
+        if (recusas.contains(exportacao)) {
+            EXPECT_EQ(recusa(exportacao, e.banco, e.indice), recusas.value(exportacao));
+            continue;
+        }
+        const QStringList r = registros(gera(exportacao, e.banco, e.indice));
+        ASSERT_EQ(r.size(), 2);
+        EXPECT_TRUE(r[0].size() == 400 || r[0].size() == 444) << r[0].toStdString();
+        EXPECT_EQ(r[1].size(), r[0].size());
+        EXPECT_EQ(pos(r[0], 1, 1) + pos(r[0], r[0].size() - 5, r[0].size()), "0" "000001");
+        EXPECT_EQ(pos(r[1], 1, 1), "9");
+        const QString numero = pos(r[1], r[1].size() - 5, r[1].size());
+        EXPECT_TRUE(numero == u"000002" || numero == u"000000") << numero.toStdString();
+        if (exportacao == u"ex_gera_remessa_cobranca_correspondente_autbank") {
+            EXPECT_EQ(pos(r[0], 27, 46), QString(20, e.banco == 212 ? u' ' : u'0'));
+        }
     }
 }
 

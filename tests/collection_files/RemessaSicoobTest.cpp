@@ -85,6 +85,8 @@ TEST_F(RemessaSicoob, EachLayoutReadsBackByTheBanksPositions)
     // Interest of 0,03 % a day is 0,9 % a month; a fine of 2 %; four implied decimals.
     EXPECT_EQ(pos(r400[1], 161, 172), "009000" "020000");
     EXPECT_EQ(pos(r400[2], 161, 172), "000000" "000000");
+    // The beneficiary issues and distributes the boletos: "2" at 106 and at 173, both numeric.
+    for (int d : {1, 2}) EXPECT_EQ(pos(r400[d], 106, 106) + pos(r400[d], 173, 173), "22") << d;
     // Both standing instructions are "01": the two messages.
     EXPECT_EQ(pos(r400[3], 195, 274), "Após vencimento cobrar multa de 2% e    " "Juros de mora de 0,3% ao dia            ");
     EXPECT_EQ(remessa.recNo(), 1) << "the query is left on its first row";

@@ -42,7 +42,7 @@ TEST_F(RemessaSicredi, FileReadsBackByTheLayoutsPositions)
         QString esperado;
     } campos[] = {
         {0, 1, 76, QStringLiteral("01REMESSA01COBRANCA       ") + QStringLiteral("00000") + QStringLiteral("12345678000190") + Brancos(31)},
-        {0, 77, 117, QStringLiteral("748SICREDI").leftJustified(18) + QStringLiteral("00050326") + Brancos(8) + QStringLiteral("0000009")},
+        {0, 77, 117, QStringLiteral("748SICREDI").leftJustified(18) + QStringLiteral("20260305") + Brancos(8) + QStringLiteral("0000009")},
         {0, 118, 400, Brancos(273) + QStringLiteral("2.00") + QStringLiteral("000001")},
         // Title 500, not registered, printed by the bank: no number, posted and printed by Sicredi.
         {1, 1, 47, QStringLiteral("1") + QStringLiteral("C ") + QStringLiteral("A") + Brancos(12) + QStringLiteral("AAA") + Brancos(28)},

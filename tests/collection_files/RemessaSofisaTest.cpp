@@ -2,6 +2,9 @@
 // account's layout, sofisav2's guarantor record "5" and the numbering, each member's differences,
 // the signs blanked in addresses, the layout indexes in the bank's words.
 #include "EscritoresFixture.h"
+#include "GeracaoSupport.h"
+
+#include "platform/MemDataset.h"
 
 using namespace tulva;
 
@@ -16,6 +19,8 @@ protected:
         if (*ajuste) ajusta(QString::fromUtf8(ajuste));
         return registros(gera(Exportacao(membro), 637, indice));
     }
+
+    platform::MemDataset memoria; // rows of the real query, changed where the query cannot
 };
 
 const char* const kLayout444 = "UPDATE tulva_fin.conta_corrente SET layout_remessa = 2 WHERE sequencial_conta_corrente = 100";
@@ -168,6 +173,45 @@ TEST_F(RemessaSofisa, LayoutsOneAndTwoWriteTheSameFileAndOthersAreRefused)
     QFile::remove(geracao.nome_arquivo);
     usa(test::kSofisaFibra);
     RecusaLayouts({"sofisa", "sofisav2", "sofisav2_sacador", "sofisav3_sacador"}, 637, {0, 3, -1}, QStringLiteral("o Banco Sofisa"));
+}
+
+// A nosso número of exactly "341" (trimmed) stands for none: the title's number at the bank takes
+// its place at 074-086 (071-083 in sofisa's form); any other number, "341" inside it included,
+// goes as it is. The query never gives "341" beside another number at the bank, so the rows are
+// the real query's, copied into memory with the two columns changed.
+TEST_F(RemessaSofisa, ANossoNumeroOfItausCodeAloneGivesTheNumberAtTheBank)
+{
+    usa(test::kSofisaFibra);
+    abre(637, 1);
+    std::vector<test::Linha> linhas;
+    for (remessa.first(); !remessa.eof(); remessa.next()) {
+        test::Linha l;
+        for (const QString& coluna : remessa.fieldNames()) l[coluna.toUpper()] = remessa.field(coluna).asString();
+        linhas.push_back(l);
+    }
+    ASSERT_EQ(linhas.size(), 2u);
+    const struct {
+        const char* nossoNumero;
+        const char* esperado;
+    } casos[] = {
+        {"341", "0000000009876"},
+        {" 341 ", "0000000009876"},
+        {"3410", "0000000003410"},
+        {"0341", "0000000000341"},
+        {"34", "0000000000034"},
+    };
+    for (const auto& c : casos) {
+        for (const auto& [membro, inicio] : {std::pair{"sofisav2", 74}, {"sofisav2_sacador", 74}, {"sofisav3_sacador", 74}, {"sofisa", 71}}) {
+            SCOPED_TRACE(std::string(membro) + " \"" + c.nossoNumero + "\"");
+            linhas[0][QStringLiteral("NOSSO_NUMERO")] = QString::fromLatin1(c.nossoNumero);
+            linhas[0][QStringLiteral("NUMERO_TITULO_BANCO")] = QStringLiteral("9876");
+            test::PreencheRemessa(memoria, linhas);
+            geracao.qryRemessaCNAB400 = &memoria;
+            const QStringList r = registros(chama(Exportacao(membro)));
+            ASSERT_GE(r.size(), 3);
+            EXPECT_EQ(pos(r[1], inicio, inicio + 12), QString::fromLatin1(c.esperado));
+        }
+    }
 }
 
 } // namespace

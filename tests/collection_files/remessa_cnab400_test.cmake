@@ -1,5 +1,5 @@
 tulva_test(remessa_cnab400_test
-           SOURCES RemessaFixture.h SicoobFixture.h NossoNumeroBoleto.h EscritoresFixture.h GoldenRemessa.h
+           SOURCES RemessaFixture.h SicoobFixture.h NossoNumeroBoleto.h EscritoresFixture.h GoldenRemessa.h GeracaoSupport.h
                    RemessaCnab400Test.cpp RegrasCnab400Test.cpp RemessaBradescoTest.cpp
                    RemessaDaycovalTest.cpp RemessaRendimentoTest.cpp RemessaFactoringTest.cpp RemessaSofisaTest.cpp
                    RemessaFibraTest.cpp

@@ -272,7 +272,7 @@ SELECT /*PRG# 7572*/
        THEN tulva_fin_pkg_remessa.numero_titulo_bradesco(l.carteira_impressao, l.numero_titulo_banco, l.numero_titulo) END AS nosso_numero_bradesco,
   l.numero_titulo_banco, l.nosso_numero_bcocorrespondente, l.sequencial_titulo_receber, l.numero_titulo,
   l.banco_titulo AS codigo_banco, l.banco_correspondente, l.id_especie_cobranca,
-  trim(tulva_fin_pkg_remessa.formata_data_remessa(l.banco_titulo, l.data_remessa)) AS data_remessa,
+  trim(tulva_fin_pkg_remessa.formata_data_remessa(l.banco_param, l.data_remessa)) AS data_remessa,
   l.numero_remessa, l.sequencial_remessa, l.complemento,
   l.v_multa AS valor_multa,
   to_char(round(coalesce(l.v_multa, 0) * 100), 'FM0000000000') AS valor_multa_formatado,

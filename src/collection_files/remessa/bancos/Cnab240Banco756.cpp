@@ -1,6 +1,6 @@
-// Sicoob (bank 756) in the FEBRABAN CNAB 240 frame: no agreement code, and the title's number in
-// segment P with the bank's fixed codes. The bank's own writer (RemessaSicoob.cpp) changes more
-// fields over these.
+// Sicoob (bank 756) in the FEBRABAN CNAB 240 frame: no agreement code, the title's number in
+// segment P with the bank's fixed codes, and in segment Q a correspondent's number only when
+// there is one. The bank's own writer (RemessaSicoob.cpp) changes more fields over these.
 #include "collection_files/remessa/RemessaCnab240.h"
 
 namespace tulva::cob::remessa {
@@ -21,6 +21,16 @@ LayoutsCnab240 Cnab240Banco756(LayoutsCnab240 l, int)
                                       Fixo("03"), Fixo("01"))},
         {52,  52,  Forma::Igual,   Fixo("4")},
         {53,  57,  Forma::Brancos, Vazio()},
+    });
+    l.segmentoQ = l.segmentoQ.trocando({
+        // The bank's layout leaves 213-232 blank; a correspondent's number, when the title has
+        // one, is zero-filled.
+        {213, 232, Forma::Brancos, Se([](const LinhaRegistro& r) { return !ColunaVazia(r, QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE")); },
+                                      Calc([](const LinhaRegistro& r) {
+                                          return RetZero(AplicaTrato(r.coluna(QStringLiteral("NOSSO_NUMERO_BCOCORRESPONDENTE")),
+                                                                     Primeiros(20) | kMaiusculas), 20);
+                                      }),
+                                      Vazio())},
     });
     return l;
 }

@@ -43,7 +43,8 @@ const LayoutRegistro kDetalhe = LayoutRegistro("1", {
     {111, 120, Forma::Brancos, Col("NUMERO_TITULO", Primeiros(10))},
     {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
     {127, 139, Forma::Zeros,   Col("VALOR")},
-    {140, 146, Forma::Zeros,   Vazio()},
+    {140, 142, Forma::Igual,   Fixo("004")},   // the bank's code
+    {143, 146, Forma::Zeros,   Vazio()},       // the collecting agency: the bank chooses it
     {147, 147, Forma::Brancos, Vazio()},
     {148, 149, Forma::Zeros,   Col("ESPECIE_BOLETO", Primeiros(2))},
     // The bank's code for a title not accepted is "B".

@@ -1,9 +1,10 @@
 // Banco do Brasil, CNAB 400 for seven-digit agreements: detail records of type "7" and a fine
 // record "5" after every registration, numbered by the writer. Two more members write the layout,
-// as deltas over its detail: the later "CBR641" form of the 7-position layout (no title prefix,
-// the payer's district, "0000 " at 143-147), and the credit fund FIDCS EXODUS, whose details are
-// of type "1", numbered by the query, without fine records, with the rebate of a discounted title
-// inside its discount and its protest days written its own way.
+// as deltas over its detail: the later "CBR641" form of the 7-position layout (the payer's
+// address in 40 and the district), and the credit fund FIDCS EXODUS, whose details are of type
+// "1", numbered by the query, without fine records, with the title prefix "AI "/"SD ", "00000" at
+// 143-147, the rebate of a discounted title inside its discount and its protest days written its
+// own way.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
 
@@ -32,7 +33,7 @@ QString DoisDigitos(const LinhaRegistro& l, const QString& coluna) { return RetZ
 
 bool Registro(const LinhaRegistro& l) { return DoisDigitos(l, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")) == u"01"; }
 
-// "SD " for the bank's discount wallets, "AI " for the others.
+// The fund's title prefix: "SD " for the bank's discount wallets, "AI " for the others.
 QString Prefixo(const LinhaRegistro& l)
 {
     const QString carteira = l.coluna(QStringLiteral("CARTEIRA_IMPRESSAO"));
@@ -100,7 +101,7 @@ const LayoutRegistro kDetalhe("7", {
     {64,  80,  Forma::Zeros,   Col("NOSSO_NUMERO", Primeiros(17) | kMaiusculas)},
     {81,  84,  Forma::Zeros,   Vazio()},
     {85,  88,  Forma::Brancos, Vazio()},
-    {89,  91,  Forma::Igual,   Calc(Prefixo)},
+    {89,  91,  Forma::Brancos, Vazio()},   // the title's prefix: blanks in the bank's layout
     {92,  94,  Forma::Zeros,   Col("VARIACAO_CARTEIRA", Primeiros(3))},
     {95,  95,  Forma::Igual,   Fixo("0")},
     {96,  101, Forma::Zeros,   Vazio()},
@@ -111,7 +112,9 @@ const LayoutRegistro kDetalhe("7", {
     {121, 126, Forma::Zeros,   Col("DATA_VENCIMENTO")},
     {127, 139, Forma::Zeros,   Col("VALOR")},
     {140, 142, Forma::Igual,   Fixo("001")},
-    {143, 147, Forma::Zeros,   Vazio()},
+    // The collecting agency's prefix in zeros, its check digit blank: the bank chooses the agency.
+    {143, 146, Forma::Zeros,   Vazio()},
+    {147, 147, Forma::Brancos, Vazio()},
     {148, 149, Forma::Igual,   Fixo("01")},
     {150, 150, Forma::Igual,   AceitePelaInicial(), "ACEITE_COBRANCA"},
     {151, 156, Forma::Zeros,   Col("DATA_EMISSAO")},
@@ -157,8 +160,6 @@ const LayoutRegistro kMulta("5", {
 const LayoutRegistro kTrailer = TrailerCnab400(ContagemTrailer::Sequencia);
 
 const LayoutRegistro kDetalheCbr641 = kDetalhe.trocando({
-    {89,  91,  Forma::Brancos, Vazio()},
-    {143, 147, Forma::Igual,   Fixo("0000 ")},
     {275, 314, Forma::Brancos, Col("ENDERECO_CLIENTE", Primeiros(40) | kNome)},
     {315, 326, Forma::Brancos, Col("BAIRRO_CLIENTE", Primeiros(12) | kNome)},
 });
@@ -170,8 +171,12 @@ QString DiasProtestoFundo(const LinhaRegistro& l)
     return dias < 0 ? QStringLiteral("00") : RetSpace(QString::number(dias), 2);
 }
 
+// The fund's details are its own form of the layout (type "1", numbered by the query), which
+// keeps the title prefix and the zeros at 143-147.
 const LayoutRegistro kDetalheFundo = kDetalhe.trocando({
     {1,   1,   Forma::Igual,   Fixo("1")},
+    {89,  91,  Forma::Igual,   Calc(Prefixo)},
+    {143, 147, Forma::Zeros,   Vazio()},
     {180, 192, Forma::Zeros,   Calc(DescontoLido), "VALOR_DESCONTO"},
     {206, 218, Forma::Zeros,   Calc(AbatimentoLido), "VALOR_ABATIMENTO"},
     {392, 393, Forma::Igual,   Calc(DiasProtestoFundo), "dias de protesto"},

@@ -1,11 +1,12 @@
 // The Autbank CNAB 400 layout of the banks that take titles as collection correspondents. One
-// writer for all of them: the remittance's bank (the query's CODIGO_BANCO_REMESSA) chooses the
+// writer for all of them: the remittance's bank (the bank the query is opened for) chooses the
 // company's identification, the header's bank name, the number block at 063-107, the wallet at
 // 108 and the currency at 394; bank 212 follows every detail with an assignment notice "2".
 // The tables are the layout of any other bank, and the deltas of 623, 212 and 341 over them.
 // Every record after the header is numbered by the writer, the trailer carrying the count.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 namespace tulva::cob::remessa {
 
@@ -131,11 +132,23 @@ const Membro kMembros[] = {
 };
 const Membro kOutroBanco{0, kHeader, kDetalhe, nullptr};
 
-// The remittance's bank, the same in every row: the bank the query was opened for.
+// The remittance's bank: the bank the query was opened for (its CODIGO_BANCO parameter), so that
+// a remittance without rows still gets its bank's header; rows handed over without a query carry
+// it in every row (CODIGO_BANCO_REMESSA).
+long long BancoDaRemessa(platform::Dataset& dados)
+{
+    if (auto* q = dynamic_cast<platform::Query*>(&dados))
+        if (q->paramNames().contains(QStringLiteral("CODIGO_BANCO"), Qt::CaseInsensitive)) {
+            const platform::QueryParam& p = q->param(QStringLiteral("CODIGO_BANCO"));
+            if (p.bound() && !p.isNull()) return p.value().toLongLong();
+        }
+    dados.first();
+    return Inteiro(LinhaRegistro::DoDataset(dados, 0, 1), QStringLiteral("CODIGO_BANCO_REMESSA"));
+}
+
 const Membro& MembroDaRemessa(platform::Dataset& dados)
 {
-    dados.first();
-    const long long banco = Inteiro(LinhaRegistro::DoDataset(dados, 0, 1), QStringLiteral("CODIGO_BANCO_REMESSA"));
+    const long long banco = BancoDaRemessa(dados);
     for (const Membro& m : kMembros)
         if (m.banco == banco) return m;
     return kOutroBanco;

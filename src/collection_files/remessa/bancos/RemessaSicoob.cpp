@@ -1,8 +1,8 @@
 // Sicoob (bank 756): layout index 0 writes the bank's form of the FEBRABAN CNAB 240 frame (one
 // batch, segments P, Q and R per title), index 1 its CNAB 400 file; any other index is refused.
 // The CNAB 240 file is the frame with the bank's own fields (the bank's name and layout versions
-// written as fixed texts, interest and fine dated from the day after the due date, a
-// correspondent's number left blank when there is none); the CNAB 400 file is the bank's own.
+// written as fixed texts, interest and fine dated from the day after the due date); the CNAB 400
+// file is the bank's own.
 // An account whose TIPO_CNPJ_REMESSA is "S" is identified in the records by its guarantor
 // instead of the company.
 #include "collection_files/remessa/EscritorCnab400.h"
@@ -64,16 +64,8 @@ LayoutsCnab240 Layouts240(const Parte& p)
             {58,  58,  Forma::ZerosAparado, Col("CARTEIRA_IMPRESSAO")},
             {119, 126, Forma::Zeros,   Se(comMora, Col("DATA_MULTA_240"), Vazio()), "DATA_MULTA_240"},
         }),
-        f.segmentoQ.trocando({
-            banco,
-            // Blanks without a correspondent's number; zero-filled when there is one.
-            {213, 232, Forma::Brancos, Se([](const LinhaRegistro& l) { return !ColunaVazia(l, "NOSSO_NUMERO_BCOCORRESPONDENTE"); },
-                                          Calc([](const LinhaRegistro& l) {
-                                              return RetZero(AplicaTrato(l.coluna("NOSSO_NUMERO_BCOCORRESPONDENTE"),
-                                                                         Primeiros(20) | kMaiusculas), 20);
-                                          }),
-                                          Vazio())},
-        }),
+        // The correspondent's number (blanks without one) is the frame's bank 756 form.
+        f.segmentoQ.trocando({banco}),
         f.segmentoR.trocando({
             banco,
             {66,  66,  Forma::Igual,   Se(comMulta, Fixo("2"), Fixo("0"))},
@@ -156,7 +148,8 @@ LayoutRegistro Detalhe400(const Parte& p)
         {159, 160, Forma::Zeros,   Col("INSTRUCAO_2")},
         {161, 166, Forma::Zeros,   Taxa("PORCENTAGEM_MORA_DIARIA", 30), "PORCENTAGEM_MORA_DIARIA"},
         {167, 172, Forma::Zeros,   Taxa("PORCENTAGEM_MULTA", 1), "PORCENTAGEM_MULTA"},
-        {173, 173, Forma::Brancos, Vazio()},
+        // Who distributes the boleto, a numeric field: "2", the beneficiary, as at 106.
+        {173, 173, Forma::Igual,   Fixo("2")},
         {174, 179, Forma::Zeros,   Col("DATA_DESCONTO")},
         {180, 192, Forma::Zeros,   Col("VALOR_DESCONTO")},
         {193, 193, Forma::Zeros,   Col("MOEDA")},
