@@ -50,7 +50,8 @@ SELECT
        concat('CEP: ', cli.cep_cobranca, ' - ', cli.cidade_cobranca) AS cep_cidade_cliente,
        cli.tipo_pessoa AS tipo_inscricao, cli.codigo_cliente,
        cid.uf, cid.descricao AS cidade,
-       emp.codigo_empresa, emp.cgc AS cnpj, emp.razao_social AS nome_empresa, emp.email_financeiro,
+       emp.codigo_empresa, emp.cgc AS cnpj, emp.razao_social AS nome_empresa,
+       /*EMAIL-EMPRESA(I)*/ emp.email_financeiro, /*EMAIL-EMPRESA(F)*/
        CASE WHEN nullif(emp_ct.cep, '') IS NOT NULL THEN concat(emp_ct.cep, ' ', cid_ct.descricao, ' ', cid_ct.uf)
             ELSE concat(emp.cep, ' ', cid_emp.descricao, ' ', cid_emp.uf) END AS complemento_cedente,
        e.valor_minimo AS valor_minimo_boleto, e.taxa_adicional, e.multa, e.id_especie_cobranca,
@@ -140,6 +141,7 @@ const char* const kOrigem = R"(
   %DE%
  WHERE tr.data_baixa IS NULL
    /*CRITERIO-00(I)*/ AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 10) /*CRITERIO-00(F)*/
+   /*CRITERIO-02(R) AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 66) CRITERIO-02(R)*/
    %ONDE%)";
 
 // The selection of notes, in the note's sub-query of both texts.
@@ -278,7 +280,7 @@ SELECT CASE WHEN c.utiliza_observacao_boleto = 1 THEN c.observacao_boleto ELSE b
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios)
 {
     QStringList desligados;
-    for (const QString& criterio : {CriterioTitulos(), CriterioNotas()})
+    for (const QString& criterio : {CriterioTitulos(), CriterioNotas(), CriterioTitulosPlugBoleto()})
         if (!criterios.contains(criterio, Qt::CaseInsensitive)) desligados << criterio;
     return frame::AtivaTrechoSQL(frame::AtivaTrechoSQL(sql, desligados, false), criterios, true);
 }

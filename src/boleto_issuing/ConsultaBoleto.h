@@ -21,10 +21,14 @@ namespace tulva::boleto_issuing {
 // server's date, or at :DATA_BASE for a title in another currency index, any other the value
 // updated to :DATA_BASE, which is then also the due date) and :DATA_BASE.
 //
-// Optional blocks, both on in the texts as given:
+// Optional blocks, the first two on in the texts as given:
 // - CRITERIO-00: the titles under key 10 of TULVA.CLAUSULA_IN;
 // - CRITERIO-01: the titles of the notes under key 9 (a title with no note of the selection is
-//   not selected).
+//   not selected);
+// - CRITERIO-02 (off as given): the titles under key 66, the homologation's test titles sent to
+//   the boleto web service;
+// - EMAIL-EMPRESA: the column EMAIL_FINANCEIRO, the company's as stored; never switched by
+//   TrechosConsultaBoleto, switched off by a caller that gives the column a form of its own.
 //
 // Each title comes out once. A title reaches its note through its order (the laser text) or
 // through its own relation rows (the manual-note text); when that gives several notes (an order
@@ -55,8 +59,10 @@ QString SqlObservacaoBanco();
 
 inline QString CriterioTitulos() { return QStringLiteral("CRITERIO-00"); }
 inline QString CriterioNotas() { return QStringLiteral("CRITERIO-01"); }
+inline QString CriterioTitulosPlugBoleto() { return QStringLiteral("CRITERIO-02"); }
+inline QString BlocoEmailEmpresa() { return QStringLiteral("EMAIL-EMPRESA"); }
 
-// The text with the selection blocks named in criterios on and the other ones off.
+// The text with the selection blocks (CRITERIO-*) named in criterios on and the other ones off.
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios);
 
 // Closes the query, gives it the text with the blocks of criterios on (the others off) and the

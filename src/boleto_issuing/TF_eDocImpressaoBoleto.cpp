@@ -148,9 +148,9 @@ void TF_eDocImpressaoBoleto::Recusa(const QString& texto)
 
 void TF_eDocImpressaoBoleto::VerificaBibliotecasPdf()
 {
+    // The merge is qpdf's, built in: the check tries what it uses (its folder, qpdf writing).
     try {
-        if (!frame::DllCarregavel(QStringLiteral("PDFSplitMerge.DLL")) || !frame::DllCarregavel(QStringLiteral("pdfkit.dll")))
-            frame::RegistraDllsPDF(false);
+        frame::RegistraDllsPDF(false);
     } catch (const std::exception&) {
         if (ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(kTextoDlls);
         platform::Messages::padrao(kTextoDlls, QMessageBox::Critical);

@@ -128,8 +128,10 @@ QString ProtocoloPlugBoleto(const Json& resposta, const QString& destino);
 QString StatusRespostaPlugBoleto(const Json& resposta);
 // `idintegracao` of the first item of `_sucesso` of `_dados`; empty when there is none.
 QString IdIntegracaoRespostaPlugBoleto(const Json& resposta);
-// The field messages (`erros` of `_erro`) of the first item of `_falha`, as "member: message"
-// pairs joined by ", "; a text `_erro` as it stands.
+// The field messages (`erros` of `_erro`) of the first item of `_falha`: the object's JSON text,
+// its members in the service's order, without its braces ("SacadoCPFCNPJ":"inválido","TituloValor":
+// "obrigatório"); an `erros` that is no object, or an `_erro` without `erros`, as TextoJson
+// gives it (a text as it stands); empty when `_falha` has no first item with `_erro`.
 QString ErrosRespostaPlugBoleto(const Json& resposta);
 // Every boleto state goes on (the states "FALHA", "SALVO" and "REJEITADO" are named, none is
 // held back): the PDF operation expects boletos in "FALHA" to reach its print request.

@@ -158,6 +158,20 @@ bool DllCarregavel(const QString& arquivo)
 
 QString RegistraDllsPDF(bool mostraMensagem)
 {
+    // What JuntaPDF needs, tried: its folder (made, and this user's own), and qpdf writing a
+    // document (in memory, nothing left behind).
+    const QString pasta = PastaTemporariaPDF();
+    if (!QFileInfo(pasta).isWritable())
+        throw platform::Error(QStringLiteral("Não é possível gravar na pasta %1").arg(pasta));
+    try {
+        QPDF documento;
+        documento.emptyPDF();
+        QPDFWriter escritor(documento);
+        escritor.setOutputMemory();
+        escritor.write();
+    } catch (const std::exception& e) {
+        throw platform::Error(QStringLiteral("A junção de PDF não funciona: %1").arg(QString::fromUtf8(e.what())));
+    }
     const QString texto = QStringLiteral("Junção de PDF disponível (qpdf %1).").arg(QString::fromStdString(QPDF::QPDFVersion()));
     if (mostraMensagem) platform::Messages::informacao(texto);
     return texto;

@@ -43,8 +43,10 @@ QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const 
 
 // True when the shared library can be loaded (it is released again at once).
 bool DllCarregavel(const QString& arquivo);
-// Nothing needs registering here: the PDF merge is built in. Returns what is available, and with
-// mostraMensagem set also shows it.
+// The check that JuntaPDF can run: nothing needs registering (the merge is qpdf, built in), so
+// it tries what the merge uses, the folder PastaTemporariaPDF() (made, this user's own,
+// writable) and qpdf writing a document; what fails is refused with platform::Error naming it.
+// Returns what is available, and with mostraMensagem set also shows it.
 QString RegistraDllsPDF(bool mostraMensagem);
 
 } // namespace tulva::frame

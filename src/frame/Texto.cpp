@@ -235,6 +235,13 @@ QString Criptografa(const QString& modo, const QString& texto, const QString& ch
 
 QString CriptografaComChave(const QString& modo, const QString& texto, const QString& chave)
 {
+    // The start is drawn below 255: the cipher works modulo 255, and every start from 0 to 254 is
+    // one of its values.
+    return CriptografaComInicio(modo, texto, chave, int(QRandomGenerator::global()->bounded(255)));
+}
+
+QString CriptografaComInicio(const QString& modo, const QString& texto, const QString& chave, int inicio)
+{
     if (chave.isEmpty() || (modo != u"E" && modo != u"D")) return {};
     qsizetype posicao = 0;
     auto proximaChave = [&]() {
@@ -245,7 +252,8 @@ QString CriptografaComChave(const QString& modo, const QString& texto, const QSt
     auto hex = [](int valor) { return QStringLiteral("%1").arg(valor, 2, 16, QLatin1Char('0')).toUpper(); };
 
     if (modo == u"E") {
-        int anterior = int(QRandomGenerator::global()->bounded(256));
+        if (inicio < 0 || inicio > 255) throw platform::Error(QStringLiteral("Início da cifra inválido: %1").arg(inicio));
+        int anterior = inicio;
         QString saida = hex(anterior);
         for (QChar c : texto) {
             anterior = ((anterior + c.unicode()) % 255) ^ proximaChave();
@@ -264,13 +272,16 @@ QString CriptografaComChave(const QString& modo, const QString& texto, const QSt
             throw platform::Error(QStringLiteral("Texto cifrado inválido"));
         return valor;
     };
-    int anterior = par(0);
+    // The previous value is taken modulo 255, as enciphering added it: a previous value of 255
+    // (a start of 255 that earlier runs drew, or a pair that came out as FF) is 0, and the
+    // character 255 after it comes back as 255 instead of 0. Every other value deciphers as before.
+    int anterior = par(0) % 255;
     QString saida;
     for (qsizetype i = 2; i < texto.size(); i += 2) {
         const int cifrado = par(i);
         const int d = cifrado ^ proximaChave();
         saida.append(QChar(char16_t(anterior < d ? d - anterior : d - anterior + 255)));
-        anterior = cifrado;
+        anterior = cifrado % 255;
     }
     return saida;
 }

@@ -99,7 +99,11 @@ QString Codifica64(const QByteArray& dados);
 // a pair that is not hexadecimal) is refused with platform::Error.
 QString Criptografa(const QString& modo, const QString& texto, const QString& chaveExtra);
 // The same with the key given (the installation's key is read once from the setting by the
-// overload above).
+// overload above). Enciphering draws its start (the first pair) at random from 0 to 254;
+// deciphering reads every start from 00 to FF, those of earlier runs included.
 QString CriptografaComChave(const QString& modo, const QString& texto, const QString& chave);
+// The same with the start given (0 to 255; any other is refused with platform::Error), for a
+// caller that must know it; deciphering ignores it.
+QString CriptografaComInicio(const QString& modo, const QString& texto, const QString& chave, int inicio);
 
 } // namespace tulva::frame

@@ -235,6 +235,10 @@ TEST_F(ConsultaBoleto, TitleSelectionUnderKey10)
     EXPECT_EQ(titulos(abre(SqlBoletoLaser(), {CriterioTitulos(), CriterioNotas()})), std::set<int>{});
     seleciona(9, {6011});
     EXPECT_EQ(titulos(abre(SqlBoletoLaser(), {CriterioTitulos(), CriterioNotas()})), (std::set<int>{6001, 6012}));
+    // Key 66 only when asked for, and then key 10 does not select.
+    seleciona(66, {6003, 6010});
+    EXPECT_EQ(titulos(abre(SqlBoletoLaser(), {CriterioTitulosPlugBoleto()})), (std::set<int>{6003}));
+    EXPECT_EQ(titulos(abre(SqlBoletoLaser(), {CriterioTitulos()})), (std::set<int>{6001, 6012}));
 }
 
 TEST_F(ConsultaBoleto, NoteSelectionUnderKey9TakesTheFirstSelectedNote)
@@ -328,14 +332,17 @@ TEST_F(ConsultaBoleto, ManualNoteTextDifferences)
     EXPECT_FALSE(linhas.at(6001).count(QStringLiteral("tipo_impressao_plugboleto")));
 }
 
-// The texts as given have both blocks on; switching leaves each parameter bound once by name.
+// The texts as given have both blocks on (key 66's off); switching leaves each parameter bound
+// once by name, and never touches the company e-mail's block.
 TEST_F(ConsultaBoleto, TextsCarryBothBlocksOnAndTheirParametersOnce)
 {
     for (const QString& sql : {SqlBoletoLaser(), SqlBoletoAvulso()}) {
         EXPECT_TRUE(sql.contains(QStringLiteral("/*CRITERIO-00(I)*/")));
         EXPECT_TRUE(sql.contains(QStringLiteral("/*CRITERIO-01(I)*/")));
+        EXPECT_TRUE(sql.contains(QStringLiteral("/*CRITERIO-02(R)")));
         const QString desligado = TrechosConsultaBoleto(sql, {});
-        EXPECT_FALSE(desligado.contains(QStringLiteral("(I)*/")));
+        EXPECT_EQ(desligado.count(QStringLiteral("(I)*/")), 1) << "only EMAIL-EMPRESA stays on";
+        EXPECT_TRUE(desligado.contains(QStringLiteral("/*EMAIL-EMPRESA(I)*/")));
         EXPECT_EQ(TrechosConsultaBoleto(desligado, {CriterioTitulos(), CriterioNotas()}), sql);
         EXPECT_EQ(sql.count(QStringLiteral(":OPCAO_VALOR")), 2);
         EXPECT_EQ(sql.count(QStringLiteral(":DATA_BASE")), 3);

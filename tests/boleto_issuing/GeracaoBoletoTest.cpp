@@ -16,7 +16,10 @@
 #include "support/Seeds.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 using namespace tulva;
 using namespace tulva::boleto_issuing;
@@ -342,6 +345,51 @@ TEST_F(GeracaoBoleto, FailingTitleIsUndoneAlone)
     chamador.rollback();
     EXPECT_EQ(boletos(6003), 0);
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET tipo_numeracao_boleto = NULL WHERE codigo_banco = 399"));
+}
+
+// The check that the PDF merge can run tries what the merge uses: its folder taken by a file
+// fails it, raised in a batch run (nothing recorded), shown otherwise while the run goes on.
+TEST_F(GeracaoBoleto, AMergeThatCannotRunIsRaisedInABatchAndShownOtherwise)
+{
+    const QString texto =
+        QStringLiteral("É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
+    QTemporaryDir temporaria;
+    ASSERT_TRUE(temporaria.isValid());
+    QFile ocupa(temporaria.filePath(QStringLiteral("tulva-pdf-%1").arg(getuid())));
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    struct Volta {
+        QByteArray valor;
+        ~Volta() { valor.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", valor); }
+    } volta{antes};
+    for (bool lote : {true, false}) {
+        SCOPED_TRACE(lote ? "batch" : "window");
+        platform::Transaction t(banco());
+        seleciona(10, {6003});
+        Form form;
+        form.Faturamento = 1;
+        form.ImpressaoBoletoPelaTelaTituloReceber = lote;
+        test::ScriptedUi ui;
+        if (lote) {
+            try {
+                form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
+                ADD_FAILURE() << "no exception";
+            } catch (const platform::Error& e) {
+                EXPECT_EQ(e.message(), texto);
+            }
+            EXPECT_TRUE(ui.messages().isEmpty());
+            EXPECT_EQ(boletos(6003), 0);
+        } else {
+            EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages()[0].text, texto);
+            EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(boletos(6003), 1);
+        }
+        t.rollback();
+    }
 }
 
 // The outside engine's account does not end the run: the titles before and after it are

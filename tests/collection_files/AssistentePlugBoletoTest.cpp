@@ -481,29 +481,52 @@ TEST_F(AssistentePlugBoleto, TheWebRoadSendsTheBatchOfTheRemittancesKind)
     }
 }
 
-// "Novo" of the detail form of a web-service account opens the wizard too.
-TEST_F(AssistentePlugBoleto, TheDetailFormsNovoOpensTheWizard)
+// "Novo" of the detail form of a web-service account opens the wizard instead of a new row: the
+// wizard's save makes the remittance, the console's list is read again and stays on the form's
+// remittance, and nothing is left to save on closing.
+TEST_F(AssistentePlugBoleto, TheDetailFormsNovoOpensTheWizardAndInsertsNoRow)
 {
     test::CriaRemessa(Banco(), 9200, 1, QStringLiteral("2026-03-05 08:30:00"), 110);
     Banco().execute(QStringLiteral("UPDATE tulva_fin.instrucao_titulo SET sequencial_remessa = 9200 WHERE sequencial_instrucao_receber = 9211"));
     test::ScriptedUi ui;
     auto c = Console();
+    ASSERT_EQ(c->Main_CDS->recordCount(), 1);
     bool assistente = false;
+    int linhasDepois = 0;
+    QVariant atualDepois;
+    bool inserindo = true;
     ui.onModal([&](QDialog& d) {
         auto& f = dynamic_cast<cob::remessa::TF_ArquivoRemessaDetalhe&>(d);
         f.show();
-        ui.onModal([&](QDialog& w) {
-            assistente = dynamic_cast<TF_RemessaPlugBoleto*>(&w) != nullptr;
-            return int(QDialog::Rejected);
+        ui.onModal([&](QDialog& d1) {
+            auto& w = dynamic_cast<TF_RemessaPlugBoleto&>(d1);
+            assistente = true;
+            w.RB_TituloAvuslo->setChecked(true);
+            w.EDT_Avulso->setText(QStringLiteral("T925-1"));
+            w.B_Adiciona->click();
+            ui.onModal([&](QDialog& d2) {
+                auto& passo2 = dynamic_cast<TF_RemessaPlugBoleto_Detalhe&>(d2);
+                passo2.B_Concluir->click();
+                return passo2.result();
+            });
+            w.B_Proximo->click();
+            return w.result();
         });
         f.B_Novo->click();
+        linhasDepois = c->Main_CDS->recordCount();
+        atualDepois = c->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
+        inserindo = c->Main_CDS->state() == platform::DatasetState::Insert;
         f.close();
         return int(QDialog::Rejected);
     });
-    ui.answer(QMessageBox::No); // the new row of "Novo" is not kept
     c->B_Altera->click();
     EXPECT_TRUE(assistente);
-    EXPECT_EQ(Remessas(), 1) << "no remittance of the form's own";
+    EXPECT_FALSE(inserindo) << "no new row of the form's own";
+    EXPECT_EQ(Remessas(), 2) << "the one shown and the wizard's";
+    EXPECT_EQ(Distribuicao(), "25:9211 25:9251");
+    EXPECT_EQ(linhasDepois, 2) << "the list read again shows the wizard's remittance";
+    EXPECT_EQ(atualDepois.toInt(), 9200) << "and stays on the form's remittance";
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -31,7 +31,9 @@ public:
             auto* detalhe = new cob::TCF_DetailGrid7(dono);
             detalhe->setObjectName(QStringLiteral("F_DetalheTeste"));
             controle->setButtonPost(detalhe->B_Grava);
-            controle->setButtonPostInsert(detalhe->B_Novo);
+            controle->setButtonPostInsert(detalhe->B_Novo, {}, [this] {
+                if (antesDaLinha) antesDaLinha();
+            });
             return detalhe;
         };
     }
@@ -44,6 +46,8 @@ public:
     cob::TCF_DetailGrid7* detalhe() const { return static_cast<cob::TCF_DetailGrid7*>(controle->formDetail()); }
 
     TtlDataControl* controle;
+    // The detail form's work before the new row of its "Novo".
+    std::function<void()> antesDaLinha;
 };
 
 class DataControl : public test::CobConectada {
@@ -192,6 +196,35 @@ TEST_F(DataControl, EditAndSaveAndNew)
     });
     l.B_Novo->click();
     EXPECT_EQ(nomes(), (QStringList{"4=quatro", "5=cinco", "10=DEZ", "99=protegido"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
+}
+
+// The detail form's "Novo" refused before its row: the edited row is saved, no row is added, and
+// closing the form has nothing to ask.
+TEST_F(DataControl, SaveAndNewRefusedBeforeTheRowSavesAndAddsNothing)
+{
+    ListaTeste& l = abre();
+    l.controle->setButtonEdit(l.B_Altera);
+    int antes = 0;
+    l.antesDaLinha = [&] {
+        ++antes;
+        EXPECT_EQ(l.Main_CDS->state(), platform::DatasetState::Browse) << "the row is saved first";
+        platform::abortSilently();
+    };
+    ASSERT_TRUE(l.Main_CDS->locate(QStringLiteral("id"), 10));
+    const int linhas = l.Main_CDS->recordCount();
+    ui.onModal([&](QDialog&) {
+        l.Main_CDS->edit();
+        l.Main_CDS->field("nome").setValue(QStringLiteral("DEZ"));
+        l.detalhe()->B_Novo->click();
+        EXPECT_EQ(l.Main_CDS->state(), platform::DatasetState::Browse);
+        EXPECT_EQ(l.Main_CDS->recordCount(), linhas);
+        l.detalhe()->close();
+        return int(QDialog::Rejected);
+    });
+    l.B_Altera->click();
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(nomes(), (QStringList{"10=DEZ", "99=protegido"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join('|').toStdString();
 }
 

@@ -7,7 +7,9 @@
 #include "platform/Abort.h"
 #include "platform/Query.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -60,7 +62,7 @@ protected:
         test::CriaInstrucao(b, 9010, 901, 21, 900);
         test::CriaInstrucao(b, 9020, 902, 21, 900);
         test::CriaInstrucao(b, 9021, 902, 21, 900);
-        QFile::remove(QDir(frame::PastaPrivadaUsuario()).filePath(QStringLiteral("TELVARRORemessaAutomatica.txt")));
+        QFile::remove(Registro());
     }
 
     // The instructions of the remittance of one kind, with these complements in the list's order.
@@ -103,7 +105,8 @@ protected:
         for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
         return l;
     }
-    static QString Registro() { return QDir(frame::PastaPrivadaUsuario()).filePath(QStringLiteral("TELVARRORemessaAutomatica.txt")); }
+    // This run's record: another run of the same user (another suite at the same time) keeps its own.
+    static QString Registro() { return QDir(frame::PastaPrivadaUsuario()).filePath(cob::remessa::NomeRegistroEnvioAutomatico()); }
 
     ServicoFalso servico;
     cob::remessa::ClientePlugBoleto cliente{servico.configuracao()};
@@ -268,11 +271,20 @@ TEST_F(LotesPlugBoleto, WriteOffsByHandAndAutomaticallyAndTheirRefusals)
         EXPECT_TRUE(ui.messages().isEmpty());
     }
     {
+        // Another run of the same user keeps its own record: this send leaves it as it was.
+        const QString outro = QDir(frame::PastaPrivadaUsuario())
+                                  .filePath(QStringLiteral("TELVARRORemessaAutomatica_%1.txt").arg(QCoreApplication::applicationPid() + 1));
+        QSaveFile gravaOutro(outro);
+        ASSERT_TRUE(gravaOutro.open(QIODevice::WriteOnly));
+        gravaOutro.write("de outra execucao");
+        ASSERT_TRUE(gravaOutro.commit());
         test::ScriptedUi ui;
         cob::remessa::PlugBoletoEnviaBaixa(cliente, Banco(), ids, 900, ModoRemessaPlugBoleto::Automatico, 1);
         EXPECT_EQ(servico.chamadas(kBaixaResultado).size(), 1u) << "an automatic send fetches no result";
         EXPECT_EQ(Linha(), R"(E|["A1",12345]|Remessa Encaminhada ao Banco|Remessa Automatica 900|t|t)");
         EXPECT_EQ(Le(Registro()), R"(["A1",12345])");
+        EXPECT_EQ(Le(outro), "de outra execucao");
+        QFile::remove(outro);
         EXPECT_EQ(ui.texts(), QStringList{"Remessa Automática enviada ao PlugBoleto com sucesso!"});
         EXPECT_EQ(Carimbos(), "- -") << "a write-off stamps nothing";
     }

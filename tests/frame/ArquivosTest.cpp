@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tulva::frame;
 
@@ -127,6 +128,29 @@ TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
     EXPECT_TRUE(ui.messages().isEmpty());
     RegistraDllsPDF(true);
     EXPECT_EQ(ui.messages().size(), 1);
+}
+
+// The check tries what the merge uses: with its folder taken by a file it fails, naming it.
+TEST(Bibliotecas, TheMergeCheckFailsWhenItsFolderCannotBeMade)
+{
+    QTemporaryDir temporaria;
+    ASSERT_TRUE(temporaria.isValid());
+    const QString pasta = temporaria.filePath(QStringLiteral("tulva-pdf-%1").arg(getuid()));
+    QFile ocupa(pasta);
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    tulva::test::ScriptedUi ui;
+    try {
+        RegistraDllsPDF(true);
+        ADD_FAILURE() << "no exception";
+    } catch (const tulva::platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(pasta)) << e.message().toStdString();
+    }
+    EXPECT_TRUE(ui.messages().isEmpty());
+    antes.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes);
+    EXPECT_TRUE(RegistraDllsPDF(false).contains(QStringLiteral("qpdf")));
 }
 
 } // namespace

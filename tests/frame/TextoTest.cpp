@@ -237,6 +237,22 @@ TEST(Criptografa, RoundTripsEveryCharacterFrom1To255)
         EXPECT_EQ(Criptografa(QStringLiteral("D"), cifrado, QStringLiteral("PREFIXO")), texto);
         EXPECT_NE(Criptografa(QStringLiteral("D"), cifrado, QStringLiteral("OUTRO")), texto.isEmpty() ? QStringLiteral("x") : texto);
     }
+    // Every start, 255 included (earlier runs drew it, and their keys stay stored), deciphers
+    // every character; a start out of range is refused.
+    for (int inicio = 0; inicio <= 255; ++inicio) {
+        const QString cifrado = CriptografaComInicio(QStringLiteral("E"), todos, QStringLiteral("PREFIXO"), inicio);
+        ASSERT_EQ(cifrado.left(2).toInt(nullptr, 16), inicio);
+        ASSERT_EQ(CriptografaComChave(QStringLiteral("D"), cifrado, QStringLiteral("PREFIXO")), todos) << "start " << inicio;
+    }
+    EXPECT_THROW(CriptografaComInicio(QStringLiteral("E"), todos, QStringLiteral("K"), 256), tulva::platform::Error);
+    EXPECT_THROW(CriptografaComInicio(QStringLiteral("E"), todos, QStringLiteral("K"), -1), tulva::platform::Error);
+    // A pair that comes out as FF inside the text: start 0, 180 + 0 = 180, 180 ^ 'K'(75) = 255;
+    // the character 255 after it comes back.
+    const QString fimFF = QString(QChar(char16_t(180))) + QChar(char16_t(255));
+    EXPECT_EQ(CriptografaComInicio(QStringLiteral("E"), fimFF, QStringLiteral("K"), 0), QStringLiteral("00FF4B"));
+    EXPECT_EQ(CriptografaComChave(QStringLiteral("D"), QStringLiteral("00FF4B"), QStringLiteral("K")), fimFF);
+    // A stored text of start FF: (255 + 255) % 255 = 0, 0 ^ 'K' = 0x4B.
+    EXPECT_EQ(CriptografaComChave(QStringLiteral("D"), QStringLiteral("FF4B"), QStringLiteral("K")), QString(QChar(char16_t(255))));
     // A random start: two encipherings of one text differ (with overwhelming odds over a few tries).
     QSet<QString> vistos;
     for (int i = 0; i < 8; ++i) vistos.insert(Criptografa(QStringLiteral("E"), QStringLiteral("abc"), QString()));

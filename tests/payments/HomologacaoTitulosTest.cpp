@@ -289,6 +289,38 @@ TEST_F(Homologacao, GeneratingIssuesTheBoletosAndWritesThemIntoTheFolderBeforeSa
     EXPECT_TRUE(valor(QStringLiteral("SELECT bool_and(valor BETWEEN 2 AND 49 AND valor = trunc(valor)) FROM tulva_fin.titulo_receber "
                                      "WHERE homologacao = 1 AND numero_titulo <> 'HML-1'")).toBool());}
 
+// A quantity of 0 makes no title, and the stored boletos of the earlier test titles are still
+// written into the folder.
+TEST_F(Homologacao, WithAQuantityOfZeroTheEarlierStoredBoletosAreStillWritten)
+{
+    QTemporaryDir pasta;
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        UPDATE tulva_fin.parametros SET qt_titulos_homolog = 0 WHERE codigo_empresa = 1;
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, homologacao,
+                                              id_especie_cobranca, sequencial_conta_corrente, codigo_banco)
+        VALUES (4593, 1, 'HML-1', 10, 1, 4510, 4501, 341);
+        INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso)
+        VALUES (4593, 'antigo.pdf', '%PDF-antigo');
+        END $$)"));
+    auto& l = lista();
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        d.EDT_SalvarBoletosEm->setText(pasta.path());
+        EXPECT_NO_THROW(d.B_GerarBoletosClick());
+        EXPECT_EQ(d.Q_BoletosHomolog->recordCount(), 1);
+        l.MainTable().cancel();
+    });
+    const QString arquivo = QStringLiteral("boletoHomolog_1-1_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{arquivo}) << ui.texts().join(u'|').toStdString();
+    QFile f(pasta.filePath(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF-antigo"));
+    ASSERT_FALSE(ui.texts().isEmpty());
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Boletos salvos em: ") + pasta.path());
+    EXPECT_FALSE(ui.texts().contains(QStringLiteral("Não há boletos a serem impressos!")));
+    EXPECT_EQ(titulosTeste(), QStringLiteral("HML-1:10.00"));
+}
+
 TEST_F(Homologacao, AFileThatCannotBeWrittenIsReportedAndTheFolderIsNotAnnounced)
 {
     QTemporaryDir pasta;

@@ -4,8 +4,10 @@
 #include "HomologacaoSupport.h"
 
 #include "boleto_web/ServicoFalso.h"
+#include "payments/collection_parameters/TitulosHomologacao.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/Query.h"
 #include "platform/Settings.h"
 
 #include <QFile>
@@ -313,6 +315,75 @@ TEST_F(HomologacaoWeb, TheTestTitlesOfAWebAccountAreRegisteredTheirPdfsStoredAnd
               2);
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("TELVARROPlugBoleto.pdf"))));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 10")).toInt(), 0);
+}
+
+// The test boletos go from Q_PlugBoleto over key 66: the payer's e-mail is the company's finance
+// e-mail, or a placeholder while it has none; with no title to make (a quantity of 0) the earlier
+// test titles go to the service again. The query reads key 66 alone and carries the due date
+// plus 5 days in its unnamed column.
+TEST_F(HomologacaoWeb, TheTestBoletosGoFromTheirOwnQueryOverKey66WithTheCompanysEmailOrAPlaceholder)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET email_financeiro = '' WHERE codigo_empresa = 1"));
+    QTemporaryDir pasta;
+    servico.emSequencia(kLote, {Aceito("W1"), Aceito("W2"), Aceito("W1"), Aceito("W2")});
+    RespondePdfs(servico);
+    const auto gera = [&] {
+        auto& l = lista();
+        l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+            entraNaAba(d);
+            d.EDT_SalvarBoletosEm->setText(pasta.path());
+            EXPECT_NO_THROW(d.B_GerarBoletosClick());
+            EXPECT_EQ(d.Q_BoletosHomolog->recordCount(), 2);
+            l.MainTable().cancel();
+        });
+        lista_.reset();
+    };
+    const auto enviados = [&](size_t de) {
+        QStringList l;
+        const auto chamadas = servico.chamadas(kLote);
+        for (size_t i = de; i < chamadas.size(); ++i) {
+            const Json b = Json::parse(chamadas[i].corpo)[0];
+            l << QString::fromStdString(b["TituloNumeroDocumento"].get<std::string>() + "/" + b["SacadoEmail"].get<std::string>());
+        }
+        return l;
+    };
+    gera();
+    EXPECT_EQ(enviados(0), (QStringList{"HML-1/financeiro@example.com", "HML-2/financeiro@example.com"}));
+    const QString chave66 = QStringLiteral("SELECT string_agg(t.numero_titulo, ' ' ORDER BY t.numero_titulo) FROM tulva.clausula_in c "
+                                           "JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = c.numero WHERE c.chave = 66");
+    EXPECT_EQ(valor(chave66).toString(), QStringLiteral("HML-1 HML-2"));
+
+    banco().execute(QStringLiteral("DO $$ BEGIN "
+                                   "UPDATE tulva_fis.empresa SET email_financeiro = 'cobranca@frigorifico.com.br' WHERE codigo_empresa = 1; "
+                                   "UPDATE tulva_fin.parametros SET qt_titulos_homolog = 0 WHERE codigo_empresa = 1; END $$"));
+    gera();
+    EXPECT_EQ(enviados(2), (QStringList{"HML-1/cobranca@frigorifico.com.br", "HML-2/cobranca@frigorifico.com.br"}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE homologacao = 1")).toInt(), 2);
+
+    // The query alone: key 66 selects (key 10 does not), one row a title; the unnamed column
+    // follows "TituloCodigoMulta".
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        DELETE FROM tulva.clausula_in WHERE chave IN (10, 66);
+        INSERT INTO tulva.clausula_in (chave, numero)
+        SELECT CASE numero_titulo WHEN 'HML-2' THEN 66 ELSE 10 END, sequencial_titulo_receber
+          FROM tulva_fin.titulo_receber WHERE homologacao = 1;
+        END $$)"));
+    platform::Query q(frame::DataModule_Library->Data_Base);
+    q.setSql(payments::SqlPlugBoletoHomologacao());
+    q.bind(QStringLiteral("OPCAO_VALOR"), 0);
+    q.bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("HML-2"));
+    EXPECT_EQ(q.field(QStringLiteral("EMAIL_FINANCEIRO")).asString(), QStringLiteral("cobranca@frigorifico.com.br"));
+    int multa = -1;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        if (q.field(i).name() == u"TituloCodigoMulta") multa = i;
+    ASSERT_GE(multa, 0);
+    const QDate vencimento = valor(QStringLiteral("SELECT data_vencimento FROM tulva_fin.titulo_receber WHERE homologacao = 1 "
+                                                  "AND numero_titulo = 'HML-2'")).toDate();
+    EXPECT_EQ(q.field(multa + 1).asDate(), vencimento.addDays(5));
+    EXPECT_EQ(q.field(multa + 2).name(), QStringLiteral("TituloCodProtesto"));
 }
 
 // Each test boleto carries the account's boleto observation as its message lines: the account's

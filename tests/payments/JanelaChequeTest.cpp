@@ -222,6 +222,39 @@ TEST_F(JanelaCheque, UnknownBankAgencyAndAccountAreRefused)
     }
 }
 
+// NUMERO_CONTA is text, the box a number: an account stored with leading zeros is found by its
+// number however it is typed, as is a bank's default account so stored; a stored number that is
+// not all digits is no number, matches nothing and does not stop the others being found.
+TEST_F(JanelaCheque, AnAccountStoredWithLeadingZerosIsFoundByItsNumber)
+{
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        UPDATE tulva_fin.conta_corrente SET numero_conta = '0007788' WHERE sequencial_conta_corrente = 9301;
+        UPDATE tulva_fin.conta_corrente SET numero_conta = ' 005566' WHERE sequencial_conta_corrente = 9302;
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                              digito_conta, nome)
+        VALUES (9304, 9301, 1, '12-34', '5', 'CONTA COM TRACO');
+        END $$)"));
+    test::ScriptedUi ui;
+    janela->AdrockSpinEdit1->setText(QStringLiteral("341"));
+    janela->AdrockSpinEdit1Exit();
+    EXPECT_EQ(janela->AdrockSpinEdit2->text(), QStringLiteral("0007788"));
+    EXPECT_EQ(janela->seq_conta, 9301);
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("PAGAMENTOS ITAU"));
+    EXPECT_EQ(janela->AdrockSpinEdit3->text(), QStringLiteral("101"));
+    const struct {
+        const char* digitado;
+        qint64 conta;   // 0: refused as "Conta Inexistente !"
+    } casos[] = {{"7788", 9301}, {"0007788", 9301}, {"5566", 9302}, {"00005566", 9302}, {"1234", 0}, {"778", 0}};
+    for (const auto& c : casos) {
+        const qsizetype antes = ui.texts().size();
+        janela->AdrockSpinEdit2->setText(QString::fromLatin1(c.digitado));
+        janela->AdrockSpinEdit2Exit();
+        EXPECT_EQ(janela->seq_conta, c.conta) << c.digitado;
+        EXPECT_EQ(ui.texts().mid(antes), c.conta ? QStringList() : QStringList{QStringLiteral("Conta Inexistente !")}) << c.digitado;
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 TEST_F(JanelaCheque, LookupsFillTheBoxesAndCheckThem)
 {
     test::ScriptedUi ui;

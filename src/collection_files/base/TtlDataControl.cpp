@@ -85,12 +85,14 @@ void TtlDataControl::setButtonPost(QAbstractButton* botao, Acao anterior)
     });
 }
 
-void TtlDataControl::setButtonPostInsert(QAbstractButton* botao, Acao anterior)
+void TtlDataControl::setButtonPostInsert(QAbstractButton* botao, Acao anterior, Acao antesDaLinha)
 {
     gravaNovo_ = botao;
+    antesLinhaNova_ = std::move(antesDaLinha);
     liga(botao, antesGravaNovo_, std::move(anterior), [this] {
         // The form stays open for the next record.
         if (editando(MainTable)) gravaLinha();
+        if (antesLinhaNova_) antesLinhaNova_();
         Insert(false);
         if (antesGravaNovo_) antesGravaNovo_();
     });

@@ -24,7 +24,8 @@ namespace tulva::cob {
 // - delete: "Deseja excluir registro?"; Yes deletes the row and applies the list's changes in a
 //   transaction of its own; a refusal rolls back, cancels the pending changes and is shown;
 // - the detail form's "Grava": the form's own work, then post and apply, then the form closes;
-//   its "Novo": post and apply, a new row on the form still open, then the form's work;
+//   its "Novo": post and apply, the form's work before the row (it may abort silently to refuse
+//   the new row: nothing is inserted), a new row on the form still open, then the form's work;
 // - closing the detail form with the row in insert or edit asks "Deseja gravar os dados
 //   alterados ?": Yes posts and applies, No cancels the row, Cancel keeps the form open.
 // A window gives its own work for a button to the data control (the "previous handler" of the
@@ -50,7 +51,7 @@ public:
     void setButtonDelete(QAbstractButton* botao, Acao anterior = {});
     // Buttons of the detail form: set by the form factory, or once the form exists.
     void setButtonPost(QAbstractButton* botao, Acao anterior = {});
-    void setButtonPostInsert(QAbstractButton* botao, Acao anterior = {});
+    void setButtonPostInsert(QAbstractButton* botao, Acao anterior = {}, Acao antesDaLinha = {});
     void setFirstTabField(QWidget* campo) { FirstTabField = campo; }
 
     void Insert(bool mostraDetalhe);
@@ -80,7 +81,7 @@ private:
     // it is no longer valid. formDetail() gives one only through qobject_cast, which knows.
     QPointer<QObject> detalhe_;
     QPointer<QAbstractButton> insere_, altera_, exclui_, grava_, gravaNovo_;
-    Acao antesInsere_, antesAltera_, antesExclui_, antesGrava_, antesGravaNovo_;
+    Acao antesInsere_, antesAltera_, antesExclui_, antesGrava_, antesGravaNovo_, antesLinhaNova_;
 };
 
 } // namespace tulva::cob

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -151,13 +152,21 @@ void PlugBoletoProcessaLote(platform::Connection& banco, const QString& resposta
     boleto_web::ProcessaRespostaRemessaPlugBoleto(banco, lido, remessa, empresa, pasta);
 }
 
+QString NomeRegistroEnvioAutomatico()
+{
+    // One record a run: two runs of one user (two sessions of the host, two test programs) share
+    // the private folder and would otherwise replace each other's record between its writing and
+    // its reading.
+    return QStringLiteral("TELVARRORemessaAutomatica_%1.txt").arg(QCoreApplication::applicationPid());
+}
+
 QString PlugBoletoRegistraEnvioAutomatico(platform::Connection& banco, const QString& corpo, qint64 remessa)
 {
     // The row first: the service has the batch, and a file that cannot be written must not leave
     // the remittance looking unsent.
     boleto_web::AtualizaRemessaPlugBoleto(banco, QStringLiteral("E"), corpo, QStringLiteral("Remessa Encaminhada ao Banco"),
                                           QStringLiteral("Remessa Automatica ") + QString::number(remessa), remessa);
-    return frame::GravaDocumentoPrivado(QStringLiteral("TELVARRORemessaAutomatica.txt"), corpo.toUtf8(), QStringLiteral(".txt"));
+    return frame::GravaDocumentoPrivado(NomeRegistroEnvioAutomatico(), corpo.toUtf8(), QStringLiteral(".txt"));
 }
 
 } // namespace tulva::cob::remessa

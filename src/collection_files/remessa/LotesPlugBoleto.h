@@ -61,8 +61,12 @@ void PlugBoletoProcessaLote(platform::Connection& banco, const QString& resposta
 
 // The record of an automatic send: the remittance row gets SITUACAO "E", the body as its file,
 // "Remessa Encaminhada ao Banco", the name "Remessa Automatica <key>", today and the user; then the
-// body is written whole (or not at all) to "TELVARRORemessaAutomatica.txt" in the user's private
-// folder (frame::PastaPrivadaUsuario), replacing the last one. Returns that file's name.
+// body is written whole (or not at all) to this run's record NomeRegistroEnvioAutomatico() in the
+// user's private folder (frame::PastaPrivadaUsuario), replacing the run's last one. Returns that
+// file's name.
 QString PlugBoletoRegistraEnvioAutomatico(platform::Connection& banco, const QString& corpo, qint64 remessa);
+// The name of this run's record of the automatic sends: "TELVARRORemessaAutomatica_" followed by
+// the process id and ".txt", so that no other run of the same user replaces it.
+QString NomeRegistroEnvioAutomatico();
 
 } // namespace tulva::cob::remessa

@@ -103,8 +103,8 @@ TF_ArquivoRemessa::TF_ArquivoRemessa(QWidget* parent) : TCF_EntryGrid7(parent)
     Main_tlDataControl->FormDetail = [this](QWidget* dono) {
         auto* detalhe = new TF_ArquivoRemessaDetalhe(this, dono);
         Main_tlDataControl->setButtonPost(detalhe->B_Grava);
-        // A web-service account's "Novo" opens the wizard after the new row, as the list's own.
-        Main_tlDataControl->setButtonPostInsert(detalhe->B_Novo, [detalhe] { detalhe->NovoPlugBoleto(); });
+        // A web-service account's "Novo" opens the wizard instead of a new row, as the list's own.
+        Main_tlDataControl->setButtonPostInsert(detalhe->B_Novo, {}, [detalhe] { detalhe->NovoPlugBoleto(); });
         Main_tlDataControl->setFirstTabField(detalhe->cxDBDateEditDATA);
         return detalhe;
     };

@@ -666,9 +666,14 @@ void TF_ArquivoRemessaDetalhe::EnviaPlugBoleto(double chave, double empresa, boo
         else if (ultima == 99 && !ids.isEmpty())
             boleto_web::PlugBoletoEnviaRemessa(cliente, b, ids, qint64(chave), int(empresa), modo);
     }
-    // The remittance as the service left it. The console's list is read again and stays on this
-    // remittance, which the form goes on showing.
+    // The remittance as the service left it, and the console's list read again.
     AtualizaSituacaoRemessa();
+    releLista(chave);
+}
+
+// The console's list read again, staying on the remittance the form goes on showing.
+void TF_ArquivoRemessaDetalhe::releLista(const QVariant& chave)
+{
     platform::ClientDataset& remessas = *console_->Main_CDS;
     remessas.close();
     remessas.open();
@@ -684,7 +689,8 @@ bool TF_ArquivoRemessaDetalhe::ContaPlugBoleto()
 
 void TF_ArquivoRemessaDetalhe::B_NovoClick()
 {
-    // A web-service account's "Novo" is the wizard, which the data control opens after its new row.
+    // A web-service account's "Novo" is the wizard, which the data control opens instead of its
+    // new row.
     if (ContaPlugBoleto()) return;
     TCF_DetailGrid7::B_NovoClick();
 }
@@ -692,10 +698,16 @@ void TF_ArquivoRemessaDetalhe::B_NovoClick()
 void TF_ArquivoRemessaDetalhe::NovoPlugBoleto()
 {
     if (!ContaPlugBoleto()) return;
+    // The wizard saves its own remittances; the list is read again to show them, and the silent
+    // stop keeps the data control from inserting a blank one.
+    const QVariant atual = console_->Main_CDS->isEmpty()
+                               ? QVariant()
+                               : console_->Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).value();
     {
         TF_RemessaPlugBoleto assistente(console_, this);
         platform::Dialogs::exec(assistente);
     }
+    releLista(atual);
     platform::abortSilently();
 }
 

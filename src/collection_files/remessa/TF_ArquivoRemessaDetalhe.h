@@ -85,8 +85,10 @@ public:
     void b_EnviarClick();
     void DBT_ArquivoClick();
     void EvMostraErrosRemessa();
-    // "Novo" of a web-service account ("PM", "PA"): the wizard (TF_RemessaPlugBoleto), then a silent
-    // stop. Run by the console's data control after its new row; nothing for other accounts.
+    // "Novo" of a web-service account ("PM", "PA"): the wizard (TF_RemessaPlugBoleto), whose save
+    // makes the remittances, then the console's list read again (staying on the form's
+    // remittance) and a silent stop. Run by the console's data control before its new row, which
+    // the stop refuses: such an account never gets a blank remittance. Nothing for other accounts.
     void NovoPlugBoleto();
 
 protected:
@@ -97,6 +99,7 @@ protected:
 
 private:
     void reabreInstrucoes();
+    void releLista(const QVariant& chave);
     bool ValidaInstrucoesBanco(int codigoBanco);
     bool ValidaEspecieHomologada();
     bool HomologacaoPermiteGerar();

@@ -293,12 +293,16 @@ void TF_Impressao_Cheque_Brovanta::AdrockSpinEdit2Exit()
     if (saida.repetida()) return;
     seq_conta = 0;
     if (numero(AdrockSpinEdit2) == 0) return;
-    // NUMERO_CONTA is text: the number typed is compared as the digits it is written with.
+    // The box holds a number: NUMERO_CONTA (text) is compared with it as a number, so that an
+    // account stored with leading zeros ("0012345") is found by 12345. A stored number that is
+    // not all digits ("1234-5") is no number and matches nothing; CASE keeps it from the cast.
     const platform::Result c = banco().exec(QStringLiteral(R"(
         SELECT nome, sequencial_conta_corrente FROM tulva_fin.conta_corrente
-         WHERE sequencial_agencia = :agencia AND numero_conta = :numero)"),
+         WHERE sequencial_agencia = :agencia
+           AND CASE WHEN trim(numero_conta) ~ '^[0-9]+$' THEN CAST(trim(numero_conta) AS numeric) END = :numero
+         ORDER BY sequencial_conta_corrente)"),
                                             {{QStringLiteral("agencia"), seq_agencia},
-                                             {QStringLiteral("numero"), QString::number(numero(AdrockSpinEdit2))}});
+                                             {QStringLiteral("numero"), numero(AdrockSpinEdit2)}});
     if (c.rowCount() == 0) {
         erro(QStringLiteral("Conta Inexistente !"));
         AdrockSpinEdit2->setFocus();

@@ -450,6 +450,8 @@ public:
     platform::DataSource* DS_BoletosHomolog = nullptr;
     // The account's boleto observation, sent with its test boletos to the boleto web service.
     platform::Query* Q_Obs_Banco = nullptr;
+    // The boleto data of the test titles for the boleto web service (SqlPlugBoletoHomologacao).
+    platform::Query* Q_PlugBoleto = nullptr;
     platform::Query* Q_Retorno = nullptr;
     platform::Query* Q_ProcessaRetorno = nullptr;
     // Every return of the account, with the newest key among them.

@@ -116,6 +116,7 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     Q_BoletosHomolog = ui.query(QStringLiteral("Q_BoletosHomolog"), SqlTitulosHomologacao());
     DS_BoletosHomolog = ui.source(QStringLiteral("DS_BoletosHomolog"), Q_BoletosHomolog);
     Q_Obs_Banco = ui.query(QStringLiteral("Q_Obs_Banco"), boleto_issuing::SqlObservacaoBanco());
+    Q_PlugBoleto = ui.query(QStringLiteral("Q_PlugBoleto"), SqlPlugBoletoHomologacao());
     CXG_BoletosGeradosHomolog = gerados.grid(QStringLiteral("CXG_BoletosGeradosHomolog"), DS_BoletosHomolog,
                                              {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
                                               {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("Chave")},
@@ -290,6 +291,10 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     };
     Q_Retorno->beforePost = [](platform::Dataset& d) {
         if (d.field(QStringLiteral("NOME_ARQUIVO")).asString().trimmed().isEmpty()) d.field(QStringLiteral("NOME_ARQUIVO")).setValue(QStringLiteral("."));
+    };
+    Q_PlugBoleto->beforeOpen = [this](platform::Dataset&) {
+        Q_PlugBoleto->bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
+        Q_PlugBoleto->bind(QStringLiteral("OPCAO_VALOR"), 0);
     };
     Q_Obs_Banco->beforeOpen = [this](platform::Dataset&) {
         Q_Obs_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), SequencialCC);
@@ -758,13 +763,20 @@ void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosHomologacao(int quantidade)
     g.quantidade = quantidade;
     g.hoje = QDate::currentDate();
     g.sorteio = SorteioValores;
-    GeraTitulosHomologacao(banco(), g);
+    const QList<double> novos = GeraTitulosHomologacao(banco(), g);
 
     if (DBCMB_TipoConta->currentIndex() != 0) {
         Pr_GeraBoletosPlugBoleto();
         return;
     }
-    // The system's own boleto engine issues the boletos of the titles under key 10 and stores them.
+    // The system's own boleto engine issues the boletos of the titles under key 10 and stores
+    // them. With none made (a quantity of 0) it has nothing to issue and would stop the run with
+    // its refusal of an empty selection: the earlier titles' stored boletos are written all the same.
+    if (novos.isEmpty()) {
+        frame::LimpaClausulaIn(banco(), 10);
+        Pr_SalvaBoletosHomologacao();
+        return;
+    }
     auto boletos = std::make_unique<boleto_issuing::TF_eDocImpressaoBoleto>(this);
     try {
         boletos->Empresa = lista_.Empresa().toDouble();
@@ -789,28 +801,19 @@ void TF_ParametrosCobrancaDetalhe::Pr_SalvaBoletosHomologacao()
 
 void TF_ParametrosCobrancaDetalhe::Pr_GeraBoletosPlugBoleto()
 {
-    // Every test title of the account, the earlier ones too, goes to the service: the boleto
-    // title query over them (under key 10, which the query selects), with the members the
-    // service needs that no title holds.
-    frame::LimpaClausulaIn(banco(), 10);
-    banco().execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 10, t.sequencial_titulo_receber FROM (%1) t")
+    // Every test title of the account, the earlier ones too (all of them when none was made
+    // now), goes to the service: Q_PlugBoleto over them, under key 66.
+    frame::LimpaClausulaIn(banco(), 66);
+    banco().execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 66, t.sequencial_titulo_receber FROM (%1) t")
                         .arg(SqlTitulosHomologacao()),
                     {{QStringLiteral("EMPRESA"), lista_.Empresa()}, {QStringLiteral("CONTA"), SequencialCC},
                      {QStringLiteral("ID_ESPECIE_COBRANCA"), especieLinha()}});
-    platform::Query boletos(frame::DataModule_Library->Data_Base);
-    boletos.setSql(QStringLiteral(R"(
-        SELECT q.*, 'Brasil' AS "SacadoEnderecoPais", '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
-               '0000000000' AS "SacadoTelefone", '0' AS "TituloCodigoMulta", '01' AS "TituloCodProtesto", '01' AS "TituloDocEspecie"
-          FROM (%1) q
-         ORDER BY q.sequencial_titulo_receber)")
-                       .arg(boleto_issuing::TrechosConsultaBoleto(boleto_issuing::SqlBoletoLaser(), {boleto_issuing::CriterioTitulos()})));
-    boletos.bind(QStringLiteral("OPCAO_VALOR"), 0);
-    boletos.bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
-    boletos.open();
+    Q_PlugBoleto->close();
+    Q_PlugBoleto->open();
     boleto_web::ClientePlugBoleto cliente = boleto_web::PlugBoletoCriaHTTP();
     Q_Obs_Banco->close();
     Q_Obs_Banco->open();
-    boleto_web::IncluirBoletosPlugBoleto(cliente, banco(), boletos, Q_Obs_Banco, nullptr);
+    boleto_web::IncluirBoletosPlugBoleto(cliente, banco(), *Q_PlugBoleto, Q_Obs_Banco, nullptr);
     frame::LimpaClausulaIn(banco(), 10);
     B_P2->setEnabled(true);
     // Their PDFs, each stored with its title, then one PDF of them all into the folder.

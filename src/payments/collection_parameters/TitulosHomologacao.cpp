@@ -2,9 +2,11 @@
 // the boletos written into a folder, and their removal when the homologation is finalised.
 #include "payments/collection_parameters/TitulosHomologacao.h"
 
+#include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/NossoNumero.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
+#include "frame/TrechoSQL.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Dataset.h"
@@ -42,6 +44,9 @@ const char* const kRemessasDaConta = R"(
        AND r.codigo_empresa = :EMPRESA
        AND coalesce(r.situacao, 'G') = 'G')";
 
+// The payer's e-mail of a test boleto whose company has no finance e-mail.
+const char* const kEmailPlugBoletoPadrao = "financeiro@example.com";
+
 // The lock of the test titles' numbering, taken by every generation until its unit ends.
 constexpr int kTravaTitulosHomologacao = 7573;
 
@@ -78,6 +83,28 @@ QString SqlTitulosHomologacao()
            AND %1
          ORDER BY t.numero_titulo)")
         .arg(QString::fromLatin1(kTitulosDaConta));
+}
+
+QString SqlPlugBoletoHomologacao()
+{
+    // The boleto title query over key 66, with the company's e-mail left to this statement, which
+    // gives a placeholder address when the company has none (the service refuses a boleto
+    // without one). The unnamed column is the title's due date plus five days, as the service's
+    // test boletos have always carried it; no member reads it.
+    using namespace boleto_issuing;
+    const QString titulos = frame::AtivaTrechoSQL(
+        TrechosConsultaBoleto(SqlBoletoLaser(), {CriterioTitulosPlugBoleto()}), {BlocoEmailEmpresa()}, false);
+    return QStringLiteral(R"(
+        SELECT q.*,
+               coalesce(nullif(trim(emp.email_financeiro), ''), '%1') AS email_financeiro,
+               'Brasil' AS "SacadoEnderecoPais", '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
+               '0000000000' AS "SacadoTelefone", '0' AS "TituloCodigoMulta", tr.data_vencimento + 5,
+               '01' AS "TituloCodProtesto", '01' AS "TituloDocEspecie"
+          FROM (%2) q
+          JOIN tulva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = q.sequencial_titulo_receber
+          JOIN tulva_fis.empresa emp ON emp.codigo_empresa = q.codigo_empresa
+         ORDER BY q.sequencial_titulo_receber)")
+        .arg(QString::fromLatin1(kEmailPlugBoletoPadrao), titulos);
 }
 
 QString SqlRemessasHomologacao()

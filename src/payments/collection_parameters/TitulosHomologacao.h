@@ -25,6 +25,15 @@ namespace tulva::payments {
 // EMPRESA, ID_ESPECIE_COBRANCA and CONTA.
 QString SqlTitulosHomologacao();
 
+// Q_PlugBoleto, the boleto data of the test titles under key 66 for the boleto web service, one
+// row a title in key order: the boleto title query's columns (parameters OPCAO_VALOR and
+// DATA_BASE), EMAIL_FINANCEIRO the company's or, when it has none, a placeholder address
+// ("financeiro@example.com"), the members no title holds ("SacadoEnderecoPais" "Brasil",
+// ENDERECO_NUMERO_PLUGBOLETO, "SacadoCelular" and "SacadoTelefone" placeholders,
+// "TituloCodigoMulta" "0", "TituloCodProtesto" and "TituloDocEspecie" "01") and, between the
+// fine's code and the protest's, an unnamed column: the title's due date plus 5 days.
+QString SqlPlugBoletoHomologacao();
+
 // The message of the first general parameter a generation needs that is empty, in the order
 // they are looked at (prefix, customer, agent, currency, accounting account, quantity); empty
 // when none is missing.
