@@ -233,6 +233,10 @@ ParsedSql parseSql(QStringView sql)
             out.names.append(p.name);
             index = out.names.size() - 1;
         }
+        // The placeholder is a token of its own, as the parameter was: right after a character
+        // that would join it ("$:d" read as "$$1", the opening of a dollar-quoted text; "WHEN:d"
+        // as the name "WHEN$1"), a blank keeps it apart.
+        if (!text.isEmpty() && isIdentCont(text.back())) text.append(u' ');
         text.append(u'$').append(QString::number(index + 1));
         copied = p.position + p.length;
     }

@@ -59,7 +59,9 @@ struct SqlParam {
 std::vector<SqlParam> findSqlParams(QStringView sql);
 
 // A SQL text whose ":name" parameters (findSqlParams) are replaced by the server's "$n"
-// placeholders; everything else passes to the server as it stands.
+// placeholders; everything else passes to the server as it stands. A placeholder right after a
+// character it would join into one token (a letter, digit, "_" or "$": "$:d", "WHEN:d") is set
+// apart by a blank, so the statement means what it meant with the parameter.
 struct ParsedSql {
     QByteArray text;   // UTF-8, ready for the server
     QStringList names; // parameter names in placeholder order ($1 is names[0]), as written

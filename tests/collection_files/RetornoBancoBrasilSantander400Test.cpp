@@ -43,15 +43,16 @@ TEST_F(MembrosBancoBrasilSantander, StoreTheirGoldenItemsWithTheirOwnColumns)
     const CasoComColunas casos[] = {
         // Reasons by occurrence group (09 under 06 and under 09, 11 under 03, 00 under 02, 52 under
         // 72); "1" records are not read; the kinds of collection at 81 and 82; the operation date is
-        // the movement date.
+        // the movement date; the charges the bank's fee at 182-188 (5,00 each), never the other
+        // expenses at 189-201 (1,50 on the first).
         {{"ex_importa_retorno_cobranca_brasil", 1, 1, "brasil.ret", "brasil.txt"},
          "2:-:2026-03-15:1:4:22 3:-:2026-03-15:0:0:34 4:-:2026-03-15:0:0:36 5:-:2026-03-15:0:0:0 6:-:-:2:0:40"},
         // Pledged collection: credited on the movement date, else on the header's date.
         {{"ex_importa_retorno_cobranca_brasil", 1, 1, "brasil.ret", "brasil_caucionada.txt", {}, kCaucionada},
          "2:-:2026-03-15:1:4:22 3:-:2026-03-15:0:0:34 4:-:2026-03-15:0:0:36 5:-:2026-03-15:0:0:0 6:-:-:2:0:40"},
         // The fund: its list of settling occurrences (84 settles, 85 and 31 do not), "7" records not
-        // read, no reasons; pledged, with a header date that is no date: the record's own credit
-        // date stays.
+        // read, no reasons, the bank's fee at 182-188; pledged, with a header date that is no date:
+        // the record's own credit date stays.
         {{"ex_importa_retorno_cobranca_fidcs_exodus", 1, 1, "fidcs_exodus.ret", "fidcs_exodus.txt", {}, kCaucionada},
          "2:-:-:-:-:0 3:-:-:-:-:0 4:-:-:-:-:0 6:-:-:-:-:0"},
         // Fee plus other charges; a movement date of zeros leaves the operation date empty too.

@@ -145,6 +145,22 @@ TEST_F(RetornoCaixaCitibankSafra, CitibanksKeyOfAnotherCompanysTitleIsNotTaken)
               "true");
 }
 
+// Citibank's records name their titles by the key alone: a key that names no title leaves the
+// item without one, even when a title of the bank carries the record's nosso número, and the
+// remark names the key the file gave.
+TEST_F(RetornoCaixaCitibankSafra, CitibankTakesTheRecordsKeyAloneNeverItsNossoNumero)
+{
+    // Title 1007, which the file does not name, carries the nosso número of line 8, whose key
+    // (1999) names no title.
+    const test::CasoMembro caso = {"ex_importa_retorno_cobranca_citibank", 745, 1, "citibank.ret", "citibank.txt", {},
+                                   "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '000000001999' "
+                                   "WHERE sequencial_titulo_receber = 1007"};
+    test::ConfereMembros(Banco(), dir.path(), {&caso, 1});
+    EXPECT_EQ(Valor("SELECT sequencial_titulo_receber || '|' || obs_importacao FROM tulva_fin.arquivo_retorno "
+                    "WHERE linha = 8"),
+              QStringLiteral("0|Chave Tít(1999) não encontrado!"));
+}
+
 // A line of blanks with the texts at their positions.
 QString Linha(std::initializer_list<std::pair<int, QString>> campos)
 {

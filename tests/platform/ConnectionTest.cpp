@@ -100,6 +100,24 @@ TEST(Connection, TextsNamesAndSlicesReachTheServerWhole)
     EXPECT_EQ(r.value(0, 4).toInt(), 7);
 }
 
+TEST(Connection, AParameterRightAfterADollarOrAWordMeansWhatItMeantWritten)
+{
+    auto db = TestDatabase::instance().connect();
+    // "$" before a parameter is no token of the server's: the statement is refused as written,
+    // never run as the dollar-quoted text "$$1 AS v -- $$" it once became.
+    try {
+        db->exec("SELECT $:a AS v -- $$", {{"a", 1}});
+        FAIL() << "the statement ran";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QString("42601"));
+        EXPECT_TRUE(e.message().contains(QString("\"$\""))) << e.message().toStdString();
+    }
+    // Keywords written against their parameters stay apart from them.
+    auto r = db->exec("SELECT CASE WHEN:a THEN:b ELSE 0 END AS v WHERE NOT:c", {{"a", true}, {"b", 7}, {"c", false}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 7);
+}
+
 TEST(Connection, ServerErrorsCarryTheirSqlState)
 {
     auto db = TestDatabase::instance().connect();

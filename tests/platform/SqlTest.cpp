@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SELECT :a#b, :x$y", "SELECT $1#b, $2", {"a", "x$y"}},
         ParseCase{"SELECT :preço, :_p1", "SELECT $1, $2", {"preço", "_p1"}},
         ParseCase{"SELECT /* a /* :b */ :c */ :d -- :e\r:f", "SELECT /* a /* :b */ :c */ $1 -- :e\r$2", {"d", "f"}},
-        ParseCase{"SELECT 'open :x", "SELECT 'open :x", {}}));
+        ParseCase{"SELECT 'open :x", "SELECT 'open :x", {}},
+        // A placeholder never joins what stands right before it into one token.
+        ParseCase{"SELECT x = $:d -- $$", "SELECT x = $ $1 -- $$", {"d"}},
+        ParseCase{"SELECT CASE WHEN:a THEN:b END, v$:c, 1:d, (:e),:f, $$x$$:g",
+                  "SELECT CASE WHEN $1 THEN $2 END, v$ $3, 1 $4, ($5),$6, $$x$$ $7", {"a", "b", "c", "d", "e", "f", "g"}}));
 
 TEST(Params, MatchNamesWithoutCaseAndReplaceEarlierValues)
 {

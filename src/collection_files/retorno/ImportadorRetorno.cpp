@@ -244,8 +244,8 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
                           i.texto(QStringLiteral("IDENTIFICACAO_EMPRESA_BANCO")),
                           i.numero(QStringLiteral("CARTEIRA_CONTA"))});
     const double bancoTitulos = importador.bancoTitulos != 0 ? importador.bancoTitulos : banco;
-    auto titulos = f.LocalizaTitulos(bancoTitulos, chaves, f.contaArquivo);
-    if (!layout.segundoNossoNumero.isEmpty())
+    auto titulos = f.LocalizaTitulos(bancoTitulos, chaves, f.contaArquivo, !importador.tituloPelaChave);
+    if (!layout.segundoNossoNumero.isEmpty() && !importador.tituloPelaChave)
         f.LocalizaTitulosPorOutroNumero(bancoTitulos, titulos, [&](size_t k) {
             const QString nosso = itens[k].texto(layout.segundoNossoNumero).trimmed();
             if (layout.trocaNossoNumero) itens[k].item["NOSSO_NUMERO"] = nosso;
@@ -265,7 +265,8 @@ void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, co
             i.item["SEQUENCIAL_CONTA_ORIGINAL"] = contas[k].contaOriginal;
             i.cobrancaCaucionada = contas[k].caucionadaLida ? contas[k].cobrancaCaucionada : 0;
             if (layout.ajusta) layout.ajusta(f, i);
-            pedidos[k] = {&i.item, contas[k].conta, contas[k].contaOriginal, titulos[k].titulo};
+            pedidos[k] = {&i.item, contas[k].conta, contas[k].contaOriginal, titulos[k].titulo,
+                          importador.tituloPelaChave ? chaves[k].chaveTitulo : 0};
         });
 
     // The titles' data, read together for the items still in, then each item completed.

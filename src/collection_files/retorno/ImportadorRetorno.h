@@ -91,6 +91,10 @@ struct ImportadorRetorno {
     QString mensagemNomeArquivo; // the whole file-name refusal, when it is not built from nomeBanco
     double banco = 0;      // the bank code handed to the name check and the lookups; 0: the return's
     double bancoTitulos = 0; // the code the titles are looked up by, when not `banco`
+    // The records' title keys (CHAVE_TITULO) are their titles as they stand: a key is taken when it
+    // names a title of the return, and no title is sought by the nosso número; an item whose key
+    // names none has no title, and its remark names the key the file gave.
+    bool tituloPelaChave = false;
     // The bank codes a file header may name (empty: the return's bank only). The lookups stay
     // within the return's company and bank whatever the header names.
     std::vector<int> bancosArquivo;

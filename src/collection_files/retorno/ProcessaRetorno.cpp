@@ -19,7 +19,10 @@
 #include <QFileInfo>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace tulva::cob::retorno {
 
@@ -560,6 +563,283 @@ void marcaRejeitados(platform::Connection& banco, double sequencialRetorno, cons
     marca.commit();
 }
 
+// The run's transaction made ready: read committed (inside a caller's transaction, a savepoint, its
+// isolation holds) and the return held until the run ends, so a second run of it waits, then
+// finds it processed.
+RetornoAtual prendeRetorno(platform::Connection& banco, const platform::Transaction& execucao, double sequencialRetorno)
+{
+    if (!execucao.nested()) banco.execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    banco.execute("SELECT 1 FROM tulva_fin.retorno WHERE sequencial_retorno = :r FOR UPDATE", {{"r", sequencialRetorno}});
+    return LeRetorno(banco, sequencialRetorno);
+}
+
+// A return of the boleto web API: every item runs (none is ignored), its occurrence is already
+// the system's instruction, and no borderô is looked at.
+bool retornoWeb(const SituacaoRetorno& situacao) { return situacao.tipoRemessa == u"PM" || situacao.tipoRemessa == u"PA"; }
+
+// One run over a return's items, inside the run's transaction, in its steps: `prepara`,
+// `processaItens`, then `confirma` when no item failed. Its counters and errors go to the
+// caller's result as they happen.
+class ExecucaoProcessamento {
+public:
+    ExecucaoProcessamento(platform::Connection& banco, const RetornoAtual& ret, bool web, ResultadoProcessamento& res)
+        : banco_(banco), ret_(ret), web_(web), res_(res), fatos_(banco, ret)
+    {
+    }
+
+    // The company's rules read; the return's titles held, so that what the decisions read of
+    // them stays true until the run ends; a web API return's items made ready; the items read
+    // with their accounts, titles and borderôs; the statements prepared; progress at 0.
+    void prepara(const ProgressaoProcessamento& progressao)
+    {
+        regras_ = leRegras(banco_, ret_);
+        banco_.execute(R"(
+            SELECT count(*) FROM (
+              SELECT 1 FROM tulva_fin.titulo_receber
+               WHERE sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM tulva_fin.arquivo_retorno a
+                                                    WHERE a.sequencial_retorno = :r)
+               ORDER BY sequencial_titulo_receber FOR NO KEY UPDATE) presos)", {{"r", ret_.sequencialRetorno}});
+        if (web_) preparo_ = preparaItensPlugBoleto(banco_, ret_);
+        itens_ = banco_.exec(QString::fromUtf8(kSqlItensProcessamento), {{"retorno", ret_.sequencialRetorno}});
+        idLog_ = idLogRetorno(banco_, ret_.sequencialRetorno);
+        aplica_ = banco_.prepare(QString::fromUtf8(kSqlAplicaItem));
+        logItem_ = banco_.prepare(QString::fromUtf8(kSqlLogItem));
+        if (web_) atualizaData_ = banco_.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao));
+        total_ = itens_.rowCount();
+        passo_.emplace(progressao, total_);
+    }
+
+    // Every item decided and written, until a complement of the wrong kind stops the run. The
+    // writes go in batches through the pipeline, without waiting for each item. While no item
+    // fails, the result is that of writing each under its own savepoint. When one fails, its
+    // batch is taken back and the run goes on item by item from there, each under its own
+    // savepoint as before: the failing items, their errors and the rows kept are the same as item
+    // by item.
+    void processaItens()
+    {
+        int i = 0;
+        bool emLote = true;
+        while (i < total_ && !res_.complementoInvalido) {
+            if (emLote) {
+                emLote = processaLote(i);
+                continue;
+            }
+            QCoreApplication::processEvents();
+            processaItem(i, Escrita::Agora, nullptr, nullptr);
+            (*passo_)(++i);
+        }
+    }
+
+    // A run without failures kept: the log row counts it, the items are processed, the file is
+    // stored on the return (a web API return marked "Processado"), the transaction committed and
+    // the file renamed.
+    void confirma(platform::Transaction& execucao, const QString& arquivoImportado)
+    {
+        banco_.execute(R"(
+            UPDATE tulva_fin.log_retorno SET importados = :processados, rejeitados = 0, processado = 1,
+                   excluido = :ignorados
+             WHERE id_log_retorno = :log)",
+                       {{"processados", res_.processados}, {"ignorados", res_.ignorados}, {"log", idLog_}});
+        banco_.execute(R"(
+            UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
+             WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", ret_.sequencialRetorno}});
+        const bool guardado = guardaArquivo(arquivoImportado);
+        if (web_) MarcaRetornoPlugBoletoProcessado(banco_, ret_.sequencialRetorno);
+        execucao.commit();
+        res_.confirmado = true;
+        if (guardado) {
+            // The processed file is kept under its ".BAK" name; a failed rename changes nothing.
+            const QFileInfo info(arquivoImportado);
+            QFile::rename(arquivoImportado, info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK")));
+        }
+    }
+
+    // The keys of the items that failed, for their marking once the run is rolled back.
+    const std::vector<double>& falhas() const { return falhas_; }
+
+private:
+    // An item's write: queued for its batch's pipeline, or run at once under its own savepoint.
+    enum class Escrita { Fila, Agora };
+    using Fila = std::vector<std::pair<platform::Statement*, Params>>;
+    using Titulos = std::map<double, TituloProcessamento>;
+    static constexpr int kLote = 500;
+
+    // One batch from item i: its items decided first (their lookups are statements of their
+    // own), then its writes sent under one savepoint. A batch with a write the database refuses is
+    // taken back (savepoint, counters, instructions and titles as they were before it), i set
+    // back to its first item, and false returned: the run goes on item by item.
+    bool processaLote(int& i)
+    {
+        const int inicio = i;
+        const ResultadoProcessamento resAntes = res_;
+        const std::set<std::pair<double, int>> instrucoesAntes = preparo_.instrucoes;
+        const size_t falhasAntes = falhas_.size();
+        Titulos titulosAntes;
+        Fila fila;
+        for (; i < total_ && i < inicio + kLote && !res_.complementoInvalido; ++i)
+            processaItem(i, Escrita::Fila, &fila, &titulosAntes);
+        platform::Transaction lote(banco_);
+        try {
+            platform::Pipeline envio(banco_);
+            for (auto& [comando, parametros] : fila) envio.add(*comando, parametros);
+            envio.finish();
+            lote.commit();
+            QCoreApplication::processEvents();
+            (*passo_)(i);
+            return true;
+        } catch (const platform::PipelineError&) {
+            lote.rollback();
+            res_ = resAntes;
+            preparo_.instrucoes = instrucoesAntes;
+            falhas_.resize(falhasAntes);
+            for (auto& [chave, estado] : titulosAntes) titulos_[chave] = estado;
+            i = inicio;
+            return false;
+        }
+    }
+
+    // One item decided from what the run read, and its write queued (with the title's state
+    // before it in `antes`) or run at once.
+    void processaItem(int i, Escrita escrita, Fila* fila, Titulos* antes)
+    {
+        const double id = l_.n(i, "id_arquivo_retorno");
+        const ItemProcessamento item = leItemDaExecucao(i, id);
+        TituloProcessamento& titulo = tituloDoItem(i, item.titulo);
+        const BorderoProcessamento bordero =
+            titulo.bordero > 0 ? fatos_.bordero(l_, i, platform::valueOrZero(item.codigoEmpresa)) : BorderoProcessamento{};
+        DecisaoItem d = DecideItemRetorno(item, titulo, fatos_.instrucao(item.instrucao), bordero, regras_);
+        // The web API's item logs the title's wallet, and dates an instruction the title holds.
+        if (web_ && d.log) d.log->carteiraBanco = item.carteiraTitulo;
+        if (web_ && d.instrucao) preparo_.instrucoes.emplace(item.titulo, item.instrucao);
+        switch (d.resultado) {
+        case DecisaoItem::Resultado::Ignorado:
+            ++res_.ignorados;
+            if (d.log) escreveLog(id, *d.log, escrita, fila);
+            break;
+        case DecisaoItem::Resultado::Recusado:
+            falha(i, item, d.erro);
+            break;
+        case DecisaoItem::Resultado::ComplementoInvalido:
+            ++res_.inconsistencias;
+            res_.complementoInvalido = item.instrucao;
+            break;
+        case DecisaoItem::Resultado::Aplicado:
+            if (escrita == Escrita::Fila) enfileiraAplicado(id, item, titulo, d, *fila, *antes);
+            else aplicaAgora(i, id, item, titulo, d);
+            break;
+        }
+    }
+
+    // The item as the run reads it; a web API's item is never ignored, its occurrence is its
+    // instruction, and its payment repeated on another line of its title settles nothing.
+    ItemProcessamento leItemDaExecucao(int i, double id)
+    {
+        ItemProcessamento item = leItem(l_, i);
+        if (!web_) {
+            item.instrucao = fatos_.instrucaoDaOcorrencia(int(l_.n(i, "codigo_ocorrencia")));
+            return item;
+        }
+        item.ignorado = false;
+        item.instrucao = int(l_.n(i, "codigo_ocorrencia"));
+        // The title found by the nosso número already holds the instruction (before the run, or
+        // from an earlier item of it): it is dated again, not written twice.
+        const double porNossoNumero = preparo_.tituloPorNossoNumero[id];
+        item.instrucaoExistente = porNossoNumero > 0 && preparo_.instrucoes.count({porNossoNumero, item.instrucao}) > 0;
+        if (preparo_.pagamentoRepetido.count(id) > 0) item.executaMovBancario = 0;
+        return item;
+    }
+
+    // The title of an item as the run's earlier items left it; read from the item's row the first
+    // time (a web API return's with no borderô).
+    TituloProcessamento& tituloDoItem(int i, double chave)
+    {
+        auto achado = titulos_.find(chave);
+        if (achado == titulos_.end()) {
+            TituloProcessamento lido = leTitulo(l_, i);
+            if (web_) lido.bordero = 0;
+            achado = titulos_.emplace(chave, lido).first;
+        }
+        return achado->second;
+    }
+
+    // The log row of an ignored item.
+    void escreveLog(double id, const LogItemRetorno& log, Escrita escrita, Fila* fila)
+    {
+        Params p{{"item", id}};
+        bindLog(p, log);
+        if (escrita == Escrita::Fila) fila->emplace_back(logItem_.get(), std::move(p));
+        else logItem_->exec(p);
+    }
+
+    // An applied item's writes queued, taken as written: a failure in the batch takes the batch
+    // back and runs it again item by item.
+    void enfileiraAplicado(double id, const ItemProcessamento& item, TituloProcessamento& titulo, const DecisaoItem& d,
+                           Fila& fila, Titulos& antes)
+    {
+        antes.emplace(item.titulo, titulo);
+        if (web_ && item.instrucaoExistente) fila.emplace_back(atualizaData_.get(), dataInstrucao(item));
+        fila.emplace_back(aplica_.get(), parametrosAplica(id, item.titulo, d));
+        AplicaNoTitulo(titulo, d);
+        ++res_.processados;
+    }
+
+    // An applied item's writes run at once under a savepoint of their own; one the database
+    // refuses leaves nothing of the item and fails it with the server's error.
+    void aplicaAgora(int i, double id, const ItemProcessamento& item, TituloProcessamento& titulo, const DecisaoItem& d)
+    {
+        platform::Transaction escrita(banco_);
+        try {
+            if (web_ && item.instrucaoExistente) atualizaData_->exec(dataInstrucao(item));
+            aplica_->exec(parametrosAplica(id, item.titulo, d));
+            escrita.commit();
+            AplicaNoTitulo(titulo, d);
+            ++res_.processados;
+        } catch (const platform::Abort&) {
+            throw;
+        } catch (const std::exception& e) {
+            escrita.rollback();
+            falha(i, item, QString::fromUtf8(e.what()));
+        }
+    }
+
+    static Params dataInstrucao(const ItemProcessamento& item) { return {{"t", item.titulo}, {"c", item.instrucao}}; }
+
+    // An item that fails: counted, its key kept for marking, its error with its line.
+    void falha(int i, const ItemProcessamento& item, const QString& erro)
+    {
+        ++res_.inconsistencias;
+        falhas_.push_back(l_.n(i, "id_arquivo_retorno"));
+        res_.erros.push_back({int(l_.n(i, "linha")), MensagemErroItem(item.obsImportacao, item.titulo, erro)});
+    }
+
+    // The imported file's content stored on the return, when there is a file to read.
+    bool guardaArquivo(const QString& arquivoImportado)
+    {
+        QFile arquivo(arquivoImportado);
+        if (arquivoImportado.isEmpty() || !arquivo.exists() || !arquivo.open(QIODevice::ReadOnly)) return false;
+        banco_.execute("UPDATE tulva_fin.retorno SET arquivo_retorno = :a WHERE sequencial_retorno = :r",
+                       {{"a", arquivo.readAll()}, {"r", ret_.sequencialRetorno}});
+        arquivo.close();
+        return true;
+    }
+
+    platform::Connection& banco_;
+    const RetornoAtual ret_;
+    const bool web_;
+    ResultadoProcessamento& res_;
+    RegrasRetorno regras_;
+    PreparoPlugBoleto preparo_;
+    platform::Result itens_;
+    LeitorItens l_{itens_};
+    int total_ = 0;
+    int idLog_ = 0;
+    std::unique_ptr<platform::Statement> aplica_, logItem_, atualizaData_;
+    FatosDaExecucao fatos_;
+    Titulos titulos_;
+    std::optional<Progressao> passo_;
+    std::vector<double> falhas_;
+};
+
 } // namespace
 
 bool VerificaTitulosBaixados(platform::Connection& banco, double sequencialRetorno,
@@ -663,11 +943,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
 {
     ResultadoProcessamento res;
     platform::Transaction execucao(banco);
-    // Inside a caller's transaction (a savepoint) its isolation holds.
-    if (!execucao.nested()) banco.execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
-    // The return is held until the run ends: a second run of it waits, then finds it processed.
-    banco.execute("SELECT 1 FROM tulva_fin.retorno WHERE sequencial_retorno = :r FOR UPDATE", {{"r", sequencialRetorno}});
-    const RetornoAtual ret = LeRetorno(banco, sequencialRetorno);
+    const RetornoAtual ret = prendeRetorno(banco, execucao, sequencialRetorno);
     const SituacaoRetorno situacao = leSituacao(banco, ret, linhasMostradas);
     res.passo = ProximoPassoProcessamento(situacao, respostas);
     if (res.passo.tipo != PassoProcessamento::Tipo::Processa) {
@@ -676,183 +952,12 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
     }
 
     res.executado = true;
-    // A return of the boleto web API: every item runs (none is ignored), its occurrence is already
-    // the system's instruction, and no borderô is looked at.
-    const bool web = situacao.tipoRemessa == u"PM" || situacao.tipoRemessa == u"PA";
-    std::vector<double> falhas;
+    ExecucaoProcessamento run(banco, ret, retornoWeb(situacao), res);
     try {
-        const RegrasRetorno regras = leRegras(banco, ret);
-        // So are its titles: what the decisions read of them stays true until the run ends.
-        banco.execute(R"(
-            SELECT count(*) FROM (
-              SELECT 1 FROM tulva_fin.titulo_receber
-               WHERE sequencial_titulo_receber IN (SELECT a.sequencial_titulo_receber FROM tulva_fin.arquivo_retorno a
-                                                    WHERE a.sequencial_retorno = :r)
-               ORDER BY sequencial_titulo_receber FOR NO KEY UPDATE) presos)", {{"r", sequencialRetorno}});
-        PreparoPlugBoleto preparo;
-        if (web) preparo = preparaItensPlugBoleto(banco, ret);
-        auto itens = banco.exec(QString::fromUtf8(kSqlItensProcessamento), {{"retorno", sequencialRetorno}});
-        const int idLog = idLogRetorno(banco, sequencialRetorno);
-        auto aplica = banco.prepare(QString::fromUtf8(kSqlAplicaItem));
-        auto logItem = banco.prepare(QString::fromUtf8(kSqlLogItem));
-        auto atualizaData = web ? banco.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao)) : nullptr;
-        FatosDaExecucao fatos(banco, ret);
-        std::map<double, TituloProcessamento> titulos;
-        LeitorItens l(itens);
-        const auto falha = [&](int i, const ItemProcessamento& item, const QString& erro) {
-            ++res.inconsistencias;
-            falhas.push_back(l.n(i, "id_arquivo_retorno"));
-            res.erros.push_back({int(l.n(i, "linha")), MensagemErroItem(item.obsImportacao, item.titulo, erro)});
-        };
-
-        // One item decided, and its write queued (pipelined) or run at once (item by item).
-        const int total = itens.rowCount();
-        Progressao passo(progressao, total);
-        enum class Escrita { Fila, Agora };
-        using Fila = std::vector<std::pair<platform::Statement*, Params>>;
-        const auto processaItem = [&](int i, Escrita escrita, Fila* fila, std::map<double, TituloProcessamento>* antes) {
-            const double id = l.n(i, "id_arquivo_retorno");
-            ItemProcessamento item = leItem(l, i);
-            if (web) {
-                item.ignorado = false;
-                item.instrucao = int(l.n(i, "codigo_ocorrencia"));
-                // The title found by the nosso número already holds the instruction (before the
-                // run, or from an earlier item of it): it is dated again, not written twice.
-                const double porNossoNumero = preparo.tituloPorNossoNumero[id];
-                item.instrucaoExistente = porNossoNumero > 0 && preparo.instrucoes.count({porNossoNumero, item.instrucao}) > 0;
-                if (preparo.pagamentoRepetido.count(id) > 0) item.executaMovBancario = 0;
-            } else {
-                item.instrucao = fatos.instrucaoDaOcorrencia(int(l.n(i, "codigo_ocorrencia")));
-            }
-            auto achado = titulos.find(item.titulo);
-            if (achado == titulos.end()) {
-                TituloProcessamento lido = leTitulo(l, i);
-                if (web) lido.bordero = 0;
-                achado = titulos.emplace(item.titulo, lido).first;
-            }
-            TituloProcessamento& titulo = achado->second;
-            const BorderoProcessamento bordero =
-                titulo.bordero > 0 ? fatos.bordero(l, i, platform::valueOrZero(item.codigoEmpresa)) : BorderoProcessamento{};
-            DecisaoItem d = DecideItemRetorno(item, titulo, fatos.instrucao(item.instrucao), bordero, regras);
-            // The web API's item logs the title's wallet, and dates an instruction the title holds.
-            if (web && d.log) d.log->carteiraBanco = item.carteiraTitulo;
-            const Params dataInstrucao{{"t", item.titulo}, {"c", item.instrucao}};
-            const bool dataNovamente = web && item.instrucaoExistente && d.resultado == DecisaoItem::Resultado::Aplicado;
-            if (web && d.instrucao) preparo.instrucoes.emplace(item.titulo, item.instrucao);
-            switch (d.resultado) {
-            case DecisaoItem::Resultado::Ignorado:
-                ++res.ignorados;
-                if (d.log) {
-                    Params p{{"item", id}};
-                    bindLog(p, *d.log);
-                    if (escrita == Escrita::Fila) fila->emplace_back(logItem.get(), std::move(p));
-                    else logItem->exec(p);
-                }
-                break;
-            case DecisaoItem::Resultado::Recusado:
-                falha(i, item, d.erro);
-                break;
-            case DecisaoItem::Resultado::ComplementoInvalido:
-                ++res.inconsistencias;
-                res.complementoInvalido = item.instrucao;
-                break;
-            case DecisaoItem::Resultado::Aplicado:
-                if (escrita == Escrita::Fila) {
-                    // Taken as written: a failure in the batch takes the batch back and runs it again item by item.
-                    antes->emplace(item.titulo, titulo);
-                    if (dataNovamente) fila->emplace_back(atualizaData.get(), dataInstrucao);
-                    fila->emplace_back(aplica.get(), parametrosAplica(id, item.titulo, d));
-                    AplicaNoTitulo(titulo, d);
-                    ++res.processados;
-                    break;
-                }
-                {
-                    platform::Transaction escrita(banco);
-                    try {
-                        if (dataNovamente) atualizaData->exec(dataInstrucao);
-                        aplica->exec(parametrosAplica(id, item.titulo, d));
-                        escrita.commit();
-                        AplicaNoTitulo(titulo, d);
-                        ++res.processados;
-                    } catch (const platform::Abort&) {
-                        throw;
-                    } catch (const std::exception& e) {
-                        escrita.rollback();
-                        falha(i, item, QString::fromUtf8(e.what()));
-                    }
-                }
-                break;
-            }
-        };
-
-        // The writes go in batches through the pipeline, without waiting for each item. While no
-        // item fails, the result is that of writing each under its own savepoint. When one fails,
-        // its batch is taken back (savepoint, counters and titles as they were before it) and run
-        // again item by item from there on, each under its own savepoint as before: the failing
-        // items, their errors and the rows kept are the same as item by item.
-        constexpr int kLote = 500;
-        int i = 0;
-        bool emLote = true;
-        while (i < total && !res.complementoInvalido) {
-            if (!emLote) {
-                QCoreApplication::processEvents();
-                processaItem(i, Escrita::Agora, nullptr, nullptr);
-                passo(++i);
-                continue;
-            }
-            const int inicio = i;
-            const ResultadoProcessamento resAntes = res;
-            const std::set<std::pair<double, int>> instrucoesAntes = preparo.instrucoes;
-            const size_t falhasAntes = falhas.size();
-            std::map<double, TituloProcessamento> titulosAntes;
-            // The batch's items are decided first (their lookups are statements of their own),
-            // then its writes sent.
-            Fila fila;
-            for (; i < total && i < inicio + kLote && !res.complementoInvalido; ++i)
-                processaItem(i, Escrita::Fila, &fila, &titulosAntes);
-            platform::Transaction lote(banco);
-            try {
-                platform::Pipeline envio(banco);
-                for (auto& [comando, parametros] : fila) envio.add(*comando, parametros);
-                envio.finish();
-                lote.commit();
-                QCoreApplication::processEvents();
-                passo(i);
-            } catch (const platform::PipelineError&) {
-                lote.rollback();
-                res = resAntes;
-                preparo.instrucoes = instrucoesAntes;
-                falhas.resize(falhasAntes);
-                for (auto& [chave, estado] : titulosAntes) titulos[chave] = estado;
-                i = inicio;
-                emLote = false;
-            }
-        }
-
+        run.prepara(progressao);
+        run.processaItens();
         if (res.inconsistencias == 0) {
-            banco.execute(R"(
-                UPDATE tulva_fin.log_retorno SET importados = :processados, rejeitados = 0, processado = 1,
-                       excluido = :ignorados
-                 WHERE id_log_retorno = :log)",
-                          {{"processados", res.processados}, {"ignorados", res.ignorados}, {"log", idLog}});
-            banco.execute(R"(
-                UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
-                 WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", sequencialRetorno}});
-            QFile arquivo(arquivoImportado);
-            const bool guarda = !arquivoImportado.isEmpty() && arquivo.exists() && arquivo.open(QIODevice::ReadOnly);
-            if (guarda) {
-                banco.execute("UPDATE tulva_fin.retorno SET arquivo_retorno = :a WHERE sequencial_retorno = :r",
-                              {{"a", arquivo.readAll()}, {"r", sequencialRetorno}});
-                arquivo.close();
-            }
-            if (web) MarcaRetornoPlugBoletoProcessado(banco, sequencialRetorno);
-            execucao.commit();
-            res.confirmado = true;
-            if (guarda) {
-                // The processed file is kept under its ".BAK" name; a failed rename changes nothing.
-                const QFileInfo info(arquivoImportado);
-                QFile::rename(arquivoImportado, info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK")));
-            }
+            run.confirma(execucao, arquivoImportado);
             return res;
         }
         execucao.rollback();
@@ -864,8 +969,7 @@ ResultadoProcessamento ProcessaRetorno(platform::Connection& banco, double seque
         throw Error(QString::fromUtf8(e.what())
                     + QStringLiteral("\rProblemas ao executar processo.\rVerifique os erros e tente processar novamente!"));
     }
-
-    marcaRejeitados(banco, sequencialRetorno, res, falhas);
+    marcaRejeitados(banco, sequencialRetorno, res, run.falhas());
     return res;
 }
 

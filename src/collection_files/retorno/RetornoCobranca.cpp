@@ -243,7 +243,8 @@ std::vector<int> LinhasPorIndice(const platform::Result& r, size_t n)
 } // namespace
 
 std::vector<ImportacaoRetorno::TituloLocalizado>
-ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves, double SeqConta)
+ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves, double SeqConta,
+                                   bool peloNossoNumero)
 {
     std::vector<TituloLocalizado> achados(chaves.size());
     std::vector<bool> decidido(chaves.size(), false);
@@ -283,6 +284,7 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
               else achados[k].foraDoRetorno = QStringLiteral("Chave Tít(%1) não pertence ao banco, conta e empresa do retorno!")
                                                   .arg(numeroTexto(chaves[k].chaveTitulo));
           });
+    if (!peloNossoNumero) return achados;
 
     const auto achou = [&](size_t k, const platform::Result& r, int l) {
         decidido[k] = true;
@@ -602,7 +604,8 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
 {
     const int lt = d.linhaTitulo[k];
     const int lc = d.linhaConta[k];
-    const double TituloReceber = d.pedidos[k].titulo;
+    // The remarks name the title asked for, or the key the file gave when that found none.
+    const double TituloReceber = d.pedidos[k].titulo != 0 ? d.pedidos[k].titulo : d.pedidos[k].chaveArquivo;
     const double ContaCorrente = d.pedidos[k].conta;
     // The item's title and account rows as read.
     const auto titulo = [&](const char* coluna) { return d.titulos.value(lt, QString::fromLatin1(coluna)); };

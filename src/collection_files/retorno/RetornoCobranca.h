@@ -157,9 +157,10 @@ public:
         double cobrancaCaucionada = 0;
         bool caucionadaLida = false; // an account was found, and cobrancaCaucionada is its
     };
-    // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any).
+    // LocalizaSequencialTitulo of every record (SeqConta: the account asked for, 0 for any);
+    // without `peloNossoNumero`, the records' keys alone (a key that names no title finds none).
     std::vector<TituloLocalizado> LocalizaTitulos(double codigoBanco, const std::vector<ChavesRegistro>& chaves,
-                                                  double SeqConta = 0);
+                                                  double SeqConta = 0, bool peloNossoNumero = true);
     // LocalizaTitulos again, in one statement, for the records whose title `titulos` has not found
     // yet, each by the nosso número `nossoNumero(k)` alone (no key); a title found replaces what
     // the earlier search gave for that record, its remark included.
@@ -176,6 +177,9 @@ public:
         double conta = 0;
         double contaOriginal = 0;
         double titulo = 0;
+        // The title's key the file gave, named in the remark of an item whose title was not found
+        // (0: the remark names `titulo`).
+        double chaveArquivo = 0;
     };
     struct DadosTitulos {
         std::vector<PedidoDadosTitulo> pedidos;

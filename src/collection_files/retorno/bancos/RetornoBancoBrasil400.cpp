@@ -17,13 +17,14 @@ const LeituraRegistro kCabecalho = {
     {"DATA_CABECALHO", 95, 100, aparado()},
 };
 
-// What both members read at the same positions; the charges are the bank's fee alone. A date
-// field that holds no date leaves its column empty.
+// What both members read at the same positions; the charges are the bank's fee alone (182-188,
+// seven digits; the other expenses at 189-201 are not the fee). A date field that holds no date
+// leaves its column empty.
 const LeituraRegistro kComum = {
     {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
     {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
     {"DATA_CREDITO",      176, 181, data("ddMMyy", SeInvalido::Zero)},
-    {"VALOR_DESPESA",     189, 201, centavos()},
+    {"VALOR_DESPESA",     182, 188, centavos()},
     {"VALOR_PAGO",        254, 266, centavos()},
     {"LINHA",             395, 400, numero(SeInvalido::Zero)}, // the record's own number
 };

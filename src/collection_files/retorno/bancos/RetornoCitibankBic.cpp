@@ -1,6 +1,7 @@
 // Citibank (745) and BIC (320) return importers: CNAB 400 details in records "1", "7" and "8",
 // the company's code at the bank kept, pledged collection credited on the occurrence's date.
-// Citibank explains up to ten reason codes by the occurrence, BIC one code.
+// Citibank takes the record's title key as it stands and explains up to ten reason codes by the
+// occurrence; BIC looks its title up and explains one code.
 #include "collection_files/retorno/RetornoCnab400.h"
 
 #include <algorithm>
@@ -141,7 +142,13 @@ MembroCnab400 Bic()
 
 void importa_retorno_cobranca_citibank(ImportacaoRetorno& f)
 {
-    static const ImportadorRetorno importador = ImportadorCnab400(Citibank());
+    static const ImportadorRetorno importador = [] {
+        ImportadorRetorno i = ImportadorCnab400(Citibank());
+        // Citibank's records carry the title's key, taken as it stands: a title is never sought by
+        // the nosso número, and a key that names none is reported with the key the file gave.
+        i.tituloPelaChave = true;
+        return i;
+    }();
     ImportaRetorno(f, importador);
 }
 
