@@ -4,6 +4,7 @@
 #include "collection_files/retorno/RetornoCobranca.h"
 #include "collection_files/retorno/bancos/RetornoSicoob.h"
 #include "frame/Sessao.h"
+#include "platform/Error.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 #include "tulvacob/Rotinas.h"
@@ -106,6 +107,94 @@ TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsI
         EXPECT_EQ(r.gravado, c.recusas.isEmpty());
         if (*c.golden) test::ComparaComGolden(test::ItensRetorno(*banco, c.retorno), QString::fromLatin1(c.golden));
         else EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.arquivo_retorno").toInt(), 0);
+    }
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+// Where a file ends is the same for every importer: at its trailer, or at a ^Z followed by nothing
+// but blanks. A ^Z with records after it (two files concatenated) and a record after the trailer
+// (a line appended, two files joined) refuse the file naming the line, and the return keeps the
+// items it had; the mark and blank lines after the trailer change nothing.
+TEST_F(ImportadoresRetorno, EveryImporterEndsTheFileAtItsTrailerOrEndMarkAndRefusesWhatFollows)
+{
+    struct Caso {
+        const char* rotina;
+        int banco;            // the bank return 1 is moved to (test::PreparaMembro); 0: the seeds' own
+        int layout;
+        std::vector<const char*> sementes;
+        double retorno;
+        const char* arquivo;  // under retorno/
+        const char* golden;
+        int detalhe;          // the line of a title record, the one appended after the trailer
+    };
+    const Caso casos[] = {
+        {"ex_importa_retorno_cobranca_cnab240", 0, 0, {}, 1, "retorno240/curto.ret", "cnab240_curto.txt", 3},
+        {"ex_importa_retorno_cobranca_sicoob", 0, 0, {"retorno_sicoob"}, 7, "retorno_sicoob/cnab240.ret", "sicoob_cnab240.txt", 3},
+        {"ex_importa_retorno_cobranca_sicoob", 0, 1, {"retorno_sicoob"}, 7, "retorno_sicoob/cnab400.ret", "sicoob_cnab400.txt", 2},
+        {"ex_importa_retorno_cobranca_bradesco", 237, 1, {}, 1, "retorno400/bradesco.ret", "bradesco.txt", 2},
+        {"ex_importa_retorno_cobranca_bradesco", 237, 2, {}, 1, "retorno400/bradesco_444.ret", "bradesco.txt", 2},
+        {"ex_importa_retorno_cobranca_santander", 33, 1, {}, 1, "retorno400/santander.ret", "santander.txt", 2},
+        {"ex_importa_retorno_cobranca_caixa", 104, 1, {}, 1, "retorno400/caixa.ret", "caixa.txt", 2},
+        {"ex_importa_retorno_cobranca_safra", 422, 1, {}, 1, "retorno400/safra.ret", "safra.txt", 2},
+        {"ex_importa_retorno_cobranca_kobold", 341, 1, {}, 1, "retorno400/kobold.ret", "kobold.txt", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.rotina) + " " + c.arquivo);
+        QFile fixture(QStringLiteral(RETORNO_FIXTURES "/") + c.arquivo);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> linhas = fixture.readAll().split('\n');
+        if (linhas.last().isEmpty()) linhas.removeLast();
+        const int trailer = int(linhas.size());
+        const auto junta = [](const QList<QByteArray>& l) { return l.join('\n') + '\n'; };
+        QList<QByteArray> comMarca = linhas;
+        comMarca.insert(2, "\x1a\r");
+        const struct {
+            const char* nome;
+            QByteArray conteudo;
+            QString recusa; // empty: the golden items
+        } variantes[] = {
+            {"the mark and blanks after the trailer", junta(linhas) + "\x1a\r\n\r\n    \r\n", {}},
+            {"the mark after the first record", junta(comMarca),
+             QStringLiteral("O arquivo de retorno continua depois da marca de fim de arquivo (^Z) da linha 3: a linha 4 não está "
+                            "em branco.")},
+            {"a title after the trailer", junta(linhas) + linhas[c.detalhe - 1] + '\n',
+             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro.")
+                 .arg(trailer).arg(trailer + 1)},
+            {"two files joined", junta(linhas) + junta(linhas),
+             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro.")
+                 .arg(trailer).arg(trailer + 1)},
+        };
+        for (const auto& v : variantes) {
+            SCOPED_TRACE(v.nome);
+            test::Semeia(*banco);
+            for (const char* semente : c.sementes) test::Semeia(*banco, semente);
+            if (c.banco != 0) test::PreparaMembro(*banco, c.banco, QString::fromLatin1(c.rotina), c.layout);
+            // An item already there, which a refused file must leave as it was.
+            banco->execute(R"(INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno, linha, seu_numero)
+                              VALUES (nextval('tulva_fin.sq_arquivo_retorno'), :retorno, 1, 'ANTES'))", {{"retorno", c.retorno}});
+            const QString caminho = dir.filePath(QStringLiteral("CBR%1.RET").arg(c.layout));
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(v.conteudo);
+            f.close();
+            ImportacaoRetorno contexto(*banco, LeRetorno(*banco, c.retorno));
+            contexto.ArquivoImportado = caminho;
+            contexto.rgLayout = c.layout;
+            try {
+                const ResultadoImportacao r =
+                    ExecutaRotinaRetorno(contexto, QString::fromLatin1(c.rotina), cob::ImportadoresRetorno());
+                EXPECT_TRUE(v.recusa.isEmpty()) << "the file was imported";
+                EXPECT_TRUE(r.gravado);
+                EXPECT_TRUE(r.recusados.empty());
+                test::ComparaComGolden(test::ItensRetorno(*banco, c.retorno), QString::fromLatin1(c.golden));
+            } catch (const platform::Error& e) {
+                ASSERT_FALSE(v.recusa.isEmpty()) << e.what();
+                EXPECT_TRUE(e.message().startsWith(v.recusa)) << e.what();
+                EXPECT_EQ(banco->scalar("SELECT string_agg(seu_numero, ',') FROM tulva_fin.arquivo_retorno").toString(),
+                          QStringLiteral("ANTES"));
+                EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.log_retorno").toInt(), 0);
+            }
+        }
     }
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
 }

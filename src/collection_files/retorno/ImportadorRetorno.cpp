@@ -51,6 +51,7 @@ void verificaLayout(const LayoutRetorno& l)
                 erro(de + QStringLiteral(": marca fora do registro"));
     };
     verificaMarcas(l.cabecalho, QStringLiteral("cabeçalho"));
+    if (!l.trailer.empty()) verificaMarcas(l.trailer, QStringLiteral("trailer"));
     const bool semBanco = l.bancoDe == 0 && l.bancoAte == 0;
     if (!semBanco && (l.bancoDe < 1 || l.bancoAte < l.bancoDe || l.bancoAte > l.largura))
         erro(QStringLiteral("banco fora do cabeçalho"));
@@ -320,7 +321,7 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     }
     const LayoutRetorno& layout = escolhido->second;
     verificaLayout(layout);
-    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor, layout.trailer);
     VerificaCabecalhoRetorno(importador, layout, arquivo.primeira(), f.codigo_banco);
     // What a pass over an earlier file found never reaches this one.
     f.valoresArquivo.clear();

@@ -83,6 +83,7 @@ LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, in
     l.vaziasPassam = true;
     l.larguraMenor = largura == 400 ? 0 : 400;
     l.cabecalho = membro.cabecalho;
+    l.trailer = {{1, "9"}}; // every CNAB 400 file ends with its trailer "9"
     l.bancoDe = membro.bancoDe;
     l.bancoAte = membro.bancoAte;
     l.registros = {
