@@ -68,11 +68,14 @@ TEST_F(ImportadoresRetorno, EachImporterStoresItsGoldenItemsOrRefusesTheRecordsI
         {"ex_importa_retorno_cobranca_cnab240", 0, {},
          "UPDATE tulva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = 30 "
          "WHERE sequencial_titulo_receber IN (1006, 1007, 1008)", 2, "retorno240/itau.ret", "cnab240_itau.txt"},
-        // A bad amount, a date that does not exist, a U without its T, an unknown segment, a title
-        // whose lookups fail: every one refused, the file stores nothing.
+        // A bad amount, a date that does not exist (each U refused with its title's T), a U without
+        // its T, an unknown segment, a title whose lookups fail: every one refused, the file stores
+        // nothing.
         {"ex_importa_retorno_cobranca_cnab240", 0, {}, "", 1,
          "retorno240/recusas.ret", "",
-         {"4: O campo VALOR_PAGO (078-092) não é um valor: \"00000000001A000\".",
+         {"3: Segmento T recusado: o seu Segmento U (linha 4) não pôde ser lido.",
+          "4: O campo VALOR_PAGO (078-092) não é um valor: \"00000000001A000\".",
+          "5: Segmento T recusado: o seu Segmento U (linha 6) não pôde ser lido.",
           "6: O campo DATA_MOVIMENTO (138-145) não é uma data DDMMAAAA: \"31022026\".", "7: " + semT,
           "8: Segmento \"Y\" desconhecido.", "9: " + abatimento, "10: " + abatimento}},
         {"ex_importa_retorno_cobranca_sicoob", 0, {"retorno_sicoob"}, "", 7,

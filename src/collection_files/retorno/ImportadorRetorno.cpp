@@ -160,8 +160,21 @@ public:
             }
             // One Complemento completes its item: a second one has no item of its own.
             aberto_ = false;
-            const auto v = leValores(*r, linha, numero);
+            std::optional<ValoresLidos> v;
+            QString motivo;
+            try {
+                v = r->campos.le(linha, numero);
+            } catch (const std::exception& e) {
+                motivo = motivoDe(e);
+            }
             if (!v) {
+                // The title goes with its complement: every line of its records is refused, before
+                // the complement's own line, so the list names the whole title in the file's order.
+                const ItemLido& item = itens.back();
+                for (size_t k = 0; k < item.linhas.size(); ++k)
+                    recusa_(item.linhas[k], QStringLiteral("%1 recusado: o seu %2 (linha %3) não pôde ser lido.")
+                                                .arg(item.registros_[qsizetype(k)], r->nome).arg(numero));
+                recusa_(numero, motivo);
                 itens.pop_back();
                 return;
             }
