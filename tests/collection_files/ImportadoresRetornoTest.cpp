@@ -202,4 +202,101 @@ TEST_F(ImportadoresRetorno, EveryImporterEndsTheFileAtItsTrailerOrEndMarkAndRefu
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
+// One rule for the dates of every importer: zeros or blanks are no date, any other text that is
+// no date refuses its record (so the file), as an amount with letters does, and the return keeps
+// the items it had. Each row is a member's fixture with one of its date fields changed.
+TEST_F(ImportadoresRetorno, EveryImporterRefusesADateThatIsNoneAndTakesZerosOrBlanksAsNoDate)
+{
+    struct Caso {
+        const char* rotina;
+        int banco;           // the bank return 1 is moved to (test::PreparaMembro); 0: the seeds' own
+        int layout;
+        std::vector<const char*> sementes;
+        const char* ajuste;
+        double retorno;
+        const char* arquivo; // under retorno/
+        int linha;           // the record whose field is changed
+        const char* campo;
+        int de, ate;
+    };
+    const char* const sicredi =
+        "UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '12345678' WHERE sequencial_titulo_receber = 1002";
+    const Caso casos[] = {
+        {"ex_importa_retorno_cobranca_bradesco", 237, 1, {}, "", 1, "retorno400/bradesco.ret", 2, "DATA_MOVIMENTO", 111, 116},
+        // The credit dates the credit rule reads as text are read as dates too.
+        {"ex_importa_retorno_cobranca_bradesco", 237, 1, {}, "", 1, "retorno400/bradesco.ret", 2, "DATA_CREDITO_REGISTRO", 296, 301},
+        {"ex_importa_retorno_cobranca_bradesco", 237, 1, {}, "", 1, "retorno400/bradesco.ret", 1, "DATA_CREDITO_ARQUIVO", 380, 385},
+        {"ex_importa_retorno_cobranca_factoring_na", 237, 1, {}, "", 1, "retorno400/factoring_na.ret", 1, "DATA_CREDITO_ARQUIVO", 296, 301},
+        {"ex_importa_retorno_cobranca_brasil", 1, 1, {}, "", 1, "retorno400/brasil.ret", 2, "DATA_MOVIMENTO", 111, 116},
+        {"ex_importa_retorno_cobranca_santander", 33, 1, {}, "", 1, "retorno400/santander.ret", 2, "DATA_CREDITO", 296, 301},
+        {"ex_importa_retorno_cobranca_caixa", 104, 1, {}, "", 1, "retorno400/caixa.ret", 2, "DATA_CREDITO", 294, 299},
+        {"ex_importa_retorno_cobranca_safra", 422, 1, {}, "", 1, "retorno400/safra.ret", 2, "DATA_CREDITO", 296, 301},
+        {"ex_importa_retorno_cobranca_itau_jan00", 341, 1, {}, "", 1, "retorno400/itau_jan00.ret", 2, "DATA_MOVIMENTO", 111, 116},
+        {"ex_importa_retorno_cobranca_pine", 643, 1, {}, "", 1, "retorno400/pine.ret", 2, "DATA_CREDITO", 386, 391},
+        {"ex_importa_retorno_cobranca_hsbc", 399, 1, {}, "", 1, "retorno400/hsbc.ret", 2, "DATA_MOVIMENTO", 111, 116},
+        {"ex_importa_retorno_cobranca_votorantim", 655, 1, {}, "", 1, "retorno400/votorantim.ret", 2, "DATA_CREDITO", 296, 301},
+        {"ex_importa_retorno_cobranca_citibank", 745, 1, {}, "", 1, "retorno400/citibank.ret", 2, "DATA_CREDITO", 296, 301},
+        {"ex_importa_retorno_cobranca_prosper", 638, 1, {}, "", 1, "retorno400/prosper.ret", 2, "DATA_MOVIMENTO", 111, 116},
+        // Sicredi's credit date is written year first.
+        {"ex_importa_retorno_cobranca_sicredi", 748, 1, {}, sicredi, 1, "retorno400/sicredi.ret", 2, "DATA_CREDITO", 329, 336},
+        {"ex_importa_retorno_cobranca_sicoob", 0, 1, {"retorno_sicoob"}, "", 7, "retorno_sicoob/cnab400.ret", 1, "DATA_DO_ARQUIVO", 95, 100},
+        {"ex_importa_retorno_cobranca_sicoob", 0, 1, {"retorno_sicoob"}, "", 7, "retorno_sicoob/cnab400.ret", 2, "DATA_CREDITO", 176, 181},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.rotina) + " " + c.campo);
+        QFile fixture(QStringLiteral(RETORNO_FIXTURES "/") + c.arquivo);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        const QByteArray original = fixture.readAll();
+        const int largura = c.ate - c.de + 1;
+        const QByteArray nenhuma = largura == 8 ? "20260231" : "310299"; // a day February never has
+        const QString formato = largura == 8 ? QStringLiteral("AAAAMMDD") : QStringLiteral("DDMMAA");
+        const struct {
+            QByteArray texto;
+            bool aceito;
+        } variantes[] = {{nenhuma, false}, {"1A0326", false}, {QByteArray(largura, '0'), true}, {QByteArray(largura, ' '), true}};
+        for (const auto& v : variantes) {
+            const QByteArray texto = v.texto.leftJustified(largura, '0').left(largura);
+            SCOPED_TRACE(texto.toStdString());
+            QList<QByteArray> linhas = original.split('\n');
+            QByteArray& linha = linhas[c.linha - 1];
+            ASSERT_GE(linha.size(), c.ate);
+            linha.replace(c.de - 1, largura, texto);
+
+            test::Semeia(*banco);
+            for (const char* semente : c.sementes) test::Semeia(*banco, semente);
+            if (c.banco != 0) test::PreparaMembro(*banco, c.banco, QString::fromLatin1(c.rotina), c.layout);
+            if (*c.ajuste) banco->execute(QString::fromUtf8(c.ajuste));
+            banco->execute(R"(INSERT INTO tulva_fin.arquivo_retorno (id_arquivo_retorno, sequencial_retorno, linha, seu_numero)
+                              VALUES (nextval('tulva_fin.sq_arquivo_retorno'), :retorno, 1, 'ANTES'))", {{"retorno", c.retorno}});
+            const QString caminho = dir.filePath(QStringLiteral("CBR%1.RET").arg(c.layout));
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(linhas.join('\n'));
+            f.close();
+            ImportacaoRetorno contexto(*banco, LeRetorno(*banco, c.retorno));
+            contexto.ArquivoImportado = caminho;
+            contexto.rgLayout = c.layout;
+            const ResultadoImportacao r = ExecutaRotinaRetorno(contexto, QString::fromLatin1(c.rotina), cob::ImportadoresRetorno());
+            QStringList recusas;
+            for (const RegistroRecusado& recusa : r.recusados) recusas << QStringLiteral("%1: %2").arg(recusa.linha).arg(recusa.motivo);
+            if (v.aceito) {
+                EXPECT_TRUE(recusas.isEmpty()) << recusas.join(u'\n').toStdString();
+                EXPECT_TRUE(r.gravado);
+                continue;
+            }
+            EXPECT_EQ(recusas, QStringList{QStringLiteral("%1: O campo %2 (%3-%4) não é uma data %5: \"%6\".")
+                                               .arg(c.linha)
+                                               .arg(QString::fromLatin1(c.campo))
+                                               .arg(c.de, 3, 10, QChar(u'0'))
+                                               .arg(c.ate, 3, 10, QChar(u'0'))
+                                               .arg(formato, QString::fromLatin1(texto))});
+            EXPECT_FALSE(r.gravado);
+            EXPECT_EQ(banco->scalar("SELECT string_agg(seu_numero, ',') FROM tulva_fin.arquivo_retorno").toString(),
+                      QStringLiteral("ANTES"));
+            EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.log_retorno").toInt(), 0);
+        }
+    }
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
 } // namespace

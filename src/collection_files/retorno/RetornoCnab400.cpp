@@ -183,7 +183,7 @@ const LeituraRegistro& DetalhePadrao400()
         {"CHAVE_CONTA",       38,  47,  numero(SeInvalido::Zero)},
         {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
         {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
         {"VALOR_PAGO",        254, 266, centavos()},
         {"LINHA",             395, 400, numero(SeInvalido::Zero)},
     };
