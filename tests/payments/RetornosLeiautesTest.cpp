@@ -231,6 +231,24 @@ TEST_F(RetornosLeiautes, AFieldThatDoesNotReadEndsTheCallLeavingTheRowsBeforeAnd
     }
 }
 
+// The due date a CNAB 240 record repeats is only shown: zeros, blanks or a text that is no date
+// list the payment with the date empty, never refuse the file (the payment date decides the row).
+TEST_F(RetornosLeiautes, ADueDateThatIsNoneIsShownEmpty)
+{
+    const struct {
+        const char* vencimento;
+        const char* mostrado;
+    } casos[] = {{"20032026", "20/03/2026"}, {"00000000", ""}, {"        ", ""}, {"31022026", ""}, {"2003202A", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        Le(&payments::processar_retorno_brasil, {Header240("001"), Lote240("001", "20", "01"),
+                                                 A("001", "7141").replace(93, 8, QString::fromLatin1(c.vencimento)),
+                                                 Trailer240("001", "9")});
+        ASSERT_EQ(Linhas(), 1);
+        EXPECT_EQ(L(0, {"DATA_VENCIMENTO", "SITUACAO"}), QStringLiteral("%1|OK").arg(QString::fromLatin1(c.mostrado)));
+    }
+}
+
 TEST_F(RetornosLeiautes, ADatabaseErrorIsShownNeverTakenForNoMatch)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET retorno_pagamento_eletronico = ' ex_processar_retorno_brasil ' WHERE codigo_banco = 1"));
