@@ -60,11 +60,11 @@ public:
                 if (soBrancos(bytes) || bytes == "\x1a") continue;
                 if (fimPorMarca_)
                     throw Error(QStringLiteral("O arquivo de retorno continua depois da marca de fim de arquivo (^Z) da "
-                                               "linha %1: a linha %2 não está em branco. O arquivo pode ser a junção de dois "
-                                               "arquivos; nada foi importado.").arg(fimEm_).arg(numero_));
+                                               "linha %1: a linha %2 não está em branco. Pode ser a junção de dois arquivos: "
+                                               "nada foi lido.").arg(fimEm_).arg(numero_));
                 throw Error(QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um "
-                                           "registro. O arquivo pode ser a junção de dois arquivos, ou ter recebido linhas "
-                                           "depois de gerado; nada foi importado.").arg(fimEm_).arg(numero_));
+                                           "registro. Pode ser a junção de dois arquivos, ou o arquivo ter recebido "
+                                           "linhas depois de gerado: nada foi lido.").arg(fimEm_).arg(numero_));
             }
             if (bytes == "\x1a") { // the end-of-file mark of old systems
                 fimEm_ = numero_;

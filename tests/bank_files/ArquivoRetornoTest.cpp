@@ -43,23 +43,23 @@ TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
         // Where the file ends: a ^Z, or the layout's trailer, followed by nothing but blanks.
         {"end-of-file mark, then blanks", linha + "\r\n\x1a\r\n\r\n          \r\n   \r\n", {registro}, {}},
         {"end-of-file mark inside", linha + "\r\n\x1a\r\n" + linha + "\r\n" + linha + "\r\n", {},
-         "depois da marca de fim de arquivo (^Z) da linha 2: a linha 3 não está em branco. O arquivo pode ser a junção de "
-         "dois arquivos; nada foi importado."},
+         "depois da marca de fim de arquivo (^Z) da linha 2: a linha 3 não está em branco. Pode ser a junção de dois "
+         "arquivos: nada foi lido."},
         {"end-of-file mark before a blank line and text", linha + "\r\n\x1a\r\n   \r\nX", {},
-         "(^Z) da linha 2: a linha 4 não está em branco. O arquivo pode ser a junção de dois arquivos; nada foi importado."},
+         "(^Z) da linha 2: a linha 4 não está em branco. Pode ser a junção de dois arquivos: nada foi lido."},
         {"trailer, then blanks and the mark", "0HEADER\r\n9TRAILER\r\n\r\n   \r\n\x1a", {"0HEADER   ", "9TRAILER  "}, {},
          {{1, "9"}}},
         {"a record after the trailer", "0HEADER\r\n9TRAILER\r\n1DETALHE\r\n", {},
-         "depois do seu trailer (linha 2): a linha 3 é mais um registro. O arquivo pode ser a junção de dois arquivos, ou ter "
-         "recebido linhas depois de gerado; nada foi importado.", {{1, "9"}}},
+         "depois do seu trailer (linha 2): a linha 3 é mais um registro. Pode ser a junção de dois arquivos, ou o arquivo "
+         "ter recebido linhas depois de gerado: nada foi lido.", {{1, "9"}}},
         {"two files joined", "0HEADER\r\n9TRAILER\r\n\r\n0HEADER\r\n9TRAILER\r\n", {},
-         "depois do seu trailer (linha 2): a linha 4 é mais um registro. O arquivo pode ser a junção de dois arquivos, ou ter "
-         "recebido linhas depois de gerado; nada foi importado.", {{1, "9"}}},
+         "depois do seu trailer (linha 2): a linha 4 é mais um registro. Pode ser a junção de dois arquivos, ou o arquivo "
+         "ter recebido linhas depois de gerado: nada foi lido.", {{1, "9"}}},
         // Marks of more than one position, and a line too short to hold them, which is no trailer.
         {"trailer of two marks", "0HEADER\r\n   9\r\n123\r\n1239\r\n", {"0HEADER   ", "   9      ", "123       ", "1239      "}, {},
          {{1, "12"}, {4, "9"}}},
-        {"a record after a trailer of two marks", "0HEADER\r\n1239\r\n1\r\n", {}, "linha 3 é mais um registro. O arquivo pode "
-         "ser a junção de dois arquivos, ou ter recebido linhas depois de gerado; nada foi importado.", {{1, "12"}, {4, "9"}}},
+        {"a record after a trailer of two marks", "0HEADER\r\n1239\r\n1\r\n", {}, "linha 3 é mais um registro. Pode ser a junção "
+         "de dois arquivos, ou o arquivo ter recebido linhas depois de gerado: nada foi lido.", {{1, "12"}, {4, "9"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

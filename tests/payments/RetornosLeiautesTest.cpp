@@ -537,11 +537,11 @@ TEST_F(RetornosLeiautes, EveryReaderEndsTheFileAtItsTrailerOrEndMarkAndRefusesWh
         } recusas[] = {
             {"the mark after the header", bytes({c.arquivo.first()}) + "\x1a\r\n" + bytes(c.arquivo.mid(1)),
              QStringLiteral("O arquivo de retorno continua depois da marca de fim de arquivo (^Z) da linha 2: a linha 3 não está "
-                            "em branco. O arquivo pode ser a junção de dois arquivos; nada foi importado.")},
+                            "em branco. Pode ser a junção de dois arquivos: nada foi lido.")},
             {"a record after the trailer", arquivo + bytes({c.arquivo[trailer - 2]}),
-             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro. O "
-                            "arquivo pode ser a junção de dois arquivos, ou ter recebido linhas depois de gerado; nada foi "
-                            "importado.").arg(trailer).arg(trailer + 1)},
+             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro. "
+                            "Pode ser a junção de dois arquivos, ou o arquivo ter recebido linhas depois de gerado: nada foi "
+                            "lido.").arg(trailer).arg(trailer + 1)},
             {"two files joined", arquivo + arquivo,
              QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro.")
                  .arg(trailer).arg(trailer + 1)},
