@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QFile>
 
+#include <utility>
+
 namespace tulva::bank_files {
 
 using platform::Error;
@@ -16,63 +18,80 @@ namespace {
 // The lines of a return file, read one at a time into a buffer of a fixed size.
 class LinhasRetorno {
 public:
-    LinhasRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor)
+    LinhasRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor, const std::vector<Marca>& trailer)
         : arquivo_(caminho), largura_(largura), larguraMenor_(larguraMenor > 0 ? larguraMenor : largura),
           vaziasPassam_(vaziasPassam), janela_(largura + kFolga), buffer_(janela_ + 1, '\0')
     {
         if (!arquivo_.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
+        for (const Marca& m : trailer) trailer_.push_back({m.posicao, m.texto.toLatin1()});
     }
 
     // The next line's bytes, without its end; false at the end of the file. Refuses a bad line.
     bool proxima(QByteArrayView& linha)
     {
-        if (fim_) return false;
-        const qint64 lidos = arquivo_.readLine(buffer_.data(), janela_ + 1);
-        if (lidos <= 0) {
-            if (!arquivo_.atEnd())
-                throw Error(QStringLiteral("Falha ao ler o arquivo de retorno %1: %2")
-                                .arg(arquivo_.fileName(), arquivo_.errorString()));
-            fim_ = true;
-            return false;
-        }
-        ++numero_;
-        QByteArrayView bytes(buffer_.constData(), lidos);
-        const bool terminada = bytes.endsWith('\n');
-        if (terminada) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
-        // Without this, a file of CR-only lines would read as one long line and be refused for
-        // its width, which does not tell the user what is wrong with it.
-        if (bytes.contains('\r'))
-            throw Error(QStringLiteral("O arquivo de retorno tem linhas terminadas só por CR (retorno de carro, sem LF), a "
-                                       "partir da linha %1: converta-o para linhas terminadas por CR LF.").arg(numero_));
-        if (!terminada && !arquivo_.atEnd())
-            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 passa de %2 "
-                                       "caracteres.").arg(numero_).arg(largura_));
-        if (!terminada) fim_ = true;
-        if (bytes == "\x1a") { // the end-of-file mark of old systems
-            fim_ = true;
-            return false;
-        }
-        if (bytes.isEmpty()) {
-            if (arquivo_.atEnd()) { // the final line break
+        for (;;) {
+            if (fim_) return false;
+            const qint64 lidos = arquivo_.readLine(buffer_.data(), janela_ + 1);
+            if (lidos <= 0) {
+                if (!arquivo_.atEnd())
+                    throw Error(QStringLiteral("Falha ao ler o arquivo de retorno %1: %2")
+                                    .arg(arquivo_.fileName(), arquivo_.errorString()));
                 fim_ = true;
                 return false;
             }
-            if (vaziasPassam_) { // read as a record of blanks
-                linha = bytes;
-                return true;
+            ++numero_;
+            QByteArrayView bytes(buffer_.constData(), lidos);
+            const bool terminada = bytes.endsWith('\n');
+            if (terminada) bytes.chop(1);
+            if (bytes.endsWith('\r')) bytes.chop(1);
+            // Without this, a file of CR-only lines would read as one long line and be refused for
+            // its width, which does not tell the user what is wrong with it.
+            if (bytes.contains('\r'))
+                throw Error(QStringLiteral("O arquivo de retorno tem linhas terminadas só por CR (retorno de carro, sem LF), a "
+                                           "partir da linha %1: converta-o para linhas terminadas por CR LF.").arg(numero_));
+            if (!terminada && !arquivo_.atEnd())
+                throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 passa de %2 "
+                                           "caracteres.").arg(numero_).arg(largura_));
+            if (!terminada) fim_ = true;
+            // Past the file's end only blanks may come: anything else is a second file joined to
+            // this one, or lines added to it, which must not be read as this file's nor dropped.
+            if (fimEm_ != 0) {
+                if (soBrancos(bytes) || bytes == "\x1a") continue;
+                if (fimPorMarca_)
+                    throw Error(QStringLiteral("O arquivo de retorno continua depois da marca de fim de arquivo (^Z) da "
+                                               "linha %1: a linha %2 não está em branco. Pode ser a junção de dois arquivos: "
+                                               "nada foi lido.").arg(fimEm_).arg(numero_));
+                throw Error(QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um "
+                                           "registro. Pode ser a junção de dois arquivos, ou o arquivo ter recebido "
+                                           "linhas depois de gerado: nada foi lido.").arg(fimEm_).arg(numero_));
             }
-            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
+            if (bytes == "\x1a") { // the end-of-file mark of old systems
+                fimEm_ = numero_;
+                fimPorMarca_ = true;
+                continue;
+            }
+            if (bytes.isEmpty()) {
+                if (arquivo_.atEnd()) { // the final line break
+                    fim_ = true;
+                    return false;
+                }
+                if (vaziasPassam_) { // read as a record of blanks
+                    linha = bytes;
+                    return true;
+                }
+                throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 está vazia.").arg(numero_));
+            }
+            if (bytes.size() > largura_)
+                throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.")
+                                .arg(numero_).arg(bytes.size()).arg(largura_));
+            if (bytes.size() < largura_ && bytes.size() != larguraMenor_ && !terminada)
+                throw Error(QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
+                                .arg(numero_).arg(bytes.size()).arg(largura_));
+            if (eTrailer(bytes)) fimEm_ = numero_;
+            linha = bytes;
+            return true;
         }
-        if (bytes.size() > largura_)
-            throw Error(QStringLiteral("O arquivo de retorno não está no layout esperado: a linha %1 tem %2 caracteres, e não %3.")
-                            .arg(numero_).arg(bytes.size()).arg(largura_));
-        if (bytes.size() < largura_ && bytes.size() != larguraMenor_ && !terminada)
-            throw Error(QStringLiteral("O arquivo de retorno está incompleto: a linha %1 tem %2 caracteres, e não %3.")
-                            .arg(numero_).arg(bytes.size()).arg(largura_));
-        linha = bytes;
-        return true;
     }
 
     // The next record, of the full width; false at the end of the file.
@@ -88,6 +107,27 @@ public:
     int numero() const { return numero_; }
 
 private:
+    struct MarcaBytes {
+        int posicao;
+        QByteArray texto;
+    };
+
+    static bool soBrancos(QByteArrayView bytes)
+    {
+        for (char c : bytes)
+            if (c != ' ') return false;
+        return true;
+    }
+
+    bool eTrailer(QByteArrayView bytes) const
+    {
+        if (trailer_.empty()) return false;
+        for (const MarcaBytes& m : trailer_)
+            if (m.posicao - 1 + m.texto.size() > bytes.size() || bytes.sliced(m.posicao - 1, m.texto.size()) != m.texto)
+                return false;
+        return true;
+    }
+
     // What is read of a line beyond the width: the line ends, and enough more to tell the length
     // of a line of another layout (a CNAB 400 file on a CNAB 240 account) in the message.
     static constexpr int kFolga = 1024;
@@ -98,16 +138,21 @@ private:
     bool vaziasPassam_;
     int janela_;
     QByteArray buffer_;
+    std::vector<MarcaBytes> trailer_;
     int numero_ = 0;
     bool fim_ = false;
+    int fimEm_ = 0;           // the line of the ^Z or of the trailer that ended the file
+    bool fimPorMarca_ = false; // ended by ^Z, not by the trailer
 };
 
 } // namespace
 
-ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor)
-    : caminho_(caminho), largura_(largura), vaziasPassam_(vaziasPassam), larguraMenor_(larguraMenor)
+ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam, int larguraMenor,
+                               std::vector<Marca> trailer)
+    : caminho_(caminho), largura_(largura), vaziasPassam_(vaziasPassam), larguraMenor_(larguraMenor),
+      trailer_(std::move(trailer))
 {
-    LinhasRetorno linhas(caminho, largura, vaziasPassam, larguraMenor);
+    LinhasRetorno linhas(caminho, largura, vaziasPassam, larguraMenor, trailer_);
     if (!linhas.proxima(primeira_)) throw Error(QStringLiteral("O arquivo de retorno está vazio!"));
     QByteArrayView bytes;
     for (linhas_ = 1; linhas.proxima(bytes); ++linhas_) {
@@ -116,7 +161,7 @@ ArquivoRetorno::ArquivoRetorno(const QString& caminho, int largura, bool vaziasP
 
 void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int numero)>& trata) const
 {
-    LinhasRetorno linhas(caminho_, largura_, vaziasPassam_, larguraMenor_);
+    LinhasRetorno linhas(caminho_, largura_, vaziasPassam_, larguraMenor_, trailer_);
     QString registro;
     while (linhas.proxima(registro)) trata(registro, linhas.numero());
 }

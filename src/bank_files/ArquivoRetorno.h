@@ -4,11 +4,18 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 namespace tulva::bank_files {
 
+// A mark of a kind of record: the text at a position ("3" at 8, "9" at 1), compared exactly.
+struct Marca {
+    int posicao = 0;
+    QString texto;
+};
+
 // A bank return file: Windows-1252 text, one record of `largura` characters a line, lines ended
-// by CR LF or LF (the last one may lack its end; an empty last line or a ^Z ends the file).
+// by CR LF or LF (the last one may lack its end; an empty last line ends the file).
 //
 // The file is never held whole: the constructor reads it once, a line at a time, to check every
 // line and count the records, and percorre reads it again, handing each record to the importer.
@@ -24,9 +31,16 @@ namespace tulva::bank_files {
 // their records (`vaziasPassam`) reads each as a record of blanks, which matches no record's marks.
 // A layout whose records come in a shorter width too (`larguraMenor`: lines of 400 in a layout of
 // 444) takes a last line of that width without its line end as whole.
+//
+// Where a file ends: a line holding only ^Z (0x1A, the end-of-file mark of old systems) ends it,
+// and so does the layout's file trailer (the record whose marks `trailer` names, the trailer
+// itself being the last record). After either, only lines of blanks, empty lines and ^Z may
+// follow; a line with anything else refuses the file naming both lines. Two files joined into one,
+// or a record appended to a file, would otherwise be read as less or more than the bank sent.
 class ArquivoRetorno {
 public:
-    ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam = false, int larguraMenor = 0);
+    ArquivoRetorno(const QString& caminho, int largura, bool vaziasPassam = false, int larguraMenor = 0,
+                   std::vector<Marca> trailer = {});
 
     int linhas() const { return linhas_; }                 // the number of records
     const QString& primeira() const { return primeira_; }  // the first record, the file's header
@@ -39,6 +53,7 @@ private:
     int largura_;
     bool vaziasPassam_;
     int larguraMenor_;
+    std::vector<Marca> trailer_;
     int linhas_ = 0;
     QString primeira_;
 };

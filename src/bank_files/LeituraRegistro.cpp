@@ -35,7 +35,9 @@ QString posicoes(const CampoLido& c)
 QString motivoDe(const CampoLido& c, const QString& texto)
 {
     const char* oQue = c.conversao.tipo == Tipo::Centavos ? "um valor"
-                       : c.conversao.tipo == Tipo::Data   ? (c.conversao.digitosData == 6 ? "uma data DDMMAA" : "uma data DDMMAAAA")
+                       : c.conversao.tipo == Tipo::Data   ? (c.conversao.digitosData == 6 ? "uma data DDMMAA"
+                                                             : c.conversao.anoPrimeiro    ? "uma data AAAAMMDD"
+                                                                                          : "uma data DDMMAAAA")
                                                           : "um número";
     return QStringLiteral("O campo %1 (%2) não é %3: \"%4\".").arg(c.nome, posicoes(c), QString::fromUtf8(oQue), texto);
 }
@@ -88,12 +90,13 @@ QVariant converte(const Conversao& c, QStringView texto, bool& valido)
         return QVariant::fromValue(Currency::fromUnits(centavos * 100));
     }
     case Tipo::Data: {
+        // The layout's empty form is no date; anything else must be one (no SeInvalido here).
         if (t.isEmpty() || t.count(u'0') == t.size()) return {};
         if (t.size() == c.digitosData && soDigitos(t)) {
-            const QVariant d = DataRetorno(t.toString());
+            const QString ddmm = c.anoPrimeiro ? t.mid(6, 2).toString() + t.mid(4, 2).toString() + t.left(4).toString() : t.toString();
+            const QVariant d = DataRetorno(ddmm);
             if (!d.isNull()) return d;
         }
-        if (zero) return {};
         break;
     }
     case Tipo::Texto: case Tipo::Aparado: break;
@@ -109,12 +112,15 @@ Conversao aparado() { return {Tipo::Aparado}; }
 Conversao numero(SeInvalido seInvalido) { return {Tipo::Numero, seInvalido}; }
 Conversao centavos(SeInvalido seInvalido) { return {Tipo::Centavos, seInvalido}; }
 
-Conversao data(const char* formato, SeInvalido seInvalido)
+Conversao data(const char* formato)
 {
     const QByteArray f(formato);
-    if (f != "ddMMyy" && f != "ddMMyyyy") throw std::logic_error("data(): formato " + f.toStdString() + " desconhecido");
-    return {Tipo::Data, seInvalido, int(f.size())};
+    if (f != "ddMMyy" && f != "ddMMyyyy" && f != "yyyyMMdd")
+        throw std::logic_error("data(): formato " + f.toStdString() + " desconhecido");
+    return {Tipo::Data, SeInvalido::Recusa, int(f.size()), f == "yyyyMMdd"};
 }
+
+Conversao data(const char* formato, SeInvalido) { return data(formato); }
 
 CampoRecusado::CampoRecusado(const CampoLido& campo, int linha, const QString& texto)
     : platform::Error(QStringLiteral("Linha %1: %2").arg(linha).arg(motivoDe(campo, texto))),

@@ -27,29 +27,36 @@ enum class Tipo {
     Aparado,  // the text without the blanks around it
     Numero,   // a whole number of digits (a double); blanks are 0
     Centavos, // an amount with two implied decimals, exactly (a platform::Currency); blanks are 0
-    Data,     // a date DDMMYY or DDMMYYYY (a QDate); zeros or blanks are no date (Null)
+    Data,     // a date DDMMYY, DDMMYYYY or YYYYMMDD (a QDate); zeros or blanks are no date (Null)
 };
 
 // What a text the field's kind cannot read does.
 enum class SeInvalido {
     Recusa, // the record is refused, naming the field, its positions, the line and the text
-    Zero,   // read as no value: 0 for an amount, no date for a date, and for a number whatever the
-            // looser platform::numberOrZero reads ("-5", "1e3"; 0 for letters); for the fields
-            // whose layout says so (a key the company wrote as it liked, a code the lookups judge)
+    Zero,   // read as no value: 0 for an amount, and for a number whatever the looser
+            // platform::numberOrZero reads ("-5", "1e3"; 0 for letters); for the fields whose
+            // layout says so (a key the company wrote as it liked, a code the lookups judge)
 };
 
 struct Conversao {
     Tipo tipo = Tipo::Texto;
     SeInvalido seInvalido = SeInvalido::Recusa;
-    int digitosData = 0; // a date's width: 6 (DDMMYY) or 8 (DDMMYYYY)
+    int digitosData = 0;      // a date's width: 6 (DDMMYY) or 8 (DDMMYYYY, YYYYMMDD)
+    bool anoPrimeiro = false; // YYYYMMDD
 };
 
 Conversao texto();
 Conversao aparado();
 Conversao numero(SeInvalido seInvalido = SeInvalido::Recusa);
 Conversao centavos(SeInvalido seInvalido = SeInvalido::Recusa);
-// "ddMMyy" (a two-digit year within fifty years of today) or "ddMMyyyy"; the field must be as wide.
-Conversao data(const char* formato, SeInvalido seInvalido = SeInvalido::Recusa);
+// "ddMMyy" (a two-digit year within fifty years of today), "ddMMyyyy" or "yyyyMMdd"; the field
+// must be as wide. Every date reads by one rule: the layout's empty form (zeros or blanks) is no
+// date (Null), and any other text that is no date refuses the record, as an amount with letters
+// does. A date read as none instead would be a payment credited or settled on no day.
+Conversao data(const char* formato);
+// The same rule: a date has no looser reading, whatever is asked (for the tables still naming one).
+[[deprecated("a date reads by one rule: drop the SeInvalido argument")]]
+Conversao data(const char* formato, SeInvalido seInvalido);
 
 // One line of a reading table: the field's name (the column it fills, or a name of the reader's
 // own), its positions (1-based, inclusive, as in the banks' tables) and what its text becomes.

@@ -25,6 +25,7 @@ TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
         QByteArray conteudo;
         QStringList registros; // empty: refused
         QString recusa;        // the end of the refusal's text
+        std::vector<Marca> trailer = {};
     } casos[] = {
         {"CR LF", linha + "\r\n" + linha + "\r\n", {registro, registro}, {}},
         {"LF, no final break", linha + "\n" + linha, {registro, registro}, {}},
@@ -39,6 +40,26 @@ TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
         {"CR-only line ends", linha + "\r" + linha + "\r" + linha + "\r", {},
          "só por CR (retorno de carro, sem LF), a partir da linha 1: converta-o para linhas terminadas por CR LF."},
         {"empty", "", {}, "O arquivo de retorno está vazio!"},
+        // Where the file ends: a ^Z, or the layout's trailer, followed by nothing but blanks.
+        {"end-of-file mark, then blanks", linha + "\r\n\x1a\r\n\r\n          \r\n   \r\n", {registro}, {}},
+        {"end-of-file mark inside", linha + "\r\n\x1a\r\n" + linha + "\r\n" + linha + "\r\n", {},
+         "depois da marca de fim de arquivo (^Z) da linha 2: a linha 3 não está em branco. Pode ser a junção de dois "
+         "arquivos: nada foi lido."},
+        {"end-of-file mark before a blank line and text", linha + "\r\n\x1a\r\n   \r\nX", {},
+         "(^Z) da linha 2: a linha 4 não está em branco. Pode ser a junção de dois arquivos: nada foi lido."},
+        {"trailer, then blanks and the mark", "0HEADER\r\n9TRAILER\r\n\r\n   \r\n\x1a", {"0HEADER   ", "9TRAILER  "}, {},
+         {{1, "9"}}},
+        {"a record after the trailer", "0HEADER\r\n9TRAILER\r\n1DETALHE\r\n", {},
+         "depois do seu trailer (linha 2): a linha 3 é mais um registro. Pode ser a junção de dois arquivos, ou o arquivo "
+         "ter recebido linhas depois de gerado: nada foi lido.", {{1, "9"}}},
+        {"two files joined", "0HEADER\r\n9TRAILER\r\n\r\n0HEADER\r\n9TRAILER\r\n", {},
+         "depois do seu trailer (linha 2): a linha 4 é mais um registro. Pode ser a junção de dois arquivos, ou o arquivo "
+         "ter recebido linhas depois de gerado: nada foi lido.", {{1, "9"}}},
+        // Marks of more than one position, and a line too short to hold them, which is no trailer.
+        {"trailer of two marks", "0HEADER\r\n   9\r\n123\r\n1239\r\n", {"0HEADER   ", "   9      ", "123       ", "1239      "}, {},
+         {{1, "12"}, {4, "9"}}},
+        {"a record after a trailer of two marks", "0HEADER\r\n1239\r\n1\r\n", {}, "linha 3 é mais um registro. Pode ser a junção "
+         "de dois arquivos, ou o arquivo ter recebido linhas depois de gerado: nada foi lido.", {{1, "12"}, {4, "9"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -47,7 +68,7 @@ TEST(ArquivoRetorno, ReadsWindows1252RecordsLineByLine)
         f.write(c.conteudo);
         f.close();
         try {
-            const ArquivoRetorno arquivo(f.fileName(), 10);
+            const ArquivoRetorno arquivo(f.fileName(), 10, false, 0, c.trailer);
             QStringList lidos;
             std::vector<int> numeros;
             arquivo.percorre([&](const QString& l, int numero) {

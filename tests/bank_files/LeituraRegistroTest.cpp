@@ -54,7 +54,12 @@ TEST(LeituraRegistro, EachKindReadsItsTextAndABadTextRefusesOrReadsAsNoValue)
         {"a day that does not exist", data("ddMMyyyy"), "31022026", {}, "O campo CAMPO (003-010) não é uma data DDMMAAAA: \"31022026\"."},
         {"letters in a date", data("ddMMyyyy"), "1003202A", {}, "O campo CAMPO (003-010) não é uma data DDMMAAAA: \"1003202A\"."},
         {"a short date in a long field", data("ddMMyyyy"), "100326  ", {}, "O campo CAMPO (003-010) não é uma data DDMMAAAA: \"100326  \"."},
-        {"a bad date read as none", data("ddMMyyyy", SeInvalido::Zero), "31022026", "Null"},
+        // Only zeros or blanks are the empty form: a date has no looser reading.
+        {"zeros with a digit", data("ddMMyy"), "000010", {}, "O campo CAMPO (003-008) não é uma data DDMMAA: \"000010\"."},
+        {"date YYYYMMDD", data("yyyyMMdd"), "20260310", "2026-03-10"},
+        {"zeros are no date YYYYMMDD", data("yyyyMMdd"), "00000000", "Null"},
+        {"YYYYMMDD that does not exist", data("yyyyMMdd"), "20260231", {}, "O campo CAMPO (003-010) não é uma data AAAAMMDD: \"20260231\"."},
+        {"DDMMYYYY in a YYYYMMDD field", data("yyyyMMdd"), "10032026", {}, "O campo CAMPO (003-010) não é uma data AAAAMMDD: \"10032026\"."},
         {"date DDMMYY", data("ddMMyy"), "100326", "2026-03-10"},
         {"zeros are no date DDMMYY", data("ddMMyy"), "000000", "Null"},
         {"DDMMYY that does not exist", data("ddMMyy"), "310226", {}, "O campo CAMPO (003-008) não é uma data DDMMAA: \"310226\"."},
@@ -145,7 +150,7 @@ TEST(LeituraRegistro, AMistypedTableFailsWhenMade)
         {"a date of another width", [] { LeituraRegistro{{"D", 1, 6, data("ddMMyyyy")}}; }},
         {"a number too wide to be exact", [] { LeituraRegistro{{"N", 1, 16, numero()}}; }},
         {"an amount too wide to be exact", [] { LeituraRegistro{{"V", 1, 17, centavos()}}; }},
-        {"an unknown date format", [] { data("yyyyMMdd"); }},
+        {"an unknown date format", [] { data("yyMMdd"); }},
         {"a bank's form reversing a field", [] { LeituraRegistro{{"A", 1, 4, texto()}}.trocando({{"A", 4, 1, texto()}}); }},
     };
     for (const auto& c : casos) EXPECT_THROW(c.faz(), std::logic_error) << c.nome;

@@ -26,8 +26,8 @@ const char* const kNossoNumero33 = "UPDATE tulva_fin.titulo_receber SET numero_t
                                    "banco_correspondente = 33 WHERE sequencial_titulo_receber = 1005";
 
 const test::CasoMembro kCasos[] = {
-    // Settled with both charges; five "00" of an entry confirmed; an occurrence date that is no
-    // date, zeros as credit date and two reasons; an unknown title with a code without text between
+    // Settled with both charges; five "00" of an entry confirmed; zeros as occurrence and as
+    // credit date and two reasons; an unknown title with a code without text between
     // two with it; a write-off the bank's instructions settle. Blank credit dates take the header's.
     {"ex_importa_retorno_cobranca_bradesco", 237, 1, "bradesco.ret", "bradesco.txt"},
     // Lines of 444 in the "CNAB 444" layout, the same positions.

@@ -44,7 +44,7 @@ MembroCnab400 Membro(const LinhaIndice& linha)
         {"CHAVE_TITULO", 48, 62, numero(SeInvalido::Zero)},
         {"NOSSO_NUMERO", 71, 81, aparado()},
         {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-        {"DATA_MOVIMENTO", 111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_MOVIMENTO", 111, 116, data("ddMMyy")},
         {"VALOR_PAGO", 254, 266, centavos()},
         {"MOTIVOS", 319, 338, texto()},
         {"LINHA", 395, 400, numero(SeInvalido::Zero)},

@@ -103,7 +103,9 @@ TEST(ContaCorrenteCobreBemX, LoadsEachLayoutItReadsAndRefusesTheRest)
          "Linha 6 do arquivo retorno: segundo lote no arquivo; o retorno tem um lote só."},
         {"../retorno240/recusas.ret", "FEBRABAN240", 237,
          "O arquivo retorno não foi lido:\r"
+         "Linha 3 do arquivo retorno: Segmento T recusado: o seu Segmento U (linha 4) não pôde ser lido.\r"
          "Linha 4 do arquivo retorno: O campo VALOR_PAGO (078-092) não é um valor: \"00000000001A000\".\r"
+         "Linha 5 do arquivo retorno: Segmento T recusado: o seu Segmento U (linha 6) não pôde ser lido.\r"
          "Linha 6 do arquivo retorno: O campo DATA_MOVIMENTO (138-145) não é uma data DDMMAAAA: \"31022026\".\r"
          "Linha 7 do arquivo retorno: Segmento U sem o segmento T do seu título.\r"
          "Linha 8 do arquivo retorno: Segmento \"Y\" desconhecido."},

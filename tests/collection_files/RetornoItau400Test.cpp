@@ -48,7 +48,8 @@ protected:
 
 // Every member's fixture: a settled title, its reasons under the occurrences that have them (and
 // those that have none), its charges and amount paid, its credit date (a pledged-collection account
-// credited on the occurrence date where the member says so), an unknown title, an invalid date.
+// credited on the occurrence date where the member says so), an unknown title, a movement date of
+// zeros.
 // Refused: the layout "CNAB240" with each member's own message, "CNAB 444", which none reads, and
 // letters in an amount only some members read where they read it.
 TEST_F(RetornoItau400, EachMemberStoresItsGoldenItemsOrRefusesTheFile)

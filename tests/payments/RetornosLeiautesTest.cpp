@@ -33,6 +33,15 @@ protected:
             .p(92, "27032026").p(100, "000000000045500").p(145, "16032026").p(153, "000000000045000").p(183, chave).p(231, codigos);
     }
 
+    // A file of each of the ten exports: header, one record of an item, trailers.
+    struct CasoLeitor {
+        const char* nome;
+        test::LeitorRetorno leitor;
+        QStringList arquivo;
+        const char* chave; // the item's NUMERO_PAGAMENTO
+    };
+    static std::vector<CasoLeitor> DezLeitores();
+
     void SetUp() override
     {
         RetornosPagamentoTest::SetUp();
@@ -219,6 +228,24 @@ TEST_F(RetornosLeiautes, AFieldThatDoesNotReadEndsTheCallLeavingTheRowsBeforeAnd
         ADD_FAILURE() << "the date read";
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.message(), "Linha 3: O campo DATA_PAGAMENTO (094-101) não é uma data: \"31022026\".");
+    }
+}
+
+// The due date a CNAB 240 record repeats is only shown: zeros, blanks or a text that is no date
+// list the payment with the date empty, never refuse the file (the payment date decides the row).
+TEST_F(RetornosLeiautes, ADueDateThatIsNoneIsShownEmpty)
+{
+    const struct {
+        const char* vencimento;
+        const char* mostrado;
+    } casos[] = {{"20032026", "20/03/2026"}, {"00000000", ""}, {"        ", ""}, {"31022026", ""}, {"2003202A", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        Le(&payments::processar_retorno_brasil, {Header240("001"), Lote240("001", "20", "01"),
+                                                 A("001", "7141").replace(93, 8, QString::fromLatin1(c.vencimento)),
+                                                 Trailer240("001", "9")});
+        ASSERT_EQ(Linhas(), 1);
+        EXPECT_EQ(L(0, {"DATA_VENCIMENTO", "SITUACAO"}), QStringLiteral("%1|OK").arg(QString::fromLatin1(c.mostrado)));
     }
 }
 
@@ -452,16 +479,10 @@ TEST_F(RetornosLeiautes, UnibancoByRecordTypeAndKindWithItsProcessingFlag)
     EXPECT_TRUE(Nulo(0, "CAMPO_TOTAL"));
 }
 
-TEST_F(RetornosLeiautes, TheTenExportsFillTheSameWindowInTurn)
+std::vector<RetornosLeiautes::CasoLeitor> RetornosLeiautes::DezLeitores()
 {
-    struct Caso {
-        const char* nome;
-        test::LeitorRetorno leitor;
-        QStringList arquivo;
-        const char* chave;
-    };
     const QStringList cnab240{Header240("001"), Lote240("001", "20", "01"), A("001", "7141"), Trailer240("001", "9")};
-    const Caso casos[] = {
+    return {
         {"cnab240", &payments::processar_retorno_cnab240, cnab240, "7141"},
         {"bradescocnab240", &payments::processar_retorno_bradescocnab240, {Header240("237"), Lote240("237", "20", "01"), A("237", "D7142"),
                                                                            Trailer240("237", "9")}, "7142"},
@@ -477,12 +498,67 @@ TEST_F(RetornosLeiautes, TheTenExportsFillTheSameWindowInTurn)
         {"santander", &payments::processar_retorno_santander, {Header240("033"), Lote240("033", "20", "01"), A("033", "7148"),
                                                                Trailer240("033", "9")}, "7148"},
     };
-    for (const Caso& c : casos) {
+}
+
+TEST_F(RetornosLeiautes, TheTenExportsFillTheSameWindowInTurn)
+{
+    for (const CasoLeitor& c : DezLeitores()) {
         SCOPED_TRACE(c.nome);
         Le(c.leitor, c.arquivo);
         ASSERT_EQ(Linhas(), 1);   // each reading replaces the list
         EXPECT_EQ(V(0, "NUMERO_PAGAMENTO"), QString::fromLatin1(c.chave));
         EXPECT_EQ(V(0, "ID"), "1");
+    }
+}
+
+// A file ends at its trailer or at a ^Z with nothing but blanks after it. Anything after them (a
+// second file joined on, a record appended) refuses the file naming the line, lists nothing and
+// leaves processing disabled, whatever the window held before.
+TEST_F(RetornosLeiautes, EveryReaderEndsTheFileAtItsTrailerOrEndMarkAndRefusesWhatFollows)
+{
+    const auto bytes = [](const QStringList& registros) {
+        QByteArray b;
+        for (const QString& r : registros) b += platform::toAnsi(r) + "\r\n";
+        return b;
+    };
+    for (const CasoLeitor& c : DezLeitores()) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray arquivo = bytes(c.arquivo);
+        const int trailer = int(c.arquivo.size());
+        // The mark and blank lines after the trailer: the file as sent.
+        LeBytes(c.leitor, arquivo + "\x1a\r\n\r\n    \r\n");
+        ASSERT_EQ(Linhas(), 1);
+        EXPECT_EQ(V(0, "NUMERO_PAGAMENTO"), QString::fromLatin1(c.chave));
+
+        const struct {
+            const char* nome;
+            QByteArray conteudo;
+            QString recusa;
+        } recusas[] = {
+            {"the mark after the header", bytes({c.arquivo.first()}) + "\x1a\r\n" + bytes(c.arquivo.mid(1)),
+             QStringLiteral("O arquivo de retorno continua depois da marca de fim de arquivo (^Z) da linha 2: a linha 3 não está "
+                            "em branco. Pode ser a junção de dois arquivos: nada foi lido.")},
+            {"a record after the trailer", arquivo + bytes({c.arquivo[trailer - 2]}),
+             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro. "
+                            "Pode ser a junção de dois arquivos, ou o arquivo ter recebido linhas depois de gerado: nada foi "
+                            "lido.").arg(trailer).arg(trailer + 1)},
+            {"two files joined", arquivo + arquivo,
+             QStringLiteral("O arquivo de retorno continua depois do seu trailer (linha %1): a linha %2 é mais um registro.")
+                 .arg(trailer).arg(trailer + 1)},
+        };
+        for (const auto& r : recusas) {
+            SCOPED_TRACE(r.nome);
+            Le(c.leitor, c.arquivo); // a list that could be processed, which the refused file must not leave
+            janela.b_processa->setEnabled(true);
+            try {
+                LeBytes(c.leitor, r.conteudo);
+                ADD_FAILURE() << "the file was read";
+            } catch (const platform::Error& e) {
+                EXPECT_TRUE(e.message().startsWith(r.recusa)) << e.message().toStdString();
+            }
+            EXPECT_EQ(Linhas(), 0);
+            EXPECT_FALSE(Processa());
+        }
     }
 }
 

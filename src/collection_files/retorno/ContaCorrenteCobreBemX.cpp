@@ -96,10 +96,14 @@ void recusaArquivo(const QStringList& recusas)
 }
 
 // The reading of one file: every line handed to `le`, whose refusals are gathered so that the
-// user sees them all; any refusal leaves the component without occurrences.
+// user sees them all; any refusal leaves the component without occurrences. The file ends at its
+// trailer ("9" at 8 in 240 positions, at 1 in 400): a record after it refuses the file.
 class Leitura {
 public:
-    Leitura(const QString& caminho, int largura) : arquivo_(caminho, largura) {}
+    Leitura(const QString& caminho, int largura)
+        : arquivo_(caminho, largura, false, 0, {largura == 240 ? bank_files::Marca{8, "9"} : bank_files::Marca{1, "9"}})
+    {
+    }
 
     const bank_files::ArquivoRetorno& arquivo() const { return arquivo_; }
     void percorre(const std::function<void(const Registro& r, int numero)>& le)

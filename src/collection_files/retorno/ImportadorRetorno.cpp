@@ -51,6 +51,7 @@ void verificaLayout(const LayoutRetorno& l)
                 erro(de + QStringLiteral(": marca fora do registro"));
     };
     verificaMarcas(l.cabecalho, QStringLiteral("cabeçalho"));
+    if (!l.trailer.empty()) verificaMarcas(l.trailer, QStringLiteral("trailer"));
     const bool semBanco = l.bancoDe == 0 && l.bancoAte == 0;
     if (!semBanco && (l.bancoDe < 1 || l.bancoAte < l.bancoDe || l.bancoAte > l.largura))
         erro(QStringLiteral("banco fora do cabeçalho"));
@@ -159,8 +160,21 @@ public:
             }
             // One Complemento completes its item: a second one has no item of its own.
             aberto_ = false;
-            const auto v = leValores(*r, linha, numero);
+            std::optional<ValoresLidos> v;
+            QString motivo;
+            try {
+                v = r->campos.le(linha, numero);
+            } catch (const std::exception& e) {
+                motivo = motivoDe(e);
+            }
             if (!v) {
+                // The title goes with its complement: every line of its records is refused, before
+                // the complement's own line, so the list names the whole title in the file's order.
+                const ItemLido& item = itens.back();
+                for (size_t k = 0; k < item.linhas.size(); ++k)
+                    recusa_(item.linhas[k], QStringLiteral("%1 recusado: o seu %2 (linha %3) não pôde ser lido.")
+                                                .arg(item.registros_[qsizetype(k)], r->nome).arg(numero));
+                recusa_(numero, motivo);
                 itens.pop_back();
                 return;
             }
@@ -321,7 +335,7 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     }
     const LayoutRetorno& layout = escolhido->second;
     verificaLayout(layout);
-    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor);
+    const ArquivoRetorno arquivo(f.ArquivoImportado, layout.largura, layout.vaziasPassam, layout.larguraMenor, layout.trailer);
     VerificaCabecalhoRetorno(importador, layout, arquivo.primeira(), f.codigo_banco);
     // What a pass over an earlier file found never reaches this one.
     f.valoresArquivo.clear();

@@ -21,10 +21,7 @@
 namespace tulva::cob::retorno {
 
 // A mark of a kind of record: the text at a position ("3" at 8, "T" at 14), compared exactly.
-struct Marca {
-    int posicao = 0;
-    QString texto;
-};
+using bank_files::Marca;
 
 // What a kind of record does in the file.
 enum class Papel {
@@ -65,6 +62,9 @@ struct LayoutRetorno {
     bool vaziasPassam = false;      // an empty line between records is passed over, not refused
     int larguraMenor = 0;           // the other width its records may come in (0: none), read as padded
     std::vector<Marca> cabecalho;   // the marks of the file header, which must be the first line
+    // The marks of the file trailer, the file's last record: a record after it refuses the file
+    // (ArquivoRetorno), so two files joined, or a line appended, never give items of their own.
+    std::vector<Marca> trailer;
     int bancoDe = 0, bancoAte = 0;  // where the file header names its bank; 0, 0: it names none
     // The kinds of record, the first whose marks hold is a line's; a line of no kind (a trailer)
     // is passed over.

@@ -59,6 +59,7 @@ LayoutRetorno LayoutCnab240(const LeituraRegistro& segmentoT, const QList<int>& 
     l.nome = QStringLiteral("CNAB 240");
     l.largura = 240;
     l.cabecalho = {{4, "0000"}, {8, "0"}};
+    l.trailer = {{8, "9"}}; // the file trailer; batch trailers are "5"
     l.bancoDe = 1;
     l.bancoAte = 3;
     l.registros = {
@@ -88,7 +89,7 @@ std::vector<ItemLido> LeSegmentosCnab240(const QString& caminho, double banco, c
                                          const RecusaLinha& recusa)
 {
     const LayoutRetorno layout = LayoutCnab240(segmentoT, {}, {});
-    const ArquivoRetorno arquivo(caminho, layout.largura);
+    const ArquivoRetorno arquivo(caminho, layout.largura, false, 0, layout.trailer);
     VerificaCabecalhoRetorno(ImportadorRetorno(), layout, arquivo.primeira(), banco);
     return LeRegistros(layout, arquivo, ItemRetorno(), {}, recusa);
 }

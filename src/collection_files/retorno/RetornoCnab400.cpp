@@ -83,6 +83,7 @@ LayoutRetorno LayoutCnab400(const MembroCnab400& membro, const QString& nome, in
     l.vaziasPassam = true;
     l.larguraMenor = largura == 400 ? 0 : 400;
     l.cabecalho = membro.cabecalho;
+    l.trailer = {{1, "9"}}; // every CNAB 400 file ends with its trailer "9"
     l.bancoDe = membro.bancoDe;
     l.bancoAte = membro.bancoAte;
     l.registros = {
@@ -182,7 +183,7 @@ const LeituraRegistro& DetalhePadrao400()
         {"CHAVE_CONTA",       38,  47,  numero(SeInvalido::Zero)},
         {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
         {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
         {"VALOR_PAGO",        254, 266, centavos()},
         {"LINHA",             395, 400, numero(SeInvalido::Zero)},
     };

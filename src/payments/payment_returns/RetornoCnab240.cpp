@@ -28,7 +28,7 @@ LeitorCnab240::Segmento SegmentoA240Lido()
         {"DIGITO_CONTA_CORRENTE", 42,  42,  aparado()},
         {"VALOR_DOCUMENTO",       163, 177, centavos()},
         {"VALOR_PAGAMENTO",       163, 177, centavos()},
-        {"DATA_VENCIMENTO",       94,  101, data("ddMMyyyy", SeInvalido::Zero)},   // zeros or no date: empty
+        {"VENCIMENTO",            94,  101, texto()},   // zeros or no date: empty
         {"PAGAMENTO",             155, 162, texto()},
     }, {}, LeitorCnab240::Segmento::Total::Conta};
 }
@@ -41,7 +41,7 @@ LeitorCnab240::Segmento SegmentoJ240Lido()
         {"BANCO",                 18,  20,  aparado()},
         {"VALOR_DOCUMENTO",       153, 167, centavos()},
         {"VALOR_PAGAMENTO",       153, 167, centavos()},
-        {"DATA_VENCIMENTO",       92,  99,  data("ddMMyyyy", SeInvalido::Zero)},
+        {"VENCIMENTO",            92,  99,  texto()},
         {"PAGAMENTO",             145, 152, texto()},
     }, {"AGENCIA", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE"}, LeitorCnab240::Segmento::Total::Nome};
 }
@@ -56,7 +56,7 @@ LeitorCnab240::Segmento SegmentoO240Lido()
         {"CONTA_CODIGO_BARRAS",   42,  48,  aparado()},
         {"VALOR_DOCUMENTO",       108, 122, centavos()},
         {"VALOR_PAGAMENTO",       108, 122, centavos()},
-        {"DATA_VENCIMENTO",       92,  99,  data("ddMMyyyy", SeInvalido::Zero)},
+        {"VENCIMENTO",            92,  99,  texto()},
         {"PAGAMENTO",             100, 107, texto()},
     }, kConta, LeitorCnab240::Segmento::Total::Nome, 356};
 }
@@ -70,7 +70,7 @@ LeitorCnab240::Segmento SegmentoN240Lido()
         {"BANCO",                 1,   3,   aparado()},
         {"VALOR_DOCUMENTO",       96,  110, centavos()},
         {"VALOR_PAGAMENTO",       96,  110, centavos()},
-        {"DATA_VENCIMENTO",       88,  95,  data("ddMMyyyy", SeInvalido::Zero)},
+        {"VENCIMENTO",            88,  95,  texto()},
         {"PAGAMENTO",             88,  95,  texto()},
     }, kConta, LeitorCnab240::Segmento::Total::Conta};
 }
@@ -136,6 +136,10 @@ void LeitorCnab240::preenche(const RegistroRetorno& r, const ItemRetorno& item, 
     const Segmento& seg = *segmento(r.texto.at(13));
     const ValoresLidos v = seg.tabela.le(r.texto, r.linha);
     l.campos(seg.tabela, v);
+    // The due date the bank repeats is shown, never judged: zeros, blanks or a text that is no date
+    // leave it empty (the payment date decides the row).
+    if (v.tem(QStringLiteral("VENCIMENTO")))
+        l.data(QStringLiteral("DATA_VENCIMENTO"), DataRetornoPagamento(v.texto(QStringLiteral("VENCIMENTO")), "ddMMyyyy"));
     for (const QString& c : seg.limpas) l.limpa(c);
     const bool transferencia = r.busca == BuscaRetorno::Transferencia;
     if (seg.bancoCodigoBarras > 0 && l.lido(QStringLiteral("BANCO")) == QString::number(seg.bancoCodigoBarras)) {
@@ -233,7 +237,7 @@ public:
                    {"FORNECEDOR",      66,  95,  aparado()},
                    {"VALOR_DOCUMENTO", 122, 136, centavos()},
                    {"VALOR_PAGAMENTO", 122, 136, centavos()},
-                   {"DATA_VENCIMENTO", 96,  103, data("ddMMyyyy", SeInvalido::Zero)},
+                   {"VENCIMENTO",      96,  103, texto()},
                    {"PAGAMENTO",       137, 144, texto()},
                }, 341)},
               {u'N', Troca(SegmentoN240Lido(), {
@@ -241,7 +245,7 @@ public:
                    {"FORNECEDOR",      166, 195, aparado()},
                    {"VALOR_DOCUMENTO", 44,  58,  centavos()},
                    {"VALOR_PAGAMENTO", 86,  100, centavos()},
-                   {"DATA_VENCIMENTO", 100, 107, data("ddMMyyyy", SeInvalido::Zero)},
+                   {"VENCIMENTO",      100, 107, texto()},
                    {"PAGAMENTO",       100, 107, texto()},
                })},
           }, J52::Tomado, Chave::Texto)
@@ -315,7 +319,7 @@ public:
                    {"BANCO",           1,   3,   aparado()},
                    {"VALOR_DOCUMENTO", 113, 127, centavos()},
                    {"VALOR_PAGAMENTO", 113, 127, centavos()},
-                   {"DATA_VENCIMENTO", 128, 135, data("ddMMyyyy", SeInvalido::Zero)},
+                   {"VENCIMENTO",      128, 135, texto()},
                    {"PAGAMENTO",       128, 135, texto()},
                }, {"AGENCIA", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE"}, Segmento::Total::Nome}},
               {u'J', Troca(SegmentoJ240Lido(), {

@@ -39,6 +39,7 @@ public:
 
     QString programa() const override { return programa_; }
     int largura() const override { return 240; }
+    std::vector<bank_files::Marca> trailer() const override { return {{8, "9"}}; } // batch trailers are "5"
     std::optional<RegistroRetorno> registro(const QString& linha, int numero, LeituraRetornoPagamento& leitura) override;
     void preenche(const RegistroRetorno& registro, const ItemRetorno& item, LinhaRetorno& linha, LeituraRetornoPagamento& leitura) override;
 

@@ -26,7 +26,7 @@ public:
                    {"DIGITO_CONTA_CORRENTE", 42,  42,  aparado()},
                    {"REAIS",                 122, 132, aparado()},
                    {"CENTAVOS",              133, 134, aparado()},
-                   {"DATA_VENCIMENTO",       94,  101, data("ddMMyyyy", SeInvalido::Zero)},
+                   {"VENCIMENTO",            94,  101, texto()},
                    {"PAGAMENTO",             94,  101, texto()},
                }, {}, Segmento::Total::Conta}},
               {u'J', {{
@@ -35,7 +35,7 @@ public:
                    {"BANCO",                 18,  20,  aparado()},
                    {"REAIS",                 155, 165, aparado()},
                    {"CENTAVOS",              166, 167, aparado()},
-                   {"DATA_VENCIMENTO",       92,  99,  data("ddMMyyyy", SeInvalido::Zero)},
+                   {"VENCIMENTO",            92,  99,  texto()},
                    {"PAGAMENTO",             145, 152, texto()},
                }, {"AGENCIA", "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE"}, Segmento::Total::Nome}},
           }, J52::Tomado, Chave::Texto)

@@ -307,12 +307,14 @@ void LeRetornoPagamento(JanelaRetornoPagamento& janela, LeitorRetornoPagamento& 
         throw platform::Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1!").arg(caminho));
     // An empty file has no lines at all: it is read as one empty first line.
     const bool vazio = QFileInfo(caminho).size() == 0;
-    std::optional<bank_files::ArquivoRetorno> arquivo;
-    if (!vazio) arquivo.emplace(caminho, leitor.largura());
-    leitura.linhas = vazio ? 0 : arquivo->linhas();
-    janela.repinta();
-
     try {
+        // A file refused by its lines (cut short, joined to another) leaves processing disabled
+        // too: the list of an earlier file must not be processed as this one's.
+        std::optional<bank_files::ArquivoRetorno> arquivo;
+        if (!vazio) arquivo.emplace(caminho, leitor.largura(), false, 0, leitor.trailer());
+        leitura.linhas = vazio ? 0 : arquivo->linhas();
+        janela.repinta();
+
         std::vector<RegistroRetorno> registros;
         int considerados = 0;
         const auto considera = [&](const QString& linha, int numero) {

@@ -20,7 +20,8 @@ namespace tulva::payments {
 //
 //  1. Q_Retorno is emptied; the file named by Edit2 is read as Windows-1252 lines of the layout's
 //     width (a shorter line reads blanks past its end; a longer one, a file cut short or of CR-only
-//     lines is refused naming its line), counted (N), and the window repainted;
+//     lines is refused naming its line), ending at its trailer or at a ^Z (anything but blanks
+//     after them is refused naming its line), counted (N), and the window repainted;
 //  2. the first line goes to the layout (a remittance refused: "Atenção! Não pode ser processado
 //     no Retorno um arquivo de Remessa!" and the silent abort, nothing listed); an empty file is
 //     read as one empty first line;
@@ -125,6 +126,9 @@ public:
     virtual QString programa() const = 0;
     virtual int largura() const = 0;
     virtual bool limitado() const { return true; }
+    // The marks of the file trailer, the file's last record ("9" at 1, as the 400 and 500
+    // layouts write it): a record after it refuses the file, naming its line (ArquivoRetorno).
+    virtual std::vector<bank_files::Marca> trailer() const { return {{1, "9"}}; }
 
     // Before the first line (the kind of return of the layouts that set it at once).
     virtual void comeca(LeituraRetornoPagamento&) {}

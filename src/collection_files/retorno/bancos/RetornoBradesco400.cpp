@@ -15,14 +15,17 @@ namespace tulva::cob::retorno {
 
 namespace {
 
-// Header: the file's credit date, which stands in for a detail's blank one.
+// Header: the file's credit date, which stands in for a detail's blank one. The credit dates are
+// kept as text for the credit rule, which tells blanks from zeros, and read as dates beside it: a
+// text that is neither a date nor zeros or blanks refuses the record.
 const LeituraRegistro kCabecalho = {
-    {"CREDITO_ARQUIVO", 380, 385, texto()},
+    {"CREDITO_ARQUIVO",      380, 385, texto()},
+    {"DATA_CREDITO_ARQUIVO", 380, 385, data("ddMMyy")},
 };
 
 // The detail's positions every member reads. Keys, codes and the record's number read text that
-// is no number as 0; a date that is no date is none, silently; an amount with letters refuses the
-// record. The two date texts are kept as they stand: the credit date's rule tells blanks from zeros.
+// is no number as 0; a date that is no date, or an amount with letters, refuses the record. The two
+// date texts are also kept as they stand: the credit date's rule tells blanks from zeros.
 const LeituraRegistro kDetalheComum = {
     {"NUMERO_CONTA",      31,  36,  numero(SeInvalido::Zero)},
     // The seu número the remittance wrote: the account key (10 digits), then the title key (15).
@@ -30,10 +33,11 @@ const LeituraRegistro kDetalheComum = {
     {"CHAVE_CONTA",       38,  47,  numero(SeInvalido::Zero)},
     {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
     {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
     {"TEXTO_OCORRENCIA",  111, 116, texto()},
     {"VALOR_PAGO",        254, 266, centavos()},
     {"TEXTO_CREDITO",     296, 301, texto()},
+    {"DATA_CREDITO_REGISTRO", 296, 301, data("ddMMyy")},
     {"MOTIVOS",           319, 338, texto()},
     {"LINHA",             395, 400, numero(SeInvalido::Zero)}, // the record's own number
 };
@@ -383,7 +387,7 @@ void importa_retorno_cobranca_sifra_opiniao(ImportacaoRetorno& f)
         .exportacao = "ex_importa_retorno_cobranca_sifra_opiniao",
         .operacao = false,
         .credito = Credito::Ocorrencia,
-        .cabecalho = {{"CREDITO_ARQUIVO", 126, 131, texto()}},
+        .cabecalho = {{"CREDITO_ARQUIVO", 126, 131, texto()}, {"DATA_CREDITO_ARQUIVO", 126, 131, data("ddMMyy")}},
         .detalhe = kDetalheComum.trocando({
             {"IDENTIFICACAO_EMPRESA_BANCO", 18,  28,  aparado()},
             {"NOSSO_NUMERO",                127, 141, aparado()},
@@ -401,7 +405,7 @@ void importa_retorno_cobranca_factoring_na(ImportacaoRetorno& f)
         .liquidam = {5, 36, 37, 53},
         .operacao = false,
         .credito = Credito::SemZeros,
-        .cabecalho = {{"CREDITO_ARQUIVO", 296, 301, texto()}},
+        .cabecalho = {{"CREDITO_ARQUIVO", 296, 301, texto()}, {"DATA_CREDITO_ARQUIVO", 296, 301, data("ddMMyy")}},
         .detalhe = kDetalheComum.trocando({
             {"NOSSO_NUMERO",  63,  79,  aparado()},
             {"VALOR_DESPESA", 176, 188, centavos()},

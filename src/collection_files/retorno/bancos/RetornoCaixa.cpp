@@ -44,14 +44,14 @@ const LeituraRegistro kDetalhe = {
     {"NOSSO_NUMERO",                57,  73,  aparado()},
     {"MOTIVOS",                     80,  82,  texto()},
     {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy")},
     // The seu número the writer sent, the title's key.
     {"SEU_NUMERO",                  117, 126, aparado()},
     {"CHAVE_TITULO",                117, 126, numero(SeInvalido::Zero)},
     {"VALOR_DESPESA",               176, 188, centavos()},
     {"VALOR_DESCONTO",              241, 253, centavos()},
     {"VALOR_PAGO",                  254, 266, centavos()},
-    {"DATA_CREDITO",                294, 299, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                294, 299, data("ddMMyy")},
     {"LINHA",                       395, 400, numero(SeInvalido::Zero)},
 };
 
@@ -90,7 +90,7 @@ MembroCnab400 CaixaV2()
     m.leituraCabecalho = {{"NUMERO_CONTA", 31, 37, numero(SeInvalido::Zero)}};
     m.leituraDetalhe = kDetalhe.trocando({
         {"IDENTIFICACAO_EMPRESA_BANCO", 21,  27,  aparado()},
-        {"DATA_OPERACAO",               111, 116, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_OPERACAO",               111, 116, data("ddMMyy")},
     });
     return m;
 }

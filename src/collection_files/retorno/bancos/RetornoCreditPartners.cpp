@@ -102,8 +102,8 @@ const LeituraRegistro kDetalhe = {
     {"CODIGO_OCORRENCIA",    109, 110, numero(SeInvalido::Zero)},
     {"DATA_MOVIMENTO",       111, 116, data("ddMMyy")},
     {"NUMERO_TITULO",        117, 126, aparado()},
-    // The title's data replace the due date; a due date that is no date refuses nothing.
-    {"DATA_VENCIMENTO",      147, 152, data("ddMMyy", SeInvalido::Zero)},
+    // The title's data replace the due date.
+    {"DATA_VENCIMENTO",      147, 152, data("ddMMyy")},
     {"IDENTIFICADOR",        189, 197, aparado()},
     {"VALOR_DESCONTO",       241, 253, centavos()},
     {"VALOR_PAGO",           254, 266, centavos()},

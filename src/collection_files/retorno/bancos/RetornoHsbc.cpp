@@ -23,8 +23,8 @@ const MembroCnab400& Hsbc()
             {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
             {"NOSSO_NUMERO",      63,  73,  aparado()},
             {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-            {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
-            {"DATA_CREDITO",      111, 116, data("ddMMyy", SeInvalido::Zero)}, // credited on the occurrence's date
+            {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
+            {"DATA_CREDITO",      111, 116, data("ddMMyy")}, // credited on the occurrence's date
             {"VALOR_DESPESA",     176, 188, centavos()},
             {"VALOR_PAGO",        254, 266, centavos()},
             {"MOTIVOS",           302, 303, texto()},

@@ -17,7 +17,7 @@ const LeituraRegistro kDetalhe = {
     {"CHAVE_TITULO",                48,  62,  numero(SeInvalido::Zero)},
     {"NOSSO_NUMERO",                127, 134, aparado()},
     {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy")},
     {"VALOR_DESPESA",               176, 188, centavos()},
     {"VALOR_PAGO",                  254, 266, centavos()},
     {"LINHA",                       395, 400, numero(SeInvalido::Zero)},
@@ -72,7 +72,7 @@ const MembroCnab400& Industrial()
         m.leituraDetalhe = kDetalhe.trocando({
             {"NOSSO_NUMERO_63", 63,  72,  aparado()},
             {"MOTIVOS",         87,  88,  texto()},
-            {"DATA_CREDITO",    386, 391, data("ddMMyy", SeInvalido::Zero)},
+            {"DATA_CREDITO",    386, 391, data("ddMMyy")},
         });
         // A title 127-134 does not find is looked up by 63-72, which NOSSO_NUMERO then holds.
         m.segundoNossoNumero = QStringLiteral("NOSSO_NUMERO_63");
@@ -91,7 +91,7 @@ const MembroCnab400& Banestes()
         MembroCnab400 m;
         m.linha = &linha;
         m.leituraDetalhe = kDetalhe.trocando({
-            {"DATA_CREDITO", 111, 116, data("ddMMyy", SeInvalido::Zero)}, // credited on the occurrence's date
+            {"DATA_CREDITO", 111, 116, data("ddMMyy")}, // credited on the occurrence's date
         });
         // Its records carry no reason field.
         m.textoMotivos = [](const ItemLido&, const TabelaMotivos&) { return QStringLiteral(""); };
@@ -114,8 +114,8 @@ const MembroCnab400& Paulista()
             {"CHAVE_TITULO",                46,  58,  numero(SeInvalido::Zero)},
             {"NOSSO_NUMERO",                59,  69,  aparado()},
             {"MOTIVOS",                     109, 110, texto()},
-            {"DATA_OPERACAO",               111, 116, data("ddMMyy", SeInvalido::Zero)},
-            {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+            {"DATA_OPERACAO",               111, 116, data("ddMMyy")},
+            {"DATA_CREDITO",                296, 301, data("ddMMyy")},
         });
         m.motivos = MotivosPaulista();
         m.textoMotivos = TextoDoCodigo;

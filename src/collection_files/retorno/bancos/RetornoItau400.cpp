@@ -174,11 +174,11 @@ const LeituraRegistro kDetalhe = {
     {"CHAVE_TITULO",                48,  62,  numero(SeInvalido::Zero)},
     {"NOSSO_NUMERO",                63,  70,  aparado()},
     {"CODIGO_OCORRENCIA",           109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy", SeInvalido::Zero)}, // no date: empty
+    {"DATA_MOVIMENTO",              111, 116, data("ddMMyy")}, // zeros or blanks: empty
     {"SEU_NUMERO",                  117, 126, aparado()},
     {"VALOR_DESPESA",               176, 188, centavos()}, // letters among the digits refuse the record
     {"VALOR_PAGO",                  254, 266, centavos()},
-    {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                296, 301, data("ddMMyy")},
     {"MOTIVOS",                     378, 385, texto()},
     {"LINHA",                       395, 400, numero(SeInvalido::Zero)}, // the record's own number
 };
@@ -186,7 +186,7 @@ const LeituraRegistro kDetalhe = {
 // Itaú and Voiter also read the account number, the discount and the operation date.
 const LeituraRegistro kDetalheItau = kDetalhe.trocando({
     {"NUMERO_CONTA",   24,  28,  numero(SeInvalido::Zero)},
-    {"DATA_OPERACAO",  111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_OPERACAO",  111, 116, data("ddMMyy")},
     {"VALOR_DESCONTO", 241, 253, centavos()},
 });
 
@@ -196,7 +196,7 @@ const LeituraRegistro kDetalhePine = kDetalhe.trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  37,  aparado()},
     {"NOSSO_NUMERO",                63,  76,  aparado()},
     {"VALOR_DESPESA",               189, 201, centavos()},
-    {"DATA_CREDITO",                386, 391, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                386, 391, data("ddMMyy")},
     {"MOTIVOS",                     302, 351, texto()},
 });
 

@@ -112,7 +112,7 @@ const TabelaMotivos kFlagsRural = {
 const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  29,  aparado()},
     {"NOSSO_NUMERO",                63,  74,  aparado()},
-    {"DATA_CREDITO",                111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                111, 116, data("ddMMyy")},
     {"VALOR_DESPESA",               176, 188, centavos()},
     {"MOTIVOS",                     378, 385, texto()},
 });
@@ -183,7 +183,7 @@ MembroCnab400 Rural()
     m.leituraDetalhe = kDetalhe.trocando({
         {"IDENTIFICACAO_EMPRESA_BANCO", 18,  31,  aparado()},
         {"NOSSO_NUMERO",                63,  69,  aparado()},
-        {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_CREDITO",                296, 301, data("ddMMyy")},
         {"MOTIVOS",                     334, 394, texto()},
     });
     m.motivos = kFlagsRural;

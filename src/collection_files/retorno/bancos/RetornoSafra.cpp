@@ -116,7 +116,7 @@ const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
     {"MOTIVOS",                     105, 107, texto()},
     {"DESPESA_COBRANCA",            176, 188, centavos()},
     {"DESPESA_OUTRAS",              189, 201, centavos()},
-    {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                296, 301, data("ddMMyy")},
 });
 
 MembroCnab400 Safra()
@@ -137,7 +137,7 @@ MembroCnab400 SafraV1()
 {
     MembroCnab400 m = Safra();
     m.linha = LinhaDoIndice(u"ex_importa_retorno_cobranca_safrav1");
-    m.leituraDetalhe = kDetalhe.trocando({{"DATA_OPERACAO", 111, 116, data("ddMMyy", SeInvalido::Zero)}});
+    m.leituraDetalhe = kDetalhe.trocando({{"DATA_OPERACAO", 111, 116, data("ddMMyy")}});
     return m;
 }
 

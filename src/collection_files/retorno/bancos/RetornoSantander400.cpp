@@ -21,7 +21,7 @@ const LeituraRegistro kComum = {
     {"CHAVE_TITULO",      48,  62,  numero(SeInvalido::Zero)},
     {"NOSSO_NUMERO",      63,  70,  aparado()},
     {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
     {"VALOR_DESPESA",     176, 188, centavos()},
     {"VALOR_PAGO",        254, 266, centavos()},
     {"LINHA",             395, 400, numero(SeInvalido::Zero)}, // the record's own number
@@ -32,9 +32,9 @@ const LeituraRegistro kSantander = kComum.trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  37,  aparado()},
     {"NUMERO_CONTA",                22,  29,  numero(SeInvalido::Zero)},
     {"CHAVE_CONTA",                 38,  47,  numero(SeInvalido::Zero)},
-    {"DATA_OPERACAO",               111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_OPERACAO",               111, 116, data("ddMMyy")},
     {"OUTRAS_DESPESAS",             189, 201, centavos()},
-    {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                296, 301, data("ddMMyy")},
 });
 
 // Banespa's records give no account number.
@@ -43,7 +43,7 @@ const LeituraRegistro kBanespa = kComum.trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  37,  aparado()},
     {"CHAVE_CONTA",                 38,  47,  numero(SeInvalido::Zero)},
     {"OUTRAS_DESPESAS",             189, 201, centavos()},
-    {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                296, 301, data("ddMMyy")},
 });
 
 // Cruzeiro do Sul's seu número is the document number at 117-126; its credit date is the
@@ -63,7 +63,7 @@ const LeituraRegistro kBancoNordeste = kComum.trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 38,  62,  aparado()},
     {"OUTRAS_DESPESAS",             189, 201, centavos()},
     {"FLAGS_ERRO",                  280, 356, texto()},
-    {"DATA_CREDITO",                296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                296, 301, data("ddMMyy")},
 });
 
 // Indusval's title key is the 24 positions after the seu número's first: read as text and taken
@@ -74,7 +74,7 @@ const LeituraRegistro kIndusval = kComum.trocando({
     {"IDENTIFICACAO_EMPRESA_BANCO", 18,  37,  aparado()},
     {"CHAVE_TITULO",                39,  62,  aparado()},
     {"NOSSO_NUMERO",                63,  82,  aparado()},
-    {"DATA_CREDITO",                315, 320, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",                315, 320, data("ddMMyy")},
     {"MOTIVOS",                     334, 335, texto()},
 });
 

@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kSicoob = 756;
 
-// CNAB 400 header ("02": a return, not a remittance, with the bank at 77-79): the file's date.
+// CNAB 400 header ("02": a return, not a remittance, with the bank at 77-79): the file's date, as
+// text for the pledged collection's rule and as a date, which refuses a text that is none.
 const LeituraRegistro kCabecalho400 = {
-    {"DATA_ARQUIVO", 95, 100, aparado()},
+    {"DATA_ARQUIVO",    95, 100, aparado()},
+    {"DATA_DO_ARQUIVO", 95, 100, data("ddMMyy")},
 };
 
 // CNAB 400 detail ("1"). Keys, codes and the record's number read text that is no number as 0;

@@ -10,7 +10,6 @@
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
-#include <QDate>
 #include <QMessageBox>
 
 #include <optional>
@@ -69,14 +68,14 @@ const MembroCnab400& Sicredi()
             {"NOSSO_NUMERO",          48,  62,  aparado()},
             {"NOSSO_NUMERO_8",        48,  55,  aparado()},
             {"CODIGO_OCORRENCIA",     109, 110, numero(SeInvalido::Zero)},
-            {"DATA_MOVIMENTO",        111, 116, data("ddMMyy", SeInvalido::Zero)},
+            {"DATA_MOVIMENTO",        111, 116, data("ddMMyy")},
             {"SEU_NUMERO",            117, 126, aparado()},
             {"CHAVE_TITULO",          117, 126, numero(SeInvalido::Zero)},
             {"VALOR_DESPESA",         176, 188, centavos()},
             {"VALOR_DESCONTO",        241, 253, centavos()},
             {"VALOR_PAGO",            254, 266, centavos()},
             {"MOTIVOS",               319, 328, texto()},
-            {"DATA_CREDITO_AAAAMMDD", 329, 336, aparado()},
+            {"DATA_CREDITO",          329, 336, data("yyyyMMdd")},
             {"LINHA",                 395, 400, numero(SeInvalido::Zero)},
         };
         m.ignorados = {{{1, "1"}, {109, "28"}}};
@@ -89,9 +88,6 @@ const MembroCnab400& Sicredi()
         };
         m.ajusta = [](ImportacaoRetorno&, ItemLido& i) {
             PagoComDespesas(i); // the charges are paid with the title
-            // The credit date is written YYYYMMDD; one that is no date leaves the column empty.
-            const QDate credito = QDate::fromString(i.texto(QStringLiteral("DATA_CREDITO_AAAAMMDD")), u"yyyyMMdd");
-            if (credito.isValid()) i.item["DATA_CREDITO"] = credito;
         };
         return m;
     }();

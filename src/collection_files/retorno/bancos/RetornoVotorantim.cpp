@@ -40,11 +40,11 @@ const MembroCnab400& Votorantim()
             {"CHAVE_TITULO",          48,  62,  numero(SeInvalido::Zero)},
             {"NOSSO_NUMERO",          63,  72,  aparado()},
             {"CODIGO_OCORRENCIA",     101, 102, numero(SeInvalido::Zero)},
-            {"DATA_MOVIMENTO",        111, 116, data("ddMMyy", SeInvalido::Zero)},
+            {"DATA_MOVIMENTO",        111, 116, data("ddMMyy")},
             {"VALOR_DESPESA",         176, 188, centavos()},
             {"VALOR_OUTRAS_DESPESAS", 189, 201, centavos()},
             {"VALOR_PAGO",            254, 266, centavos()},
-            {"DATA_CREDITO",          296, 301, data("ddMMyy", SeInvalido::Zero)},
+            {"DATA_CREDITO",          296, 301, data("ddMMyy")},
             {"MOTIVOS",               367, 374, texto()},
             {"LINHA",                 395, 400, numero(SeInvalido::Zero)},
         };
