@@ -120,8 +120,6 @@ Conversao data(const char* formato)
     return {Tipo::Data, SeInvalido::Recusa, int(f.size()), f == "yyyyMMdd"};
 }
 
-Conversao data(const char* formato, SeInvalido) { return data(formato); }
-
 CampoRecusado::CampoRecusado(const CampoLido& campo, int linha, const QString& texto)
     : platform::Error(QStringLiteral("Linha %1: %2").arg(linha).arg(motivoDe(campo, texto))),
       campo_(campo.nome), linha_(linha), motivo_(motivoDe(campo, texto))

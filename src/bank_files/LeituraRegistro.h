@@ -54,9 +54,6 @@ Conversao centavos(SeInvalido seInvalido = SeInvalido::Recusa);
 // date (Null), and any other text that is no date refuses the record, as an amount with letters
 // does. A date read as none instead would be a payment credited or settled on no day.
 Conversao data(const char* formato);
-// The same rule: a date has no looser reading, whatever is asked (for the tables still naming one).
-[[deprecated("a date reads by one rule: drop the SeInvalido argument")]]
-Conversao data(const char* formato, SeInvalido seInvalido);
 
 // One line of a reading table: the field's name (the column it fills, or a name of the reader's
 // own), its positions (1-based, inclusive, as in the banks' tables) and what its text becomes.

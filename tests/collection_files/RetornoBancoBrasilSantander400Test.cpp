@@ -43,8 +43,8 @@ TEST_F(MembrosBancoBrasilSantander, StoreTheirGoldenItemsWithTheirOwnColumns)
     const CasoComColunas casos[] = {
         // Reasons by occurrence group (09 under 06 and under 09, 11 under 03, 00 under 02, 52 under
         // 72); "1" records are not read; the kinds of collection at 81 and 82; the operation date is
-        // the movement date; the charges the bank's fee at 182-188 (5,00 each), never the other
-        // expenses at 189-201 (1,50 on the first).
+        // the movement date; the charges the bank's fee at 182-188 (5,00 each) plus the other
+        // expenses at 189-201 (1,50 on the first: 6,50).
         {{"ex_importa_retorno_cobranca_brasil", 1, 1, "brasil.ret", "brasil.txt"},
          "2:-:2026-03-15:1:4:22 3:-:2026-03-15:0:0:34 4:-:2026-03-15:0:0:36 5:-:2026-03-15:0:0:0 6:-:-:2:0:40"},
         // Pledged collection: credited on the movement date, else on the header's date.

@@ -17,14 +17,15 @@ const LeituraRegistro kCabecalho = {
     {"DATA_CABECALHO", 95, 100, aparado()},
 };
 
-// What both members read at the same positions; the charges are the bank's fee alone (182-188,
-// seven digits; the other expenses at 189-201 are not the fee). A date field that holds no date
-// leaves its column empty.
+// What both members read at the same positions. The charges are the bank's fee (182-188, seven
+// digits) with the other expenses (189-201) added to it, so neither amount is lost. A date field
+// of zeros or blanks leaves its column empty.
 const LeituraRegistro kComum = {
     {"CODIGO_OCORRENCIA", 109, 110, numero(SeInvalido::Zero)},
-    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy", SeInvalido::Zero)},
-    {"DATA_CREDITO",      176, 181, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_MOVIMENTO",    111, 116, data("ddMMyy")},
+    {"DATA_CREDITO",      176, 181, data("ddMMyy")},
     {"VALOR_DESPESA",     182, 188, centavos()},
+    {"OUTRAS_DESPESAS",   189, 201, centavos()}, // added to VALOR_DESPESA
     {"VALOR_PAGO",        254, 266, centavos()},
     {"LINHA",             395, 400, numero(SeInvalido::Zero)}, // the record's own number
 };
@@ -42,7 +43,7 @@ const LeituraRegistro kDetalheBrasil = kComum.trocando({
     {"TIPO_COBRANCA1",              81, 81, numero(SeInvalido::Zero)},
     {"TIPO_COBRANCA2",              82, 82, numero(SeInvalido::Zero)},
     {"MOTIVOS",                     87, 88, texto()},
-    {"DATA_OPERACAO",               111, 116, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_OPERACAO",               111, 116, data("ddMMyy")},
 });
 
 // The fund's detail "1".
@@ -87,6 +88,13 @@ void CreditoCaucionada(ImportacaoRetorno&, ItemLido& i)
     if (!cabecalho.isNull()) i.item["DATA_CREDITO"] = cabecalho;
 }
 
+// What both members complete after reading: the charges summed, then the pledged credit date.
+void Ajusta(ImportacaoRetorno& f, ItemLido& i)
+{
+    SomaValores(i, QStringLiteral("VALOR_DESPESA"), {QStringLiteral("VALOR_DESPESA"), QStringLiteral("OUTRAS_DESPESAS")});
+    CreditoCaucionada(f, i);
+}
+
 MembroCnab400 BancoBrasil()
 {
     MembroCnab400 m;
@@ -96,7 +104,7 @@ MembroCnab400 BancoBrasil()
     m.detalhe = {{1, "7"}};
     m.leituraDetalhe = kDetalheBrasil;
     m.motivos = MotivosBancoBrasil();
-    m.ajusta = CreditoCaucionada;
+    m.ajusta = Ajusta;
     return m;
 }
 
@@ -108,7 +116,7 @@ MembroCnab400 FidcsExodus()
     m.leituraDetalhe = kDetalheFidcs;
     // The fund's files give no reasons.
     m.textoMotivos = [](const ItemLido&, const TabelaMotivos&) { return QStringLiteral(""); };
-    m.ajusta = CreditoCaucionada;
+    m.ajusta = Ajusta;
     // The fund's own list of the occurrences that settle the title.
     m.liquida = LiquidaNasOcorrencias({1, 2, 3, 4, 5, 6, 32, 33, 67, 68, 69, 77, 79, 80, 82, 83, 84});
     return m;

@@ -81,7 +81,7 @@ const LeituraRegistro kDetalhe = DetalhePadrao400().trocando({
     {"NOSSO_NUMERO",     65,  76,  aparado()},
     {"DESPESA_COBRANCA", 176, 188, centavos()},
     {"DESPESA_OUTRAS",   189, 201, centavos()},
-    {"DATA_CREDITO",     296, 301, data("ddMMyy", SeInvalido::Zero)},
+    {"DATA_CREDITO",     296, 301, data("ddMMyy")},
     {"MOTIVOS",          302, 321, texto()},
 });
 
@@ -129,7 +129,7 @@ MembroCnab400 Bic()
         {"IDENTIFICACAO_EMPRESA_BANCO", 18,  27,  aparado()},
         {"NOSSO_NUMERO",                127, 134, aparado()},
         {"MOTIVOS",                     135, 136, texto()},
-        {"DATA_CREDITO",                293, 298, data("ddMMyy", SeInvalido::Zero)},
+        {"DATA_CREDITO",                293, 298, data("ddMMyy")},
     });
     m.motivos = kMotivosBic;
     m.textoMotivos = MotivoUnico();
