@@ -15,8 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <map>
 
 using namespace tulva;
 
@@ -33,7 +36,7 @@ void setUp()
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
     test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber"});
-    banco->exec(QStringLiteral(R"(
+    Psql({QStringLiteral(R"(
       DELETE FROM tulva_fin.titulo_receber WHERE codigo_empresa = 1;
       INSERT INTO tulva_fin.titulo_receber
         (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente, codigo_representante,
@@ -53,14 +56,44 @@ void setUp()
       INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor)
       SELECT 2, current_date - d, 5 + d / 100.0 FROM generate_series(1, 60) d WHERE d <> 1 AND d <> 30
       ON CONFLICT DO NOTHING;
-    )"));
-    Psql({QStringLiteral("ANALYZE")});
+      -- psql's anchor of the list's own rows runs as the database's owner: let it see the company too.
+      INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1) ON CONFLICT DO NOTHING;
+    )"), QStringLiteral("ANALYZE")});
 }
 
 // The 50,000 title rows of the company, as the database hands them out at its fastest.
 void PsqlCopyTitulos(benchmark::State& state)
 {
     gCopySegundos = bench::PsqlCopyOut(state, QStringLiteral("SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1"));
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// The list's own rows (its text with the blocks as the search switched them, its parameters
+// written in), copied out by psql with JIT off as the list opens it: what the database needs
+// before any of our code reads a row.
+void PsqlCopyConsultaTitulos(benchmark::State& state)
+{
+    platform::Database db(QStringLiteral("Data_Base"));
+    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+    platform::Query consulta(db);
+    consulta.setObjectName(QStringLiteral("Q_Titulo_Receber"));
+    receivables::ConsultaTitulosReceber titulos(consulta);
+    titulos.Pesquisa(1, true, true, true, {});
+    QString sql = consulta.sql();
+    const std::map<QString, QString> valores = {{"EMPRESA", "1"}, {"CHAVE", "0"}, {"ABERTO", "'S'"}, {"LIQUIDADO", "'S'"},
+                                                {"VENCIDO", "'S'"}, {"HOJE", "current_date"}, {"USUARIO", "'OPERADOR'"}};
+    static const QRegularExpression parametro(QStringLiteral(":([A-Z_]+)\\b"));
+    QString texto;
+    qsizetype de = 0;
+    for (auto it = parametro.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const auto v = valores.find(m.captured(1));
+        texto += sql.mid(de, m.capturedStart() - de) + (v == valores.end() ? QStringLiteral("NULL") : v->second);
+        de = m.capturedEnd();
+    }
+    texto += sql.mid(de);
+    for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(texto)});
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
@@ -108,6 +141,7 @@ void AbreTitulosReceber(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(PsqlCopyConsultaTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreTitulosReceber)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }
