@@ -4,6 +4,7 @@
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "payments/payment_files/PagamentosBancos.h"
 #include "payments/payment_returns/RetornosBancos.h"
+#include "receivables/ConsultaTitulosReceber.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
