@@ -103,7 +103,8 @@ public:
         QStyleOptionButton opt;
         opt.rect = button;
         opt.text = QStringLiteral("...");
-        opt.state = QStyle::State_Enabled | QStyle::State_Raised;
+        opt.state = QStyle::State_Raised;
+        if (model_.columns()[index.column()].buttonEnabled) opt.state |= QStyle::State_Enabled;
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_PushButton, &opt, painter, widget);
@@ -511,6 +512,7 @@ void DatasetModel::storeCheck(const Shown& s, bool on)
     Field& field = *s.field;
     const bool wasBrowsing = ds.state() == DatasetState::Browse;
     const QVariant before = field.value();
+    if (s.column.onCheck) s.column.onCheck();
     source_->edit();
     field.setValue(s.column.check ? QVariant(on ? 1 : 0) : QVariant(on));
     if (!s.column.postAtOnce) return;
@@ -540,7 +542,7 @@ bool DatasetModel::hasButton(const QModelIndex& index) const
 
 bool DatasetModel::pressButton(const QModelIndex& index)
 {
-    if (!hasButton(index)) return false;
+    if (!hasButton(index) || !shown_[index.column()].column.buttonEnabled) return false;
     const std::function<void()> handler = shown_[index.column()].column.onButton;
     bool reached = false;
     Guarded([&] {

@@ -36,12 +36,17 @@ struct GridColumn {
     // dataset's save rules run on each click. A refused post takes the click back (the row as it
     // was before it) and the refusal is reported.
     bool postAtOnce = false;
+    // Runs when the user clicks a check cell, before the value is stored (and posted): a window
+    // tells a mark from other changes of the row.
+    std::function<void()> onCheck{};
     // A button at the right of the cell, on the rows for which `button` answers true (every row
     // when it is empty and onButton is set); the cell's text stays read-only. A click on it moves
-    // the dataset to its row and runs onButton; its hint is the cell's tool tip.
+    // the dataset to its row and runs onButton; its hint is the cell's tool tip. A disabled
+    // button is drawn greyed and takes no click.
     std::function<bool(const GridRow&)> button{};
     std::function<void()> onButton{};
     QString buttonHint{};
+    bool buttonEnabled = true;
 };
 
 // How one cell is painted; a style handler may change any of it.

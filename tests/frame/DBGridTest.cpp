@@ -452,13 +452,21 @@ TEST(DBGridFlag, ACheckCellPostedAtOnceSavesEachClickAndARefusedOneIsTakenBack)
     DataSource fonte(&t.tabela, nullptr);
     DBGrid grid;
     grid.setDataSource(&fonte);
-    grid.setColumns({{.fieldName = "MARCA", .title = "Gerar", .check = true, .postAtOnce = true}, {"NOME"}});
+    int cliques = 0;
+    grid.setColumns({{.fieldName = "MARCA", .title = "Gerar", .check = true, .postAtOnce = true,
+                      .onCheck = [&] { ++cliques; }},
+                     {"NOME"}});
     auto* model = grid.model();
 
     EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(t.tabela.state(), DatasetState::Browse);
     EXPECT_EQ(gravadas, QStringList({"aceita"}));
     EXPECT_EQ(t.tabela.field("MARCA").asInteger(), 1);
+    EXPECT_EQ(cliques, 1);
+    t.tabela.edit(); // a change made in code is no click
+    t.tabela.field("MARCA").setValue(0);
+    t.tabela.post();
+    EXPECT_EQ(cliques, 1);
 
     EXPECT_FALSE(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(ui.texts().join("|").count("Título recusado"), 1);
@@ -516,6 +524,15 @@ TEST(DBGridFlag, ACellButtonShowsOnChosenRowsAndAClickRunsItOnItsRow)
     EXPECT_EQ(clicados.size(), 1);
     // The row with no problems shows none, whatever is clicked.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(model->index(2, 1)).topRight() + QPoint(-3, 3));
+    EXPECT_EQ(clicados.size(), 1);
+    grid.grab();
+
+    // A disabled button shows and takes no click.
+    QList<GridColumn> colunas = grid.columns();
+    colunas[1].buttonEnabled = false;
+    grid.setColumns(colunas);
+    ASSERT_FALSE(grid.cellButtonRect(model->index(1, 1)).isEmpty());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellButtonRect(model->index(1, 1)).center());
     EXPECT_EQ(clicados.size(), 1);
     grid.grab();
 }
