@@ -47,6 +47,9 @@ const std::vector<CampoPesquisaTitulo>& CamposPesquisaTitulos();
 // "Iniciado", "Finalizado" before them for texts. An index out of the list has none.
 QStringList OperadoresCampoTitulo(int campo);
 
+// The name of a field's search block: "CRITERIO-" and its index in two digits.
+QString BlocoPesquisa(int campo);
+
 enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
 
 // One searched field, as the filter panel sets it. An empty (or blank) text searches nothing.
