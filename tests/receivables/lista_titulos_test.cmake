@@ -1,3 +1,3 @@
 tulva_test(lista_titulos_test
-           SOURCES RegrasListaTitulosTest.cpp ExportaTitulosCsvTest.cpp ListaTitulosSupport.h
+           SOURCES RegrasListaTitulosTest.cpp ExportaTitulosCsvTest.cpp TF_Titulo_Receber_NovoTest.cpp ListaTitulosSupport.h
            LIBS tulva_receivables)
