@@ -47,7 +47,6 @@ RelatorioTitulosReceber::RelatorioTitulosReceber(platform::Dataset& titulos, con
       linhas_(std::make_unique<platform::DatasetRowSource>(titulos))
 {
     landscape = true;
-    paperMm = {297, 210};
     data = linhas_.get();
     const double w = contentWidth();
     const ReportFont normal{QStringLiteral("Arial"), 8};

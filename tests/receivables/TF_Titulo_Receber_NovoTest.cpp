@@ -7,6 +7,8 @@
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_Erro.h"
+#include "frame/TF_Preview.h"
+#include "platform/DatabaseError.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
@@ -271,6 +273,220 @@ TEST_F(ListaTitulos, TheInstalmentsOfKey33AreRelatedToTheNoteWhenTheListGoes)
     banco().execute("UPDATE tulva_fin.relacionamento_titulo_receber SET sequencial_pedido = NULL "
                     "WHERE sequencial_nota_saida = 501");
     frame::LimpaClausulaIn(banco(), 33);
+}
+
+
+// The export of company 1's titles, every situation, on fixed dates: the golden file, and each
+// record read back by its positions against the title's own row.
+TEST_F(ListaTitulos, TheExportWritesTheGoldenFileAndEachRecordReadsBackAsItsTitle)
+{
+    platform::Transaction fixas(banco()); // the fixed dates are given back after
+    banco().execute(R"(
+        UPDATE tulva_fin.titulo_receber
+           SET data_emissao = DATE '2026-11-02' + (sequencial_titulo_receber::int - 100),
+               data_vencimento = DATE '2027-01-04' + (sequencial_titulo_receber::int - 100),
+               data_vencimento_original = DATE '2027-01-01' + (sequencial_titulo_receber::int - 100),
+               data_baixa = CASE WHEN data_baixa IS NOT NULL THEN DATE '2026-12-10' END,
+               valor_recebido = CASE sequencial_titulo_receber WHEN 103 THEN 300 WHEN 105 THEN 617.25 END
+         WHERE sequencial_titulo_receber BETWEEN 101 AND 105)");
+    janela->show();
+    situacoes(true, true, true);
+    escolheEmpresa(1);
+    janela->B_Pesquisa->click();
+    ASSERT_EQ(chaves(), QList<int>({101, 101, 102, 103, 104, 105}));
+
+    QTemporaryDir pasta;
+    janela->Exporta(pasta.filePath("titulos.csv"));
+    EXPECT_EQ(ui.texts().last(), "Arquivo gerado !");
+    QFile f(pasta.filePath("titulos.csv.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(lista().eof()); // left on its last row
+    const QString golden = QStringLiteral(TULVA_GOLDEN_DIR "/titulos_receber.csv");
+    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+        QFile g(golden);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(escrito);
+    }
+    QFile g(golden);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(g.readAll(), escrito);
+
+    // Each record against its title, as the database itself writes the values.
+    const QList<QStringList> registros = test::LeCsv(escrito);
+    ASSERT_EQ(registros.size(), 7);
+    EXPECT_EQ(registros[0].join(","), CabecalhoCsvTitulos());
+    for (int i = 1; i < registros.size(); ++i) {
+        const QStringList& r = registros[i];
+        ASSERT_EQ(r.size(), 15) << i;
+        const platform::Result t = banco().exec(R"(
+            SELECT t.codigo_empresa::text, t.sequencial_titulo_receber::text, et.codigo_especie, t.numero_titulo,
+                   left(coalesce(c.razao_social, em.descricao), 40), coalesce(t.codigo_cliente::text, ''),
+                   t.codigo_empenho::text, to_char(t.data_emissao, 'DD/MM/YYYY'), to_char(t.data_vencimento, 'DD/MM/YYYY'),
+                   to_char(t.data_vencimento_original, 'DD/MM/YYYY'), to_char(t.valor, 'FM9999999990.00'),
+                   coalesce(to_char(t.data_baixa, 'DD/MM/YYYY'), ''), to_char(coalesce(t.valor_recebido, 0), 'FM9999999990.00'),
+                   coalesce(t.codigo_tipo_baixa::text, ''), ' ' || ec.descricao
+              FROM tulva_fin.titulo_receber t
+              JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
+              JOIN tulva_ger.empenho em ON em.codigo_empenho = t.codigo_empenho
+              LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+              LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+             WHERE t.sequencial_titulo_receber = :chave)", {{"chave", r[1].toInt()}});
+        ASSERT_EQ(t.rowCount(), 1) << r[1].toStdString();
+        for (int c = 0; c < 15; ++c) EXPECT_EQ(r[c], t.value(0, c).toString()) << "record " << i << ", field " << c;
+    }
+    EXPECT_EQ(registros[1][4], "ALFA COMERCIO DE CARNES, LTDA"); // the comma stays inside its field
+    EXPECT_EQ(registros[6][10], "1234.50");
+    EXPECT_EQ(registros[6][12], "617.25");
+    fixas.rollback();
+}
+
+TEST_F(ListaTitulos, TheExportRefusesABlankNameAndAnEmptyListAndACancelWritesNothing)
+{
+    QTemporaryDir pasta;
+    janela->Exporta({});
+    EXPECT_TRUE(ui.messages().isEmpty());
+    janela->Exporta("   ");
+    EXPECT_EQ(ui.texts(), QStringList({"ATENÇÃO: Escolha um arquivo de saída válido !"}));
+    DefineParametrosTitulos(lista(), 1, -1, false, false, false);
+    lista().open();
+    janela->Exporta(pasta.filePath("vazio"));
+    EXPECT_EQ(ui.texts().last(), "Não há dados para serem gerados !");
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The listing: the list in its order, the three amounts summed, the filter and the system's
+// footer, read from the PDF.
+TEST_F(ListaTitulos, TheListingPrintsTheListWithItsTotalsFilterAndFooter)
+{
+    janela->show();
+    situacoes(true, true, true);
+    escolheEmpresa(1);
+    janela->B_Pesquisa->click();
+    FiltroListagemTitulos filtro{true, false, true, "OPERADOR", janela->DBLKEmpresa->currentText()};
+    RelatorioTitulosReceber relatorio(lista(), filtro);
+    relatorio.setEmissao(QDateTime(QDate(2026, 12, 19), QTime(9, 5, 3)));
+    QTemporaryDir pasta;
+    ASSERT_TRUE(relatorio.exportPdf(pasta.filePath("listagem.pdf")));
+    const QString texto = SemBrancos(TextoDoPdf(pasta.filePath("listagem.pdf")));
+    ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
+    double valor = 0, atualizado = 0, recebido = 0;
+    for (int r = 0; r < lista().recordCount(); ++r) {
+        valor += lista().valueAt(r, lista().field("VALOR")).toDouble();
+        atualizado += lista().valueAt(r, lista().field("VALOR_ATUALIZADO")).toDouble();
+        recebido += lista().valueAt(r, lista().field("VALOR_RECEBIDO_GRID")).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(valor, 2334.5);
+    for (const QString& t : {QString("ListagemdeTítulosaReceber"), QString("Empresa:") + SemBrancos(filtro.empresa),
+                             QString("Abertos"), QString("Liquidados"), QString("Vencidos"), QString("Vr.Original"),
+                             QString("Vr.Atualizado"), QString("Vr.Recebido"), QString("NF1005-1"), QString("1.234,50"),
+                             QString("ALFACOMERCIODECARNES,LTDA"), QString("Total") + SemBrancos(platform::formatNumber("##,##0.00", valor)),
+                             SemBrancos(platform::formatNumber("##,##0.00", atualizado)),
+                             SemBrancos(platform::formatNumber("##,##0.00", recebido)), QString("TULVA-SistemasCorporativos"),
+                             QString("Emissão:12/19/20269:05:03"), QString("Página:1"), QString("OPERADOR")})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+
+    // "&Imprime" previews it and leaves the list where it was.
+    vaiPara(103);
+    int paginas = 0;
+    ui.onModal([&](QDialog& d) {
+        if (auto* p = qobject_cast<frame::TF_Preview*>(&d); p && p->Paginas()) paginas = p->Paginas()->pageCount();
+        return int(QDialog::Rejected);
+    });
+    janela->B_Print->click();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(lista().field("CHAVE").asInteger(), 103);
+    EXPECT_FALSE(lista().controlsDisabled());
+}
+
+// The manual-title report stored for approval: one attachment row per title holding the PDF, the
+// file written in the user's private folder gone in every case, the storing one unit inside the
+// caller's transaction.
+TEST_F(ListaTitulos, TheManualTitleReportIsStoredAsTheTitlesPdfAndNoFileIsLeftEvenWhenStoringFails)
+{
+    const QDate hoje = QDate::currentDate();
+    const QDir privada(frame::PastaPrivadaUsuario());
+    auto arquivos = [&] { return privada.entryList({"TR*"}, QDir::Files); };
+    auto anexo = [&](int chave) {
+        return banco().exec("SELECT nome_relatorio, relatorio_aprovacao FROM tulva_fin.titulo_receber_anexo "
+                            "WHERE sequencial_titulo_receber = :chave", {{"chave", chave}});
+    };
+    const QStringList antes = arquivos();
+
+    EXPECT_EQ(janela->GeraRelatorio(301, hoje, true), RelatorioGerado::Armazenado);
+    EXPECT_EQ(janela->GeraRelatorio(301, hoje, true), RelatorioGerado::Armazenado); // the row is kept, changed
+    platform::Result r = anexo(301);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_TRUE(QRegularExpression("^TR301_\\d{8}_\\d{6}\\.PDF$").match(r.value(0, 0).toString()).hasMatch())
+        << r.value(0, 0).toString().toStdString();
+    const QByteArray pdf = r.value(0, 1).toByteArray();
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(arquivos(), antes);
+    QTemporaryDir pasta;
+    QFile f(pasta.filePath("anexo.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    const QString texto = SemBrancos(TextoDoPdf(f.fileName()));
+    const QString atualizado = platform::formatNumber(
+        "#,##0.00", banco().exec("SELECT tulva_fin_pkg_titulo_receber.valor_atualizado(301)").value(0, 0).toDouble());
+    for (const QString& t : {QString("TítuloaReceberManual"), QString("Chave301"), QString("NúmeroNAC-301"),
+                             QString("Empresa(03)EmpresaValores"), QString("Cliente31-ALFACOMERCIODECARNES,LTDA"),
+                             QString("EspécieDM-DUPLICATA"), QString("Valor1.000,00"), QString("Abatimento100,00"),
+                             QString("ValorAtualizado") + SemBrancos(atualizado), QString("Usuário:")})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+
+    // A store refused by the database: nothing stored, no file left, the caller's unit still usable.
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(
+        CREATE FUNCTION public.recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN RAISE EXCEPTION 'anexo recusado'; END $$)");
+    admin->execute(R"(
+        CREATE TRIGGER recusa_anexo BEFORE INSERT OR UPDATE ON tulva_fin.titulo_receber_anexo
+           FOR EACH ROW WHEN (NEW.sequencial_titulo_receber = 302) EXECUTE FUNCTION public.recusa_anexo())");
+    {
+        platform::Transaction chamador(banco());
+        banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'aprovação' WHERE sequencial_titulo_receber = 302");
+        EXPECT_THROW(janela->GeraRelatorio(302, hoje, true), platform::DatabaseError);
+        EXPECT_EQ(banco().exec("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 302")
+                      .value(0, 0).toString(),
+                  "aprovação");
+        EXPECT_EQ(anexo(302).rowCount(), 0);
+        EXPECT_EQ(arquivos(), antes);
+        // Stored inside the caller's unit, it goes when the caller rolls back.
+        EXPECT_EQ(janela->GeraRelatorio(303, hoje, true), RelatorioGerado::Armazenado);
+        EXPECT_EQ(anexo(303).rowCount(), 1);
+        chamador.rollback();
+    }
+    EXPECT_EQ(anexo(303).rowCount(), 0);
+    admin->execute("DROP TRIGGER recusa_anexo ON tulva_fin.titulo_receber_anexo");
+    admin->execute("DROP FUNCTION public.recusa_anexo()");
+
+    // No such title: told only when previewing; a title previews in the preview window.
+    EXPECT_EQ(janela->GeraRelatorio(999, hoje, true), RelatorioGerado::SemDados);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(janela->GeraRelatorio(999, hoje, false), RelatorioGerado::SemDados);
+    EXPECT_EQ(ui.texts(), QStringList({"Não Existe dados para ser impresso."}));
+    int paginas = 0;
+    ui.onModal([&](QDialog& d) {
+        if (auto* p = qobject_cast<frame::TF_Preview*>(&d); p && p->Paginas()) paginas = p->Paginas()->pageCount();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(janela->GeraRelatorio(301, hoje, false), RelatorioGerado::Visualizado);
+    EXPECT_EQ(paginas, 1);
+    banco().execute("DELETE FROM tulva_fin.titulo_receber_anexo");
+}
+
+TEST_F(ListaTitulos, AnInconsistencyRecordedShowsInTheTitlesCount)
+{
+    janela->InsereInconsistencia(302, "Conta sem homologação");
+    DefineParametrosTitulos(lista(), 3, 302, false, false, false);
+    lista().open();
+    EXPECT_EQ(lista().field("QTDE_INCONSISTENCIAS").asInteger(), 1);
+    EXPECT_EQ(banco().exec("SELECT mensagem FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 302")
+                  .value(0, 0).toString(),
+              "Conta sem homologação");
+    banco().execute("DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 302");
 }
 
 } // namespace
