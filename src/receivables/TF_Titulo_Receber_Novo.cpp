@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 
 namespace tulva::receivables {
 
@@ -122,20 +123,22 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     cbCampo = pesquisa.combo("cbCampo", "Campo", at(1, 0));
     cbOperador = pesquisa.combo("cbOperador", "Operador", at(1, 1));
     edConteudo = pesquisa.lineEdit("edConteudo", "Conteúdo", at(1, 2));
-    edConteudo->setMinimumWidth(220);
-    platform::Area caixa = pesquisa.nested(Arrange::Row, at(1, 3));
-    rbMaiusculas = caixa.radio("rbMaiusculas", "&Maiúsculas");
-    rbMinusculas = caixa.radio("rbMinusculas", "Minúsc&ulas");
-    rbIdentico = caixa.radio("rbIdentico", "I&dêntico");
+    edConteudo->setMinimumWidth(260);
+    B_Pesquisa = pesquisa.button("B_Pesquisa", "Pesquisar", at(1, 3), "Pesquisar (F9)");
+    // The case options and the situation boxes, on the row below.
+    platform::Area opcoes = pesquisa.nested(Arrange::Row, at(2, 0, 1, 4));
+    rbMaiusculas = opcoes.radio("rbMaiusculas", "&Maiúsculas");
+    rbMinusculas = opcoes.radio("rbMinusculas", "Minúsc&ulas");
+    rbIdentico = opcoes.radio("rbIdentico", "I&dêntico");
     rbMaiusculas->setChecked(true);
-    platform::Area situacao = pesquisa.nested(Arrange::Row, at(1, 4));
-    cbAbertos = situacao.check("cbAbertos", "Abertos");
-    cbLiquidados = situacao.check("cbLiquidados", "Liquidados");
-    cbVencidos = situacao.check("cbVencidos", "Vencidos");
+    opcoes.layout()->addItem(new QSpacerItem(24, 0));
+    cbAbertos = opcoes.check("cbAbertos", "Abertos");
+    cbLiquidados = opcoes.check("cbLiquidados", "Liquidados");
+    cbVencidos = opcoes.check("cbVencidos", "Vencidos");
     cbVencidos->setStyleSheet(QStringLiteral("color: red"));
     cbAbertos->setChecked(true);
-    B_Pesquisa = pesquisa.button("B_Pesquisa", "Pesquisar", at(1, 5), "Pesquisar (F9)");
-    pesquisa.stretchColumn(6);
+    opcoes.stretch();
+    pesquisa.stretchColumn(4);
     filtro.stretchColumn(5);
     for (const CampoPesquisaTitulo& c : CamposPesquisaTitulos()) cbCampo->addItem(c.item);
 
@@ -162,7 +165,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
         somente("CODIGO_CLIENTE", "Cliente", 55),
         somente("DESCRICAO_TITULO", "Favorecido", 220),
         somente("CIDADE_CLIENTE", "Cidade", 120),
-        somente("DATA_VENCIMENTO", "Vencimento", 75),
+        somente("DATA_VENCIMENTO", "Vencimento", 82),
         somente("CIFRA", "Moeda", 45),
         somente("VALOR", "Valor", 90),
         {.fieldName = QStringLiteral("check"), .title = QStringLiteral("Gerar"), .width = 45, .check = true,
@@ -172,10 +175,10 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
         somente("VALOR_CANCELADO", "Valor Cancelado", 90),
         somente("VALOR_RECEBIDO_GRID", "Valor Recebido", 90),
         somente("VALOR_ATUALIZADO", "Valor Atualizado", 95),
-        somente("DATA_EMISSAO", "Emissão", 75),
+        somente("DATA_EMISSAO", "Emissão", 82),
         somente("CODIGO_TIPO_BAIXA", "Tipo Baixa", 60),
         somente("CODIGO_EMPENHO", "Empenho", 80),
-        somente("DATA_BAIXA", "Liquidacao", 75),
+        somente("DATA_BAIXA", "Liquidacao", 82),
         somente("SEQUENCIAL_BORDERO", "Borderô", 60),
     });
     grd_TituloReceber->setBands({{{}, 10}, {QStringLiteral("Boleto"), 3}, {{}, 8}});

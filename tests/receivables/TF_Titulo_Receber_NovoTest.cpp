@@ -170,6 +170,8 @@ TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
     EXPECT_EQ(cor(103), QColor(Qt::black));
     EXPECT_EQ(cor(104), QColor(Qt::black));
     EXPECT_EQ(cor(105), QColor(Qt::white)); // the current row, on navy
+    janela->showNormal();
+    janela->resize(1880, 520); // every column shows
     test::SalvaRetrato(*janela, QStringLiteral("titulos_receber.png"));
 }
 
