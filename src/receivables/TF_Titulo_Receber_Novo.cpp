@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "receivables/AtualizacaoTitulos.h"
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/ExportaTitulosCsv.h"
 #include "receivables/JanelasNotas.h"
@@ -102,6 +103,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     DS_Titulo_Receber = DS_MainTable;
     DS_Titulo_Receber->setObjectName(QStringLiteral("DS_Titulo_Receber"));
     UPD_MainTable->setObjectName(QStringLiteral("Upd_Titulo_Receber"));
+    DefineAtualizacaoTitulos(*UPD_MainTable);
     Q_Titulo_Receber->setSql(SqlTitulosReceber());
     Q_Titulo_Receber->afterOpen = [this](platform::Dataset&) { Q_Titulo_ReceberAfterOpen(); };
     Q_Titulo_Receber->afterPost = [this](platform::Dataset&) { vSelecao = false; };

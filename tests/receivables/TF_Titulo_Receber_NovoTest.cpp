@@ -491,4 +491,60 @@ TEST_F(ListaTitulos, AnInconsistencyRecordedShowsInTheTitlesCount)
     banco().execute("DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 302");
 }
 
+
+// The list's update statements: a change leaves the settlement date and the rebate alone and cuts
+// the dates to the day, a new title is written whole with its zeros and MANUAL, a delete removes it.
+TEST_F(ListaTitulos, TheListsStatementsWriteTheTitleButNeverItsSettlementOrRebateOnAChange)
+{
+    auto linha = [&](int chave) {
+        return banco().exec(R"(
+            SELECT valor::text, multa::text, abatimento::text, coalesce(data_baixa::text, '-'), data_vencimento::text,
+                   manual::text, valor_recebido::text, data_emissao::text
+              FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :chave)", {{"chave", chave}});
+    };
+    DefineParametrosTitulos(lista(), 3, 301, false, false, false);
+    lista().open();
+    lista().edit();
+    lista().field("VALOR").setValue(1100);
+    lista().field("MULTA").clear();
+    lista().field("ABATIMENTO").setValue(999);
+    lista().field("DATA_BAIXA").setValue(QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
+    lista().field("DATA_VENCIMENTO").setValue(QDateTime(QDate(2027, 2, 1), QTime(15, 30)));
+    lista().post();
+    lista().applyUpdates();
+    lista().commitUpdates();
+    platform::Result r = linha(301);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), "1100.00");
+    EXPECT_EQ(r.value(0, 1).toString(), "0.0000");
+    EXPECT_EQ(r.value(0, 2).toString(), "100.00"); // the rebate as it was
+    EXPECT_EQ(r.value(0, 3).toString(), "-");      // still open
+    EXPECT_EQ(r.value(0, 4).toString(), "2027-02-01 00:00:00");
+
+    lista().append();
+    for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"CHAVE", 9901}, {"CODIGO_EMPRESA", 3}, {"CODIGO_EMPRESA_LOCAL", 3}, {"NUMERO_TITULO", "NOVO-9901"},
+             {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 10},
+             {"DATA_EMISSAO", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+             {"DATA_VENCIMENTO", QDateTime(QDate(2027, 1, 19), QTime(8, 0))}})
+        lista().field(campo).setValue(valor);
+    lista().post();
+    lista().applyUpdates();
+    lista().commitUpdates();
+    r = linha(9901);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 2).toString(), "0.00");
+    EXPECT_EQ(r.value(0, 5).toString(), "1");
+    EXPECT_EQ(r.value(0, 6).toString(), "0.00");
+    EXPECT_EQ(r.value(0, 7).toString(), "2026-12-19 00:00:00");
+
+    ASSERT_TRUE(lista().locate("CHAVE", 9901));
+    lista().remove();
+    lista().applyUpdates();
+    lista().commitUpdates();
+    EXPECT_EQ(linha(9901).rowCount(), 0);
+    banco().execute("UPDATE tulva_fin.titulo_receber SET valor = 1000, multa = 2, data_vencimento = current_date - 4 "
+                    "WHERE sequencial_titulo_receber = 301");
+}
+
 } // namespace
