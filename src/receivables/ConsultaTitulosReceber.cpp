@@ -19,10 +19,21 @@ namespace {
 // inconsistencies and boletos grouped once per title, the indices' values of today, of the day
 // before, of the issue day and of the profit-and-loss day joined by their key, and the stored
 // rules (open, updated, cancelled value) written into the plan, so a whole company is read
-// without a call per row. Every parameter stands in the live text (echoed as P_<name>), so the
-// opener may bind any of them whichever blocks are on. A block is one line: the search's "=="
+// without a call per row. Every parameter stands once, typed, in the row "p", which is always
+// live: the opener may bind any of them whichever blocks are on, and the blocks compare with p. A block is one line: the search's "=="
 // is replaced in the lines that name its block.
 const char* const kSql = R"(
+WITH p AS NOT MATERIALIZED (
+  SELECT CAST(:EMPRESA AS numeric) AS empresa, CAST(:CHAVE AS numeric) AS chave, CAST(:ABERTO AS text) AS aberto,
+         CAST(:LIQUIDADO AS text) AS liquidado, CAST(:VENCIDO AS text) AS vencido, CAST(:HOJE AS date) AS hoje,
+         CAST(:USUARIO AS text) AS usuario, CAST(:NUMERO_TITULO AS text) AS numero_titulo,
+         CAST(:CODIGO_ESPECIE AS text) AS codigo_especie, CAST(:NUMERO_TITULO_BANCO AS text) AS numero_titulo_banco,
+         CAST(:FAVORECIDO AS text) AS favorecido, CAST(:NOME_FANTAZIA AS text) AS nome_fantazia,
+         CAST(:NOTA_SAIDA AS numeric) AS nota_saida, CAST(:DATA_EMISSAO AS date) AS data_emissao,
+         CAST(:DATA_VENCIMENTO AS date) AS data_vencimento, CAST(:DATA_VENCIMENTO_ORIGINAL AS date) AS data_vencimento_original,
+         CAST(:DATA_BAIXA AS date) AS data_baixa, CAST(:VALOR AS numeric) AS valor, CAST(:AGENTE AS text) AS agente,
+         CAST(:EMPENHO AS text) AS empenho, CAST(:BORDERO AS numeric) AS bordero, CAST(:CODIGO_CLIENTE AS text) AS codigo_cliente,
+         CAST(:NUMERO_INVOICE AS text) AS numero_invoice, CAST(:NUMERO_ORDEM_VENDA AS numeric) AS numero_ordem_venda)
 SELECT /*PRG# 4049*/ 0 AS "check",
        t.sequencial_titulo_receber AS chave, t.sequencial_titulo_receber, t.numero_titulo, t.parcela,
        t.sequencial_titulo_anterior, t.codigo_empresa, t.codigo_empresa_local, t.codigo_empresa_origem,
@@ -79,22 +90,12 @@ SELECT /*PRG# 4049*/ 0 AS "check",
          AS valor_aberto_dolar,
        coalesce(rec.ate_hoje, 0) AS valor_recebido_grid,
        CASE WHEN d.cotacao = 0 THEN coalesce(c_ontem.valor, 0) ELSE d.cotacao END AS cotacao_hoje,
-       concat(to_char(CAST(:HOJE AS date), 'DD/MM/YYYY'), ' - ', to_char(d.cotacao, 'FM9990D00000')) AS cotacao_dia,
+       concat(to_char(p.hoje, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao, 'FM9990D00000')) AS cotacao_dia,
        concat(to_char(t.data_emissao, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao_emissao, 'FM9990D00000')) AS cotacao_emissao,
        coalesce(inc.quantidade, 0) AS qtde_inconsistencias, coalesce(bol.quantidade, 0) AS qtde_boletos,
-       CASE WHEN coalesce(inc.quantidade, 0) = 0 AND coalesce(bol.quantidade, 0) > 0 THEN 'Sim' ELSE 'Não' END AS gerado,
-       CAST(:EMPRESA AS numeric) AS p_empresa, CAST(:CHAVE AS numeric) AS p_chave, CAST(:ABERTO AS text) AS p_aberto,
-       CAST(:LIQUIDADO AS text) AS p_liquidado, CAST(:VENCIDO AS text) AS p_vencido, CAST(:HOJE AS date) AS p_hoje,
-       CAST(:USUARIO AS text) AS p_usuario, CAST(:NUMERO_TITULO AS text) AS p_numero_titulo,
-       CAST(:CODIGO_ESPECIE AS text) AS p_codigo_especie, CAST(:NUMERO_TITULO_BANCO AS text) AS p_numero_titulo_banco,
-       CAST(:FAVORECIDO AS text) AS p_favorecido, CAST(:NOME_FANTAZIA AS text) AS p_nome_fantazia,
-       CAST(:NOTA_SAIDA AS numeric) AS p_nota_saida, CAST(:DATA_EMISSAO AS date) AS p_data_emissao,
-       CAST(:DATA_VENCIMENTO AS date) AS p_data_vencimento, CAST(:DATA_VENCIMENTO_ORIGINAL AS date) AS p_data_vencimento_original,
-       CAST(:DATA_BAIXA AS date) AS p_data_baixa, CAST(:VALOR AS numeric) AS p_valor, CAST(:AGENTE AS text) AS p_agente,
-       CAST(:EMPENHO AS text) AS p_empenho, CAST(:BORDERO AS numeric) AS p_bordero,
-       CAST(:CODIGO_CLIENTE AS text) AS p_codigo_cliente, CAST(:NUMERO_INVOICE AS text) AS p_numero_invoice,
-       CAST(:NUMERO_ORDEM_VENDA AS numeric) AS p_numero_ordem_venda
-  FROM tulva_fin.titulo_receber t
+       CASE WHEN coalesce(inc.quantidade, 0) = 0 AND coalesce(bol.quantidade, 0) > 0 THEN 'Sim' ELSE 'Não' END AS gerado
+  FROM p
+  CROSS JOIN tulva_fin.titulo_receber t
   JOIN tulva_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa
   JOIN tulva_fis.empresa loc ON loc.codigo_empresa = t.codigo_empresa_local
   JOIN tulva_ger.empenho emh ON emh.codigo_empenho = t.codigo_empenho
@@ -118,13 +119,13 @@ SELECT /*PRG# 4049*/ 0 AS "check",
   LEFT JOIN tulva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = t.codigo_tipo_baixa
   LEFT JOIN tulva_fin.relacionamento_titulo_receber rel ON rel.sequencial_titulo_receber = t.sequencial_titulo_receber
   LEFT JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = rel.sequencial_nota_saida
-  LEFT JOIN LATERAL (SELECT i.numero_invoice, i.id_ordem_venda
-                       FROM tulva_ven.container k JOIN tulva_ven.invoice i ON i.id_invoice = k.id_invoice
-                      WHERE k.sequencial_pedido = rel.sequencial_pedido
-                      ORDER BY k.id_container LIMIT 1) inv ON true
+  LEFT JOIN (SELECT DISTINCT ON (k.sequencial_pedido) k.sequencial_pedido, i.numero_invoice, i.id_ordem_venda
+               FROM tulva_ven.container k JOIN tulva_ven.invoice i ON i.id_invoice = k.id_invoice
+              ORDER BY k.sequencial_pedido, k.id_container) inv ON inv.sequencial_pedido = rel.sequencial_pedido
   LEFT JOIN (SELECT v.sequencial_titulo_receber, sum(v.valor_bruto) AS total,
-                    sum(v.valor_bruto) FILTER (WHERE v.data::date <= CAST(:HOJE AS date)) AS ate_hoje
-               FROM tulva_fin.v_recebido_titulo_receber v GROUP BY v.sequencial_titulo_receber) rec
+                    sum(v.valor_bruto) FILTER (WHERE v.data::date <= p.hoje) AS ate_hoje
+               FROM tulva_fin.v_recebido_titulo_receber v CROSS JOIN p
+              GROUP BY v.sequencial_titulo_receber) rec
          ON rec.sequencial_titulo_receber = t.sequencial_titulo_receber
   LEFT JOIN (SELECT i.sequencial_titulo_receber, count(*) AS quantidade
                FROM tulva_fin.titulo_receb_inconsistencia i GROUP BY i.sequencial_titulo_receber) inc
@@ -132,16 +133,16 @@ SELECT /*PRG# 4049*/ 0 AS "check",
   LEFT JOIN (SELECT b.sequencial_titulo_receber, count(*) AS quantidade
                FROM tulva_fin.titulo_receber_boleto b GROUP BY b.sequencial_titulo_receber) bol
          ON bol.sequencial_titulo_receber = t.sequencial_titulo_receber
-  LEFT JOIN tulva_fin.indice_cotacao c_hoje ON c_hoje.codigo_indice = t.codigo_indice AND c_hoje.data = CAST(:HOJE AS date)
+  LEFT JOIN tulva_fin.indice_cotacao c_hoje ON c_hoje.codigo_indice = t.codigo_indice AND c_hoje.data = p.hoje
   LEFT JOIN tulva_fin.indice_cotacao c_ontem ON c_ontem.codigo_indice = t.codigo_indice
-                                            AND c_ontem.data = CAST(:HOJE AS date) - 1
+                                            AND c_ontem.data = p.hoje - 1
   LEFT JOIN tulva_fin.indice_cotacao c_emissao ON c_emissao.codigo_indice = t.codigo_indice
                                               AND c_emissao.data = CAST(t.data_emissao AS date)
   LEFT JOIN tulva_fin.indice_cotacao c_lp ON c_lp.codigo_indice = t.codigo_indice_lucro_perda
-         AND c_lp.data = CASE WHEN t.data_baixa IS NULL THEN CAST(:HOJE AS date) ELSE CAST(t.data_baixa AS date) END
+         AND c_lp.data = CASE WHEN t.data_baixa IS NULL THEN p.hoje ELSE CAST(t.data_baixa AS date) END
   CROSS JOIN LATERAL (
     SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa, rec.ate_hoje,
-                                                           CAST(:HOJE AS date)) AS aberto) a
+                                                           p.hoje) AS aberto) a
   CROSS JOIN LATERAL (
     SELECT coalesce(c_hoje.valor, 0) AS cotacao, coalesce(c_emissao.valor, 0) AS cotacao_emissao,
            CASE WHEN t.origem = 'F' THEN coalesce(t.valor_cambio_faturamento, c_emissao.valor, 0)
@@ -155,34 +156,34 @@ SELECT /*PRG# 4049*/ 0 AS "check",
            tulva_fin_pkg_titulo_receber.valor_atualizado_regra(
              a.aberto, t.valor, t.multa, t.mora_diaria,
              CAST(CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS date),
-             CAST(:HOJE AS date), cfg.calculo_mora) AS atualizado, a.aberto) d
+             p.hoje, cfg.calculo_mora) AS atualizado, a.aberto) d
  WHERE t.codigo_empresa IN (SELECT ep.codigo_empresa FROM tulva.empresas_permitidas ep
                              WHERE ep.username = tulva.usuario_banco())
-   /*CRITERIO-U(R) AND t.usuario_criacao = CAST(:USUARIO AS text) CRITERIO-U(R)*/
-   /*CRITERIO-E(R) AND t.codigo_empresa = CAST(:EMPRESA AS numeric) CRITERIO-E(R)*/
+   /*CRITERIO-U(R) AND t.usuario_criacao = p.usuario CRITERIO-U(R)*/
+   /*CRITERIO-E(R) AND t.codigo_empresa = p.empresa CRITERIO-E(R)*/
    /*CRITERIO-A(R) AND t.data_baixa IS NULL CRITERIO-A(R)*/
-   /*CRITERIO-B(R) AND t.data_vencimento >= CAST(:HOJE AS date) CRITERIO-B(R)*/
-   /*CRITERIO-C(R) AND t.data_vencimento < CAST(:HOJE AS date) CRITERIO-C(R)*/
+   /*CRITERIO-B(R) AND t.data_vencimento >= p.hoje CRITERIO-B(R)*/
+   /*CRITERIO-C(R) AND t.data_vencimento < p.hoje CRITERIO-C(R)*/
    /*CRITERIO-D(R) AND t.data_baixa > DATE '1500-01-01' CRITERIO-D(R)*/
-   /*CRITERIO-F(R) AND (t.data_vencimento >= CAST(:HOJE AS date) OR t.data_baixa > DATE '1500-01-01') CRITERIO-F(R)*/
-   /*CRITERIO-00(R) AND t.numero_titulo == CAST(:NUMERO_TITULO AS text) CRITERIO-00(R)*/
-   /*CRITERIO-01(R) AND t.sequencial_titulo_receber == CAST(:CHAVE AS numeric) CRITERIO-01(R)*/
-   /*CRITERIO-02(R) AND et.codigo_especie == CAST(:CODIGO_ESPECIE AS text) CRITERIO-02(R)*/
-   /*CRITERIO-03(R) AND t.numero_titulo_banco == CAST(:NUMERO_TITULO_BANCO AS text) CRITERIO-03(R)*/
-   /*CRITERIO-04(R) AND cli.razao_social == CAST(:FAVORECIDO AS text) CRITERIO-04(R)*/
-   /*CRITERIO-05(R) AND cli.nome_fantazia == CAST(:NOME_FANTAZIA AS text) CRITERIO-05(R)*/
-   /*CRITERIO-06(R) AND ns.nota_saida == CAST(:NOTA_SAIDA AS numeric) CRITERIO-06(R)*/
-   /*CRITERIO-07(R) AND CAST(t.data_emissao AS date) == CAST(:DATA_EMISSAO AS date) CRITERIO-07(R)*/
-   /*CRITERIO-08(R) AND CAST(t.data_vencimento AS date) == CAST(:DATA_VENCIMENTO AS date) CRITERIO-08(R)*/
-   /*CRITERIO-09(R) AND CAST(t.data_vencimento_original AS date) == CAST(:DATA_VENCIMENTO_ORIGINAL AS date) CRITERIO-09(R)*/
-   /*CRITERIO-10(R) AND CAST(t.data_baixa AS date) == CAST(:DATA_BAIXA AS date) CRITERIO-10(R)*/
-   /*CRITERIO-11(R) AND t.valor == CAST(:VALOR AS numeric) CRITERIO-11(R)*/
-   /*CRITERIO-12(R) AND rep.razao_social == CAST(:AGENTE AS text) CRITERIO-12(R)*/
-   /*CRITERIO-13(R) AND emh.descricao == CAST(:EMPENHO AS text) CRITERIO-13(R)*/
-   /*CRITERIO-14(R) AND bor.sequencial_bordero == CAST(:BORDERO AS numeric) CRITERIO-14(R)*/
-   /*CRITERIO-15(R) AND CAST(t.codigo_cliente AS text) == CAST(:CODIGO_CLIENTE AS text) CRITERIO-15(R)*/
-   /*CRITERIO-16(R) AND inv.numero_invoice == CAST(:NUMERO_INVOICE AS text) CRITERIO-16(R)*/
-   /*CRITERIO-17(R) AND inv.id_ordem_venda == CAST(:NUMERO_ORDEM_VENDA AS numeric) CRITERIO-17(R)*/
+   /*CRITERIO-F(R) AND (t.data_vencimento >= p.hoje OR t.data_baixa > DATE '1500-01-01') CRITERIO-F(R)*/
+   /*CRITERIO-00(R) AND t.numero_titulo == p.numero_titulo CRITERIO-00(R)*/
+   /*CRITERIO-01(R) AND t.sequencial_titulo_receber == p.chave CRITERIO-01(R)*/
+   /*CRITERIO-02(R) AND et.codigo_especie == p.codigo_especie CRITERIO-02(R)*/
+   /*CRITERIO-03(R) AND t.numero_titulo_banco == p.numero_titulo_banco CRITERIO-03(R)*/
+   /*CRITERIO-04(R) AND cli.razao_social == p.favorecido CRITERIO-04(R)*/
+   /*CRITERIO-05(R) AND cli.nome_fantazia == p.nome_fantazia CRITERIO-05(R)*/
+   /*CRITERIO-06(R) AND ns.nota_saida == p.nota_saida CRITERIO-06(R)*/
+   /*CRITERIO-07(R) AND CAST(t.data_emissao AS date) == p.data_emissao CRITERIO-07(R)*/
+   /*CRITERIO-08(R) AND CAST(t.data_vencimento AS date) == p.data_vencimento CRITERIO-08(R)*/
+   /*CRITERIO-09(R) AND CAST(t.data_vencimento_original AS date) == p.data_vencimento_original CRITERIO-09(R)*/
+   /*CRITERIO-10(R) AND CAST(t.data_baixa AS date) == p.data_baixa CRITERIO-10(R)*/
+   /*CRITERIO-11(R) AND t.valor == p.valor CRITERIO-11(R)*/
+   /*CRITERIO-12(R) AND rep.razao_social == p.agente CRITERIO-12(R)*/
+   /*CRITERIO-13(R) AND emh.descricao == p.empenho CRITERIO-13(R)*/
+   /*CRITERIO-14(R) AND bor.sequencial_bordero == p.bordero CRITERIO-14(R)*/
+   /*CRITERIO-15(R) AND CAST(t.codigo_cliente AS text) == p.codigo_cliente CRITERIO-15(R)*/
+   /*CRITERIO-16(R) AND inv.numero_invoice == p.numero_invoice CRITERIO-16(R)*/
+   /*CRITERIO-17(R) AND inv.id_ordem_venda == p.numero_ordem_venda CRITERIO-17(R)*/
 /* Clausula ORDER BY */
 ORDER BY t.data_vencimento, t.sequencial_titulo_receber, rel.id_relacionamento_titulo_receb)";
 
