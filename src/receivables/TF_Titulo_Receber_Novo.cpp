@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
@@ -191,6 +192,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
         if (cor.fundo.isValid()) estilo.background = cor.fundo;
     });
     grd_TituloReceber->setAlternatingRowColors(true);
+    // The current row: white on navy.
+    QPalette cores = grd_TituloReceber->palette();
+    cores.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    cores.setColor(QPalette::HighlightedText, Qt::white);
+    grd_TituloReceber->setPalette(cores);
 
     platform::Area selecao = corpo.nested(Arrange::Row);
     B_SelecionarTodos = selecao.button("B_SelecionarTodos", "Selecionar Todos");

@@ -129,6 +129,11 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndWaitsForTheDetailWithItsRecor
     EXPECT_TRUE(janela->cbLiquidados->isChecked());
     janela->cbLiquidados->click();
     EXPECT_TRUE(janela->cbAbertos->isChecked());
+
+    // F9 searches as the button does.
+    situacoes(false, true, false);
+    QTest::keyClick(janela->edConteudo, Qt::Key_F9);
+    EXPECT_EQ(ordenadas(), QList<int>({103, 104, 305}));
 }
 
 // The company chooser reopens the list for the company without resetting the statement: the
@@ -158,7 +163,7 @@ TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
     escolheEmpresa(1);
     janela->B_Pesquisa->click();
     vaiPara(105);
-    auto* modelo = janela->grd_TituloReceber->model();
+    auto* modelo = janela->grd_TituloReceber->gridModel();
     auto cor = [&](int chave) {
         for (int r = 0; r < lista().recordCount(); ++r)
             if (lista().valueAt(r, lista().field("CHAVE")).toInt() == chave)
@@ -170,6 +175,13 @@ TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
     EXPECT_EQ(cor(103), QColor(Qt::black));
     EXPECT_EQ(cor(104), QColor(Qt::black));
     EXPECT_EQ(cor(105), QColor(Qt::white)); // the current row, on navy
+    // The "Gerado" button, disabled until the inconsistencies window comes, on 101 only (no boleto
+    // generated and one inconsistency).
+    const int gerado = janela->grd_TituloReceber->columnOfField("GERADO");
+    for (int r = 0; r < lista().recordCount(); ++r) {
+        const int chave = lista().valueAt(r, lista().field("CHAVE")).toInt();
+        EXPECT_EQ(modelo->hasButton(modelo->index(r, gerado)), chave == 101) << chave;
+    }
     janela->showNormal();
     janela->resize(1880, 520); // every column shows
     test::SalvaRetrato(*janela, QStringLiteral("titulos_receber.png"));
