@@ -237,6 +237,8 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
 {
     // Destruction: the instalments generated here are related to the note the list served.
     if (vSeqNotaSaida > 0) platform::Guarded([this] { RelacionaParcelas(); });
+    // The query outlives this object and its opening step (both go with the window's children).
+    Q_Titulo_Receber->beforeOpen = nullptr;
     Q_Titulo_Receber->afterOpen = nullptr;
     Q_Titulo_Receber->afterPost = nullptr;
 }

@@ -134,6 +134,15 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndWaitsForTheDetailWithItsRecor
     situacoes(false, true, false);
     QTest::keyClick(janela->edConteudo, Qt::Key_F9);
     EXPECT_EQ(ordenadas(), QList<int>({103, 104, 305}));
+
+    // With the unified chart of accounts the commitment is the ledger account.
+    janela.reset();
+    banco().execute("UPDATE tulva.config_tulva SET plano_contas_unificado = 1");
+    janela = std::make_unique<TF_Titulo_Receber_Novo>();
+    janela->show();
+    banco().execute("UPDATE tulva.config_tulva SET plano_contas_unificado = 0");
+    EXPECT_EQ(janela->plano_contas_unificado, 1);
+    EXPECT_EQ(janela->grd_TituloReceber->model()->headerData(18, Qt::Horizontal).toString(), "Conta Contábil");
 }
 
 // The company chooser reopens the list for the company without resetting the statement: the
