@@ -89,7 +89,7 @@ SELECT /*PRG# 4049*/ 0 AS "check",
             ELSE d.aberto / nullif(CASE WHEN t.data_emissao IS NULL THEN d.cotacao ELSE d.cotacao_emissao END, 0) END
          AS valor_aberto_dolar,
        coalesce(rec.ate_hoje, 0) AS valor_recebido_grid,
-       CASE WHEN d.cotacao = 0 THEN coalesce(c_ontem.valor, 0) ELSE d.cotacao END AS cotacao_hoje,
+       CASE WHEN d.cotacao = 0 THEN d.cotacao_ontem ELSE d.cotacao END AS cotacao_hoje,
        concat(to_char(p.hoje, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao, 'FM9990D00000')) AS cotacao_dia,
        concat(to_char(t.data_emissao, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao_emissao, 'FM9990D00000')) AS cotacao_emissao,
        coalesce(inc.quantidade, 0) AS qtde_inconsistencias, coalesce(bol.quantidade, 0) AS qtde_boletos,
@@ -140,18 +140,24 @@ SELECT /*PRG# 4049*/ 0 AS "check",
                                               AND c_emissao.data = CAST(t.data_emissao AS date)
   LEFT JOIN tulva_fin.indice_cotacao c_lp ON c_lp.codigo_indice = t.codigo_indice_lucro_perda
          AND c_lp.data = CASE WHEN t.data_baixa IS NULL THEN p.hoje ELSE CAST(t.data_baixa AS date) END
+  -- An index's value of a day is the one recorded (TULVA_FIN.VALOR_INDICE's rule): the national
+  -- currency is worth 1 on a day without a row of its own, any other index 0.
+  CROSS JOIN LATERAL (SELECT CASE WHEN t.codigo_indice = cfg.moeda_nacional THEN 1 END AS nacional) r
   CROSS JOIN LATERAL (
     SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa, rec.ate_hoje,
                                                            p.hoje) AS aberto) a
   CROSS JOIN LATERAL (
-    SELECT coalesce(c_hoje.valor, 0) AS cotacao, coalesce(c_emissao.valor, 0) AS cotacao_emissao,
-           CASE WHEN t.origem = 'F' THEN coalesce(t.valor_cambio_faturamento, c_emissao.valor, 0)
-                ELSE coalesce(c_emissao.valor, 0) END AS valor_cambio,
+    SELECT coalesce(c_hoje.valor, r.nacional, 0) AS cotacao, coalesce(c_emissao.valor, r.nacional, 0) AS cotacao_emissao,
+           coalesce(c_ontem.valor, r.nacional, 0) AS cotacao_ontem,
+           CASE WHEN t.origem = 'F' THEN coalesce(t.valor_cambio_faturamento, c_emissao.valor, r.nacional, 0)
+                ELSE coalesce(c_emissao.valor, r.nacional, 0) END AS valor_cambio,
            t.codigo_indice IS NOT NULL AND t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
              AND t.codigo_indice IS DISTINCT FROM cfg.moeda_estrangeira1
              AND t.codigo_indice IS DISTINCT FROM cfg.moeda_estrangeira2 AS correcao,
            coalesce(coalesce(t.valor_lucro_perda, 0) <> 0 AND t.codigo_indice_lucro_perda <> t.codigo_indice, false) AS lucro_perda,
-           coalesce(t.valor_lucro_perda, 0) * coalesce(c_lp.valor, 0) AS valor_lucro_perda_dia,
+           coalesce(t.valor_lucro_perda, 0)
+             * coalesce(c_lp.valor, CASE WHEN t.codigo_indice_lucro_perda = cfg.moeda_nacional THEN 1 END, 0)
+             AS valor_lucro_perda_dia,
            round(coalesce(rec.ate_hoje, 0), 2) AS liquidado_hoje,
            tulva_fin_pkg_titulo_receber.valor_atualizado_regra(
              a.aberto, t.valor, t.multa, t.mora_diaria,

@@ -85,7 +85,8 @@ void DefineParametrosTitulos(platform::Query& consulta, double empresa, double c
 // of its block, and that replacement stays in the text until it is set again from
 // SqlTitulosReceber(); the searched text is bound to its field's parameter, converted. A number
 // or a date that cannot be read refuses the opening with platform::Error, the query closed. The
-// server's JIT compilation is off while the query opens (it reads whole companies at once).
+// server's JIT compilation is off while the query opens (it reads whole companies at once); the
+// setting is given back after the opening (after a failed one, at the next or when this goes).
 class ConsultaTitulosReceber {
 public:
     explicit ConsultaTitulosReceber(platform::Query& consulta);

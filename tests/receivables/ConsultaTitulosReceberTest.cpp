@@ -113,7 +113,7 @@ TEST_F(ConsultaTitulos, EachSituationCombinationListsItsTitles)
     EXPECT_EQ(chaves(), (Chaves{101, 101, 102, 103, 104, 105}));
     // Every company the user may see: 106, 107 and 201 are still out.
     titulos_.Pesquisa(0, true, true, true, {});
-    EXPECT_EQ(chaves(), (Chaves{101, 101, 102, 103, 104, 105, 301, 302, 303, 304, 305, 306}));
+    EXPECT_EQ(chaves(), (Chaves{101, 101, 102, 103, 104, 105, 301, 302, 303, 304, 305, 306, 307}));
 }
 
 // CHAVE opens exactly one title, whatever the situations say (104 is settled and overdue).
@@ -242,7 +242,8 @@ TEST_F(ConsultaTitulos, DerivedValuesOfNationalForeignCorrectionAndProfitAndLoss
     EXPECT_DOUBLE_EQ(n("VALOR_RECEBIDO_GRID"), 200);
     EXPECT_DOUBLE_EQ(n("VALOR_CONVERTIDO"), 1000);
     EXPECT_DOUBLE_EQ(n("VALOR_CANCELADO"), 0);
-    EXPECT_TRUE(nulo("VALOR_ABERTO_DOLAR")) << "no rate of the issue day: no division by zero";
+    EXPECT_DOUBLE_EQ(n("VALOR_ABERTO_DOLAR"), 700) << "the national currency is worth 1";
+    EXPECT_DOUBLE_EQ(n("COTACAO_HOJE"), 1);
     EXPECT_EQ(s("CIFRA_MOEDA_NACIONAL"), QStringLiteral("R$"));
     EXPECT_EQ(s("GERADO"), QStringLiteral("Não"));
 
@@ -281,6 +282,13 @@ TEST_F(ConsultaTitulos, DerivedValuesOfNationalForeignCorrectionAndProfitAndLoss
     ASSERT_TRUE(vaiPara(306));
     EXPECT_DOUBLE_EQ(n("VALOR_ATUALIZADO"), 0);
     EXPECT_DOUBLE_EQ(n("COTACAO_HOJE"), 3.3);
+
+    // The second foreign currency has no value of the issue day: no value, not a division by zero.
+    ASSERT_TRUE(vaiPara(307));
+    EXPECT_TRUE(nulo("VALOR_ABERTO_DOLAR"));
+    EXPECT_TRUE(nulo("VALOR_ATUALIZADO_DOLAR"));
+    EXPECT_DOUBLE_EQ(n("VALOR_ABERTO"), 80);
+    EXPECT_DOUBLE_EQ(n("VALOR_CONVERTIDO"), 0);
 
     // Company 1: a title written off by cancellation; one on its commitment alone; the marks.
     pesquisa({});
@@ -324,7 +332,7 @@ TEST_F(ConsultaTitulos, SetBasedValuesAgreeWithTheStoredRoutines)
         if (chave == 304) EXPECT_DOUBLE_EQ(n("VALOR_CONVERTIDO"), r.value(0, 4).toDouble());
         ++vistos;
     }
-    EXPECT_EQ(vistos, 12); // 101 twice, 102-105, 301-306
+    EXPECT_EQ(vistos, 13); // 101 twice, 102-105, 301-307
 }
 
 // The boleto query's open value (its value option 1) is the list's VALOR_ABERTO.

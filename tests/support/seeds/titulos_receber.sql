@@ -5,8 +5,9 @@
 -- Company 2 is not among the user's companies (its title 201 is never listed). Company 3 holds
 -- the derived values: 301 national with abatement and a receipt, 302 in the first foreign
 -- currency (index 2, invoiced at 4.5), 303 in a correction index (9), 304 converted for profit
--- and loss into index 4, 305 national and settled, 306 a correction index with no value today.
--- Keys 101-107, 201, 301-306; staff row of the test login sees every title.
+-- and loss into index 4, 305 national and settled, 306 a correction index with no value today,
+-- 307 in the second foreign currency, which has no values at all.
+-- Keys 101-107, 201, 301-307; staff row of the test login sees every title.
 INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES
   (2, 'Empresa Sem Permissao', '00.000.000/0002-00'), (3, 'Empresa Valores', '00.000.000/0003-00')
   ON CONFLICT (codigo_empresa) DO NOTHING;
@@ -57,7 +58,8 @@ VALUES
   (303, 3, 3, 'IGPM-303', 32, NULL, 1, 31, 31, 9, 1000, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0),
   (304, 3, 3, 'LP-304', 32, NULL, 1, 31, 31, 2, 100, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, 4, 250, 0, 0),
   (305, 3, 3, 'NAC-305', 31, NULL, 1, 31, 31, 1, 500, 0, 'D', current_date - 30, current_date - 10, current_date - 10, current_date - 3, 31, NULL, NULL, NULL, NULL, NULL, 0, 0),
-  (306, 3, 3, 'IGPM-306', 32, NULL, 1, 31, 31, 6, 1000, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0);
+  (306, 3, 3, 'IGPM-306', 32, NULL, 1, 31, 31, 6, 1000, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0),
+  (307, 3, 3, 'EUR-307', 32, NULL, 1, 31, 31, 3, 80, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0);
 -- Title 104 stands on its commitment alone; 103 and 305 are settled through their receipts.
 INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto) VALUES
   (9101, 102, current_date - 5, 50), (9102, 103, current_date - 3, 300), (9103, 301, current_date - 2, 200),
