@@ -109,7 +109,7 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndWaitsForTheDetailWithItsRecor
     janela->show();
     ASSERT_TRUE(lista().active());
     EXPECT_EQ(janela->DBLKEmpresa->currentText(), "<Todas>");
-    EXPECT_EQ(ordenadas(), QList<int>({101, 105, 302, 303, 304, 306})); // open and not yet due
+    EXPECT_EQ(ordenadas(), QList<int>({101, 105, 302, 303, 304, 306, 307})); // open and not yet due
     for (QPushButton* b : {janela->B_Novo, janela->B_Altera, janela->B_Exclui, janela->B_Boleto}) EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(janela->B_Exportar->isEnabled());
     EXPECT_EQ(janela->cbOperador->currentText(), "Contendo");
@@ -123,7 +123,7 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndWaitsForTheDetailWithItsRecor
     // Every situation, then "Abertos" cleared last checks "Liquidados".
     situacoes(true, true, true);
     janela->B_Pesquisa->click();
-    EXPECT_EQ(ordenadas(), QList<int>({101, 102, 103, 104, 105, 301, 302, 303, 304, 305, 306}));
+    EXPECT_EQ(ordenadas(), QList<int>({101, 102, 103, 104, 105, 301, 302, 303, 304, 305, 306, 307}));
     situacoes(true, false, false);
     janela->cbAbertos->click();
     EXPECT_TRUE(janela->cbLiquidados->isChecked());
@@ -162,7 +162,7 @@ TEST_F(ListaTitulos, TheCompanyChooserKeepsTheLastOperatorUntilTheNextSearch)
     janela->B_Pesquisa->click();
     EXPECT_EQ(ordenadas(), QList<int>({101, 102}));
     escolheEmpresa(0);
-    EXPECT_EQ(ordenadas(), QList<int>({101, 102, 302, 304}));
+    EXPECT_EQ(ordenadas(), QList<int>({101, 102, 302, 304, 307}));
 }
 
 TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
