@@ -8,11 +8,11 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -25,11 +25,6 @@
 namespace tulva::frame {
 
 namespace {
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 platform::Query& ConsultaDaGrade(platform::DBGrid& grid)
 {
@@ -56,7 +51,7 @@ QString CampoDaColuna(platform::DBGrid& grid, int coluna)
 
 void Reabre(platform::Query& q, const QString& sql)
 {
-    Ampulheta ampulheta;
+    platform::WaitCursor ampulheta;
     q.close();
     q.setSql(sql);
     q.open();

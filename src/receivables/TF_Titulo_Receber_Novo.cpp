@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "platform/WaitCursor.h"
 #include "receivables/AtualizacaoTitulos.h"
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/ExportaTitulosCsv.h"
@@ -22,7 +23,6 @@
 #include "receivables/RelatorioTitulosReceber.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +42,6 @@ QPointer<QDialog> F_Faturamento_Nota_Saida;
 QPointer<QDialog> F_Nota_Avulsa;
 
 namespace {
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 // The companies of the chooser: those the session may work with, and "<Todas>" (0).
 const char* const kSqlEmpresa = R"(
@@ -303,7 +298,7 @@ void TF_Titulo_Receber_Novo::CampoEscolhido()
 
 void TF_Titulo_Receber_Novo::Pesquisa()
 {
-    Ampulheta ampulheta;
+    platform::WaitCursor ampulheta;
     vSelecao = false;
     PesquisaTitulos p;
     p.campo = cbCampo->currentIndex();
@@ -319,7 +314,7 @@ void TF_Titulo_Receber_Novo::Pesquisa()
 void TF_Titulo_Receber_Novo::EmpresaEscolhida()
 {
     // Only the company changes: the statement keeps the operator of the last search.
-    Ampulheta ampulheta;
+    platform::WaitCursor ampulheta;
     Q_Titulo_Receber->close();
     Q_Titulo_Receber->bind(QStringLiteral("EMPRESA"), DBLKEmpresa->keyValue().toDouble());
     Q_Titulo_Receber->open();
@@ -376,7 +371,7 @@ void TF_Titulo_Receber_Novo::Exporta(const QString& nome)
         return;
     }
     {
-        Ampulheta ampulheta;
+        platform::WaitCursor ampulheta;
         GravaTitulosCsv(*Q_Titulo_Receber, NomeArquivoCsv(nome));
     }
     platform::Messages::informacao(QStringLiteral("Arquivo gerado !"));
