@@ -130,12 +130,13 @@ protected:
         const QByteArray deUmaVez = gera(escritor, banco, indice, false, inteira);
         EXPECT_FALSE(emJanelas.isEmpty());
         EXPECT_TRUE(emJanelas == deUmaVez) << "the file written in windows differs from the one written from the whole query";
-        // One window in memory at a time: some 10 MB; the whole query takes some 10 KB a title.
+        // One window in memory at a time (some 10 MB) and the file written as it is built; the whole
+        // query takes some 6 KB a title.
         RecordProperty("heap_janelas_mb", std::to_string(janelas.heap >> 20));
         RecordProperty("heap_inteira_mb", std::to_string(inteira.heap >> 20));
         EXPECT_EQ(janelas.linhas, cob::remessa::kLinhasPorJanela);
         EXPECT_EQ(inteira.linhas, kTitulos);
-        EXPECT_LT(janelas.heap, 48LL << 20) << "held " << (janelas.heap >> 20) << " MB";
+        EXPECT_LT(janelas.heap, 32LL << 20) << "held " << (janelas.heap >> 20) << " MB";
         EXPECT_GT(inteira.heap, 3 * janelas.heap) << "whole " << (inteira.heap >> 20) << " MB, windows " << (janelas.heap >> 20) << " MB";
         return emJanelas;
     }

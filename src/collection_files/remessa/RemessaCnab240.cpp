@@ -352,7 +352,8 @@ void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoL
     const int lotes = (titulos + titulosPorLote - 1) / titulosPorLote;
 
     ArquivoBanco arquivo(caminho, 240);
-    ArquivoCnab240 cnab;
+    // Every record goes to the file as it is built; the trailers take the counts kept meanwhile.
+    ArquivoCnab240 cnab(arquivo);
     const LayoutsCnab240 primeiro = layouts(1, lotes);
     const bool totaisPorLote = primeiro.totaisPorLote && lotes > 1;
     cnab.headerArquivo(primeiro.headerArquivo, leitor.linha(0, 0));
@@ -369,12 +370,8 @@ void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoL
         // A single batch takes the totals the query delivers, read from the first row.
         if (lotes == 1) platform::firstRow(q);
         cnab.fechaLote(lote, l.trailerLote, totaisPorLote ? totais.linha(leitor, 0) : leitor.linha(0, 0));
-        // The file's records go out batch by batch, so that a remittance is never held whole.
-        arquivo.grava(cnab.registros());
-        cnab.esvazia();
     }
     cnab.trailerArquivo(layouts(lotes, lotes).trailerArquivo, leitor.linha(0, 0));
-    arquivo.grava(cnab.registros());
     arquivo.conclui();
 }
 
