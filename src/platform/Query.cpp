@@ -501,8 +501,7 @@ bool Query::nextWindow()
 
 void Query::firstWindow()
 {
-    if (!spill_ || !active()) return;
-    if (spill_->current != 0) {
+    if (spill_ && active() && spill_->current != 0) {
         checkBrowseMode();
         clearRows();
         spill_->current = 0;
