@@ -6,6 +6,9 @@
 
 #include <libpq-fe.h>
 
+#include <QTemporaryFile>
+
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -179,7 +182,63 @@ bool isPlainDml(const QString& sql)
     return word == u"INSERT" || word == u"UPDATE" || word == u"DELETE";
 }
 
+// One row's texts appended to a window's block: for each column its length (-1 for Null) and
+// its bytes, as the server sent them.
+void appendRow(QByteArray& block, const Result& r)
+{
+    for (int c = 0; c < r.columnCount(); ++c) {
+        const bool null = r.isNull(0, c);
+        const QByteArrayView t = null ? QByteArrayView() : r.text(0, c);
+        const qint32 length = null ? -1 : static_cast<qint32>(t.size());
+        block.append(reinterpret_cast<const char*>(&length), sizeof length);
+        if (length > 0) block.append(t.data(), t.size());
+    }
+}
+
 } // namespace
+
+// The rows of a windowed query: the columns as the first row described them, the first
+// window's texts, and the later windows in a temporary file, each a block of its row count,
+// its size and its rows.
+struct Query::Spill {
+    std::vector<Column> columns;
+    std::vector<int> slotOf;
+    std::vector<QByteArray> names;
+    std::vector<unsigned> types;
+    std::vector<int> modifiers;
+    QByteArray first;
+    int firstRows = 0;
+    QTemporaryFile file;
+    qint64 total = 0;
+    qint64 windows = 0;
+    qint64 current = 0;  // the window shown
+    qint64 nextAt = 0;   // where the block after it starts in the file
+
+    void writeBlock(const QByteArray& block, int rows)
+    {
+        if (!file.isOpen() && !file.open()) throw Error(QStringLiteral("Não foi possível criar o arquivo temporário das linhas da consulta"));
+        const qint32 header[2] = {rows, 0};
+        const qint64 size = block.size();
+        if (file.write(reinterpret_cast<const char*>(header), sizeof header) != sizeof header
+            || file.write(reinterpret_cast<const char*>(&size), sizeof size) != sizeof size || file.write(block) != size)
+            throw Error(QStringLiteral("Não foi possível gravar o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+    }
+
+    // The block at nextAt: its rows into block, their count returned.
+    int readBlock(QByteArray& block)
+    {
+        qint32 header[2] = {0, 0};
+        qint64 size = 0;
+        if (!file.seek(nextAt) || file.read(reinterpret_cast<char*>(header), sizeof header) != sizeof header
+            || file.read(reinterpret_cast<char*>(&size), sizeof size) != sizeof size)
+            throw Error(QStringLiteral("Não foi possível ler o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+        block.resize(size);
+        if (file.read(block.data(), size) != size)
+            throw Error(QStringLiteral("Não foi possível ler o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+        nextAt = file.pos();
+        return header[0];
+    }
+};
 
 Query::Query(QObject* parent) : Dataset(parent) {}
 
@@ -276,6 +335,10 @@ qint64 Query::execSql()
 
 void Query::openCursor()
 {
+    if (window_ > 0) {
+        openWindowed();
+        return;
+    }
     if (streamed_) {
         prepare();
         const Params params = boundParams(statement_->names());
@@ -327,6 +390,146 @@ void Query::openCursor()
         }
         addRow(std::move(values));
     }
+}
+
+void Query::closeCursor() { spill_.reset(); }
+
+void Query::openWindowed()
+{
+    for (const auto& f : fields())
+        if (f->kind() == FieldKind::Calculated)
+            throw Error(QStringLiteral("%1: uma consulta lida em janelas não tem campos calculados").arg(objectName()));
+    prepare();
+    const Params params = boundParams(statement_->names());
+    auto spill = std::make_unique<Spill>();
+    QByteArray block;
+    int rows = 0;
+    statement_->stream(params, [&](const Result& r) {
+        const int columns = r.columnCount();
+        if (spill->columns.empty() && columns > 0) {
+            for (int c = 0; c < columns; ++c) {
+                spill->columns.push_back(describe(r, c));
+                const Column& col = spill->columns.back();
+                defineField(r.columnName(c), col.type, col.size, col.precision, col.scale);
+                spill->names.push_back(r.columnName(c).toUtf8());
+                spill->types.push_back(r.columnType(c));
+                spill->modifiers.push_back(r.columnModifier(c));
+            }
+            endFieldDefs();
+            for (int c = 0; c < columns; ++c) spill->slotOf.push_back(field(r.columnName(c)).slot());
+        }
+        if (r.rowCount() == 0) return;
+        appendRow(block, r);
+        ++spill->total;
+        if (++rows < window_) return;
+        if (spill->windows == 0) {
+            spill->first = std::move(block);
+            spill->firstRows = rows;
+        } else {
+            spill->writeBlock(block, rows);
+        }
+        ++spill->windows;
+        block = QByteArray();
+        block.reserve(spill->first.size());
+        rows = 0;
+    });
+    if (rows > 0) {
+        if (spill->windows == 0) {
+            spill->first = std::move(block);
+            spill->firstRows = rows;
+        } else {
+            spill->writeBlock(block, rows);
+        }
+        ++spill->windows;
+    }
+    rowsAffected_ = spill->total;
+    spill_ = std::move(spill);
+    if (spill_->firstRows > 0) loadWindow(spill_->first, spill_->firstRows);
+}
+
+// The rows of one window, their texts converted as an open converts them.
+void Query::loadWindow(const QByteArray& block, int count)
+{
+    Spill& s = *spill_;
+    const int columns = static_cast<int>(s.columns.size());
+    PGresult* res = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    std::vector<PGresAttDesc> attributes(columns);
+    for (int c = 0; c < columns; ++c)
+        attributes[c] = {const_cast<char*>(s.names[c].constData()), 0, 0, 0, s.types[c], -1, s.modifiers[c]};
+    if (!res || !PQsetResultAttrs(res, columns, attributes.data())) {
+        if (res) PQclear(res);
+        throw std::bad_alloc();
+    }
+    Result r(res, nullptr, nullptr);
+    const char* p = block.constData();
+    for (int row = 0; row < count; ++row)
+        for (int c = 0; c < columns; ++c) {
+            qint32 length;
+            std::memcpy(&length, p, sizeof length);
+            p += sizeof length;
+            if (!PQsetvalue(res, row, c, length < 0 ? nullptr : const_cast<char*>(p), length < 0 ? -1 : length)) throw std::bad_alloc();
+            if (length > 0) p += length;
+        }
+    // A value whose text equals the row above's shares its converted value, as a full open does.
+    std::vector<QVariant> anterior(columns);
+    for (int row = 0; row < count; ++row) {
+        std::vector<QVariant> values(slotCount());
+        for (int c = 0; c < columns; ++c) {
+            const bool repete = row > 0 && !r.isNull(row, c) && !r.isNull(row - 1, c) && r.text(row, c) == r.text(row - 1, c);
+            if (!repete) anterior[c] = convertValue(r, row, c, s.columns[c]);
+            values[s.slotOf[c]] = anterior[c];
+        }
+        addRow(std::move(values));
+    }
+}
+
+qint64 Query::totalRows() const { return spill_ ? spill_->total : recordCount(); }
+
+bool Query::nextWindow()
+{
+    if (!spill_ || !active() || spill_->current + 1 >= spill_->windows) return false;
+    checkBrowseMode();
+    QByteArray block;
+    const int count = spill_->readBlock(block);
+    clearRows();
+    ++spill_->current;
+    loadWindow(block, count);
+    rebuild();
+    first();
+    return true;
+}
+
+void Query::firstWindow()
+{
+    if (spill_ && active() && spill_->current != 0) {
+        checkBrowseMode();
+        clearRows();
+        spill_->current = 0;
+        spill_->nextAt = 0;
+        loadWindow(spill_->first, spill_->firstRows);
+        rebuild();
+    }
+    first();
+}
+
+void firstRow(Dataset& dataset)
+{
+    if (auto* q = qobject_cast<Query*>(&dataset); q && q->window() > 0 && q->active()) q->firstWindow();
+    else dataset.first();
+}
+
+bool nextRow(Dataset& dataset)
+{
+    dataset.next();
+    if (!dataset.eof()) return true;
+    auto* q = qobject_cast<Query*>(&dataset);
+    return q && q->window() > 0 && q->nextWindow();
+}
+
+qint64 rowCount(const Dataset& dataset)
+{
+    const auto* q = qobject_cast<const Query*>(&dataset);
+    return q ? q->totalRows() : dataset.recordCount();
 }
 
 bool Query::canModify() const { return cachedUpdates() || updateObject_; }

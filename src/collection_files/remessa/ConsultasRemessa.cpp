@@ -620,6 +620,7 @@ ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout)
 void AbreConsultaRemessa(platform::Query& consulta)
 {
     const platform::JitOff semJit(consulta.database()->connection());
+    consulta.setWindow(kLinhasPorJanela);
     try {
         consulta.open();
     } catch (const platform::DatabaseError& erro) {
