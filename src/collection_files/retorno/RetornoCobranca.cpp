@@ -14,6 +14,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 namespace tulva::cob::retorno {
@@ -152,10 +154,6 @@ ItemRetorno& ImportacaoRetorno::NovoItem()
     return itens.back();
 }
 
-void ImportacaoRetorno::RecusaRegistro(int linhaArquivo, const QString& motivo)
-{
-    recusados.push_back({linhaArquivo, motivo});
-}
 
 bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString& NomeArquivo)
 {
@@ -754,52 +752,144 @@ void GravaLogImportacaoRetorno(platform::Connection& banco, double sequencialRet
                       {{"arquivo", QFileInfo(arquivo).fileName()}, {"retorno", sequencialRetorno}});
 }
 
+namespace {
+
+// Copies items into TULVA_FIN.ARQUIVO_RETORNO as the return's, each with a new key.
+void copiaItens(platform::Connection& banco, const RetornoAtual& retorno, std::vector<ItemRetorno>::const_iterator de,
+                std::vector<ItemRetorno>::const_iterator ate)
+{
+    const qsizetype n = ate - de;
+    if (n == 0) return;
+    auto ids = banco.exec("SELECT nextval('tulva_fin.sq_arquivo_retorno') FROM generate_series(1, :n)",
+                          {{"n", qlonglong(n)}});
+    auto copia = banco.copyIn("tulva_fin.arquivo_retorno", kColunas);
+    const int iId = indiceColuna("ID_ARQUIVO_RETORNO");
+    const int iEmpresa = indiceColuna("CODIGO_EMPRESA");
+    const int iRetorno = indiceColuna("SEQUENCIAL_RETORNO");
+    // One row buffer for every item: a copy of each item's list would be made for the three
+    // values written over it.
+    QVariantList linha(kColunas.size());
+    int i = 0;
+    for (auto item = de; item != ate; ++item, ++i) {
+        const QVariantList& valores = item->valores();
+        for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
+        linha[iId] = ids.value(i, 0);
+        linha[iRetorno] = retorno.sequencialRetorno;
+        if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
+        copia->add(linha);
+    }
+    copia->finish();
+}
+
+// The notices of an import, under the return's import log row.
+void gravaAvisos(platform::Connection& banco, const RetornoAtual& retorno, const std::vector<AvisoImportacao>& avisos)
+{
+    if (avisos.empty()) return;
+    QVariantList linhas, mensagens;
+    for (const AvisoImportacao& a : avisos) {
+        linhas << a.linha;
+        mensagens << a.mensagem;
+    }
+    banco.execute(R"(
+        INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+        SELECT nextval('tulva_fin.sq_log_retorno_erro'),
+               (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l WHERE l.sequencial_retorno = :retorno),
+               a.linha, a.mensagem
+          FROM (SELECT * FROM unnest(CAST(:linhas AS numeric[]), CAST(:mensagens AS text[]))
+                              WITH ORDINALITY AS a(linha, mensagem, i)
+                 ORDER BY a.i OFFSET 0) a)",
+                  {{"retorno", retorno.sequencialRetorno}, {"linhas", platform::arrayLiteral(linhas)},
+                   {"mensagens", platform::arrayLiteral(mensagens)}});
+}
+
+} // namespace
+
+// The store of an import in progress. Its transaction is opened before the reading, so that
+// whatever the reading changes in the session (a setting put back at its end) is undone or kept
+// with it; the return's old items are deleted with the first part stored. The first refusal
+// rolls it back at once: nothing of the file will be stored, and the reading that goes on to
+// find every refusal works outside it, as it did before anything was stored.
+class GravacaoItens {
+public:
+    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno) : banco_(banco), retorno_(retorno)
+    {
+        transacao_.emplace(banco_);
+    }
+
+    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate)
+    {
+        recebidos_ += ate - de;
+        if (!transacao_ || de == ate) return;
+        if (!apagados_) {
+            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                           {{"retorno", retorno_.sequencialRetorno}});
+            apagados_ = true;
+        }
+        copiaItens(banco_, retorno_, de, ate);
+    }
+
+    void abandona()
+    {
+        if (!transacao_) return;
+        transacao_->rollback();
+        transacao_.reset();
+    }
+
+    qint64 recebidos() const { return recebidos_; }
+
+    // The items stored as the return's with its log row and notices, committed.
+    void conclui(const QString& arquivo, const std::vector<AvisoImportacao>& avisos)
+    {
+        if (!transacao_) throw std::logic_error("importação abandonada não pode ser gravada");
+        if (!apagados_)
+            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                           {{"retorno", retorno_.sequencialRetorno}});
+        GravaLogImportacaoRetorno(banco_, retorno_.sequencialRetorno, arquivo, recebidos_);
+        gravaAvisos(banco_, retorno_, avisos);
+        transacao_->commit();
+        transacao_.reset();
+    }
+
+private:
+    platform::Connection& banco_;
+    const RetornoAtual& retorno_;
+    std::optional<platform::Transaction> transacao_; // empty once abandoned or committed
+    bool apagados_ = false;
+    qint64 recebidos_ = 0;
+};
+
+void ImportacaoRetorno::GuardaItens()
+{
+    // Nothing new: the items written last stay, so that `itens` keeps the file's last part.
+    if (!gravacao_ || itens.size() == guardados_) return;
+    itens.erase(itens.begin(), itens.begin() + qsizetype(guardados_));
+    gravacao_->guarda(itens.cbegin(), itens.cend());
+    guardados_ = itens.size();
+}
+
+qint64 ImportacaoRetorno::TotalItens() const
+{
+    const qint64 naoGuardados = qint64(itens.size() - guardados_);
+    return gravacao_ ? gravacao_->recebidos() + naoGuardados : qint64(itens.size());
+}
+
+void ImportacaoRetorno::RecusaRegistro(int linhaArquivo, const QString& motivo)
+{
+    recusados.push_back({linhaArquivo, motivo});
+    if (gravacao_) gravacao_->abandona();
+}
+
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
                        const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos)
 {
     platform::Transaction t(banco);
     banco.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
                   {{"retorno", retorno.sequencialRetorno}});
-    if (!itens.empty()) {
-        auto ids = banco.exec("SELECT nextval('tulva_fin.sq_arquivo_retorno') FROM generate_series(1, :n)",
-                              {{"n", qlonglong(itens.size())}});
-        auto copia = banco.copyIn("tulva_fin.arquivo_retorno", kColunas);
-        const int iId = indiceColuna("ID_ARQUIVO_RETORNO");
-        const int iEmpresa = indiceColuna("CODIGO_EMPRESA");
-        const int iRetorno = indiceColuna("SEQUENCIAL_RETORNO");
-        // One row buffer for every item: a copy of each item's list would be made for the three
-        // values written over it.
-        QVariantList linha(kColunas.size());
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const QVariantList& valores = itens[i].valores();
-            for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
-            linha[iId] = ids.value(int(i), 0);
-            linha[iRetorno] = retorno.sequencialRetorno;
-            if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
-            copia->add(linha);
-        }
-        copia->finish();
-    }
+    copiaItens(banco, retorno, itens.cbegin(), itens.cend());
     GravaLogImportacaoRetorno(banco, retorno.sequencialRetorno, arquivo, qlonglong(itens.size()));
     // The notices go under the log row just written: staged until now, they never name a log row
     // that does not exist yet (a first import) nor outlive a file that was not stored.
-    if (!avisos.empty()) {
-        QVariantList linhas, mensagens;
-        for (const AvisoImportacao& a : avisos) {
-            linhas << a.linha;
-            mensagens << a.mensagem;
-        }
-        banco.execute(R"(
-            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
-            SELECT nextval('tulva_fin.sq_log_retorno_erro'),
-                   (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l WHERE l.sequencial_retorno = :retorno),
-                   a.linha, a.mensagem
-              FROM (SELECT * FROM unnest(CAST(:linhas AS numeric[]), CAST(:mensagens AS text[]))
-                                  WITH ORDINALITY AS a(linha, mensagem, i)
-                     ORDER BY a.i OFFSET 0) a)",
-                      {{"retorno", retorno.sequencialRetorno}, {"linhas", platform::arrayLiteral(linhas)},
-                       {"mensagens", platform::arrayLiteral(mensagens)}});
-    }
+    gravaAvisos(banco, retorno, avisos);
     t.commit();
 }
 
@@ -820,20 +910,29 @@ ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::fu
     contexto.itens.clear();
     contexto.recusados.clear();
     contexto.avisos.clear();
+    GravacaoItens gravacao(contexto.banco(), ret);
+    contexto.gravacao_ = &gravacao;
+    contexto.guardados_ = 0;
+    struct Desliga {
+        ImportacaoRetorno& c;
+        ~Desliga() { c.gravacao_ = nullptr; c.guardados_ = 0; }
+    } desliga{contexto};
     leitura();
+    // What a reading staged without handing it on (one that fills `itens` whole) goes now.
+    contexto.GuardaItens();
 
     ResultadoImportacao resultado;
-    resultado.itens = int(contexto.itens.size());
+    resultado.itens = int(contexto.TotalItens());
     resultado.recusados = contexto.recusados;
     // A record left out would be a payment missing from a return that can still be processed:
-    // the file is taken whole or not at all.
+    // the file is taken whole or not at all (the store was abandoned at the first refusal).
     if (!contexto.recusados.empty()) return resultado;
     // Storing no items would wipe the return's items for a file that only has its headers and
     // trailers (an empty day's file, or a file of another kind whose first line passed).
-    if (contexto.itens.empty())
+    if (resultado.itens == 0)
         throw Error(QStringLiteral("O arquivo de retorno %1 não tem nenhum registro de título: nada foi importado, e o "
                                    "retorno ficou como estava.").arg(QFileInfo(contexto.ArquivoImportado).fileName()));
-    GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens, contexto.avisos);
+    gravacao.conclui(contexto.ArquivoImportado, contexto.avisos);
     resultado.gravado = true;
     return resultado;
 }
