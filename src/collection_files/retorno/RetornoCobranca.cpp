@@ -417,8 +417,9 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
         }
     }
     // Only accounts of the return's bank and company (and the return's own account, when it has
-    // one) are ever found, whatever the file says. Each way of finding an account (numbered in
-    // the order they are tried) gives a row per record for the first account it finds.
+    // one) are ever found, whatever the file says. The ways of finding an account are tried in
+    // order (numbered), and the first that finds one gives the record's row: the ways after it
+    // are not run (a record's key usually finds its account at once).
     auto r = consulta(R"(
         WITH c AS MATERIALIZED (
             SELECT c.sequencial_conta_corrente AS seq, c.seq_conta_credito AS credito,
@@ -436,17 +437,26 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
         SELECT k.i, w.caminho, c.seq, c.credito, c.caucionada
           FROM unnest(CAST(:chaves AS numeric[]), CAST(:numeros AS numeric[]), CAST(:ids AS numeric[]),
                       CAST(:textos AS text[])) WITH ORDINALITY AS k(chave, numero, id, texto, i)
-         CROSS JOIN LATERAL (VALUES
-               (0, (SELECT c.seq FROM c WHERE k.chave > 0 AND c.seq = k.chave ORDER BY c.seq LIMIT 1)),
-               (1, (SELECT c.seq FROM c WHERE c.ativa AND c.numero = k.numero ORDER BY c.seq LIMIT 1)),
-               (2, (SELECT c.seq FROM c WHERE c.ativa AND (c.empresa_banco = k.id OR c.identificacao = k.id)
-                     ORDER BY c.seq LIMIT 1)),
-               (3, (SELECT c.seq FROM c WHERE c.ativa AND (c.codigo_empresa_banco = k.texto
-                                                           OR c.identificacao_empresa_cobranca = k.texto)
-                     ORDER BY c.seq LIMIT 1)),
-               (4, (SELECT c.seq FROM c WHERE c.ativa AND c.numero_digito = k.numero ORDER BY c.seq LIMIT 1)),
-               (5, (SELECT c.seq FROM c WHERE :banco = 748 AND c.ativa AND c.cedente = k.numero
-                     ORDER BY c.seq LIMIT 1))) AS w(caminho, seq)
+         CROSS JOIN LATERAL (
+               SELECT w.caminho, w.seq FROM (
+                   SELECT 0 AS caminho, (SELECT c.seq FROM c WHERE k.chave > 0 AND c.seq = k.chave
+                                          ORDER BY c.seq LIMIT 1) AS seq
+                   UNION ALL
+                   SELECT 1, (SELECT c.seq FROM c WHERE c.ativa AND c.numero = k.numero ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 2, (SELECT c.seq FROM c WHERE c.ativa AND (c.empresa_banco = k.id OR c.identificacao = k.id)
+                               ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 3, (SELECT c.seq FROM c WHERE c.ativa AND (c.codigo_empresa_banco = k.texto
+                                                                     OR c.identificacao_empresa_cobranca = k.texto)
+                               ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 4, (SELECT c.seq FROM c WHERE c.ativa AND c.numero_digito = k.numero ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 5, (SELECT c.seq FROM c WHERE :banco = 748 AND c.ativa AND c.cedente = k.numero
+                               ORDER BY c.seq LIMIT 1)) w
+                WHERE w.seq IS NOT NULL
+                LIMIT 1) w
           JOIN c ON c.seq = w.seq)",
         {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
          {"conta_retorno", contaDasBuscas()}, {"chaves", platform::arrayLiteral(chavesConta)},
@@ -474,16 +484,26 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     for (size_t k = 0; k < chaves.size(); ++k)
         for (int caminho = 0; caminho < 4; ++caminho) tenta(k, caminho);
 
-    // The account's return configuration for the title's wallet may credit another account.
+    // The account's return configuration for the title's wallet may credit another account. The
+    // configuration is the account's for a wallet (its table has no title), so each account and
+    // wallet of the records is read once, with the title of its first record.
     std::vector<size_t> quais;
     QVariantList contas, comTitulos, carteiras;
-    for (size_t k = 0; k < chaves.size(); ++k)
-        if (achadas[k].contaOriginal > 0) {
+    std::vector<size_t> daConfiguracao(chaves.size());
+    {
+        std::map<std::pair<double, double>, size_t> distintas;
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (achadas[k].contaOriginal <= 0) continue;
+            const double carteira = chaves[k].carteira != 0 ? chaves[k].carteira : carteirabanco;
+            const auto [it, nova] = distintas.try_emplace({achadas[k].contaOriginal, carteira}, quais.size());
+            daConfiguracao[k] = it->second;
+            if (!nova) continue;
             quais.push_back(k);
             contas << achadas[k].contaOriginal;
             comTitulos << (k < titulos.size() ? titulos[k] : 0.0);
-            carteiras << (chaves[k].carteira != 0 ? chaves[k].carteira : carteirabanco);
+            carteiras << carteira;
         }
+    }
     if (!quais.empty()) {
         auto l = consulta(R"(
             SELECT k.i,
@@ -495,8 +515,11 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
             {{"contas", platform::arrayLiteral(contas)}, {"titulos", platform::arrayLiteral(comTitulos)},
              {"carteiras", platform::arrayLiteral(carteiras)}});
         const std::vector<int> doLote = LinhasPorIndice(l, quais.size());
-        for (size_t j = 0; j < quais.size(); ++j)
-            if (doLote[j] >= 0 && !l.isNull(doLote[j], 1)) achadas[quais[j]].conta = numeroDe(l.value(doLote[j], 1));
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (achadas[k].contaOriginal <= 0) continue;
+            const int linha = doLote[daConfiguracao[k]];
+            if (linha >= 0 && !l.isNull(linha, 1)) achadas[k].conta = numeroDe(l.value(linha, 1));
+        }
     }
     for (size_t k = 0; k < chaves.size(); ++k)
         for (int caminho = 4; caminho < kCaminhos; ++caminho) tenta(k, caminho);
@@ -606,8 +629,17 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
     const double TituloReceber = d.pedidos[k].titulo != 0 ? d.pedidos[k].titulo : d.pedidos[k].chaveArquivo;
     const double ContaCorrente = d.pedidos[k].conta;
     // The item's title and account rows as read.
-    const auto titulo = [&](const char* coluna) { return d.titulos.value(lt, QString::fromLatin1(coluna)); };
-    const auto conta = [&](const char* coluna) { return d.contas.value(lc, QString::fromLatin1(coluna)); };
+    const auto valor = [](const platform::Result& r, std::map<const char*, int>& colunas, int linha, const char* coluna) {
+        auto it = colunas.find(coluna);
+        if (it == colunas.end()) {
+            const int c = r.columnIndex(QString::fromLatin1(coluna));
+            if (c < 0) throw Error(QStringLiteral("Coluna %1 não encontrada").arg(QString::fromLatin1(coluna)));
+            it = colunas.emplace(coluna, c).first;
+        }
+        return r.value(linha, it->second);
+    };
+    const auto titulo = [&](const char* coluna) { return valor(d.titulos, d.colunasTitulos, lt, coluna); };
+    const auto conta = [&](const char* coluna) { return valor(d.contas, d.colunasContas, lc, coluna); };
     const bool temTitulo = lt >= 0;
     const bool temConta = lc >= 0;
     const bool resultado = temTitulo && temConta;

@@ -205,6 +205,9 @@ public:
         std::vector<int> linhaTitulo; // per request, its row of `titulos`; -1: no title
         platform::Result contas;
         std::vector<int> linhaConta;  // per request, its row of `contas`; -1: no account
+        // The columns of `titulos` and `contas` by the literal that names them, found once: every
+        // item reads some twenty.
+        mutable std::map<const char*, int> colunasTitulos, colunasContas;
     };
     DadosTitulos LeDadosTitulos(const std::vector<PedidoDadosTitulo>& pedidos);
     bool CompletaDadosTitulo(ItemRetorno& item, const DadosTitulos& dados, size_t pedido,
