@@ -520,6 +520,46 @@ TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
     EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
 }
 
+// A file larger than the part the import reads, looks up and stores at a time: every item stored
+// once, in order, each U completing its own T across the parts' ends; a refusal in its last part
+// takes back what the earlier parts had stored, and the session's settings are as they were.
+TEST_F(Retorno, AFileOfManyPartsIsStoredWholeOrNotAtAll)
+{
+    tipoDesconto({});
+    constexpr int kTitulos = 25000;
+    roda(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 200000 + g, 1, 'P' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+             .arg(kTitulos));
+    std::vector<Titulo> titulos;
+    for (int i = 1; i <= kTitulos; ++i) titulos.push_back({6, 200000 + i, 9000 + i % 1000});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, titulos))).gravado);
+    EXPECT_EQ(valor(R"(SELECT count(*) || '/' || min(linha) || '/' || max(linha) || '/' || count(DISTINCT linha) || '/' ||
+                              count(*) FILTER (WHERE sequencial_titulo_receber = 200000 + linha
+                                                 AND valor_pago = (9000 + linha % 1000) / 100.0)
+                         FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1)"),
+              QStringLiteral("%1/1/%1/%1/%1").arg(kTitulos));
+    EXPECT_EQ(conta("SELECT registros FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), kTitulos);
+
+    const QString antes = valor(R"(SELECT count(*) || '/' || sum(id_arquivo_retorno) || '/' || sum(valor_pago)
+                                     FROM tulva_fin.arquivo_retorno)");
+    const QString jit = valor("SELECT current_setting('jit')");
+    // The second file pays otherwise, and its last title is a segment the importer refuses.
+    for (Titulo& t : titulos) t.pagoCentavos = 5000;
+    QStringList linhas = arquivo240(237, titulos);
+    linhas[linhas.size() - 4] = registro({{1, "237"}, {8, "3"}, {14, "Y"}});
+    const auto r = importa(1, grava(linhas, QStringLiteral("NOVO.RET")));
+    EXPECT_FALSE(r.gravado);
+    ASSERT_EQ(r.recusados.size(), 2u);
+    EXPECT_EQ(r.recusados[0].linha, linhas.size() - 3);
+    EXPECT_EQ(valor(R"(SELECT count(*) || '/' || sum(id_arquivo_retorno) || '/' || sum(valor_pago)
+                         FROM tulva_fin.arquivo_retorno)"), antes);
+    EXPECT_EQ(valor("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"),
+              QStringLiteral("%1/").arg(kTitulos) + dir.filePath(QStringLiteral("RET.RET")));
+    EXPECT_EQ(valor("SELECT current_setting('jit')"), jit);
+}
+
 // A bank's CNAB 240 return as it arrives from some banks: every line without its trailing blanks
 // (153 to 207 characters). Read as if the blanks were there, it gives the items the whole file
 // gives.
