@@ -309,23 +309,39 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
               [&](size_t k) { return digitos(chaves[k].nossoNumero); }, achou);
     };
     porNumero(true);
-    // The nosso número as the title's boleto printed it, compared exactly; each open title's is
-    // worked out once for the whole list.
+    // The nosso número as the title's boleto printed it, compared exactly, the first title of a
+    // number found; each open title's is worked out once for the import (impressos_), however
+    // many lists are looked up.
     {
-        Params p = base;
-        p.bind("banco", codigoBanco);
-        passo(QStringLiteral(R"(
-            WITH t AS MATERIALIZED (
-                SELECT t.sequencial_titulo_receber,
-                       trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) AS impresso
-                  FROM tulva_fin.titulo_receber t
-                 WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
-                   AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.' %1)
-            SELECT DISTINCT ON (k.i) k.i, t.sequencial_titulo_receber
-              FROM unnest(CAST(:chaves AS text[])) WITH ORDINALITY AS k(nosso, i)
-              JOIN t ON t.impresso = k.nosso
-             ORDER BY k.i, t.sequencial_titulo_receber)").arg(QLatin1StringView(kEscopoTitulo)),
-              p, [](size_t) { return true; }, [&](size_t k) { return chaves[k].nossoNumero; }, achou);
+        const std::tuple<double, double, double, double> escopo{codigoBanco, retorno_.codigoEmpresa,
+                                                                 retorno_.codigoBanco, contaDasBuscas()};
+        bool aberto = false;
+        for (size_t k = 0; k < chaves.size() && !aberto; ++k) aberto = !decidido[k];
+        if (aberto && (!impressos_ || impressosDe_ != escopo)) {
+            Params p = base;
+            p.bind("banco", codigoBanco);
+            const platform::Result r = consulta(QStringLiteral(R"(
+                SELECT i.impresso, min(i.sequencial_titulo_receber)
+                  FROM (SELECT t.sequencial_titulo_receber,
+                               trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) AS impresso
+                          FROM tulva_fin.titulo_receber t
+                         WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
+                           AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.' %1) i
+                 WHERE i.impresso IS NOT NULL
+                 GROUP BY i.impresso)").arg(QLatin1StringView(kEscopoTitulo)), p);
+            impressos_.emplace();
+            impressos_->reserve(r.rowCount());
+            for (int l = 0; l < r.rowCount(); ++l) impressos_->insert(r.value(l, 0).toString(), numeroDe(r.value(l, 1)));
+            impressosDe_ = escopo;
+        }
+        if (aberto)
+            for (size_t k = 0; k < chaves.size(); ++k) {
+                if (decidido[k]) continue;
+                const auto it = impressos_->constFind(chaves[k].nossoNumero);
+                if (it == impressos_->constEnd()) continue;
+                decidido[k] = true;
+                achados[k].titulo = *it;
+            }
     }
     // Without an account asked for, the search among all the titles is the first one again.
     if (SeqConta != 0) porNumero(false);

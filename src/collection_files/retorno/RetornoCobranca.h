@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tulva::cob::retorno {
@@ -240,6 +241,11 @@ private:
     QHash<qint64, int> instrucoes_;
     QHash<qint64, int> liquidas_;
     QHash<int, QString> descricoes_;
+    // The printed nosso número of each open title in the lookups' scope (its first title), worked
+    // out once per import: the parts of a large file would each make the server work out every
+    // open title's again. Read for the scope `impressosDe_` (bank, company, return's bank, account).
+    std::optional<QHash<QString, double>> impressos_;
+    std::tuple<double, double, double, double> impressosDe_{};
     mutable std::optional<ItemRetorno> itemNovo_; // ItemNovo's item, made on first use
 };
 
