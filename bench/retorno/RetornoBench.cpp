@@ -1,11 +1,12 @@
-// A return of 20,000 titles imported (read, looked up, stored) and processed (receipts,
-// movements, instructions, logs) against a company of 20,000 open titles, in two layouts, each
+// A return of N titles (20,000 unless the first argument gives another size, 200,000 the large
+// run) imported (read, looked up, stored) and processed (receipts, movements, instructions, logs)
+// against a company of N open titles, in two layouts, each
 // through its importer: a FEBRABAN 240 file, then a Bradesco CNAB 400 file of the same items;
 // beside two anchors measured in the same run: psql's COPY out of the title rows the import looks
 // up, and its COPY in of the rows the processing wrote (into empty copies of their tables, with
 // their indexes; both layouts write the same rows). Each step's time over its anchor's is the last
-// benchmark's counters. Run it with bench/run-retorno, which makes a private cluster for it. Items
-// per second are reported.
+// benchmark's counters, with the process's peak memory (getrusage) after each step. Run it with
+// bench/run-retorno [size], which makes a private cluster for it. Items per second are reported.
 #include "collection_files/retorno/ProcessaRetorno.h"
 #include "collection_files/retorno/RetornoCobranca.h"
 #include "tulvacob/Rotinas.h"
@@ -23,7 +24,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 using namespace tulva;
@@ -32,7 +37,15 @@ using namespace tulva::cob::retorno;
 
 namespace {
 
-constexpr int kItens = 20000;
+int gItens = 20000; // the run's size, from the first argument
+
+// The process's peak resident memory so far, in MB.
+double picoMemoriaMb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
 
 QTemporaryDir* gDir = nullptr;
 // Seconds of one run of each anchor, for the ratios.
@@ -52,22 +65,34 @@ QString z(qint64 v, int largura) { return QString::number(v).rightJustified(larg
 
 // Every tenth item is an entry confirmed (02), the others settle (06), a third of all paid 95,00
 // of the title's 100,00; each carries the account's key (10) and the title's. Both files the same.
-QString grava(const QStringList& l, const QString& nome)
-{
-    const QString caminho = gDir->filePath(nome);
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly);
-    f.write(l.join(u"\r\n").toLatin1() + "\r\n");
-    return caminho;
-}
+// The file is written a record at a time: the run's peak memory is the road's, not the fixture's.
+class Gravador {
+public:
+    explicit Gravador(const QString& nome) : caminho_(gDir->filePath(nome)), f_(caminho_) { f_.open(QIODevice::WriteOnly); }
+    Gravador& operator<<(const QString& registro)
+    {
+        f_.write(registro.toLatin1());
+        f_.write("\r\n");
+        return *this;
+    }
+    QString conclui()
+    {
+        f_.close();
+        return caminho_;
+    }
+
+private:
+    QString caminho_;
+    QFile f_;
+};
 
 // FEBRABAN 240: a T and a U segment per title.
 QString escreveArquivo240()
 {
-    QStringList l;
+    Gravador l(QStringLiteral("RETORNO.RET"));
     l << registro({{1, "237"}, {4, "0000"}, {8, "0"}});
     l << registro({{1, "237"}, {4, "0001"}, {8, "1"}, {200, "11032026"}});
-    for (int i = 1; i <= kItens; ++i) {
+    for (int i = 1; i <= gItens; ++i) {
         const qint64 chave = 100000 + i;
         l << registro({{1, "237"}, {8, "3"}, {14, "T"}, {16, i % 10 == 0 ? "02" : "06"}, {24, z(12345, 12)},
                        {38, z(chave, 20)}, {106, z(10, 10)}, {116, z(chave, 15)}});
@@ -76,24 +101,24 @@ QString escreveArquivo240()
     }
     l << registro({{1, "237"}, {8, "5"}});
     l << registro({{1, "237"}, {8, "9"}});
-    return grava(l, QStringLiteral("RETORNO.RET"));
+    return l.conclui();
 }
 
 // Bradesco CNAB 400: a detail "1" per title, the keys in the seu número (38-62), the account
 // (12345 at agency 1234) in the company's identification (21-37).
 QString escreveArquivo400()
 {
-    QStringList l;
+    Gravador l(QStringLiteral("CB110301.RET"));
     l << registro({{1, "02RETORNO01COBRANCA"}, {77, "237BRADESCO"}, {95, "110326"}, {380, "110326"}, {395, "000001"}}, 400);
-    for (int i = 1; i <= kItens; ++i) {
+    for (int i = 1; i <= gItens; ++i) {
         const qint64 chave = 100000 + i;
         l << registro({{1, "1"}, {21, "00090123400123450"}, {38, z(10, 10)}, {48, z(chave, 15)}, {71, z(chave, 12)},
                        {109, i % 10 == 0 ? "02" : "06"}, {111, "100326"}, {176, z(0, 26)},
                        {254, z(i % 3 == 0 ? 9500 : 10000, 13)}, {296, "100326"}, {319, z(0, 10)}, {395, z(i + 1, 6)}},
                       400);
     }
-    l << registro({{1, "9201237"}, {395, z(kItens + 2, 6)}}, 400);
-    return grava(l, QStringLiteral("CB110301.RET"));
+    l << registro({{1, "9201237"}, {395, z(gItens + 2, 6)}}, 400);
+    return l.conclui();
 }
 
 // A layout of the return: its importer, the account's return layout, its file; the seconds of one
@@ -103,6 +128,7 @@ struct Estrada {
     int layout;
     QString (*escreve)();
     double importacao = 0, processamento = 0;
+    double picoImportacao = 0, picoProcessamento = 0; // the process's peak memory after each step, MB
 };
 Estrada gFebraban240{"ex_importa_retorno_cobranca_cnab240", 0, escreveArquivo240};
 Estrada gBradesco400{"ex_importa_retorno_cobranca_bradesco", 1, escreveArquivo400};
@@ -129,16 +155,18 @@ void setUp(platform::Connection& banco)
 // Fresh titles and an unprocessed return for each repetition.
 void reinicia(platform::Connection& banco)
 {
+    const QString titulos = QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 100000 + g, 1, 'T' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+                                .arg(gItens);
     for (const char* sql : {"DELETE FROM tulva_fin.log_retorno_item", "DELETE FROM tulva_fin.log_retorno",
                             "DELETE FROM tulva_fin.arquivo_retorno", "DELETE FROM tulva_fin.recebimento_titulo",
                             "DELETE FROM tulva_fin.movimento_bancario", "DELETE FROM tulva_fin.instrucao_titulo",
-                            "DELETE FROM tulva_fin.titulo_receber",
-                            R"(INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
-                                   numero_titulo, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
-                               SELECT 100000 + g, 1, 'T' || g, timestamp '2026-03-10', 100, 237, 10
-                                 FROM generate_series(1, 20000) g)",
-                            "ANALYZE tulva_fin.titulo_receber"})
+                            "DELETE FROM tulva_fin.titulo_receber"})
         banco.execute(QString::fromUtf8(sql));
+    banco.execute(titulos);
+    banco.execute(QStringLiteral("ANALYZE tulva_fin.titulo_receber"));
 }
 
 // With TULVA_BENCH_PERFIL set, the database functions' share of each step (track_functions) is
@@ -186,19 +214,21 @@ void ImportaEProcessa(benchmark::State& state, Estrada* estrada)
         ctx.ArquivoImportado = caminho;
         ctx.rgLayout = estrada->layout; // the account's return layout, as the detail form reads it
         const auto r = ExecutaRotinaRetorno(ctx, QString::fromLatin1(estrada->importador), cob::ImportadoresRetorno());
-        if (!r.gravado || r.itens != kItens) state.SkipWithError("import failed");
+        if (!r.gravado || r.itens != gItens) state.SkipWithError("import failed");
         importacao += relogio.elapsed() / 1000.0;
         cpuImportacao += double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        estrada->picoImportacao = picoMemoriaMb();
         if (perfil()) imprimePerfil(*banco, "import");
         relogio.restart();
         cpu = std::clock();
         const auto p = ProcessaRetorno(*banco, 1, {true, true});
         processamento += relogio.elapsed() / 1000.0;
         cpuProcessamento += double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        estrada->picoProcessamento = picoMemoriaMb();
         if (perfil()) imprimePerfil(*banco, "processing");
-        if (!p.confirmado || p.processados != kItens) state.SkipWithError("processing failed");
+        if (!p.confirmado || p.processados != gItens) state.SkipWithError("processing failed");
     }
-    state.SetItemsProcessed(state.iterations() * kItens);
+    state.SetItemsProcessed(state.iterations() * gItens);
     estrada->importacao = importacao / double(state.iterations());
     estrada->processamento = processamento / double(state.iterations());
     state.counters["import_s"] = estrada->importacao;
@@ -206,8 +236,10 @@ void ImportaEProcessa(benchmark::State& state, Estrada* estrada)
     // The program's own CPU in each step; the rest of the wall time is the server's and the waits.
     state.counters["import_cpu_s"] = cpuImportacao / double(state.iterations());
     state.counters["process_cpu_s"] = cpuProcessamento / double(state.iterations());
-    state.counters["import_items_per_s"] = kItens / estrada->importacao;
-    state.counters["process_items_per_s"] = kItens / estrada->processamento;
+    state.counters["import_items_per_s"] = gItens / estrada->importacao;
+    state.counters["process_items_per_s"] = gItens / estrada->processamento;
+    state.counters["import_peak_mb"] = estrada->picoImportacao;
+    state.counters["process_peak_mb"] = estrada->picoProcessamento;
 }
 
 // Anchor of the import: the title rows it looks up (every column), copied out by psql.
@@ -215,8 +247,8 @@ void PsqlCopyTitulos(benchmark::State& state)
 {
     gCopiaTitulos = bench::PsqlCopyOut(state, QStringLiteral("SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1 AND "
                                                              "t.codigo_banco = 237 AND t.sequencial_titulo_receber BETWEEN 100001 AND %1")
-                                                  .arg(100000 + kItens));
-    state.SetItemsProcessed(state.iterations() * kItens);
+                                                  .arg(100000 + gItens));
+    state.SetItemsProcessed(state.iterations() * gItens);
 }
 
 // Anchor of the processing: the rows the last run wrote (receipts, movements, instructions, log
@@ -248,10 +280,11 @@ void PsqlCopyEscritas(benchmark::State& state)
     }
     Psql({QStringLiteral("DROP SCHEMA bench_copia CASCADE")});
     gCopiaEscritas = segundos / double(state.iterations());
-    state.SetItemsProcessed(state.iterations() * kItens);
+    state.SetItemsProcessed(state.iterations() * gItens);
 }
 
-// Each step's time over its anchor's, in each layout (targets: 10 or less).
+// Each step's time over its anchor's, in each layout, and the process's peak memory over the
+// whole run (targets at 200,000 items: import 10 or less, processing 8 or less, peak under 300 MB).
 void Razoes(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -260,6 +293,8 @@ void Razoes(benchmark::State& state)
     state.counters["process_x_anchor"] = gFebraban240.processamento / gCopiaEscritas;
     state.counters["import400_x_anchor"] = gBradesco400.importacao / gCopiaTitulos;
     state.counters["process400_x_anchor"] = gBradesco400.processamento / gCopiaEscritas;
+    state.counters["items"] = gItens;
+    state.counters["peak_mb"] = picoMemoriaMb();
 }
 
 } // namespace
@@ -270,4 +305,13 @@ BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 BENCHMARK(PsqlCopyEscritas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Razoes)->Iterations(1);
 
-int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir); }
+// The first argument, when it is a number, is the run's size; the rest go to Google Benchmark.
+int main(int argc, char** argv)
+{
+    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
+        gItens = std::atoi(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
+    return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir);
+}

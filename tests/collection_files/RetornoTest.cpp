@@ -232,6 +232,56 @@ TEST_F(Retorno, AReceiptThatCompletesEarlierOnesWritesTheTitleOff)
               "1001:60.00 1002:60.00");
 }
 
+// A run longer than the batch it reads and writes at a time: a title paid by its first item and
+// again by an item two batches later is written off by the second, which sees what the first
+// received; a write the database refuses in a later batch takes the whole run back, and names
+// its line, after the run went on item by item through the batches that follow.
+TEST_F(Retorno, ARunOfManyBatchesCarriesEachTitleToItsLastItem)
+{
+    tipoDesconto(QStringLiteral("P"));
+    constexpr int kTitulos = 1200;
+    roda(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 300000 + g, 1, 'L' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+             .arg(kTitulos));
+    std::vector<Titulo> titulos{{6, 300001, 6000}};
+    for (int i = 2; i <= kTitulos; ++i) {
+        titulos.push_back({6, 300000 + i, 10000});
+        if (i == 1100) titulos.push_back({6, 300001, 4000}); // line 1101, in the third batch
+    }
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, titulos))).gravado);
+    const QString antes = retrato();
+
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE FUNCTION public.recusa_recebimento() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'recebimento recusado %', NEW.sequencial_titulo_receber; END $$)");
+    admin->execute(R"(CREATE TRIGGER recusa_recebimento BEFORE INSERT ON tulva_fin.recebimento_titulo FOR EACH ROW
+                      WHEN (NEW.sequencial_titulo_receber = 300700) EXECUTE FUNCTION public.recusa_recebimento())");
+    const auto p = ProcessaRetorno(*banco, 1, kSim);
+    admin->execute("DROP TRIGGER recusa_recebimento ON tulva_fin.recebimento_titulo");
+    admin->execute("DROP FUNCTION public.recusa_recebimento()");
+    EXPECT_FALSE(p.confirmado);
+    EXPECT_EQ(p.inconsistencias, 1);
+    ASSERT_EQ(p.erros.size(), 1u);
+    EXPECT_EQ(p.erros[0].linha, 700);
+    EXPECT_TRUE(p.erros[0].mensagem.contains(QStringLiteral("recebimento recusado 300700"))) << p.erros[0].mensagem.toStdString();
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(valor("SELECT string_agg(linha::text, ' ') FROM tulva_fin.arquivo_retorno WHERE rejeitado = 1"), "700");
+
+    banco->execute("UPDATE tulva_fin.arquivo_retorno SET situacao = NULL, rejeitado = 0 WHERE sequencial_retorno = 1");
+    const auto q = ProcessaRetorno(*banco, 1, kSim);
+    ASSERT_TRUE(q.confirmado);
+    EXPECT_EQ(q.processados, kTitulos + 1);
+    EXPECT_EQ(valor(R"(SELECT string_agg(r.valor_bruto::text, ' ' ORDER BY r.id_recebimento_titulo) || ' ' ||
+                              (SELECT coalesce(t.data_baixa::date::text, '-') FROM tulva_fin.titulo_receber t
+                                WHERE t.sequencial_titulo_receber = 300001)
+                         FROM tulva_fin.recebimento_titulo r WHERE r.sequencial_titulo_receber = 300001)"),
+              "60.00 40.00 2026-03-10");
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber > 300000 "
+                    "AND data_baixa IS NOT NULL"), kTitulos);
+}
+
 TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
 {
     tipoDesconto({});
@@ -518,6 +568,46 @@ TEST_F(Retorno, RefusedFilesAndRecordsImportNothing)
     EXPECT_THROW(ExecutaRotinaRetorno(ctx, NomeRotinaRetorno(ctx), kImportadores), platform::Abort);
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Layout não disponível para o Banco informado."))) << ui.texts().join(u'|').toStdString();
     EXPECT_EQ(valor("SELECT string_agg(id_arquivo_retorno::text, ',') FROM tulva_fin.arquivo_retorno"), antes);
+}
+
+// A file larger than the part the import reads, looks up and stores at a time: every item stored
+// once, in order, each U completing its own T across the parts' ends; a refusal in its last part
+// takes back what the earlier parts had stored, and the session's settings are as they were.
+TEST_F(Retorno, AFileOfManyPartsIsStoredWholeOrNotAtAll)
+{
+    tipoDesconto({});
+    constexpr int kTitulos = 25000;
+    roda(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 200000 + g, 1, 'P' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+             .arg(kTitulos));
+    std::vector<Titulo> titulos;
+    for (int i = 1; i <= kTitulos; ++i) titulos.push_back({6, 200000 + i, 9000 + i % 1000});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, titulos))).gravado);
+    EXPECT_EQ(valor(R"(SELECT count(*) || '/' || min(linha) || '/' || max(linha) || '/' || count(DISTINCT linha) || '/' ||
+                              count(*) FILTER (WHERE sequencial_titulo_receber = 200000 + linha
+                                                 AND valor_pago = (9000 + linha % 1000) / 100.0)
+                         FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1)"),
+              QStringLiteral("%1/1/%1/%1/%1").arg(kTitulos));
+    EXPECT_EQ(conta("SELECT registros FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"), kTitulos);
+
+    const QString antes = valor(R"(SELECT count(*) || '/' || sum(id_arquivo_retorno) || '/' || sum(valor_pago)
+                                     FROM tulva_fin.arquivo_retorno)");
+    const QString jit = valor("SELECT current_setting('jit')");
+    // The second file pays otherwise, and its last title is a segment the importer refuses.
+    for (Titulo& t : titulos) t.pagoCentavos = 5000;
+    QStringList linhas = arquivo240(237, titulos);
+    linhas[linhas.size() - 4] = registro({{1, "237"}, {8, "3"}, {14, "Y"}});
+    const auto r = importa(1, grava(linhas, QStringLiteral("NOVO.RET")));
+    EXPECT_FALSE(r.gravado);
+    ASSERT_EQ(r.recusados.size(), 2u);
+    EXPECT_EQ(r.recusados[0].linha, linhas.size() - 3);
+    EXPECT_EQ(valor(R"(SELECT count(*) || '/' || sum(id_arquivo_retorno) || '/' || sum(valor_pago)
+                         FROM tulva_fin.arquivo_retorno)"), antes);
+    EXPECT_EQ(valor("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"),
+              QStringLiteral("%1/").arg(kTitulos) + dir.filePath(QStringLiteral("RET.RET")));
+    EXPECT_EQ(valor("SELECT current_setting('jit')"), jit);
 }
 
 // A bank's CNAB 240 return as it arrives from some banks: every line without its trailing blanks

@@ -22,6 +22,10 @@ using platform::Error;
 
 namespace {
 
+// The items of a part of the file (ImportaRetorno): their lookups are a few statements for the
+// part, and the memory they take is the part's, whatever the size of the file.
+constexpr int kItensPorParte = 10000;
+
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
 bool marcado(const QString& linha, const std::vector<Marca>& marcas)
@@ -120,11 +124,26 @@ public:
     {
     }
 
-    void le(const QString& linha, int numero)
+    // The kind of record of a line: the first whose marks hold (null: none, as trailers).
+    const RegistroRetorno* tipo(const QString& linha) const
     {
         const auto r = std::find_if(layout_.registros.begin(), layout_.registros.end(),
                                     [&](const RegistroRetorno& r) { return marcado(linha, r.marcas); });
-        if (r == layout_.registros.end()) return;
+        return r == layout_.registros.end() ? nullptr : &*r;
+    }
+
+    // True when the line starts an item: every item read before it is closed (no Complemento
+    // may reach it any more), so the items so far may go on as a part of the file.
+    bool comecaItem(const QString& linha) const
+    {
+        const RegistroRetorno* r = tipo(linha);
+        return r && r->papel == Papel::Titulo;
+    }
+
+    void le(const QString& linha, int numero)
+    {
+        const RegistroRetorno* r = tipo(linha);
+        if (!r) return;
         switch (r->papel) {
         case Papel::Ignorado:
             return;
@@ -343,16 +362,30 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
     if (layout.antes) layout.antes(f, arquivo);
     if (f.ProgressaoImportacao) f.ProgressaoImportacao(0, arquivo.linhas());
 
-    std::vector<ItemLido> itens = LeRegistros(layout, arquivo, f.ItemNovo(), f.valoresArquivo,
-                                              [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); });
+    // The file goes a part at a time: its items read, looked up together and handed to the store
+    // (GuardaItens), so that a large file is never held whole. A part ends only where an item
+    // starts, so a Complemento always finds its title in the part of its own.
     {
-        // The lookups go over the whole file's keys at once: compiling them costs the server more
-        // than running them.
+        // The lookups go over a part's keys at once: compiling them costs the server more than
+        // running them.
         const platform::ScopedSetting semCompilacao(f.banco(), QStringLiteral("jit"), QStringLiteral("off"));
-        LocalizaItens(f, importador, layout, itens, arquivo.linhas());
+        const RecusaLinha recusa = [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); };
+        const ItemRetorno itemNovo = f.ItemNovo();
+        LeitorItens leitor(layout, itemNovo, f.valoresArquivo, recusa);
+        const auto parte = [&] {
+            LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
+            f.itens.reserve(f.itens.size() + leitor.itens.size());
+            for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
+            leitor.itens.clear();
+            f.GuardaItens();
+        };
+        leitor.itens.reserve(size_t(std::min(arquivo.linhas(), kItensPorParte + 1)));
+        arquivo.percorre([&](const QString& linha, int numero) {
+            if (leitor.itens.size() >= size_t(kItensPorParte) && leitor.comecaItem(linha)) parte();
+            leitor.le(linha, numero);
+        });
+        parte();
     }
-    f.itens.reserve(f.itens.size() + itens.size());
-    for (ItemLido& i : itens) f.itens.push_back(std::move(i.item));
     // The lookups refuse after the reading: the list follows the file.
     std::stable_sort(f.recusados.begin(), f.recusados.end(),
                      [](const RegistroRecusado& a, const RegistroRecusado& b) { return a.linha < b.linha; });

@@ -149,9 +149,12 @@ private:
 // 4. every record read by its kind's table: a record's columns of TULVA_FIN.ARQUIVO_RETORNO fill
 //    its item, LINHA is the item's number in the file unless a table reads it, and a record that
 //    fails is refused with its line and reason while the reading goes on;
-// 5. LocalizaItens on the items read whole;
-// 6. the items that passed appended to f.itens, the refusals to f.recusados in the file's order.
-// Nothing is stored here: ExecutaRotinaRetorno stores the items only when nothing was refused.
+// 5. LocalizaItens on the items of each part of the file (10,000 items, a part ending only where
+//    a title starts), and the part's items that passed appended to f.itens and handed on
+//    (f.GuardaItens), so that a large file is held a part at a time;
+// 6. the refusals in f.recusados in the file's order.
+// Nothing stays stored unless nothing was refused: under ExecutaRotinaRetorno the parts go into
+// its transaction, which the first refusal rolls back; run alone, every item stays in f.itens.
 void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador);
 
 // The bank a file header names (its text) against the return's: a file of another bank raises a
@@ -173,11 +176,11 @@ std::vector<ItemLido> LeRegistros(const LayoutRetorno& layout, const bank_files:
                                   const ItemRetorno& itemNovo, const QHash<QString, QVariant>& valoresArquivo,
                                   const RecusaLinha& recusa);
 
-// The lookup step, run by the frame over every item of the file at once: the titles found as
+// The lookup step, run by the frame over the items of a part of the file at once: the titles found as
 // LocalizaSequencialTitulo finds them from the items' CHAVE_TITULO and NOSSO_NUMERO, the accounts
 // as LocalizaChaveConta finds them from CHAVE_CONTA, NUMERO_CONTA and IDENTIFICACAO_EMPRESA_BANCO
 // with the wallet CARTEIRA_CONTA (a name a table does not read gives 0 or an empty text), after
-// the layout's `antesDasBuscas`, all in a few statements for the whole file (LocalizaTitulos, LocalizaContas; a second title search where
+// the layout's `antesDasBuscas`, all in a few statements for the items given (LocalizaTitulos, LocalizaContas; a second title search where
 // the layout names one, and in the file's account when an importer took one); then for each item
 // the layout's `ajusta`; the titles' data read together (LeDadosTitulos) and each item completed
 // as BuscaDadosTitulo completes it, the remark of a key outside the return's company, bank and

@@ -162,8 +162,9 @@ Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoIte
 }
 
 // The items of a run, with their accounts' setting, their titles and their borderôs, in the
-// order they are processed. What the title has received so far counts its receipts and the
-// abatements through the bank linked to them.
+// order they are processed, read through a cursor a batch at a time (all of them as the run's
+// start saw them). What the title has received so far counts its receipts and the abatements
+// through the bank linked to them; `ultimo_do_titulo` marks the title's last item of the run.
 const char* const kSqlItensProcessamento = R"(
     SELECT a.id_arquivo_retorno, a.linha, coalesce(a.excluido, 0) AS excluido,
            coalesce(a.sequencial_titulo_receber, 0) AS sequencial_titulo_receber, a.obs_importacao,
@@ -184,6 +185,9 @@ const char* const kSqlItensProcessamento = R"(
            coalesce(t.sequencial_bordero, 0) AS bordero, b.sequencial_bordero IS NOT NULL AS bordero_existe,
            b.codigo_factoring AS bordero_factoring, f.razao_social AS bordero_razao_social,
            b.codigo_banco AS bordero_banco, bc.nome AS bordero_nome_banco,
+           row_number() OVER (PARTITION BY coalesce(a.sequencial_titulo_receber, 0)
+                              ORDER BY a.linha, a.id_arquivo_retorno)
+             = count(*) OVER (PARTITION BY coalesce(a.sequencial_titulo_receber, 0)) AS ultimo_do_titulo,
            CASE WHEN t.sequencial_bordero > 0 THEN
              (SELECT r.codigo_tipo_baixa
                 FROM tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(a.sequencial_conta_original,
@@ -216,16 +220,20 @@ const char* const kSqlAtualizaDataInstrucao = R"(
            (SELECT max(i.sequencial_instrucao_receber) FROM tulva_fin.instrucao_titulo i
              WHERE i.sequencial_titulo_receber = :t AND i.codigo_instrucao_cobranca = :c))";
 
-// The run's items query, read by column: each column's index found once.
+// The run's items query, read by column: each column's index found once. The rows are those of
+// the batch fetched last, the first being the run's item `base`; items are named by their number
+// in the run.
 class LeitorItens {
 public:
     explicit LeitorItens(const platform::Result& r) : r_(r) {}
+
+    int base = 0;
 
     QVariant operator()(int i, const char* coluna)
     {
         auto it = indices_.find(coluna);
         if (it == indices_.end()) it = indices_.emplace(coluna, r_.columnIndex(QString::fromLatin1(coluna))).first;
-        return r_.value(i, it->second);
+        return r_.value(i - base, it->second);
     }
     double n(int i, const char* coluna) { return platform::valueOrZero((*this)(i, coluna)); }
     Valor valor(int i, const char* coluna)
@@ -598,12 +606,16 @@ public:
                                                     WHERE a.sequencial_retorno = :r)
                ORDER BY sequencial_titulo_receber FOR NO KEY UPDATE) presos)", {{"r", ret_.sequencialRetorno}});
         if (web_) preparo_ = preparaItensPlugBoleto(banco_, ret_);
-        itens_ = banco_.exec(QString::fromUtf8(kSqlItensProcessamento), {{"retorno", ret_.sequencialRetorno}});
+        total_ = int(platform::valueOrZero(first(
+            banco_, "SELECT count(*) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :r",
+            {{"r", ret_.sequencialRetorno}})));
+        banco_.execute(QStringLiteral("DECLARE tulva_itens_processamento NO SCROLL CURSOR FOR ") +
+                           QString::fromUtf8(kSqlItensProcessamento),
+                       {{"retorno", ret_.sequencialRetorno}});
         idLog_ = idLogRetorno(banco_, ret_.sequencialRetorno);
         aplica_ = banco_.prepare(QString::fromUtf8(kSqlAplicaItem));
         logItem_ = banco_.prepare(QString::fromUtf8(kSqlLogItem));
         if (web_) atualizaData_ = banco_.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao));
-        total_ = itens_.rowCount();
         passo_.emplace(progressao, total_);
     }
 
@@ -617,7 +629,7 @@ public:
     {
         int i = 0;
         bool emLote = true;
-        while (i < total_ && !res_.complementoInvalido) {
+        while (!res_.complementoInvalido && temItem(i)) {
             if (emLote) {
                 emLote = processaLote(i);
                 continue;
@@ -626,6 +638,7 @@ public:
             processaItem(i, Escrita::Agora, nullptr, nullptr);
             (*passo_)(++i);
         }
+        banco_.execute("CLOSE tulva_itens_processamento");
     }
 
     // A run without failures kept: the log row counts it, the items are processed, the file is
@@ -658,14 +671,29 @@ public:
 private:
     // An item's write: queued for its batch's pipeline, or run at once under its own savepoint.
     enum class Escrita { Fila, Agora };
-    using Fila = std::vector<std::pair<platform::Statement*, Params>>;
+    using Fila = platform::Pipeline;
     using Titulos = std::map<double, TituloProcessamento>;
     static constexpr int kLote = 500;
 
-    // One batch from item i: its items decided first (their lookups are statements of their
-    // own), then its writes sent under one savepoint. A batch with a write the database refuses is
-    // taken back (savepoint, counters, instructions and titles as they were before it), i set
-    // back to its first item, and false returned: the run goes on item by item.
+    // Whether the run has an item i, fetching the next batch of the cursor when i is past the
+    // rows fetched (the run goes forward, and goes back only to the start of the batch it is in).
+    bool temItem(int i)
+    {
+        if (i < l_.base + itens_.rowCount()) return true;
+        l_.base += itens_.rowCount();
+        itens_ = banco_.exec(QStringLiteral("FETCH FORWARD %1 FROM tulva_itens_processamento").arg(kLote));
+        return i < l_.base + itens_.rowCount();
+    }
+
+    // The end of the batch fetched last: a batch of writes never goes past it.
+    int fimDoLote() const { return l_.base + itens_.rowCount(); }
+
+    // One batch from item i, the rows fetched last: the lookups its decisions make are made
+    // first (no other statement may run while its writes are in the pipeline), then, under one
+    // savepoint, each item is decided and its writes sent at once, so that the server writes the
+    // batch while its next items are decided. A batch with a write the database refuses is taken
+    // back (savepoint, counters, instructions and titles as they were before it), i set back to
+    // its first item, and false returned: the run goes on item by item.
     bool processaLote(int& i)
     {
         const int inicio = i;
@@ -673,14 +701,15 @@ private:
         const std::set<std::pair<double, int>> instrucoesAntes = preparo_.instrucoes;
         const size_t falhasAntes = falhas_.size();
         Titulos titulosAntes;
-        Fila fila;
-        for (; i < total_ && i < inicio + kLote && !res_.complementoInvalido; ++i)
-            processaItem(i, Escrita::Fila, &fila, &titulosAntes);
+        const int fim = fimDoLote();
+        for (int k = i; k < fim; ++k) consultasDoItem(k);
         platform::Transaction lote(banco_);
         try {
-            platform::Pipeline envio(banco_);
-            for (auto& [comando, parametros] : fila) envio.add(*comando, parametros);
-            envio.finish();
+            {
+                platform::Pipeline envio(banco_);
+                for (; i < fim && !res_.complementoInvalido; ++i) processaItem(i, Escrita::Fila, &envio, &titulosAntes);
+                envio.finish();
+            }
             lote.commit();
             QCoreApplication::processEvents();
             (*passo_)(i);
@@ -694,6 +723,16 @@ private:
             i = inicio;
             return false;
         }
+    }
+
+    // The lookups item i's decision makes (each read once for the run, then known): its
+    // occurrence's instruction and that instruction's facts, and its borderô's write-off types.
+    void consultasDoItem(int i)
+    {
+        const int instrucao = web_ ? int(l_.n(i, "codigo_ocorrencia"))
+                                   : fatos_.instrucaoDaOcorrencia(int(l_.n(i, "codigo_ocorrencia")));
+        fatos_.instrucao(instrucao);
+        if (!web_ && l_.n(i, "bordero") > 0) fatos_.bordero(l_, i, platform::valueOrZero(l_(i, "codigo_empresa")));
     }
 
     // One item decided from what the run read, and its write queued (with the title's state
@@ -726,6 +765,9 @@ private:
             else aplicaAgora(i, id, item, titulo, d);
             break;
         }
+        // No later item reads this title: what the run knows of it goes (a batch taken back puts
+        // back the state it had before the batch), so the run holds only titles still to come.
+        if (l_(i, "ultimo_do_titulo").toBool()) titulos_.erase(item.titulo);
     }
 
     // The item as the run reads it; a web API's item is never ignored, its occurrence is its
@@ -765,7 +807,7 @@ private:
     {
         Params p{{"item", id}};
         bindLog(p, log);
-        if (escrita == Escrita::Fila) fila->emplace_back(logItem_.get(), std::move(p));
+        if (escrita == Escrita::Fila) fila->add(*logItem_, p);
         else logItem_->exec(p);
     }
 
@@ -775,8 +817,8 @@ private:
                            Fila& fila, Titulos& antes)
     {
         antes.emplace(item.titulo, titulo);
-        if (web_ && item.instrucaoExistente) fila.emplace_back(atualizaData_.get(), dataInstrucao(item));
-        fila.emplace_back(aplica_.get(), parametrosAplica(id, item.titulo, d));
+        if (web_ && item.instrucaoExistente) fila.add(*atualizaData_, dataInstrucao(item));
+        fila.add(*aplica_, parametrosAplica(id, item.titulo, d));
         AplicaNoTitulo(titulo, d);
         ++res_.processados;
     }

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 namespace tulva::cob::retorno {
@@ -152,10 +154,6 @@ ItemRetorno& ImportacaoRetorno::NovoItem()
     return itens.back();
 }
 
-void ImportacaoRetorno::RecusaRegistro(int linhaArquivo, const QString& motivo)
-{
-    recusados.push_back({linhaArquivo, motivo});
-}
 
 bool ImportacaoRetorno::NomeArquivoPadraoBanco(double CodigoBanco, const QString& NomeArquivo)
 {
@@ -311,23 +309,39 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
               [&](size_t k) { return digitos(chaves[k].nossoNumero); }, achou);
     };
     porNumero(true);
-    // The nosso número as the title's boleto printed it, compared exactly; each open title's is
-    // worked out once for the whole list.
+    // The nosso número as the title's boleto printed it, compared exactly, the first title of a
+    // number found; each open title's is worked out once for the import (impressos_), however
+    // many lists are looked up.
     {
-        Params p = base;
-        p.bind("banco", codigoBanco);
-        passo(QStringLiteral(R"(
-            WITH t AS MATERIALIZED (
-                SELECT t.sequencial_titulo_receber,
-                       trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) AS impresso
-                  FROM tulva_fin.titulo_receber t
-                 WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
-                   AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.' %1)
-            SELECT DISTINCT ON (k.i) k.i, t.sequencial_titulo_receber
-              FROM unnest(CAST(:chaves AS text[])) WITH ORDINALITY AS k(nosso, i)
-              JOIN t ON t.impresso = k.nosso
-             ORDER BY k.i, t.sequencial_titulo_receber)").arg(QLatin1StringView(kEscopoTitulo)),
-              p, [](size_t) { return true; }, [&](size_t k) { return chaves[k].nossoNumero; }, achou);
+        const std::tuple<double, double, double, double> escopo{codigoBanco, retorno_.codigoEmpresa,
+                                                                 retorno_.codigoBanco, contaDasBuscas()};
+        bool aberto = false;
+        for (size_t k = 0; k < chaves.size() && !aberto; ++k) aberto = !decidido[k];
+        if (aberto && (!impressos_ || impressosDe_ != escopo)) {
+            Params p = base;
+            p.bind("banco", codigoBanco);
+            const platform::Result r = consulta(QStringLiteral(R"(
+                SELECT i.impresso, min(i.sequencial_titulo_receber)
+                  FROM (SELECT t.sequencial_titulo_receber,
+                               trim(tulva_fin.nosso_numero_impresso(:banco, t.sequencial_titulo_receber)) AS impresso
+                          FROM tulva_fin.titulo_receber t
+                         WHERE t.codigo_banco = :banco AND t.data_baixa IS NULL
+                           AND t.numero_titulo_banco IS NOT NULL AND t.numero_titulo_banco <> '.' %1) i
+                 WHERE i.impresso IS NOT NULL
+                 GROUP BY i.impresso)").arg(QLatin1StringView(kEscopoTitulo)), p);
+            impressos_.emplace();
+            impressos_->reserve(r.rowCount());
+            for (int l = 0; l < r.rowCount(); ++l) impressos_->insert(r.value(l, 0).toString(), numeroDe(r.value(l, 1)));
+            impressosDe_ = escopo;
+        }
+        if (aberto)
+            for (size_t k = 0; k < chaves.size(); ++k) {
+                if (decidido[k]) continue;
+                const auto it = impressos_->constFind(chaves[k].nossoNumero);
+                if (it == impressos_->constEnd()) continue;
+                decidido[k] = true;
+                achados[k].titulo = *it;
+            }
     }
     // Without an account asked for, the search among all the titles is the first one again.
     if (SeqConta != 0) porNumero(false);
@@ -419,8 +433,9 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
         }
     }
     // Only accounts of the return's bank and company (and the return's own account, when it has
-    // one) are ever found, whatever the file says. Each way of finding an account (numbered in
-    // the order they are tried) gives a row per record for the first account it finds.
+    // one) are ever found, whatever the file says. The ways of finding an account are tried in
+    // order (numbered), and the first that finds one gives the record's row: the ways after it
+    // are not run (a record's key usually finds its account at once).
     auto r = consulta(R"(
         WITH c AS MATERIALIZED (
             SELECT c.sequencial_conta_corrente AS seq, c.seq_conta_credito AS credito,
@@ -438,17 +453,26 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
         SELECT k.i, w.caminho, c.seq, c.credito, c.caucionada
           FROM unnest(CAST(:chaves AS numeric[]), CAST(:numeros AS numeric[]), CAST(:ids AS numeric[]),
                       CAST(:textos AS text[])) WITH ORDINALITY AS k(chave, numero, id, texto, i)
-         CROSS JOIN LATERAL (VALUES
-               (0, (SELECT c.seq FROM c WHERE k.chave > 0 AND c.seq = k.chave ORDER BY c.seq LIMIT 1)),
-               (1, (SELECT c.seq FROM c WHERE c.ativa AND c.numero = k.numero ORDER BY c.seq LIMIT 1)),
-               (2, (SELECT c.seq FROM c WHERE c.ativa AND (c.empresa_banco = k.id OR c.identificacao = k.id)
-                     ORDER BY c.seq LIMIT 1)),
-               (3, (SELECT c.seq FROM c WHERE c.ativa AND (c.codigo_empresa_banco = k.texto
-                                                           OR c.identificacao_empresa_cobranca = k.texto)
-                     ORDER BY c.seq LIMIT 1)),
-               (4, (SELECT c.seq FROM c WHERE c.ativa AND c.numero_digito = k.numero ORDER BY c.seq LIMIT 1)),
-               (5, (SELECT c.seq FROM c WHERE :banco = 748 AND c.ativa AND c.cedente = k.numero
-                     ORDER BY c.seq LIMIT 1))) AS w(caminho, seq)
+         CROSS JOIN LATERAL (
+               SELECT w.caminho, w.seq FROM (
+                   SELECT 0 AS caminho, (SELECT c.seq FROM c WHERE k.chave > 0 AND c.seq = k.chave
+                                          ORDER BY c.seq LIMIT 1) AS seq
+                   UNION ALL
+                   SELECT 1, (SELECT c.seq FROM c WHERE c.ativa AND c.numero = k.numero ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 2, (SELECT c.seq FROM c WHERE c.ativa AND (c.empresa_banco = k.id OR c.identificacao = k.id)
+                               ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 3, (SELECT c.seq FROM c WHERE c.ativa AND (c.codigo_empresa_banco = k.texto
+                                                                     OR c.identificacao_empresa_cobranca = k.texto)
+                               ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 4, (SELECT c.seq FROM c WHERE c.ativa AND c.numero_digito = k.numero ORDER BY c.seq LIMIT 1)
+                   UNION ALL
+                   SELECT 5, (SELECT c.seq FROM c WHERE :banco = 748 AND c.ativa AND c.cedente = k.numero
+                               ORDER BY c.seq LIMIT 1)) w
+                WHERE w.seq IS NOT NULL
+                LIMIT 1) w
           JOIN c ON c.seq = w.seq)",
         {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
          {"conta_retorno", contaDasBuscas()}, {"chaves", platform::arrayLiteral(chavesConta)},
@@ -476,16 +500,26 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     for (size_t k = 0; k < chaves.size(); ++k)
         for (int caminho = 0; caminho < 4; ++caminho) tenta(k, caminho);
 
-    // The account's return configuration for the title's wallet may credit another account.
+    // The account's return configuration for the title's wallet may credit another account. The
+    // configuration is the account's for a wallet (its table has no title), so each account and
+    // wallet of the records is read once, with the title of its first record.
     std::vector<size_t> quais;
     QVariantList contas, comTitulos, carteiras;
-    for (size_t k = 0; k < chaves.size(); ++k)
-        if (achadas[k].contaOriginal > 0) {
+    std::vector<size_t> daConfiguracao(chaves.size());
+    {
+        std::map<std::pair<double, double>, size_t> distintas;
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (achadas[k].contaOriginal <= 0) continue;
+            const double carteira = chaves[k].carteira != 0 ? chaves[k].carteira : carteirabanco;
+            const auto [it, nova] = distintas.try_emplace({achadas[k].contaOriginal, carteira}, quais.size());
+            daConfiguracao[k] = it->second;
+            if (!nova) continue;
             quais.push_back(k);
             contas << achadas[k].contaOriginal;
             comTitulos << (k < titulos.size() ? titulos[k] : 0.0);
-            carteiras << (chaves[k].carteira != 0 ? chaves[k].carteira : carteirabanco);
+            carteiras << carteira;
         }
+    }
     if (!quais.empty()) {
         auto l = consulta(R"(
             SELECT k.i,
@@ -497,8 +531,11 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
             {{"contas", platform::arrayLiteral(contas)}, {"titulos", platform::arrayLiteral(comTitulos)},
              {"carteiras", platform::arrayLiteral(carteiras)}});
         const std::vector<int> doLote = LinhasPorIndice(l, quais.size());
-        for (size_t j = 0; j < quais.size(); ++j)
-            if (doLote[j] >= 0 && !l.isNull(doLote[j], 1)) achadas[quais[j]].conta = numeroDe(l.value(doLote[j], 1));
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (achadas[k].contaOriginal <= 0) continue;
+            const int linha = doLote[daConfiguracao[k]];
+            if (linha >= 0 && !l.isNull(linha, 1)) achadas[k].conta = numeroDe(l.value(linha, 1));
+        }
     }
     for (size_t k = 0; k < chaves.size(); ++k)
         for (int caminho = 4; caminho < kCaminhos; ++caminho) tenta(k, caminho);
@@ -608,8 +645,17 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
     const double TituloReceber = d.pedidos[k].titulo != 0 ? d.pedidos[k].titulo : d.pedidos[k].chaveArquivo;
     const double ContaCorrente = d.pedidos[k].conta;
     // The item's title and account rows as read.
-    const auto titulo = [&](const char* coluna) { return d.titulos.value(lt, QString::fromLatin1(coluna)); };
-    const auto conta = [&](const char* coluna) { return d.contas.value(lc, QString::fromLatin1(coluna)); };
+    const auto valor = [](const platform::Result& r, std::map<const char*, int>& colunas, int linha, const char* coluna) {
+        auto it = colunas.find(coluna);
+        if (it == colunas.end()) {
+            const int c = r.columnIndex(QString::fromLatin1(coluna));
+            if (c < 0) throw Error(QStringLiteral("Coluna %1 não encontrada").arg(QString::fromLatin1(coluna)));
+            it = colunas.emplace(coluna, c).first;
+        }
+        return r.value(linha, it->second);
+    };
+    const auto titulo = [&](const char* coluna) { return valor(d.titulos, d.colunasTitulos, lt, coluna); };
+    const auto conta = [&](const char* coluna) { return valor(d.contas, d.colunasContas, lc, coluna); };
     const bool temTitulo = lt >= 0;
     const bool temConta = lc >= 0;
     const bool resultado = temTitulo && temConta;
@@ -754,52 +800,144 @@ void GravaLogImportacaoRetorno(platform::Connection& banco, double sequencialRet
                       {{"arquivo", QFileInfo(arquivo).fileName()}, {"retorno", sequencialRetorno}});
 }
 
+namespace {
+
+// Copies items into TULVA_FIN.ARQUIVO_RETORNO as the return's, each with a new key.
+void copiaItens(platform::Connection& banco, const RetornoAtual& retorno, std::vector<ItemRetorno>::const_iterator de,
+                std::vector<ItemRetorno>::const_iterator ate)
+{
+    const qsizetype n = ate - de;
+    if (n == 0) return;
+    auto ids = banco.exec("SELECT nextval('tulva_fin.sq_arquivo_retorno') FROM generate_series(1, :n)",
+                          {{"n", qlonglong(n)}});
+    auto copia = banco.copyIn("tulva_fin.arquivo_retorno", kColunas);
+    const int iId = indiceColuna("ID_ARQUIVO_RETORNO");
+    const int iEmpresa = indiceColuna("CODIGO_EMPRESA");
+    const int iRetorno = indiceColuna("SEQUENCIAL_RETORNO");
+    // One row buffer for every item: a copy of each item's list would be made for the three
+    // values written over it.
+    QVariantList linha(kColunas.size());
+    int i = 0;
+    for (auto item = de; item != ate; ++item, ++i) {
+        const QVariantList& valores = item->valores();
+        for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
+        linha[iId] = ids.value(i, 0);
+        linha[iRetorno] = retorno.sequencialRetorno;
+        if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
+        copia->add(linha);
+    }
+    copia->finish();
+}
+
+// The notices of an import, under the return's import log row.
+void gravaAvisos(platform::Connection& banco, const RetornoAtual& retorno, const std::vector<AvisoImportacao>& avisos)
+{
+    if (avisos.empty()) return;
+    QVariantList linhas, mensagens;
+    for (const AvisoImportacao& a : avisos) {
+        linhas << a.linha;
+        mensagens << a.mensagem;
+    }
+    banco.execute(R"(
+        INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
+        SELECT nextval('tulva_fin.sq_log_retorno_erro'),
+               (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l WHERE l.sequencial_retorno = :retorno),
+               a.linha, a.mensagem
+          FROM (SELECT * FROM unnest(CAST(:linhas AS numeric[]), CAST(:mensagens AS text[]))
+                              WITH ORDINALITY AS a(linha, mensagem, i)
+                 ORDER BY a.i OFFSET 0) a)",
+                  {{"retorno", retorno.sequencialRetorno}, {"linhas", platform::arrayLiteral(linhas)},
+                   {"mensagens", platform::arrayLiteral(mensagens)}});
+}
+
+} // namespace
+
+// The store of an import in progress. Its transaction is opened before the reading, so that
+// whatever the reading changes in the session (a setting put back at its end) is undone or kept
+// with it; the return's old items are deleted with the first part stored. The first refusal
+// rolls it back at once: nothing of the file will be stored, and the reading that goes on to
+// find every refusal works outside it, as it did before anything was stored.
+class GravacaoItens {
+public:
+    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno) : banco_(banco), retorno_(retorno)
+    {
+        transacao_.emplace(banco_);
+    }
+
+    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate)
+    {
+        recebidos_ += ate - de;
+        if (!transacao_ || de == ate) return;
+        if (!apagados_) {
+            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                           {{"retorno", retorno_.sequencialRetorno}});
+            apagados_ = true;
+        }
+        copiaItens(banco_, retorno_, de, ate);
+    }
+
+    void abandona()
+    {
+        if (!transacao_) return;
+        transacao_->rollback();
+        transacao_.reset();
+    }
+
+    qint64 recebidos() const { return recebidos_; }
+
+    // The items stored as the return's with its log row and notices, committed.
+    void conclui(const QString& arquivo, const std::vector<AvisoImportacao>& avisos)
+    {
+        if (!transacao_) throw std::logic_error("importação abandonada não pode ser gravada");
+        if (!apagados_)
+            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                           {{"retorno", retorno_.sequencialRetorno}});
+        GravaLogImportacaoRetorno(banco_, retorno_.sequencialRetorno, arquivo, recebidos_);
+        gravaAvisos(banco_, retorno_, avisos);
+        transacao_->commit();
+        transacao_.reset();
+    }
+
+private:
+    platform::Connection& banco_;
+    const RetornoAtual& retorno_;
+    std::optional<platform::Transaction> transacao_; // empty once abandoned or committed
+    bool apagados_ = false;
+    qint64 recebidos_ = 0;
+};
+
+void ImportacaoRetorno::GuardaItens()
+{
+    // Nothing new: the items written last stay, so that `itens` keeps the file's last part.
+    if (!gravacao_ || itens.size() == guardados_) return;
+    itens.erase(itens.begin(), itens.begin() + qsizetype(guardados_));
+    gravacao_->guarda(itens.cbegin(), itens.cend());
+    guardados_ = itens.size();
+}
+
+qint64 ImportacaoRetorno::TotalItens() const
+{
+    const qint64 naoGuardados = qint64(itens.size() - guardados_);
+    return gravacao_ ? gravacao_->recebidos() + naoGuardados : qint64(itens.size());
+}
+
+void ImportacaoRetorno::RecusaRegistro(int linhaArquivo, const QString& motivo)
+{
+    recusados.push_back({linhaArquivo, motivo});
+    if (gravacao_) gravacao_->abandona();
+}
+
 void GravaItensRetorno(platform::Connection& banco, const RetornoAtual& retorno, const QString& arquivo,
                        const std::vector<ItemRetorno>& itens, const std::vector<AvisoImportacao>& avisos)
 {
     platform::Transaction t(banco);
     banco.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
                   {{"retorno", retorno.sequencialRetorno}});
-    if (!itens.empty()) {
-        auto ids = banco.exec("SELECT nextval('tulva_fin.sq_arquivo_retorno') FROM generate_series(1, :n)",
-                              {{"n", qlonglong(itens.size())}});
-        auto copia = banco.copyIn("tulva_fin.arquivo_retorno", kColunas);
-        const int iId = indiceColuna("ID_ARQUIVO_RETORNO");
-        const int iEmpresa = indiceColuna("CODIGO_EMPRESA");
-        const int iRetorno = indiceColuna("SEQUENCIAL_RETORNO");
-        // One row buffer for every item: a copy of each item's list would be made for the three
-        // values written over it.
-        QVariantList linha(kColunas.size());
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const QVariantList& valores = itens[i].valores();
-            for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
-            linha[iId] = ids.value(int(i), 0);
-            linha[iRetorno] = retorno.sequencialRetorno;
-            if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;
-            copia->add(linha);
-        }
-        copia->finish();
-    }
+    copiaItens(banco, retorno, itens.cbegin(), itens.cend());
     GravaLogImportacaoRetorno(banco, retorno.sequencialRetorno, arquivo, qlonglong(itens.size()));
     // The notices go under the log row just written: staged until now, they never name a log row
     // that does not exist yet (a first import) nor outlive a file that was not stored.
-    if (!avisos.empty()) {
-        QVariantList linhas, mensagens;
-        for (const AvisoImportacao& a : avisos) {
-            linhas << a.linha;
-            mensagens << a.mensagem;
-        }
-        banco.execute(R"(
-            INSERT INTO tulva_fin.log_retorno_erro (id_log_retorno_erro, id_log_retorno, linha, mensagem)
-            SELECT nextval('tulva_fin.sq_log_retorno_erro'),
-                   (SELECT min(l.id_log_retorno) FROM tulva_fin.log_retorno l WHERE l.sequencial_retorno = :retorno),
-                   a.linha, a.mensagem
-              FROM (SELECT * FROM unnest(CAST(:linhas AS numeric[]), CAST(:mensagens AS text[]))
-                                  WITH ORDINALITY AS a(linha, mensagem, i)
-                     ORDER BY a.i OFFSET 0) a)",
-                      {{"retorno", retorno.sequencialRetorno}, {"linhas", platform::arrayLiteral(linhas)},
-                       {"mensagens", platform::arrayLiteral(mensagens)}});
-    }
+    gravaAvisos(banco, retorno, avisos);
     t.commit();
 }
 
@@ -820,20 +958,29 @@ ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::fu
     contexto.itens.clear();
     contexto.recusados.clear();
     contexto.avisos.clear();
+    GravacaoItens gravacao(contexto.banco(), ret);
+    contexto.gravacao_ = &gravacao;
+    contexto.guardados_ = 0;
+    struct Desliga {
+        ImportacaoRetorno& c;
+        ~Desliga() { c.gravacao_ = nullptr; c.guardados_ = 0; }
+    } desliga{contexto};
     leitura();
+    // What a reading staged without handing it on (one that fills `itens` whole) goes now.
+    contexto.GuardaItens();
 
     ResultadoImportacao resultado;
-    resultado.itens = int(contexto.itens.size());
+    resultado.itens = int(contexto.TotalItens());
     resultado.recusados = contexto.recusados;
     // A record left out would be a payment missing from a return that can still be processed:
-    // the file is taken whole or not at all.
+    // the file is taken whole or not at all (the store was abandoned at the first refusal).
     if (!contexto.recusados.empty()) return resultado;
     // Storing no items would wipe the return's items for a file that only has its headers and
     // trailers (an empty day's file, or a file of another kind whose first line passed).
-    if (contexto.itens.empty())
+    if (resultado.itens == 0)
         throw Error(QStringLiteral("O arquivo de retorno %1 não tem nenhum registro de título: nada foi importado, e o "
                                    "retorno ficou como estava.").arg(QFileInfo(contexto.ArquivoImportado).fileName()));
-    GravaItensRetorno(contexto.banco(), ret, contexto.ArquivoImportado, contexto.itens, contexto.avisos);
+    gravacao.conclui(contexto.ArquivoImportado, contexto.avisos);
     resultado.gravado = true;
     return resultado;
 }

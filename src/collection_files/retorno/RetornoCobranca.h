@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tulva::cob::retorno {
@@ -82,11 +83,20 @@ struct ValoresRecebimento {
 ValoresRecebimento CalculaValoresRecebimento(platform::Currency aberto, platform::Currency pago, double percentualDesconto,
                                              const QDate& dataDesconto, const QDate& movimento, double recebimentos);
 
+class GravacaoItens;
+
+// Outcome of one import.
+struct ResultadoImportacao {
+    bool gravado = false; // the return's items were replaced by the file's
+    int itens = 0;
+    std::vector<RegistroRecusado> recusados;
+};
+
 // What an importer works on: the detail form's state of the importer contract and the lookups
 // the form offers to importers. Importers are called with the address of a variable holding a
 // pointer to this object (`ImportacaoRetorno**`) and append items to the staging set `itens`
-// (through ImportaRetorno); nothing reaches the database until the whole file was read without a
-// refused record.
+// (through ImportaRetorno); nothing of the file stays in the database unless the whole file was
+// read without a refused record.
 class ImportacaoRetorno {
 public:
     ImportacaoRetorno(platform::Connection& banco, const RetornoAtual& retorno);
@@ -105,8 +115,17 @@ public:
     // records the refusal of a record of the file.
     ItemRetorno ItemNovo() const;
     ItemRetorno& NovoItem();
+    // A refusal also abandons what the import in progress had stored of the file.
     void RecusaRegistro(int linhaArquivo, const QString& motivo);
     std::vector<ItemRetorno> itens;
+    // Hands the items staged since the last call to the store of the import in progress
+    // (ExecutaImportacao's), which writes them in the import's transaction, and lets go of those
+    // it wrote at the last call: a large file is held a part at a time, and after the import
+    // `itens` holds its last part (a small file's every item). Without an import in progress (an
+    // importer run alone) every item stays in `itens`.
+    void GuardaItens();
+    // The items of the import so far: handed to the store and still staged.
+    qint64 TotalItens() const;
     std::vector<RegistroRecusado> recusados;
     // Notices staged with the items and stored with them, under the log row of this import (a
     // first import has none until the items are stored).
@@ -187,6 +206,9 @@ public:
         std::vector<int> linhaTitulo; // per request, its row of `titulos`; -1: no title
         platform::Result contas;
         std::vector<int> linhaConta;  // per request, its row of `contas`; -1: no account
+        // The columns of `titulos` and `contas` by the literal that names them, found once: every
+        // item reads some twenty.
+        mutable std::map<const char*, int> colunasTitulos, colunasContas;
     };
     DadosTitulos LeDadosTitulos(const std::vector<PedidoDadosTitulo>& pedidos);
     bool CompletaDadosTitulo(ItemRetorno& item, const DadosTitulos& dados, size_t pedido,
@@ -208,29 +230,32 @@ private:
     // The account the lookups keep to: the file's, once taken, else the return's (0: any).
     double contaDasBuscas() const { return contaArquivo != 0 ? contaArquivo : retorno_.sequencialContaCorrente; }
 
+    friend ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::function<void()>& leitura);
+
     platform::Connection& banco_;
     RetornoAtual retorno_;
+    GravacaoItens* gravacao_ = nullptr; // the store of the import in progress
+    size_t guardados_ = 0;              // the first items of `itens`, written by the store already
     std::map<QString, std::unique_ptr<platform::Statement>> preparados_;
     // Occurrence mappings and descriptions read once per import: a file repeats a few codes.
     QHash<qint64, int> instrucoes_;
     QHash<qint64, int> liquidas_;
     QHash<int, QString> descricoes_;
+    // The printed nosso número of each open title in the lookups' scope (its first title), worked
+    // out once per import: the parts of a large file would each make the server work out every
+    // open title's again. Read for the scope `impressosDe_` (bank, company, return's bank, account).
+    std::optional<QHash<QString, double>> impressos_;
+    std::tuple<double, double, double, double> impressosDe_{};
     mutable std::optional<ItemRetorno> itemNovo_; // ItemNovo's item, made on first use
 };
 
-// Outcome of one import.
-struct ResultadoImportacao {
-    bool gravado = false; // the return's items were replaced by the file's
-    int itens = 0;
-    std::vector<RegistroRecusado> recusados;
-};
-
 // Runs the importer named `nomeRotina` (found among `tabela`'s RetornoCobranca exports) on the
-// context, then stores the staging set as the return's items, replacing the old ones, with the
-// return's log row and the importer's notices, in one transaction. Refused records leave the old
-// items as they were (and store no notice) and come back in the result; so does any failure of
-// the importer (which passes on). A file that gave no item and no refusal (it has no title
-// record) is refused with an Error, and the old items stay.
+// context, and stores the staging set as the return's items, replacing the old ones, with the
+// return's log row and the importer's notices, in one transaction: the old items deleted and the
+// file's copied in as its parts are read (GuardaItens), committed once the whole file was read.
+// Refused records leave the old items as they were (and store no notice) and come back in the
+// result; so does any failure of the importer (which passes on). A file that gave no item and no
+// refusal (it has no title record) is refused with an Error, and the old items stay.
 ResultadoImportacao ExecutaRotinaRetorno(ImportacaoRetorno& contexto, const QString& nomeRotina,
                                          platform::ExportTable tabela);
 
