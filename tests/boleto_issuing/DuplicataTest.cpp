@@ -12,6 +12,7 @@
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,6 @@ using namespace tulva::boleto_issuing;
 namespace {
 
 using test::Texto;
-
-QString TextoDoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(Extenso, TheDatabaseWritesTheProgramsWords)
 {
@@ -296,7 +289,7 @@ TEST_F(Duplicata, ShownInThePreviewOneTitleAPageInTwoCopies)
     // The PDF's words and amounts, every page in both copies. Blanks are left out of the
     // comparison: pdftotext joins the letter-spaced captions and breaks the long texts.
     auto semBrancos = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-    const QString texto = TextoDoPdf(pdf);
+    const QString texto = test::TextoDoPdf(pdf);
     ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
     const QStringList folhas = texto.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(folhas.size(), 4);

@@ -9,6 +9,7 @@
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
 #include "support/ScriptedUi.h"
+#include "support/TextoPdf.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -277,14 +278,6 @@ TEST_F(DivergenciaRelatorio, QueryGivesTheChecksRowsWithTheirDescriptionsByField
             EXPECT_EQ(r.value(i, QString::fromLatin1(colunas[c])).toString(), esperado[i][c]) << i << " " << colunas[c];
 }
 
-QString TextoDoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(DivergenciaRelatorio, ReportShowsTheDivergencesInThePreviewAndReleasesIt)
 {
     // Enough lines for a second page; a long value wraps into a taller line.
@@ -341,7 +334,7 @@ TEST_F(DivergenciaRelatorio, ReportShowsTheDivergencesInThePreviewAndReleasesIt)
     EXPECT_TRUE(ultima.contains(QStringLiteral("5555-3 - Cobrança BB"))); // the header on every page
     EXPECT_FALSE(primeira.contains(QStringLiteral("Aceite")) || ultima.contains(QStringLiteral("Aceite")));
     EXPECT_GT(alturaLonga, 5);
-    const QString texto = TextoDoPdf(pdf);
+    const QString texto = test::TextoDoPdf(pdf, false);
     for (const char* t : {"Divergências Homologação Remessa/Retorno", "Conta Corrente:", "Campo Alterado", "Logradouro Sacador",
                           "TELVARRO Software", "Página 2 de 2"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

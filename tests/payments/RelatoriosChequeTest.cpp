@@ -2,6 +2,7 @@
 #include "payments/cheques/TF_Recibo_Cheque.h"
 #include "payments/cheques/TF_Rel_Cheque_Emitido.h"
 #include "ChequesSupport.h"
+#include "support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@ using payments::cheques::TF_Recibo_Cheque;
 using payments::cheques::TF_Rel_Cheque_Emitido;
 
 namespace {
-
-QString TextoDoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString SemBrancos(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 // Every text of every page, in the order placed.
 QStringList Textos(const platform::RenderedReport& r)
@@ -97,7 +88,7 @@ TEST_F(RelatoriosCheque, TheIssuedListGroupsByCreditorWithItsTotals)
 
     const QString pdf = pasta.filePath(QStringLiteral("relacao.pdf"));
     ASSERT_TRUE(relacao.exportPdf(pdf));
-    const QString texto = SemBrancos(TextoDoPdf(pdf));
+    const QString texto = test::SemBrancos(test::TextoDoPdf(pdf));
     ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
     for (const char* t : {"RelaçãoChequesEmitidos", "Banco:BANCOITAU", "FornecedorFornecedorAlfaLtda", "934,56", "840,00",
                           "DespesasDiversas", "2.104,56"})
@@ -149,7 +140,7 @@ TEST_F(RelatoriosCheque, AReceiptPerCreditorAndOneOfTheWholeAmountForAChequePayi
 
     const QString pdf = pasta.filePath(QStringLiteral("recibos.pdf"));
     ASSERT_TRUE(recibos.exportPdf(pdf));
-    const QString texto = SemBrancos(TextoDoPdf(pdf));
+    const QString texto = test::SemBrancos(test::TextoDoPdf(pdf));
     ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
     for (const char* t : {"RECIBO", "NUMERODOCHEQUE:", "341-BANCOITAU", "RecebemosdeFRIGORÍFICOTESTELTDA", "Importânciade",
                           "CAMPINAS,05deMARÇOde2024", "DUP-123,DUP-124,DUP-301", "ClienteGama", "DespesasDiversas"})

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/printing/Report.h"
 #include "PrintingTestSupport.h"
+#include "support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -133,15 +134,6 @@ struct CustomerListing {
     }
 };
 
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(ReportTest, SixtyRowListingToPdfHoldsTitleFooterAndEveryRow)
 {
     QTemporaryDir dir;
@@ -156,7 +148,7 @@ TEST(ReportTest, SixtyRowListingToPdfHoldsTitleFooterAndEveryRow)
         QFile::copy(pdf, keep);
     }
 
-    QStringList pdfPages = pdfText(pdf).split(u'\f');
+    QStringList pdfPages = tulva::test::TextoDoPdf(pdf).split(u'\f');
     if (!pdfPages.isEmpty() && pdfPages.last().trimmed().isEmpty())
         pdfPages.removeLast();
     ASSERT_EQ(pdfPages.size(), pages.pageCount());

@@ -22,6 +22,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/TextoPdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,15 +44,6 @@ using namespace tulva;
 using namespace tulva::receivables;
 
 namespace {
-
-QString TextoDoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString SemBrancos(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 class ListaTitulos : public ::testing::Test {
 protected:
@@ -391,7 +383,7 @@ TEST_F(ListaTitulos, TheListingPrintsTheListWithItsTotalsFilterAndFooter)
     relatorio.setEmissao(QDateTime(QDate(2026, 12, 19), QTime(9, 5, 3)));
     QTemporaryDir pasta;
     ASSERT_TRUE(relatorio.exportPdf(pasta.filePath("listagem.pdf")));
-    const QString texto = SemBrancos(TextoDoPdf(pasta.filePath("listagem.pdf")));
+    const QString texto = test::SemBrancos(test::TextoDoPdf(pasta.filePath("listagem.pdf")));
     ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
     double valor = 0, atualizado = 0, recebido = 0;
     for (int r = 0; r < lista().recordCount(); ++r) {
@@ -400,12 +392,12 @@ TEST_F(ListaTitulos, TheListingPrintsTheListWithItsTotalsFilterAndFooter)
         recebido += lista().valueAt(r, lista().field("VALOR_RECEBIDO_GRID")).toDouble();
     }
     EXPECT_DOUBLE_EQ(valor, 2334.5);
-    for (const QString& t : {QString("ListagemdeTítulosaReceber"), QString("Empresa:") + SemBrancos(filtro.empresa),
+    for (const QString& t : {QString("ListagemdeTítulosaReceber"), QString("Empresa:") + test::SemBrancos(filtro.empresa),
                              QString("Abertos"), QString("Liquidados"), QString("Vencidos"), QString("Vr.Original"),
                              QString("Vr.Atualizado"), QString("Vr.Recebido"), QString("NF1005-1"), QString("1.234,50"),
-                             QString("ALFACOMERCIODECARNES,LTDA"), QString("Total") + SemBrancos(platform::formatNumber("##,##0.00", valor)),
-                             SemBrancos(platform::formatNumber("##,##0.00", atualizado)),
-                             SemBrancos(platform::formatNumber("##,##0.00", recebido)), QString("TULVA-SistemasCorporativos"),
+                             QString("ALFACOMERCIODECARNES,LTDA"), QString("Total") + test::SemBrancos(platform::formatNumber("##,##0.00", valor)),
+                             test::SemBrancos(platform::formatNumber("##,##0.00", atualizado)),
+                             test::SemBrancos(platform::formatNumber("##,##0.00", recebido)), QString("TULVA-SistemasCorporativos"),
                              QString("Emissão:12/19/20269:05:03"), QString("Página:1"), QString("OPERADOR")})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 
@@ -450,13 +442,13 @@ TEST_F(ListaTitulos, TheManualTitleReportIsStoredAsTheTitlesPdfAndNoFileIsLeftEv
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(pdf);
     f.close();
-    const QString texto = SemBrancos(TextoDoPdf(f.fileName()));
+    const QString texto = test::SemBrancos(test::TextoDoPdf(f.fileName()));
     const QString atualizado = platform::formatNumber(
         "#,##0.00", banco().exec("SELECT tulva_fin_pkg_titulo_receber.valor_atualizado(301)").value(0, 0).toDouble());
     for (const QString& t : {QString("TítuloaReceberManual"), QString("Chave301"), QString("NúmeroNAC-301"),
                              QString("Empresa(03)EmpresaValores"), QString("Cliente31-ALFACOMERCIODECARNES,LTDA"),
                              QString("EspécieDM-DUPLICATA"), QString("Valor1.000,00"), QString("Abatimento100,00"),
-                             QString("ValorAtualizado") + SemBrancos(atualizado), QString("Usuário:")})
+                             QString("ValorAtualizado") + test::SemBrancos(atualizado), QString("Usuário:")})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 
     // A store refused by the database: nothing stored, no file left, the caller's unit still usable.
