@@ -1,9 +1,10 @@
 // The titles list opened with all situations on the 50,000 titles of one company (every other
 // title with a receipt, some of them through the borderô, a third of them related to a note,
 // rates of today and of the issue day), read into its dataset, beside psql's COPY of the same
-// 50,000 title rows in the same run. The list's figure carries its ratio to the COPY and the
-// peak memory of the process while it ran. Run it with bench/run-titulos, which makes a private
-// cluster for it.
+// 50,000 title rows in the same run, of the list's own statement, and of the list's rows once
+// stored (the floor of handing them out). Each figure carries its ratio to the COPY of the title
+// rows; the list's also the peak memory of the process while it ran. Run it with
+// bench/run-titulos, which makes a private cluster for it.
 #include "frame/Sessao.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
@@ -17,8 +18,10 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <map>
 
 using namespace tulva;
@@ -28,6 +31,7 @@ namespace {
 constexpr int kTitulos = 50000;
 QTemporaryDir* gDir = nullptr;
 double gCopySegundos = 0;
+QString gTextoConsulta; // the list's statement with its parameters written in, for psql
 
 using bench::Psql;
 
@@ -68,6 +72,19 @@ void PsqlCopyTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
+// With TULVA_BENCH_PLANO=1 (=verbose: with each node's output): the plan of the list's statement
+// as the server ran it (EXPLAIN ANALYZE, BUFFERS, JIT off), printed on stderr.
+void ImprimePlano(const QString& texto)
+{
+    QProcess p;
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
+                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
+                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), texto)});
+    p.waitForFinished(120000);
+    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
+}
+
 // The list's own rows (its text with the blocks as the search switched them, its parameters
 // written in), copied out by psql with JIT off as the list opens it: what the database needs
 // before any of our code reads a row.
@@ -93,7 +110,30 @@ void PsqlCopyConsultaTitulos(benchmark::State& state)
         de = m.capturedEnd();
     }
     texto += sql.mid(de);
+    gTextoConsulta = texto;
+    if (qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) ImprimePlano(texto);
+    QElapsedTimer relogio;
+    relogio.start();
     for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(texto)});
+    const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
+    state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+// The list's rows once more, already worked out and stored in a table of their own: what it
+// costs the server to hand out the list's 50,000 rows of ~140 columns, with no join, sort or
+// derived value left to compute. The list cannot be delivered faster than this.
+void PsqlCopyLinhasTitulos(benchmark::State& state)
+{
+    if (gTextoConsulta.isEmpty()) {
+        state.SkipWithError("PsqlCopyConsultaTitulos must run first");
+        return;
+    }
+    Psql({QStringLiteral("SET jit = off"), QStringLiteral("DROP TABLE IF EXISTS public.bench_linhas_titulos"),
+          QStringLiteral("CREATE TABLE public.bench_linhas_titulos AS %1").arg(gTextoConsulta),
+          QStringLiteral("VACUUM ANALYZE public.bench_linhas_titulos")});
+    const double segundos = bench::PsqlCopyOut(state, QStringLiteral("SELECT * FROM public.bench_linhas_titulos"));
+    state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
@@ -142,6 +182,7 @@ void AbreTitulosReceber(benchmark::State& state)
 
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(PsqlCopyConsultaTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(PsqlCopyLinhasTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreTitulosReceber)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }

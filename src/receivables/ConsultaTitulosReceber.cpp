@@ -16,8 +16,9 @@ QString BlocoPesquisa(int campo) { return QStringLiteral("CRITERIO-%1").arg(camp
 namespace {
 
 // The list's query. Every derived value is worked out in the one statement: receipts,
-// inconsistencies and boletos grouped once per title, the indices' values of today, of the day
-// before, of the issue day and of the profit-and-loss day joined by their key, and the stored
+// inconsistencies and boletos grouped once per title, the indices' values of today and of the
+// day before (with today's caption) worked out once per index, those of the issue day and of the
+// profit-and-loss day joined by their key, and the stored
 // rules (open, updated, cancelled value) written into the plan, so a whole company is read
 // without a call per row. Every parameter stands once, typed, in the row "p", which is always
 // live: the opener may bind any of them whichever blocks are on, and the blocks compare with p. A block is one line: the search's "=="
@@ -90,7 +91,8 @@ SELECT /*PRG# 4049*/ 0 AS "check",
          AS valor_aberto_dolar,
        coalesce(rec.ate_hoje, 0) AS valor_recebido_grid,
        CASE WHEN d.cotacao = 0 THEN d.cotacao_ontem ELSE d.cotacao END AS cotacao_hoje,
-       concat(to_char(p.hoje, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao, 'FM9990D00000')) AS cotacao_dia,
+       coalesce(hj.cotacao_dia, concat(to_char(p.hoje, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao, 'FM9990D00000')))
+         AS cotacao_dia,
        concat(to_char(t.data_emissao, 'DD/MM/YYYY'), ' - ', to_char(d.cotacao_emissao, 'FM9990D00000')) AS cotacao_emissao,
        coalesce(inc.quantidade, 0) AS qtde_inconsistencias, coalesce(bol.quantidade, 0) AS qtde_boletos,
        CASE WHEN coalesce(inc.quantidade, 0) = 0 AND coalesce(bol.quantidade, 0) > 0 THEN 'Sim' ELSE 'Não' END AS gerado
@@ -133,9 +135,21 @@ SELECT /*PRG# 4049*/ 0 AS "check",
   LEFT JOIN (SELECT b.sequencial_titulo_receber, count(*) AS quantidade
                FROM tulva_fin.titulo_receber_boleto b GROUP BY b.sequencial_titulo_receber) bol
          ON bol.sequencial_titulo_receber = t.sequencial_titulo_receber
-  LEFT JOIN tulva_fin.indice_cotacao c_hoje ON c_hoje.codigo_indice = t.codigo_indice AND c_hoje.data = p.hoje
-  LEFT JOIN tulva_fin.indice_cotacao c_ontem ON c_ontem.codigo_indice = t.codigo_indice
-                                            AND c_ontem.data = p.hoje - 1
+  -- Today's and yesterday's values of each index (and today's caption) worked out once per index,
+  -- not once per title: every index defined or with a value of those days.
+  LEFT JOIN (SELECT k.codigo_indice, x.cotacao, x.cotacao_ontem,
+                    concat(to_char(p.hoje, 'DD/MM/YYYY'), ' - ', to_char(x.cotacao, 'FM9990D00000')) AS cotacao_dia
+               FROM p
+               CROSS JOIN LATERAL (SELECT i.codigo_indice FROM tulva_fin.indice i
+                                   UNION SELECT c.codigo_indice FROM tulva_fin.indice_cotacao c
+                                          WHERE c.data BETWEEN p.hoje - 1 AND p.hoje) k
+               LEFT JOIN tulva_fin.indice_cotacao h ON h.codigo_indice = k.codigo_indice AND h.data = p.hoje
+               LEFT JOIN tulva_fin.indice_cotacao o ON o.codigo_indice = k.codigo_indice AND o.data = p.hoje - 1
+               CROSS JOIN LATERAL (SELECT CASE WHEN k.codigo_indice = (SELECT c.moeda_nacional FROM tulva.config_tulva c LIMIT 1)
+                                               THEN 1 END AS nacional) n
+               CROSS JOIN LATERAL (SELECT coalesce(h.valor, n.nacional, 0) AS cotacao,
+                                          coalesce(o.valor, n.nacional, 0) AS cotacao_ontem) x) hj
+         ON hj.codigo_indice = t.codigo_indice
   LEFT JOIN tulva_fin.indice_cotacao c_emissao ON c_emissao.codigo_indice = t.codigo_indice
                                               AND c_emissao.data = CAST(t.data_emissao AS date)
   LEFT JOIN tulva_fin.indice_cotacao c_lp ON c_lp.codigo_indice = t.codigo_indice_lucro_perda
@@ -147,8 +161,8 @@ SELECT /*PRG# 4049*/ 0 AS "check",
     SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa, rec.ate_hoje,
                                                            p.hoje) AS aberto) a
   CROSS JOIN LATERAL (
-    SELECT coalesce(c_hoje.valor, r.nacional, 0) AS cotacao, coalesce(c_emissao.valor, r.nacional, 0) AS cotacao_emissao,
-           coalesce(c_ontem.valor, r.nacional, 0) AS cotacao_ontem,
+    SELECT coalesce(hj.cotacao, r.nacional, 0) AS cotacao, coalesce(c_emissao.valor, r.nacional, 0) AS cotacao_emissao,
+           coalesce(hj.cotacao_ontem, r.nacional, 0) AS cotacao_ontem,
            CASE WHEN t.origem = 'F' THEN coalesce(t.valor_cambio_faturamento, c_emissao.valor, r.nacional, 0)
                 ELSE coalesce(c_emissao.valor, r.nacional, 0) END AS valor_cambio,
            t.codigo_indice IS NOT NULL AND t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional
