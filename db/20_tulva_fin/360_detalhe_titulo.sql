@@ -65,3 +65,7 @@ BEGIN
   RETURN d::timestamp;
 END
 $$;
+
+-- BANCO_CORRESPONDENTE 1: the bank collects through a correspondent bank (its accounts name the
+-- correspondent account in SEQ_CONTA_CORRESPONDENTE).
+ALTER TABLE tulva_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;
