@@ -6,7 +6,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 
 #include <QHash>
@@ -714,52 +716,155 @@ void appendCopyText(QByteArray& out, const QByteArray& text)
 
 } // namespace
 
+namespace {
+
+// The digits of a value written straight into the copy text, without a text object per value.
+char* putDigits(char* out, unsigned long long v, int width = 0)
+{
+    char digits[24];
+    int n = 0;
+    do { digits[n++] = char('0' + v % 10); v /= 10; } while (v);
+    while (n < width) digits[n++] = '0';
+    while (n) *out++ = digits[--n];
+    return out;
+}
+
+char* putInteger(char* out, long long v)
+{
+    if (v < 0) *out++ = '-';
+    // The magnitude as unsigned, so that the smallest value does not overflow.
+    return putDigits(out, v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
+}
+
+// The copy text of a text value: UTF-8 with the copy format's escapes, encoded in one pass.
+// Returns false, having written nothing, for a text with a surrogate (a character beyond the
+// basic plane or a broken one): such texts keep the general conversion, whose handling of a
+// broken pair is the one every bound text gets.
+bool putText(QByteArray& out, const QString& text)
+{
+    const qsizetype at = out.size();
+    // At most three bytes a UTF-16 unit outside the surrogates, two for an escape.
+    out.resize(at + 3 * text.size());
+    char* o = out.data() + at;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case '\\': *o++ = '\\'; *o++ = '\\'; break;
+            case '\t': *o++ = '\\'; *o++ = 't'; break;
+            case '\n': *o++ = '\\'; *o++ = 'n'; break;
+            case '\r': *o++ = '\\'; *o++ = 'r'; break;
+            default: *o++ = char(u);
+            }
+        } else if (u < 0x800) {
+            *o++ = char(0xc0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else if (u >= 0xd800 && u <= 0xdfff) {
+            out.resize(at);
+            return false;
+        } else {
+            *o++ = char(0xe0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        }
+    }
+    out.resize(o - out.constData());
+    return true;
+}
+
+} // namespace
+
 void CopyWriter::add(const QVariantList& row)
 {
     if (done_) throw Error(QStringLiteral("Cópia em massa já encerrada"));
     if (row.size() != columns_)
         throw Error(QStringLiteral("Linha %1 da cópia com %2 valores para %3 colunas").arg(rows_ + 1).arg(row.size()).arg(columns_));
+    // The common types are written straight into the buffer, each as the text the general
+    // conversion (that of bound values) gives it; the rest go through that conversion.
     for (int i = 0; i < columns_; ++i) {
         if (i) buffer_.append('\t');
         const QVariant& v = row[i];
-        char text[40];
-        // The common types are written straight into the buffer; the rest as bound values are.
         if (!v.isValid() || v.isNull()) {
-            buffer_.append("\\N");
+            buffer_.append("\\N", 2);
             continue;
         }
+        char text[48];
+        char* o = text;
         switch (v.typeId()) {
-        case QMetaType::Int: case QMetaType::LongLong:
-            buffer_.append(text, std::snprintf(text, sizeof text, "%lld", v.toLongLong()));
-            continue;
+        case QMetaType::Int:
+            o = putInteger(o, *static_cast<const int*>(v.constData()));
+            break;
+        case QMetaType::LongLong:
+            o = putInteger(o, *static_cast<const qlonglong*>(v.constData()));
+            break;
+        case QMetaType::Bool:
+            *o++ = *static_cast<const bool*>(v.constData()) ? 't' : 'f';
+            break;
         case QMetaType::Double: {
             // A whole number (a key, a count) as its digits: the value the shortest form gives.
-            const double d = v.toDouble();
+            const double d = *static_cast<const double*>(v.constData());
             if (d == std::trunc(d) && std::fabs(d) < 1e15) {
-                buffer_.append(text, std::snprintf(text, sizeof text, "%lld", static_cast<long long>(d)));
-                continue;
+                o = putInteger(o, static_cast<long long>(d));
+            } else if (std::isfinite(d)) {
+                // The shortest digits that give the value back, as the general conversion
+                // writes them; its exponent form ("1e-05") is left to it.
+                const auto r = std::to_chars(text, text + sizeof text, d);
+                if (r.ec == std::errc() && std::find(text, r.ptr, 'e') == r.ptr) o = r.ptr;
             }
             break;
         }
         case QMetaType::QString:
-            appendCopyText(buffer_, v.toString().toUtf8());
-            continue;
+            if (putText(buffer_, *static_cast<const QString*>(v.constData()))) continue;
+            break;
         case QMetaType::QDate: {
-            const QDate d = v.toDate();
+            const QDate d = *static_cast<const QDate*>(v.constData());
             if (!d.isValid()) break;
-            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
-            continue;
+            int y, m, dd;
+            d.getDate(&y, &m, &dd);
+            if (y >= 1 && y <= 9999) {
+                o = putDigits(o, y, 4); *o++ = '-'; o = putDigits(o, m, 2); *o++ = '-'; o = putDigits(o, dd, 2);
+            } else {
+                o += std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, dd);
+            }
+            break;
         }
         case QMetaType::QDateTime: {
-            const QDateTime dt = v.toDateTime();
+            const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
             if (!dt.isValid()) break;
-            const QDate d = dt.date();
+            int y, m, dd;
+            dt.date().getDate(&y, &m, &dd);
             const QTime t = dt.time();
-            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(),
-                                               d.day(), t.hour(), t.minute(), t.second(), t.msec()));
-            continue;
+            if (y >= 1 && y <= 9999) {
+                o = putDigits(o, y, 4); *o++ = '-'; o = putDigits(o, m, 2); *o++ = '-'; o = putDigits(o, dd, 2);
+                *o++ = ' ';
+                o = putDigits(o, t.hour(), 2); *o++ = ':'; o = putDigits(o, t.minute(), 2); *o++ = ':';
+                o = putDigits(o, t.second(), 2); *o++ = '.'; o = putDigits(o, t.msec(), 3);
+            } else {
+                o += std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, dd, t.hour(), t.minute(),
+                                   t.second(), t.msec());
+            }
+            break;
         }
-        default: break;
+        default:
+            if (v.metaType() == QMetaType::fromType<Currency>()) {
+                // Currency::toString's text: the digits, and the decimals without trailing zeros.
+                const std::int64_t units = v.value<Currency>().units();
+                const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+                if (units < 0) *o++ = '-';
+                o = putDigits(o, magnitude / Currency::kScale);
+                std::uint64_t fraction = magnitude % Currency::kScale;
+                if (fraction) {
+                    int width = 4;
+                    while (fraction % 10 == 0) { fraction /= 10; --width; }
+                    *o++ = '.';
+                    o = putDigits(o, fraction, width);
+                }
+            }
+            break;
+        }
+        if (o != text) {
+            buffer_.append(text, o - text);
+            continue;
         }
         const Bound b = bindValue(QString::number(i + 1), v);
         if (b.null) buffer_.append("\\N");
