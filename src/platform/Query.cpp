@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <ctime>
 #include <limits>
 
@@ -134,16 +135,54 @@ QDate parseDate(QByteArrayView t)
     return QDate::fromString(QString::fromLatin1(t), Qt::ISODate);
 }
 
-QVariant convertValue(const Result& r, int row, int c, const Column& col)
+// A server integer text ("-123") of up to maxDigits digits; false for any other text, which the
+// general reading then takes.
+template <typename T>
+bool plainInteger(QByteArrayView t, int maxDigits, T* out)
 {
-    if (r.isNull(row, c)) return {};
-    const QByteArrayView t = r.text(row, c);
+    const char* s = t.data();
+    const qsizetype n = t.size();
+    const qsizetype first = n > 0 && s[0] == '-' ? 1 : 0;
+    if (n - first < 1 || n - first > maxDigits) return false;
+    T v = 0;
+    for (qsizetype i = first; i < n; ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - unsigned('0');
+        if (d > 9) return false;
+        v = v * 10 + T(d);
+    }
+    *out = first ? -v : v;
+    return true;
+}
+
+// The value of one field from the server's text. Integers and decimal floats of the usual form
+// are read here; any other text (an exponent-only or special float, a wider integer) goes to
+// Qt's reading, which was the only one before and still decides every case it sees.
+QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int row, int c)
+{
     switch (col.conv) {
     case Conv::Text: return QString::fromUtf8(t);
     case Conv::Bool: return t.size() > 0 && t[0] == 't';
-    case Conv::Int: return QByteArray::fromRawData(t.data(), t.size()).toInt();
-    case Conv::Int8: return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
-    case Conv::Float: return QByteArray::fromRawData(t.data(), t.size()).toDouble();
+    case Conv::Int: {
+        int v;
+        if (plainInteger(t, 9, &v)) return v;
+        return QByteArray::fromRawData(t.data(), t.size()).toInt();
+    }
+    case Conv::Int8: {
+        qlonglong v;
+        if (plainInteger(t, 18, &v)) return v;
+        return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
+    }
+    case Conv::Float: {
+        const char* s = t.data();
+        const qsizetype n = t.size();
+        const qsizetype digit = n > 0 && s[0] == '-' ? 1 : 0;
+        if (digit < n && s[digit] >= '0' && s[digit] <= '9') {
+            double d;
+            const auto res = std::from_chars(s, s + n, d);
+            if (res.ec == std::errc() && res.ptr == s + n) return d;
+        }
+        return QByteArray::fromRawData(t.data(), t.size()).toDouble();
+    }
     case Conv::Numeric: {
         if (auto cur = Currency::parse(QLatin1StringView(t.data(), t.size()))) return QVariant::fromValue(*cur);
         return QByteArray::fromRawData(t.data(), t.size()).toDouble();
@@ -293,7 +332,8 @@ void Query::openCursor()
             }
             for (int row = 0; row < r.rowCount(); ++row) {
                 std::vector<QVariant> values(slotCount());
-                for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+                for (int c = 0; c < columns; ++c)
+                    if (!r.isNull(row, c)) values[slotOf[c]] = convertText(r.text(row, c), cols[c], r, row, c);
                 addRow(std::move(values));
             }
         });
@@ -317,15 +357,24 @@ void Query::openCursor()
     // beside every line): a value whose text equals the row above's shares that row's converted
     // value instead of being converted and allocated again. Values are implicitly shared, so a
     // change to one row's copy never reaches the other.
-    std::vector<QVariant> anterior(columns);
+    // Each field's text is asked of libpq once; the row above's texts are kept for the comparison.
+    std::vector<QByteArrayView> acima(columns);
+    std::vector<bool> acimaNulo(columns, true);
+    const std::vector<QVariant>* linhaAcima = nullptr;
     for (int row = 0; row < n; ++row) {
         std::vector<QVariant> values(slotCount());
         for (int c = 0; c < columns; ++c) {
-            const bool repete = row > 0 && !r.isNull(row, c) && !r.isNull(row - 1, c) && r.text(row, c) == r.text(row - 1, c);
-            if (!repete) anterior[c] = convertValue(r, row, c, cols[c]);
-            values[slotOf[c]] = anterior[c];
+            if (r.isNull(row, c)) {
+                acimaNulo[c] = true;
+                continue;
+            }
+            const QByteArrayView t = r.text(row, c);
+            if (!acimaNulo[c] && t == acima[c]) values[slotOf[c]] = (*linhaAcima)[slotOf[c]];
+            else values[slotOf[c]] = convertText(t, cols[c], r, row, c);
+            acima[c] = t;
+            acimaNulo[c] = false;
         }
-        addRow(std::move(values));
+        linhaAcima = &addRow(std::move(values)).values;
     }
 }
 

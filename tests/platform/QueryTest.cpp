@@ -4,6 +4,8 @@
 #include "platform/Abort.h"
 #include "platform/Query.h"
 
+#include <cstring>
+
 using namespace tulva::platform;
 using tulva::test::DatasetTest;
 
@@ -188,6 +190,58 @@ TEST_F(QueryTest, StreamedQueryReadsTheSameRows)
         q.setSql("SELECT 1 / (g - 3) AS x FROM generate_series(1, 5) g");
         EXPECT_THROW(q.open(), DatabaseError);
         EXPECT_FALSE(q.active());
+    }
+}
+
+// Integers and floats are read from the server's text by a reading of their own, with Qt's as
+// the fallback: on every edge value, in both reading modes, the value must be the one Qt's
+// reading of the same text gives, of the same type, bit for bit.
+TEST_F(QueryTest, NumbersReadAsQtReadsTheirText)
+{
+    struct Coluna {
+        QString tipo;
+        QStringList valores;
+    };
+    const std::vector<Coluna> colunas{
+        {"smallint", {"-32768", "32767", "0"}},
+        {"integer", {"-2147483648", "2147483647", "999999999", "1000000000", "-1000000000", "-0", "007"}},
+        {"numeric(8)", {"-99999999", "99999999", "0"}},
+        {"bigint", {"-9223372036854775808", "9223372036854775807", "999999999999999999", "1000000000000000000",
+                    "-999999999999999999"}},
+        {"float8", {"0.1", "-0", "1.7976931348623157e308", "-2.2250738585072014e-308", "5e-324", "Infinity", "-Infinity",
+                    "NaN", "123456789012345678", "1e22", "0.30000000000000004", "-1.5e-7", "14285.714285714286"}},
+        {"real", {"1.1", "3.4028235e38", "-1e-45", "NaN", "16777217"}},
+    };
+    const auto bits = [](const QVariant& v) {
+        if (v.typeId() != QMetaType::Double) return v.toString().toStdString();
+        const double d = v.toDouble();
+        quint64 b;
+        std::memcpy(&b, &d, sizeof b);
+        return QString::number(b, 16).toStdString();
+    };
+    for (const bool streamed : {false, true}) {
+        for (const Coluna& coluna : colunas) {
+            SCOPED_TRACE((coluna.tipo + (streamed ? " streamed" : "")).toStdString());
+            Query q(*db);
+            q.setStreamed(streamed);
+            q.setSql(QStringLiteral("SELECT v::%1 AS valor, v::%1::text AS texto FROM unnest(CAST(:valores AS text[])) "
+                                    "WITH ORDINALITY AS x(v, n) ORDER BY n").arg(coluna.tipo));
+            q.bind("valores", arrayLiteral(QVariantList(coluna.valores.begin(), coluna.valores.end()))).open();
+            ASSERT_EQ(q.recordCount(), coluna.valores.size());
+            for (q.first(); !q.eof(); q.next()) {
+                const QByteArray texto = q["texto"].asString().toLatin1();
+                QVariant esperado;
+                switch (q["valor"].type()) {
+                case FieldType::Integer: esperado = texto.toInt(); break;
+                case FieldType::LargeInt: esperado = texto.toLongLong(); break;
+                default: esperado = texto.toDouble(); break;
+                }
+                const QVariant lido = q["valor"].value();
+                SCOPED_TRACE(texto.toStdString());
+                EXPECT_EQ(lido.typeId(), esperado.typeId());
+                EXPECT_EQ(bits(lido), bits(esperado));
+            }
+        }
     }
 }
 
