@@ -718,23 +718,18 @@ void appendCopyText(QByteArray& out, const QByteArray& text)
 
 namespace {
 
-// The digits of a value written straight into the copy text, without a text object per value.
-char* putDigits(char* out, unsigned long long v, int width = 0)
+// The digits of a value written straight into the copy text, without a text object per value:
+// exactly `width` digits, zeros in front (the parts of a date, the decimals of money).
+inline char* putPadded(char* out, unsigned v, int width)
 {
-    char digits[24];
-    int n = 0;
-    do { digits[n++] = char('0' + v % 10); v /= 10; } while (v);
-    while (n < width) digits[n++] = '0';
-    while (n) *out++ = digits[--n];
-    return out;
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + v % 10);
+        v /= 10;
+    }
+    return out + width;
 }
 
-char* putInteger(char* out, long long v)
-{
-    if (v < 0) *out++ = '-';
-    // The magnitude as unsigned, so that the smallest value does not overflow.
-    return putDigits(out, v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
-}
+inline char* putInteger(char* out, long long v) { return std::to_chars(out, out + 24, v).ptr; }
 
 // The copy text of a text value: UTF-8 with the copy format's escapes, encoded in one pass.
 // Returns false, having written nothing, for a text with a surrogate (a character beyond the
@@ -782,14 +777,20 @@ void CopyWriter::add(const QVariantList& row)
     // The common types are written straight into the buffer, each as the text the general
     // conversion (that of bound values) gives it; the rest go through that conversion.
     for (int i = 0; i < columns_; ++i) {
-        if (i) buffer_.append('\t');
         const QVariant& v = row[i];
+        // Room for the separator and the longest value of a common type, written in place.
+        constexpr int kRoom = 64;
+        const qsizetype start = buffer_.size() + (i ? 1 : 0);
+        buffer_.resize(start + kRoom);
+        char* const text = buffer_.data() + start;
+        if (i) text[-1] = '\t';
+        char* o = text;
         if (!v.isValid() || v.isNull()) {
-            buffer_.append("\\N", 2);
+            *o++ = '\\';
+            *o++ = 'N';
+            buffer_.resize(o - buffer_.constData());
             continue;
         }
-        char text[48];
-        char* o = text;
         switch (v.typeId()) {
         case QMetaType::Int:
             o = putInteger(o, *static_cast<const int*>(v.constData()));
@@ -808,13 +809,16 @@ void CopyWriter::add(const QVariantList& row)
             } else if (std::isfinite(d)) {
                 // The shortest digits that give the value back, as the general conversion
                 // writes them; its exponent form ("1e-05") is left to it.
-                const auto r = std::to_chars(text, text + sizeof text, d);
+                const auto r = std::to_chars(text, text + kRoom, d);
                 if (r.ec == std::errc() && std::find(text, r.ptr, 'e') == r.ptr) o = r.ptr;
             }
             break;
         }
         case QMetaType::QString:
+            // The text's own room; `text` is not used after this (the buffer may move).
+            buffer_.resize(start);
             if (putText(buffer_, *static_cast<const QString*>(v.constData()))) continue;
+            o = nullptr;
             break;
         case QMetaType::QDate: {
             const QDate d = *static_cast<const QDate*>(v.constData());
@@ -822,9 +826,9 @@ void CopyWriter::add(const QVariantList& row)
             int y, m, dd;
             d.getDate(&y, &m, &dd);
             if (y >= 1 && y <= 9999) {
-                o = putDigits(o, y, 4); *o++ = '-'; o = putDigits(o, m, 2); *o++ = '-'; o = putDigits(o, dd, 2);
+                o = putPadded(o, y, 4); *o++ = '-'; o = putPadded(o, m, 2); *o++ = '-'; o = putPadded(o, dd, 2);
             } else {
-                o += std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, dd);
+                o += std::snprintf(text, kRoom, "%04d-%02d-%02d", y, m, dd);
             }
             break;
         }
@@ -835,12 +839,12 @@ void CopyWriter::add(const QVariantList& row)
             dt.date().getDate(&y, &m, &dd);
             const QTime t = dt.time();
             if (y >= 1 && y <= 9999) {
-                o = putDigits(o, y, 4); *o++ = '-'; o = putDigits(o, m, 2); *o++ = '-'; o = putDigits(o, dd, 2);
+                o = putPadded(o, y, 4); *o++ = '-'; o = putPadded(o, m, 2); *o++ = '-'; o = putPadded(o, dd, 2);
                 *o++ = ' ';
-                o = putDigits(o, t.hour(), 2); *o++ = ':'; o = putDigits(o, t.minute(), 2); *o++ = ':';
-                o = putDigits(o, t.second(), 2); *o++ = '.'; o = putDigits(o, t.msec(), 3);
+                o = putPadded(o, t.hour(), 2); *o++ = ':'; o = putPadded(o, t.minute(), 2); *o++ = ':';
+                o = putPadded(o, t.second(), 2); *o++ = '.'; o = putPadded(o, t.msec(), 3);
             } else {
-                o += std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, dd, t.hour(), t.minute(),
+                o += std::snprintf(text, kRoom, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, dd, t.hour(), t.minute(),
                                    t.second(), t.msec());
             }
             break;
@@ -851,21 +855,22 @@ void CopyWriter::add(const QVariantList& row)
                 const std::int64_t units = v.value<Currency>().units();
                 const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
                 if (units < 0) *o++ = '-';
-                o = putDigits(o, magnitude / Currency::kScale);
+                o = std::to_chars(o, o + 24, magnitude / Currency::kScale).ptr;
                 std::uint64_t fraction = magnitude % Currency::kScale;
                 if (fraction) {
                     int width = 4;
                     while (fraction % 10 == 0) { fraction /= 10; --width; }
                     *o++ = '.';
-                    o = putDigits(o, fraction, width);
+                    o = putPadded(o, static_cast<unsigned>(fraction), width);
                 }
             }
             break;
         }
-        if (o != text) {
-            buffer_.append(text, o - text);
+        if (o && o != text) {
+            buffer_.resize(o - buffer_.constData());
             continue;
         }
+        buffer_.resize(start);
         const Bound b = bindValue(QString::number(i + 1), v);
         if (b.null) buffer_.append("\\N");
         else if (b.binary) buffer_.append("\\\\x").append(b.text.toHex());
@@ -881,7 +886,7 @@ void CopyWriter::flush()
     if (buffer_.isEmpty()) return;
     if (PQputCopyData(conn_->conn_, buffer_.constData(), static_cast<int>(buffer_.size())) != 1)
         throwResultError(conn_->conn_, nullptr);
-    buffer_.clear();
+    buffer_.resize(0); // keeps its room
 }
 
 qint64 CopyWriter::finish()
