@@ -377,12 +377,12 @@ Result Connection::exec(const QString& sql, const Params& params)
     return checked(res);
 }
 
-Result Connection::checked(PGresult* res)
+Result Connection::checked(PGresult* res, bool resolve)
 {
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE)
         throwResultError(conn_, res);
-    resolveTypeNames(res);
+    if (resolve) resolveTypeNames(res);
     return Result(res, &typeNames_, &timestamps_);
 }
 
@@ -504,10 +504,12 @@ void Statement::stream(const Params& params, const std::function<void(const Resu
     PQsetSingleRowMode(pg);
     // Every result must be read, also after a failure, or the connection stays busy.
     std::exception_ptr failure;
+    bool first = true;
     while (PGresult* res = PQgetResult(pg)) {
         if (failure) { PQclear(res); continue; }
         try {
-            perResult(conn_->checked(res));
+            perResult(conn_->checked(res, first));
+            first = false;
         } catch (...) {
             failure = std::current_exception();
         }
@@ -653,10 +655,12 @@ void Connection::stream(const QString& sql, const Params& params, const std::fun
     PQsetSingleRowMode(conn_);
     // Every result must be read, also after a failure in perRow, or the connection stays busy.
     std::exception_ptr failure;
+    bool first = true;
     while (PGresult* res = PQgetResult(conn_)) {
         if (failure) { PQclear(res); continue; }
         try {
-            Result r = checked(res);
+            Result r = checked(res, first);
+            first = false;
             if (PQresultStatus(res) == PGRES_SINGLE_TUPLE) perRow(r);
         } catch (...) {
             failure = std::current_exception();

@@ -154,13 +154,72 @@ bool plainInteger(QByteArrayView t, int maxDigits, T* out)
     return true;
 }
 
+// A text the server sent as UTF-8, decoded here for the characters of the basic plane outside
+// the specials; a four-byte character, a byte-order mark in front, a noncharacter or any broken
+// sequence leaves the whole text to Qt's decoder, whose result is the reference.
+QString decodeUtf8(QByteArrayView t)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(t.data());
+    const qsizetype n = t.size();
+    if (n >= 3 && s[0] == 0xef && s[1] == 0xbb && s[2] == 0xbf) return QString::fromUtf8(t);
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = s[i];
+        if (c < 0x80) {
+            *d++ = char16_t(c);
+            ++i;
+        } else if (c >= 0xc2 && c < 0xe0 && i + 1 < n && (s[i + 1] & 0xc0) == 0x80) {
+            *d++ = char16_t(((c & 0x1f) << 6) | (s[i + 1] & 0x3f));
+            i += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && i + 2 < n && (s[i + 1] & 0xc0) == 0x80 && (s[i + 2] & 0xc0) == 0x80) {
+            const unsigned u = ((c & 0x0f) << 12) | ((s[i + 1] & 0x3f) << 6) | (s[i + 2] & 0x3f);
+            if (u < 0x800 || (u >= 0xd800 && u < 0xe000) || u >= 0xfdd0) return QString::fromUtf8(t);
+            *d++ = char16_t(u);
+            i += 3;
+        } else {
+            return QString::fromUtf8(t);
+        }
+    }
+    out.truncate(d - reinterpret_cast<const char16_t*>(out.constData()));
+    return out;
+}
+
+// Money as the server writes it ("-1234.5"): digits, a point and up to four decimals, within the
+// range; anything else goes to Currency::parse, which decides every other text.
+std::optional<Currency> plainCurrency(QByteArrayView t)
+{
+    const char* s = t.data();
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && s[0] == '-' ? 1 : 0;
+    const qsizetype first = i;
+    std::int64_t whole = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (i - first >= 14) return Currency::parse(QLatin1StringView(s, n));
+        whole = whole * 10 + (s[i] - '0');
+    }
+    if (i == first) return Currency::parse(QLatin1StringView(s, n));
+    std::int64_t fraction = 0;
+    int decimals = 0;
+    if (i < n) {
+        if (s[i] != '.') return Currency::parse(QLatin1StringView(s, n));
+        for (++i; i < n; ++i, ++decimals) {
+            if (s[i] < '0' || s[i] > '9' || decimals == 4) return Currency::parse(QLatin1StringView(s, n));
+            fraction = fraction * 10 + (s[i] - '0');
+        }
+    }
+    for (; decimals < 4; ++decimals) fraction *= 10;
+    const std::int64_t units = whole * Currency::kScale + fraction;
+    return Currency::fromUnits(first ? -units : units);
+}
+
 // The value of one field from the server's text. Integers and decimal floats of the usual form
 // are read here; any other text (an exponent-only or special float, a wider integer) goes to
 // Qt's reading, which was the only one before and still decides every case it sees.
 QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int row, int c)
 {
     switch (col.conv) {
-    case Conv::Text: return QString::fromUtf8(t);
+    case Conv::Text: return decodeUtf8(t);
     case Conv::Bool: return t.size() > 0 && t[0] == 't';
     case Conv::Int: {
         int v;
@@ -184,7 +243,7 @@ QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int r
         return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     }
     case Conv::Numeric: {
-        if (auto cur = Currency::parse(QLatin1StringView(t.data(), t.size()))) return QVariant::fromValue(*cur);
+        if (auto cur = plainCurrency(t)) return QVariant::fromValue(*cur);
         return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     }
     case Conv::Date: {
