@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -159,24 +160,34 @@ bool plainInteger(QByteArrayView t, int maxDigits, T* out)
 // sequence leaves the whole text to Qt's decoder, whose result is the reference.
 QString decodeUtf8(QByteArrayView t)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(t.data());
-    const qsizetype n = t.size();
-    if (n >= 3 && s[0] == 0xef && s[1] == 0xbb && s[2] == 0xbf) return QString::fromUtf8(t);
-    QString out(n, Qt::Uninitialized);
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const auto* const end = p + t.size();
+    if (t.size() >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf) return QString::fromUtf8(t);
+    QString out(t.size(), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < n;) {
-        const unsigned c = s[i];
+    while (p < end) {
+        // Eight plain ASCII bytes at a time, the common case.
+        while (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ULL) break;
+            for (int k = 0; k < 8; ++k) d[k] = p[k];
+            d += 8;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned c = *p;
         if (c < 0x80) {
             *d++ = char16_t(c);
-            ++i;
-        } else if (c >= 0xc2 && c < 0xe0 && i + 1 < n && (s[i + 1] & 0xc0) == 0x80) {
-            *d++ = char16_t(((c & 0x1f) << 6) | (s[i + 1] & 0x3f));
-            i += 2;
-        } else if (c >= 0xe0 && c < 0xf0 && i + 2 < n && (s[i + 1] & 0xc0) == 0x80 && (s[i + 2] & 0xc0) == 0x80) {
-            const unsigned u = ((c & 0x0f) << 12) | ((s[i + 1] & 0x3f) << 6) | (s[i + 2] & 0x3f);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && end - p >= 2 && (p[1] & 0xc0) == 0x80) {
+            *d++ = char16_t(((c & 0x1f) << 6) | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && end - p >= 3 && (p[1] & 0xc0) == 0x80 && (p[2] & 0xc0) == 0x80) {
+            const unsigned u = ((c & 0x0f) << 12) | ((p[1] & 0x3f) << 6) | (p[2] & 0x3f);
             if (u < 0x800 || (u >= 0xd800 && u < 0xe000) || u >= 0xfdd0) return QString::fromUtf8(t);
             *d++ = char16_t(u);
-            i += 3;
+            p += 3;
         } else {
             return QString::fromUtf8(t);
         }

@@ -219,7 +219,9 @@ TEST_F(QueryTest, ValuesReadAsTheGeneralReadingsReadTheirText)
                      "123456789012345678901234567890", "12"}},
         {"text", {"ASCII puro", "Açúcar, ção, ã, é", "€ œ ™ Š ž Ÿ ‰ „", "日本語", "sorriso 😀", chr(0xfeff) + "bom",
                   "a" + chr(0xfeff) + "b", chr(0xfffd), chr(0xffff), "", chr(0x7ff), chr(0x800), chr(0xd7ff),
-                  chr(0xe000), chr(0xfdcf), chr(0xfdf0), chr(0x7f) + chr(1), "tab\tlinha\nbarra\\"}},
+                  chr(0xe000), chr(0xfdcf), chr(0xfdf0), chr(0x7f) + chr(1), "tab\tlinha\nbarra\\", "1234567",
+                  "12345678", "123456789", "1234567ç", "12345678ç9", "abcdefghijklmnopç", "abcdefghijklmnop€",
+                  QString("descrição ").repeated(12) + "fim"}},
         {"varchar(20)", {"Cliente 1", "José", ""}},
     };
     const auto bits = [](const QVariant& v) {
