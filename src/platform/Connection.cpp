@@ -505,14 +505,32 @@ void Statement::stream(const Params& params, const std::function<void(const Resu
     // Every result must be read, also after a failure, or the connection stays busy.
     std::exception_ptr failure;
     bool first = true;
+    PGresult* forgotten = nullptr;
     while (PGresult* res = PQgetResult(pg)) {
-        if (failure) { PQclear(res); continue; }
+        if (failure || forgotten) { PQclear(res); continue; }
+        const char* state = first ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+        if (state && std::string_view(state) == "26000") {
+            // The session dropped its prepared statements (DISCARD ALL by the host); decided
+            // below, once the connection is idle, as exec decides it.
+            forgotten = res;
+            continue;
+        }
         try {
             perResult(conn_->checked(res, first));
             first = false;
         } catch (...) {
             failure = std::current_exception();
         }
+    }
+    if (forgotten) {
+        // Outside a transaction: prepare again and run. Inside one the failure has spoilt it,
+        // and the server's error reaches the caller.
+        if (PQtransactionStatus(pg) == PQTRANS_IDLE) {
+            PQclear(forgotten);
+            name_.clear();
+            return stream(params, perResult);
+        }
+        conn_->checked(forgotten);
     }
     if (failure) std::rethrow_exception(failure);
 }

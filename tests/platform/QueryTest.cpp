@@ -270,6 +270,33 @@ TEST_F(QueryTest, ValuesReadAsTheGeneralReadingsReadTheirText)
     }
 }
 
+// The host may drop the session's prepared statements (DISCARD ALL): a query opened again then
+// prepares its statement again, in both reading modes; inside a transaction the failure has
+// spoilt the transaction and reaches the caller.
+TEST_F(QueryTest, ReopenAfterTheSessionDroppedItsStatements)
+{
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed);
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setSql("SELECT g FROM generate_series(1, :n) g");
+        q.bind("n", 3).open();
+        q.close();
+        db->connection().execute("DEALLOCATE ALL");
+        q.open();
+        EXPECT_EQ(q.recordCount(), 3);
+        q.close();
+        db->connection().execute("DEALLOCATE ALL");
+        db->connection().begin();
+        EXPECT_THROW(q.open(), DatabaseError);
+        EXPECT_FALSE(q.active());
+        db->connection().rollback();
+        q.open();
+        EXPECT_EQ(q.recordCount(), 3);
+        EXPECT_EQ(q.rowsAffected(), 3);
+    }
+}
+
 // Rows that repeat the row above's text share its value: an edit of one row stays in that row,
 // and a Null or an empty text next to a repeated value keeps its own reading.
 TEST_F(QueryTest, RepeatedColumnValuesStayIndependentPerRow)
