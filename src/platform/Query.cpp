@@ -224,9 +224,10 @@ std::optional<Currency> plainCurrency(QByteArrayView t)
     return Currency::fromUnits(first ? -units : units);
 }
 
-// The value of one field from the server's text. Integers and decimal floats of the usual form
-// are read here; any other text (an exponent-only or special float, a wider integer) goes to
-// Qt's reading, which was the only one before and still decides every case it sees.
+// The value of one field from the server's text. Integers, decimal floats, money and texts of
+// the usual forms are read by the readings above; any other text (a special float, a wider
+// integer, a four-byte character) goes to Qt's readings and Currency::parse, which were the only
+// ones before and still decide every case they see.
 QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int row, int c)
 {
     switch (col.conv) {
