@@ -224,6 +224,10 @@ TEST(Currency, ExactDecimalArithmetic)
     EXPECT_FALSE(Currency::parse("1.23456")); // a fifth decimal would be lost
     EXPECT_FALSE(Currency::parse("abc"));
     EXPECT_FALSE(Currency::parse("922337203685478"));
+    // The decimals may carry the whole part past the range: refused, never wrapped to a negative.
+    EXPECT_FALSE(Currency::parse("922337203685477.5808"));
+    EXPECT_FALSE(Currency::parse("-922337203685477.5809"));
+    EXPECT_EQ(Currency::parse("-922337203685477.5808")->units(), std::numeric_limits<qint64>::min());
     Currency sum;
     for (int i = 0; i < 10; ++i) sum += *Currency::parse("0.1");
     EXPECT_EQ(sum.toString(), "1");
