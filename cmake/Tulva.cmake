@@ -3,6 +3,17 @@
 # of its own), so adding a unit needs no edit here.
 set(TULVA_PCH_HEADER ${PROJECT_SOURCE_DIR}/src/platform/Pch.h)
 
+# One precompiled header for the whole build, reused by every library, plug-in and test program
+# (a header of its own per target took some 170 MB each). The compiler takes a reused header only
+# where every macro it was built with is defined alike, so its owner links just the Qt modules
+# that every target links; a target's further macros are fine while the header never reads them.
+add_library(tulva_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/Pch.cpp)
+target_link_libraries(tulva_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
+target_precompile_headers(tulva_pch PRIVATE ${TULVA_PCH_HEADER})
+function(tulva_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM tulva_pch)
+endfunction()
+
 function(tulva_folder)
   cmake_parse_arguments(F "" "NAME" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -23,7 +34,7 @@ function(tulva_folder)
   add_library(tulva_${F_NAME} STATIC ${sources})
   target_include_directories(tulva_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tulva_${F_NAME} PUBLIC ${F_DEPS})
-  target_precompile_headers(tulva_${F_NAME} PRIVATE ${TULVA_PCH_HEADER})
+  tulva_use_pch(tulva_${F_NAME})
   # AUTOMOC does not notice a header added since its last run (its step depends on the headers it
   # saw before): when the folder's list of files changes, drop its stamp so that it runs again.
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/tulva_${F_NAME}_files.txt)
@@ -44,7 +55,7 @@ function(tulva_plugin)
   target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
   # The library's own folder first: platform/LibraryExports.inc includes its Exports.inc.
   target_include_directories(${P_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_precompile_headers(${P_NAME} PRIVATE ${TULVA_PCH_HEADER})
+  tulva_use_pch(${P_NAME})
   target_link_options(${P_NAME} PRIVATE
       -Wl,--version-script=${P_MAP} -Wl,--no-undefined -Wl,--exclude-libs,ALL)
   set_target_properties(${P_NAME} PROPERTIES LINK_DEPENDS ${P_MAP})

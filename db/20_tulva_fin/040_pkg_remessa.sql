@@ -422,20 +422,4 @@ BEGIN
   RETURN lpad(coalesce(trunc(p), 1)::text, 3, '0');
 END $$;
 
--- TULVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: what is still owed: nothing once settled, else the
--- value less its abatement. valor_aberto_titulo is the rule over a title's row, for the queries
--- that read the row anyway (the server writes it into them: no call per row).
-CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t tulva_fin.titulo_receber)
-RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT coalesce(CASE WHEN t.data_baixa IS NOT NULL THEN 0 ELSE t.valor - coalesce(t.abatimento, 0) END, 0)
-$$;
-
-CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  v numeric;
-BEGIN
-  SELECT tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t)
-    INTO v FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
-  RETURN coalesce(v, 0);
-END $$;
+-- The open value of a title (VALOR_ABERTO and its rule) is in 350_titulos_receber.sql.

@@ -74,6 +74,20 @@ int ArquivoBanco::grava(const RegistrosBanco& registros)
     return registros_;
 }
 
+int ArquivoBanco::acrescenta(QIODevice& registros, int quantos)
+{
+    if (concluido_ || fechado_) throw platform::Error(QStringLiteral("Arquivo de remessa já concluído"));
+    QByteArray bloco;
+    while (!registros.atEnd()) {
+        bloco = registros.read(1 << 20);
+        if (bloco.isEmpty()) throw platform::Error(QStringLiteral("Falha ao ler os registros do arquivo de remessa %1").arg(caminho_));
+        if (temporario_->write(bloco) != bloco.size())
+            throw platform::Error(QStringLiteral("Falha ao gravar o arquivo de remessa %1: %2").arg(caminho_, temporario_->errorString()));
+    }
+    registros_ += quantos;
+    return registros_;
+}
+
 void ArquivoBanco::fecha()
 {
     if (fechado_ || concluido_) return;

@@ -36,6 +36,10 @@ public:
     int gravaTexto(const QString& registro, const QString& descricao);
     // Writes records kept in memory, in their order; each must have one of the file's widths.
     int grava(const RegistrosBanco& registros);
+    // Writes the records a device holds from where it stands to its end, already in the file's
+    // form and checked for its widths (the records of a RegistrosBanco kept apart on disk):
+    // quantos of them.
+    int acrescenta(QIODevice& registros, int quantos);
     int registros() const { return registros_; }
     int proximoNumero() const { return registros_ + 1; }
     // Puts the file in place under its name, replacing a file of that name.

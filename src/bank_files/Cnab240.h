@@ -6,8 +6,13 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
+
+class QTemporaryFile;
 
 namespace tulva::bank_files {
+
+class ArquivoBanco;
 
 // The frame every CNAB 240 file shares, whatever it carries (collection titles, supplier
 // payments): a file header, batches (a batch header, the item records numbered 1, 2, 3 ... in
@@ -40,11 +45,14 @@ LayoutRegistro HeaderArquivoCnab240(const ValoresHeaderArquivo240& valores);
 // record's number, which ArquivoCnab240 sets to the count, the trailer included).
 LayoutRegistro TrailerArquivoCnab240(Valor banco, Valor lotes);
 
-// One batch of an ArquivoCnab240: its records in memory until it is closed, so that a writer
-// whose items arrive in any order fills several batches at once.
+// One batch of an ArquivoCnab240: its records kept apart until it is closed, so that a writer
+// whose items arrive in any order fills several batches at once (in the file's own order when
+// the file writes straight into a bank file, below).
 class LoteCnab240 {
 public:
-    LoteCnab240(int numero, int largura) : numero_(numero), registros_(largura) {}
+    LoteCnab240(int numero, int largura);
+    ~LoteCnab240();
+    LoteCnab240(LoteCnab240&&) = delete;
 
     // The batch's number in the file (1, 2, 3 ... in the order the batches were opened).
     int numero() const { return numero_; }
@@ -56,28 +64,49 @@ public:
     qint64 centavos() const { return centavos_; }
     // Item records written; records of the batch so far (its header and its items).
     int segmentos() const { return segmentos_; }
-    int registros() const { return fechado_ ? registrosFechado_ : registros_.registros(); }
+    int registros() const { return fechado_ ? registrosFechado_ : gravados_ + apartados_ + registros_.registros(); }
 
 private:
     friend class ArquivoCnab240;
+    // Records kept in memory beyond this go to the batch's temporary file.
+    static constexpr qsizetype kApartadosEmMemoria = 1 << 20;
+    void guarda(const LayoutRegistro& layout, LinhaRegistro linha);
+    void aparta();
+    void passaAoArquivo();
+
     int numero_;
     RegistrosBanco registros_;
+    ArquivoBanco* destino_ = nullptr;          // the bank file of a file written straight
+    std::unique_ptr<QTemporaryFile> apartado_; // its records kept apart on disk, in their order
+    int largura_;
+    bool direto_ = false;                      // first open batch of a file written straight
+    int gravados_ = 0;                         // records already in the bank file
+    int apartados_ = 0;                        // records in the temporary file
     int segmentos_ = 0;
     int registrosFechado_ = 0;
     qint64 centavos_ = 0;
     bool fechado_ = false;
 };
 
-// A CNAB 240 file built in memory: the file header, its batches, the file trailer. Every record
-// is built through its table and checked for its width; the numbers the frame writes (a record's
-// sequence in its batch, the counts of the trailers) are the records' own numbers (Sequencia()),
-// set here. Batches are opened in their order and closed in the same order; the file trailer
-// comes after the last is closed. registros() are the file's records built so far, to be written
-// as they stand; a writer of a large file may write them out and empty them (esvazia) after each
-// batch, so that the file is never held whole.
+// A CNAB 240 file: the file header, its batches, the file trailer. Every record is built
+// through its table and checked for its width; the numbers the frame writes (a record's sequence
+// in its batch, the counts of the trailers) are the records' own numbers (Sequencia()), set
+// here. Batches are opened in their order and closed in the same order; the file trailer comes
+// after the last is closed.
+//
+// Built in memory (the first constructor), registros() are the file's records built so far, to
+// be written as they stand; a writer may write them out and empty them (esvazia) after each
+// batch. Built into a bank file (the second), every record goes to the file as it is built: the
+// file header, and the records of the batch first in the file's order that is still open; a
+// batch opened after it keeps its records apart (in memory, then in a temporary file of its own
+// past a megabyte) and joins the file when the batches before it are closed. registros() then
+// stays empty. Either way what a trailer needs is counted as the records are built, so no file
+// is ever held whole.
 class ArquivoCnab240 {
 public:
     explicit ArquivoCnab240(int largura = 240) : largura_(largura), arquivo_(largura) {}
+    explicit ArquivoCnab240(ArquivoBanco& destino, int largura = 240)
+        : largura_(largura), arquivo_(largura), destino_(&destino) {}
     ArquivoCnab240(const ArquivoCnab240&) = delete;
     ArquivoCnab240& operator=(const ArquivoCnab240&) = delete;
 
@@ -108,6 +137,7 @@ private:
     int total_ = 0;
     int controle_ = 0;
     int segmentos_ = 0;
+    ArquivoBanco* destino_ = nullptr;
 };
 
 } // namespace tulva::bank_files

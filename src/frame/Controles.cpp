@@ -8,25 +8,23 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <functional>
+#include <optional>
+
 namespace tulva::frame {
 
 namespace {
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 platform::Query& ConsultaDaGrade(platform::DBGrid& grid)
 {
@@ -53,7 +51,7 @@ QString CampoDaColuna(platform::DBGrid& grid, int coluna)
 
 void Reabre(platform::Query& q, const QString& sql)
 {
-    Ampulheta ampulheta;
+    platform::WaitCursor ampulheta;
     q.close();
     q.setSql(sql);
     q.open();
@@ -93,31 +91,59 @@ void InverteOrdemColuna(platform::DBGrid& grid, int coluna)
     }
 }
 
-void MarcaSelecao(platform::Dataset& d, const QString& campo, int de, int para)
+namespace {
+
+// The one walk of a selection column: `novo` answers a row's new mark, or nothing to leave it.
+void PercorreMarcas(platform::Dataset& d, const QString& campo, PercursoMarcas percurso,
+                    const std::function<std::optional<int>(double)>& novo)
 {
     if (!d.active()) return;
+    const bool todas = percurso == PercursoMarcas::TodasAsLinhas;
+    d.checkBrowseMode();
+    const platform::Bookmark atual = d.bookmark();
+    const auto volta = [&] {
+        if (!todas) d.first();
+        else if (atual && d.bookmarkValid(atual)) d.gotoBookmark(atual);
+    };
     d.disableControls();
-    for (d.first(); !d.eof(); d.next())
-        if (d.field(campo).asFloat() == de) {
+    try {
+        for (d.first(); !d.eof(); d.next()) {
+            const std::optional<int> marca = novo(d.field(campo).asFloat());
+            if (!marca && !todas) continue;
             d.edit();
-            d.field(campo).setValue(para);
+            if (marca) d.field(campo).setValue(*marca);
             d.post();
         }
-    d.first();
+    } catch (...) {
+        // The walk stops at the refused row: the rows before it keep their marks, the refused one
+        // is given back as it was (its message says why), and the list goes back where it was.
+        try {
+            if (d.state() == platform::DatasetState::Edit) d.cancel();
+            volta();
+        } catch (...) {
+            // The first error says why.
+        }
+        d.enableControls();
+        throw;
+    }
+    volta();
     d.enableControls();
 }
 
-void InverteSelecao(platform::Dataset& d, const QString& campo)
+} // namespace
+
+void MarcaSelecao(platform::Dataset& d, const QString& campo, int de, int para, PercursoMarcas percurso)
 {
-    if (!d.active()) return;
-    d.disableControls();
-    for (d.first(); !d.eof(); d.next()) {
-        d.edit();
-        d.field(campo).setValue(d.field(campo).asFloat() == 1 ? 0 : 1);
-        d.post();
-    }
-    d.first();
-    d.enableControls();
+    const bool todas = percurso == PercursoMarcas::TodasAsLinhas;
+    PercorreMarcas(d, campo, percurso, [=](double marca) -> std::optional<int> {
+        if (todas || marca == de) return para;
+        return std::nullopt;
+    });
+}
+
+void InverteSelecao(platform::Dataset& d, const QString& campo, PercursoMarcas percurso)
+{
+    PercorreMarcas(d, campo, percurso, [](double marca) -> std::optional<int> { return marca == 1 ? 0 : 1; });
 }
 
 void HabilitaControles(QWidget* container, bool habilita)

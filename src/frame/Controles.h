@@ -22,11 +22,24 @@ void OrdenaPorColuna(platform::DBGrid& grid, int coluna);
 // shows "Erro no filtro!" and restores the previous statement.
 void InverteOrdemColuna(platform::DBGrid& grid, int coluna);
 
-// A list's selection column (0 or 1 on each row): every row marked `de` becomes `para`, or, with
-// InverteSelecao, every mark turns over. The grids over the list stay still while it is walked,
-// and the list is left on its first row.
-void MarcaSelecao(platform::Dataset& lista, const QString& campo, int de, int para);
-void InverteSelecao(platform::Dataset& lista, const QString& campo);
+// How a list's marks are walked.
+enum class PercursoMarcas {
+    // Only the rows whose mark changes are posted; the list is left on its first row.
+    SoAsAlteradas,
+    // Every row is put in edit and posted, those already marked too, so that the list's save
+    // rules run on each; the list goes back to the row that was current. A refused post stops
+    // the walk on its row: the rows before it keep their new marks, that row and those after it
+    // keep their old ones, the list goes back to the row that was current and the error passes on.
+    TodasAsLinhas,
+};
+
+// A list's selection column (0 or 1 on each row): every row marked `de` becomes `para` (with
+// TodasAsLinhas every row is set to `para`), or, with InverteSelecao, every mark turns over. The
+// grids over the list stay still while it is walked and show it afresh after, also on failure.
+void MarcaSelecao(platform::Dataset& lista, const QString& campo, int de, int para,
+                  PercursoMarcas percurso = PercursoMarcas::SoAsAlteradas);
+void InverteSelecao(platform::Dataset& lista, const QString& campo,
+                    PercursoMarcas percurso = PercursoMarcas::SoAsAlteradas);
 
 // Locks or unlocks the input of every control inside the container (not the container itself):
 // single-line edits, data-aware ones included, become read-only or writable; buttons, check

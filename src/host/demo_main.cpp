@@ -2,6 +2,7 @@
 #include "host/DemoBoleto.h"
 #include "host/DemoBoletos.h"
 #include "host/DemoCheques.h"
+#include "host/DemoTitulos.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
@@ -33,14 +34,16 @@ int main(int argc, char** argv)
         "  retorno-pagamento  the same on a Bradesco account in CNAB 240, then the bank's return of its file read\n"
         "           in the host's return window\n"
         "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
-        "           backs and copy listing printed into files\n\n"
-        "The boletos, remittance, return, parametros, payment and cheque roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "           backs and copy listing printed into files\n"
+        "  titulos  three sample titles searched, marked and exported through tulva-host in tulvafin's titles\n"
+        "           list, its comma-separated file printed\n\n"
+        "The boletos, remittance, return, parametros, payment, cheque and titles roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento or cheques"));
+                                                "retorno-pagamento, cheques or titulos"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -68,6 +71,7 @@ int main(int argc, char** argv)
             tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
         else if (args[0] == u"retorno-pagamento") tulva::host::DemoRetornoPagamento(parser.value(out), cout);
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
+        else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -3,6 +3,7 @@
 
 #include "platform/Uncaught.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
@@ -39,6 +40,13 @@ QString pickListText(const GridColumn& c, const QVariant& key)
     if (key.isNull()) return {};
     const QVariant shown = c.list ? c.list->lookup(c.listKeyField, {key}, c.listField) : QVariant();
     return shown.isNull() ? textOf(key) : textOf(shown);
+}
+
+// The button of a cell: at its right, as wide as the cell is high, never wider than the cell.
+QRect buttonArea(const QRect& cell)
+{
+    const int width = qMin(cell.width(), qMax(16, cell.height() + 2));
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
 }
 
 // The editors of the cells: a combo box of its list's rows for a pick-list column, the default
@@ -82,6 +90,37 @@ public:
         auto* combo = qobject_cast<QComboBox*>(editor);
         if (!combo || !pickList(index)) return QStyledItemDelegate::setModelData(editor, model, index);
         if (combo->currentIndex() >= 0) model->setData(index, combo->currentData(), Qt::EditRole);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!model_.hasButton(index)) return QStyledItemDelegate::paint(painter, option, index);
+        // The text keeps the room the button leaves.
+        const QRect button = buttonArea(option.rect);
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(button.left() - 1);
+        QStyledItemDelegate::paint(painter, text, index);
+        QStyleOptionButton opt;
+        opt.rect = button;
+        opt.text = QStringLiteral("...");
+        opt.state = QStyle::State_Raised;
+        if (model_.columns()[index.column()].buttonEnabled) opt.state |= QStyle::State_Enabled;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &opt, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (model_.hasButton(index) && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && buttonArea(option.rect).contains(mouse->position().toPoint())) {
+                if (event->type() == QEvent::MouseButtonRelease) model_.pressButton(index);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
 private:
@@ -407,6 +446,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return checked(s, valueAt(index.row(), *s.field)) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         return static_cast<int>(s.column.alignment);
+    case Qt::ToolTipRole:
+        return hasButton(index) && !s.column.buttonHint.isEmpty() ? QVariant(s.column.buttonHint) : QVariant();
     case Qt::BackgroundRole: case Qt::ForegroundRole: case Qt::FontRole: {
         CellStyle style{s.column.color, s.column.fontColor, false};
         if (onCellStyle) {
@@ -438,7 +479,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
     const Shown& s = shown_[index.column()];
     Dataset* ds = dataset();
     if (!ds) return f;
-    const bool editable = !readOnly && !s.column.readOnly && s.field && !s.field->readOnly
+    const bool editable = !readOnly && !s.column.readOnly && !s.column.onButton && s.field && !s.field->readOnly
                           && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
                           && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert);
     if (!editable) return f;
@@ -453,18 +494,64 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     return Guarded([&] {
         if (index.row() != currentRow()) moveTo(index.row());
         if (index.row() != currentRow()) return;
-        source_->edit();
         if (role == Qt::CheckStateRole) {
-            const bool on = value.toInt() == Qt::Checked;
-            if (shown_[index.column()].column.check) field->setValue(on ? 1 : 0);
-            else field->setValue(on);
+            storeCheck(shown_[index.column()], value.toInt() == Qt::Checked);
         } else {
+            source_->edit();
             const QString text = value.toString();
             // An emptied cell is Null, as a cleared edit box is.
             if (text.isEmpty()) field->clear();
             else field->setAsString(text);
         }
     });
+}
+
+void DatasetModel::storeCheck(const Shown& s, bool on)
+{
+    Dataset& ds = *dataset();
+    Field& field = *s.field;
+    const bool wasBrowsing = ds.state() == DatasetState::Browse;
+    const QVariant before = field.value();
+    if (s.column.onCheck) s.column.onCheck();
+    source_->edit();
+    field.setValue(s.column.check ? QVariant(on ? 1 : 0) : QVariant(on));
+    if (!s.column.postAtOnce) return;
+    try {
+        ds.post();
+    } catch (...) {
+        // The click is taken back: a row that was only being marked returns to what it was; a
+        // row already being edited keeps its other changes, with the mark as before the click.
+        if (ds.state() == DatasetState::Edit || ds.state() == DatasetState::Insert) {
+            if (wasBrowsing) ds.cancel();
+            else field.setValue(before);
+        }
+        throw;
+    }
+}
+
+bool DatasetModel::hasButton(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() >= shown_.size() || index.row() >= rows_ || !dataset()) return false;
+    const GridColumn& c = shown_[index.column()].column;
+    if (!c.onButton) return false;
+    if (!c.button) return true;
+    bool shows = false;
+    try { shows = c.button(GridRow(*this, index.row())); } catch (const std::exception&) {}
+    return shows;
+}
+
+bool DatasetModel::pressButton(const QModelIndex& index)
+{
+    if (!hasButton(index) || !shown_[index.column()].column.buttonEnabled) return false;
+    const std::function<void()> handler = shown_[index.column()].column.onButton;
+    bool reached = false;
+    Guarded([&] {
+        if (index.row() != currentRow()) moveTo(index.row());
+        if (index.row() != currentRow()) return;
+        reached = true;
+        handler();
+    });
+    return reached;
 }
 
 void DatasetModel::moveTo(int row)
@@ -678,6 +765,11 @@ QSize DBGrid::sizeHint() const
         width += column;
     }
     return {width, QTableView::sizeHint().height()};
+}
+
+QRect DBGrid::cellButtonRect(const QModelIndex& index) const
+{
+    return model_->hasButton(index) ? buttonArea(visualRect(index)) : QRect();
 }
 
 void DBGrid::applyWidths()

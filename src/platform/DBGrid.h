@@ -11,6 +11,8 @@
 
 namespace tulva::platform {
 
+class GridRow;
+
 // One column of a data grid: the field it shows, its title and width, and how its cells look.
 struct GridColumn {
     QString fieldName;
@@ -30,6 +32,21 @@ struct GridColumn {
     QPointer<Dataset> list{};
     QString listKeyField{};
     QString listField{};
+    // A check column whose click is posted at once: the row goes back to browse mode, so the
+    // dataset's save rules run on each click. A refused post takes the click back (the row as it
+    // was before it) and the refusal is reported.
+    bool postAtOnce = false;
+    // Runs when the user clicks a check cell, before the value is stored (and posted): a window
+    // tells a mark from other changes of the row.
+    std::function<void()> onCheck{};
+    // A button at the right of the cell, on the rows for which `button` answers true (every row
+    // when it is empty and onButton is set); the cell's text stays read-only. A click on it moves
+    // the dataset to its row and runs onButton; its hint is the cell's tool tip. A disabled
+    // button is drawn greyed and takes no click.
+    std::function<bool(const GridRow&)> button{};
+    std::function<void()> onButton{};
+    QString buttonHint{};
+    bool buttonEnabled = true;
 };
 
 // How one cell is painted; a style handler may change any of it.
@@ -103,6 +120,11 @@ public:
 
     // Moves the dataset to a model row (posting or cancelling the row being edited first).
     void moveTo(int row);
+    // Whether a cell shows its column's button.
+    bool hasButton(const QModelIndex& index) const;
+    // A click on a cell's button: the dataset goes to the row and the column's handler runs
+    // under the guard. False when the cell shows no button or the row could not be reached.
+    bool pressButton(const QModelIndex& index);
 
 signals:
     void currentRowChanged(int row);
@@ -114,6 +136,7 @@ private:
     };
     static bool isCheck(const Shown& s);
     static bool checked(const Shown& s, const QVariant& value);
+    void storeCheck(const Shown& s, bool on);
     void rebuildColumns();
     void datasetChanged();
     void rowValuesChanged();
@@ -182,6 +205,10 @@ public:
     // grid scrolls): a window laid out at its natural width cuts no column at the grid's edge.
     // Columns fitted to the width count at their own widths.
     QSize sizeHint() const override;
+
+    // Where the button of a cell is drawn and clicked, in the viewport's coordinates; empty when
+    // the cell shows none.
+    QRect cellButtonRect(const QModelIndex& index) const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

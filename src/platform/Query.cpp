@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include <QTemporaryFile>
+
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -274,6 +276,38 @@ QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int r
     return {};
 }
 
+// The rows of a result converted into a dataset's rows, handed to add (which stores one and
+// returns its values). A column often holds the same text row after row (the account, the
+// company, a total read beside every line): a value whose text equals the row above's shares
+// that row's converted value instead of being converted and allocated again. Values are
+// implicitly shared, so a change to one row's copy never reaches the other. Each field's text
+// is asked of libpq once; the row above's texts are kept for the comparison.
+template <typename Add>
+void convertRows(const Result& r, int count, const std::vector<Column>& cols, const std::vector<int>& slotOf, int slotTotal,
+                 Add&& add)
+{
+    const int columns = static_cast<int>(cols.size());
+    std::vector<QByteArrayView> acima(columns);
+    std::vector<bool> acimaNulo(columns, true);
+    const std::vector<QVariant>* linhaAcima = nullptr;
+    for (int row = 0; row < count; ++row) {
+        std::vector<QVariant> values(slotTotal);
+        for (int c = 0; c < columns; ++c) {
+            const int slot = slotOf[c];
+            if (r.isNull(row, c)) {
+                acimaNulo[c] = true;
+                continue;
+            }
+            const QByteArrayView t = r.text(row, c);
+            if (!acimaNulo[c] && t == acima[c]) values[slot] = (*linhaAcima)[slot];
+            else values[slot] = convertText(t, cols[c], r, row, c);
+            acima[c] = t;
+            acimaNulo[c] = false;
+        }
+        linhaAcima = &add(std::move(values));
+    }
+}
+
 bool isPlainDml(const QString& sql)
 {
     // The first word after blanks and comments.
@@ -289,7 +323,63 @@ bool isPlainDml(const QString& sql)
     return word == u"INSERT" || word == u"UPDATE" || word == u"DELETE";
 }
 
+// One row's texts appended to a window's block: for each column its length (-1 for Null) and
+// its bytes, as the server sent them.
+void appendRow(QByteArray& block, const Result& r)
+{
+    for (int c = 0; c < r.columnCount(); ++c) {
+        const bool null = r.isNull(0, c);
+        const QByteArrayView t = null ? QByteArrayView() : r.text(0, c);
+        const qint32 length = null ? -1 : static_cast<qint32>(t.size());
+        block.append(reinterpret_cast<const char*>(&length), sizeof length);
+        if (length > 0) block.append(t.data(), t.size());
+    }
+}
+
 } // namespace
+
+// The rows of a windowed query: the columns as the first row described them, the first
+// window's texts, and the later windows in a temporary file, each a block of its row count,
+// its size and its rows.
+struct Query::Spill {
+    std::vector<Column> columns;
+    std::vector<int> slotOf;
+    std::vector<QByteArray> names;
+    std::vector<unsigned> types;
+    std::vector<int> modifiers;
+    QByteArray first;
+    int firstRows = 0;
+    QTemporaryFile file;
+    qint64 total = 0;
+    qint64 windows = 0;
+    qint64 current = 0;  // the window shown
+    qint64 nextAt = 0;   // where the block after it starts in the file
+
+    void writeBlock(const QByteArray& block, int rows)
+    {
+        if (!file.isOpen() && !file.open()) throw Error(QStringLiteral("Não foi possível criar o arquivo temporário das linhas da consulta"));
+        const qint32 header[2] = {rows, 0};
+        const qint64 size = block.size();
+        if (file.write(reinterpret_cast<const char*>(header), sizeof header) != sizeof header
+            || file.write(reinterpret_cast<const char*>(&size), sizeof size) != sizeof size || file.write(block) != size)
+            throw Error(QStringLiteral("Não foi possível gravar o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+    }
+
+    // The block at nextAt: its rows into block, their count returned.
+    int readBlock(QByteArray& block)
+    {
+        qint32 header[2] = {0, 0};
+        qint64 size = 0;
+        if (!file.seek(nextAt) || file.read(reinterpret_cast<char*>(header), sizeof header) != sizeof header
+            || file.read(reinterpret_cast<char*>(&size), sizeof size) != sizeof size)
+            throw Error(QStringLiteral("Não foi possível ler o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+        block.resize(size);
+        if (file.read(block.data(), size) != size)
+            throw Error(QStringLiteral("Não foi possível ler o arquivo temporário das linhas da consulta: %1").arg(file.errorString()));
+        nextAt = file.pos();
+        return header[0];
+    }
+};
 
 Query::Query(QObject* parent) : Dataset(parent) {}
 
@@ -386,6 +476,10 @@ qint64 Query::execSql()
 
 void Query::openCursor()
 {
+    if (window_ > 0) {
+        openWindowed();
+        return;
+    }
     if (streamed_) {
         prepare();
         const Params params = boundParams(statement_->names());
@@ -424,29 +518,142 @@ void Query::openCursor()
     for (int c = 0; c < columns; ++c) slotOf[c] = field(r.columnName(c)).slot();
     const int n = r.rowCount();
     rows_.reserve(n);
-    // A column often holds the same text row after row (the account, the company, a total read
-    // beside every line): a value whose text equals the row above's shares that row's converted
-    // value instead of being converted and allocated again. Values are implicitly shared, so a
-    // change to one row's copy never reaches the other.
-    // Each field's text is asked of libpq once; the row above's texts are kept for the comparison.
-    std::vector<QByteArrayView> acima(columns);
-    std::vector<bool> acimaNulo(columns, true);
-    const std::vector<QVariant>* linhaAcima = nullptr;
-    for (int row = 0; row < n; ++row) {
-        std::vector<QVariant> values(slotCount());
-        for (int c = 0; c < columns; ++c) {
-            if (r.isNull(row, c)) {
-                acimaNulo[c] = true;
-                continue;
+    convertRows(r, n, cols, slotOf, slotCount(), [this](std::vector<QVariant> values) -> const std::vector<QVariant>& {
+        return addRow(std::move(values)).values;
+    });
+}
+
+void Query::closeCursor() { spill_.reset(); }
+
+void Query::openWindowed()
+{
+    for (const auto& f : fields())
+        if (f->kind() == FieldKind::Calculated)
+            throw Error(QStringLiteral("%1: uma consulta lida em janelas não tem campos calculados").arg(objectName()));
+    prepare();
+    const Params params = boundParams(statement_->names());
+    auto spill = std::make_unique<Spill>();
+    QByteArray block;
+    int rows = 0;
+    statement_->stream(params, [&](const Result& r) {
+        const int columns = r.columnCount();
+        if (spill->columns.empty() && columns > 0) {
+            for (int c = 0; c < columns; ++c) {
+                spill->columns.push_back(describe(r, c));
+                const Column& col = spill->columns.back();
+                defineField(r.columnName(c), col.type, col.size, col.precision, col.scale);
+                spill->names.push_back(r.columnName(c).toUtf8());
+                spill->types.push_back(r.columnType(c));
+                spill->modifiers.push_back(r.columnModifier(c));
             }
-            const QByteArrayView t = r.text(row, c);
-            if (!acimaNulo[c] && t == acima[c]) values[slotOf[c]] = (*linhaAcima)[slotOf[c]];
-            else values[slotOf[c]] = convertText(t, cols[c], r, row, c);
-            acima[c] = t;
-            acimaNulo[c] = false;
+            endFieldDefs();
+            for (int c = 0; c < columns; ++c) spill->slotOf.push_back(field(r.columnName(c)).slot());
         }
-        linhaAcima = &addRow(std::move(values)).values;
+        if (r.rowCount() == 0) return;
+        appendRow(block, r);
+        ++spill->total;
+        if (++rows < window_) return;
+        if (spill->windows == 0) {
+            spill->first = std::move(block);
+            spill->firstRows = rows;
+        } else {
+            spill->writeBlock(block, rows);
+        }
+        ++spill->windows;
+        block = QByteArray();
+        block.reserve(spill->first.size());
+        rows = 0;
+    });
+    if (rows > 0) {
+        if (spill->windows == 0) {
+            spill->first = std::move(block);
+            spill->firstRows = rows;
+        } else {
+            spill->writeBlock(block, rows);
+        }
+        ++spill->windows;
     }
+    rowsAffected_ = spill->total;
+    spill_ = std::move(spill);
+    if (spill_->firstRows > 0) loadWindow(spill_->first, spill_->firstRows);
+}
+
+// The rows of one window, their texts converted as an open converts them.
+void Query::loadWindow(const QByteArray& block, int count)
+{
+    Spill& s = *spill_;
+    const int columns = static_cast<int>(s.columns.size());
+    PGresult* res = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    std::vector<PGresAttDesc> attributes(columns);
+    for (int c = 0; c < columns; ++c)
+        attributes[c] = {const_cast<char*>(s.names[c].constData()), 0, 0, 0, s.types[c], -1, s.modifiers[c]};
+    if (!res || !PQsetResultAttrs(res, columns, attributes.data())) {
+        if (res) PQclear(res);
+        throw std::bad_alloc();
+    }
+    Result r(res, nullptr, nullptr);
+    const char* p = block.constData();
+    for (int row = 0; row < count; ++row)
+        for (int c = 0; c < columns; ++c) {
+            qint32 length;
+            std::memcpy(&length, p, sizeof length);
+            p += sizeof length;
+            if (!PQsetvalue(res, row, c, length < 0 ? nullptr : const_cast<char*>(p), length < 0 ? -1 : length)) throw std::bad_alloc();
+            if (length > 0) p += length;
+        }
+    // A value whose text equals the row above's shares its converted value, as a full open does.
+    convertRows(r, count, s.columns, s.slotOf, slotCount(), [this](std::vector<QVariant> values) -> const std::vector<QVariant>& {
+        return addRow(std::move(values)).values;
+    });
+}
+
+qint64 Query::totalRows() const { return spill_ ? spill_->total : recordCount(); }
+
+bool Query::nextWindow()
+{
+    if (!spill_ || !active() || spill_->current + 1 >= spill_->windows) return false;
+    checkBrowseMode();
+    QByteArray block;
+    const int count = spill_->readBlock(block);
+    clearRows();
+    ++spill_->current;
+    loadWindow(block, count);
+    rebuild();
+    first();
+    return true;
+}
+
+void Query::firstWindow()
+{
+    if (spill_ && active() && spill_->current != 0) {
+        checkBrowseMode();
+        clearRows();
+        spill_->current = 0;
+        spill_->nextAt = 0;
+        loadWindow(spill_->first, spill_->firstRows);
+        rebuild();
+    }
+    first();
+}
+
+void firstRow(Dataset& dataset)
+{
+    if (auto* q = qobject_cast<Query*>(&dataset); q && q->window() > 0 && q->active()) q->firstWindow();
+    else dataset.first();
+}
+
+bool nextRow(Dataset& dataset)
+{
+    dataset.next();
+    if (!dataset.eof()) return true;
+    auto* q = qobject_cast<Query*>(&dataset);
+    return q && q->window() > 0 && q->nextWindow();
+}
+
+qint64 rowCount(const Dataset& dataset)
+{
+    const auto* q = qobject_cast<const Query*>(&dataset);
+    return q ? q->totalRows() : dataset.recordCount();
 }
 
 bool Query::canModify() const { return cachedUpdates() || updateObject_; }

@@ -81,6 +81,20 @@ public:
     // receiving the whole result first: for results too large to hold twice in memory.
     void setStreamed(bool on) { streamed_ = on; }
     bool streamed() const { return streamed_; }
+    // Holds at most `rows` rows in memory (0, the default: every row), for one pass over a
+    // result too large to hold (a bank file of a million titles). The rows are read as the
+    // server sends them; those past the first window wait in a temporary file of their texts,
+    // removed when the query closes. open() shows the first window, nextWindow() replaces the
+    // rows with the next window's (false after the last, the rows left as they were),
+    // firstWindow() brings the first one back. recordCount() counts the window's rows,
+    // totalRows() the result's. firstRow and nextRow (below) read such a query from its first
+    // row to its last as any other dataset. A windowed query has no calculated fields, filter
+    // or order of its own (each would see one window).
+    void setWindow(int rows) { window_ = rows; }
+    int window() const { return window_; }
+    qint64 totalRows() const;
+    bool nextWindow();
+    void firstWindow();
     qint64 rowsAffected() const { return rowsAffected_; }
 
     // Master-detail: parameters named as fields of the master's dataset take that row's values,
@@ -94,12 +108,16 @@ public:
 
 protected:
     void openCursor() override;
+    void closeCursor() override;
     void writeRow(const Row& row, UpdateKind kind) override;
     void applyRow(const Row& row, UpdateKind kind) override;
     Connection* updateConnection() override;
 
 private:
+    struct Spill;
     Result run();
+    void openWindowed();
+    void loadWindow(const QByteArray& rows, int count);
     Params boundParams(const QStringList& names);
     void masterChanged();
 
@@ -111,11 +129,20 @@ private:
     quint64 statementSerial_ = 0;
     qint64 rowsAffected_ = 0;
     bool streamed_ = false;
+    int window_ = 0;
+    std::unique_ptr<Spill> spill_;
     QPointer<DataSource> master_;
     QMetaObject::Connection masterLink_;
     QVariantList masterValues_;
     QPointer<UpdateSql> updateObject_;
 };
+
+// A dataset read from its first row to its last, whatever holds its rows: a windowed query's
+// windows are loaded in turn, any other dataset moves as first() and next() move it. nextRow
+// returns false at the end (eof, on the last row). rowCount is the rows of the whole result.
+void firstRow(Dataset& dataset);
+bool nextRow(Dataset& dataset);
+qint64 rowCount(const Dataset& dataset);
 
 // The update object of a query with cached updates ("UPD_MainTable"): one statement each to
 // insert, modify and delete a row. ":NAME" takes the row's new value of field NAME and

@@ -110,6 +110,51 @@ TEST(ArquivoCnab240, RecordsEmptiedOutAfterEachBatchStillCountInTheFileTrailer)
     EXPECT_EQ(Linhas(escrito).last(), "9000008             ");
 }
 
+// Written straight into a bank file, the file is the one built in memory: the first open
+// batch's records go out as they are built, a batch opened after it keeps its own apart (past a
+// megabyte in a temporary file) until its turn.
+TEST(ArquivoCnab240, WrittenStraightIntoTheFileItIsTheFileBuiltInMemory)
+{
+    const auto escreve = [](ArquivoCnab240& cnab) {
+        cnab.headerArquivo(kPonta, linha({{"TIPO", "0"}}));
+        LoteCnab240& a = cnab.abreLote(kHeaderLote, linha({{"LOTE", "1"}}));
+        LoteCnab240& b = cnab.abreLote(kHeaderLote, linha({{"LOTE", "2"}}));
+        for (int i = 0; i < 60000; ++i) {
+            b.segmento(kSegmento, linha({{"LOTE", "2"}, {"ITEM", QString::number(i)}}));
+            if (i % 20000 == 0) a.segmento(kSegmento, linha({{"LOTE", "1"}, {"ITEM", QString::number(i)}}));
+        }
+        cnab.fechaLote(a, kTrailerLote, linha({{"LOTE", "1"}, {"VALOR", "1"}}));
+        b.segmento(kSegmento, linha({{"LOTE", "2"}, {"ITEM", "ultimo"}}));
+        LoteCnab240& c = cnab.abreLote(kHeaderLote, linha({{"LOTE", "3"}}));
+        c.segmento(kSegmento, linha({{"LOTE", "3"}, {"ITEM", "c"}}));
+        EXPECT_EQ(b.registros(), 60002);
+        cnab.fechaLote(b, kTrailerLote, linha({{"LOTE", "2"}, {"VALOR", "2"}}));
+        cnab.fechaLote(c, kTrailerLote, linha({{"LOTE", "3"}, {"VALOR", "3"}}));
+        cnab.trailerArquivo(kPonta, linha({{"TIPO", "9"}}));
+    };
+    ArquivoCnab240 memoria(20);
+    escreve(memoria);
+
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("LOTES.REM"));
+    ArquivoBanco arquivo(caminho, 20);
+    ArquivoCnab240 direto(arquivo, 20);
+    escreve(direto);
+    EXPECT_EQ(direto.registros().registros(), 0);
+    EXPECT_EQ(direto.total(), memoria.total());
+    EXPECT_EQ(arquivo.registros(), memoria.total());
+    arquivo.conclui();
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes == memoria.registros().bytes());
+    const QStringList l = Linhas(bytes);
+    ASSERT_EQ(l.size(), 1 + 5 + 60003 + 3 + 1);
+    EXPECT_EQ(l[6], "10002               ");
+    EXPECT_EQ(l[7], "30002000010         ");
+    EXPECT_EQ(l.last(), QStringLiteral("9%1             ").arg(l.size(), 6, 10, QChar(u'0')));
+}
+
 TEST(Cnab240, FebrabansHeaderAndTrailerPlaceTheFilesValues)
 {
     const LayoutRegistro header = HeaderArquivoCnab240({

@@ -49,6 +49,18 @@ protected:
 
     using Form = TF_eDocImpressaoBoleto;
 
+    // A batch run (no window to show it) refuses with the message as its error, showing nothing.
+    static void esperaRecusaDoLote(Form& form, const test::ScriptedUi& ui, const QString& texto)
+    {
+        try {
+            form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
+            ADD_FAILURE() << "no exception";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), texto);
+        }
+        EXPECT_TRUE(ui.messages().isEmpty());
+    }
+
 private:
     double desde_ = 0;
 };
@@ -295,13 +307,7 @@ TEST_F(GeracaoBoleto, RefusalsShownOrRaised)
             form.ImpressaoBoletoPelaTelaTituloReceber = lote;
             test::ScriptedUi ui;
             if (lote) {
-                try {
-                    form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
-                    ADD_FAILURE() << "no exception";
-                } catch (const platform::Error& e) {
-                    EXPECT_EQ(e.message(), c.texto);
-                }
-                EXPECT_TRUE(ui.messages().isEmpty());
+                esperaRecusaDoLote(form, ui, c.texto);
             } else {
                 EXPECT_THROW(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false),
                              platform::Abort);
@@ -373,13 +379,7 @@ TEST_F(GeracaoBoleto, AMergeThatCannotRunIsRaisedInABatchAndShownOtherwise)
         form.ImpressaoBoletoPelaTelaTituloReceber = lote;
         test::ScriptedUi ui;
         if (lote) {
-            try {
-                form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
-                ADD_FAILURE() << "no exception";
-            } catch (const platform::Error& e) {
-                EXPECT_EQ(e.message(), texto);
-            }
-            EXPECT_TRUE(ui.messages().isEmpty());
+            esperaRecusaDoLote(form, ui, texto);
             EXPECT_EQ(boletos(6003), 0);
         } else {
             EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));

@@ -1,6 +1,7 @@
 // The data grid: columns, widths, flag check boxes and navigation, on real widgets.
 #include "frame/Controles.h"
 #include "platform/DBGrid.h"
+#include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "platform/DatasetFixture.h"
 #include "support/ScriptedUi.h"
@@ -412,6 +413,127 @@ TEST(DBGridLifetime, AGridOutlivingItsDatasetOrSourceShowsNothingAndDoesNotCrash
     EXPECT_EQ(grid.selectedField(), nullptr);
     delete fonte;
     EXPECT_EQ(grid.model()->rowCount(), 0);
+    grid.grab();
+}
+
+
+// A table of marks and names for the cell tests: MARCA 0/1 and a count of problems per row.
+struct TabelaMarcas {
+    TabelaMarcas(std::initializer_list<std::tuple<int, const char*, int>> linhas)
+    {
+        tabela.addField("MARCA", FieldType::Integer);
+        tabela.addField("NOME", FieldType::String, 10);
+        tabela.addField("PROBLEMAS", FieldType::Integer);
+        tabela.open();
+        for (const auto& [marca, nome, problemas] : linhas) {
+            tabela.append();
+            tabela.field("MARCA").setValue(marca);
+            tabela.field("NOME").setValue(QString::fromUtf8(nome));
+            tabela.field("PROBLEMAS").setValue(problemas);
+            tabela.post();
+        }
+        tabela.first();
+    }
+    MemDataset tabela;
+};
+
+// A check cell that posts at once leaves its row saved after each click, so the save rules run
+// on the click; a refused save takes the click back, whether the row was only being marked or
+// already held other changes, and says why.
+TEST(DBGridFlag, ACheckCellPostedAtOnceSavesEachClickAndARefusedOneIsTakenBack)
+{
+    tulva::test::ScriptedUi ui;
+    TabelaMarcas t{{0, "aceita", 0}, {0, "recusa", 0}};
+    QStringList gravadas;
+    t.tabela.beforePost = [&](Dataset& d) {
+        if (d.field("NOME").asString().startsWith("recusa")) throw Error("Título recusado");
+        gravadas << d.field("NOME").asString();
+    };
+    DataSource fonte(&t.tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    int cliques = 0;
+    grid.setColumns({{.fieldName = "MARCA", .title = "Gerar", .check = true, .postAtOnce = true,
+                      .onCheck = [&] { ++cliques; }},
+                     {"NOME"}});
+    auto* model = grid.model();
+
+    EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(t.tabela.state(), DatasetState::Browse);
+    EXPECT_EQ(gravadas, QStringList({"aceita"}));
+    EXPECT_EQ(t.tabela.field("MARCA").asInteger(), 1);
+    EXPECT_EQ(cliques, 1);
+    t.tabela.edit(); // a change made in code is no click
+    t.tabela.field("MARCA").setValue(0);
+    t.tabela.post();
+    EXPECT_EQ(cliques, 1);
+
+    EXPECT_FALSE(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(ui.texts().join("|").count("Título recusado"), 1);
+    EXPECT_EQ(t.tabela.state(), DatasetState::Browse);
+    EXPECT_EQ(t.tabela.field("NOME").asString(), "recusa");
+    EXPECT_EQ(model->index(1, 0).data(Qt::CheckStateRole), Qt::Unchecked);
+
+    // A row already in edit keeps its other change; only the mark goes back.
+    t.tabela.edit();
+    t.tabela.field("NOME").setValue("recusa 2");
+    EXPECT_FALSE(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(t.tabela.state(), DatasetState::Edit);
+    EXPECT_EQ(t.tabela.field("NOME").asString(), "recusa 2");
+    EXPECT_EQ(t.tabela.field("MARCA").asInteger(), 0);
+    t.tabela.cancel();
+
+    // Without postAtOnce the click leaves the row in edit, as before.
+    grid.setColumns({{.fieldName = "MARCA", .check = true}, {"NOME"}});
+    EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(t.tabela.state(), DatasetState::Edit);
+}
+
+// A cell button shows on the rows its column chooses, with its hint; a click on it goes to its
+// row and runs the handler, and the cell's text cannot be edited.
+TEST(DBGridFlag, ACellButtonShowsOnChosenRowsAndAClickRunsItOnItsRow)
+{
+    TabelaMarcas t{{0, "Sim", 0}, {0, "Não", 2}, {0, "Não", 0}};
+    DataSource fonte(&t.tabela, nullptr);
+    DBGrid grid;
+    grid.setDataSource(&fonte);
+    QStringList clicados;
+    grid.setColumns({{"MARCA"},
+                     {.fieldName = "NOME",
+                      .width = 90,
+                      .button = [](const GridRow& r) { return r.value("PROBLEMAS").toInt() > 0; },
+                      .onButton = [&] { clicados << QString::number(t.tabela.recNo()); },
+                      .buttonHint = "Visualizar as inconsistências"}});
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    auto* model = grid.model();
+    EXPECT_TRUE(grid.cellButtonRect(model->index(0, 1)).isEmpty());
+    EXPECT_TRUE(grid.cellButtonRect(model->index(1, 0)).isEmpty());
+    const QRect botao = grid.cellButtonRect(model->index(1, 1));
+    ASSERT_FALSE(botao.isEmpty());
+    EXPECT_TRUE(grid.visualRect(model->index(1, 1)).contains(botao));
+    EXPECT_EQ(model->index(1, 1).data(Qt::ToolTipRole).toString(), "Visualizar as inconsistências");
+    EXPECT_FALSE(model->index(0, 1).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, botao.center());
+    EXPECT_EQ(clicados, QStringList({"2"}));
+    // A click on the cell's text beside the button only chooses the row.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(model->index(1, 1)).topLeft() + QPoint(3, 3));
+    EXPECT_EQ(clicados.size(), 1);
+    // The row with no problems shows none, whatever is clicked.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(model->index(2, 1)).topRight() + QPoint(-3, 3));
+    EXPECT_EQ(clicados.size(), 1);
+    grid.grab();
+
+    // A disabled button shows and takes no click.
+    QList<GridColumn> colunas = grid.columns();
+    colunas[1].buttonEnabled = false;
+    grid.setColumns(colunas);
+    ASSERT_FALSE(grid.cellButtonRect(model->index(1, 1)).isEmpty());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellButtonRect(model->index(1, 1)).center());
+    EXPECT_EQ(clicados.size(), 1);
     grid.grab();
 }
 

@@ -82,7 +82,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
                                                    "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
                                                    "ex_processar_retorno_itau", "ex_processar_retorno_real",
                                                    "ex_processar_retorno_unibanco", "ex_processar_retorno_santander",
-                                                   "ex_impressao_cheque_brovanta"}));
+                                                   "ex_impressao_cheque_brovanta", "ex_titulo_receber"}));
 }
 
 } // namespace

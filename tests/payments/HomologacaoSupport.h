@@ -159,6 +159,17 @@ protected:
             .toString();
     }
     static void entraNaAba(payments::TF_ParametrosCobrancaDetalhe& d) { d.PGC_Main->setCurrentWidget(d.TBS_Homolog); }
+    // An earlier test title of account 4510, HML-1 of 10.00, whose boleto is stored already.
+    void semeiaTituloComBoletoGuardado()
+    {
+        banco().execute(QStringLiteral(R"(DO $$ BEGIN
+            INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, homologacao,
+                                                  id_especie_cobranca, sequencial_conta_corrente, codigo_banco)
+            VALUES (4593, 1, 'HML-1', 10, 1, 4510, 4501, 341);
+            INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso)
+            VALUES (4593, 'antigo.pdf', '%PDF-antigo');
+            END $$)"));
+    }
 
     QStringList abertos; // the files the window opened
     std::unique_ptr<Programas> programas;

@@ -255,13 +255,7 @@ TEST_F(Homologacao, GeneratingIssuesTheBoletosAndWritesThemIntoTheFolderBeforeSa
     QTemporaryDir pasta;
     // A boleto stored already for an earlier test title of the account: it is written too, and
     // the total in the names counts the titles.
-    banco().execute(QStringLiteral(R"(DO $$ BEGIN
-        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, homologacao,
-                                              id_especie_cobranca, sequencial_conta_corrente, codigo_banco)
-        VALUES (4593, 1, 'HML-1', 10, 1, 4510, 4501, 341);
-        INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso)
-        VALUES (4593, 'antigo.pdf', '%PDF-antigo');
-        END $$)"));
+    semeiaTituloComBoletoGuardado();
     auto& l = lista();
     l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
         entraNaAba(d);
@@ -294,14 +288,8 @@ TEST_F(Homologacao, GeneratingIssuesTheBoletosAndWritesThemIntoTheFolderBeforeSa
 TEST_F(Homologacao, WithAQuantityOfZeroTheEarlierStoredBoletosAreStillWritten)
 {
     QTemporaryDir pasta;
-    banco().execute(QStringLiteral(R"(DO $$ BEGIN
-        UPDATE tulva_fin.parametros SET qt_titulos_homolog = 0 WHERE codigo_empresa = 1;
-        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, homologacao,
-                                              id_especie_cobranca, sequencial_conta_corrente, codigo_banco)
-        VALUES (4593, 1, 'HML-1', 10, 1, 4510, 4501, 341);
-        INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso)
-        VALUES (4593, 'antigo.pdf', '%PDF-antigo');
-        END $$)"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET qt_titulos_homolog = 0 WHERE codigo_empresa = 1"));
+    semeiaTituloComBoletoGuardado();
     auto& l = lista();
     l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
         entraNaAba(d);

@@ -76,10 +76,31 @@ TEST(Connection, AScopedSettingIsPutBackAsItWas)
 TEST(Connection, OracleFunctionsOfOrafceAnswer)
 {
     auto db = TestDatabase::instance().connect();
-    auto r = db->exec("SELECT nvl(NULL::int, 7), sysdate(), decode(1, 1, 'um', 'outro') FROM dual");
+    // sysdate() answers in orafce's own zone (GMT unless set), not the session's: it is compared
+    // with the statement's time in that zone, so the test holds at any hour in any zone.
+    auto r = db->exec(R"(SELECT nvl(NULL::int, 7),
+                                abs(extract(epoch FROM sysdate()::timestamp
+                                     - (statement_timestamp() AT TIME ZONE current_setting('orafce.timezone')))) < 1,
+                                decode(1, 1, 'um', 'outro')
+                           FROM dual)");
     EXPECT_EQ(r.value(0, 0).toInt(), 7);
-    EXPECT_EQ(r.value(0, 1).toDateTime().date(), QDate::currentDate());
+    EXPECT_TRUE(r.value(0, 1).toBool());
     EXPECT_EQ(r.value(0, 2).toString(), QString("um"));
+}
+
+TEST(Connection, NoStoredRoutineOfOursTakesTheDateFromSysdate)
+{
+    // sysdate() is the date in orafce's zone, a day off the company's for hours each day: our
+    // routines take the session's current_date and now() instead.
+    auto db = TestDatabase::instance().connect();
+    auto r = db->exec(R"(SELECT n.nspname || '.' || p.proname
+                           FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+                          WHERE n.nspname NOT IN ('oracle', 'pg_catalog', 'information_schema')
+                            AND p.prosrc ~* '\msysdate\M'
+                          ORDER BY 1)");
+    QStringList nomes;
+    for (int i = 0; i < r.rowCount(); ++i) nomes << r.value(i, 0).toString();
+    EXPECT_TRUE(nomes.isEmpty()) << nomes.join(u", ").toStdString();
 }
 
 TEST(Connection, TextsNamesAndSlicesReachTheServerWhole)

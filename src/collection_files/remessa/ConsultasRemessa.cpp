@@ -76,13 +76,23 @@ notas AS (
                                             JOIN tulva_fin.instrucao_titulo it ON it.sequencial_remessa = p.remessa)
    ORDER BY rt.sequencial_titulo_receber, n.sequencial_nota_saida
 ),
+-- What each title of the remittance received up to today, for all the titles at once: its open
+-- value is the one rule of the titles' open value (tulva_fin_pkg_titulo_receber.valor_aberto_regra).
+recebidos AS (
+  SELECT v.sequencial_titulo_receber, sum(v.valor_bruto) AS recebido
+    FROM tulva_fin.v_recebido_titulo_receber v
+   WHERE v.sequencial_titulo_receber IN (SELECT it.sequencial_titulo_receber FROM p
+                                           JOIN tulva_fin.instrucao_titulo it ON it.sequencial_remessa = p.remessa)
+     AND v.data::date <= current_date
+   GROUP BY v.sequencial_titulo_receber
+),
 base AS (
   SELECT i.sequencial_instrucao_receber, i.sequencial_remessa, i.codigo_instrucao_cobranca AS codigo_instrucao,
          i.complemento, i.data AS data_instrucao, i.situacao_aprovacao AS aprovacao_instrucao,
-         t.*, t.codigo_banco AS banco_titulo,
+         t.*, t.codigo_banco AS banco_titulo, rc.recebido AS recebido_titulo,
          c.codigo_cliente AS cli_codigo, c.razao_social AS cli_razao, c.tipo_pessoa AS cli_tipo, c.cpf_cnpj AS cli_cpf_cnpj,
          c.endereco, c.numero AS cli_numero, c.bairro, c.cidade AS cli_cidade, c.uf, c.cep AS cli_cep, c.fone,
-         c.endereco_cobranca, c.numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca,
+         c.endereco_cobranca, c.numero_cobranca AS cli_numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca,
          c.cep_cobranca, c.fone_cobranca,
          trim(coalesce(c.endereco_cobranca, '') || coalesce(c.numero_cobranca, '')) <> '' AS cobranca,
          ci.descricao AS ci_descricao, ci.uf AS ci_uf,
@@ -138,6 +148,7 @@ base AS (
     LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = cp.codigo_cidade
     LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = t.banco_correspondente
     LEFT JOIN notas ns ON ns.sequencial_titulo_receber = t.sequencial_titulo_receber
+    LEFT JOIN recebidos rc ON rc.sequencial_titulo_receber = t.sequencial_titulo_receber
    WHERE ic.gera_remessa = 1
      AND i.situacao_aprovacao = 'A'
      AND coalesce(ib.nao_enviar, 0) <> 1
@@ -286,7 +297,8 @@ SELECT /*PRG# 7572*/
   to_char(l.venc, 'DDMMYY') AS data_vencimento,
   CASE WHEN coalesce(l.mora_diaria, 0) = 0 THEN '000000' ELSE to_char(l.data_vencimento, 'DDMMYY') END AS data_mora,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.valor, 0) * 100), 'FM0000000000000') ELSE l.valor::text END AS valor,
-  to_char(round(coalesce(CASE WHEN l.data_baixa IS NOT NULL THEN 0 ELSE l.valor - coalesce(l.abatimento, 0) END, 0) * 100),
+  to_char(round(tulva_fin_pkg_titulo_receber.valor_aberto_regra(l.valor, l.abatimento, l.data_baixa, l.recebido_titulo,
+                                                                 current_date) * 100),
           'FM0000000000000') AS valor_aberto,
   CASE WHEN l.cobrebemx <> 0 THEN round(l.v_mora, 2) ELSE l.v_mora END AS valor_mora_diaria_s_formato,
   CASE WHEN l.cobrebemx = 0 THEN to_char(round(coalesce(l.v_mora, 0) * 100), 'FM0000000000000')
@@ -308,7 +320,7 @@ SELECT /*PRG# 7572*/
   CASE l.cli_tipo WHEN 'F' THEN '01' WHEN 'J' THEN '02' ELSE '03' END AS tipo_inscricao_cliente,
   CASE l.cli_tipo WHEN 'J' THEN '01' WHEN 'F' THEN '02' END AS tipo_inscricao_cliente_na,
   CASE WHEN l.cobranca
-       THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+       THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.cli_numero_cobranca, ''))
        ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco_cliente,
   CASE WHEN l.cobranca
        THEN l.bairro_cobranca ELSE l.bairro END AS bairro_cliente,
@@ -399,7 +411,7 @@ base AS (
          c.codigo_cliente AS cli_codigo, c.razao_social AS cli_razao, c.tipo_pessoa AS cli_tipo, c.cpf_cnpj AS cli_cpf_cnpj,
          trim(coalesce(c.endereco_cobranca, '') || coalesce(c.numero_cobranca, '')) <> '' AS cobranca,
          c.endereco, c.numero AS cli_numero, c.bairro, c.cidade AS cli_cidade, c.uf, c.cep AS cli_cep,
-         c.endereco_cobranca, c.numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca, c.cep_cobranca,
+         c.endereco_cobranca, c.numero_cobranca AS cli_numero_cobranca, c.bairro_cobranca, c.cidade_cobranca, c.uf_cobranca, c.cep_cobranca,
          r.data AS data_remessa, r.numero_remessa,
          cc.sequencial_conta_corrente AS cc_seq, cc.numero_conta, cc.digito_conta, coalesce(cc.utiliza_cobrebemx, 0) AS cobrebemx,
          cc.prefixo_boleto, cc.imprime_sacador_avalista, cc.sacador_avalista,
@@ -430,7 +442,7 @@ const char* const kColunasComuns = R"(
   CASE l.cli_tipo WHEN 'F' THEN '01' WHEN 'J' THEN '02' ELSE '03' END AS tipo_inscricao_cliente,
   replace(replace(translate(l.cli_cpf_cnpj, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cpf_cnpj_cliente,
   l.cli_razao AS razao_social_cliente,
-  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.cli_numero_cobranca, ''))
        ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco_cliente,
   CASE WHEN l.cobranca THEN l.bairro_cobranca ELSE l.bairro END AS bairro_cliente,
   CASE WHEN l.cobranca THEN coalesce(l.cidade_cobranca, ' ') ELSE l.cli_cidade END AS cidade_cliente,
@@ -476,7 +488,7 @@ SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
   lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS numero_titulo_banco,
   lpad(substr(coalesce(l.numero_titulo_banco, ' '), 1, 7), 7) AS nosso_numero,
   l.cli_codigo AS codigo_cliente, l.cli_razao AS razao_social,
-  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+  CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.cli_numero_cobranca, ''))
        ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END AS endereco,
   lpad(l.codigo_agencia, 4, '0') AS agencia, trim(l.numero_conta) AS conta,
   CASE WHEN l.cli_tipo = 'J' THEN '02' ELSE '01' END AS tipo_inscricao,
@@ -529,7 +541,7 @@ SELECT /*PRG# 7572*/)") + QString::fromUtf8(kColunasComuns) + QStringLiteral(R"(
   CASE WHEN l.cli_tipo = 'J' THEN '02' ELSE '01' END AS tipo_inscricao,
   replace(replace(translate(CASE WHEN l.cli_tipo = 'F' THEN '000' ELSE '' END || l.cli_cpf_cnpj, '.-/ ', ''), 'CPF', ''), 'cpf', '') AS cnpj,
   substr(l.cli_razao, 1, 40) AS razao_social,
-  substr(CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.numero_cobranca, ''))
+  substr(CASE WHEN l.cobranca THEN trim(coalesce(l.endereco_cobranca, '') || ' ' || coalesce(l.cli_numero_cobranca, ''))
               ELSE trim(coalesce(l.endereco, '') || ' ' || coalesce(l.cli_numero, '')) END, 1, 40) AS endereco,
   substr(CASE WHEN l.cobranca THEN coalesce(l.bairro_cobranca, ' ') ELSE coalesce(l.bairro, ' ') END, 1, 12) AS bairro,
   substr(CASE WHEN l.cobranca THEN l.cidade_cobranca ELSE l.cli_cidade END, 1, 15) AS cidade,
@@ -608,6 +620,7 @@ ConsultaRemessa ConsultaDoBanco(int codigoBanco, int indiceLayout)
 void AbreConsultaRemessa(platform::Query& consulta)
 {
     const platform::JitOff semJit(consulta.database()->connection());
+    consulta.setWindow(kLinhasPorJanela);
     try {
         consulta.open();
     } catch (const platform::DatabaseError& erro) {

@@ -40,6 +40,12 @@ inline constexpr const char* kRecusaNossoNumero = "TVN01";
 // statement: the query runs once per file over every row, and compiling its many expressions
 // costs the server more than it saves. The session's setting is put back afterwards. A title's
 // number the database refuses is a RemessaRecusada with the database's message.
+//
+// The query holds kLinhasPorJanela rows at a time (platform::Query::setWindow): a row of the
+// remittance query is some 10 KB in memory, so a remittance of hundreds of thousands of titles
+// held whole took gigabytes. The writers' frame reads it from its first row to its last with
+// platform::firstRow and platform::nextRow, across the windows.
+inline constexpr int kLinhasPorJanela = 1000;
 void AbreConsultaRemessa(platform::Query& consulta);
 
 } // namespace tulva::cob::remessa

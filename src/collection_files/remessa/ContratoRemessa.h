@@ -30,7 +30,9 @@ using RemessaRecusada = bank_files::ArquivoRecusado;
 struct GeracaoRemessa {
     QString nome_arquivo;  // full path of the file to write; never empty when a writer runs
     int indiceLayout = 1;  // rgLayout's item: 0 CNAB240 Febraban, 1 CNAB 400, 2 CNAB 444, 3 CNAB240 Autbank
-    platform::Dataset* qryRemessaCNAB400 = nullptr; // open on the remittance unless the bank has its own query
+    // open on the remittance unless the bank has its own query; a query the generation opened is
+    // read in windows (AbreConsultaRemessa): a writer reads it with platform::firstRow/nextRow
+    platform::Dataset* qryRemessaCNAB400 = nullptr;
     platform::Dataset* Q_ArquivoReal = nullptr;     // bank 356
     platform::Query* Q_ArquivoItau = nullptr;       // bank 341 under index 0; its writer opens it under the others
     platform::Query* Q_BradescoRegistro7 = nullptr; // closed; a writer that needs it opens it with :CNPJ

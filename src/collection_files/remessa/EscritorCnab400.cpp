@@ -71,8 +71,8 @@ void PercorreLinhas(platform::Dataset& dados, const std::function<void(const Lin
 {
     LeitorLinhas leitor(dados);
     int n = 1;
-    for (dados.first(); !dados.eof(); dados.next(), ++n) porLinha(leitor.linha(0, n));
-    dados.first();
+    for (platform::firstRow(dados); !dados.eof(); platform::nextRow(dados), ++n) porLinha(leitor.linha(0, n));
+    platform::firstRow(dados);
 }
 
 namespace {
@@ -156,10 +156,10 @@ void GravaCnab400(const QString& caminho, platform::Dataset& dados, const Layout
                   std::initializer_list<int> larguras, const ValoresFixos& fixos)
 {
     ArquivoBanco arquivo(caminho, larguras);
-    dados.first();
+    platform::firstRow(dados);
     arquivo.grava(header, Linha(dados, 1, 0, fixos));
-    for (int n = 1; !dados.eof(); dados.next(), ++n) registros(arquivo, Linha(dados, 0, n, fixos));
-    dados.first();
+    for (int n = 1; !dados.eof(); platform::nextRow(dados), ++n) registros(arquivo, Linha(dados, 0, n, fixos));
+    platform::firstRow(dados);
     arquivo.grava(trailer, Linha(dados, 0, 0, fixos));
     arquivo.conclui();
 }

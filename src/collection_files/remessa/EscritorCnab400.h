@@ -60,7 +60,9 @@ using ValoresFixos = QHash<QString, QString>;
 // its first row, the header from that row (number 1), the records of every row in the query's
 // order (numbered from 2 when a layout takes Sequencia()), the query back on its first row, the
 // trailer from it (the next number), the file put in place. A record of a width not in
-// larguras refuses the file.
+// larguras refuses the file. The rows are read with platform::firstRow and platform::nextRow, so
+// a query read in windows (AbreConsultaRemessa) is never held whole; every record goes to the
+// file as it is built.
 void GravaCnab400(const QString& caminho, platform::Dataset& dados, const LayoutRegistro& header,
                   const RegistrosDaLinha& registros, const LayoutRegistro& trailer,
                   std::initializer_list<int> larguras = {400}, const ValoresFixos& fixos = {});

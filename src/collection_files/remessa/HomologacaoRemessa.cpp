@@ -3,6 +3,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 #include <map>
 #include <utility>
@@ -126,13 +127,20 @@ void VerificacaoHomologacao::Valida(platform::Dataset& remessa, const platform::
     if (!remessa.active() || remessa.isEmpty()) return;
     struct VoltaAoInicio {
         platform::Dataset& q;
-        ~VoltaAoInicio() { q.first(); }
+        ~VoltaAoInicio()
+        {
+            try {
+                platform::firstRow(q);
+            } catch (const std::exception&) {
+                // the failure that reaches the user is the one that stopped the check
+            }
+        }
     } volta{remessa};
     // The stored row of a pair is read once per check; a pair is stored (while in
     // homologation) once, and compared (once homologated) on every row, since every row
     // carries its own wallet and account values.
     std::map<std::pair<double, double>, THomologacaoBoleto> pares;
-    for (remessa.first(); !remessa.eof(); remessa.next()) {
+    for (platform::firstRow(remessa); !remessa.eof(); platform::nextRow(remessa)) {
         const auto par = std::make_pair(frame::NumeroChave(remessa, "SEQUENCIAL_CONTA_CORRENTE"),
                                         frame::NumeroChave(remessa, "ID_ESPECIE_COBRANCA"));
         auto achado = pares.find(par);

@@ -5,6 +5,7 @@
 #include "bank_files/Cnab240.h"
 #include "platform/Dataset.h"
 #include "platform/Numbers.h"
+#include "platform/Query.h"
 
 #include <stdexcept>
 
@@ -345,13 +346,14 @@ void RecusaRemessaVazia(const platform::Dataset& dados)
 void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoLote& layouts, int titulosPorLote)
 {
     if (titulosPorLote < 1) throw std::invalid_argument("GravaCnab240: titulosPorLote < 1");
-    q.first();
+    platform::firstRow(q);
     const LeitorLinhas leitor(q);
-    const int titulos = q.recordCount();
+    const int titulos = static_cast<int>(platform::rowCount(q));
     const int lotes = (titulos + titulosPorLote - 1) / titulosPorLote;
 
     ArquivoBanco arquivo(caminho, 240);
-    ArquivoCnab240 cnab;
+    // Every record goes to the file as it is built; the trailers take the counts kept meanwhile.
+    ArquivoCnab240 cnab(arquivo);
     const LayoutsCnab240 primeiro = layouts(1, lotes);
     const bool totaisPorLote = primeiro.totaisPorLote && lotes > 1;
     cnab.headerArquivo(primeiro.headerArquivo, leitor.linha(0, 0));
@@ -360,20 +362,16 @@ void GravaCnab240(const QString& caminho, platform::Dataset& q, const LayoutsDoL
         const LayoutsCnab240 l = n == 1 ? primeiro : layouts(n, lotes);
         LoteCnab240& lote = cnab.abreLote(l.headerLote, leitor.linha(0, 0));
         TotaisLote totais;
-        for (int t = 0; t < titulosPorLote && !q.eof(); ++t, ++linha, q.next()) {
+        for (int t = 0; t < titulosPorLote && !q.eof(); ++t, ++linha, platform::nextRow(q)) {
             const LinhaRegistro registro = leitor.linha(0, linha);
             for (const LayoutRegistro* segmento : {&l.segmentoP, &l.segmentoQ, &l.segmentoR}) lote.segmento(*segmento, registro);
             if (totaisPorLote) totais.soma(registro);
         }
         // A single batch takes the totals the query delivers, read from the first row.
-        if (lotes == 1) q.first();
+        if (lotes == 1) platform::firstRow(q);
         cnab.fechaLote(lote, l.trailerLote, totaisPorLote ? totais.linha(leitor, 0) : leitor.linha(0, 0));
-        // The file's records go out batch by batch, so that a remittance is never held whole.
-        arquivo.grava(cnab.registros());
-        cnab.esvazia();
     }
     cnab.trailerArquivo(layouts(lotes, lotes).trailerArquivo, leitor.linha(0, 0));
-    arquivo.grava(cnab.registros());
     arquivo.conclui();
 }
 
@@ -383,7 +381,7 @@ void GravaRemessaCnab240(const GeracaoRemessa& geracao, int titulosPorLote)
         RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
     platform::Dataset& q = *geracao.qryRemessaCNAB400;
     RecusaRemessaVazia(q);
-    q.first();
+    platform::firstRow(q);
     const int banco = q.field(QStringLiteral("CODIGO_BANCO_REMESSA")).asString().trimmed().toInt();
     GravaCnab240(
         geracao.nome_arquivo, q, [&](int lote, int lotes) { return MontaLayoutsCnab240(banco, geracao.indiceLayout, lote, lotes); },

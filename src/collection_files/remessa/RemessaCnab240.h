@@ -61,7 +61,8 @@ Valor SegundoCaracter(const QString& coluna);
 // in the batch, batch trailer), the file trailer. layouts(lote, lotes) gives the tables of batch
 // lote of a file of lotes batches. A single batch's trailer carries the totals the query delivers
 // (read from the first row); with several, a trailer that carries totals (totaisPorLote) carries
-// its own batch's.
+// its own batch's. The rows are read with platform::firstRow and platform::nextRow (a query read
+// in windows is never held whole) and every record goes to the file as it is built.
 using LayoutsDoLote = std::function<LayoutsCnab240(int lote, int lotes)>;
 void GravaCnab240(const QString& caminho, platform::Dataset& dados, const LayoutsDoLote& layouts, int titulosPorLote);
 

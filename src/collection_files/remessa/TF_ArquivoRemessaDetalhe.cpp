@@ -445,7 +445,7 @@ void CopiaEmCentavos(platform::Dataset& origem, platform::MemDataset& destino, c
 {
     for (int i = 0; i < origem.fieldCount(); ++i) destino.addField(origem.field(i).name(), platform::FieldType::String);
     destino.open();
-    for (origem.first(); !origem.eof(); origem.next()) {
+    for (platform::firstRow(origem); !origem.eof(); platform::nextRow(origem)) {
         destino.append();
         for (int i = 0; i < origem.fieldCount(); ++i) {
             const platform::Field& campo = origem.field(i);
@@ -456,7 +456,7 @@ void CopiaEmCentavos(platform::Dataset& origem, platform::MemDataset& destino, c
         }
         destino.post();
     }
-    origem.first();
+    platform::firstRow(origem);
     destino.first();
 }
 

@@ -196,9 +196,7 @@ const char* const kSqlItensProcessamento = R"(
       LEFT JOIN tulva_fin.factoring f ON f.codigo_factoring = b.codigo_factoring
       LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = b.codigo_banco
       LEFT JOIN LATERAL (
-        SELECT coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.recebimento_titulo r
-                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0)
-             + coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.recebimento_fatura r
+        SELECT coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.v_recebido_titulo_receber r
                           WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0)
              + coalesce((SELECT sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
                                          THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END)

@@ -1,15 +1,22 @@
 // Start-up and entry points of tulvafin: those of the frame (frame/BibliotecaFrame.inc) and the windows.
 #include "frame/Biblioteca.h"
+#include "frame/MostraFormulario.h"
 #include "payments/cheques/TF_Impressao_Cheque_Brovanta.h"
 #include "payments/collection_parameters/TF_ParametrosCobranca.h"
 #include "payments/payment_files/PagamentosBancos.h"
 #include "payments/payment_returns/RetornosBancos.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
 // The owner the host passes is not used: the window belongs to the library.
 void Ex_F_ParametrosCobranca(void*, bool modal) { tulva::payments::MostraParametrosCobranca(modal); }
 void ex_impressao_cheque_brovanta(void*, bool modal) { tulva::payments::cheques::MostraImpressaoCheque(modal); }
+void ex_titulo_receber(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::receivables::TF_Titulo_Receber_Novo(o); });
+}
 
 // The payment-file writers: the host's two windows go to the bank's writer as they came.
 void ex_gera_pagamento_eletronico_bradesco(void* janelaPagamento, void* janelaSenha)

@@ -318,7 +318,7 @@ const QString kCamposRegistro7[] = {QStringLiteral("endereco"), QStringLiteral("
 ValoresFixos EnderecoSacador(const GeracaoRemessa& g)
 {
     platform::Dataset& dados = *g.qryRemessaCNAB400;
-    dados.first();
+    platform::firstRow(dados);
     const QString cnpj = dados.eof() ? QString() : dados.field(QStringLiteral("CPF_CNPJ_AVALISTA")).asString();
     platform::Query& q = *g.Q_BradescoRegistro7;
     q.close();

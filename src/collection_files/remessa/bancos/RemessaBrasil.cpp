@@ -7,6 +7,7 @@
 // own way.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 namespace tulva::cob::remessa {
 
@@ -186,7 +187,7 @@ const LayoutRegistro kDetalheFundo = kDetalhe.trocando({
 // Only seven-digit agreements have this layout; the length is the column's as stored.
 void TestaConvenio(platform::Dataset& dados)
 {
-    dados.first();
+    platform::firstRow(dados);
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(dados, 1, 0);
     const QString convenio = primeira.coluna(QStringLiteral("CODIGO_EMPRESA_BANCO"));
     if (convenio.size() == 6)

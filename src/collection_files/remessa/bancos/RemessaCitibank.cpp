@@ -2,6 +2,7 @@
 // collection identification and the wallet, taken once from the first row.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 namespace tulva::cob::remessa {
 
@@ -77,7 +78,7 @@ void gera_remessa_cobranca_citibank(const GeracaoRemessa& r)
 {
     TestaLayout(r, QStringLiteral("o Banco CitiBank"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
-    q.first();
+    platform::firstRow(q);
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);
     const CodigoEmpresa codigo{primeira.coluna("IDENTIFICACAO_EMPRESA_COBRANCA"), primeira.coluna("CARTEIRA_IMPRESSAO")};
     const LayoutRegistro detalhe = Detalhe(codigo);

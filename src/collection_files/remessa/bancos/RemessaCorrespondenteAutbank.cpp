@@ -142,7 +142,7 @@ long long BancoDaRemessa(platform::Dataset& dados)
             const platform::QueryParam& p = q->param(QStringLiteral("CODIGO_BANCO"));
             if (p.bound() && !p.isNull()) return p.value().toLongLong();
         }
-    dados.first();
+    platform::firstRow(dados);
     return Inteiro(LinhaRegistro::DoDataset(dados, 0, 1), QStringLiteral("CODIGO_BANCO_REMESSA"));
 }
 

@@ -187,6 +187,7 @@ platform::Dataset& ConsultaItau(const GeracaoRemessa& r)
         throw platform::Error(QStringLiteral("A consulta da remessa do Banco Itaú não está aberta."));
     r.Q_ArquivoItau->close();
     r.Q_ArquivoItau->bind(QStringLiteral("SEQUENCIAL_REMESSA"), cnab400->param(QStringLiteral("SEQUENCIAL_REMESSA")).value());
+    r.Q_ArquivoItau->setWindow(kLinhasPorJanela);
     r.Q_ArquivoItau->open();
     return *r.Q_ArquivoItau;
 }

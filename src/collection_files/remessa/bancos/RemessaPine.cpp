@@ -2,6 +2,7 @@
 // records numbered one after the other.
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 namespace tulva::cob::remessa {
 
@@ -91,7 +92,7 @@ void gera_remessa_cobranca_pine(const GeracaoRemessa& r)
 {
     TestaLayout(r, QStringLiteral("o Banco Pine S/A"));
     platform::Dataset& q = *r.qryRemessaCNAB400;
-    q.first();
+    platform::firstRow(q);
     const LinhaRegistro primeira = LinhaRegistro::DoDataset(q, 0, 0);
     QString codigo = primeira.coluna("CODIGO_EMPRESA_BANCO");
     if (codigo.isEmpty()) codigo = primeira.coluna("IDENTIFICACAO_EMPRESA_COBRANCA");

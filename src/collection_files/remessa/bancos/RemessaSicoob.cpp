@@ -8,6 +8,7 @@
 #include "collection_files/remessa/EscritorCnab400.h"
 #include "collection_files/remessa/RemessaCnab240.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
 
 namespace tulva::cob::remessa {
 
@@ -198,15 +199,15 @@ void gera_remessa_cobranca_sicoob(const GeracaoRemessa& geracao)
         RecusaLayout(QStringLiteral("Layout não disponível para o Banco informado."));
     platform::Dataset& q = *geracao.qryRemessaCNAB400;
     RecusaRemessaVazia(q);
-    q.first();
+    platform::firstRow(q);
     // Headers and trailers are built from the first row.
     const bool sacador = PeloSacador(LinhaRegistro::DoDataset(q, 1, 0));
     if (geracao.indiceLayout == 0) {
         // The bank's file carries one batch, whose records are numbered in five digits.
-        if (q.recordCount() > kTitulosPorLote)
+        if (platform::rowCount(q) > kTitulosPorLote)
             throw RemessaRecusada(QStringLiteral("A remessa tem %1 títulos; o arquivo deste banco leva um só lote, de até %2 títulos. "
                                                  "Nenhum arquivo foi gerado.")
-                                      .arg(q.recordCount())
+                                      .arg(platform::rowCount(q))
                                       .arg(kTitulosPorLote));
         const LayoutsCnab240 layouts = Layouts240(sacador ? kSacador : kEmpresa);
         GravaCnab240(geracao.nome_arquivo, q, [&](int, int) { return layouts; }, kTitulosPorLote);

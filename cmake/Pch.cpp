@@ -1,0 +1,1 @@
+// The unit that builds the one precompiled header every target reuses (cmake/Tulva.cmake).

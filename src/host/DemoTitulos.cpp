@@ -1,0 +1,80 @@
+// The demo's titles list road, through the host program and the titles list of libtulvafin.
+#include "host/DemoTitulos.h"
+
+#include "host/DemoCobranca.h"
+#include "platform/Ansi.h"
+#include "platform/Connection.h"
+#include "platform/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tulva::host {
+
+namespace {
+
+// The sample titles and what they stand on; made once, their dates from the day they were made.
+void CadastrosTitulos(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9001, 'RECEITA DE VENDAS (DEMONSTRAÇÃO)')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, cidade, uf)
+           VALUES (9501, 'Açougue São Jorge, Filial Centro', 'J', '05.678.901/0001-23', 'Campo Grande', 'MS')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.titulo_receber
+                  (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente, codigo_empenho,
+                   sequencial_especie_titulo, id_especie_cobranca, codigo_indice, valor, valor_recebido, origem, data_emissao,
+                   data_vencimento, data_vencimento_original, data_baixa)
+           VALUES (9501, 1, 1, 'TR-DEMO-01', 9001, 9001, 9001, 9001, 1, 1234.50, 0, 'D', current_date - 5,
+                   current_date + 25, current_date + 25, NULL),
+                  (9502, 1, 1, 'TR-DEMO-02', 9501, 9001, 9001, 9001, 1, 860.00, 0, 'D', current_date - 40,
+                   current_date - 10, current_date - 10, NULL),
+                  (9503, 1, 1, 'TR-DEMO-03', 9001, 9001, 9001, 9001, 1, 450.00, 450.00, 'D', current_date - 30,
+                   current_date - 2, current_date - 2, current_date - 3)
+           ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+} // namespace
+
+void DemoTitulos(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosTitulos(*banco);
+    QDir().mkpath(pasta);
+    const QString nome = QFileInfo(QDir(pasta).filePath(QStringLiteral("titulos_receber"))).absoluteFilePath();
+    QFile::remove(nome + QStringLiteral(".csv"));
+
+    out << "The sample titles listed in tulvafin's \"Títulos a Receber\" through the host, marked and exported:" << Qt::endl;
+    // Every situation, the titles whose number starts "TR-DEMO-"; all marked; exported.
+    RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber"),
+               QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                              "click cbLiquidados\n"
+                              "click cbVencidos\n"
+                              "type cbCampo Numero Titulo\n"
+                              "type cbOperador Iniciado\n"
+                              "type edConteudo TR-DEMO-\n"
+                              "click B_Pesquisa\n"
+                              "click B_SelecionarTodos\n"
+                              "click B_Exportar\n"
+                              "file %1\n"
+                              "answer Ok Arquivo gerado !\n"
+                              "click F_Titulo_Receber_Novo/B_Sair\n")
+                   .arg(nome),
+               out);
+
+    QFile csv(nome + QStringLiteral(".csv"));
+    if (!csv.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("A exportação não gravou %1").arg(csv.fileName()));
+    const QStringList linhas = platform::fromAnsi(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (linhas.size() != 4)
+        throw platform::Error(QStringLiteral("A exportação gravou %1 linhas em %2, e não 4").arg(linhas.size()).arg(csv.fileName()));
+    out << "  " << csv.fileName() << " (Windows-1252):" << Qt::endl;
+    for (const QString& linha : linhas) out << "  | " << linha << Qt::endl;
+}
+
+} // namespace tulva::host
