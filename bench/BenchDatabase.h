@@ -13,7 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -42,6 +46,24 @@ inline double PsqlCopyOut(benchmark::State& state, const QString& select)
     relogio.start();
     for (auto _ : state) Psql({QStringLiteral("COPY (%1) TO STDOUT").arg(select)});
     return relogio.elapsed() / 1000.0 / double(state.iterations());
+}
+
+// The process's peak resident memory, in MB (getrusage): since it started, or since the last
+// ResetPeakMemory.
+inline double PeakMemoryMb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024.0;
+}
+
+// Starts the high-water mark of resident memory over from the memory in use now (Linux: 5
+// written to clear_refs), so that a step's peak is its own and not an earlier step's. The memory
+// the C library keeps after an earlier step's frees is given back first, or it would count.
+inline void ResetPeakMemory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

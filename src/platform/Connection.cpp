@@ -6,7 +6,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 
 #include <QHash>
@@ -375,12 +377,12 @@ Result Connection::exec(const QString& sql, const Params& params)
     return checked(res);
 }
 
-Result Connection::checked(PGresult* res)
+Result Connection::checked(PGresult* res, bool resolve)
 {
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE)
         throwResultError(conn_, res);
-    resolveTypeNames(res);
+    if (resolve) resolveTypeNames(res);
     return Result(res, &typeNames_, &timestamps_);
 }
 
@@ -502,13 +504,33 @@ void Statement::stream(const Params& params, const std::function<void(const Resu
     PQsetSingleRowMode(pg);
     // Every result must be read, also after a failure, or the connection stays busy.
     std::exception_ptr failure;
+    bool first = true;
+    PGresult* forgotten = nullptr;
     while (PGresult* res = PQgetResult(pg)) {
-        if (failure) { PQclear(res); continue; }
+        if (failure || forgotten) { PQclear(res); continue; }
+        const char* state = first ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+        if (state && std::string_view(state) == "26000") {
+            // The session dropped its prepared statements (DISCARD ALL by the host); decided
+            // below, once the connection is idle, as exec decides it.
+            forgotten = res;
+            continue;
+        }
         try {
-            perResult(conn_->checked(res));
+            perResult(conn_->checked(res, first));
+            first = false;
         } catch (...) {
             failure = std::current_exception();
         }
+    }
+    if (forgotten) {
+        // Outside a transaction: prepare again and run. Inside one the failure has spoilt it,
+        // and the server's error reaches the caller.
+        if (PQtransactionStatus(pg) == PQTRANS_IDLE) {
+            PQclear(forgotten);
+            name_.clear();
+            return stream(params, perResult);
+        }
+        conn_->checked(forgotten);
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -651,10 +673,12 @@ void Connection::stream(const QString& sql, const Params& params, const std::fun
     PQsetSingleRowMode(conn_);
     // Every result must be read, also after a failure in perRow, or the connection stays busy.
     std::exception_ptr failure;
+    bool first = true;
     while (PGresult* res = PQgetResult(conn_)) {
         if (failure) { PQclear(res); continue; }
         try {
-            Result r = checked(res);
+            Result r = checked(res, first);
+            first = false;
             if (PQresultStatus(res) == PGRES_SINGLE_TUPLE) perRow(r);
         } catch (...) {
             failure = std::current_exception();
@@ -714,53 +738,161 @@ void appendCopyText(QByteArray& out, const QByteArray& text)
 
 } // namespace
 
+namespace {
+
+// The digits of a value written straight into the copy text, without a text object per value:
+// exactly `width` digits, zeros in front (the parts of a date, the decimals of money).
+inline char* putPadded(char* out, unsigned v, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + v % 10);
+        v /= 10;
+    }
+    return out + width;
+}
+
+inline char* putInteger(char* out, long long v) { return std::to_chars(out, out + 24, v).ptr; }
+
+// The copy text of a text value: UTF-8 with the copy format's escapes, encoded in one pass.
+// Returns false, having written nothing, for a text with a surrogate (a character beyond the
+// basic plane or a broken one): such texts keep the general conversion, whose handling of a
+// broken pair is the one every bound text gets.
+bool putText(QByteArray& out, const QString& text)
+{
+    const qsizetype at = out.size();
+    // At most three bytes a UTF-16 unit outside the surrogates, two for an escape.
+    out.resize(at + 3 * text.size());
+    char* o = out.data() + at;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case '\\': *o++ = '\\'; *o++ = '\\'; break;
+            case '\t': *o++ = '\\'; *o++ = 't'; break;
+            case '\n': *o++ = '\\'; *o++ = 'n'; break;
+            case '\r': *o++ = '\\'; *o++ = 'r'; break;
+            default: *o++ = char(u);
+            }
+        } else if (u < 0x800) {
+            *o++ = char(0xc0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else if (u >= 0xd800 && u <= 0xdfff) {
+            out.resize(at);
+            return false;
+        } else {
+            *o++ = char(0xe0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        }
+    }
+    out.resize(o - out.constData());
+    return true;
+}
+
+} // namespace
+
 void CopyWriter::add(const QVariantList& row)
 {
     if (done_) throw Error(QStringLiteral("Cópia em massa já encerrada"));
     if (row.size() != columns_)
         throw Error(QStringLiteral("Linha %1 da cópia com %2 valores para %3 colunas").arg(rows_ + 1).arg(row.size()).arg(columns_));
+    // The common types are written straight into the buffer, each as the text the general
+    // conversion (that of bound values) gives it; the rest go through that conversion.
     for (int i = 0; i < columns_; ++i) {
-        if (i) buffer_.append('\t');
         const QVariant& v = row[i];
-        char text[40];
-        // The common types are written straight into the buffer; the rest as bound values are.
+        // Room for the separator and the longest value of a common type, written in place.
+        constexpr int kRoom = 64;
+        const qsizetype start = buffer_.size() + (i ? 1 : 0);
+        buffer_.resize(start + kRoom);
+        char* const text = buffer_.data() + start;
+        if (i) text[-1] = '\t';
+        char* o = text;
         if (!v.isValid() || v.isNull()) {
-            buffer_.append("\\N");
+            *o++ = '\\';
+            *o++ = 'N';
+            buffer_.resize(o - buffer_.constData());
             continue;
         }
         switch (v.typeId()) {
-        case QMetaType::Int: case QMetaType::LongLong:
-            buffer_.append(text, std::snprintf(text, sizeof text, "%lld", v.toLongLong()));
-            continue;
+        case QMetaType::Int:
+            o = putInteger(o, *static_cast<const int*>(v.constData()));
+            break;
+        case QMetaType::LongLong:
+            o = putInteger(o, *static_cast<const qlonglong*>(v.constData()));
+            break;
+        case QMetaType::Bool:
+            *o++ = *static_cast<const bool*>(v.constData()) ? 't' : 'f';
+            break;
         case QMetaType::Double: {
             // A whole number (a key, a count) as its digits: the value the shortest form gives.
-            const double d = v.toDouble();
+            const double d = *static_cast<const double*>(v.constData());
             if (d == std::trunc(d) && std::fabs(d) < 1e15) {
-                buffer_.append(text, std::snprintf(text, sizeof text, "%lld", static_cast<long long>(d)));
-                continue;
+                o = putInteger(o, static_cast<long long>(d));
+            } else if (std::isfinite(d)) {
+                // The shortest digits that give the value back, as the general conversion
+                // writes them; its exponent form ("1e-05") is left to it.
+                const auto r = std::to_chars(text, text + kRoom, d);
+                if (r.ec == std::errc() && std::find(text, r.ptr, 'e') == r.ptr) o = r.ptr;
             }
             break;
         }
         case QMetaType::QString:
-            appendCopyText(buffer_, v.toString().toUtf8());
-            continue;
+            // The text's own room; `text` is not used after this (the buffer may move).
+            buffer_.resize(start);
+            if (putText(buffer_, *static_cast<const QString*>(v.constData()))) continue;
+            o = nullptr;
+            break;
         case QMetaType::QDate: {
-            const QDate d = v.toDate();
+            const QDate d = *static_cast<const QDate*>(v.constData());
             if (!d.isValid()) break;
-            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
-            continue;
+            int y, m, dd;
+            d.getDate(&y, &m, &dd);
+            if (y >= 1 && y <= 9999) {
+                o = putPadded(o, y, 4); *o++ = '-'; o = putPadded(o, m, 2); *o++ = '-'; o = putPadded(o, dd, 2);
+            } else {
+                o += std::snprintf(text, kRoom, "%04d-%02d-%02d", y, m, dd);
+            }
+            break;
         }
         case QMetaType::QDateTime: {
-            const QDateTime dt = v.toDateTime();
+            const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
             if (!dt.isValid()) break;
-            const QDate d = dt.date();
+            int y, m, dd;
+            dt.date().getDate(&y, &m, &dd);
             const QTime t = dt.time();
-            buffer_.append(text, std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(),
-                                               d.day(), t.hour(), t.minute(), t.second(), t.msec()));
+            if (y >= 1 && y <= 9999) {
+                o = putPadded(o, y, 4); *o++ = '-'; o = putPadded(o, m, 2); *o++ = '-'; o = putPadded(o, dd, 2);
+                *o++ = ' ';
+                o = putPadded(o, t.hour(), 2); *o++ = ':'; o = putPadded(o, t.minute(), 2); *o++ = ':';
+                o = putPadded(o, t.second(), 2); *o++ = '.'; o = putPadded(o, t.msec(), 3);
+            } else {
+                o += std::snprintf(text, kRoom, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, dd, t.hour(), t.minute(),
+                                   t.second(), t.msec());
+            }
+            break;
+        }
+        default:
+            if (v.metaType() == QMetaType::fromType<Currency>()) {
+                // Currency::toString's text: the digits, and the decimals without trailing zeros.
+                const std::int64_t units = v.value<Currency>().units();
+                const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+                if (units < 0) *o++ = '-';
+                o = std::to_chars(o, o + 24, magnitude / Currency::kScale).ptr;
+                std::uint64_t fraction = magnitude % Currency::kScale;
+                if (fraction) {
+                    int width = 4;
+                    while (fraction % 10 == 0) { fraction /= 10; --width; }
+                    *o++ = '.';
+                    o = putPadded(o, static_cast<unsigned>(fraction), width);
+                }
+            }
+            break;
+        }
+        if (o && o != text) {
+            buffer_.resize(o - buffer_.constData());
             continue;
         }
-        default: break;
-        }
+        buffer_.resize(start);
         const Bound b = bindValue(QString::number(i + 1), v);
         if (b.null) buffer_.append("\\N");
         else if (b.binary) buffer_.append("\\\\x").append(b.text.toHex());
@@ -776,7 +908,7 @@ void CopyWriter::flush()
     if (buffer_.isEmpty()) return;
     if (PQputCopyData(conn_->conn_, buffer_.constData(), static_cast<int>(buffer_.size())) != 1)
         throwResultError(conn_->conn_, nullptr);
-    buffer_.clear();
+    buffer_.resize(0); // keeps its room
 }
 
 qint64 CopyWriter::finish()

@@ -221,7 +221,9 @@ private:
     friend class Pipeline;
     Connection(PGconn* conn, bool owned);
     void resolveTypeNames(PGresult* result);
-    Result checked(PGresult* result);
+    // The result as a Result, or the server's error thrown; resolve looks up the names of types
+    // without a fixed OID (a streamed row after the first has the first's columns).
+    Result checked(PGresult* result, bool resolve = true);
 
     PGconn* conn_;
     bool owned_;

@@ -64,8 +64,12 @@ std::optional<Currency> parseDigits(View text)
     }
     if (!digits) return std::nullopt;
     while (fractionDigits < 4) { fraction *= 10; ++fractionDigits; }
-    const std::int64_t units = whole * Currency::kScale + fraction;
-    return Currency::fromUnits(negative ? -units : units);
+    // The decimals can still carry the whole part past the range ("922337203685477.5808"): the
+    // magnitude is checked as unsigned, the negative side holding one unit more.
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(whole) * Currency::kScale + static_cast<std::uint64_t>(fraction);
+    const std::uint64_t limit = static_cast<std::uint64_t>(kMax) + (negative ? 1 : 0);
+    if (magnitude > limit) return std::nullopt;
+    return Currency::fromUnits(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QTemporaryFile>
 
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -137,18 +138,126 @@ QDate parseDate(QByteArrayView t)
     return QDate::fromString(QString::fromLatin1(t), Qt::ISODate);
 }
 
-QVariant convertValue(const Result& r, int row, int c, const Column& col)
+// A server integer text ("-123") of up to maxDigits digits; false for any other text, which the
+// general reading then takes.
+template <typename T>
+bool plainInteger(QByteArrayView t, int maxDigits, T* out)
 {
-    if (r.isNull(row, c)) return {};
-    const QByteArrayView t = r.text(row, c);
+    const char* s = t.data();
+    const qsizetype n = t.size();
+    const qsizetype first = n > 0 && s[0] == '-' ? 1 : 0;
+    if (n - first < 1 || n - first > maxDigits) return false;
+    T v = 0;
+    for (qsizetype i = first; i < n; ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - unsigned('0');
+        if (d > 9) return false;
+        v = v * 10 + T(d);
+    }
+    *out = first ? -v : v;
+    return true;
+}
+
+// A text the server sent as UTF-8, decoded here for the characters of the basic plane outside
+// the specials; a four-byte character, a byte-order mark in front, a noncharacter or any broken
+// sequence leaves the whole text to Qt's decoder, whose result is the reference.
+QString decodeUtf8(QByteArrayView t)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const auto* const end = p + t.size();
+    if (t.size() >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf) return QString::fromUtf8(t);
+    QString out(t.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    while (p < end) {
+        // Eight plain ASCII bytes at a time, the common case.
+        while (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ULL) break;
+            for (int k = 0; k < 8; ++k) d[k] = p[k];
+            d += 8;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *d++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && end - p >= 2 && (p[1] & 0xc0) == 0x80) {
+            *d++ = char16_t(((c & 0x1f) << 6) | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && end - p >= 3 && (p[1] & 0xc0) == 0x80 && (p[2] & 0xc0) == 0x80) {
+            const unsigned u = ((c & 0x0f) << 12) | ((p[1] & 0x3f) << 6) | (p[2] & 0x3f);
+            if (u < 0x800 || (u >= 0xd800 && u < 0xe000) || u >= 0xfdd0) return QString::fromUtf8(t);
+            *d++ = char16_t(u);
+            p += 3;
+        } else {
+            return QString::fromUtf8(t);
+        }
+    }
+    out.truncate(d - reinterpret_cast<const char16_t*>(out.constData()));
+    return out;
+}
+
+// Money as the server writes it ("-1234.5"): digits, a point and up to four decimals, within the
+// range; anything else goes to Currency::parse, which decides every other text.
+std::optional<Currency> plainCurrency(QByteArrayView t)
+{
+    const char* s = t.data();
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && s[0] == '-' ? 1 : 0;
+    const qsizetype first = i;
+    std::int64_t whole = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (i - first >= 14) return Currency::parse(QLatin1StringView(s, n));
+        whole = whole * 10 + (s[i] - '0');
+    }
+    if (i == first) return Currency::parse(QLatin1StringView(s, n));
+    std::int64_t fraction = 0;
+    int decimals = 0;
+    if (i < n) {
+        if (s[i] != '.') return Currency::parse(QLatin1StringView(s, n));
+        for (++i; i < n; ++i, ++decimals) {
+            if (s[i] < '0' || s[i] > '9' || decimals == 4) return Currency::parse(QLatin1StringView(s, n));
+            fraction = fraction * 10 + (s[i] - '0');
+        }
+    }
+    for (; decimals < 4; ++decimals) fraction *= 10;
+    const std::int64_t units = whole * Currency::kScale + fraction;
+    return Currency::fromUnits(first ? -units : units);
+}
+
+// The value of one field from the server's text. Integers, decimal floats, money and texts of
+// the usual forms are read by the readings above; any other text (a special float, a wider
+// integer, a four-byte character) goes to Qt's readings and Currency::parse, which were the only
+// ones before and still decide every case they see.
+QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int row, int c)
+{
     switch (col.conv) {
-    case Conv::Text: return QString::fromUtf8(t);
+    case Conv::Text: return decodeUtf8(t);
     case Conv::Bool: return t.size() > 0 && t[0] == 't';
-    case Conv::Int: return QByteArray::fromRawData(t.data(), t.size()).toInt();
-    case Conv::Int8: return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
-    case Conv::Float: return QByteArray::fromRawData(t.data(), t.size()).toDouble();
+    case Conv::Int: {
+        int v;
+        if (plainInteger(t, 9, &v)) return v;
+        return QByteArray::fromRawData(t.data(), t.size()).toInt();
+    }
+    case Conv::Int8: {
+        qlonglong v;
+        if (plainInteger(t, 18, &v)) return v;
+        return QByteArray::fromRawData(t.data(), t.size()).toLongLong();
+    }
+    case Conv::Float: {
+        const char* s = t.data();
+        const qsizetype n = t.size();
+        const qsizetype digit = n > 0 && s[0] == '-' ? 1 : 0;
+        if (digit < n && s[digit] >= '0' && s[digit] <= '9') {
+            double d;
+            const auto res = std::from_chars(s, s + n, d);
+            if (res.ec == std::errc() && res.ptr == s + n) return d;
+        }
+        return QByteArray::fromRawData(t.data(), t.size()).toDouble();
+    }
     case Conv::Numeric: {
-        if (auto cur = Currency::parse(QLatin1StringView(t.data(), t.size()))) return QVariant::fromValue(*cur);
+        if (auto cur = plainCurrency(t)) return QVariant::fromValue(*cur);
         return QByteArray::fromRawData(t.data(), t.size()).toDouble();
     }
     case Conv::Date: {
@@ -165,6 +274,38 @@ QVariant convertValue(const Result& r, int row, int c, const Column& col)
     case Conv::Bytea: return r.value(row, c);
     }
     return {};
+}
+
+// The rows of a result converted into a dataset's rows, handed to add (which stores one and
+// returns its values). A column often holds the same text row after row (the account, the
+// company, a total read beside every line): a value whose text equals the row above's shares
+// that row's converted value instead of being converted and allocated again. Values are
+// implicitly shared, so a change to one row's copy never reaches the other. Each field's text
+// is asked of libpq once; the row above's texts are kept for the comparison.
+template <typename Add>
+void convertRows(const Result& r, int count, const std::vector<Column>& cols, const std::vector<int>& slotOf, int slotTotal,
+                 Add&& add)
+{
+    const int columns = static_cast<int>(cols.size());
+    std::vector<QByteArrayView> acima(columns);
+    std::vector<bool> acimaNulo(columns, true);
+    const std::vector<QVariant>* linhaAcima = nullptr;
+    for (int row = 0; row < count; ++row) {
+        std::vector<QVariant> values(slotTotal);
+        for (int c = 0; c < columns; ++c) {
+            const int slot = slotOf[c];
+            if (r.isNull(row, c)) {
+                acimaNulo[c] = true;
+                continue;
+            }
+            const QByteArrayView t = r.text(row, c);
+            if (!acimaNulo[c] && t == acima[c]) values[slot] = (*linhaAcima)[slot];
+            else values[slot] = convertText(t, cols[c], r, row, c);
+            acima[c] = t;
+            acimaNulo[c] = false;
+        }
+        linhaAcima = &add(std::move(values));
+    }
 }
 
 bool isPlainDml(const QString& sql)
@@ -356,7 +497,8 @@ void Query::openCursor()
             }
             for (int row = 0; row < r.rowCount(); ++row) {
                 std::vector<QVariant> values(slotCount());
-                for (int c = 0; c < columns; ++c) values[slotOf[c]] = convertValue(r, row, c, cols[c]);
+                for (int c = 0; c < columns; ++c)
+                    if (!r.isNull(row, c)) values[slotOf[c]] = convertText(r.text(row, c), cols[c], r, row, c);
                 addRow(std::move(values));
             }
         });
@@ -376,20 +518,9 @@ void Query::openCursor()
     for (int c = 0; c < columns; ++c) slotOf[c] = field(r.columnName(c)).slot();
     const int n = r.rowCount();
     rows_.reserve(n);
-    // A column often holds the same text row after row (the account, the company, a total read
-    // beside every line): a value whose text equals the row above's shares that row's converted
-    // value instead of being converted and allocated again. Values are implicitly shared, so a
-    // change to one row's copy never reaches the other.
-    std::vector<QVariant> anterior(columns);
-    for (int row = 0; row < n; ++row) {
-        std::vector<QVariant> values(slotCount());
-        for (int c = 0; c < columns; ++c) {
-            const bool repete = row > 0 && !r.isNull(row, c) && !r.isNull(row - 1, c) && r.text(row, c) == r.text(row - 1, c);
-            if (!repete) anterior[c] = convertValue(r, row, c, cols[c]);
-            values[slotOf[c]] = anterior[c];
-        }
-        addRow(std::move(values));
-    }
+    convertRows(r, n, cols, slotOf, slotCount(), [this](std::vector<QVariant> values) -> const std::vector<QVariant>& {
+        return addRow(std::move(values)).values;
+    });
 }
 
 void Query::closeCursor() { spill_.reset(); }
@@ -471,16 +602,9 @@ void Query::loadWindow(const QByteArray& block, int count)
             if (length > 0) p += length;
         }
     // A value whose text equals the row above's shares its converted value, as a full open does.
-    std::vector<QVariant> anterior(columns);
-    for (int row = 0; row < count; ++row) {
-        std::vector<QVariant> values(slotCount());
-        for (int c = 0; c < columns; ++c) {
-            const bool repete = row > 0 && !r.isNull(row, c) && !r.isNull(row - 1, c) && r.text(row, c) == r.text(row - 1, c);
-            if (!repete) anterior[c] = convertValue(r, row, c, s.columns[c]);
-            values[s.slotOf[c]] = anterior[c];
-        }
-        addRow(std::move(values));
-    }
+    convertRows(r, count, s.columns, s.slotOf, slotCount(), [this](std::vector<QVariant> values) -> const std::vector<QVariant>& {
+        return addRow(std::move(values)).values;
+    });
 }
 
 qint64 Query::totalRows() const { return spill_ ? spill_->total : recordCount(); }

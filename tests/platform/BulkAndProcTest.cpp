@@ -3,6 +3,8 @@
 
 #include "platform/StoredProc.h"
 
+#include <limits>
+
 using namespace tulva::platform;
 using tulva::test::DatasetTest;
 
@@ -126,6 +128,59 @@ TEST_F(BulkAndProc, BulkCopyWritesAwkwardValuesExactly)
     EXPECT_THROW(c.copyIn("public.titulo(x); --", {"a"}), Error);
 }
 
+// The writer formats the common types itself; each must give the server the very text the
+// general conversion of bound values gives (read back here from a text column), edge values too.
+TEST_F(BulkAndProc, BulkCopyFormatsEachTypeAsBoundValuesAre)
+{
+    const auto shortest = [](double d) { return QString::fromLatin1(QByteArray::number(d, 'g', QLocale::FloatingPointShortest)); };
+    const QString surrogate = QString(QChar(0xd800)) + QStringLiteral("x");
+    const std::vector<std::pair<QVariant, QString>> casos{
+        {qlonglong(std::numeric_limits<qint64>::min()), "-9223372036854775808"},
+        {qlonglong(std::numeric_limits<qint64>::max()), "9223372036854775807"},
+        {std::numeric_limits<int>::min(), "-2147483648"},
+        {0, "0"},
+        {true, "t"},
+        {false, "f"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {14285.714285714286, "14285.714285714286"},
+        {1e15 + 0.5, shortest(1e15 + 0.5)},
+        {0.0001, shortest(0.0001)},
+        {-1.5e-7, shortest(-1.5e-7)},
+        {1e300, shortest(1e300)},
+        {5e-324, shortest(5e-324)},
+        {1e16, shortest(1e16)},
+        {QVariant::fromValue(Currency::fromUnits(std::numeric_limits<qint64>::max())), "922337203685477.5807"},
+        {QVariant::fromValue(Currency::fromUnits(std::numeric_limits<qint64>::min())), "-922337203685477.5808"},
+        {QVariant::fromValue(Currency::fromUnits(-1)), "-0.0001"},
+        {QVariant::fromValue(Currency::fromUnits(500)), "0.05"},
+        {QVariant::fromValue(Currency::fromUnits(123450000)), "12345"},
+        {QVariant::fromValue(Currency::fromUnits(0)), "0"},
+        {QDate(1, 1, 1), "0001-01-01"},
+        {QDate(9999, 12, 31), "9999-12-31"},
+        {QDate(12000, 1, 1), "12000-01-01"},
+        {QDate(-44, 3, 15), "-044-03-15"},
+        {QDateTime(QDate(2026, 3, 1), QTime(23, 59, 58, 125)), "2026-03-01 23:59:58.125"},
+        {QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), "2026-01-01 00:00:00.000"},
+        {QDateTime(QDate(2026, 7, 4), QTime(5, 6, 7, 8), Qt::OffsetFromUTC, -3 * 3600), "2026-07-04 05:06:07.008"},
+        {QString("barra\\ tab\t fim\n volta\r"), "barra\\ tab\t fim\n volta\r"},
+        {QString("Açúcar, ção, € œ ™ ÿ"), "Açúcar, ção, € œ ™ ÿ"},
+        {QString("sorriso 😀 fim"), "sorriso 😀 fim"},
+        {surrogate, QString::fromUtf8(surrogate.toUtf8())},
+        {QString(""), ""},
+    };
+    auto& c = db->connection();
+    auto w = c.copyIn("public.titulo", {"sequencial_titulo", "numero_titulo", "observacao"});
+    for (size_t i = 0; i < casos.size(); ++i) w->add({qlonglong(i), "T", casos[i].first});
+    EXPECT_EQ(w->finish(), qint64(casos.size()));
+    auto r = c.exec("SELECT observacao FROM public.titulo ORDER BY sequencial_titulo");
+    ASSERT_EQ(r.rowCount(), int(casos.size()));
+    for (size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(casos[i].first.toString().toStdString());
+        EXPECT_EQ(r.value(int(i), 0).toString(), casos[i].second);
+    }
+}
+
 TEST_F(BulkAndProc, StreamingHandsOverEveryRow)
 {
     auto& c = db->connection();
@@ -169,6 +224,10 @@ TEST(Currency, ExactDecimalArithmetic)
     EXPECT_FALSE(Currency::parse("1.23456")); // a fifth decimal would be lost
     EXPECT_FALSE(Currency::parse("abc"));
     EXPECT_FALSE(Currency::parse("922337203685478"));
+    // The decimals may carry the whole part past the range: refused, never wrapped to a negative.
+    EXPECT_FALSE(Currency::parse("922337203685477.5808"));
+    EXPECT_FALSE(Currency::parse("-922337203685477.5809"));
+    EXPECT_EQ(Currency::parse("-922337203685477.5808")->units(), std::numeric_limits<qint64>::min());
     Currency sum;
     for (int i = 0; i < 10; ++i) sum += *Currency::parse("0.1");
     EXPECT_EQ(sum.toString(), "1");

@@ -4,6 +4,8 @@
 #include "platform/Abort.h"
 #include "platform/Query.h"
 
+#include <cstring>
+
 using namespace tulva::platform;
 using tulva::test::DatasetTest;
 
@@ -188,6 +190,110 @@ TEST_F(QueryTest, StreamedQueryReadsTheSameRows)
         q.setSql("SELECT 1 / (g - 3) AS x FROM generate_series(1, 5) g");
         EXPECT_THROW(q.open(), DatabaseError);
         EXPECT_FALSE(q.active());
+    }
+}
+
+// Integers, floats, money and texts are read from the server's text by readings of their own,
+// with the general ones (Qt's, Currency::parse) as the fallback: on every edge value, in both
+// reading modes, the value must be the one the general reading of the same bytes gives, of the
+// same type, bit for bit.
+TEST_F(QueryTest, ValuesReadAsTheGeneralReadingsReadTheirText)
+{
+    struct Coluna {
+        QString tipo;
+        QStringList valores;
+    };
+    const auto chr = [](char32_t u) { return QString::fromUcs4(&u, 1); };
+    const std::vector<Coluna> colunas{
+        {"smallint", {"-32768", "32767", "0"}},
+        {"integer", {"-2147483648", "2147483647", "999999999", "1000000000", "-1000000000", "-0", "007"}},
+        {"numeric(8)", {"-99999999", "99999999", "0"}},
+        {"bigint", {"-9223372036854775808", "9223372036854775807", "999999999999999999", "1000000000000000000",
+                    "-999999999999999999"}},
+        {"float8", {"0.1", "-0", "1.7976931348623157e308", "-2.2250738585072014e-308", "5e-324", "Infinity", "-Infinity",
+                    "NaN", "123456789012345678", "1e22", "0.30000000000000004", "-1.5e-7", "14285.714285714286"}},
+        {"real", {"1.1", "3.4028235e38", "-1e-45", "NaN", "16777217"}},
+        {"numeric(15,2)", {"9999999999999.99", "-9999999999999.99", "0", "-0.01", "137.00"}},
+        {"numeric", {"922337203685477.5807", "-922337203685477.5808", "922337203685477.5808", "99999999999999.9999",
+                     "100000000000000.0001", "0.00001", "1.00000", "-0.0001", "1e-20", "NaN", "Infinity", "-Infinity",
+                     "123456789012345678901234567890", "12"}},
+        {"text", {"ASCII puro", "Açúcar, ção, ã, é", "€ œ ™ Š ž Ÿ ‰ „", "日本語", "sorriso 😀", chr(0xfeff) + "bom",
+                  "a" + chr(0xfeff) + "b", chr(0xfffd), chr(0xffff), "", chr(0x7ff), chr(0x800), chr(0xd7ff),
+                  chr(0xe000), chr(0xfdcf), chr(0xfdf0), chr(0x7f) + chr(1), "tab\tlinha\nbarra\\", "1234567",
+                  "12345678", "123456789", "1234567ç", "12345678ç9", "abcdefghijklmnopç", "abcdefghijklmnop€",
+                  QString("descrição ").repeated(12) + "fim"}},
+        {"varchar(20)", {"Cliente 1", "José", ""}},
+    };
+    const auto bits = [](const QVariant& v) {
+        if (v.typeId() == QMetaType::Double) {
+            const double d = v.toDouble();
+            quint64 b;
+            std::memcpy(&b, &d, sizeof b);
+            return QString::number(b, 16).toStdString();
+        }
+        if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toString().toStdString();
+        return v.toString().toUtf8().toHex().toStdString();
+    };
+    for (const Coluna& coluna : colunas) {
+        const QString sql = QStringLiteral("SELECT v::%1 AS valor, v::%1::text AS texto FROM unnest(CAST(:valores AS text[])) "
+                                           "WITH ORDINALITY AS x(v, n) ORDER BY n").arg(coluna.tipo);
+        const QString lista = arrayLiteral(QVariantList(coluna.valores.begin(), coluna.valores.end()));
+        // The server's own bytes of each value, read without the dataset.
+        const Result bruto = db->connection().exec(sql, {{"valores", lista}});
+        for (const bool streamed : {false, true}) {
+            SCOPED_TRACE((coluna.tipo + (streamed ? " streamed" : "")).toStdString());
+            Query q(*db);
+            q.setStreamed(streamed);
+            q.setSql(sql);
+            q.bind("valores", lista).open();
+            ASSERT_EQ(q.recordCount(), bruto.rowCount());
+            for (q.first(); !q.eof(); q.next()) {
+                const QByteArrayView texto = bruto.text(q.recNo() - 1, 1);
+                const QByteArray bytes = texto.toByteArray();
+                QVariant esperado;
+                switch (q["valor"].type()) {
+                case FieldType::Integer: esperado = bytes.toInt(); break;
+                case FieldType::LargeInt: esperado = bytes.toLongLong(); break;
+                case FieldType::Float: esperado = bytes.toDouble(); break;
+                case FieldType::Numeric:
+                    if (auto c = Currency::parse(QLatin1StringView(bytes))) esperado = QVariant::fromValue(*c);
+                    else esperado = bytes.toDouble();
+                    break;
+                default: esperado = QString::fromUtf8(texto); break;
+                }
+                const QVariant lido = q["valor"].value();
+                SCOPED_TRACE(bytes.toHex().toStdString());
+                EXPECT_EQ(lido.typeId(), esperado.typeId());
+                EXPECT_EQ(bits(lido), bits(esperado));
+            }
+        }
+    }
+}
+
+// The host may drop the session's prepared statements (DISCARD ALL): a query opened again then
+// prepares its statement again, in both reading modes; inside a transaction the failure has
+// spoilt the transaction and reaches the caller.
+TEST_F(QueryTest, ReopenAfterTheSessionDroppedItsStatements)
+{
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed);
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setSql("SELECT g FROM generate_series(1, :n) g");
+        q.bind("n", 3).open();
+        q.close();
+        db->connection().execute("DEALLOCATE ALL");
+        q.open();
+        EXPECT_EQ(q.recordCount(), 3);
+        q.close();
+        db->connection().execute("DEALLOCATE ALL");
+        db->connection().begin();
+        EXPECT_THROW(q.open(), DatabaseError);
+        EXPECT_FALSE(q.active());
+        db->connection().rollback();
+        q.open();
+        EXPECT_EQ(q.recordCount(), 3);
+        EXPECT_EQ(q.rowsAffected(), 3);
     }
 }
 
