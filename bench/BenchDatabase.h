@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <functional>
 #include <stdexcept>
 
@@ -64,6 +65,16 @@ inline void ResetPeakMemory()
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The high-water mark of resident memory since the last ResetPeakMemory, in MB, as the kernel
+// keeps it for the process (VmHWM); -1 where it cannot be read.
+inline double StepPeakMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);)
+        if (linha.rfind("VmHWM:", 0) == 0) return std::stod(linha.substr(6)) / 1024.0;
+    return -1;
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

@@ -24,8 +24,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -68,30 +66,6 @@ void setUp()
     Psql({QStringLiteral("ANALYZE")});
 }
 
-// The process's peak resident memory so far (getrusage), in MB.
-double PicoProcesso()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss / 1024.0;
-}
-
-// The peak resident memory of one step: the kernel's high-water mark, set back to the current
-// size before the step (negative when the system does not let it be set back).
-bool ZeraPico()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-double PicoDesdeZerado()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
 // The library's connection and the remittance query on it, as the detail form has them.
 struct ConsultaRemessa {
     platform::Database db{QStringLiteral("DBXConnection")};
@@ -126,16 +100,16 @@ Medida Mede(int repeticoes, const std::function<void()>& passo, const std::funct
     Medida m;
     for (int i = 0; i < repeticoes; ++i) {
         if (antes) antes();
-        const bool zerado = ZeraPico();
+        bench::ResetPeakMemory();
         QElapsedTimer relogio;
         relogio.start();
         passo();
         tempos.push_back(relogio.nsecsElapsed() / 1e9);
-        if (zerado) m.picoPasso = std::max(m.picoPasso, PicoDesdeZerado());
+        m.picoPasso = std::max(m.picoPasso, bench::StepPeakMemoryMb());
     }
     std::sort(tempos.begin(), tempos.end());
     m.segundos = tempos[tempos.size() / 2];
-    m.picoProcesso = PicoProcesso();
+    m.picoProcesso = bench::PeakMemoryMb();
     return m;
 }
 

@@ -17,7 +17,6 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -137,22 +136,6 @@ void PsqlCopyLinhasTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
-// The peak resident memory since the last reset, in MiB (Linux: VmHWM, reset by clear_refs).
-void ZeraPicoMemoria()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-double PicoMemoriaMiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 // The list's own search with the three boxes checked and every company's titles of company 1:
 // the query opened and every row read into the dataset.
 void AbreTitulosReceber(benchmark::State& state)
@@ -164,7 +147,7 @@ void AbreTitulosReceber(benchmark::State& state)
     consulta.setObjectName(QStringLiteral("Q_Titulo_Receber"));
     receivables::ConsultaTitulosReceber titulos(consulta);
     titulos.Pesquisa(1, true, true, true, {}); // connects and prepares once
-    ZeraPicoMemoria();
+    bench::ResetPeakMemory();
     QElapsedTimer relogio;
     relogio.start();
     for (auto _ : state) {
@@ -173,7 +156,7 @@ void AbreTitulosReceber(benchmark::State& state)
     }
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
-    state.counters["peak_rss_mib"] = PicoMemoriaMiB();
+    state.counters["peak_rss_mib"] = bench::StepPeakMemoryMb();
     state.counters["rows"] = consulta.recordCount();
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
