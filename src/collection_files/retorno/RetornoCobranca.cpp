@@ -13,10 +13,17 @@
 #include <QHash>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace tulva::cob::retorno {
 
@@ -82,6 +89,25 @@ QString digitos(const QString& texto)
     return r;
 }
 
+// A column by a name the code writes, most often as it stands in kColunas: looked up by its bytes,
+// with no string made; any other spelling goes through indiceColuna.
+int indiceColuna(const char* coluna)
+{
+    static const auto indice = [] {
+        struct Indice {
+            std::vector<std::string> nomes;
+            std::unordered_map<std::string_view, int> posicoes;
+        };
+        auto i = std::make_unique<Indice>();
+        i->nomes.reserve(size_t(kColunas.size()));
+        for (const QString& c : kColunas) i->nomes.push_back(c.toStdString());
+        for (size_t k = 0; k < i->nomes.size(); ++k) i->posicoes.emplace(i->nomes[k], int(k));
+        return i;
+    }();
+    if (const auto it = indice->posicoes.find(std::string_view(coluna)); it != indice->posicoes.end()) return it->second;
+    return indiceColuna(QString::fromUtf8(coluna));
+}
+
 } // namespace
 
 const QStringList& ColunasArquivoRetorno() { return kColunas; }
@@ -94,6 +120,10 @@ QVariant& ItemRetorno::operator[](const QString& coluna) { return valores_[indic
 QVariant ItemRetorno::valor(const QString& coluna) const { return valores_[indiceColuna(coluna)]; }
 double ItemRetorno::numero(const QString& coluna) const { return numeroDe(valor(coluna)); }
 QString ItemRetorno::texto(const QString& coluna) const { return valor(coluna).toString(); }
+QVariant& ItemRetorno::operator[](const char* coluna) { return valores_[indiceColuna(coluna)]; }
+QVariant ItemRetorno::valor(const char* coluna) const { return valores_[indiceColuna(coluna)]; }
+double ItemRetorno::numero(const char* coluna) const { return numeroDe(valor(coluna)); }
+QString ItemRetorno::texto(const char* coluna) const { return valor(coluna).toString(); }
 
 RetornoAtual LeRetorno(platform::Connection& banco, double sequencialRetorno)
 {
@@ -802,6 +832,29 @@ void GravaLogImportacaoRetorno(platform::Connection& banco, double sequencialRet
 
 namespace {
 
+// An amount as the COPY takes it, with the text Currency::toString gives: a whole amount as its
+// integer, any other as its digits with the fraction's trailing zeros left out, built in place
+// (the general conversion of an amount makes several strings for every value).
+QVariant valorCopia(const QVariant& v)
+{
+    const Currency c = v.value<Currency>();
+    const std::int64_t unidades = c.units();
+    if (unidades % Currency::kScale == 0) return qlonglong(unidades / Currency::kScale);
+    const bool negativo = unidades < 0;
+    const std::uint64_t modulo = negativo ? 0 - static_cast<std::uint64_t>(unidades) : static_cast<std::uint64_t>(unidades);
+    std::uint64_t fracao = modulo % Currency::kScale;
+    int casas = 4;
+    while (fracao % 10 == 0) {
+        fracao /= 10;
+        --casas;
+    }
+    char texto[48];
+    const int n = std::snprintf(texto, sizeof texto, "%s%llu.%0*llu", negativo ? "-" : "",
+                                static_cast<unsigned long long>(modulo / Currency::kScale), casas,
+                                static_cast<unsigned long long>(fracao));
+    return QString::fromLatin1(texto, n);
+}
+
 // Copies items into TULVA_FIN.ARQUIVO_RETORNO as the return's, each with a new key.
 void copiaItens(platform::Connection& banco, const RetornoAtual& retorno, std::vector<ItemRetorno>::const_iterator de,
                 std::vector<ItemRetorno>::const_iterator ate)
@@ -817,10 +870,14 @@ void copiaItens(platform::Connection& banco, const RetornoAtual& retorno, std::v
     // One row buffer for every item: a copy of each item's list would be made for the three
     // values written over it.
     QVariantList linha(kColunas.size());
+    const QMetaType tipoValor = QMetaType::fromType<Currency>();
     int i = 0;
     for (auto item = de; item != ate; ++item, ++i) {
         const QVariantList& valores = item->valores();
-        for (qsizetype c = 0; c < linha.size(); ++c) linha[c] = valores[c];
+        for (qsizetype c = 0; c < linha.size(); ++c) {
+            const QVariant& v = valores[c];
+            linha[c] = v.metaType() == tipoValor && !v.isNull() ? valorCopia(v) : v;
+        }
         linha[iId] = ids.value(i, 0);
         linha[iRetorno] = retorno.sequencialRetorno;
         if (numeroDe(linha[iEmpresa]) == 0) linha[iEmpresa] = retorno.codigoEmpresa;

@@ -38,6 +38,11 @@ public:
     QVariant valor(const QString& coluna) const;
     double numero(const QString& coluna) const; // Null reads 0
     QString texto(const QString& coluna) const;
+    // The same by a name written in the code ("VALOR_PAGO"): found without making a string.
+    QVariant& operator[](const char* coluna);
+    QVariant valor(const char* coluna) const;
+    double numero(const char* coluna) const;
+    QString texto(const char* coluna) const;
     const QVariantList& valores() const { return valores_; }
 
 private:
