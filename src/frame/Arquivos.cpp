@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 // The smart-pointer transition of qpdf 11: its own std::shared_ptr interfaces only.
 #define POINTERHOLDER_TRANSITION 4
@@ -18,6 +19,9 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
+
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,18 +110,31 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
     return destino;
 }
 
-QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
-{
-    if (arquivos.isEmpty()) return {};
-    QString nome = NomeArquivoValido(QFileInfo(nomeDestino).fileName());
-    if (nome.isEmpty() || nome == u"." || nome == u"..")
-        throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeDestino));
-    const QString destino = (pasta.isEmpty() ? PastaTemporariaPDF() : pasta) + u'/' + nome;
-    const QString parcial = destino + QStringLiteral(".parcial");
+namespace {
 
-    QPDF saida;
-    saida.emptyPDF();
-    QPDFPageDocumentHelper paginas(saida);
+// Sources a merge step holds open at once: qpdf keeps each source file open (and its objects in
+// memory) until the step is written, so a merge of thousands of boletos goes in steps, never
+// holding every file at once.
+constexpr qsizetype kFontesPorPasso = 200;
+
+// A file beside the destination under a name of its own (made empty, only this user's), so that
+// two merges to one name never write the same file; removed with the object unless kept.
+std::unique_ptr<QTemporaryFile> ArquivoParcial(const QString& destino)
+{
+    const QFileInfo alvo(destino);
+    auto parcial = std::make_unique<QTemporaryFile>(alvo.dir().filePath(u'.' + alvo.fileName() + QStringLiteral(".XXXXXX.parcial")));
+    if (!parcial->open())
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, parcial->errorString()));
+    parcial->close();
+    return parcial;
+}
+
+// One step: the pages of the files, in order, written into the file `saida`.
+void JuntaPasso(const QStringList& arquivos, const QString& saida, const QString& destino)
+{
+    QPDF juntado;
+    juntado.emptyPDF();
+    QPDFPageDocumentHelper paginas(juntado);
     std::vector<std::unique_ptr<QPDF>> origens; // the pages refer to their files until written
     for (const QString& arquivo : arquivos) {
         try {
@@ -132,19 +149,47 @@ QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const 
     }
     // QPDFWriter keeps the name's pointer (not a copy) and reads it again while writing: the
     // bytes must live as long as the writer.
-    const QByteArray nomeParcial = QFile::encodeName(parcial);
+    const QByteArray nome = QFile::encodeName(saida);
     try {
-        QPDFWriter escritor(saida, nomeParcial.constData());
+        QPDFWriter escritor(juntado, nome.constData());
         escritor.write();
     } catch (const std::exception& e) {
-        QFile::remove(parcial);
         throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, QString::fromUtf8(e.what())));
     }
-    // Written under another name first: a reader never sees half a file.
-    if (::rename(nomeParcial.constData(), QFile::encodeName(destino).constData()) != 0) {
-        QFile::remove(parcial);
-        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
+}
+
+} // namespace
+
+QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
+{
+    if (arquivos.isEmpty()) return {};
+    QString nome = NomeArquivoValido(QFileInfo(nomeDestino).fileName());
+    if (nome.isEmpty() || nome == u"." || nome == u"..")
+        throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeDestino));
+    const QString destino = (pasta.isEmpty() ? PastaTemporariaPDF() : pasta) + u'/' + nome;
+
+    // Steps of at most kFontesPorPasso files, each into a partial file, until one step holds
+    // what is left; the partial files of a level are removed once the next is written, and all of
+    // them when the merge fails.
+    QStringList fontes = arquivos;
+    std::vector<std::unique_ptr<QTemporaryFile>> nivel;
+    while (fontes.size() > kFontesPorPasso) {
+        std::vector<std::unique_ptr<QTemporaryFile>> proximo;
+        QStringList juntados;
+        for (qsizetype i = 0; i < fontes.size(); i += kFontesPorPasso) {
+            proximo.push_back(ArquivoParcial(destino));
+            JuntaPasso(fontes.mid(i, kFontesPorPasso), proximo.back()->fileName(), destino);
+            juntados << proximo.back()->fileName();
+        }
+        nivel = std::move(proximo);
+        fontes = juntados;
     }
+    const std::unique_ptr<QTemporaryFile> parcial = ArquivoParcial(destino);
+    JuntaPasso(fontes, parcial->fileName(), destino);
+    // Written under another name first: a reader never sees half a file.
+    if (::rename(QFile::encodeName(parcial->fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
+    parcial->setAutoRemove(false);
     return destino;
 }
 
