@@ -78,12 +78,14 @@ QString PdfDaFonte(const QString& pasta, int fonte, int paginas)
     return caminho;
 }
 
-// The texts of a PDF's pages, in page order.
+// The texts of a PDF's pages, in page order; what the reader complained of instead, if anything.
 QStringList TextosDasPaginas(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     if (!p.waitForFinished(120000)) return {QStringLiteral("(pdftotext did not finish)")};
+    // A reader that had to mend the file says so: a merge writes a sound PDF.
+    if (const QByteArray erros = p.readAllStandardError(); !erros.isEmpty()) return {QString::fromUtf8(erros)};
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     for (QString& t : paginas) t = t.simplified();
@@ -92,24 +94,24 @@ QStringList TextosDasPaginas(const QString& pdf)
 
 int ArquivosAbertos() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
 
-TEST(JuntaPDF, MergesMoreFilesThanOneStepHoldsInOrderWithFewFilesOpen)
+TEST(JuntaPDF, MergesHundredsOfFilesInOrderOpeningOneAtATime)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "poppler-utils is missing";
     QTemporaryDir fontes, pasta;
     QStringList arquivos;
     QStringList esperado;
-    // 450 files, every seventh of two pages: more than two steps' worth.
+    // 450 files, every seventh of two pages.
     for (int i = 0; i < 450; ++i) {
         const int paginas = i % 7 == 0 ? 2 : 1;
         arquivos << PdfDaFonte(fontes.path(), i, paginas);
         for (int p = 1; p <= paginas; ++p) esperado << QStringLiteral("fonte%1pagina%2").arg(i).arg(p);
     }
-    // The merge holds a few hundred files open at most: with room for 300 more than the process
-    // has open, a merge that kept every source open would fail.
+    // The merge reads its sources one at a time: with room for 50 more files than the process has
+    // open, a merge that kept its sources open would fail.
     rlimit antes{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &antes), 0);
     rlimit apertado = antes;
-    apertado.rlim_cur = rlim_t(ArquivosAbertos() + 300);
+    apertado.rlim_cur = rlim_t(ArquivosAbertos() + 50);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &apertado), 0);
     QString juntado, erro;
     try {
@@ -122,7 +124,20 @@ TEST(JuntaPDF, MergesMoreFilesThanOneStepHoldsInOrderWithFewFilesOpen)
     EXPECT_EQ(tulva::test::PaginasDoPdf(juntado), size_t(esperado.size()));
     EXPECT_EQ(TextosDasPaginas(juntado), esperado);
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lote.pdf")})
-        << "no step's partial file is left";
+        << "no partial file is left";
+    // A page of the merge draws as its source does.
+    auto desenho = [&](const QString& pdf, int pagina) {
+        const QString raiz = pasta.filePath(QStringLiteral("desenho"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                                                        QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+                                                        QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, raiz});
+        QFile png(raiz + QStringLiteral(".png"));
+        return png.open(QIODevice::ReadOnly) ? png.readAll() : QByteArray();
+    };
+    const int pagina = int(esperado.indexOf(QStringLiteral("fonte449pagina1"))) + 1;
+    const QByteArray fonte = desenho(arquivos.last(), 1);
+    EXPECT_FALSE(fonte.isEmpty());
+    EXPECT_EQ(desenho(juntado, pagina), fonte);
 }
 
 TEST(JuntaPDF, TwoMergesToOneNameAtOnceEachWriteAWholeFile)
