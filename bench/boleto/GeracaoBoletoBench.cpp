@@ -1,11 +1,14 @@
-// The boleto run over 10,000 open titles, as the title list's batch calls the boleto form (no
+// The boleto run over N open titles (10,000 unless the first argument is --titulos=N; bench/run-
+// boletos passes its size argument so), as the title list's batch calls the boleto form (no
 // window, no final print): per title the nosso número, the filling, the PDF made and recorded.
-// Beside it three anchors measured in the same run, on the same private cluster: psql's COPY out
-// of the same title rows; psql's COPY in of the 10,000 history rows the run wrote, with the same
-// PDF bytes, into an empty table shaped like the history (its defaults and indexes); and the
-// boleto engine rendering the same 10,000 PDFs alone, without the database. The merge of the
-// run's files into one PDF is measured apart. The last benchmark's counters are the ratios. Run
-// it with bench/run-boletos, which makes a private cluster for it.
+// Beside it, measured in the same run on the same private cluster: psql's COPY out of the same
+// title rows; psql's COPY in of the history rows the run wrote, with the same PDF bytes, into an
+// empty table shaped like the history (its defaults and indexes); and the boleto engine rendering
+// the same PDFs alone, without the database, title by title beside its own anchor, the minimal
+// page of the same content drawn with the same toolkit (PaginaMinima.h). The merge of the run's
+// files into one PDF is measured apart, beside the copy of the same bytes into one file. Every
+// step reports the process's peak memory so far (getrusage); the last benchmark's counters are
+// the ratios.
 #include "boleto/SaidaBoleto.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
@@ -20,6 +23,7 @@
 #include "support/TestDatabase.h"
 
 #include "BenchDatabase.h"
+#include "boleto/PaginaMinima.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,25 +33,39 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace tulva;
 using namespace tulva::boleto_issuing;
 
 namespace {
 
-constexpr int kTitulos = 10000;
+int kTitulos = 10000;   // --titulos=N
 constexpr int kPrimeiro = 100001;
-constexpr int kUltimo = kPrimeiro + kTitulos - 1;
+int kUltimo = kPrimeiro + kTitulos - 1;
 const QDate kDataBase(2026, 4, 15);
+// Titles the engine's anchor fills at a time, outside its timing: the whole run is never held.
+constexpr int kLote = 500;
 
 QTemporaryDir* gDir = nullptr;
 using bench::Psql;
 
 // Seconds of one run of the boleto run and of each anchor, for the ratios.
-double gGeracao = 0, gCopiaTitulos = 0, gCopiaBoletos = 0, gRenderizacao = 0, gJuncao = 0;
+double gGeracao = 0, gCopiaTitulos = 0, gCopiaBoletos = 0, gRenderizacao = 0, gPaginaMinima = 0, gJuncao = 0,
+       gCopiaArquivos = 0;
+
+// The process's peak resident memory so far, in MB.
+double PicoMemoriaMb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
 
 // The library's connection (Data_Base) on a session of the test login, company 1, as the host lends
 // one; the selection of the run (key 10) is written on it, its rows being the session's own.
@@ -70,7 +88,7 @@ private:
     std::unique_ptr<platform::Connection> sessao_;
 };
 
-// The seeded banks, accounts and payers (tests/support/seeds/boleto_titulos.sql) and 10,000 open
+// The seeded banks, accounts and payers (tests/support/seeds/boleto_titulos.sql) and the open
 // titles like the seed's title 6003: bank 741 (issued under 237's rules), its account 613, a
 // wallet printed "14", each of R$ 100,00 to R$ 1.099,00, of note 521 and order 603, due over a
 // year. The bank's instruction text carries lookup and value tags, so each title's text is filled
@@ -141,9 +159,10 @@ void PsqlCopyTitulos(benchmark::State& state)
                                                   .arg(kPrimeiro)
                                                   .arg(kUltimo));
     state.SetItemsProcessed(state.iterations() * kTitulos);
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
 }
 
-// The run: the form's batch over the 10,000 titles (errors raised, not shown), under invoicing so
+// The run: the form's batch over the titles (errors raised, not shown), under invoicing so
 // that nothing is merged or printed at the end; every title gets its number, PDF and record.
 void GerarBoletos(benchmark::State& state)
 {
@@ -182,6 +201,7 @@ void GerarBoletos(benchmark::State& state)
     // The program's own CPU; the rest of the wall time is the server's and the waits.
     state.counters["run_cpu_s"] = cpu / double(state.iterations());
     state.counters["boletos_per_s"] = kTitulos / gGeracao;
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
 }
 
 // Anchor: the history rows the run wrote (the PDF bytes among them), copied out to a file first,
@@ -210,15 +230,22 @@ void PsqlCopyBoletos(benchmark::State& state)
     // The bytes psql reads per row: the PDF in the text form of COPY (bytea as hex) and the rest.
     state.counters["copy_bytes_per_row"] = double(QFileInfo(arquivo).size()) / kTitulos;
     state.SetItemsProcessed(state.iterations() * kTitulos);
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    QFile::remove(arquivo);
 }
 
-// Anchor: the boleto engine alone making the same 10,000 PDFs. The boletos are filled first, as
-// the run fills them (the form's own steps, with the numbers the run gave), outside the time.
+// Anchor: the boleto engine alone making the same PDFs, and beside each the minimal page of the
+// same content (its anchor). The titles are read by the form's own steps (`AbreDadosEmpresa`,
+// `AbreAgenciaBoleto`, `Preenche`, with the numbers the run gave) kLote at a time, and each
+// page's content taken from the engine's layout, outside the times; then, title by title, the
+// engine's GerarPDF and the minimal page are timed in turns, so the machine's load weighs on both
+// alike.
 void RenderizaPdfs(benchmark::State& state)
 {
-    std::vector<boleto::TgbTitulo> titulos;
-    titulos.reserve(kTitulos);
-    {
+    double motor = 0, ancora = 0;
+    int feitos = 0;
+    const QString minima = gDir->filePath(QStringLiteral("minima.pdf"));
+    for (auto _ : state) {
         Biblioteca biblioteca;
         TF_eDocImpressaoBoleto form;
         platform::Query& q = *form.Q_Impressao_Boleto_Laser;
@@ -226,27 +253,49 @@ void RenderizaPdfs(benchmark::State& state)
                            QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
         q.first();
         form.AbreDadosEmpresa();
+        std::vector<boleto::TgbTitulo> lote;
+        lote.reserve(kLote);
+        QStringList mensagem;
+        auto renderiza = [&] {
+            for (boleto::TgbTitulo& t : lote) {
+                const bench::PaginaMinima pagina =
+                    bench::DescrevePagina(boleto::FormularioBoleto(t)->QRBoleto.render(), t.CodigoBarra());
+                QElapsedTimer relogio;
+                relogio.start();
+                const QString pdf = t.GerarPDF(QStringLiteral("X"), QStringLiteral("M"), mensagem);
+                motor += relogio.nsecsElapsed() / 1e9;
+                relogio.restart();
+                bench::GravaPaginaMinima(pagina, minima);
+                ancora += relogio.nsecsElapsed() / 1e9;
+                QFile::remove(pdf);
+                QFile::remove(minima);
+                ++feitos;
+            }
+            lote.clear();
+        };
         for (; !q.eof(); q.next()) {
             form.Seq_Titulo = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
             form.NumeroBoletoTitulo = q.field(QStringLiteral("NUMERO_TITULO_BANCO")).asString();
             form.AbreAgenciaBoleto();
-            titulos.push_back(form.Preenche(0).titulo);
+            lote.push_back(form.Preenche(0).titulo);
+            if (int(lote.size()) == kLote) renderiza();
         }
+        renderiza();
     }
-    if (titulos.size() != size_t(kTitulos)) state.SkipWithError("wrong title count");
-    double segundos = 0;
-    for (auto _ : state) {
-        QElapsedTimer relogio;
-        relogio.start();
-        QStringList mensagem;
-        for (boleto::TgbTitulo& t : titulos) QFile::remove(t.GerarPDF(QStringLiteral("X"), QStringLiteral("M"), mensagem));
-        segundos += relogio.elapsed() / 1000.0;
-    }
-    gRenderizacao = segundos / double(state.iterations());
+    if (feitos != kTitulos * int(state.iterations())) state.SkipWithError("wrong title count");
+    gRenderizacao = motor / double(state.iterations());
+    gPaginaMinima = ancora / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * kTitulos);
+    state.counters["engine_s"] = gRenderizacao;
+    state.counters["engine_ms_per_pdf"] = gRenderizacao * 1000 / kTitulos;
+    state.counters["minimal_page_s"] = gPaginaMinima;
+    state.counters["minimal_ms_per_pdf"] = gPaginaMinima * 1000 / kTitulos;
+    state.counters["engine_x_minimal"] = gPaginaMinima > 0 ? gRenderizacao / gPaginaMinima : 0;
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
 }
 
-// Apart: the run's 10,000 files merged into one PDF, as the final print does.
+// Apart: the run's files merged into one PDF, as the final print does; its anchor, the same bytes
+// read and written into one file (what the disk does at its fastest).
 void JuntaPdf(benchmark::State& state)
 {
     QStringList arquivos;
@@ -267,6 +316,23 @@ void JuntaPdf(benchmark::State& state)
     }
     gJuncao = segundos / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * kTitulos);
+    state.counters["merge_s"] = gJuncao;
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+
+    QElapsedTimer relogio;
+    relogio.start();
+    {
+        QFile destino(gDir->filePath(QStringLiteral("copia.bin")));
+        if (!destino.open(QIODevice::WriteOnly)) state.SkipWithError("no copy file");
+        for (const QString& a : arquivos) {
+            QFile f(a);
+            if (f.open(QIODevice::ReadOnly)) destino.write(f.readAll());
+        }
+    }
+    gCopiaArquivos = relogio.elapsed() / 1000.0;
+    QFile::remove(gDir->filePath(QStringLiteral("copia.bin")));
+    state.counters["copy_files_s"] = gCopiaArquivos;
+    state.counters["merge_x_copy_files"] = gCopiaArquivos > 0 ? gJuncao / gCopiaArquivos : 0;
 }
 
 // The ratios: the run against the sum of the three anchors (the target: within 2) and against the
@@ -283,7 +349,13 @@ void Razoes(benchmark::State& state)
     state.counters["run_s"] = gGeracao;
     state.counters["run_x_anchors"] = ancoras > 0 ? gGeracao / ancoras : 0;
     state.counters["run_x_copy_titles"] = gCopiaTitulos > 0 ? gGeracao / gCopiaTitulos : 0;
+    state.counters["minimal_page_s"] = gPaginaMinima;
+    state.counters["engine_x_minimal"] = gPaginaMinima > 0 ? gRenderizacao / gPaginaMinima : 0;
     state.counters["merge_s"] = gJuncao;
+    state.counters["copy_files_s"] = gCopiaArquivos;
+    state.counters["merge_x_copy_files"] = gCopiaArquivos > 0 ? gJuncao / gCopiaArquivos : 0;
+    state.counters["titles"] = kTitulos;
+    state.counters["peak_rss_mb"] = PicoMemoriaMb();
 }
 
 } // namespace
@@ -295,4 +367,22 @@ BENCHMARK(RenderizaPdfs)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealT
 BENCHMARK(JuntaPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Razoes)->Iterations(1);
 
-int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }
+int main(int argc, char** argv)
+{
+    // --titulos=N, taken out before Google Benchmark reads the rest.
+    int n = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--titulos=", 10) == 0) {
+            kTitulos = std::atoi(argv[i] + 10);
+            kUltimo = kPrimeiro + kTitulos - 1;
+            continue;
+        }
+        argv[n++] = argv[i];
+    }
+    argc = n;
+    if (kTitulos <= 0) {
+        std::fprintf(stderr, "--titulos must be a positive number of titles\n");
+        return 2;
+    }
+    return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
+}

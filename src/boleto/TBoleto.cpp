@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMutex>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <map>
 
 namespace tulva::boleto {
 
@@ -28,8 +31,9 @@ constexpr double kValores = 540;   // left edge of the value column
 constexpr double kFina = 0.2, kGrossa = 0.5;
 
 // A logo picture: a square mark with the initial and the bank's short name in heavy type, in
-// the logo box. The form holds one per bank that prints a logo.
-QImage Logotipo(const QString& codigo)
+// the logo box. Drawn once per bank and process, on the first boleto that shows it, and shared
+// (QImage is implicitly shared) by every form after: a boleto run never redraws a logo.
+QImage DesenhaLogotipo(const QString& codigo)
 {
     const RegrasBanco* regras = EncontraRegrasBanco(codigo);
     QString nome = regras ? regras->GetNomeBanco().simplified() : codigo;
@@ -60,6 +64,16 @@ QImage Logotipo(const QString& codigo)
     p.setPen(Qt::black);
     p.drawText(QRectF(108, 0, 476, 104), Qt::AlignLeft | Qt::AlignVCenter, nome);
     return imagem;
+}
+
+QImage Logotipo(const QString& codigo)
+{
+    static QMutex guarda;
+    static std::map<QString, QImage> desenhados;
+    const QMutexLocker trava(&guarda);
+    auto it = desenhados.find(codigo);
+    if (it == desenhados.end()) it = desenhados.emplace(codigo, DesenhaLogotipo(codigo)).first;
+    return it->second;
 }
 
 QString NomeParte(const QString& controleRecibo, const QString& sufixo)
@@ -160,7 +174,8 @@ TBoleto::TBoleto(const Modelo& m)
         Grade(m, s);
     }
 
-    // The compensation sheet draws its bars from the barcode each time it prints.
+    // The compensation sheet draws its bars from the barcode each time it prints, as vector
+    // bars: exact edges for a scanner, never a resampled or compressed picture of them.
     bandDetalhe.beforePrint = [this] {
         Controle(QStringLiteral("imgCodigoBarras3")).image = CodigoBarras.Codigo.isEmpty() ? QImage() : CodigoBarras.Imagem();
         return true;
@@ -193,8 +208,11 @@ bool TBoleto::TemControle(const QString& nome) const
 
 void TBoleto::MostraLogotipo(const QString& sufixo, const QString& banco)
 {
-    for (Logo& l : logos_)
-        if (l.sufixo == sufixo) l.elemento->visible = l.banco == banco;
+    for (Logo& l : logos_) {
+        if (l.sufixo != sufixo) continue;
+        l.elemento->visible = l.banco == banco;
+        l.elemento->image = l.elemento->visible ? Logotipo(banco) : QImage();
+    }
 }
 
 QStringList TBoleto::Instrucoes() const
@@ -229,9 +247,10 @@ void TBoleto::Cabecalho(const Modelo& m, const QString& s, const QString& titulo
     if (m.comNomeBanco) {
         Texto(b, QStringLiteral("txtNomeBanco") + s, 0, 4, 148, 24, 10, Qt::AlignLeft | Qt::AlignVCenter, true);
     }
-    // The logos come after the name label: a logo shown over a name covers it.
+    // The logos come after the name label: a logo shown over a name covers it. Each box gets its
+    // picture only when MostraLogotipo shows it: a hidden logo costs its box and nothing more.
     for (const auto& [controle, banco] : m.logotipos) {
-        ReportElement& logo = b.image(P(0), P(3), P(146), P(26), Logotipo(banco));
+        ReportElement& logo = b.image(P(0), P(3), P(146), P(26));
         logo.name = NomeParte(controle, s);
         logo.keepAspect = true;
         logo.visible = false;
@@ -355,6 +374,7 @@ void TBoleto::Grade(const Modelo& m, const QString& s)
                QStringLiteral("Autenticação mecânica - Ficha de Compensação"));
         ReportElement& barras = b.image(P(0), P(r7 + 5), P(415), P(49));
         barras.name = QStringLiteral("imgCodigoBarras3");
+        barras.bars = true;
     } else {
         Pontilhado(b, m.alturaRegistro - 8);
     }

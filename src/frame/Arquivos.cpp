@@ -11,13 +11,22 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 // The smart-pointer transition of qpdf 11: its own std::shared_ptr interfaces only.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +115,159 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
     return destino;
 }
 
+namespace {
+
+// A PDF written object by object while its sources are read one at a time: each source's pages,
+// and what they use, are written out under new numbers and the source is closed before the next
+// is opened. A document built in memory (qpdf's pages copied into one QPDF) holds some 150 KB a
+// page until written, 3 GB for 20,000 boletos; this holds one source and the list of pages.
+class PdfEmSequencia {
+public:
+    PdfEmSequencia(QIODevice& saida, const QString& destino) : saida_(saida), destino_(destino)
+    {
+        escreve("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n");
+        posicoes_.assign(3, 0);   // 0: the free entry; 1: the catalogue; 2: the page tree
+    }
+
+    // The pages of one source, in its order, with every object they reach (never their parent:
+    // the page tree is this document's own).
+    void acrescenta(QPDF& fonte)
+    {
+        fonte.pushInheritedAttributesToPage();
+        Numeros numeros;
+        for (QPDFObjectHandle pagina : fonte.getAllPages()) {
+            paginas_.push_back(numero(pagina, numeros));
+            numeros.paginas.insert(pagina.getObjGen());
+        }
+        while (!numeros.pendentes.empty()) {
+            QPDFObjectHandle objeto = numeros.pendentes.front();
+            numeros.pendentes.pop_front();
+            escreveObjeto(objeto, numeros);
+        }
+    }
+
+    // The page tree, the catalogue, the cross-reference table and the trailer.
+    void conclui()
+    {
+        std::string kids;
+        for (int p : paginas_) kids += std::to_string(p) + " 0 R ";
+        posicoes_[2] = posicao_;
+        escreve("2 0 obj\n<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(paginas_.size()) + " >>\nendobj\n");
+        posicoes_[1] = posicao_;
+        escreve("1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+        const qint64 tabela = posicao_;
+        std::string xref = "xref\n0 " + std::to_string(posicoes_.size()) + "\n0000000000 65535 f \n";
+        char entrada[32];
+        for (std::size_t i = 1; i < posicoes_.size(); ++i) {
+            std::snprintf(entrada, sizeof entrada, "%010lld 00000 n \n", static_cast<long long>(posicoes_[i]));
+            xref += entrada;
+        }
+        escreve(xref);
+        escreve("trailer\n<< /Size " + std::to_string(posicoes_.size()) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(tabela)
+                + "\n%%EOF\n");
+    }
+
+private:
+    // The new numbers of one source's objects, the ones still to write, and its pages.
+    struct Numeros {
+        std::map<QPDFObjGen, int> novos;
+        std::deque<QPDFObjectHandle> pendentes;
+        std::set<QPDFObjGen> paginas;
+    };
+
+    int numero(QPDFObjectHandle objeto, Numeros& n)
+    {
+        const QPDFObjGen og = objeto.getObjGen();
+        if (auto it = n.novos.find(og); it != n.novos.end()) return it->second;
+        const int novo = int(posicoes_.size());
+        posicoes_.push_back(0);
+        n.novos.emplace(og, novo);
+        n.pendentes.push_back(objeto);
+        return novo;
+    }
+
+    void valor(QPDFObjectHandle objeto, std::string& texto, Numeros& n)
+    {
+        if (objeto.isIndirect()) {
+            texto += std::to_string(numero(objeto, n)) + " 0 R";
+        } else if (objeto.isArray()) {
+            texto += '[';
+            for (QPDFObjectHandle& item : objeto.getArrayAsVector()) {
+                valor(item, texto, n);
+                texto += ' ';
+            }
+            texto += ']';
+        } else if (objeto.isDictionary()) {
+            dicionario(objeto, texto, n, false, -1);
+        } else {
+            texto += objeto.unparse();
+        }
+    }
+
+    // A dictionary; a page's points to this document's page tree, a stream's gives its length.
+    void dicionario(QPDFObjectHandle d, std::string& texto, Numeros& n, bool pagina, qint64 comprimento)
+    {
+        texto += "<< ";
+        for (const std::string& chave : d.getKeys()) {
+            if ((pagina && chave == "/Parent") || (comprimento >= 0 && chave == "/Length")) continue;
+            texto += QPDFObjectHandle::newName(chave).unparse();
+            texto += ' ';
+            valor(d.getKey(chave), texto, n);
+            texto += ' ';
+        }
+        if (pagina) texto += "/Parent 2 0 R ";
+        if (comprimento >= 0) texto += "/Length " + std::to_string(comprimento) + ' ';
+        texto += ">>";
+    }
+
+    void escreveObjeto(QPDFObjectHandle objeto, Numeros& n)
+    {
+        const int numeroNovo = n.novos.at(objeto.getObjGen());
+        std::string texto = std::to_string(numeroNovo) + " 0 obj\n";
+        std::shared_ptr<Buffer> dados;
+        if (objeto.isStream()) {
+            // The stream's bytes as stored, with their filters: nothing decoded or compressed again.
+            dados = objeto.getRawStreamData();
+            dicionario(objeto.getDict(), texto, n, false, qint64(dados->getSize()));
+            texto += "\nstream\n";
+        } else if (objeto.isDictionary()) {
+            dicionario(objeto, texto, n, n.paginas.count(objeto.getObjGen()) > 0, -1);
+        } else if (objeto.isArray()) {
+            texto += '[';
+            for (QPDFObjectHandle& item : objeto.getArrayAsVector()) {
+                valor(item, texto, n);
+                texto += ' ';
+            }
+            texto += ']';
+        } else {
+            texto += objeto.unparseResolved();
+        }
+        posicoes_[std::size_t(numeroNovo)] = posicao_;
+        escreve(texto);
+        if (dados) {
+            escreve(reinterpret_cast<const char*>(dados->getBuffer()), qint64(dados->getSize()));
+            escreve("\nendstream");
+        }
+        escreve("\nendobj\n");
+    }
+
+    void escreve(const std::string& texto) { escreve(texto.data(), qint64(texto.size())); }
+    void escreve(const char* bytes, qint64 tamanho)
+    {
+        if (tamanho > 0 && saida_.write(bytes, tamanho) != tamanho)
+            throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino_, saida_.errorString()));
+        posicao_ += tamanho;
+    }
+
+    QIODevice& saida_;
+    const QString destino_;
+    qint64 posicao_ = 0;
+    std::vector<qint64> posicoes_;   // where each object starts, by its number
+    std::vector<int> paginas_;
+};
+
+} // namespace
+
 QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta)
 {
     if (arquivos.isEmpty()) return {};
@@ -113,38 +275,34 @@ QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const 
     if (nome.isEmpty() || nome == u"." || nome == u"..")
         throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nomeDestino));
     const QString destino = (pasta.isEmpty() ? PastaTemporariaPDF() : pasta) + u'/' + nome;
-    const QString parcial = destino + QStringLiteral(".parcial");
 
-    QPDF saida;
-    saida.emptyPDF();
-    QPDFPageDocumentHelper paginas(saida);
-    std::vector<std::unique_ptr<QPDF>> origens; // the pages refer to their files until written
+    // Written beside the destination under a name of its own (made with O_EXCL, only this
+    // user's), so that two merges to one name never write into the same file; removed when the
+    // merge fails.
+    const QFileInfo alvo(destino);
+    QTemporaryFile parcial(alvo.dir().filePath(u'.' + alvo.fileName() + QStringLiteral(".XXXXXX.parcial")));
+    if (!parcial.open())
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, parcial.errorString()));
+    PdfEmSequencia saida(parcial, destino);
     for (const QString& arquivo : arquivos) {
         try {
-            auto origem = std::make_unique<QPDF>();
-            origem->processFile(QFile::encodeName(arquivo).constData());
-            for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(*origem).getAllPages())
-                paginas.addPage(pagina, false);
-            origens.push_back(std::move(origem));
+            QPDF origem;
+            origem.processFile(QFile::encodeName(arquivo).constData());
+            saida.acrescenta(origem);
+        } catch (const platform::Error&) {
+            throw;
         } catch (const std::exception& e) {
             throw platform::Error(QStringLiteral("Não foi possível ler o PDF %1: %2").arg(arquivo, QString::fromUtf8(e.what())));
         }
     }
-    // QPDFWriter keeps the name's pointer (not a copy) and reads it again while writing: the
-    // bytes must live as long as the writer.
-    const QByteArray nomeParcial = QFile::encodeName(parcial);
-    try {
-        QPDFWriter escritor(saida, nomeParcial.constData());
-        escritor.write();
-    } catch (const std::exception& e) {
-        QFile::remove(parcial);
-        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, QString::fromUtf8(e.what())));
-    }
-    // Written under another name first: a reader never sees half a file.
-    if (::rename(nomeParcial.constData(), QFile::encodeName(destino).constData()) != 0) {
-        QFile::remove(parcial);
+    saida.conclui();
+    if (!parcial.flush())
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, parcial.errorString()));
+    parcial.close();
+    // Renamed into place when whole: a reader never sees half a file.
+    if (::rename(QFile::encodeName(parcial.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
         throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
-    }
+    parcial.setAutoRemove(false);
     return destino;
 }
 

@@ -38,7 +38,11 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
 // used, with the characters file names may not hold replaced) in pasta (a private folder of the
 // caller's; PastaTemporariaPDF() when none is given), and returns its full name; empty when the
 // list is empty. A file that cannot be read as a PDF is refused with platform::Error naming it,
-// and nothing is written.
+// and nothing is written. The sources are read one at a time, each written out (its pages and
+// what they use, its stream bytes as stored) before the next is opened: a merge of any number of
+// boletos holds one source and the list of pages, never the whole document. Each merge writes
+// under a name of its own beside the destination and renames it into place, so a reader never
+// sees half a file and two merges to one name never write into each other (the last renamed stays).
 QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const QString& pasta = {});
 
 // True when the shared library can be loaded (it is released again at once).

@@ -107,6 +107,65 @@ TEST(SaidaBoleto, PdfOfEveryFormCarriesItsTextsAndBarsThatScanBack)
     }
 }
 
+// The pictures a PDF holds, as pdfimages lists them: width x height of each object, a picture
+// drawn twice being one object.
+QStringList ImagensDoPdf(const QString& pdf)
+{
+    QStringList imagens, objetos;
+    const QStringList linhas = Executa(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    for (const QString& linha : linhas.mid(2)) {
+        const QStringList c = linha.simplified().split(u' ');
+        if (c.size() < 11 || objetos.contains(c[10])) continue;
+        objetos << c[10];
+        imagens << c[3] + u'x' + c[4];
+    }
+    return imagens;
+}
+
+TEST(SaidaBoleto, PdfHoldsTheShownLogoAloneAndBarsAsVectorsThatScanToTheTypeableLine)
+{
+    ASSERT_TRUE(Ferramentas() && !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        << "poppler-utils and zbar-tools are missing (scripts/ensure-deps installs them)";
+    QTemporaryDir trabalho;
+    // 341 prints its logo, 237 none: the PDF holds the one picture of the bank's logo and no
+    // picture of the bars, which a scan at a reader's resolutions decodes to the barcode the
+    // printed typeable line stands for.
+    for (const auto& [banco, imagens] : {std::pair{"341", QStringList{QStringLiteral("584x104")}}, std::pair{"237", QStringList{}}}) {
+        SCOPED_TRACE(banco);
+        TgbTitulo t = Titulo(banco);
+        QStringList instrucoes;
+        const QString pdf = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes);
+        EXPECT_EQ(ImagensDoPdf(pdf), imagens);
+
+        const QString texto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QRegularExpressionMatch linha = QRegularExpression(QStringLiteral(
+            "\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}")).match(texto);
+        ASSERT_TRUE(linha.hasMatch()) << texto.toStdString();
+        const QString codigo = test::CodigoDaLinhaDigitavel(linha.captured());
+        ASSERT_EQ(codigo.size(), 44) << linha.captured().toStdString();
+        for (const char* resolucao : {"150", "300"}) {
+            SCOPED_TRACE(resolucao);
+            const QString raiz = trabalho.filePath(QStringLiteral("pagina"));
+            Executa(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::fromLatin1(resolucao), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, raiz});
+            EXPECT_EQ(Executa(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), raiz + QStringLiteral(".png")})
+                          .trimmed(),
+                      codigo);
+        }
+        QFile::remove(pdf);
+    }
+
+    // Each logo is drawn once in the process: every form that shows it shares the one picture,
+    // and a hidden logo holds none.
+    TgbTitulo t = Titulo("341");
+    TBoleto um, outro;
+    PreencheBoleto(t, um);
+    PreencheBoleto(t, outro);
+    EXPECT_EQ(um.Controle(QStringLiteral("imgNomeBancoItau3")).image.cacheKey(),
+              outro.Controle(QStringLiteral("imgNomeBancoItau3")).image.cacheKey());
+    EXPECT_TRUE(um.Controle(QStringLiteral("imgNomeBancoSantander3")).image.isNull());
+}
+
 TEST(SaidaBoleto, OperationDecidesWhetherThePdfIsAlsoPreviewedOrPrinted)
 {
     tulva::test::AnsweringPrintServices servicos;

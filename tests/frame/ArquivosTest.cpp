@@ -9,10 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <thread>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +61,112 @@ TEST(JuntaPDF, AFileThatIsNoPdfIsNamedAndNothingIsWritten)
         EXPECT_TRUE(e.message().contains(ruim.fileName()));
     }
     EXPECT_FALSE(QFile::exists(destino));
+}
+
+// A one-page PDF whose page names its source, read back by pdftotext.
+QString PdfDaFonte(const QString& pasta, int fonte, int paginas)
+{
+    const QString caminho = pasta + QStringLiteral("/fonte%1.pdf").arg(fonte);
+    QPdfWriter escritor(caminho);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    QPainter pintor(&escritor);
+    for (int i = 0; i < paginas; ++i) {
+        if (i) escritor.newPage();
+        pintor.drawText(300, 300, QStringLiteral("fonte%1pagina%2").arg(fonte).arg(i + 1));
+    }
+    pintor.end();
+    return caminho;
+}
+
+// The texts of a PDF's pages, in page order; what the reader complained of instead, if anything.
+QStringList TextosDasPaginas(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(120000)) return {QStringLiteral("(pdftotext did not finish)")};
+    // A reader that had to mend the file says so: a merge writes a sound PDF.
+    if (const QByteArray erros = p.readAllStandardError(); !erros.isEmpty()) return {QString::fromUtf8(erros)};
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+    for (QString& t : paginas) t = t.simplified();
+    return paginas;
+}
+
+int ArquivosAbertos() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+
+TEST(JuntaPDF, MergesHundredsOfFilesInOrderOpeningOneAtATime)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "poppler-utils is missing";
+    QTemporaryDir fontes, pasta;
+    QStringList arquivos;
+    QStringList esperado;
+    // 450 files, every seventh of two pages.
+    for (int i = 0; i < 450; ++i) {
+        const int paginas = i % 7 == 0 ? 2 : 1;
+        arquivos << PdfDaFonte(fontes.path(), i, paginas);
+        for (int p = 1; p <= paginas; ++p) esperado << QStringLiteral("fonte%1pagina%2").arg(i).arg(p);
+    }
+    // The merge reads its sources one at a time: with room for 50 more files than the process has
+    // open, a merge that kept its sources open would fail.
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &antes), 0);
+    rlimit apertado = antes;
+    apertado.rlim_cur = rlim_t(ArquivosAbertos() + 50);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &apertado), 0);
+    QString juntado, erro;
+    try {
+        juntado = JuntaPDF(arquivos, QStringLiteral("lote.pdf"), pasta.path());
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    setrlimit(RLIMIT_NOFILE, &antes);
+    ASSERT_EQ(erro, QString());
+    EXPECT_EQ(tulva::test::PaginasDoPdf(juntado), size_t(esperado.size()));
+    EXPECT_EQ(TextosDasPaginas(juntado), esperado);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lote.pdf")})
+        << "no partial file is left";
+    // A page of the merge draws as its source does.
+    auto desenho = [&](const QString& pdf, int pagina) {
+        const QString raiz = pasta.filePath(QStringLiteral("desenho"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                                                        QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+                                                        QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, raiz});
+        QFile png(raiz + QStringLiteral(".png"));
+        return png.open(QIODevice::ReadOnly) ? png.readAll() : QByteArray();
+    };
+    const int pagina = int(esperado.indexOf(QStringLiteral("fonte449pagina1"))) + 1;
+    const QByteArray fonte = desenho(arquivos.last(), 1);
+    EXPECT_FALSE(fonte.isEmpty());
+    EXPECT_EQ(desenho(juntado, pagina), fonte);
+}
+
+TEST(JuntaPDF, TwoMergesToOneNameAtOnceEachWriteAWholeFile)
+{
+    QTemporaryDir fontes, pasta;
+    const QString uma = tulva::test::PdfDePaginas(fontes.filePath(QStringLiteral("uma.pdf")), 1);
+    const QStringList primeiro(60, uma), segundo(90, uma);
+    for (int rodada = 0; rodada < 5; ++rodada) {
+        SCOPED_TRACE(rodada);
+        QString resultado[2], erro[2];
+        auto junta = [&](int i) {
+            try {
+                resultado[i] = JuntaPDF(i == 0 ? primeiro : segundo, QStringLiteral("mesmo.pdf"), pasta.path());
+            } catch (const std::exception& e) {
+                erro[i] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(junta, 0), b(junta, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(erro[0], QString());
+        EXPECT_EQ(erro[1], QString());
+        EXPECT_EQ(resultado[0], pasta.filePath(QStringLiteral("mesmo.pdf")));
+        EXPECT_EQ(resultado[1], resultado[0]);
+        // The file is the whole of one merge or of the other, never a mix of the two.
+        const size_t paginas = tulva::test::PaginasDoPdf(pasta.filePath(QStringLiteral("mesmo.pdf")));
+        EXPECT_TRUE(paginas == 60 || paginas == 90) << paginas;
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mesmo.pdf")});
+    }
 }
 
 TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)

@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace tulva::platform {
@@ -244,6 +245,30 @@ private:
     bool bodyOnPage_ = false;
 };
 
+// The runs of dark columns of a picture of vertical bars, as [first, end) column pairs; empty
+// when a row differs from the first (then it is no picture of bars).
+std::vector<std::pair<int, int>> barRuns(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width();
+    const auto* first = reinterpret_cast<const QRgb*>(image.constScanLine(0));
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), first, std::size_t(w) * sizeof(QRgb)) != 0)
+            return {};
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < w;) {
+        if (qGray(first[x]) >= 128) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x < w && qGray(first[x]) < 128)
+            ++x;
+        runs.emplace_back(start, x);
+    }
+    return runs;
+}
+
 QFont qfont(const ReportFont& f, double unitsPerMm)
 {
     QFont font(f.family);
@@ -444,6 +469,20 @@ void RenderedReport::paintPage(int page, QPainter& painter, const QRectF& target
     painter.fillRect(target, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A page uses a handful of fonts: each is made once per page and set only when it changes,
+    // not made and resolved again for every text.
+    std::vector<std::pair<ReportFont, QFont>> fonts;
+    std::size_t current = std::size_t(-1);
+    auto fontOf = [&](const ReportFont& f) {
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            const ReportFont& k = fonts[i].first;
+            if (k.size == f.size && k.bold == f.bold && k.italic == f.italic && k.underline == f.underline
+                && k.family == f.family)
+                return i;
+        }
+        fonts.emplace_back(f, qfont(f, s));
+        return fonts.size() - 1;
+    };
     for (const PlacedElement& p : pages[page]) {
         const ReportElement& e = p.element;
         const QRectF r = map(p.rect);
@@ -454,7 +493,10 @@ void RenderedReport::paintPage(int page, QPainter& painter, const QRectF& target
             if (e.system)
                 text += systemText(*e.system, printedAt, page + 1, pageCount());
             painter.setPen(Qt::black);
-            painter.setFont(qfont(e.font, s));
+            if (const std::size_t font = fontOf(e.font); font != current) {
+                painter.setFont(fonts[font].second);
+                current = font;
+            }
             painter.drawText(r, int(e.alignment) | (e.wordWrap ? Qt::TextWordWrap : 0), text);
             break;
         }
@@ -465,6 +507,15 @@ void RenderedReport::paintPage(int page, QPainter& painter, const QRectF& target
             if (e.keepAspect) {
                 const QSizeF fit = QSizeF(e.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
                 to = QRectF(r.topLeft(), fit);
+            }
+            if (e.bars) {
+                if (const auto runs = barRuns(e.image); !runs.empty()) {
+                    const double column = to.width() / e.image.width();
+                    for (const auto& [from, end] : runs)
+                        painter.fillRect(QRectF(to.left() + from * column, to.top(), (end - from) * column, to.height()),
+                                         Qt::black);
+                    break;
+                }
             }
             painter.drawImage(to, e.image);
             break;

@@ -55,6 +55,10 @@ struct ReportElement {
 
     QImage image;
     bool keepAspect = false;   // false: stretched into the rectangle
+    // A picture of vertical bars (every row the same, dark columns on light): drawn as one filled
+    // rectangle a bar, so a PDF or a printer gets exact edges at any scale instead of a resampled
+    // or compressed picture. A picture that is not of bars is drawn as a picture.
+    bool bars = false;
 
     double penWidth = 0.25;    // lines and shape borders, millimetres
     bool filled = false;       // shapes: filled in black
