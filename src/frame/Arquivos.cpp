@@ -298,6 +298,12 @@ QString JuntaPDF(const QStringList& arquivos, const QString& nomeDestino, const 
     saida.conclui();
     if (!parcial.flush())
         throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1: %2").arg(destino, parcial.errorString()));
+    // The temporary name is made for this user alone; the merged file is read as any other file
+    // the user writes (by the umask), as when it was written under its own name.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    if (::fchmod(parcial.handle(), 0666 & ~mascara) != 0)
+        throw platform::Error(QStringLiteral("Não foi possível gravar o PDF %1").arg(destino));
     parcial.close();
     // Renamed into place when whole: a reader never sees half a file.
     if (::rename(QFile::encodeName(parcial.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)

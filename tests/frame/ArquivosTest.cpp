@@ -41,6 +41,11 @@ TEST(JuntaPDF, MergesInListOrderIntoAPrivateFolder)
     struct stat st{};
     ASSERT_EQ(stat(QFile::encodeName(PastaTemporariaPDF()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // The merged file itself takes the user's umask, as any file the user writes.
+    const mode_t mascara = umask(0);
+    umask(mascara);
+    ASSERT_EQ(stat(QFile::encodeName(juntado).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mascara);
     EXPECT_EQ(JuntaPDF({}, QStringLiteral("vazio.pdf")), QString());
 }
 
