@@ -21,6 +21,7 @@
 #include "receivables/JanelasNotas.h"
 #include "receivables/RegrasListaTitulos.h"
 #include "receivables/RelatorioTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -225,6 +226,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findData(QVariant(0)));
     if (DBLKEmpresa->currentIndex() < 0) DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findText(QStringLiteral("<Todas>")));
     frame::LimpaClausulaIn(banco->connection(), 33);
+    Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
     resize(1200, 700);
 }
 
@@ -253,9 +255,7 @@ void TF_Titulo_Receber_Novo::FormShow()
     vSelecao = false;
     Pesquisa();
     TF_EntryGrid2::FormShow();
-    // The title detail and its boleto run are not part of this window yet.
-    for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) b->setEnabled(false);
-    for (QAction* a : {Novo1, Altera1, Exclui1}) a->setEnabled(false);
+    // The boleto run is not part of this window yet.
     B_Boleto->setEnabled(false);
     cbCampo->setCurrentIndex(0);
     CampoEscolhido();
@@ -270,6 +270,26 @@ void TF_Titulo_Receber_Novo::FormShow()
         grd_TituloReceber->setColumns(colunas);
     }
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Titulo_Receber_Novo::B_NovoClick()
+{
+    Detalhe->B_GerarParcelas->setEnabled(true);
+    Detalhe->NovoRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_AlteraClick()
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    Detalhe->B_GerarParcelas->setEnabled(false);
+    if (consulta) Detalhe->Consulta(*Q_Titulo_Receber);
+    else Detalhe->AlteraRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick()
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    Detalhe->ExcluiRegistro(*Q_Titulo_Receber);
 }
 
 void TF_Titulo_Receber_Novo::keyPressEvent(QKeyEvent* event)
