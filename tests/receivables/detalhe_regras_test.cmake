@@ -1,0 +1,3 @@
+tulva_test(detalhe_regras_test
+           SOURCES TravasTituloTest.cpp RegrasGravacaoTituloTest.cpp ContaCorrenteTituloTest.cpp ParcelasTituloTest.cpp
+           LIBS tulva_receivables)
