@@ -379,49 +379,61 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaDataDesconto()
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaEmpresaLocal(bool sim) { habilita(DBE_EmpresaLocal, sim); }
 
-void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool editavel)
+QWidget* TF_Titulo_Receber_Novo_Detalhe::controle(CampoTitulo campo) const
 {
-    for (QWidget* e : std::initializer_list<QWidget*>{DBE_Numero, DBE_Cliente, DBE_Empenho, DBE_Agente, DBE_ObjetoCusto, DBE_Indice,
-                                                      DBE_Valor, DBE_MoraDiaria, DBE_EspecieCobranca, DBE_Especie, DBE_Banco,
-                                                      DBE_Empresa, DBE_Multa, DBE_Desconto, DBE_Despesas, DBE_DataEmissao,
-                                                      DBE_VencimentoOriginal, DBE_Vencimento})
-        habilita(e, editavel);
-    if (editavel) return;
-    // The restricted form: the bank stays editable; the company follows replication; the value
-    // only while the outgoing-note detail exists.
-    habilita(DBE_Banco, true);
-    habilita(DBE_Empresa, config("UTILIZA_REPLICACAO_DADOS").toInt() != 1);
-    habilita(DBE_Valor, !F_Faturamento_Nota_Saida.isNull());
-    for (QWidget* e : {DBE_Multa, DBE_Desconto, DBE_Despesas, DBE_Especie}) habilita(e, true);
-    if (parametroEspecieCobranca_ == 0) {
-        habilita(DBE_MoraDiaria, false);
-        habilita(DBE_EspecieCobranca, false);
-        if (valor("ORIGEM").toString() == QStringLiteral("F") && !vazio(valor("DATA_INTEGRACAO"))
-            && !vazio(valor("NUMERO_RECNO_DATAFLEX")))
-            for (QWidget* e : {DBE_Cliente, DBE_Agente, DBE_EspecieCobranca, DBE_MoraDiaria}) habilita(e, true);
-    } else {
-        habilita(DBE_MoraDiaria, true);
-        habilita(DBE_EspecieCobranca, true);
+    switch (campo) {
+    case CampoTitulo::Numero: return DBE_Numero;
+    case CampoTitulo::Cliente: return DBE_Cliente;
+    case CampoTitulo::Empenho: return DBE_Empenho;
+    case CampoTitulo::Agente: return DBE_Agente;
+    case CampoTitulo::ObjetoCusto: return DBE_ObjetoCusto;
+    case CampoTitulo::Indice: return DBE_Indice;
+    case CampoTitulo::Valor: return DBE_Valor;
+    case CampoTitulo::MoraDiaria: return DBE_MoraDiaria;
+    case CampoTitulo::EspecieCobranca: return DBE_EspecieCobranca;
+    case CampoTitulo::Especie: return DBE_Especie;
+    case CampoTitulo::Banco: return DBE_Banco;
+    case CampoTitulo::Empresa: return DBE_Empresa;
+    case CampoTitulo::Multa: return DBE_Multa;
+    case CampoTitulo::Desconto: return DBE_Desconto;
+    case CampoTitulo::Despesas: return DBE_Despesas;
+    case CampoTitulo::DataEmissao: return DBE_DataEmissao;
+    case CampoTitulo::DataVencimentoOriginal: return DBE_VencimentoOriginal;
+    case CampoTitulo::DataVencimento: return DBE_Vencimento;
+    case CampoTitulo::EmpresaLocal: return DBE_EmpresaLocal;
+    case CampoTitulo::Origem: return RG_Origem;
+    }
+    return nullptr;
+}
+
+// The fields of the lock rules: with todos, each listed field locked and every other one
+// editable; without, only the listed ones locked. The origin group keeps its own step and the
+// local company its instruction lock, so the rules only ever lock them.
+void TF_Titulo_Receber_Novo_Detalhe::aplicaTravas(const Travas& travas, bool todos)
+{
+    if (travas.semMudanca) return;
+    for (int i = 0; i <= int(CampoTitulo::Origem); ++i) {
+        const auto campo = CampoTitulo(i);
+        const bool travado = travas.travado(campo);
+        if (!travado && (!todos || campo == CampoTitulo::Origem || campo == CampoTitulo::EmpresaLocal)) continue;
+        if (campo == CampoTitulo::Origem) RG_Origem->setEnabled(false);
+        else habilita(controle(campo), !travado);
     }
 }
 
-// Step 19: the field locks by state, origin and the user's right to change titles.
-void TF_Titulo_Receber_Novo_Detalhe::travaCampos()
+SituacaoTravas TF_Titulo_Receber_Novo_Detalhe::situacaoTravas() const
 {
-    if (inserindo()) return HabilitaCamposTitulo(true);
-    if (consulta_) return;
-    const QString origem = valor("ORIGEM").toString();
-    if (origem == QStringLiteral("F") || origem == QStringLiteral("M")) return HabilitaCamposTitulo(false);
-    HabilitaCamposTitulo(true);
-    if (origem == QStringLiteral("P")) {
-        habilita(DBE_Cliente, false);
-    } else if (frame::PermissaoFuncionario(banco(), QStringLiteral("ALTERAR_TITULO")).toString() != QStringLiteral("1")) {
-        for (QWidget* e : {DBE_Numero, DBE_Agente, DBE_Cliente, DBE_Empenho, DBE_ObjetoCusto, DBE_Indice, DBE_Valor,
-                           DBE_MoraDiaria, DBE_EspecieCobranca})
-            habilita(e, false);
-        for (QWidget* e : std::initializer_list<QWidget*>{DBE_DataEmissao, DBE_VencimentoOriginal, DBE_Vencimento}) habilita(e, false);
-    }
-    habilita(DBE_Empresa, config("UTILIZA_REPLICACAO_DADOS").toInt() != 1);
+    SituacaoTravas s;
+    s.inserindo = inserindo();
+    s.consulta = consulta_;
+    s.origem = valor("ORIGEM").toString();
+    s.alterarTitulo = frame::PermissaoFuncionario(banco(), QStringLiteral("ALTERAR_TITULO")).toString();
+    s.replicacao = config("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+    s.detalheNotaSaida = !F_Faturamento_Nota_Saida.isNull();
+    s.especieCobrancaPadrao = parametroEspecieCobranca_;
+    s.dataIntegracao = !vazio(valor("DATA_INTEGRACAO"));
+    s.numeroRecno = !vazio(valor("NUMERO_RECNO_DATAFLEX"));
+    return s;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo()
@@ -519,8 +531,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     // 18. The discount, locked by a stored instruction of kind "T".
     HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
     AjustaDataDesconto();
-    // 19. The field locks.
-    travaCampos();
+    // 19. The field locks by state, origin, the user's right and replication.
+    aplicaTravas(TravasCampos(situacaoTravas()), true);
     // 20. A "CO" charge species of a Diversos title holds its bank.
     if (valor("ORIGEM").toString() == QStringLiteral("D") && !vazio(valor("ID_ESPECIE_COBRANCA"))) {
         const QString tipo = frame::BuscaValor(db, QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"),
@@ -583,8 +595,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     lblCifra2->setVisible(estrangeira);
     // 38. A title made by invoicing a romaneio keeps its customer and companies.
     if (valor("SEQUENCIAL_ROMANEIO").toDouble() != 0) {
-        RG_Origem->setEnabled(false);
-        for (QWidget* e : {DBE_Cliente, DBE_EmpresaLocal, DBE_Empresa}) habilita(e, false);
+        SituacaoTravas s;
+        s.romaneio = valor("SEQUENCIAL_ROMANEIO").toDouble();
+        s.consulta = true; // only what the romaneio locks
+        aplicaTravas(TravasCampos(s), false);
     }
     // 39. The issue date.
     AtualizaEdicaoDataEmissao();
@@ -592,7 +606,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     // consultation the consultation lock.
     if (valor("MANUAL").toInt() == 1 && valor("ORIGEM").toString() == QStringLiteral("D")
         && valor("SITUACAO_APROVACAO").toString() != QStringLiteral("P")) {
-        HabilitaCamposTitulo(false);
+        aplicaTravas(TravasRestritas(situacaoTravas()), true);
     } else if (!consulta_) {
         TravaBoletoPorAutorizacao();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "receivables/TravasTitulo.h"
 
 #include <QPointer>
 
@@ -189,8 +190,9 @@ private:
     bool inserindo() const;
     QVariant config(const char* coluna) const;
     void habilita(QWidget* controle, bool sim);
-    void travaCampos();
-    void HabilitaCamposTitulo(bool editavel);
+    QWidget* controle(CampoTitulo campo) const;
+    void aplicaTravas(const Travas& travas, bool todos);
+    SituacaoTravas situacaoTravas() const;
     void HabilitaDesconto(bool sim);
     void AjustaDataDesconto();
     void HabilitaEmpresaLocal(bool sim);
