@@ -227,6 +227,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     if (DBLKEmpresa->currentIndex() < 0) DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findText(QStringLiteral("<Todas>")));
     frame::LimpaClausulaIn(banco->connection(), 33);
     Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
+    Q_Titulo_Receber->beforePost = [this](platform::Dataset&) { Detalhe->Q_Titulo_ReceberBeforePost(); };
     resize(1200, 700);
 }
 
@@ -238,6 +239,7 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     Q_Titulo_Receber->beforeOpen = nullptr;
     Q_Titulo_Receber->afterOpen = nullptr;
     Q_Titulo_Receber->afterPost = nullptr;
+    Q_Titulo_Receber->beforePost = nullptr;
 }
 
 void TF_Titulo_Receber_Novo::RelacionaParcelas()

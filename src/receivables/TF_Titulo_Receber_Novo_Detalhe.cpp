@@ -14,6 +14,7 @@
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 #include "receivables/JanelasNotas.h"
+#include "receivables/RegrasGravacaoTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 
 #include <QCloseEvent>
@@ -310,6 +311,14 @@ bool TF_Titulo_Receber_Novo_Detalhe::editando() const
 
 bool TF_Titulo_Receber_Novo_Detalhe::inserindo() const { return Q_Titulo_Receber->state() == DatasetState::Insert; }
 
+// A value of a table by a key of the row; Null for an empty key (no row can match it).
+QVariant TF_Titulo_Receber_Novo_Detalhe::busca(const QString& tabela, const QString& coluna, const QString& chave,
+                                               const QVariant& valorChave) const
+{
+    if (vazio(valorChave)) return {};
+    return frame::BuscaValor(banco(), tabela, coluna, chave, valorChave.toString());
+}
+
 QVariant TF_Titulo_Receber_Novo_Detalhe::config(const char* coluna) const
 {
     return frame::LeConfig(banco(), QString::fromLatin1(coluna));
@@ -515,8 +524,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     // 12-13. The customer's CNPJ.
     lblCNPJ->setText(vazio(valor("CODIGO_CLIENTE"))
                          ? QString()
-                         : frame::BuscaValor(db, QStringLiteral("tulva_fin.cliente"), QStringLiteral("cpf_cnpj"),
-                                             QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE").toString())
+                         : busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("cpf_cnpj"), QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE"))
                                .toString());
     // 14. "Documento".
     PageControl1->setCurrentWidget(TS_Documento);
@@ -535,8 +543,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     aplicaTravas(TravasCampos(situacaoTravas()), true);
     // 20. A "CO" charge species of a Diversos title holds its bank.
     if (valor("ORIGEM").toString() == QStringLiteral("D") && !vazio(valor("ID_ESPECIE_COBRANCA"))) {
-        const QString tipo = frame::BuscaValor(db, QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"),
-                                               QStringLiteral("id_especie_cobranca"), valor("ID_ESPECIE_COBRANCA").toString())
+        const QString tipo = busca(QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"), QStringLiteral("id_especie_cobranca"), valor("ID_ESPECIE_COBRANCA"))
                                  .toString();
         if (tipo == QStringLiteral("CO") && vazio(valor("BANCO_CORRESPONDENTE"))) habilita(DBE_Banco, false);
         else if (!consulta_) habilita(DBE_Banco, true);
@@ -708,22 +715,12 @@ void TF_Titulo_Receber_Novo_Detalhe::changeEvent(QEvent* event)
 void TF_Titulo_Receber_Novo_Detalhe::ClienteExit()
 {
     if (vazio(valor("CODIGO_CLIENTE")) || !editando()) return;
-    const platform::Result r = banco().exec(QStringLiteral(R"(
-        SELECT /*PRG# 4050*/ c.razao_social, c.cpf_cnpj, c.id_entidade FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente)"),
-                                            {{QStringLiteral("cliente"), valor("CODIGO_CLIENTE")}});
     // A code that names no customer is refused, never taken silently.
-    if (r.rowCount() == 0) {
-        platform::Messages::erro(QStringLiteral("Cliente não cadastrado!"));
-        DBE_Cliente->setFocus();
-        throw platform::Abort();
-    }
-    lblRazaoCliente->setText(r.value(0, 0).toString());
-    if (!r.isNull(0, 2) && frame::EntidadeAtiva(banco(), r.value(0, 2).toDouble()) == 0) {
-        platform::Messages::erro(
-            QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-        throw platform::Abort();
-    }
-    lblCNPJ->setText(r.value(0, 1).toString());
+    Cliente cliente;
+    const std::optional<Recusa> r = LeCliente(banco(), valor("CODIGO_CLIENTE"), cliente);
+    lblRazaoCliente->setText(cliente.razaoSocial);
+    recusa(r, DBE_Cliente);
+    lblCNPJ->setText(cliente.cgc);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EmitenteExit()
@@ -731,8 +728,7 @@ void TF_Titulo_Receber_Novo_Detalhe::EmitenteExit()
     if (!editando()) return;
     define("RAZAO_SOCIAL_EMITENTE", vazio(valor("CODIGO_CLIENTE_EMITENTE"))
                                         ? QVariant()
-                                        : frame::BuscaValor(banco(), QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"),
-                                                            QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE_EMITENTE").toString()));
+                                        : busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"), QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE_EMITENTE")));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AgenteExit() {}
@@ -740,8 +736,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AgenteExit() {}
 void TF_Titulo_Receber_Novo_Detalhe::EmpresaExit()
 {
     if (editando() && !vazio(valor("CODIGO_EMPRESA")))
-        define("RAZAO_SOCIAL_EMPRESA", frame::BuscaValor(banco(), QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"),
-                                                         QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA").toString()));
+        define("RAZAO_SOCIAL_EMPRESA", busca(QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA")));
     // In any state: the company's parameters decide whether the cost object is asked.
     const QVariant obrigatorio = banco().scalar(QStringLiteral(R"(
         SELECT /*PRG# 4050*/ p.obrigatorio_objeto_custo FROM tulva_fin.parametros p WHERE p.codigo_empresa = :empresa)"),
@@ -755,15 +750,13 @@ void TF_Titulo_Receber_Novo_Detalhe::EmpresaLocalExit()
 {
     if (editando() && !vazio(valor("CODIGO_EMPRESA_LOCAL")))
         define("RAZAO_SOCIAL_EMPRESA_LOCAL",
-               frame::BuscaValor(banco(), QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"),
-                                 QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA_LOCAL").toString()));
+               busca(QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA_LOCAL")));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EspecieExit()
 {
     if (editando())
-        define("DESCRICAO_ESPECIE", frame::BuscaValor(banco(), QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("descricao"),
-                                                      QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE").toString()));
+        define("DESCRICAO_ESPECIE", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("descricao"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EmpenhoExit() {}
@@ -815,8 +808,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BancoExit()
 {
     NewCodBanco = valor("CODIGO_BANCO").toDouble();
     if (!editando() || vazio(valor("CODIGO_BANCO"))) return;
-    define("NOME_BANCO", frame::BuscaValor(banco(), QStringLiteral("tulva_fin.banco"), QStringLiteral("nome"),
-                                           QStringLiteral("codigo_banco"), valor("CODIGO_BANCO").toString()));
+    define("NOME_BANCO", busca(QStringLiteral("tulva_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"), valor("CODIGO_BANCO")));
     if (config("CONTA_CORRENTE_TITULO_RECEBER").toInt() != 1 || NewCodBanco == OldCodBanco) return;
     // The bank's default account, within the title's company (and its branches, when accounts go by company).
     const platform::Result r = banco().exec(QStringLiteral(R"(
@@ -840,6 +832,54 @@ void TF_Titulo_Receber_Novo_Detalhe::ContaCorrenteExit()
 {
     if (!PesquisarConta) return;
     PesquisarConta = false;
+    // Any error resolving the number clears the account instead of reaching the user.
+    try {
+        const ContaResolvida c = ResolveNumeroConta(banco(), valor("CODIGO_BANCO"), valor("NUMERO_CONTA").toString(),
+                                                    valor("CODIGO_EMPRESA_LOCAL"), nUtilizaEmpresaLocal == 1);
+        if (c.quantidade < 2) {
+            define("SEQUENCIAL_CONTA_CORRENTE", c.sequencialContaCorrente);
+            define("NOME_CONTA_CORRENTE", c.nomeContaCorrente);
+            if (c.quantidade == 0) define("NUMERO_CONTA", vazio(c.sequencialContaCorrente) ? QVariant() : valor("NUMERO_CONTA"));
+            return;
+        }
+        if (c.aviso) platform::Messages::advertencia(c.aviso->texto);
+        const QVariant escolhida = pesquisaContaCorrente(5);
+        define("SEQUENCIAL_CONTA_CORRENTE", escolhida);
+        if (platform::isNull(escolhida)) {
+            define("NUMERO_CONTA", QVariant());
+            define("NOME_CONTA_CORRENTE", QVariant());
+        }
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        ContaTitulo t = contaDaLinha();
+        LimpaContaCorrente(t);
+        contaNaLinha(t);
+    }
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno)
+{
+    frame::TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->setSql(QStringLiteral(R"(
+        SELECT /*PRG# 6025*/ c.numero_conta AS "Conta", c.nome AS "Nome", b.nome AS "Banco", a.nome AS "Agência",
+               c.sequencial_conta_corrente AS "ID"
+          FROM tulva_fin.conta_corrente c
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+          JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
+         WHERE a.codigo_banco = :banco
+           AND upper(c.nome) LIKE :wordsearch
+           AND (:filtra <> 1 OR c.codigo_empresa = :empresa
+                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+         ORDER BY 1)"));
+    dialogo.Query->bind(QStringLiteral("banco"), valor("CODIGO_BANCO"));
+    dialogo.Query->bind(QStringLiteral("filtra"), nUtilizaEmpresaLocal);
+    dialogo.Query->bind(QStringLiteral("empresa"), valor("CODIGO_EMPRESA_LOCAL"));
+    dialogo.ResultField = colunaRetorno;
+    dialogo.WordSearch = true;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    return resultado;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
@@ -852,6 +892,23 @@ void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
     }
     const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
     AjustaPaineisMoeda(estrangeira);
+    // A Diversos title takes the fine and daily interest of its "CO" charge species.
+    if (RG_Origem->itemIndex() != 0) return;
+    const auto metodo = [this](const char* coluna) {
+        QString m;
+        try {
+            m = config(coluna).toString();
+        } catch (const std::exception&) {
+            // An unreadable setting counts as a method other than "METODO_C".
+        }
+        return m;
+    };
+    const MoraMulta mm = CalculaMoraMulta(v, mora, multa, mora != 0 ? metodo("CALCULO_MORA") : QString(),
+                                          multa != 0 ? metodo("CALCULO_MULTA") : QString());
+    if (mm.moraDiaria) define("MORA_DIARIA", *mm.moraDiaria);
+    if (mm.multa) define("MULTA", *mm.multa);
+    frame::HabilitaCampo(DBE_MoraDiaria, !mm.moraDiaria);
+    frame::HabilitaCampo(DBE_Multa, !mm.multa);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalExit()
@@ -863,6 +920,113 @@ void TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalExit()
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GerarParcelasClick() {}
+
+// ---------------------------------------------------------------------------------------------
+// The save: the checks before the list's row is posted, and the account check among them.
+
+namespace {
+
+// The account columns of the row as the account rules read them; a display column the list's
+// query does not carry is left out.
+const std::pair<QVariant ContaTitulo::*, const char*> kColunasConta[] = {
+    {&ContaTitulo::dataBaixa, "DATA_BAIXA"},
+    {&ContaTitulo::codigoEmpresa, "CODIGO_EMPRESA"},
+    {&ContaTitulo::codigoEmpresaLocal, "CODIGO_EMPRESA_LOCAL"},
+    {&ContaTitulo::codigoBanco, "CODIGO_BANCO"},
+    {&ContaTitulo::sequencialContaCorrente, "SEQUENCIAL_CONTA_CORRENTE"},
+    {&ContaTitulo::numeroConta, "NUMERO_CONTA"},
+    {&ContaTitulo::nomeContaCorrente, "NOME_CONTA_CORRENTE"},
+    {&ContaTitulo::seqContaCorrespondente, "SEQ_CONTA_CORRESPONDENTE"},
+    {&ContaTitulo::bancoCorrespondente, "BANCO_CORRESPONDENTE"},
+    {&ContaTitulo::numeroContaCorres, "NUMERO_CONTA_CORRESPONDENTE"},
+    {&ContaTitulo::nomeBancoCorrespondente, "NOME_BANCO_CORRESPONDENTE"},
+    {&ContaTitulo::nomeContaCorres, "NOME_CONTA_CORRES"},
+};
+
+} // namespace
+
+ContaTitulo TF_Titulo_Receber_Novo_Detalhe::contaDaLinha() const
+{
+    ContaTitulo t;
+    for (const auto& [membro, coluna] : kColunasConta) t.*membro = valor(coluna);
+    return t;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::contaNaLinha(const ContaTitulo& t)
+{
+    for (const auto& [membro, coluna] : kColunasConta) {
+        if (std::string_view(coluna) == "DATA_BAIXA") continue;
+        platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(coluna));
+        if (f && f->value() != t.*membro) define(coluna, t.*membro);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::recusa(const std::optional<Recusa>& r, QWidget* foco)
+{
+    if (!r) return;
+    platform::MessageRequest pedido;
+    pedido.kind = r->tipo;
+    pedido.text = r->texto;
+    pedido.caption = r->titulo;
+    platform::Messages::show(pedido);
+    if (foco && foco->isVisible()) foco->setFocus();
+    throw platform::Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
+{
+    ContaTitulo t = contaDaLinha();
+    MemoriaConta m{old_banco == 0 ? QVariant() : QVariant(old_banco), old_conta == 0 ? QVariant() : QVariant(old_conta),
+                   PesquisarConta};
+    new_banco = t.codigoBanco.toDouble();
+    new_conta = t.sequencialContaCorrente.toDouble();
+    const std::optional<Recusa> r = receivables::ValidaContaCorrente(banco(), t, m, nUtilizaEmpresaLocal == 1);
+    contaNaLinha(t);
+    PesquisarConta = m.pesquisarConta;
+    old_banco = m.oldBanco.toDouble();
+    old_conta = m.oldConta.toDouble();
+    recusa(r, DBE_NumeroConta);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
+{
+    platform::Query& q = *Q_Titulo_Receber;
+    // Only the mark of "Gerar" changed, or the selection buttons walk the list: no checks.
+    if (platform::Field* marca = q.findField(QStringLiteral("check"));
+        marca && !marca->isNull() && q.state() == DatasetState::Edit && q.oldValueOf(*marca) != marca->value())
+        return;
+    if (lista_->Selecionando()) return;
+    platform::Connection& db = banco();
+    const bool novo = inserindo();
+    const QString origem = valor("ORIGEM").toString();
+    if (novo) define("MANUAL", origem == QStringLiteral("D") ? 1 : 0);
+    define("SEQUENCIAL_ESPECIE_TITULO", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
+    recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull()));
+    recusa(ChecaGrupoEmpenho(db, valor("CODIGO_EMPENHO"), plano_contas_unificado == 1), DBE_Empenho);
+    DadosContabeis d{novo, valor("CODIGO_EMPRESA"), valor("CODIGO_EMPENHO"), valor("CODIGO_OBJETO_CUSTO"),
+                     busca(QStringLiteral("tulva_fin.parametros"), QStringLiteral("obrigatorio_objeto_custo"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA"))
+                             .toInt() == 1};
+    if (plano_contas_unificado == 1) {
+        bool limpa = false;
+        recusa(ChecaPlanoUnificado(db, d, limpa), DBE_ObjetoCusto);
+        if (limpa && !vazio(valor("CODIGO_OBJETO_CUSTO"))) define("CODIGO_OBJETO_CUSTO", QVariant());
+    } else {
+        recusa(ChecaObjetoCustoObrigatorio(d), DBE_ObjetoCusto);
+    }
+    define("TIPO_COBRANCA", busca(QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"), QStringLiteral("id_especie_cobranca"), valor("ID_ESPECIE_COBRANCA")));
+    ValidaContaCorrente();
+    pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
+    recusa(ChecaAdiantamento(db, valor("CHAVE"), lista_->id_adiantamento_fornecedor, valor("VALOR").toDouble()));
+    recusa(ChecaPartesAtivas(db, {valor("CODIGO_CLIENTE"), lblRazaoCliente->text(), valor("CODIGO_CLIENTE_EMITENTE"),
+                                  valor("RAZAO_SOCIAL_EMITENTE").toString(), valor("CODIGO_REPRESENTANTE"),
+                                  valor("NOME_REPRESENTANTE").toString()}),
+           DBE_Cliente);
+    const int dias = DiasEmissaoTituloAvulso(db);
+    if (habilitarDataEmissao(novo, origem, dias)) {
+        recusa(ChecaDataEmissao(valor("DATA_EMISSAO").toDate(), QDate::currentDate(), dias), DBE_DataEmissao);
+        frame::HabilitaCampo(DBE_DataEmissao, false);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // New, save and close.
@@ -886,6 +1050,15 @@ void TF_Titulo_Receber_Novo_Detalhe::OnCommitTitulo(int operacao)
     old_banco = valor("CODIGO_BANCO").toDouble();
     old_conta = valor("SEQUENCIAL_CONTA_CORRENTE").toDouble();
     if (config("UTILIZA_REPLICACAO_DADOS").toInt() == 1 && !vazio(valor("CODIGO_EMPRESA"))) habilita(DBE_Empresa, false);
+    // A due date on a day without collection moves at once: the row is posted and applied again
+    // inside the same save (that second post finds the dates equal and stops here).
+    const QDate vencimento = valor("DATA_VENCIMENTO").toDate();
+    if (!vencimento.isValid()) return;
+    const QDate movido = VencimentoProrrogado(banco(), valor("CODIGO_EMPRESA_LOCAL"), vencimento);
+    if (!movido.isValid() || movido == vencimento) return;
+    define("DATA_VENCIMENTO", movido);
+    Q_Titulo_Receber->post();
+    Q_Titulo_Receber->applyUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)

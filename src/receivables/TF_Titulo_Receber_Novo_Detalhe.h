@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "receivables/ContaCorrenteTitulo.h"
 #include "receivables/TravasTitulo.h"
 
 #include <QPointer>
@@ -64,6 +65,12 @@ public:
     void TravaBoletoPorAutorizacao();
     // The consultation lock: every control disabled, "&Sair" enabled.
     void BloqueiaControles();
+    // The save-time account check, on the list's row; a refusal shows its message and aborts.
+    void ValidaContaCorrente();
+    // The checks before the list's row is posted (installed by the list on Q_Titulo_Receber).
+    void Q_Titulo_ReceberBeforePost();
+    // The account lookup of the title's bank; the chosen row's column (1-based), Null when cancelled.
+    QVariant pesquisaContaCorrente(int colunaRetorno);
     // The tab-change dispatcher.
     void PageControlChange();
 
@@ -189,6 +196,7 @@ private:
     bool editando() const;
     bool inserindo() const;
     QVariant config(const char* coluna) const;
+    QVariant busca(const QString& tabela, const QString& coluna, const QString& chave, const QVariant& valorChave) const;
     void habilita(QWidget* controle, bool sim);
     QWidget* controle(CampoTitulo campo) const;
     void aplicaTravas(const Travas& travas, bool todos);
@@ -200,6 +208,9 @@ private:
     void FocaPrimeiroCampo();
     void pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, bool palavra);
     void OnCommitTitulo(int operacao);
+    ContaTitulo contaDaLinha() const;
+    void contaNaLinha(const ContaTitulo& t);
+    void recusa(const std::optional<Recusa>& r, QWidget* foco = nullptr);
 
     // Exit handlers.
     void ClienteExit();

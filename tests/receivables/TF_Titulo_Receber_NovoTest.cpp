@@ -546,7 +546,7 @@ TEST_F(ListaTitulos, TheListsStatementsWriteTheTitleButNeverItsSettlementOrRebat
     lista().append();
     for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
              {"CHAVE", 9901}, {"CODIGO_EMPRESA", 3}, {"CODIGO_EMPRESA_LOCAL", 3}, {"NUMERO_TITULO", "NOVO-9901"},
-             {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 10},
+             {"CODIGO_ESPECIE", "DM"}, {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 10},
              {"DATA_EMISSAO", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
              {"DATA_VENCIMENTO", QDateTime(QDate(2027, 1, 19), QTime(8, 0))}})
         lista().field(campo).setValue(valor);

@@ -111,7 +111,7 @@ TEST_F(DetalheTitulo, ANewTitleOpensEverythingOffersTwoOriginsAndIsSavedThroughT
 
         for (auto [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
                  {"CHAVE", chave}, {"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_LOCAL", 1}, {"NUMERO_TITULO", "MANUAL-1"},
-                 {"CODIGO_CLIENTE", 31}, {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"ORIGEM", "D"}, {"VALOR", 250},
+                 {"CODIGO_CLIENTE", 31}, {"CODIGO_ESPECIE", "DM"}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 250},
                  {"DATA_EMISSAO", QDate::currentDate()}, {"DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30)},
                  {"DATA_VENCIMENTO", QDate::currentDate().addDays(30)}})
             lista().field(QString::fromLatin1(campo)).setValue(valor);
