@@ -42,6 +42,10 @@ protected:
     void SetUp() override
     {
         banco().execute("BEGIN");
+        // The seed's customers and agent stand for active entities, as the save checks ask.
+        banco().execute("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING");
+        banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)");
+        banco().execute("UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31");
         janela = std::make_unique<TF_Titulo_Receber_Novo>();
     }
     void TearDown() override
@@ -73,7 +77,7 @@ protected:
         });
         const int antes = ui.modalRuns();
         janela->B_Altera->click();
-        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        EXPECT_GE(ui.modalRuns(), antes + 1); // the window's, and the lookups it opened
     }
     static bool editavel(platform::DBEdit* e) { return !e->isReadOnly(); }
 
@@ -271,6 +275,116 @@ TEST_F(DetalheTitulo, ACollectionSpeciesBringsItsBankAndDefaultAccountAndLocksTh
         EXPECT_FALSE(editavel(d.DBE_Banco));
         EXPECT_FALSE(d.B_Banco->isEnabled());
     });
+}
+
+// A due date on days the local company does not collect moves past them inside the save: the
+// moved date is stored at once and nothing is left pending.
+TEST_F(DetalheTitulo, ADueDateOnDaysWithoutCollectionIsMovedBySaveAndStoredAtOnce)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    const QDate dia = QDate::currentDate().addDays(40);
+    banco().execute("INSERT INTO tulva_fin.dia_sem_cobranca (codigo_empresa, data) VALUES (1, :d), (1, :d + 1)", {{"d", dia}});
+    altera(101, [&] {
+        lista().field("DATA_VENCIMENTO").setValue(dia);
+        detalhe().B_Grava->click();
+        EXPECT_FALSE(detalhe().isVisible());
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(banco().scalar("SELECT data_vencimento::date FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toDate(),
+              dia.addDays(2));
+    EXPECT_EQ(lista().field("DATA_VENCIMENTO").value().toDate(), dia.addDays(2));
+    EXPECT_FALSE(lista().updatesPending());
+}
+
+// A "CO" species' percentages on a value of 500: the two settings work in opposite senses.
+TEST_F(DetalheTitulo, TheFineAndDailyInterestOfACollectionSpeciesFollowTheirSettings)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO', percentual_mora_diaria = 2, multa = 10");
+    struct Caso {
+        const char* mora;
+        const char* multa;
+        double moraDiaria, valorMulta;
+    } casos[] = {{"METODO_C", "metodo_c", 2, 50}, {"", "", 10, 10}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mora);
+        banco().execute("UPDATE tulva.config_tulva SET calculo_mora = :a, calculo_multa = :b", {{"a", c.mora}, {"b", c.multa}});
+        abreNo(101);
+        ui.onModal([&](QDialog&) {
+            auto& d = detalhe();
+            lista().field("ORIGEM").setValue("D");
+            d.RG_Origem->setItemIndex(0);
+            lista().field("ID_ESPECIE_COBRANCA").setValue(31);
+            d.DBE_EspecieCobranca->runExit();
+            lista().field("VALOR").setValue(500);
+            d.DBE_Valor->runExit();
+            EXPECT_EQ(lista().field("MORA_DIARIA").value().toDouble(), c.moraDiaria);
+            EXPECT_EQ(lista().field("MULTA").value().toDouble(), c.valorMulta);
+            EXPECT_TRUE(d.DBE_MoraDiaria->isReadOnly());
+            EXPECT_TRUE(d.DBE_Multa->isReadOnly());
+            return int(QDialog::Rejected);
+        });
+        janela->B_Novo->click();
+    }
+}
+
+// The account: a number of two agencies asks for the lookup (cancelled: cleared); an account
+// of another bank is refused at the save; a bank collecting through a correspondent moves the
+// title to the correspondent account, and a second save in the same showing keeps the move.
+TEST_F(DetalheTitulo, TheAccountCasesThroughTheWindow)
+{
+    for (const char* comando : {
+             "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
+             "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'",
+             "UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'",
+             "INSERT INTO tulva_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (977, 'BANCO B', 1), (978, 'BANCO C', 0)",
+             "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (9771, 977, 'B1'), (9772, 977, 'B2'), (9781, 978, 'C1')",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)"
+             " VALUES (97801, 9781, 1, '800-1', 'CONTA C'), (97711, 9771, 1, '100-1', 'DUAS A'), (97721, 9772, 1, '100-1', 'DUAS B')",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,"
+             " seq_conta_correspondente) VALUES (97712, 9771, 1, '200-2', 'COM CORRESPONDENTE', 97801)"})
+        banco().execute(comando);
+    altera(101, [&] {
+        auto& d = detalhe();
+        lista().field("CODIGO_BANCO").setValue(977);
+        // Two agencies: the warning, then the lookup, cancelled.
+        d.PesquisarConta = true;
+        lista().field("NUMERO_CONTA").setValue("100-1");
+        d.DBE_NumeroConta->runExit();
+        EXPECT_TRUE(ui.texts().join("|").contains("Existem várias contas correntes com o número informado")) << ui.texts().join("|").toStdString();
+        EXPECT_TRUE(lista().field("NUMERO_CONTA").isNull());
+        EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
+
+        // An account of another bank.
+        lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97801);
+        lista().field("NUMERO_CONTA").setValue("800-1");
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(ui.texts().last(), "Conta corrente inválida ou não pertence ao banco informado!");
+        EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
+
+        // The correspondent move, twice.
+        lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97712);
+        lista().field("NUMERO_CONTA").setValue("200-2");
+        d.B_Novo->setEnabled(false);
+        d.ValidaContaCorrente();
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97801);
+        EXPECT_EQ(lista().field("CODIGO_BANCO").value().toInt(), 978);
+        EXPECT_EQ(lista().field("SEQ_CONTA_CORRESPONDENTE").value().toInt(), 97712);
+        EXPECT_EQ(lista().field("BANCO_CORRESPONDENTE").value().toInt(), 977);
+        d.ValidaContaCorrente(); // the same showing: the move stays
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97801);
+        EXPECT_EQ(lista().field("SEQ_CONTA_CORRESPONDENTE").value().toInt(), 97712);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    const platform::Result r = banco().exec(
+        "SELECT codigo_banco, sequencial_conta_corrente, seq_conta_correspondente, banco_correspondente"
+        "  FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101");
+    EXPECT_EQ(r.value(0, 0).toInt(), 978);
+    EXPECT_EQ(r.value(0, 1).toInt(), 97801);
+    EXPECT_EQ(r.value(0, 2).toInt(), 97712);
+    EXPECT_EQ(r.value(0, 3).toInt(), 977);
 }
 
 } // namespace
