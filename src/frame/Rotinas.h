@@ -76,7 +76,9 @@ int EntidadeAtiva(double idEntidade);
 // The current company's logo; a null image when there is none or it cannot be read (no error).
 QImage LogotipoEmpresa(platform::Connection& banco);
 QImage LogotipoEmpresa();
-// TULVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER: the number of one instalment.
+// TULVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER: the number of one instalment. With an
+// empty separator a number is parted from its instalment by the company's SEPARADOR_SUFIXO_PARCELA
+// (none when the company has none).
 QString FormataNumeroTituloReceber(platform::Connection& banco, const QString& numero, const QString& separador,
                                    const QString& formato, double parcela, double empresa);
 QString FormataNumeroTituloReceber(const QString& numero, const QString& separador, const QString& formato,

@@ -3,6 +3,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
+#include "platform/Database.h"
 
 using namespace Qt::StringLiterals;
 
@@ -256,6 +257,79 @@ std::optional<Recusa> LeCliente(platform::Connection& banco, const QVariant& cod
     if (!ativa(banco, r.value(0, 2))) return inativo("Cliente");
     cliente.cgc = r.value(0, 1).toString();
     return std::nullopt;
+}
+
+std::optional<Recusa> ChecaEmpenho(platform::Connection& banco, const QVariant& codigoEmpenho,
+                                   const QVariant& codigoEmpresa, bool planoUnificado, QString& descricao)
+{
+    const platform::Result e = banco.exec(
+        u"SELECT descricao, ativo, tipo_empenho_financeiro FROM tulva_ger.empenho WHERE codigo_empenho = :empenho"_s,
+        {{u"empenho"_s, codigoEmpenho}});
+    descricao = e.rowCount() ? e.value(0, 0).toString() : QString();
+    auto aviso = [](const QString& texto) { return Recusa{MessageKind::Advertencia, texto, {}}; };
+    if (planoUnificado) {
+        const ContaContabil conta = VerificaContaContabil(banco, codigoEmpenho, codigoEmpresa);
+        if (conta.encontrada
+            && banco.scalar(u"SELECT tulva_fis_pkg_conta_contabil.possui_filhos(:conta)"_s,
+                            {{u"conta"_s, conta.codigoContaContabil}})
+                       .toInt() != 0)
+            return aviso(u"Não pode haver lançamentos para conta "_s + codigoEmpenho.toString()
+                         + u" porque ela não é do Ultimo Nível"_s);
+        if (!conta.encontrada || e.rowCount() == 0 || e.value(0, 1).toInt() == 0)
+            return aviso(u"Conta Contábil Desativada!!"_s);
+        if (e.value(0, 2).toInt() == 0) return aviso(u"Conta Contábil não ativada para Financeiro!!"_s);
+        return std::nullopt;
+    }
+    if (e.rowCount() == 0 || e.value(0, 1).toInt() == 0) return aviso(u"Empenho Desativado!!"_s);
+    if (e.value(0, 2).toInt() == 0) return aviso(u"Empenho não ativado para Financeiro!!"_s);
+    return std::nullopt;
+}
+
+std::optional<Recusa> ChecaObjetoCusto(platform::Connection& banco, const QVariant& codigoObjetoCusto, QString& descricao)
+{
+    const platform::Result o = banco.exec(
+        u"SELECT descricao, ativo FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo = :objeto"_s,
+        {{u"objeto"_s, codigoObjetoCusto}});
+    descricao = o.rowCount() ? o.value(0, 0).toString() : QString();
+    if (o.rowCount() && o.value(0, 1).toInt() == 0)
+        return Recusa{MessageKind::Advertencia, u"Objeto de Custo Desativado!!"_s, {}};
+    return std::nullopt;
+}
+
+EspecieCobranca LeEspecieCobranca(platform::Connection& banco, const QVariant& idEspecieCobranca)
+{
+    EspecieCobranca e;
+    if (vazio(idEspecieCobranca)) return e;
+    const platform::Result r = banco.exec(uR"(
+        SELECT descricao, tipo, codigo_banco, coalesce(percentual_mora_diaria, 0), coalesce(multa, 0)
+          FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca = :especie)"_s,
+                                          {{u"especie"_s, idEspecieCobranca}});
+    if (r.rowCount() == 0) return e;
+    e.encontrada = true;
+    e.descricao = r.value(0, 0).toString();
+    e.tipo = r.value(0, 1).toString();
+    e.codigoBanco = r.value(0, 2);
+    e.mora = r.value(0, 3).toDouble();
+    e.multa = r.value(0, 4).toDouble();
+    return e;
+}
+
+MetodosMoraMulta LeMetodosMoraMulta(platform::Connection& banco)
+{
+    auto le = [&](const QString& coluna) {
+        // Read under protection, inside a unit of its own (a savepoint inside a caller's
+        // transaction), so that a setting that cannot be read leaves the caller's work usable
+        // and counts as a method other than "METODO_C".
+        try {
+            platform::Transaction leitura(banco);
+            const QString valor = frame::LeConfig(banco, coluna).toString().toUpper();
+            leitura.commit();
+            return valor;
+        } catch (const std::exception&) {
+            return QString();
+        }
+    };
+    return {le(u"CALCULO_MORA"_s), le(u"CALCULO_MULTA"_s)};
 }
 
 QDate VencimentoProrrogado(platform::Connection& banco, const QVariant& empresaLocal, const QDate& vencimento)

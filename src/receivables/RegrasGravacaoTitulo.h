@@ -100,6 +100,34 @@ struct Cliente {
 };
 std::optional<Recusa> LeCliente(platform::Connection& banco, const QVariant& codigoCliente, Cliente& cliente);
 
+// Leaving the commitment edit (a code given): its description, then, with the unified chart, the
+// ledger account of the company (or its group) must be a last-level account of an active
+// financial commitment; without it, the commitment must be active and financial. Warnings.
+std::optional<Recusa> ChecaEmpenho(platform::Connection& banco, const QVariant& codigoEmpenho,
+                                   const QVariant& codigoEmpresa, bool planoUnificado, QString& descricao);
+// Leaving the cost-object edit (a code given): its description; an inactive one is a warning.
+std::optional<Recusa> ChecaObjetoCusto(platform::Connection& banco, const QVariant& codigoObjetoCusto,
+                                       QString& descricao);
+
+// A charge species as the species edit reads it; not found: encontrada false, treated as a type
+// other than "CO".
+struct EspecieCobranca {
+    bool encontrada = false;
+    QString descricao;
+    QString tipo;
+    QVariant codigoBanco;
+    double mora = 0;  // PERCENTUAL_MORA_DIARIA
+    double multa = 0; // MULTA
+};
+EspecieCobranca LeEspecieCobranca(platform::Connection& banco, const QVariant& idEspecieCobranca);
+// The settings CALCULO_MORA and CALCULO_MULTA for CalculaMoraMulta; one that cannot be read is
+// empty (a method other than "METODO_C").
+struct MetodosMoraMulta {
+    QString mora;
+    QString multa;
+};
+MetodosMoraMulta LeMetodosMoraMulta(platform::Connection& banco);
+
 // TULVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO: the due date moved past the days the local
 // company does not collect on; the date itself when it is a collection day.
 QDate VencimentoProrrogado(platform::Connection& banco, const QVariant& empresaLocal, const QDate& vencimento);

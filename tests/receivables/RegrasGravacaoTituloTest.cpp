@@ -1,5 +1,6 @@
 // The save checks of a receivable title on real rows.
 #include "receivables/RegrasGravacaoTitulo.h"
+#include "receivables/TravasTitulo.h"
 
 #include "DetalheRegrasSupport.h"
 
@@ -183,6 +184,68 @@ TEST_F(DetalheRegras, DueDateOnADayWithoutCollectionMovesToTheNextCollectionDay)
     EXPECT_EQ(VencimentoProrrogado(banco(), 5, QDate(2026, 12, 23)), QDate(2026, 12, 23));
     EXPECT_EQ(VencimentoProrrogado(banco(), 1, QDate(2026, 12, 24)), QDate(2026, 12, 24)); // another company's calendar
     EXPECT_FALSE(VencimentoProrrogado(banco(), 5, QDate()).isValid());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DetalheRegras, CommitmentAndCostObjectExitsWarnInTheirOrder)
+{
+    const struct {
+        const char* caso;
+        int empenho, empresa;
+        bool unificado;
+        QString mensagem;
+    } casos[] = {
+        {"unified, a last-level account", 4101, 1, true, {}},
+        {"unified, an account with a sub-account", 4104, 1, true,
+         u"Não pode haver lançamentos para conta 4104 porque ela não é do Ultimo Nível"_s},
+        {"unified, inactive", 4106, 1, true, u"Conta Contábil Desativada!!"_s},
+        {"unified, no account of the company", 4107, 1, true, u"Conta Contábil Desativada!!"_s},
+        {"unified, no commitment", 9999, 1, true, u"Conta Contábil Desativada!!"_s},
+        {"unified, not financial", 4105, 1, true, u"Conta Contábil não ativada para Financeiro!!"_s},
+        {"commitment, active and financial", 4107, 1, false, {}},
+        {"commitment, inactive", 4106, 1, false, u"Empenho Desativado!!"_s},
+        {"commitment, missing", 9999, 1, false, u"Empenho Desativado!!"_s},
+        {"commitment, not financial", 4105, 1, false, u"Empenho não ativado para Financeiro!!"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString descricao;
+        EXPECT_EQ(texto(ChecaEmpenho(banco(), c.empenho, c.empresa, c.unificado, descricao)), c.mensagem);
+    }
+    QString descricao;
+    EXPECT_FALSE(ChecaEmpenho(banco(), 4101, 1, true, descricao));
+    EXPECT_EQ(descricao, u"UM OBJETO"_s);
+
+    EXPECT_FALSE(ChecaObjetoCusto(banco(), 71, descricao));
+    EXPECT_EQ(descricao, u"OBRA A"_s);
+    EXPECT_EQ(texto(ChecaObjetoCusto(banco(), 74, descricao)), u"Objeto de Custo Desativado!!"_s);
+}
+
+TEST_F(DetalheRegras, CoSpeciesOfTheDatabaseGivesFineAndInterestByTheSettings)
+{
+    banco().execute(uR"(
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, percentual_mora_diaria, multa)
+        VALUES (77, 'COBRANCA BANCO DOIS', 'CO', 2, 2, 10))"_s);
+    const EspecieCobranca e = LeEspecieCobranca(banco(), 77);
+    ASSERT_TRUE(e.encontrada);
+    EXPECT_EQ(e.tipo, u"CO"_s);
+    EXPECT_EQ(e.codigoBanco.toInt(), 2);
+    EXPECT_FALSE(LeEspecieCobranca(banco(), 78).encontrada);
+
+    banco().execute(u"UPDATE tulva.config_tulva SET calculo_mora = 'METODO_C', calculo_multa = 'metodo_c'"_s);
+    MetodosMoraMulta m = LeMetodosMoraMulta(banco());
+    MoraMulta r = CalculaMoraMulta(500, e.mora, e.multa, m.mora, m.multa);
+    EXPECT_EQ(r.moraDiaria, 2.0);
+    EXPECT_EQ(r.multa, 50.0);
+
+    banco().execute(u"UPDATE tulva.config_tulva SET calculo_mora = NULL, calculo_multa = NULL"_s);
+    m = LeMetodosMoraMulta(banco());
+    r = CalculaMoraMulta(500, e.mora, e.multa, m.mora, m.multa);
+    EXPECT_EQ(r.moraDiaria, 10.0);
+    EXPECT_EQ(r.multa, 10.0);
 }
 
 } // namespace
