@@ -333,6 +333,20 @@ void TF_Titulo_Receber_Novo::Pesquisa()
                         cbVencidos->isChecked(), p);
 }
 
+void TF_Titulo_Receber_Novo::ReiniciaPesquisa()
+{
+    Q_Titulo_Receber->close();
+    DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findData(QVariant(0)));
+    cbAbertos->setChecked(true);
+    cbLiquidados->setChecked(false);
+    cbVencidos->setChecked(false);
+    cbCampo->setCurrentIndex(std::max(0, cbCampo->findText(QStringLiteral("Numero Titulo"))));
+    CampoEscolhido();
+    cbOperador->setCurrentIndex(std::max(0, cbOperador->findText(QStringLiteral("Contendo"))));
+    edConteudo->clear();
+    Pesquisa();
+}
+
 void TF_Titulo_Receber_Novo::EmpresaEscolhida()
 {
     // Only the company changes: the statement keeps the operator of the last search.

@@ -98,6 +98,8 @@ public:
 
     // The search (button or F9).
     void Pesquisa();
+    // After instalments: the list back on every company's open titles, searched by number.
+    void ReiniciaPesquisa();
     // The company chooser's choice: the list reopened for it, its text as it was.
     void EmpresaEscolhida();
     // The text export; `nome` as the file dialog gave it (empty: cancelled).

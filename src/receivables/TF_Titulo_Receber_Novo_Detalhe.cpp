@@ -8,12 +8,15 @@
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/JanelasNotas.h"
+#include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/RegrasGravacaoTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 
@@ -22,8 +25,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -246,6 +251,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     vazia(&TS_Comissao, "TS_Comissao", "Comissão");
     vazia(&TS_HistCancelamento, "TS_HistCancelamento", "Hist. Cancelamento Baixa");
 
+    GerarParcelas = new TF_GerarParcelasContasReceber(this);
     FirstTabField = DBE_EmpresaLocal;
     OnCommit = [this](int operacao) { OnCommitTitulo(operacao); };
 
@@ -919,7 +925,32 @@ void TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalExit()
     if (!DBE_Indice->isReadOnly() && DBE_Indice->isVisible()) DBE_Indice->setFocus();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::B_GerarParcelasClick() {}
+void TF_Titulo_Receber_Novo_Detalhe::B_GerarParcelasClick()
+{
+    if (vazio(valor("VALOR"))) {
+        platform::Messages::erro(QStringLiteral("Valor deve ser digitado !"));
+        if (DBE_Valor->isVisible()) DBE_Valor->setFocus();
+        return;
+    }
+    if (editando()) Grava();
+    auto* g = GerarParcelas;
+    g->Label3->setText(valor("DATA_VENCIMENTO_ORIGINAL").toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    g->Label7->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor("VALOR").toDouble(), 'f', 2));
+    g->Edit1->setText(QStringLiteral("1"));
+    g->LabelValorTotal->setVisible(false);
+    g->LabelValorContrato->setVisible(false);
+    g->rbProjecaoDias->setChecked(true);
+    platform::Dialogs::exec(*g);
+    // The list reopens on the last instalment made, or on the source title.
+    const QVariant chave = g->v_new_sequencial != 0 ? QVariant(g->v_new_sequencial) : valor("CHAVE");
+    Q_Titulo_Receber->close();
+    DefineParametrosTitulos(*Q_Titulo_Receber, 0, chave.toDouble(), true, true, true);
+    Q_Titulo_Receber->open();
+    Q_Titulo_Receber->edit();
+    PageControl1->setCurrentWidget(TS_Documento);
+    if (DBE_VencimentoOriginal->isVisible()) DBE_VencimentoOriginal->setFocus();
+    gerou_parcela = 1;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The save: the checks before the list's row is posted, and the account check among them.
@@ -1066,6 +1097,7 @@ void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)
     TF_DetailGrid2::closeEvent(event);
     if (!event->isAccepted()) return;
     if (gerou_abatimento_integral == 1) lista_->Pesquisa();
+    if (gerou_parcela == 1) lista_->ReiniciaPesquisa();
     lista_->id_adiantamento_fornecedor = 0;
 }
 

@@ -21,6 +21,7 @@ class Query;
 
 namespace tulva::receivables {
 
+class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo;
 
 // "Detalhes do Título a Receber": one receivable title of its titles list, edited in the list's
@@ -82,6 +83,7 @@ public:
     platform::DataSource* DS_Indice = nullptr;
 
     QPushButton* B_GerarParcelas = nullptr;
+    TF_GerarParcelasContasReceber* GerarParcelas = nullptr; // the instalment dialog, owned here
     QWidget* pnlCabecalho = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TS_Documento = nullptr;
@@ -228,7 +230,10 @@ private:
     void ContaCorrenteExit();
     void ValorExit();
     void VencimentoOriginalExit();
+public:
     void B_GerarParcelasClick();
+
+private:
 
     TF_Titulo_Receber_Novo* lista_;
     bool consulta_ = false;

@@ -9,6 +9,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -17,7 +18,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -385,6 +389,62 @@ TEST_F(DetalheTitulo, TheAccountCasesThroughTheWindow)
     EXPECT_EQ(r.value(0, 1).toInt(), 97801);
     EXPECT_EQ(r.value(0, 2).toInt(), 97712);
     EXPECT_EQ(r.value(0, 3).toInt(), 977);
+}
+
+// "G&erar Parcelas" on a title first due on 10 January of a common year, three instalments every
+// 30 days: each a copy with the value repeated, due 9 February, 11 March and 10 April; the list
+// then stands on the last one. A count of 0 makes nothing and says so.
+TEST_F(DetalheTitulo, InstalmentsAreMadeThroughTheDialogAndTheListStandsOnTheLastOne)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET data_vencimento_original = '2027-01-10', data_vencimento = '2027-01-10'"
+                    " WHERE sequencial_titulo_receber = 101");
+    const auto parcelas = [&] {
+        return banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE numero_titulo LIKE 'NF1001%' AND sequencial_titulo_receber <> 101").toInt();
+    };
+    altera(101, [&] {
+        auto& d = detalhe();
+        // A count of 0 is refused like an empty one.
+        ui.onModal([&](QDialog&) {
+            d.GerarParcelas->Edit1->setText("0");
+            d.GerarParcelas->B_OK->click();
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelas->setEnabled(true);
+        d.B_GerarParcelasClick();
+        EXPECT_EQ(ui.texts().last(), "Digite a quantidade de parcelas !");
+        EXPECT_EQ(parcelas(), 0);
+
+        ui.onModal([&](QDialog&) {
+            auto& g = *d.GerarParcelas;
+            EXPECT_EQ(g.Label3->text(), "10/01/2027");
+            EXPECT_EQ(g.Label7->text(), "100,00");
+            EXPECT_TRUE(g.rbProjecaoDias->isChecked());
+            g.Edit1->setText("3");
+            ui.answer(QMessageBox::Yes);
+            g.B_OK->click();
+            EXPECT_EQ(ui.texts().last(), "Parcelas geradas com sucesso !");
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelasClick();
+        EXPECT_EQ(d.gerou_parcela, 1);
+        EXPECT_EQ(lista().state(), DatasetState::Edit);
+        EXPECT_EQ(lista().field("CHAVE").value().toDouble(), d.GerarParcelas->v_new_sequencial);
+    });
+    const platform::Result r = banco().exec(
+        "SELECT data_vencimento_original::date, data_vencimento::date, valor, numero_titulo FROM tulva_fin.titulo_receber"
+        " WHERE numero_titulo LIKE 'NF1001%' AND sequencial_titulo_receber <> 101 ORDER BY data_vencimento");
+    ASSERT_EQ(r.rowCount(), 3);
+    const QDate esperadas[] = {QDate(2027, 2, 9), QDate(2027, 3, 11), QDate(2027, 4, 10)};
+    QSet<QString> numeros;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.value(i, 0).toDate(), esperadas[i]);
+        EXPECT_EQ(r.value(i, 1).toDate(), esperadas[i]);
+        EXPECT_EQ(r.value(i, 2).toDouble(), 100);
+        numeros << r.value(i, 3).toString();
+    }
+    EXPECT_EQ(numeros.size(), 3);
 }
 
 } // namespace
