@@ -98,6 +98,8 @@ public:
 
     // The search (button or F9).
     void Pesquisa();
+    // "&Altera": the current title in the detail (for consultation while `consulta` is set).
+    void B_AlteraClick() override;
     // After instalments: the list back on every company's open titles, searched by number.
     void ReiniciaPesquisa();
     // The company chooser's choice: the list reopened for it, its text as it was.
@@ -109,7 +111,6 @@ protected:
     void FormShow() override;
     void B_PrintClick() override;
     void B_NovoClick() override;
-    void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void keyPressEvent(QKeyEvent* event) override;
 

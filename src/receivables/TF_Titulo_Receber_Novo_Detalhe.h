@@ -54,6 +54,9 @@ public:
     bool vErroHomologacao = false;
     bool vMostrouTelaImpressaoBoleto = false;
 
+    // The openers hide tool-bar buttons ("G&erar Parcelas" in a consultation, "&Novo" for an invoiced title).
+    using frame::TF_Global_Form::EscondeBotao;
+
     // The consultation opening: the row shown read-only, nothing left pending.
     void Consulta(platform::Query& tabela);
     bool EmConsulta() const { return consulta_; }
