@@ -521,6 +521,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     FirstTabField = DBE_EmpresaLocal;
     MainTable = Q_Titulo_Receber;
     // 7. An existing title's ledger account (unified chart).
+    if (!inserindo() && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
     // 8. The correspondent panel only for a title moved to a correspondent account.
     pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
     // 9-10. Receipts, borderô, instructions and observations load with their tabs.
@@ -765,8 +766,42 @@ void TF_Titulo_Receber_Novo_Detalhe::EspecieExit()
         define("DESCRICAO_ESPECIE", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("descricao"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::EmpenhoExit() {}
-void TF_Titulo_Receber_Novo_Detalhe::ObjetoCustoExit() {}
+void TF_Titulo_Receber_Novo_Detalhe::EmpenhoExit()
+{
+    if (vazio(valor("CODIGO_EMPENHO")) || !editando()) return;
+    if (plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    QString descricao;
+    const std::optional<Recusa> r =
+        ChecaEmpenho(banco(), valor("CODIGO_EMPENHO"), valor("CODIGO_EMPRESA"), plano_contas_unificado == 1, descricao);
+    define("DESCRICAO_EMPENHO", descricao);
+    recusa(r, DBE_Empenho);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ObjetoCustoExit()
+{
+    if (vazio(valor("CODIGO_OBJETO_CUSTO")) || !editando()) return;
+    QString descricao;
+    const std::optional<Recusa> r = ChecaObjetoCusto(banco(), valor("CODIGO_OBJETO_CUSTO"), descricao);
+    define("DESCRICAO_OBJETO_CUSTO", descricao);
+    recusa(r, DBE_ObjetoCusto);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant& codigoEmpenho)
+{
+    const ContaContabil c = VerificaContaContabil(banco(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    if (!editando()) Q_Titulo_Receber->edit();
+    if (c.possuiCentroCusto == 1 && c.possuiObjetoCusto == 1) {
+        define("CODIGO_OBJETO_CUSTO", c.codigoObjetoCusto);
+        define("DESCRICAO_OBJETO_CUSTO", c.descricaoObjetoCusto);
+        habilita(DBE_ObjetoCusto, false);
+    } else if (c.possuiCentroCusto != 0) {
+        habilita(DBE_ObjetoCusto, true);
+    } else {
+        define("CODIGO_OBJETO_CUSTO", QVariant());
+        define("DESCRICAO_OBJETO_CUSTO", QVariant());
+        habilita(DBE_ObjetoCusto, false);
+    }
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::IndiceExit()
 {
@@ -778,31 +813,30 @@ void TF_Titulo_Receber_Novo_Detalhe::IndiceExit()
 void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaExit()
 {
     if (!editando()) return;
-    const platform::Result r = banco().exec(QStringLiteral(R"(
-        SELECT /*PRG# 4050*/ e.descricao, e.tipo, e.codigo_banco, e.percentual_mora_diaria, e.multa
-          FROM tulva_fin.especie_cobranca e WHERE e.id_especie_cobranca = :especie)"),
-                                            {{QStringLiteral("especie"), valor("ID_ESPECIE_COBRANCA")}});
+    const EspecieCobranca e = LeEspecieCobranca(banco(), valor("ID_ESPECIE_COBRANCA"));
     define("DESCRICAO_ESPECIE_COBRANCA", vazio(valor("ID_ESPECIE_COBRANCA")) ? QVariant(QStringLiteral("< Todos >"))
-                                         : r.rowCount() ? r.value(0, 0)
-                                                        : QVariant());
+                                         : e.encontrada                     ? QVariant(e.descricao)
+                                                                            : QVariant());
     if (RG_Origem->itemIndex() != 0) {
         habilita(DBE_Banco, true);
-        for (QWidget* e : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(e, true);
+        for (QWidget* w : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(w, true);
     } else {
-        for (const char* c : {"SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "NOME_CONTA_CORRENTE"})
-            if (Q_Titulo_Receber->findField(QString::fromLatin1(c))) define(c, QVariant());
-        if (r.rowCount() == 0 || r.value(0, 1).toString() != QStringLiteral("CO")) {
+        ContaTitulo t = contaDaLinha();
+        LimpaContaCorrente(t);
+        contaNaLinha(t);
+        if (e.tipo != QStringLiteral("CO")) {
             habilita(DBE_Banco, true);
             mora = 0;
             multa = 0;
-            for (QWidget* e : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(e, true);
+            for (QWidget* w : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(w, true);
         } else {
-            define("CODIGO_BANCO", r.value(0, 2));
+            // The species' bank, with its default account; the new bank becomes the old one.
+            define("CODIGO_BANCO", e.codigoBanco);
             BancoExit();
             BancoEnter();
             habilita(DBE_Banco, false);
-            mora = r.value(0, 3).toDouble();
-            multa = r.value(0, 4).toDouble();
+            mora = e.mora;
+            multa = e.multa;
         }
     }
     PageControlChange();
@@ -900,17 +934,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
     AjustaPaineisMoeda(estrangeira);
     // A Diversos title takes the fine and daily interest of its "CO" charge species.
     if (RG_Origem->itemIndex() != 0) return;
-    const auto metodo = [this](const char* coluna) {
-        QString m;
-        try {
-            m = config(coluna).toString();
-        } catch (const std::exception&) {
-            // An unreadable setting counts as a method other than "METODO_C".
-        }
-        return m;
-    };
-    const MoraMulta mm = CalculaMoraMulta(v, mora, multa, mora != 0 ? metodo("CALCULO_MORA") : QString(),
-                                          multa != 0 ? metodo("CALCULO_MULTA") : QString());
+    const MetodosMoraMulta metodos = LeMetodosMoraMulta(banco());
+    const MoraMulta mm = CalculaMoraMulta(v, mora, multa, metodos.mora, metodos.multa);
     if (mm.moraDiaria) define("MORA_DIARIA", *mm.moraDiaria);
     if (mm.multa) define("MULTA", *mm.multa);
     frame::HabilitaCampo(DBE_MoraDiaria, !mm.moraDiaria);

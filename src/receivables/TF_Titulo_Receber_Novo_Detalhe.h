@@ -75,6 +75,9 @@ public:
     void Q_Titulo_ReceberBeforePost();
     // The account lookup of the title's bank; the chosen row's column (1-based), Null when cancelled.
     QVariant pesquisaContaCorrente(int colunaRetorno);
+    // The ledger account of a commitment: its single cost object filled and locked, a free cost
+    // object where the account has a cost centre, none (cleared and locked) otherwise.
+    void verifica_conta_contabil(const QVariant& codigoEmpenho);
     // The tab-change dispatcher.
     void PageControlChange();
 
