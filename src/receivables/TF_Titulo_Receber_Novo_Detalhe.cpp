@@ -290,7 +290,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControlChange(); });
     ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
-    resize(1000, 640);
+    resize(1140, 680);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,11 +528,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), !vazio(valor("SEQUENCIAL_BORDERO")));
     // 11. "Observações" only for a cooperative.
     PageControl1->setTabVisible(PageControl1->indexOf(TS_Observacoes), config("CODIGO_COOPERATIVA").toInt() > 0);
-    // 12-13. The customer's CNPJ.
-    lblCNPJ->setText(vazio(valor("CODIGO_CLIENTE"))
-                         ? QString()
-                         : busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("cpf_cnpj"), QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE"))
-                               .toString());
+    // 12-13. The customer's name and CNPJ (empty without a customer row).
+    lblRazaoCliente->setText(busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"),
+                                   QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE"))
+                                 .toString());
+    lblCNPJ->setText(busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("cpf_cnpj"), QStringLiteral("codigo_cliente"),
+                           valor("CODIGO_CLIENTE"))
+                         .toString());
     // 14. "Documento".
     PageControl1->setCurrentWidget(TS_Documento);
     // 15. The commitment's check.

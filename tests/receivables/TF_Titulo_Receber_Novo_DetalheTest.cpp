@@ -11,6 +11,7 @@
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -203,6 +204,18 @@ TEST_F(DetalheTitulo, AnExistingTitleOpensWithTheLocksOfItsOriginRightsReplicati
         });
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// The window as a user sees it on an open title, its "Documento" tab (the picture in docs/receivables/).
+TEST_F(DetalheTitulo, ThePictureOfTheDocumentoTab)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    altera(101, [&] {
+        auto& d = detalhe();
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Documento);
+        EXPECT_EQ(d.DBE_Numero->text(), "NF1001-1");
+        test::SalvaRetrato(d, QStringLiteral("titulo_receber_detalhe.png"));
+    });
 }
 
 // Consultation: every control off but "&Sair", after the show and after any tab change; nothing
