@@ -7,3 +7,6 @@ ALTER TABLE tulva.config_tulva
   ADD COLUMN IF NOT EXISTS conta_corrente_titulo_receber numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados      numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS utiliza_academico             numeric(1) DEFAULT 0;
+
+-- The company's currency, which a new title of the company takes.
+ALTER TABLE tulva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;

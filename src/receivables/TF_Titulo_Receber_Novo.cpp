@@ -228,6 +228,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     frame::LimpaClausulaIn(banco->connection(), 33);
     Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
     Q_Titulo_Receber->beforePost = [this](platform::Dataset&) { Detalhe->Q_Titulo_ReceberBeforePost(); };
+    Q_Titulo_Receber->afterInsert = [this](platform::Dataset&) { Q_Titulo_ReceberAfterInsert(); };
     resize(1200, 700);
 }
 
@@ -240,6 +241,40 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     Q_Titulo_Receber->afterOpen = nullptr;
     Q_Titulo_Receber->afterPost = nullptr;
     Q_Titulo_Receber->beforePost = nullptr;
+    Q_Titulo_Receber->afterInsert = nullptr;
+}
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
+{
+    platform::Connection& banco = Q_Titulo_Receber->database()->connection();
+    const auto define = [this](const char* campo, const QVariant& v) {
+        if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(campo))) f->setValue(v);
+    };
+    define("CHAVE", banco.scalar(QStringLiteral("SELECT /*PRG# 4049*/ nextval('tulva_fin.sq_titulo_receber')")));
+    // The chooser's company, or the session's when it shows "<Todas>".
+    const QVariant escolhida = DBLKEmpresa->keyValue();
+    const QVariant empresa = escolhida.toDouble() != 0 ? escolhida : frame::EmpresaAtual(banco);
+    define("CODIGO_EMPRESA", empresa);
+    define("CODIGO_EMPRESA_LOCAL", empresa);
+    if (F_Nota_Faturada.isNull() && Detalhe) Detalhe->DBE_EmpresaLocal->runExit();
+    define("ORIGEM", QStringLiteral("D"));
+    define("MANUAL", 1);
+    define("SITUACAO_APROVACAO", QStringLiteral("P"));
+    define("DESCRICAO_SITUACAO_APROVACAO", QStringLiteral("Pendente"));
+    define("CODIGO_INDICE", banco.scalar(QStringLiteral("SELECT codigo_indice FROM tulva_fis.empresa WHERE codigo_empresa = :e"),
+                                         {{QStringLiteral("e"), empresa}}));
+    define("DATA_EMISSAO", QDate::currentDate());
+    const platform::Result especie = banco.exec(QStringLiteral(R"(
+        SELECT e.codigo_especie, e.descricao FROM tulva_fin.especie_titulo e
+         ORDER BY e.codigo_especie DESC LIMIT 1)"));
+    if (especie.rowCount()) {
+        define("CODIGO_ESPECIE", especie.value(0, 0).toString());
+        define("DESCRICAO_ESPECIE", especie.value(0, 1));
+    }
+    define("VALOR_FECHAMENTO_CAMBIO", 0);
+    define("CIFRA_MOEDA_NACIONAL", banco.scalar(QStringLiteral(R"(
+        SELECT i.cifra FROM tulva_fin.indice i JOIN tulva.config_tulva c ON c.moeda_nacional = i.codigo_indice LIMIT 1)")));
+    define("NUMERO_TITULO_BANCO", QStringLiteral("."));
 }
 
 void TF_Titulo_Receber_Novo::RelacionaParcelas()

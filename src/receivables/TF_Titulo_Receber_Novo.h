@@ -119,6 +119,9 @@ private:
     void SituacaoClicada(QCheckBox* caixa);
     void MarcaTodos(int de, int para);
     void Q_Titulo_ReceberAfterOpen();
+    // The defaults of a new title: its key, the company, origin "D" pending approval, the
+    // company's currency, today, the highest species, "." as the bank's number.
+    void Q_Titulo_ReceberAfterInsert();
     void RelacionaParcelas();
 
     bool vSelecao = false;

@@ -315,6 +315,9 @@ bool TF_Titulo_Receber_Novo_Detalhe::editando() const
     return Q_Titulo_Receber->state() == DatasetState::Edit || Q_Titulo_Receber->state() == DatasetState::Insert;
 }
 
+// The origin group stands on Diversos (its first item): read from the row, which the group shows.
+bool TF_Titulo_Receber_Novo_Detalhe::naDiversos() const { return valor("ORIGEM").toString() == kValoresOrigem[0]; }
+
 bool TF_Titulo_Receber_Novo_Detalhe::inserindo() const { return Q_Titulo_Receber->state() == DatasetState::Insert; }
 
 // A value of a table by a key of the row; Null for an empty key (no row can match it).
@@ -567,7 +570,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         if (importado) habilita(DBE_Numero, true);
     }
     // 23. The emitter, where titles name one.
-    if (RG_Origem->itemIndex() == 0) habilita(DBE_Emitente, config("UTILIZA_EMITENTE_TITULO").toInt() != 0 && !consulta_);
+    if (naDiversos()) habilita(DBE_Emitente, config("UTILIZA_EMITENTE_TITULO").toInt() != 0 && !consulta_);
     // 24. The account only where titles carry one.
     const bool comConta = config("CONTA_CORRENTE_TITULO_RECEBER").toInt() == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{DBE_NumeroConta, B_ContaCorrente, DBE_NomeConta, lblContaCorrente}) w->setVisible(comConta);
@@ -819,7 +822,7 @@ void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaExit()
     define("DESCRICAO_ESPECIE_COBRANCA", vazio(valor("ID_ESPECIE_COBRANCA")) ? QVariant(QStringLiteral("< Todos >"))
                                          : e.encontrada                     ? QVariant(e.descricao)
                                                                             : QVariant());
-    if (RG_Origem->itemIndex() != 0) {
+    if (!naDiversos()) {
         habilita(DBE_Banco, true);
         for (QWidget* w : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(w, true);
     } else {
@@ -935,7 +938,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
     const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
     AjustaPaineisMoeda(estrangeira);
     // A Diversos title takes the fine and daily interest of its "CO" charge species.
-    if (RG_Origem->itemIndex() != 0) return;
+    if (!naDiversos()) return;
     const MetodosMoraMulta metodos = LeMetodosMoraMulta(banco());
     const MoraMulta mm = CalculaMoraMulta(v, mora, multa, metodos.mora, metodos.multa);
     if (mm.moraDiaria) define("MORA_DIARIA", *mm.moraDiaria);
@@ -954,7 +957,8 @@ void TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalExit()
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GerarParcelasClick()
 {
-    if (vazio(valor("VALOR"))) {
+    // The edit as typed: what the user sees, stored or not yet.
+    if (DBE_Valor->text().trimmed().isEmpty()) {
         platform::Messages::erro(QStringLiteral("Valor deve ser digitado !"));
         if (DBE_Valor->isVisible()) DBE_Valor->setFocus();
         return;

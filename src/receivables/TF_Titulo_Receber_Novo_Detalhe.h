@@ -203,6 +203,7 @@ private:
     void define(const char* campo, const QVariant& v);
     bool editando() const;
     bool inserindo() const;
+    bool naDiversos() const;
     QVariant config(const char* coluna) const;
     QVariant busca(const QString& tabela, const QString& coluna, const QString& chave, const QVariant& valorChave) const;
     void habilita(QWidget* controle, bool sim);

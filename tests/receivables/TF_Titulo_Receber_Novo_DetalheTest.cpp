@@ -4,6 +4,7 @@
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
