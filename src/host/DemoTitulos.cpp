@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,14 @@ void CadastrosTitulos(platform::Connection& banco)
                   (9503, 1, 1, 'TR-DEMO-03', 9001, 9001, 9001, 9001, 1, 450.00, 450.00, 'D', current_date - 30,
                    current_date - 2, current_date - 2, current_date - 3)
            ON CONFLICT DO NOTHING)",
+        // What a title made through the detail stands on: a revenue group and an active customer.
+        R"(INSERT INTO tulva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (9001, 'RECEITAS', 'R')
+           ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ger.empenho SET codigo_grupo_empenho = 9001 WHERE codigo_empenho = 9001)",
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (9501, 'Açougue São Jorge', 1) ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_fin.cliente SET id_entidade = 9501 WHERE codigo_cliente = 9501)",
+        // The title the demo makes through the detail is made afresh on every run.
+        R"(DELETE FROM tulva_fin.titulo_receber WHERE numero_titulo = 'TR-NOVO-DEMO')",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
@@ -75,6 +84,27 @@ void DemoTitulos(const QString& pasta, QTextStream& out)
         throw platform::Error(QStringLiteral("A exportação gravou %1 linhas em %2, e não 4").arg(linhas.size()).arg(csv.fileName()));
     out << "  " << csv.fileName() << " (Windows-1252):" << Qt::endl;
     for (const QString& linha : linhas) out << "  | " << linha << Qt::endl;
+
+    out << "A sample title made through \"&Novo\" of the list, in \"Detalhes do Título a Receber\":" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber"),
+               QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                              "click B_Novo\n"
+                              "wait F_Titulo_Receber_Novo_Detalhe\n"
+                              "type DBE_Numero TR-NOVO-DEMO\n"
+                              "type DBE_Cliente 9501\n"
+                              "type DBE_Empenho 9001\n"
+                              "type DBE_VencimentoOriginal %1\n"
+                              "type DBE_Valor 777,77\n"
+                              "click B_Grava\n"
+                              "gone F_Titulo_Receber_Novo_Detalhe\n"
+                              "click F_Titulo_Receber_Novo/B_Sair\n")
+                   .arg(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))),
+               out);
+    const platform::Result novo = banco->exec(QStringLiteral(
+        "SELECT sequencial_titulo_receber, valor, data_vencimento::date FROM tulva_fin.titulo_receber WHERE numero_titulo = 'TR-NOVO-DEMO'"));
+    if (novo.rowCount() != 1) throw platform::Error(QStringLiteral("O título TR-NOVO-DEMO não foi gravado pelo detalhe"));
+    out << "  TR-NOVO-DEMO: chave " << novo.value(0, 0).toString() << ", valor " << novo.value(0, 1).toString() << ", vencimento "
+        << novo.value(0, 2).toDate().toString(QStringLiteral("dd/MM/yyyy")) << Qt::endl;
 }
 
 } // namespace tulva::host

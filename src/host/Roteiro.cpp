@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -42,6 +44,16 @@ const Verb kVerbs[] = {
     {"file", Action::File, false},
     {"close", Action::Close, false},
 };
+
+// A box of a window that is not the active one (a modal window offscreen) never loses the focus
+// when the next box takes it: it gets the focus-out a Tab gives, on which a data-aware box stores
+// its value and runs its exit handler. In the active window the next box's focus does that.
+void leave(QWidget* box)
+{
+    if (box->window() == QApplication::activeWindow()) return;
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &saida);
+}
 
 QMessageBox::StandardButton buttonNamed(const QString& name)
 {
@@ -291,6 +303,22 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
         QWidget* w = findIn(reachableWindows(), step.target);
         auto* edit = qobject_cast<QLineEdit*>(w);
         auto* list = qobject_cast<QComboBox*>(w);
+        auto* data = qobject_cast<QDateTimeEdit*>(w);
+        if (data) {
+            // A date edit takes a date written as it shows one.
+            const QDate dia = QDate::fromString(step.text, data->displayFormat());
+            if (!data->isEnabled() || data->isReadOnly() || !dia.isValid()) {
+                why = QStringLiteral("no date edit \"%1\" open to the date \"%2\"").arg(step.target, step.text);
+                return false;
+            }
+            post(data, [data, dia] {
+                data->setFocus(Qt::OtherFocusReason);
+                data->setDate(dia);
+                emit data->editingFinished();
+                leave(data);
+            });
+            return true;
+        }
         if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->isEnabled()) {
             // A page control: the page of that title comes to the front, as a click on its tab.
             int index = -1;
@@ -315,6 +343,7 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
                 edit->insert(text);
                 // Leaving the box is what runs its exit handler.
                 emit edit->editingFinished();
+                leave(edit);
             });
         } else {
             int index = list->findText(text);

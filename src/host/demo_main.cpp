@@ -36,7 +36,7 @@ int main(int argc, char** argv)
         "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
         "           backs and copy listing printed into files\n"
         "  titulos  three sample titles searched, marked and exported through tulva-host in tulvafin's titles\n"
-        "           list, its comma-separated file printed\n\n"
+        "           list, its comma-separated file printed; one more made through the title detail\n\n"
         "The boletos, remittance, return, parametros, payment, cheque and titles roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();

@@ -21,6 +21,7 @@
 #include "receivables/JanelasNotas.h"
 #include "receivables/RegrasListaTitulos.h"
 #include "receivables/RelatorioTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -225,6 +226,9 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findData(QVariant(0)));
     if (DBLKEmpresa->currentIndex() < 0) DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findText(QStringLiteral("<Todas>")));
     frame::LimpaClausulaIn(banco->connection(), 33);
+    Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
+    Q_Titulo_Receber->beforePost = [this](platform::Dataset&) { Detalhe->Q_Titulo_ReceberBeforePost(); };
+    Q_Titulo_Receber->afterInsert = [this](platform::Dataset&) { Q_Titulo_ReceberAfterInsert(); };
     resize(1200, 700);
 }
 
@@ -236,6 +240,41 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     Q_Titulo_Receber->beforeOpen = nullptr;
     Q_Titulo_Receber->afterOpen = nullptr;
     Q_Titulo_Receber->afterPost = nullptr;
+    Q_Titulo_Receber->beforePost = nullptr;
+    Q_Titulo_Receber->afterInsert = nullptr;
+}
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
+{
+    platform::Connection& banco = Q_Titulo_Receber->database()->connection();
+    const auto define = [this](const char* campo, const QVariant& v) {
+        if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(campo))) f->setValue(v);
+    };
+    define("CHAVE", banco.scalar(QStringLiteral("SELECT /*PRG# 4049*/ nextval('tulva_fin.sq_titulo_receber')")));
+    // The chooser's company, or the session's when it shows "<Todas>".
+    const QVariant escolhida = DBLKEmpresa->keyValue();
+    const QVariant empresa = escolhida.toDouble() != 0 ? escolhida : frame::EmpresaAtual(banco);
+    define("CODIGO_EMPRESA", empresa);
+    define("CODIGO_EMPRESA_LOCAL", empresa);
+    if (F_Nota_Faturada.isNull() && Detalhe) Detalhe->DBE_EmpresaLocal->runExit();
+    define("ORIGEM", QStringLiteral("D"));
+    define("MANUAL", 1);
+    define("SITUACAO_APROVACAO", QStringLiteral("P"));
+    define("DESCRICAO_SITUACAO_APROVACAO", QStringLiteral("Pendente"));
+    define("CODIGO_INDICE", banco.scalar(QStringLiteral("SELECT codigo_indice FROM tulva_fis.empresa WHERE codigo_empresa = :e"),
+                                         {{QStringLiteral("e"), empresa}}));
+    define("DATA_EMISSAO", QDate::currentDate());
+    const platform::Result especie = banco.exec(QStringLiteral(R"(
+        SELECT e.codigo_especie, e.descricao FROM tulva_fin.especie_titulo e
+         ORDER BY e.codigo_especie DESC LIMIT 1)"));
+    if (especie.rowCount()) {
+        define("CODIGO_ESPECIE", especie.value(0, 0).toString());
+        define("DESCRICAO_ESPECIE", especie.value(0, 1));
+    }
+    define("VALOR_FECHAMENTO_CAMBIO", 0);
+    define("CIFRA_MOEDA_NACIONAL", banco.scalar(QStringLiteral(R"(
+        SELECT i.cifra FROM tulva_fin.indice i JOIN tulva.config_tulva c ON c.moeda_nacional = i.codigo_indice LIMIT 1)")));
+    define("NUMERO_TITULO_BANCO", QStringLiteral("."));
 }
 
 void TF_Titulo_Receber_Novo::RelacionaParcelas()
@@ -253,9 +292,7 @@ void TF_Titulo_Receber_Novo::FormShow()
     vSelecao = false;
     Pesquisa();
     TF_EntryGrid2::FormShow();
-    // The title detail and its boleto run are not part of this window yet.
-    for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) b->setEnabled(false);
-    for (QAction* a : {Novo1, Altera1, Exclui1}) a->setEnabled(false);
+    // The boleto run is not part of this window yet.
     B_Boleto->setEnabled(false);
     cbCampo->setCurrentIndex(0);
     CampoEscolhido();
@@ -270,6 +307,26 @@ void TF_Titulo_Receber_Novo::FormShow()
         grd_TituloReceber->setColumns(colunas);
     }
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Titulo_Receber_Novo::B_NovoClick()
+{
+    Detalhe->B_GerarParcelas->setEnabled(true);
+    Detalhe->NovoRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_AlteraClick()
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    Detalhe->B_GerarParcelas->setEnabled(false);
+    if (consulta) Detalhe->Consulta(*Q_Titulo_Receber);
+    else Detalhe->AlteraRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick()
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    Detalhe->ExcluiRegistro(*Q_Titulo_Receber);
 }
 
 void TF_Titulo_Receber_Novo::keyPressEvent(QKeyEvent* event)
@@ -309,6 +366,20 @@ void TF_Titulo_Receber_Novo::Pesquisa()
                                         : CaixaPesquisa::Maiusculas;
     consulta_->Pesquisa(DBLKEmpresa->keyValue().toDouble(), cbAbertos->isChecked(), cbLiquidados->isChecked(),
                         cbVencidos->isChecked(), p);
+}
+
+void TF_Titulo_Receber_Novo::ReiniciaPesquisa()
+{
+    Q_Titulo_Receber->close();
+    DBLKEmpresa->setCurrentIndex(DBLKEmpresa->findData(QVariant(0)));
+    cbAbertos->setChecked(true);
+    cbLiquidados->setChecked(false);
+    cbVencidos->setChecked(false);
+    cbCampo->setCurrentIndex(std::max(0, cbCampo->findText(QStringLiteral("Numero Titulo"))));
+    CampoEscolhido();
+    cbOperador->setCurrentIndex(std::max(0, cbOperador->findText(QStringLiteral("Contendo"))));
+    edConteudo->clear();
+    Pesquisa();
 }
 
 void TF_Titulo_Receber_Novo::EmpresaEscolhida()

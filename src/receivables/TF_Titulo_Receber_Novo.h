@@ -20,6 +20,7 @@ class DBLookupComboBox;
 namespace tulva::receivables {
 
 class ConsultaTitulosReceber;
+class TF_Titulo_Receber_Novo_Detalhe;
 
 // "Títulos a Receber": the receivable titles of the companies the session may see, filtered by
 // company, situation and one searched field, with the marks of the boleto column, the listing,
@@ -34,8 +35,9 @@ class ConsultaTitulosReceber;
 // the companies' chooser on "<Todas>". Destroyed: when vSeqNotaSaida is above 0, every title
 // under key 33 is related to that note and to vSeqPedido (no order when 0), in one unit.
 //
-// "&Novo", "&Altera", "&Exclui", "&Boleto" and the "Gerado" cell's button wait for the title
-// detail and the boleto run, and are disabled.
+// "&Novo", "&Altera" and "&Exclui" open the title detail (F_Titulo_Receber_Novo_Detalhe, made
+// with the list and released with it) on the current row; "&Boleto" and the "Gerado" cell's
+// button wait for the boleto run, and are disabled.
 class TF_Titulo_Receber_Novo : public frame::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -80,6 +82,8 @@ public:
     QPushButton* B_Boleto = nullptr;
     QAction* Exportar1 = nullptr;
 
+    TF_Titulo_Receber_Novo_Detalhe* Detalhe = nullptr; // the title detail, owned by the list
+
     ConsultaTitulosReceber& Consulta() const { return *consulta_; }
     // A selection change is being posted: the save checks are skipped until the next save.
     bool Selecionando() const { return vSelecao; }
@@ -94,6 +98,10 @@ public:
 
     // The search (button or F9).
     void Pesquisa();
+    // "&Altera": the current title in the detail (for consultation while `consulta` is set).
+    void B_AlteraClick() override;
+    // After instalments: the list back on every company's open titles, searched by number.
+    void ReiniciaPesquisa();
     // The company chooser's choice: the list reopened for it, its text as it was.
     void EmpresaEscolhida();
     // The text export; `nome` as the file dialog gave it (empty: cancelled).
@@ -102,6 +110,8 @@ public:
 protected:
     void FormShow() override;
     void B_PrintClick() override;
+    void B_NovoClick() override;
+    void B_ExcluiClick() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -109,6 +119,9 @@ private:
     void SituacaoClicada(QCheckBox* caixa);
     void MarcaTodos(int de, int para);
     void Q_Titulo_ReceberAfterOpen();
+    // The defaults of a new title: its key, the company, origin "D" pending approval, the
+    // company's currency, today, the highest species, "." as the bank's number.
+    void Q_Titulo_ReceberAfterInsert();
     void RelacionaParcelas();
 
     bool vSelecao = false;

@@ -2,7 +2,7 @@
 # collection parameters of tulvafin, the homologation of its collection accounts, its supplier-payment
 # roads, its cheque printing and its titles list through tulva-host.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
-           HomologacaoHostTest.cpp TitulosHostTest.cpp
+           HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulva-host tulva-demo)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)

@@ -6,11 +6,16 @@
 #include "frame/ClausulaIn.h"
 #include "payments/collection_parameters/TitulosHomologacao.h"
 #include "platform/Abort.h"
+#include "platform/DBControls.h"
 #include "platform/Error.h"
+#include "platform/Query.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -249,6 +254,46 @@ TEST_F(Homologacao, TwoSessionsGeneratingAtOnceNeverNumberTheirTitlesAlike)
 
 // ---------------------------------------------------------------------------------------------
 // "Gerar Boletos" through the window.
+
+// "Detalhes" opens the chosen test title in the title detail, read-only: a titles list of its
+// own on that one title, every control off but "&Sair", nothing saved or left pending.
+TEST_F(Homologacao, DetailsOpensTheChosenTestTitleInTheTitleDetailReadOnly)
+{
+    auto& l = lista();
+    int mostrados = 0;
+    QVariant chave;
+    QString numero;
+    l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+        entraNaAba(d);
+        Gera(banco(), l.MainTable(), *l.janela->Q_ParametrosGerais, 1);
+        d.Q_BoletosHomolog->close();
+        d.Q_BoletosHomolog->open();
+        ASSERT_EQ(d.Q_BoletosHomolog->recordCount(), 1);
+        chave = d.Q_BoletosHomolog->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
+        numero = d.Q_BoletosHomolog->field(QStringLiteral("NUMERO_TITULO")).asString();
+        EXPECT_TRUE(d.B_DetalhesBoletoGerado->isEnabled());
+        EXPECT_TRUE(d.B_DetalhesBoletoGerado->toolTip().contains(QStringLiteral("somente para consulta")));
+        ui.onModal([&](QDialog& janela) {
+            auto& detalhe = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(janela);
+            ++mostrados;
+            EXPECT_TRUE(detalhe.EmConsulta());
+            EXPECT_EQ(detalhe.Q_Titulo_Receber->field(QStringLiteral("CHAVE")).value(), chave);
+            EXPECT_EQ(detalhe.DBE_Numero->text(), numero);
+            for (platform::DBEdit* e : detalhe.findChildren<platform::DBEdit*>())
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+            EXPECT_FALSE(detalhe.B_Grava->isEnabled());
+            EXPECT_FALSE(detalhe.Grava1->isVisible());
+            EXPECT_FALSE(detalhe.B_GerarParcelas->isVisible());
+            EXPECT_TRUE(detalhe.B_Sair->isEnabled());
+            return int(QDialog::Rejected);
+        });
+        d.B_DetalhesBoletoGerado->click();
+        l.MainTable().cancel();
+    });
+    EXPECT_EQ(mostrados, 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(receivables::F_Titulo_Receber_Novo, nullptr); // the list went with the click
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE homologacao = 1")).toInt(), 1);
+}
 
 TEST_F(Homologacao, GeneratingIssuesTheBoletosAndWritesThemIntoTheFolderBeforeSayingWhere)
 {

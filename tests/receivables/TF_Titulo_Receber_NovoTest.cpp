@@ -96,13 +96,14 @@ protected:
 };
 
 // Shown, the list searches "Abertos" on every permitted company; the chooser starts on "<Todas>".
-TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndWaitsForTheDetailWithItsRecordButtons)
+TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndOffersItsRecordButtons)
 {
     janela->show();
     ASSERT_TRUE(lista().active());
     EXPECT_EQ(janela->DBLKEmpresa->currentText(), "<Todas>");
     EXPECT_EQ(ordenadas(), QList<int>({101, 105, 302, 303, 304, 306, 307})); // open and not yet due
-    for (QPushButton* b : {janela->B_Novo, janela->B_Altera, janela->B_Exclui, janela->B_Boleto}) EXPECT_FALSE(b->isEnabled());
+    for (QPushButton* b : {janela->B_Novo, janela->B_Altera, janela->B_Exclui}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(janela->B_Boleto->isEnabled());
     EXPECT_TRUE(janela->B_Exportar->isEnabled());
     EXPECT_EQ(janela->cbOperador->currentText(), "Contendo");
     janela->cbCampo->setCurrentIndex(1); // "Chave": numbers compare only
@@ -537,7 +538,7 @@ TEST_F(ListaTitulos, TheListsStatementsWriteTheTitleButNeverItsSettlementOrRebat
     lista().append();
     for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
              {"CHAVE", 9901}, {"CODIGO_EMPRESA", 3}, {"CODIGO_EMPRESA_LOCAL", 3}, {"NUMERO_TITULO", "NOVO-9901"},
-             {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 10},
+             {"CODIGO_ESPECIE", "DM"}, {"SEQUENCIAL_ESPECIE_TITULO", 31}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 10},
              {"DATA_EMISSAO", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
              {"DATA_VENCIMENTO", QDateTime(QDate(2027, 1, 19), QTime(8, 0))}})
         lista().field(campo).setValue(valor);

@@ -16,6 +16,7 @@
 #include "boleto_web/RetornoPlugBoleto.h"
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "frame/Arquivos.h"
+#include "frame/Controles.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/ConexaoCobranca.h"
@@ -33,6 +34,9 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +48,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+
+#include <memory>
 
 namespace tulva::payments {
 
@@ -132,10 +138,8 @@ void TF_ParametrosCobrancaDetalhe::montaHomologacao(platform::FormBuilder& ui, p
     B_VisualizaBoleto = botoesGerados.button(QStringLiteral("B_VisualizaBoleto"), QStringLiteral("Visualizar"), {},
                                              QStringLiteral("Visualizar Boleto"));
     B_DetalhesBoletoGerado = botoesGerados.button(QStringLiteral("B_DetalhesBoletoGerado"), QStringLiteral("Detalhes"), {},
-                                                  QStringLiteral("Detalhes do título: a tela de Títulos a Receber ainda não está "
-                                                                 "disponível nesta biblioteca"));
-    // The receivables windows the button opens are not part of this library yet.
-    B_DetalhesBoletoGerado->setEnabled(false);
+                                                  QStringLiteral("Abre o título de teste selecionado nos Detalhes do Título a "
+                                                                 "Receber, somente para consulta"));
     botoesGerados.stretch();
 
     PGC_Homolog = aba.tabs(QStringLiteral("PGC_Homolog"), grow());
@@ -919,8 +923,24 @@ void TF_ParametrosCobrancaDetalhe::B_VisualizaBoletoClick()
 
 void TF_ParametrosCobrancaDetalhe::B_DetalhesBoletoGeradoClick()
 {
-    // The receivables windows that show a title are not part of this library yet: the button
-    // stays disabled, and nothing happens if it is reached anyway.
+    if (!Q_BoletosHomolog->active() || Q_BoletosHomolog->isEmpty()) return;
+    // A titles list of its own on the one test title, shown read-only and released after.
+    auto titulos = std::make_unique<receivables::TF_Titulo_Receber_Novo>(this);
+    platform::Query& q = *titulos->Q_Titulo_Receber;
+    q.close();
+    receivables::DefineParametrosTitulos(q, lista_.Empresa().toDouble(),
+                                         Q_BoletosHomolog->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value().toDouble(), true,
+                                         true, true);
+    q.open();
+    titulos->consulta = true;
+    titulos->ConsultaParametrosCobranca = true;
+    receivables::TF_Titulo_Receber_Novo_Detalhe& detalhe = *titulos->Detalhe;
+    frame::HabilitaEdicao(detalhe.Corpo, false);
+    detalhe.Novo1->setVisible(false);
+    detalhe.Grava1->setVisible(false);
+    detalhe.EscondeBotao(detalhe.B_GerarParcelas);
+    detalhe.RG_Origem->setEnabled(false);
+    titulos->B_AlteraClick();
 }
 
 void TF_ParametrosCobrancaDetalhe::B_ExcluirTitulosClick()

@@ -22,6 +22,10 @@ INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor) VALUES
   (6, current_date, 0), (6, current_date - 1, 3.3);
 INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (1, 'RECEITA DE VENDAS'), (2, 'OUTRAS RECEITAS')
   ON CONFLICT (codigo_empenho) DO NOTHING;
+-- Both commitments are revenues, as the save checks of a title ask.
+INSERT INTO tulva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (31, 'RECEITAS', 'R')
+  ON CONFLICT (codigo_grupo_empenho) DO NOTHING;
+UPDATE tulva_ger.empenho SET codigo_grupo_empenho = 31 WHERE codigo_empenho IN (1, 2) AND codigo_grupo_empenho IS NULL;
 INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (31, 'DM', 'DUPLICATA')
   ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (31, 'COBRANCA SIMPLES', 'CO')

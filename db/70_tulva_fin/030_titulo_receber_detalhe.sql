@@ -1,0 +1,12 @@
+-- The settings that shape the receivable title detail: the cooperative's observations tab, the
+-- profit-and-loss tab, the title's current account, data replication (the company of a saved
+-- title locked) and the academic origin "Mensalidades".
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS codigo_cooperativa            numeric DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS controla_lucro_perda          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS conta_corrente_titulo_receber numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_academico             numeric(1) DEFAULT 0;
+
+-- The company's currency, which a new title of the company takes.
+ALTER TABLE tulva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;

@@ -1,0 +1,1135 @@
+// "Detalhes do Título a Receber": the title detail of the titles list, its header, "Documento" and "Lucros e Perdas".
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
+
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/JanelasNotas.h"
+#include "receivables/TF_GerarParcelasContasReceber.h"
+#include "receivables/RegrasGravacaoTitulo.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace tulva::receivables {
+
+QPointer<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
+
+namespace {
+
+using platform::DatasetState;
+
+bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimmed().isEmpty(); }
+
+// The lookups of the header: each lists its rows and the column whose value is taken.
+const char* const kSqlCliente = R"(
+    SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cpf_cnpj AS "CGC"
+      FROM tulva_fin.cliente c
+     WHERE upper(c.razao_social) LIKE :wordsearch
+     ORDER BY 1)";
+const char* const kSqlEmitente = R"(
+    SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código"
+      FROM tulva_fin.cliente c
+     WHERE upper(c.razao_social) LIKE :wordsearch
+     ORDER BY 1)";
+const char* const kSqlEmpresa = R"(
+    SELECT /*PRG# 4050*/ e.razao_social AS "Empresa", e.codigo_empresa AS "Código"
+      FROM tulva_fis.empresa e
+     WHERE upper(e.razao_social) LIKE :wordsearch
+       AND tulva.permissao_empresa(e.codigo_empresa) = 1
+     ORDER BY 1)";
+const char* const kSqlEspecie = R"(
+    SELECT /*PRG# 4050*/ e.descricao AS "Descrição", e.codigo_especie AS "Código"
+      FROM tulva_fin.especie_titulo e
+     ORDER BY e.descricao)";
+const char* const kSqlEspecieCobranca = R"(
+    SELECT /*PRG# 4050*/ e.id_especie_cobranca AS "Código", e.descricao AS "Descrição"
+      FROM tulva_fin.especie_cobranca e
+     WHERE upper(e.descricao) LIKE :wordsearch
+     ORDER BY 2)";
+const char* const kSqlBanco = R"(
+    SELECT /*PRG# 4050*/ b.nome AS "Nome", b.codigo_banco AS "Código"
+      FROM tulva_fin.banco b
+     WHERE upper(b.nome) LIKE :wordsearch
+     ORDER BY 1)";
+
+// The origin group's items, in their positions: 0 Diversos, 1 Previsões, 2 Faturamento.
+const QStringList kOrigens = {QStringLiteral("Diversos"), QStringLiteral("Previsões"), QStringLiteral("Faturamento"),
+                              QStringLiteral("Contrato"), QStringLiteral("Adiantamento"), QStringLiteral("Conversão")};
+const QStringList kValoresOrigem = {QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"),
+                                    QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("O")};
+
+} // namespace
+
+TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo* lista)
+    : TF_DetailGrid2(lista), lista_(lista)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
+    setWindowTitle(QStringLiteral("Detalhes do Título a Receber"));
+    F_Titulo_Receber_Novo_Detalhe = this;
+    Q_Titulo_Receber = lista->Q_Titulo_Receber;
+    DS_Titulo_Receber = lista->DS_Titulo_Receber;
+    platform::Database* db = Q_Titulo_Receber->database();
+    platform::FormBuilder ui(this, db);
+    const auto campo = [this](const char* nome) { return platform::Bound{DS_Titulo_Receber, QString::fromLatin1(nome)}; };
+    const auto texto = [](platform::DBEdit* e) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+
+    B_GerarParcelas = AdicionaBotao(QStringLiteral("B_GerarParcelas"), QStringLiteral("G&erar Parcelas"),
+                                    QStringLiteral("Gera as parcelas do Título"), B_Sair);
+
+    Q_Documento = ui.query("Q_Documento", QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ r.sequencial_nota_saida AS numero_documento
+          FROM tulva_fin.relacionamento_titulo_receber r
+         WHERE r.sequencial_titulo_receber = :chave)"));
+    Q_Parametros = ui.query("Q_Parametros", QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ p.codigo_especie_cobranca, p.obrigatorio_objeto_custo
+          FROM tulva_fin.parametros p
+         WHERE p.codigo_empresa = :empresa)"));
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
+    pnlCabecalho = cab.widget();
+    int linha = 0;
+    // One header row: the code's edit, its lookup button and the text beside it.
+    const auto codigo = [&](const char* nome, const char* col, const char* legenda, QPushButton** botao, const char* nomeBotao,
+                            platform::DBEdit** beside, const char* nomeBeside, const char* colBeside, int c0) {
+        platform::DBEdit* e = cab.edit(QString::fromLatin1(nome), campo(col), QString::fromUtf8(legenda), at(linha, c0 + 1));
+        e->setMaximumWidth(90);
+        if (botao) {
+            *botao = cab.button(QString::fromLatin1(nomeBotao), QStringLiteral("..."), at(linha, c0 + 2));
+            (*botao)->setFixedWidth(26);
+            pesquisas_.append({e, *botao});
+        }
+        if (beside) *beside = texto(cab.edit(QString::fromLatin1(nomeBeside), campo(colBeside), {}, at(linha, c0 + 3)));
+        return e;
+    };
+    DBE_Chave = texto(cab.edit(QStringLiteral("DBE_Chave"), campo("CHAVE"), QStringLiteral("Chave"), at(linha, 1)));
+    DBE_Numero = cab.edit(QStringLiteral("DBE_Numero"), campo("NUMERO_TITULO"), QStringLiteral("Número"), at(linha, 5));
+    ++linha;
+    DBE_Empresa = codigo("DBE_Empresa", "CODIGO_EMPRESA", "Empresa", &B_Empresa, "B_Empresa", &DBE_RazaoEmpresa,
+                         "DBE_RazaoEmpresa", "RAZAO_SOCIAL_EMPRESA", 0);
+    DBE_EmpresaLocal = codigo("DBE_EmpresaLocal", "CODIGO_EMPRESA_LOCAL", "Local", &B_EmpresaLocal, "B_EmpresaLocal",
+                              &DBE_RazaoEmpresaLocal, "DBE_RazaoEmpresaLocal", "RAZAO_SOCIAL_EMPRESA_LOCAL", 4);
+    ++linha;
+    DBE_Cliente = codigo("DBE_Cliente", "CODIGO_CLIENTE", "Cliente", &B_Cliente, "B_Cliente", nullptr, nullptr, nullptr, 0);
+    lblRazaoCliente = cab.label(QStringLiteral("lblRazaoCliente"), {}, at(linha, 3));
+    lblCNPJ = cab.display(QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), at(linha, 5, 1, 3));
+    ++linha;
+    DBE_Especie = codigo("DBE_Especie", "CODIGO_ESPECIE", "Espécie", &B_Especie, "B_Especie", &DBE_DescricaoEspecie,
+                         "DBE_DescricaoEspecie", "DESCRICAO_ESPECIE", 0);
+    DBE_Emitente = codigo("DBE_Emitente", "CODIGO_CLIENTE_EMITENTE", "Emitente", &B_Emitente, "B_Emitente", &DBE_NomeEmitente,
+                          "DBE_NomeEmitente", "RAZAO_SOCIAL_EMITENTE", 4);
+    ++linha;
+    DBE_Agente = codigo("DBE_Agente", "CODIGO_REPRESENTANTE", "Agente", &B_Agente, "B_Agente", &DBE_NomeAgente,
+                        "DBE_NomeAgente", "NOME_REPRESENTANTE", 0);
+    DBE_Empenho = codigo("DBE_Empenho", "CODIGO_EMPENHO", "Empenho", &B_Empenho, "B_Empenho", &DBE_DescricaoEmpenho,
+                         "DBE_DescricaoEmpenho", "DESCRICAO_EMPENHO", 4);
+    ++linha;
+    DBE_EspecieCobranca = codigo("DBE_EspecieCobranca", "ID_ESPECIE_COBRANCA", "Espécie Cobrança", &B_EspecieCobranca,
+                                 "B_EspecieCobranca", &DBE_DescricaoEspecieCobranca, "DBE_DescricaoEspecieCobranca",
+                                 "DESCRICAO_ESPECIE_COBRANCA", 0);
+    DBE_ObjetoCusto = codigo("DBE_ObjetoCusto", "CODIGO_OBJETO_CUSTO", "Objeto Custo", &B_ObjetoCusto, "B_ObjetoCusto",
+                             &DBE_DescricaoObjetoCusto, "DBE_DescricaoObjetoCusto", "DESCRICAO_OBJETO_CUSTO", 4);
+    ++linha;
+    DBE_Banco = codigo("DBE_Banco", "CODIGO_BANCO", "Banco", &B_Banco, "B_Banco", &DBE_NomeBanco, "DBE_NomeBanco", "NOME_BANCO", 0);
+    DBE_NumeroConta = codigo("DBE_NumeroConta", "NUMERO_CONTA", "Conta Corrente", &B_ContaCorrente, "B_ContaCorrente",
+                             &DBE_NomeConta, "DBE_NomeConta", "NOME_CONTA_CORRENTE", 4);
+    ++linha;
+    RG_Origem = cab.radioGroup(QStringLiteral("RG_Origem"), campo("ORIGEM"), QStringLiteral("Origem"), {}, at(linha, 0, 1, 4));
+    RG_Origem->setItems(kOrigens, kValoresOrigem);
+    platform::Area corr = cab.group("pnlCorrespondente", "Banco Correspondente", Arrange::Grid, at(linha, 4, 1, 4));
+    pnlCorrespondente = corr.as<QGroupBox>();
+    DBE_BancoCorrespondente = texto(corr.edit(QStringLiteral("DBE_BancoCorrespondente"), campo("BANCO_CORRESPONDENTE"),
+                                              QStringLiteral("Banco Correspondente")));
+    DBE_ContaCorrespondente = texto(corr.edit(QStringLiteral("DBE_ContaCorrespondente"), campo("NUMERO_CONTA_CORRESPONDENTE"),
+                                              QStringLiteral("Conta Correspondente")));
+    cab.stretchColumn(3);
+    cab.stretchColumn(7);
+    // The captions the show steps change.
+    for (QLabel* l : cab.widget()->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Empenho")) lblEmpenho = l;
+        if (l->text() == QStringLiteral("Conta Corrente")) lblContaCorrente = l;
+        if (l->text() == QStringLiteral("Objeto Custo")) lblObjetoCusto = l;
+    }
+
+    PageControl1 = corpo.tabs(QStringLiteral("PageControl1"), grow());
+    platform::Area doc = corpo.page(PageControl1, QStringLiteral("TS_Documento"), QStringLiteral("Documento"), Arrange::Grid);
+    TS_Documento = doc.widget();
+    DBE_DataEmissao = doc.dateEdit(QStringLiteral("DBE_DataEmissao"), campo("DATA_EMISSAO"), QStringLiteral("Emissão"), at(0, 1));
+    DBE_DataEmissao->setEnabled(false);
+    for (QLabel* l : doc.widget()->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Emissão")) lblEmissao = l;
+    DBE_VencimentoOriginal = doc.dateEdit(QStringLiteral("DBE_VencimentoOriginal"), campo("DATA_VENCIMENTO_ORIGINAL"),
+                                          QStringLiteral("Vencimento Original"), at(0, 3));
+    DBE_Vencimento = doc.dateEdit(QStringLiteral("DBE_Vencimento"), campo("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), at(0, 5));
+    DBE_Valor = doc.edit(QStringLiteral("DBE_Valor"), campo("VALOR"), QStringLiteral("Valor"), at(1, 1));
+    DBE_Multa = doc.edit(QStringLiteral("DBE_Multa"), campo("MULTA"), QStringLiteral("Multa"), at(1, 3));
+    DBE_MoraDiaria = doc.edit(QStringLiteral("DBE_MoraDiaria"), campo("MORA_DIARIA"), QStringLiteral("Mora Diária"), at(1, 5));
+    DBE_Desconto = doc.edit(QStringLiteral("DBE_Desconto"), campo("DESCONTO"), QStringLiteral("Desconto"), at(2, 1));
+    DBE_DataDesconto = doc.dateEdit(QStringLiteral("DBE_DataDesconto"), campo("DATA_DESCONTO"), QStringLiteral("%  até"), at(2, 3));
+    DBE_Abatimento = texto(doc.edit(QStringLiteral("DBE_Abatimento"), campo("ABATIMENTO"), QStringLiteral("Abatimento"), at(2, 5)));
+    DBE_Despesas = doc.edit(QStringLiteral("DBE_Despesas"), campo("DESPESAS"), QStringLiteral("Despesas"), at(3, 1));
+    DBE_NumeroTituloBanco = texto(doc.edit(QStringLiteral("DBE_NumeroTituloBanco"), campo("NUMERO_TITULO_BANCO"),
+                                           QStringLiteral("Nº Título Banco"), at(3, 3)));
+    DBE_NumeroTituloBanco->setEnabled(false);
+    DBE_Indice = doc.edit(QStringLiteral("DBE_Indice"), campo("CODIGO_INDICE"), QStringLiteral("Moeda"), at(4, 1));
+    DBE_DescricaoIndice = texto(doc.edit(QStringLiteral("DBE_DescricaoIndice"), campo("DESCRICAO_INDICE"), {}, at(4, 3)));
+    B_Indice = nullptr;
+    DBE_ValorAtualizado = texto(doc.edit(QStringLiteral("DBE_ValorAtualizado"), campo("VALOR_ATUALIZADO"),
+                                         QStringLiteral("Valor Atualizado"), at(4, 5)));
+    DBE_CotacaoDia = texto(doc.edit(QStringLiteral("DBE_CotacaoDia"), campo("COTACAO_DIA"), QStringLiteral("Cotação Dia"), at(5, 1)));
+    for (QLabel* l : doc.widget()->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Cotação Dia")) lblCotacaoDia = l;
+    DBE_NotaSaida = texto(doc.edit(QStringLiteral("DBE_NotaSaida"), campo("NOTA_SAIDA"), QStringLiteral("Nota Saída"), at(6, 1)));
+    DBE_EspecieNota = texto(doc.edit(QStringLiteral("DBE_EspecieNota"), campo("ESPECIE_NOTA"), QStringLiteral("Espécie"), at(6, 3)));
+    DBE_SerieNota = texto(doc.edit(QStringLiteral("DBE_SerieNota"), campo("SERIE_NOTA"), QStringLiteral("Série"), at(6, 5)));
+    DBM_Observacao = doc.memo(QStringLiteral("DBM_Observacao"), campo("OBSERVACAO"), QStringLiteral("Observação"), at(7, 1, 1, 5));
+    lblCifra1 = doc.label(QStringLiteral("lblCifra1"), {}, at(1, 6));
+    lblCifra2 = doc.label(QStringLiteral("lblCifra2"), {}, at(4, 6));
+    platform::Area moedas = doc.nested(Arrange::Row, at(8, 0, 1, 7));
+    pnlMoedaNacional = moedas.panel("pnlMoedaNacional", Arrange::Row).widget();
+    pnlCotacao = moedas.panel("pnlCotacao", Arrange::Row).widget();
+    pnlMoedaEstrangeira = moedas.panel("pnlMoedaEstrangeira", Arrange::Row).widget();
+    doc.stretchColumn(6);
+
+    // The tabs whose contents come with their own units are empty pages until then.
+    const auto vazia = [&](QWidget** pagina, const char* nome, const char* titulo) {
+        *pagina = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column).widget();
+    };
+    vazia(&TS_Instrucoes, "TS_Instrucoes", "Instruções");
+    platform::Area boleto = corpo.page(PageControl1, QStringLiteral("TS_Boleto"), QStringLiteral("Boleto"), Arrange::Column);
+    TS_Boleto = boleto.widget();
+    platform::Area botoes = boleto.panel("pnlBoletoBotoes", Arrange::Row);
+    pnlBoletoBotoes = botoes.widget();
+    B_Visualiza = botoes.button(QStringLiteral("B_Visualiza"), QStringLiteral("Visualiza"));
+    B_Envia = botoes.button(QStringLiteral("B_Envia"), QStringLiteral("Envia"));
+    B_Atualizar = botoes.button(QStringLiteral("B_Atualizar"), QStringLiteral("Atualizar"));
+    B_Complementar = botoes.button(QStringLiteral("B_Complementar"), QStringLiteral("Complementar"));
+    B_Substituir = botoes.button(QStringLiteral("B_Substituir"), QStringLiteral("Substituir"));
+    // The boleto actions come with the boleto section: until then the buttons only show.
+    for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setEnabled(false);
+    botoes.stretch();
+    boleto.stretch();
+    vazia(&TS_Negociacao, "TS_Negociacao", "Negociação");
+    vazia(&TS_HistoricoRecebimento, "TS_HistoricoRecebimento", "Histórico Recebimento");
+    vazia(&TS_Conversao, "TS_Conversao", "Conversão");
+    vazia(&TS_Serasa, "TS_Serasa", "Serasa/PEFIN");
+    platform::Area lp = corpo.page(PageControl1, QStringLiteral("TS_LucrosPerdas"), QStringLiteral("Lucros e Perdas"), Arrange::Grid);
+    TS_LucrosPerdas = lp.widget();
+    DBE_DataLucroPerda = lp.dateEdit(QStringLiteral("DBE_DataLucroPerda"), campo("DATA_LUCRO_PERDA"), QStringLiteral("Data"), at(0, 1));
+    DBE_IndiceLucroPerda = lp.edit(QStringLiteral("DBE_IndiceLucroPerda"), campo("CODIGO_INDICE_LUCRO_PERDA"), QStringLiteral("Índice"), at(1, 1));
+    DBE_ValorLucroPerda = texto(lp.edit(QStringLiteral("DBE_ValorLucroPerda"), campo("VALOR_LUCRO_PERDA"), QStringLiteral("Valor"), at(2, 1)));
+    lp.stretchColumn(2);
+    vazia(&TS_Observacoes, "TS_Observacoes", "Observações");
+    vazia(&TS_Comentarios, "TS_Comentarios", "Comentários");
+    vazia(&TS_Comissao, "TS_Comissao", "Comissão");
+    vazia(&TS_HistCancelamento, "TS_HistCancelamento", "Hist. Cancelamento Baixa");
+
+    GerarParcelas = new TF_GerarParcelasContasReceber(this);
+    FirstTabField = DBE_EmpresaLocal;
+    OnCommit = [this](int operacao) { OnCommitTitulo(operacao); };
+
+    // Lookups.
+    ui.on(B_Cliente, [this] { pesquisa(B_Cliente, DBE_Cliente, QString::fromUtf8(kSqlCliente), 2, true); });
+    ui.on(B_Emitente, [this] { pesquisa(B_Emitente, DBE_Emitente, QString::fromUtf8(kSqlEmitente), 2, true); });
+    ui.on(B_Empresa, [this] { pesquisa(B_Empresa, DBE_Empresa, QString::fromUtf8(kSqlEmpresa), 2, true); });
+    ui.on(B_EmpresaLocal, [this] { pesquisa(B_EmpresaLocal, DBE_EmpresaLocal, QString::fromUtf8(kSqlEmpresa), 2, true); });
+    ui.on(B_Especie, [this] { pesquisa(B_Especie, DBE_Especie, QString::fromUtf8(kSqlEspecie), 2, false); });
+    ui.on(B_EspecieCobranca, [this] { pesquisa(B_EspecieCobranca, DBE_EspecieCobranca, QString::fromUtf8(kSqlEspecieCobranca), 1, true); });
+    ui.on(B_Banco, [this] { pesquisa(B_Banco, DBE_Banco, QString::fromUtf8(kSqlBanco), 2, true); });
+
+    // Exits.
+    DBE_Cliente->onExit = [this](QWidget&) { ClienteExit(); };
+    DBE_Emitente->onExit = [this](QWidget&) { EmitenteExit(); };
+    DBE_Agente->onExit = [this](QWidget&) { AgenteExit(); };
+    DBE_Empresa->onExit = [this](QWidget&) { EmpresaExit(); };
+    DBE_EmpresaLocal->onExit = [this](QWidget&) { EmpresaLocalExit(); };
+    DBE_Especie->onExit = [this](QWidget&) { EspecieExit(); };
+    DBE_Empenho->onExit = [this](QWidget&) { EmpenhoExit(); };
+    DBE_ObjetoCusto->onExit = [this](QWidget&) { ObjetoCustoExit(); };
+    DBE_Indice->onExit = [this](QWidget&) { IndiceExit(); };
+    DBE_EspecieCobranca->onExit = [this](QWidget&) { EspecieCobrancaExit(); };
+    DBE_Banco->onEnter = [this](QWidget&) { BancoEnter(); };
+    DBE_Banco->onExit = [this](QWidget&) { BancoExit(); };
+    DBE_NumeroConta->onChange = [this](QWidget&) {
+        if (editando()) PesquisarConta = true;
+    };
+    DBE_NumeroConta->onExit = [this](QWidget&) { ContaCorrenteExit(); };
+    DBE_Valor->onExit = [this](QWidget&) { ValorExit(); };
+    DBE_VencimentoOriginal->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
+    DBE_Desconto->onEnter = [this](QWidget&) { frame::HabilitaCampo(DBE_DataDesconto, true); };
+    DBE_Desconto->onExit = [this](QWidget&) {
+        if (editando() && vazio(valor("DESCONTO"))) define("DESCONTO", 0);
+        AjustaDataDesconto();
+    };
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControlChange(); });
+    ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
+    resize(1140, 680);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small pieces.
+
+platform::Connection& TF_Titulo_Receber_Novo_Detalhe::banco() const { return Q_Titulo_Receber->database()->connection(); }
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::valor(const char* campo) const
+{
+    const platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(campo));
+    return f && Q_Titulo_Receber->active() ? f->value() : QVariant();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::define(const char* campo, const QVariant& v)
+{
+    if (!editando()) Q_Titulo_Receber->edit();
+    Q_Titulo_Receber->field(QString::fromLatin1(campo)).setValue(v);
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::editando() const
+{
+    return Q_Titulo_Receber->state() == DatasetState::Edit || Q_Titulo_Receber->state() == DatasetState::Insert;
+}
+
+// The origin group stands on Diversos (its first item): read from the row, which the group shows.
+bool TF_Titulo_Receber_Novo_Detalhe::naDiversos() const { return valor("ORIGEM").toString() == kValoresOrigem[0]; }
+
+bool TF_Titulo_Receber_Novo_Detalhe::inserindo() const { return Q_Titulo_Receber->state() == DatasetState::Insert; }
+
+// A value of a table by a key of the row; Null for an empty key (no row can match it).
+QVariant TF_Titulo_Receber_Novo_Detalhe::busca(const QString& tabela, const QString& coluna, const QString& chave,
+                                               const QVariant& valorChave) const
+{
+    if (vazio(valorChave)) return {};
+    return frame::BuscaValor(banco(), tabela, coluna, chave, valorChave.toString());
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::config(const char* coluna) const
+{
+    return frame::LeConfig(banco(), QString::fromLatin1(coluna));
+}
+
+// An edit and the lookup button beside it, editable or locked together.
+void TF_Titulo_Receber_Novo_Detalhe::habilita(QWidget* controle, bool sim)
+{
+    frame::HabilitaCampo(controle, sim);
+    for (const auto& [edit, botao] : pesquisas_)
+        if (edit == controle) botao->setEnabled(sim);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna,
+                                              bool palavra)
+{
+    if (!botao->isEnabled()) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->setSql(sql);
+    dialogo.ResultField = coluna;
+    dialogo.WordSearch = palavra;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    if (platform::isNull(resultado)) return;
+    define(edit->dataField().toLatin1().constData(), resultado);
+    edit->onExit ? edit->onExit(*edit) : void();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3) {
+        for (const auto& [edit, botao] : pesquisas_)
+            if (edit->hasFocus() && botao->isEnabled()) {
+                botao->click();
+                return event->accept();
+            }
+    }
+    TF_DetailGrid2::keyPressEvent(event);
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::PossuiInstrucao(const QString& tipo) const
+{
+    return banco()
+        .scalar(QStringLiteral(R"(
+            SELECT /*PRG# 4050*/ count(*) FROM tulva_fin.instrucao_titulo i
+              JOIN tulva_fin.instrucao_cobranca c ON c.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca
+             WHERE i.sequencial_titulo_receber = :chave AND upper(c.campo_modificacao) = :tipo)"),
+                {{QStringLiteral("chave"), valor("CHAVE")}, {QStringLiteral("tipo"), tipo}})
+        .toInt() > 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto(bool sim)
+{
+    frame::HabilitaCampo(DBE_Desconto, sim);
+    frame::HabilitaCampo(DBE_DataDesconto, sim);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaDataDesconto()
+{
+    const bool habilitado = !DBE_Desconto->isReadOnly();
+    const QVariant d = valor("DESCONTO");
+    if (habilitado && !vazio(d) && d.toDouble() != 0) return; // the date stays editable
+    if (habilitado && editando()) define("DATA_DESCONTO", QVariant());
+    frame::HabilitaCampo(DBE_DataDesconto, false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaEmpresaLocal(bool sim) { habilita(DBE_EmpresaLocal, sim); }
+
+QWidget* TF_Titulo_Receber_Novo_Detalhe::controle(CampoTitulo campo) const
+{
+    switch (campo) {
+    case CampoTitulo::Numero: return DBE_Numero;
+    case CampoTitulo::Cliente: return DBE_Cliente;
+    case CampoTitulo::Empenho: return DBE_Empenho;
+    case CampoTitulo::Agente: return DBE_Agente;
+    case CampoTitulo::ObjetoCusto: return DBE_ObjetoCusto;
+    case CampoTitulo::Indice: return DBE_Indice;
+    case CampoTitulo::Valor: return DBE_Valor;
+    case CampoTitulo::MoraDiaria: return DBE_MoraDiaria;
+    case CampoTitulo::EspecieCobranca: return DBE_EspecieCobranca;
+    case CampoTitulo::Especie: return DBE_Especie;
+    case CampoTitulo::Banco: return DBE_Banco;
+    case CampoTitulo::Empresa: return DBE_Empresa;
+    case CampoTitulo::Multa: return DBE_Multa;
+    case CampoTitulo::Desconto: return DBE_Desconto;
+    case CampoTitulo::Despesas: return DBE_Despesas;
+    case CampoTitulo::DataEmissao: return DBE_DataEmissao;
+    case CampoTitulo::DataVencimentoOriginal: return DBE_VencimentoOriginal;
+    case CampoTitulo::DataVencimento: return DBE_Vencimento;
+    case CampoTitulo::EmpresaLocal: return DBE_EmpresaLocal;
+    case CampoTitulo::Origem: return RG_Origem;
+    }
+    return nullptr;
+}
+
+// The fields of the lock rules: with todos, each listed field locked and every other one
+// editable; without, only the listed ones locked. The origin group keeps its own step and the
+// local company its instruction lock, so the rules only ever lock them.
+void TF_Titulo_Receber_Novo_Detalhe::aplicaTravas(const Travas& travas, bool todos)
+{
+    if (travas.semMudanca) return;
+    for (int i = 0; i <= int(CampoTitulo::Origem); ++i) {
+        const auto campo = CampoTitulo(i);
+        const bool travado = travas.travado(campo);
+        if (!travado && (!todos || campo == CampoTitulo::Origem || campo == CampoTitulo::EmpresaLocal)) continue;
+        if (campo == CampoTitulo::Origem) RG_Origem->setEnabled(false);
+        else habilita(controle(campo), !travado);
+    }
+}
+
+SituacaoTravas TF_Titulo_Receber_Novo_Detalhe::situacaoTravas() const
+{
+    SituacaoTravas s;
+    s.inserindo = inserindo();
+    s.consulta = consulta_;
+    s.origem = valor("ORIGEM").toString();
+    s.alterarTitulo = frame::PermissaoFuncionario(banco(), QStringLiteral("ALTERAR_TITULO")).toString();
+    s.replicacao = config("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+    s.detalheNotaSaida = !F_Faturamento_Nota_Saida.isNull();
+    s.especieCobrancaPadrao = parametroEspecieCobranca_;
+    s.dataIntegracao = !vazio(valor("DATA_INTEGRACAO"));
+    s.numeroRecno = !vazio(valor("NUMERO_RECNO_DATAFLEX"));
+    return s;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo()
+{
+    for (QWidget* e : std::initializer_list<QWidget*>{DBE_EmpresaLocal, DBE_Empresa, DBE_Especie, DBE_Numero, DBE_Cliente, DBE_Emitente,
+                                                      DBE_Agente, DBE_Empenho, DBE_ObjetoCusto, DBE_EspecieCobranca, DBE_Banco,
+                                                      DBE_NumeroConta, DBE_Indice, DBE_Valor, DBE_Multa, DBE_MoraDiaria}) {
+        auto* edit = qobject_cast<platform::DBEdit*>(e);
+        if (e->isVisible() && e->isEnabled() && e->focusPolicy() != Qt::NoFocus && (!edit || !edit->isReadOnly())) {
+            e->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Openings.
+
+void TF_Titulo_Receber_Novo_Detalhe::Consulta(platform::Query& tabela)
+{
+    consulta_ = true;
+    try {
+        ConsultaRegistro(tabela);
+    } catch (...) {
+        consulta_ = false;
+        throw;
+    }
+    consulta_ = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ExibeSemJanela()
+{
+    ImpressaoBoletoPelaTelaTituloReceber = true;
+    semJanela_ = true;
+    MainTable = Q_Titulo_Receber;
+    try {
+        FormShow();
+    } catch (...) {
+        semJanela_ = false;
+        throw;
+    }
+    semJanela_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The show steps, in their order.
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow()
+{
+    platform::Connection& db = banco();
+    // 1-2. The state of the last show forgotten; the settings read again.
+    if (!consulta_) DestravaControles();
+    RG_Origem->setEnabled(true);
+    PesquisarConta = false;
+    mora = 0;
+    multa = 0;
+    plano_contas_unificado = config("PLANO_CONTAS_UNIFICADO").toInt();
+    nUtilizaEmpresaLocal = config("UTILIZA_EMPRESA_LOCAL").toInt();
+    lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    // 3-4. The title's document and its company's parameters.
+    Q_Documento->close();
+    Q_Documento->bind(QStringLiteral("chave"), valor("CHAVE"));
+    Q_Documento->open();
+    Q_Parametros->close();
+    Q_Parametros->bind(QStringLiteral("empresa"), valor("CODIGO_EMPRESA"));
+    Q_Parametros->open();
+    parametroEspecieCobranca_ = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(QStringLiteral("CODIGO_ESPECIE_COBRANCA")).value().toInt();
+    lblEmissao->setText(parametroEspecieCobranca_ == 0 ? QStringLiteral("Movimento") : QStringLiteral("Emissão"));
+    // 5-6. The first field; the list's row is the main table.
+    FirstTabField = DBE_EmpresaLocal;
+    MainTable = Q_Titulo_Receber;
+    // 7. An existing title's ledger account (unified chart).
+    if (!inserindo() && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    // 8. The correspondent panel only for a title moved to a correspondent account.
+    pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
+    // 9-10. Receipts, borderô, instructions and observations load with their tabs.
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), !vazio(valor("SEQUENCIAL_BORDERO")));
+    // 11. "Observações" only for a cooperative.
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Observacoes), config("CODIGO_COOPERATIVA").toInt() > 0);
+    // 12-13. The customer's name and CNPJ (empty without a customer row).
+    lblRazaoCliente->setText(busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"),
+                                   QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE"))
+                                 .toString());
+    lblCNPJ->setText(busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("cpf_cnpj"), QStringLiteral("codigo_cliente"),
+                           valor("CODIGO_CLIENTE"))
+                         .toString());
+    // 14. "Documento".
+    PageControl1->setCurrentWidget(TS_Documento);
+    // 15. The commitment's check.
+    if (!vazio(valor("CODIGO_EMPENHO"))) EmpenhoExit();
+    // 16. The bank's enter and exit, then the company's exit.
+    BancoEnter();
+    BancoExit();
+    EmpresaExit();
+    // 17. "Lucros e Perdas" only where profit and loss are kept.
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_LucrosPerdas), config("CONTROLA_LUCRO_PERDA").toInt() == 1);
+    // 18. The discount, locked by a stored instruction of kind "T".
+    HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+    AjustaDataDesconto();
+    // 19. The field locks by state, origin, the user's right and replication.
+    aplicaTravas(TravasCampos(situacaoTravas()), true);
+    // 20. A "CO" charge species of a Diversos title holds its bank.
+    if (valor("ORIGEM").toString() == QStringLiteral("D") && !vazio(valor("ID_ESPECIE_COBRANCA"))) {
+        const QString tipo = busca(QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"), QStringLiteral("id_especie_cobranca"), valor("ID_ESPECIE_COBRANCA"))
+                                 .toString();
+        if (tipo == QStringLiteral("CO") && vazio(valor("BANCO_CORRESPONDENTE"))) habilita(DBE_Banco, false);
+        else if (!consulta_) habilita(DBE_Banco, true);
+    }
+    // 21. Nothing generated yet in this showing.
+    gerou_parcela = 0;
+    gerou_abatimento_integral = 0;
+    // 22. A title imported from the older system may have its number corrected.
+    if (config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_C") && !consulta_) {
+        const bool importado = !vazio(valor("NUMERO_RECNO_DATAFLEX"))
+                               || (!vazio(valor("DATA_INTEGRACAO")) && valor("ORIGEM").toString() == QStringLiteral("F"));
+        if (importado) habilita(DBE_Numero, true);
+    }
+    // 23. The emitter, where titles name one.
+    if (naDiversos()) habilita(DBE_Emitente, config("UTILIZA_EMITENTE_TITULO").toInt() != 0 && !consulta_);
+    // 24. The account only where titles carry one.
+    const bool comConta = config("CONTA_CORRENTE_TITULO_RECEBER").toInt() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBE_NumeroConta, B_ContaCorrente, DBE_NomeConta, lblContaCorrente}) w->setVisible(comConta);
+    // 25. The day's rate of a foreign currency.
+    const QVariant nacional = config("MOEDA_NACIONAL");
+    const bool estrangeira = !vazio(valor("CODIGO_INDICE")) && valor("CODIGO_INDICE").toDouble() != nacional.toDouble();
+    lblCotacaoDia->setVisible(estrangeira);
+    DBE_CotacaoDia->setVisible(estrangeira);
+    // 26. Receipts lock the currency.
+    const bool recebido = !vazio(valor("DATA_BAIXA")) || valor("VALOR_RECEBIDO").toDouble() > 0;
+    if (recebido) habilita(DBE_Indice, false);
+    else if (!consulta_ && !DBE_Indice->isReadOnly()) habilita(DBE_Indice, true);
+    // 27. The currency panels.
+    AjustaPaineisMoeda(estrangeira);
+    // 28. The company's exit again.
+    EmpresaExit();
+    // 29. A reimbursement of a supplier advance keeps its customer.
+    if (Q_Titulo_Receber->state() == DatasetState::Edit
+        && db.scalar(QStringLiteral(R"(
+               SELECT /*PRG# 4050*/ count(*) FROM tulva_fin.adiantamento_resarcimento a
+                WHERE a.sequencial_titulo_receber = :chave)"),
+                     {{QStringLiteral("chave"), valor("CHAVE")}})
+                   .toInt() > 0)
+        habilita(DBE_Cliente, false);
+    // 30. The bank and account the save compares with.
+    old_banco = valor("CODIGO_BANCO").toDouble();
+    old_conta = valor("SEQUENCIAL_CONTA_CORRENTE").toDouble();
+    // 31. The origin: a new title only Diversos or Previsões, else none.
+    {
+        const auto botoes = RG_Origem->findChildren<QAbstractButton*>();
+        const bool novo = inserindo() && valor("ORIGEM").toString() != QStringLiteral("F");
+        for (int i = 0; i < botoes.size(); ++i) botoes[i]->setEnabled(novo && i <= 1);
+    }
+    // 32. The local company, locked by a stored instruction of kind "L".
+    HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
+    // 33. The first field.
+    if (!semJanela_) FocaPrimeiroCampo();
+    // 34-37. Boletos, sales parameters and comments load with their tabs.
+    // 35. The national-currency symbols only for a foreign title.
+    lblCifra1->setVisible(estrangeira);
+    lblCifra2->setVisible(estrangeira);
+    // 38. A title made by invoicing a romaneio keeps its customer and companies.
+    if (valor("SEQUENCIAL_ROMANEIO").toDouble() != 0) {
+        SituacaoTravas s;
+        s.romaneio = valor("SEQUENCIAL_ROMANEIO").toDouble();
+        s.consulta = true; // only what the romaneio locks
+        aplicaTravas(TravasCampos(s), false);
+    }
+    // 39. The issue date.
+    AtualizaEdicaoDataEmissao();
+    // 40-42. A manual title sent for approval is restricted; otherwise the boleto lock, or in
+    // consultation the consultation lock.
+    if (valor("MANUAL").toInt() == 1 && valor("ORIGEM").toString() == QStringLiteral("D")
+        && valor("SITUACAO_APROVACAO").toString() != QStringLiteral("P")) {
+        aplicaTravas(TravasRestritas(situacaoTravas()), true);
+    } else if (!consulta_) {
+        TravaBoletoPorAutorizacao();
+    } else {
+        BloqueiaControles();
+    }
+    // 43. The commission-transfer panel comes with its tab.
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaEdicaoDataEmissao()
+{
+    const bool pode = inserindo() && valor("ORIGEM").toString().startsWith(u'D')
+                      && banco()
+                                 .scalar(QStringLiteral(R"(
+                                     SELECT /*PRG# 4050*/ coalesce(max(p.valor_n), 0) FROM tulva_fis.parametro_contabil p
+                                      WHERE p.nome = 'p$dias_emissao_titulo_avulso')"))
+                                 .toDouble()
+                             > 0;
+    DBE_DataEmissao->setEnabled(pode);
+    frame::HabilitaCampo(DBE_DataEmissao, pode);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda(bool estrangeira)
+{
+    pnlMoedaNacional->setVisible(true);
+    pnlCotacao->setVisible(estrangeira);
+    pnlMoedaEstrangeira->setVisible(estrangeira);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaBoletoPorAutorizacao()
+{
+    const QVariant autorizacao = valor("SUPPLIER_CODIGO_AUTORIZACAO");
+    if (vazio(autorizacao)) return;
+    frame::HabilitaControles(pnlBoletoBotoes, false);
+    B_Visualiza->setEnabled(true);
+    B_Envia->setEnabled(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::BloqueiaControles()
+{
+    // The states before the first lock of a showing are kept, to be given back by the next
+    // showing that is not a consultation.
+    if (travados_.empty()) {
+        QList<QWidget*> controles = Corpo->findChildren<QWidget*>();
+        controles += ToolBar1->findChildren<QWidget*>();
+        for (QWidget* w : controles) {
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            travados_.push_back({w, w->isEnabled(), edit && edit->isReadOnly()});
+        }
+    }
+    frame::HabilitaControles(Corpo, false);
+    for (QAbstractButton* b : ToolBar1->findChildren<QAbstractButton*>()) b->setEnabled(b == B_Sair);
+    Novo1->setEnabled(false);
+    Grava1->setEnabled(false);
+    for (QPushButton* b : {B_Envia, B_Atualizar, B_Substituir, B_Complementar}) b->setEnabled(false);
+    B_Sair->setEnabled(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DestravaControles()
+{
+    for (const Travado& t : travados_) {
+        if (!t.controle) continue;
+        t.controle->setEnabled(t.habilitado);
+        if (auto* edit = qobject_cast<QLineEdit*>(t.controle.data())) edit->setReadOnly(t.somenteLeitura);
+    }
+    travados_.clear();
+    Novo1->setEnabled(true);
+    Grava1->setEnabled(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
+{
+    if (!Q_Titulo_Receber->active()) return;
+    if (PageControl1->currentWidget() == TS_Boleto) {
+        const bool pode = (!vazio(valor("ID_ESPECIE_COBRANCA")) && vazio(valor("SEQUENCIAL_NOTA_SAIDA"))
+                           && config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_A"))
+                          || valor("TIPO_COBRANCA").toString() == QStringLiteral("CO") || valor("ORIGEM").toString() == QStringLiteral("F");
+        // The boleto actions are not part of the window yet: the buttons show what they would do.
+        for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setProperty("permitido", pode);
+    }
+    if (!consulta_) {
+        HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+        AjustaDataDesconto();
+        HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
+        TravaBoletoPorAutorizacao();
+    } else {
+        BloqueiaControles();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::changeEvent(QEvent* event)
+{
+    TF_DetailGrid2::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && consulta_) BloqueiaControles();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exits of the header and "Documento".
+
+void TF_Titulo_Receber_Novo_Detalhe::ClienteExit()
+{
+    if (vazio(valor("CODIGO_CLIENTE")) || !editando()) return;
+    // A code that names no customer is refused, never taken silently.
+    Cliente cliente;
+    const std::optional<Recusa> r = LeCliente(banco(), valor("CODIGO_CLIENTE"), cliente);
+    lblRazaoCliente->setText(cliente.razaoSocial);
+    recusa(r, DBE_Cliente);
+    lblCNPJ->setText(cliente.cgc);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EmitenteExit()
+{
+    if (!editando()) return;
+    define("RAZAO_SOCIAL_EMITENTE", vazio(valor("CODIGO_CLIENTE_EMITENTE"))
+                                        ? QVariant()
+                                        : busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"), QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE_EMITENTE")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AgenteExit() {}
+
+void TF_Titulo_Receber_Novo_Detalhe::EmpresaExit()
+{
+    if (editando() && !vazio(valor("CODIGO_EMPRESA")))
+        define("RAZAO_SOCIAL_EMPRESA", busca(QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA")));
+    // In any state: the company's parameters decide whether the cost object is asked.
+    const QVariant obrigatorio = banco().scalar(QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ p.obrigatorio_objeto_custo FROM tulva_fin.parametros p WHERE p.codigo_empresa = :empresa)"),
+                                                {{QStringLiteral("empresa"), valor("CODIGO_EMPRESA")}});
+    if (obrigatorio.toInt() == 1)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBE_ObjetoCusto, B_ObjetoCusto, DBE_DescricaoObjetoCusto, lblObjetoCusto})
+            w->setVisible(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EmpresaLocalExit()
+{
+    if (editando() && !vazio(valor("CODIGO_EMPRESA_LOCAL")))
+        define("RAZAO_SOCIAL_EMPRESA_LOCAL",
+               busca(QStringLiteral("tulva_fis.empresa"), QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA_LOCAL")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EspecieExit()
+{
+    if (editando())
+        define("DESCRICAO_ESPECIE", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("descricao"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EmpenhoExit()
+{
+    if (vazio(valor("CODIGO_EMPENHO")) || !editando()) return;
+    if (plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    QString descricao;
+    const std::optional<Recusa> r =
+        ChecaEmpenho(banco(), valor("CODIGO_EMPENHO"), valor("CODIGO_EMPRESA"), plano_contas_unificado == 1, descricao);
+    define("DESCRICAO_EMPENHO", descricao);
+    recusa(r, DBE_Empenho);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ObjetoCustoExit()
+{
+    if (vazio(valor("CODIGO_OBJETO_CUSTO")) || !editando()) return;
+    QString descricao;
+    const std::optional<Recusa> r = ChecaObjetoCusto(banco(), valor("CODIGO_OBJETO_CUSTO"), descricao);
+    define("DESCRICAO_OBJETO_CUSTO", descricao);
+    recusa(r, DBE_ObjetoCusto);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant& codigoEmpenho)
+{
+    const ContaContabil c = VerificaContaContabil(banco(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    if (!editando()) Q_Titulo_Receber->edit();
+    if (c.possuiCentroCusto == 1 && c.possuiObjetoCusto == 1) {
+        define("CODIGO_OBJETO_CUSTO", c.codigoObjetoCusto);
+        define("DESCRICAO_OBJETO_CUSTO", c.descricaoObjetoCusto);
+        habilita(DBE_ObjetoCusto, false);
+    } else if (c.possuiCentroCusto != 0) {
+        habilita(DBE_ObjetoCusto, true);
+    } else {
+        define("CODIGO_OBJETO_CUSTO", QVariant());
+        define("DESCRICAO_OBJETO_CUSTO", QVariant());
+        habilita(DBE_ObjetoCusto, false);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::IndiceExit()
+{
+    const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
+    lblCifra1->setVisible(estrangeira);
+    lblCifra2->setVisible(estrangeira);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaExit()
+{
+    if (!editando()) return;
+    const EspecieCobranca e = LeEspecieCobranca(banco(), valor("ID_ESPECIE_COBRANCA"));
+    define("DESCRICAO_ESPECIE_COBRANCA", vazio(valor("ID_ESPECIE_COBRANCA")) ? QVariant(QStringLiteral("< Todos >"))
+                                         : e.encontrada                     ? QVariant(e.descricao)
+                                                                            : QVariant());
+    if (!naDiversos()) {
+        habilita(DBE_Banco, true);
+        for (QWidget* w : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(w, true);
+    } else {
+        ContaTitulo t = contaDaLinha();
+        LimpaContaCorrente(t);
+        contaNaLinha(t);
+        if (e.tipo != QStringLiteral("CO")) {
+            habilita(DBE_Banco, true);
+            mora = 0;
+            multa = 0;
+            for (QWidget* w : {DBE_MoraDiaria, DBE_Multa}) frame::HabilitaCampo(w, true);
+        } else {
+            // The species' bank, with its default account; the new bank becomes the old one.
+            define("CODIGO_BANCO", e.codigoBanco);
+            BancoExit();
+            BancoEnter();
+            habilita(DBE_Banco, false);
+            mora = e.mora;
+            multa = e.multa;
+        }
+    }
+    PageControlChange();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::BancoEnter() { OldCodBanco = valor("CODIGO_BANCO").toDouble(); }
+
+void TF_Titulo_Receber_Novo_Detalhe::BancoExit()
+{
+    NewCodBanco = valor("CODIGO_BANCO").toDouble();
+    if (!editando() || vazio(valor("CODIGO_BANCO"))) return;
+    define("NOME_BANCO", busca(QStringLiteral("tulva_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"), valor("CODIGO_BANCO")));
+    if (config("CONTA_CORRENTE_TITULO_RECEBER").toInt() != 1 || NewCodBanco == OldCodBanco) return;
+    // The bank's default account, within the title's company (and its branches, when accounts go by company).
+    const platform::Result r = banco().exec(QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ c.sequencial_conta_corrente, c.numero_conta, c.nome
+          FROM tulva_fin.banco b
+          JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = b.sequencial_conta_corrente
+         WHERE b.codigo_banco = :banco
+           AND (:filtra <> 1 OR c.codigo_empresa = :empresa
+                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa)))"),
+                                            {{QStringLiteral("banco"), valor("CODIGO_BANCO")},
+                                             {QStringLiteral("filtra"), nUtilizaEmpresaLocal},
+                                             {QStringLiteral("empresa"), valor("CODIGO_EMPRESA")}});
+    if (r.rowCount() && !r.isNull(0, 1)) {
+        define("SEQUENCIAL_CONTA_CORRENTE", r.value(0, 0));
+        define("NUMERO_CONTA", r.value(0, 1));
+        define("NOME_CONTA_CORRENTE", r.value(0, 2));
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ContaCorrenteExit()
+{
+    if (!PesquisarConta) return;
+    PesquisarConta = false;
+    // Any error resolving the number clears the account instead of reaching the user.
+    try {
+        const ContaResolvida c = ResolveNumeroConta(banco(), valor("CODIGO_BANCO"), valor("NUMERO_CONTA").toString(),
+                                                    valor("CODIGO_EMPRESA_LOCAL"), nUtilizaEmpresaLocal == 1);
+        if (c.quantidade < 2) {
+            define("SEQUENCIAL_CONTA_CORRENTE", c.sequencialContaCorrente);
+            define("NOME_CONTA_CORRENTE", c.nomeContaCorrente);
+            if (c.quantidade == 0) define("NUMERO_CONTA", vazio(c.sequencialContaCorrente) ? QVariant() : valor("NUMERO_CONTA"));
+            return;
+        }
+        if (c.aviso) platform::Messages::advertencia(c.aviso->texto);
+        const QVariant escolhida = pesquisaContaCorrente(5);
+        define("SEQUENCIAL_CONTA_CORRENTE", escolhida);
+        if (platform::isNull(escolhida)) {
+            define("NUMERO_CONTA", QVariant());
+            define("NOME_CONTA_CORRENTE", QVariant());
+        }
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        ContaTitulo t = contaDaLinha();
+        LimpaContaCorrente(t);
+        contaNaLinha(t);
+    }
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno)
+{
+    frame::TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->setSql(QStringLiteral(R"(
+        SELECT /*PRG# 6025*/ c.numero_conta AS "Conta", c.nome AS "Nome", b.nome AS "Banco", a.nome AS "Agência",
+               c.sequencial_conta_corrente AS "ID"
+          FROM tulva_fin.conta_corrente c
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+          JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
+         WHERE a.codigo_banco = :banco
+           AND upper(c.nome) LIKE :wordsearch
+           AND (:filtra <> 1 OR c.codigo_empresa = :empresa
+                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+         ORDER BY 1)"));
+    dialogo.Query->bind(QStringLiteral("banco"), valor("CODIGO_BANCO"));
+    dialogo.Query->bind(QStringLiteral("filtra"), nUtilizaEmpresaLocal);
+    dialogo.Query->bind(QStringLiteral("empresa"), valor("CODIGO_EMPRESA_LOCAL"));
+    dialogo.ResultField = colunaRetorno;
+    dialogo.WordSearch = true;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    return resultado;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
+{
+    if (!editando()) return;
+    const double v = valor("VALOR").toDouble();
+    if (inserindo()) {
+        define("VALOR_CONVERTIDO", v);
+        define("VALOR_ATUALIZADO", v);
+    }
+    const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
+    AjustaPaineisMoeda(estrangeira);
+    // A Diversos title takes the fine and daily interest of its "CO" charge species.
+    if (!naDiversos()) return;
+    const MetodosMoraMulta metodos = LeMetodosMoraMulta(banco());
+    const MoraMulta mm = CalculaMoraMulta(v, mora, multa, metodos.mora, metodos.multa);
+    if (mm.moraDiaria) define("MORA_DIARIA", *mm.moraDiaria);
+    if (mm.multa) define("MULTA", *mm.multa);
+    frame::HabilitaCampo(DBE_MoraDiaria, !mm.moraDiaria);
+    frame::HabilitaCampo(DBE_Multa, !mm.multa);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VencimentoOriginalExit()
+{
+    if (!(inserindo() || gerou_parcela == 1)) return;
+    define("DATA_VENCIMENTO", valor("DATA_VENCIMENTO_ORIGINAL"));
+    frame::HabilitaCampo(DBE_Vencimento, false);
+    if (!DBE_Indice->isReadOnly() && DBE_Indice->isVisible()) DBE_Indice->setFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_GerarParcelasClick()
+{
+    // The edit as typed: what the user sees, stored or not yet.
+    if (DBE_Valor->text().trimmed().isEmpty()) {
+        platform::Messages::erro(QStringLiteral("Valor deve ser digitado !"));
+        if (DBE_Valor->isVisible()) DBE_Valor->setFocus();
+        return;
+    }
+    if (editando()) Grava();
+    auto* g = GerarParcelas;
+    g->Label3->setText(valor("DATA_VENCIMENTO_ORIGINAL").toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    g->Label7->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor("VALOR").toDouble(), 'f', 2));
+    g->Edit1->setText(QStringLiteral("1"));
+    g->LabelValorTotal->setVisible(false);
+    g->LabelValorContrato->setVisible(false);
+    g->rbProjecaoDias->setChecked(true);
+    platform::Dialogs::exec(*g);
+    // The list reopens on the last instalment made, or on the source title.
+    const QVariant chave = g->v_new_sequencial != 0 ? QVariant(g->v_new_sequencial) : valor("CHAVE");
+    Q_Titulo_Receber->close();
+    DefineParametrosTitulos(*Q_Titulo_Receber, 0, chave.toDouble(), true, true, true);
+    Q_Titulo_Receber->open();
+    Q_Titulo_Receber->edit();
+    PageControl1->setCurrentWidget(TS_Documento);
+    if (DBE_VencimentoOriginal->isVisible()) DBE_VencimentoOriginal->setFocus();
+    gerou_parcela = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save: the checks before the list's row is posted, and the account check among them.
+
+namespace {
+
+// The account columns of the row as the account rules read them; a display column the list's
+// query does not carry is left out.
+const std::pair<QVariant ContaTitulo::*, const char*> kColunasConta[] = {
+    {&ContaTitulo::dataBaixa, "DATA_BAIXA"},
+    {&ContaTitulo::codigoEmpresa, "CODIGO_EMPRESA"},
+    {&ContaTitulo::codigoEmpresaLocal, "CODIGO_EMPRESA_LOCAL"},
+    {&ContaTitulo::codigoBanco, "CODIGO_BANCO"},
+    {&ContaTitulo::sequencialContaCorrente, "SEQUENCIAL_CONTA_CORRENTE"},
+    {&ContaTitulo::numeroConta, "NUMERO_CONTA"},
+    {&ContaTitulo::nomeContaCorrente, "NOME_CONTA_CORRENTE"},
+    {&ContaTitulo::seqContaCorrespondente, "SEQ_CONTA_CORRESPONDENTE"},
+    {&ContaTitulo::bancoCorrespondente, "BANCO_CORRESPONDENTE"},
+    {&ContaTitulo::numeroContaCorres, "NUMERO_CONTA_CORRESPONDENTE"},
+    {&ContaTitulo::nomeBancoCorrespondente, "NOME_BANCO_CORRESPONDENTE"},
+    {&ContaTitulo::nomeContaCorres, "NOME_CONTA_CORRES"},
+};
+
+} // namespace
+
+ContaTitulo TF_Titulo_Receber_Novo_Detalhe::contaDaLinha() const
+{
+    ContaTitulo t;
+    for (const auto& [membro, coluna] : kColunasConta) t.*membro = valor(coluna);
+    return t;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::contaNaLinha(const ContaTitulo& t)
+{
+    for (const auto& [membro, coluna] : kColunasConta) {
+        if (std::string_view(coluna) == "DATA_BAIXA") continue;
+        platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(coluna));
+        if (f && f->value() != t.*membro) define(coluna, t.*membro);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::recusa(const std::optional<Recusa>& r, QWidget* foco)
+{
+    if (!r) return;
+    platform::MessageRequest pedido;
+    pedido.kind = r->tipo;
+    pedido.text = r->texto;
+    pedido.caption = r->titulo;
+    platform::Messages::show(pedido);
+    if (foco && foco->isVisible()) foco->setFocus();
+    throw platform::Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
+{
+    ContaTitulo t = contaDaLinha();
+    MemoriaConta m{old_banco == 0 ? QVariant() : QVariant(old_banco), old_conta == 0 ? QVariant() : QVariant(old_conta),
+                   PesquisarConta};
+    new_banco = t.codigoBanco.toDouble();
+    new_conta = t.sequencialContaCorrente.toDouble();
+    const std::optional<Recusa> r = receivables::ValidaContaCorrente(banco(), t, m, nUtilizaEmpresaLocal == 1);
+    contaNaLinha(t);
+    PesquisarConta = m.pesquisarConta;
+    old_banco = m.oldBanco.toDouble();
+    old_conta = m.oldConta.toDouble();
+    recusa(r, DBE_NumeroConta);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
+{
+    platform::Query& q = *Q_Titulo_Receber;
+    // Only the mark of "Gerar" changed, or the selection buttons walk the list: no checks.
+    if (platform::Field* marca = q.findField(QStringLiteral("check"));
+        marca && !marca->isNull() && q.state() == DatasetState::Edit && q.oldValueOf(*marca) != marca->value())
+        return;
+    if (lista_->Selecionando()) return;
+    platform::Connection& db = banco();
+    const bool novo = inserindo();
+    const QString origem = valor("ORIGEM").toString();
+    if (novo) define("MANUAL", origem == QStringLiteral("D") ? 1 : 0);
+    define("SEQUENCIAL_ESPECIE_TITULO", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
+    recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull()));
+    recusa(ChecaGrupoEmpenho(db, valor("CODIGO_EMPENHO"), plano_contas_unificado == 1), DBE_Empenho);
+    DadosContabeis d{novo, valor("CODIGO_EMPRESA"), valor("CODIGO_EMPENHO"), valor("CODIGO_OBJETO_CUSTO"),
+                     busca(QStringLiteral("tulva_fin.parametros"), QStringLiteral("obrigatorio_objeto_custo"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA"))
+                             .toInt() == 1};
+    if (plano_contas_unificado == 1) {
+        bool limpa = false;
+        recusa(ChecaPlanoUnificado(db, d, limpa), DBE_ObjetoCusto);
+        if (limpa && !vazio(valor("CODIGO_OBJETO_CUSTO"))) define("CODIGO_OBJETO_CUSTO", QVariant());
+    } else {
+        recusa(ChecaObjetoCustoObrigatorio(d), DBE_ObjetoCusto);
+    }
+    define("TIPO_COBRANCA", busca(QStringLiteral("tulva_fin.especie_cobranca"), QStringLiteral("tipo"), QStringLiteral("id_especie_cobranca"), valor("ID_ESPECIE_COBRANCA")));
+    ValidaContaCorrente();
+    pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
+    recusa(ChecaAdiantamento(db, valor("CHAVE"), lista_->id_adiantamento_fornecedor, valor("VALOR").toDouble()));
+    recusa(ChecaPartesAtivas(db, {valor("CODIGO_CLIENTE"), lblRazaoCliente->text(), valor("CODIGO_CLIENTE_EMITENTE"),
+                                  valor("RAZAO_SOCIAL_EMITENTE").toString(), valor("CODIGO_REPRESENTANTE"),
+                                  valor("NOME_REPRESENTANTE").toString()}),
+           DBE_Cliente);
+    const int dias = DiasEmissaoTituloAvulso(db);
+    if (habilitarDataEmissao(novo, origem, dias)) {
+        recusa(ChecaDataEmissao(valor("DATA_EMISSAO").toDate(), QDate::currentDate(), dias), DBE_DataEmissao);
+        frame::HabilitaCampo(DBE_DataEmissao, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// New, save and close.
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
+{
+    TF_DetailGrid2::B_NovoClick();
+    lblCNPJ->clear();
+    B_GerarParcelas->setEnabled(true);
+    mora = 0;
+    multa = 0;
+    habilita(DBE_Empresa, true);
+    lista_->id_adiantamento_fornecedor = 0;
+}
+
+// Inside the save's transaction: the bank and account the next save compares with, and the due
+// date moved off a day the local company does not collect.
+void TF_Titulo_Receber_Novo_Detalhe::OnCommitTitulo(int operacao)
+{
+    if (operacao != 0) return;
+    old_banco = valor("CODIGO_BANCO").toDouble();
+    old_conta = valor("SEQUENCIAL_CONTA_CORRENTE").toDouble();
+    if (config("UTILIZA_REPLICACAO_DADOS").toInt() == 1 && !vazio(valor("CODIGO_EMPRESA"))) habilita(DBE_Empresa, false);
+    // A due date on a day without collection moves at once: the row is posted and applied again
+    // inside the same save (that second post finds the dates equal and stops here).
+    const QDate vencimento = valor("DATA_VENCIMENTO").toDate();
+    if (!vencimento.isValid()) return;
+    const QDate movido = VencimentoProrrogado(banco(), valor("CODIGO_EMPRESA_LOCAL"), vencimento);
+    if (!movido.isValid() || movido == vencimento) return;
+    define("DATA_VENCIMENTO", movido);
+    Q_Titulo_Receber->post();
+    Q_Titulo_Receber->applyUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)
+{
+    TF_DetailGrid2::closeEvent(event);
+    if (!event->isAccepted()) return;
+    if (gerou_abatimento_integral == 1) lista_->Pesquisa();
+    if (gerou_parcela == 1) lista_->ReiniciaPesquisa();
+    lista_->id_adiantamento_fornecedor = 0;
+}
+
+} // namespace tulva::receivables

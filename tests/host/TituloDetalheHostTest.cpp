@@ -1,0 +1,111 @@
+// The title detail through the host program: tulva-host opens "Títulos a Receber", a roteiro
+// makes a manual title through "&Novo" (the lookups, a "CO" charge species with its bank and
+// account), makes its instalments, and opens an invoiced title whose locked number refuses typing.
+#include "HostRun.h"
+#include "frame/Sessao.h"
+#include "platform/Connection.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tulva;
+
+namespace {
+
+TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKeepsItsNumber)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 1);
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
+        test::Semeia(*banco, {"empresa"});
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101")).toInt() == 0)
+        test::Semeia(*banco, {"empresa_permitida", "titulos_receber"});
+    for (const char* comando : {
+             "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
+             "INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING",
+             "UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)",
+             "INSERT INTO tulva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (987, 'BANCO DA ESTRADA', 98711)"
+             " ON CONFLICT DO NOTHING",
+             "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (9871, 987, 'CENTRO') ON CONFLICT DO NOTHING",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)"
+             " VALUES (98711, 9871, 1, '555-5', 'CONTA DA ESTRADA') ON CONFLICT DO NOTHING",
+             "UPDATE tulva_fin.especie_cobranca SET tipo = 'CO', codigo_banco = 987, percentual_mora_diaria = 0, multa = 0"
+             " WHERE id_especie_cobranca = 31"})
+        banco->execute(QString::fromUtf8(comando));
+
+    QTemporaryDir pasta;
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    QFile r(roteiro);
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                           "type DBLKEmpresa Frigorífico Teste\n"
+                           "click B_Novo\n"
+                           "wait F_Titulo_Receber_Novo_Detalhe\n"
+                           "type DBE_Numero ESTRADA-1\n"
+                           "click B_Cliente\n"
+                           "pick DBGrid1 Código=31\n"
+                           "type DBE_Empenho 1\n"
+                           "type DBE_EspecieCobranca 31\n"
+                           "type DBE_VencimentoOriginal 10/01/2027\n"
+                           "type DBE_Valor 500\n"
+                           "click B_GerarParcelas\n"
+                           "wait F_GerarParcelasContasReceber\n"
+                           "type Edit1 2\n"
+                           "click B_OK\n"
+                           "answer Yes Confirma a criação das parcelas?\n"
+                           "answer Ok Parcelas geradas com sucesso !\n"
+                           "click F_GerarParcelasContasReceber/B_Sair\n"
+                           "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
+                           "click F_Titulo_Receber_Novo/B_Sair\n")
+                .toUtf8());
+    r.close();
+
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafin"),
+                                                    QStringLiteral("ex_titulo_receber")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    // The manual title with the species' bank and account, and its two instalments 30 days apart.
+    const platform::Result t = banco->exec(QStringLiteral(
+        "SELECT codigo_cliente, codigo_banco, sequencial_conta_corrente, valor, origem, data_vencimento_original::date"
+        "  FROM tulva_fin.titulo_receber WHERE numero_titulo LIKE 'ESTRADA%' ORDER BY data_vencimento_original"));
+    ASSERT_EQ(t.rowCount(), 3) << run.out.toStdString();
+    EXPECT_EQ(t.value(0, 0).toInt(), 31);
+    EXPECT_EQ(t.value(0, 1).toInt(), 987);
+    EXPECT_EQ(t.value(0, 2).toInt(), 98711);
+    EXPECT_EQ(t.value(0, 3).toDouble(), 500);
+    EXPECT_EQ(t.value(0, 4).toString(), QStringLiteral("D"));
+    EXPECT_EQ(t.value(0, 5).toDate(), QDate(2027, 1, 10));
+    EXPECT_EQ(t.value(1, 5).toDate(), QDate(2027, 2, 9));
+    EXPECT_EQ(t.value(2, 5).toDate(), QDate(2027, 3, 11));
+    // An invoiced title opened for change: its number is locked, so typing into it stops the run
+    // there, and the title keeps its number.
+    const QString roteiro2 = pasta.filePath(QStringLiteral("roteiro2.txt"));
+    QFile r2(roteiro2);
+    ASSERT_TRUE(r2.open(QIODevice::WriteOnly));
+    r2.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                            "type cbCampo Numero Titulo\n"
+                            "type edConteudo USD-302\n"
+                            "click B_Pesquisa\n"
+                            "click B_Altera\n"
+                            "wait F_Titulo_Receber_Novo_Detalhe\n"
+                            "type DBE_Valor 1\n"
+                            "type DBE_Numero MUDADO\n")
+                 .toUtf8());
+    r2.close();
+    const test::HostRun travado = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                        QStringLiteral("--roteiro"), roteiro2, QStringLiteral("tulvafin"),
+                                                        QStringLiteral("ex_titulo_receber")});
+    EXPECT_NE(travado.code, 0);
+    EXPECT_TRUE(travado.err.contains(QStringLiteral("roteiro line 7 (type DBE_Valor 1): no edit \"DBE_Valor\" open to typing")))
+        << travado.err.toStdString();
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT numero_titulo FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 302"))
+                  .toString(),
+              QStringLiteral("USD-302"));
+}
+
+} // namespace

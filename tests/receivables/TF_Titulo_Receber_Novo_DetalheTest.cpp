@@ -1,0 +1,465 @@
+// The title detail through the real titles list on real rows: its openings (new, change,
+// consultation, headless), the show steps' order seen in the locks they leave, the charge
+// species' bank and account, and a save through the list's row.
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
+
+#include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "platform/DBControls.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_GerarParcelasContasReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tulva;
+using namespace tulva::receivables;
+using platform::DatasetState;
+
+namespace {
+
+class DetalheTitulo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber"});
+    }
+
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        // The seed's customers and agent stand for active entities, as the save checks ask.
+        banco().execute("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING");
+        banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)");
+        banco().execute("UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31");
+        janela = std::make_unique<TF_Titulo_Receber_Novo>();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute("ROLLBACK");
+    }
+
+    platform::Connection& banco() { return biblioteca.banco(); }
+    platform::Query& lista() { return *janela->Q_Titulo_Receber; }
+    TF_Titulo_Receber_Novo_Detalhe& detalhe() { return *janela->Detalhe; }
+
+    // The list held on one title, as the windows that use it as a data holder open it.
+    void abreNo(int chave)
+    {
+        lista().close();
+        DefineParametrosTitulos(lista(), 0, chave, true, true, true);
+        lista().open();
+        // A title related to two notes is on two rows: the first is the one shown.
+        ASSERT_GE(lista().recordCount(), 1) << chave;
+    }
+    // "&Altera" on the title; `passo` looks at the shown window.
+    void altera(int chave, std::function<void()> passo)
+    {
+        abreNo(chave);
+        ui.onModal([&](QDialog&) {
+            passo();
+            return QDialog::Rejected;
+        });
+        const int antes = ui.modalRuns();
+        janela->B_Altera->click();
+        EXPECT_GE(ui.modalRuns(), antes + 1); // the window's, and the lookups it opened
+    }
+    static bool editavel(platform::DBEdit* e) { return !e->isReadOnly(); }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_Titulo_Receber_Novo> janela;
+};
+
+// A new title: everything open, only Diversos and Previsões offered, the instalments button on,
+// and what was typed saved through the list's row in one unit.
+TEST_F(DetalheTitulo, ANewTitleOpensEverythingOffersTwoOriginsAndIsSavedThroughTheListsRow)
+{
+    abreNo(101);
+    const double chave = banco().scalar("SELECT nextval('tulva_fin.sq_titulo_receber')").toDouble();
+    ui.onModal([&](QDialog&) {
+        auto& d = detalhe();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+        EXPECT_EQ(lista().state(), DatasetState::Insert);
+        for (platform::DBEdit* e : {d.DBE_Numero, d.DBE_Cliente, d.DBE_Valor, d.DBE_Banco, d.DBE_EspecieCobranca, d.DBE_Empresa})
+            EXPECT_TRUE(editavel(e)) << e->objectName().toStdString();
+        const auto origens = d.RG_Origem->findChildren<QAbstractButton*>();
+        if (origens.size() < 3) {
+            ADD_FAILURE() << "origin items: " << origens.size();
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(origens[0]->isEnabled());
+        EXPECT_TRUE(origens[1]->isEnabled());
+        EXPECT_FALSE(origens[2]->isEnabled()); // Faturamento comes from invoicing only
+        EXPECT_TRUE(d.B_GerarParcelas->isEnabled());
+        EXPECT_EQ(d.lblEmissao->text(), "Movimento"); // the company has no default charge species
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Documento);
+        EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Negociacao)));
+        EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_LucrosPerdas)));
+
+        for (auto [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"CHAVE", chave}, {"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_LOCAL", 1}, {"NUMERO_TITULO", "MANUAL-1"},
+                 {"CODIGO_CLIENTE", 31}, {"CODIGO_ESPECIE", "DM"}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 250},
+                 {"DATA_EMISSAO", QDate::currentDate()}, {"DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30)},
+                 {"DATA_VENCIMENTO", QDate::currentDate().addDays(30)}})
+            lista().field(QString::fromLatin1(campo)).setValue(valor);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+        return int(QDialog::Accepted);
+    });
+    janela->B_Novo->click();
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(banco().scalar("SELECT valor FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :c AND numero_titulo = 'MANUAL-1'",
+                             {{"c", chave}})
+                  .toDouble(),
+              250);
+    EXPECT_FALSE(lista().updatesPending());
+}
+
+// A new title left without saving leaves nothing in the list or the database.
+TEST_F(DetalheTitulo, ANewTitleLeftUnsavedLeavesNothing)
+{
+    abreNo(101);
+    const int linhas = lista().recordCount();
+    ui.onModal([&](QDialog&) {
+        lista().field("NUMERO_TITULO").setValue("ABANDONADO");
+        return QDialog::Rejected;
+    });
+    janela->B_Novo->click();
+    EXPECT_EQ(lista().recordCount(), linhas);
+    EXPECT_EQ(lista().state(), DatasetState::Browse);
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE numero_titulo = 'ABANDONADO'").toInt(), 0);
+}
+
+// The locks an existing title opens with. Later steps override earlier ones: the romaneio's lock
+// (step 38) and the approval restriction (step 41) come after the rights of step 19.
+TEST_F(DetalheTitulo, AnExistingTitleOpensWithTheLocksOfItsOriginRightsReplicationAndRomaneio)
+{
+    struct Caso {
+        const char* nome;
+        int chave;
+        const char* preparo;
+        bool numero, cliente, valor, banco, empresa, local, vencimento;
+    };
+    const Caso casos[] = {
+        // The seed's charge species is of type "CO": it holds the bank of a Diversos title (step 20).
+        {"invoiced title, restricted", 302, "", false, false, false, true, true, true, false},
+        {"no right to change", 101, "", false, false, false, false, true, true, false},
+        {"right to change", 101, "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'", true, true, true, false, true, true, true},
+        {"another species type frees the bank", 101,
+         "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'; UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'",
+         true, true, true, true, true, true, true},
+        {"forecast: customer only", 101, "UPDATE tulva_fin.titulo_receber SET origem = 'P' WHERE sequencial_titulo_receber = 101",
+         true, false, true, true, true, true, true},
+        {"replication locks the company", 101,
+         "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'; UPDATE tulva.config_tulva SET utiliza_replicacao_dados = 1",
+         true, true, true, false, false, true, true},
+        {"romaneio after the rights", 101,
+         "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'; "
+         "UPDATE tulva_fin.titulo_receber SET sequencial_romaneio = 5 WHERE sequencial_titulo_receber = 101",
+         true, false, true, false, false, false, true},
+        {"manual title sent for approval", 101,
+         "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'; "
+         "UPDATE tulva_fin.titulo_receber SET manual = 1, situacao_aprovacao = 'N' WHERE sequencial_titulo_receber = 101",
+         false, false, false, true, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const QString& comando : QString::fromUtf8(c.preparo).split(u';', Qt::SkipEmptyParts)) banco().execute(comando);
+        altera(c.chave, [&] {
+            auto& d = detalhe();
+            EXPECT_EQ(lista().state(), DatasetState::Edit);
+            EXPECT_FALSE(d.B_GerarParcelas->isEnabled());
+            EXPECT_EQ(editavel(d.DBE_Numero), c.numero);
+            EXPECT_EQ(editavel(d.DBE_Cliente), c.cliente);
+            EXPECT_EQ(d.B_Cliente->isEnabled(), c.cliente);
+            EXPECT_EQ(editavel(d.DBE_Valor), c.valor);
+            EXPECT_EQ(editavel(d.DBE_Banco), c.banco);
+            EXPECT_EQ(editavel(d.DBE_Empresa), c.empresa);
+            EXPECT_EQ(editavel(d.DBE_EmpresaLocal), c.local);
+            EXPECT_EQ(!d.DBE_Vencimento->isReadOnly(), c.vencimento);
+            for (QAbstractButton* b : d.RG_Origem->findChildren<QAbstractButton*>()) EXPECT_FALSE(b->isEnabled());
+        });
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The window as a user sees it on an open title, its "Documento" tab (the picture in docs/receivables/).
+TEST_F(DetalheTitulo, ThePictureOfTheDocumentoTab)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    altera(101, [&] {
+        auto& d = detalhe();
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Documento);
+        EXPECT_EQ(d.DBE_Numero->text(), "NF1001-1");
+        test::SalvaRetrato(d, QStringLiteral("titulo_receber_detalhe.png"));
+    });
+}
+
+// Consultation: every control off but "&Sair", after the show and after any tab change; nothing
+// is left pending in the list.
+TEST_F(DetalheTitulo, ConsultationLocksEverythingButSairAlsoAfterATabChange)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    janela->consulta = true;
+    janela->ConsultaParametrosCobranca = true;
+    altera(101, [&] {
+        auto& d = detalhe();
+        EXPECT_TRUE(d.EmConsulta());
+        const auto confere = [&] {
+            for (platform::DBEdit* e : d.findChildren<platform::DBEdit*>())
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+            for (QPushButton* b : {d.B_Novo, d.B_Grava, d.B_GerarParcelas, d.B_Cliente, d.B_Banco, d.B_Envia, d.B_Atualizar})
+                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(d.B_Sair->isEnabled());
+        };
+        confere();
+        d.PageControl1->setCurrentWidget(d.TS_Boleto);
+        confere();
+        d.PageControl1->setCurrentWidget(d.TS_Documento);
+        confere();
+    });
+    EXPECT_FALSE(lista().updatesPending());
+    EXPECT_EQ(lista().state(), DatasetState::Browse);
+    EXPECT_FALSE(detalhe().EmConsulta());
+}
+
+// Headless (the list's boleto run): the steps run without the window, nothing focused, and
+// the state the boleto section reads is set.
+TEST_F(DetalheTitulo, TheHeadlessRunTakesTheShowStepsWithoutTheWindow)
+{
+    abreNo(101);
+    detalhe().ExibeSemJanela();
+    auto& d = detalhe();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.ImpressaoBoletoPelaTelaTituloReceber);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Negociacao))); // title 101 is in borderô 77
+    EXPECT_EQ(d.lblCNPJ->text(), "11.111.111/0001-11");
+    EXPECT_EQ(d.old_banco, lista().field("CODIGO_BANCO").value().toDouble());
+    EXPECT_EQ(d.MainTable, &lista());
+}
+
+// A "CO" charge species on a Diversos title brings its bank, that bank's default account and
+// its percentages, and locks the bank; the bank lock holds when the title is shown again.
+TEST_F(DetalheTitulo, ACollectionSpeciesBringsItsBankAndDefaultAccountAndLocksTheBank)
+{
+    for (const char* comando : {
+             "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
+             "INSERT INTO tulva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (977, 'BANCO DO TESTE', 97711)",
+             "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (9771, 977, 'CENTRO')",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)"
+             " VALUES (97711, 9771, 1, '12345-6', 'CONTA MOVIMENTO')",
+             "UPDATE tulva_fin.especie_cobranca SET tipo = 'CO', codigo_banco = 977, percentual_mora_diaria = 2, multa = 10"
+             " WHERE id_especie_cobranca = 31"})
+        banco().execute(comando);
+    altera(101, [&] {
+        auto& d = detalhe();
+        EXPECT_FALSE(editavel(d.DBE_Banco)); // step 20: the species holds the bank
+        EXPECT_TRUE(d.DBE_NumeroConta->isVisible());
+        lista().field("CODIGO_BANCO").clear();
+        lista().field("ID_ESPECIE_COBRANCA").setValue(31);
+        d.DBE_EspecieCobranca->runExit();
+        EXPECT_EQ(lista().field("CODIGO_BANCO").value().toInt(), 977);
+        EXPECT_EQ(lista().field("NOME_BANCO").asString(), "BANCO DO TESTE");
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97711);
+        EXPECT_EQ(lista().field("NUMERO_CONTA").asString(), "12345-6");
+        EXPECT_EQ(lista().field("DESCRICAO_ESPECIE_COBRANCA").asString(), "COBRANCA SIMPLES");
+        EXPECT_EQ(d.mora, 2);
+        EXPECT_EQ(d.multa, 10);
+        EXPECT_FALSE(editavel(d.DBE_Banco));
+        EXPECT_FALSE(d.B_Banco->isEnabled());
+    });
+}
+
+// A due date on days the local company does not collect moves past them inside the save: the
+// moved date is stored at once and nothing is left pending.
+TEST_F(DetalheTitulo, ADueDateOnDaysWithoutCollectionIsMovedBySaveAndStoredAtOnce)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    const QDate dia = QDate::currentDate().addDays(40);
+    banco().execute("INSERT INTO tulva_fin.dia_sem_cobranca (codigo_empresa, data) VALUES (1, :d), (1, :d + 1)", {{"d", dia}});
+    altera(101, [&] {
+        lista().field("DATA_VENCIMENTO").setValue(dia);
+        detalhe().B_Grava->click();
+        EXPECT_FALSE(detalhe().isVisible());
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(banco().scalar("SELECT data_vencimento::date FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toDate(),
+              dia.addDays(2));
+    EXPECT_EQ(lista().field("DATA_VENCIMENTO").value().toDate(), dia.addDays(2));
+    EXPECT_FALSE(lista().updatesPending());
+}
+
+// A "CO" species' percentages on a value of 500: the two settings work in opposite senses.
+TEST_F(DetalheTitulo, TheFineAndDailyInterestOfACollectionSpeciesFollowTheirSettings)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO', percentual_mora_diaria = 2, multa = 10");
+    struct Caso {
+        const char* mora;
+        const char* multa;
+        double moraDiaria, valorMulta;
+    } casos[] = {{"METODO_C", "metodo_c", 2, 50}, {"", "", 10, 10}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mora);
+        banco().execute("UPDATE tulva.config_tulva SET calculo_mora = :a, calculo_multa = :b", {{"a", c.mora}, {"b", c.multa}});
+        abreNo(101);
+        ui.onModal([&](QDialog&) {
+            auto& d = detalhe();
+            lista().field("ORIGEM").setValue("D");
+            d.RG_Origem->setItemIndex(0);
+            lista().field("ID_ESPECIE_COBRANCA").setValue(31);
+            d.DBE_EspecieCobranca->runExit();
+            lista().field("VALOR").setValue(500);
+            d.DBE_Valor->runExit();
+            EXPECT_EQ(lista().field("MORA_DIARIA").value().toDouble(), c.moraDiaria);
+            EXPECT_EQ(lista().field("MULTA").value().toDouble(), c.valorMulta);
+            EXPECT_TRUE(d.DBE_MoraDiaria->isReadOnly());
+            EXPECT_TRUE(d.DBE_Multa->isReadOnly());
+            return int(QDialog::Rejected);
+        });
+        janela->B_Novo->click();
+    }
+}
+
+// The account: a number of two agencies asks for the lookup (cancelled: cleared); an account
+// of another bank is refused at the save; a bank collecting through a correspondent moves the
+// title to the correspondent account, and a second save in the same showing keeps the move.
+TEST_F(DetalheTitulo, TheAccountCasesThroughTheWindow)
+{
+    for (const char* comando : {
+             "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
+             "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'",
+             "UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'",
+             "INSERT INTO tulva_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (977, 'BANCO B', 1), (978, 'BANCO C', 0)",
+             "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (9771, 977, 'B1'), (9772, 977, 'B2'), (9781, 978, 'C1')",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome)"
+             " VALUES (97801, 9781, 1, '800-1', 'CONTA C'), (97711, 9771, 1, '100-1', 'DUAS A'), (97721, 9772, 1, '100-1', 'DUAS B')",
+             "INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, nome,"
+             " seq_conta_correspondente) VALUES (97712, 9771, 1, '200-2', 'COM CORRESPONDENTE', 97801)"})
+        banco().execute(comando);
+    altera(101, [&] {
+        auto& d = detalhe();
+        lista().field("CODIGO_BANCO").setValue(977);
+        // Two agencies: the warning, then the lookup, cancelled.
+        d.PesquisarConta = true;
+        lista().field("NUMERO_CONTA").setValue("100-1");
+        d.DBE_NumeroConta->runExit();
+        EXPECT_TRUE(ui.texts().join("|").contains("Existem várias contas correntes com o número informado")) << ui.texts().join("|").toStdString();
+        EXPECT_TRUE(lista().field("NUMERO_CONTA").isNull());
+        EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
+
+        // An account of another bank.
+        lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97801);
+        lista().field("NUMERO_CONTA").setValue("800-1");
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(ui.texts().last(), "Conta corrente inválida ou não pertence ao banco informado!");
+        EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
+
+        // The correspondent move, twice.
+        lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97712);
+        lista().field("NUMERO_CONTA").setValue("200-2");
+        d.B_Novo->setEnabled(false);
+        d.ValidaContaCorrente();
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97801);
+        EXPECT_EQ(lista().field("CODIGO_BANCO").value().toInt(), 978);
+        EXPECT_EQ(lista().field("SEQ_CONTA_CORRESPONDENTE").value().toInt(), 97712);
+        EXPECT_EQ(lista().field("BANCO_CORRESPONDENTE").value().toInt(), 977);
+        d.ValidaContaCorrente(); // the same showing: the move stays
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97801);
+        EXPECT_EQ(lista().field("SEQ_CONTA_CORRESPONDENTE").value().toInt(), 97712);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    const platform::Result r = banco().exec(
+        "SELECT codigo_banco, sequencial_conta_corrente, seq_conta_correspondente, banco_correspondente"
+        "  FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101");
+    EXPECT_EQ(r.value(0, 0).toInt(), 978);
+    EXPECT_EQ(r.value(0, 1).toInt(), 97801);
+    EXPECT_EQ(r.value(0, 2).toInt(), 97712);
+    EXPECT_EQ(r.value(0, 3).toInt(), 977);
+}
+
+// "G&erar Parcelas" on a title first due on 10 January of a common year, three instalments every
+// 30 days: each a copy with the value repeated, due 9 February, 11 March and 10 April; the list
+// then stands on the last one. A count of 0 makes nothing and says so.
+TEST_F(DetalheTitulo, InstalmentsAreMadeThroughTheDialogAndTheListStandsOnTheLastOne)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET data_vencimento_original = '2027-01-10', data_vencimento = '2027-01-10'"
+                    " WHERE sequencial_titulo_receber = 101");
+    const auto parcelas = [&] {
+        return banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE numero_titulo LIKE 'NF1001%' AND sequencial_titulo_receber <> 101").toInt();
+    };
+    altera(101, [&] {
+        auto& d = detalhe();
+        // A count of 0 is refused like an empty one.
+        ui.onModal([&](QDialog&) {
+            d.GerarParcelas->Edit1->setText("0");
+            d.GerarParcelas->B_OK->click();
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelas->setEnabled(true);
+        d.B_GerarParcelasClick();
+        EXPECT_EQ(ui.texts().last(), "Digite a quantidade de parcelas !");
+        EXPECT_EQ(parcelas(), 0);
+
+        ui.onModal([&](QDialog&) {
+            auto& g = *d.GerarParcelas;
+            EXPECT_EQ(g.Label3->text(), "10/01/2027");
+            EXPECT_EQ(g.Label7->text(), "100,00");
+            EXPECT_TRUE(g.rbProjecaoDias->isChecked());
+            g.Edit1->setText("3");
+            ui.answer(QMessageBox::Yes);
+            g.B_OK->click();
+            EXPECT_EQ(ui.texts().last(), "Parcelas geradas com sucesso !");
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelasClick();
+        EXPECT_EQ(d.gerou_parcela, 1);
+        EXPECT_EQ(lista().state(), DatasetState::Edit);
+        EXPECT_EQ(lista().field("CHAVE").value().toDouble(), d.GerarParcelas->v_new_sequencial);
+    });
+    const platform::Result r = banco().exec(
+        "SELECT data_vencimento_original::date, data_vencimento::date, valor, numero_titulo FROM tulva_fin.titulo_receber"
+        " WHERE numero_titulo LIKE 'NF1001%' AND sequencial_titulo_receber <> 101 ORDER BY data_vencimento");
+    ASSERT_EQ(r.rowCount(), 3);
+    const QDate esperadas[] = {QDate(2027, 2, 9), QDate(2027, 3, 11), QDate(2027, 4, 10)};
+    QSet<QString> numeros;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.value(i, 0).toDate(), esperadas[i]);
+        EXPECT_EQ(r.value(i, 1).toDate(), esperadas[i]);
+        EXPECT_EQ(r.value(i, 2).toDouble(), 100);
+        numeros << r.value(i, 3).toString();
+    }
+    EXPECT_EQ(numeros.size(), 3);
+}
+
+} // namespace
