@@ -194,6 +194,34 @@ BEGIN
           (p_log).carteira_banco);
 END $$;
 
+-- The titles of a run's applied items, kept until the run's transaction ends: made (or
+-- emptied) when a run starts, filled by aplica_itens_retorno, read by confirma_itens_retorno.
+CREATE FUNCTION tulva_fin.inicia_itens_retorno() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF to_regclass('pg_temp.tulva_titulos_aplicados') IS NULL THEN
+    CREATE TEMP TABLE tulva_titulos_aplicados (titulo numeric) ON COMMIT DROP;
+  ELSE
+    TRUNCATE tulva_titulos_aplicados;
+  END IF;
+END $$;
+
+-- The end of a run without failures: every item not ignored marked processed and not rejected,
+-- and every item of the return whose title an applied item has marked 'O', as
+-- aplica_item_retorno marks them, each row written once.
+CREATE FUNCTION tulva_fin.confirma_itens_retorno(p_retorno numeric) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE tulva_fin.arquivo_retorno a
+     SET processado = CASE WHEN coalesce(a.excluido, 0) = 0 THEN 1 ELSE a.processado END,
+         rejeitado = CASE WHEN coalesce(a.excluido, 0) = 0 THEN 0 ELSE a.rejeitado END,
+         situacao = CASE WHEN s.aplicado THEN 'O' ELSE a.situacao END
+    FROM (SELECT x.id_arquivo_retorno AS id, t.titulo IS NOT NULL AS aplicado
+            FROM tulva_fin.arquivo_retorno x
+            LEFT JOIN (SELECT DISTINCT m.titulo FROM tulva_titulos_aplicados m) t
+              ON t.titulo = x.sequencial_titulo_receber
+           WHERE x.sequencial_retorno = p_retorno) s
+   WHERE a.id_arquivo_retorno = s.id AND (coalesce(a.excluido, 0) = 0 OR s.aplicado);
+END $$;
+
 -- A batch of processed items written at once, one statement per table: what
 -- aplica_item_retorno writes for each applied item, and the log row of each ignored item (as
 -- grava_log_item_retorno writes it), in the order given. The arrays run in parallel, one
@@ -313,9 +341,11 @@ BEGIN
            WHERE l.aplicado AND l.titulo IS NOT NULL ORDER BY l.titulo, l.o DESC) s
    WHERE t.sequencial_titulo_receber = s.titulo;
 
-  UPDATE tulva_fin.arquivo_retorno a SET situacao = 'O'
-    FROM (SELECT DISTINCT l.retorno, l.titulo_item FROM tulva_lote_retorno l WHERE l.aplicado) s
-   WHERE a.sequencial_retorno = s.retorno AND a.sequencial_titulo_receber = s.titulo_item;
+  -- The titles of the applied items, whose items of the return the run's end marks processed
+  -- ('O') in the same pass that marks them all (confirma_itens_retorno): each item row is
+  -- written once, not once per batch and again at the end.
+  INSERT INTO tulva_titulos_aplicados
+  SELECT DISTINCT l.titulo_item FROM tulva_lote_retorno l WHERE l.aplicado AND l.titulo_item IS NOT NULL;
 
   INSERT INTO tulva_fin.instrucao_titulo
          (sequencial_instrucao_receber, data, usuario, codigo_instrucao_cobranca, sequencial_titulo_receber,

@@ -676,7 +676,10 @@ public:
         aplica_ = banco_.prepare(QString::fromUtf8(kSqlAplicaItem));
         logItem_ = banco_.prepare(QString::fromUtf8(kSqlLogItem));
         if (web_) atualizaData_ = banco_.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao));
-        else aplicaLote_ = banco_.prepare(LoteEscritas::sql());
+        else {
+            banco_.execute("SELECT tulva_fin.inicia_itens_retorno()");
+            aplicaLote_ = banco_.prepare(LoteEscritas::sql());
+        }
         passo_.emplace(progressao, total_);
     }
 
@@ -712,9 +715,12 @@ public:
                    excluido = :ignorados
              WHERE id_log_retorno = :log)",
                        {{"processados", res_.processados}, {"ignorados", res_.ignorados}, {"log", idLog_}});
-        banco_.execute(R"(
-            UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
-             WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", ret_.sequencialRetorno}});
+        if (web_)
+            banco_.execute(R"(
+                UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
+                 WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", ret_.sequencialRetorno}});
+        else // with the 'O' of the titles the batches applied
+            banco_.execute("SELECT tulva_fin.confirma_itens_retorno(:r)", {{"r", ret_.sequencialRetorno}});
         const bool guardado = guardaArquivo(arquivoImportado);
         if (web_) MarcaRetornoPlugBoletoProcessado(banco_, ret_.sequencialRetorno);
         execucao.commit();
