@@ -309,6 +309,10 @@ TEST_F(Retorno, AFailingItemLeavesTheDatabaseAsBeforeAndKeepsItsError)
     EXPECT_TRUE(q.confirmado);
     EXPECT_EQ(q.processados, 2);
     EXPECT_EQ(q.ignorados, 1);
+    // The items of the settled titles are processed ('O'); the ignored one keeps its marks.
+    EXPECT_EQ(valor(R"(SELECT string_agg(linha || ':' || coalesce(situacao, '-') || ':' || rejeitado || ':'
+                                         || coalesce(processado, 0), ' ' ORDER BY linha)
+                         FROM tulva_fin.arquivo_retorno)"), "1:O:0:1 2:R:1:0 3:O:0:1");
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE data_baixa IS NOT NULL"), 2);
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 2001 "
                     "AND data_baixa IS NULL"), 1);

@@ -161,6 +161,66 @@ Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoIte
     return p;
 }
 
+// A batch's writes gathered and sent as one call of tulva_fin.aplica_itens_retorno, which
+// writes them one statement per table: each of parametrosAplica's values becomes an element of
+// its array, in the items' order, with whether the item is applied or only logged (ignored).
+class LoteEscritas {
+public:
+    static QString sql()
+    {
+        QStringList args;
+        for (size_t k = 0; k < kColunas; ++k)
+            args << QStringLiteral("CAST(:c%1 AS %2[])").arg(k).arg(QString::fromLatin1(kTipos[k]));
+        return QStringLiteral("SELECT tulva_fin.aplica_itens_retorno(%1)").arg(args.join(u", "));
+    }
+
+    bool vazio() const { return colunas_[0].isEmpty(); }
+
+    void aplicado(double idArquivoRetorno, double titulo, const DecisaoItem& d)
+    {
+        adiciona(1, parametrosAplica(idArquivoRetorno, titulo, d));
+    }
+
+    // An ignored item's log row: only its log is written.
+    void ignorado(double idArquivoRetorno, const LogItemRetorno& log)
+    {
+        DecisaoItem so;
+        so.log = log;
+        adiciona(0, parametrosAplica(idArquivoRetorno, 0, so));
+    }
+
+    Params parametros() const
+    {
+        Params p;
+        for (size_t k = 0; k < kColunas; ++k) p.bind(QStringLiteral("c%1").arg(k), platform::arrayLiteral(colunas_[k]));
+        return p;
+    }
+
+private:
+    // The function's arrays: the item, whether it is applied, then parametrosAplica's values in
+    // the order it binds them.
+    static constexpr size_t kColunas = 39;
+    static constexpr const char* kTipos[kColunas] = {
+        "numeric", "numeric",
+        "numeric", "varchar", "varchar", "numeric", "varchar", "numeric", "varchar", "timestamp", "timestamp",
+        "numeric", "varchar", "varchar", "varchar",
+        "varchar", "numeric", "timestamp", "timestamp", "numeric", "numeric", "numeric", "numeric", "numeric",
+        "numeric", "numeric", "numeric", "varchar", "varchar", "numeric", "varchar",
+        "numeric", "varchar", "varchar",
+        "timestamp", "numeric", "varchar", "numeric", "numeric"};
+
+    void adiciona(int aplicado, const Params& p)
+    {
+        const auto& valores = p.items();
+        if (valores.size() != kColunas - 1) throw Error(QStringLiteral("Escrita do lote com %1 valores").arg(valores.size()));
+        colunas_[0] << valores[0].value;
+        colunas_[1] << aplicado;
+        for (size_t k = 1; k < valores.size(); ++k) colunas_[k + 1] << valores[k].value;
+    }
+
+    QVariantList colunas_[kColunas];
+};
+
 // The items of a run, with their accounts' setting, their titles and their borderôs, in the
 // order they are processed, read through a cursor a batch at a time (all of them as the run's
 // start saw them). What the title has received so far counts its receipts and the abatements
@@ -616,6 +676,10 @@ public:
         aplica_ = banco_.prepare(QString::fromUtf8(kSqlAplicaItem));
         logItem_ = banco_.prepare(QString::fromUtf8(kSqlLogItem));
         if (web_) atualizaData_ = banco_.prepare(QString::fromUtf8(kSqlAtualizaDataInstrucao));
+        else {
+            banco_.execute("SELECT tulva_fin.inicia_itens_retorno()");
+            aplicaLote_ = banco_.prepare(LoteEscritas::sql());
+        }
         passo_.emplace(progressao, total_);
     }
 
@@ -651,9 +715,12 @@ public:
                    excluido = :ignorados
              WHERE id_log_retorno = :log)",
                        {{"processados", res_.processados}, {"ignorados", res_.ignorados}, {"log", idLog_}});
-        banco_.execute(R"(
-            UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
-             WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", ret_.sequencialRetorno}});
+        if (web_)
+            banco_.execute(R"(
+                UPDATE tulva_fin.arquivo_retorno SET processado = 1, rejeitado = 0
+                 WHERE sequencial_retorno = :r AND coalesce(excluido, 0) = 0)", {{"r", ret_.sequencialRetorno}});
+        else // with the 'O' of the titles the batches applied
+            banco_.execute("SELECT tulva_fin.confirma_itens_retorno(:r)", {{"r", ret_.sequencialRetorno}});
         const bool guardado = guardaArquivo(arquivoImportado);
         if (web_) MarcaRetornoPlugBoletoProcessado(banco_, ret_.sequencialRetorno);
         execucao.commit();
@@ -669,8 +736,9 @@ public:
     const std::vector<double>& falhas() const { return falhas_; }
 
 private:
-    // An item's write: queued for its batch's pipeline, or run at once under its own savepoint.
-    enum class Escrita { Fila, Agora };
+    // An item's write: queued for its batch's pipeline, gathered for its batch's one call, or run
+    // at once under its own savepoint.
+    enum class Escrita { Fila, Lote, Agora };
     using Fila = platform::Pipeline;
     using Titulos = std::map<double, TituloProcessamento>;
     static constexpr int kLote = 500;
@@ -689,9 +757,10 @@ private:
     int fimDoLote() const { return l_.base + itens_.rowCount(); }
 
     // One batch from item i, the rows fetched last: the lookups its decisions make are made
-    // first (no other statement may run while its writes are in the pipeline), then, under one
-    // savepoint, each item is decided and its writes sent at once, so that the server writes the
-    // batch while its next items are decided. A batch with a write the database refuses is taken
+    // first, then, under one savepoint, each item is decided. A file's return gathers the
+    // batch's writes and sends them as one call that writes them one statement per table; a web
+    // API's return (whose instructions dated again depend on the items before them) sends each
+    // item's writes into a pipeline as soon as it is decided. A batch with a write the database refuses is taken
     // back (savepoint, counters, instructions and titles as they were before it), i set back to
     // its first item, and false returned: the run goes on item by item.
     bool processaLote(int& i)
@@ -705,16 +774,25 @@ private:
         for (int k = i; k < fim; ++k) consultasDoItem(k);
         platform::Transaction lote(banco_);
         try {
-            {
+            if (web_) {
                 platform::Pipeline envio(banco_);
                 for (; i < fim && !res_.complementoInvalido; ++i) processaItem(i, Escrita::Fila, &envio, &titulosAntes);
                 envio.finish();
+            } else {
+                LoteEscritas escritas;
+                lote_ = &escritas;
+                for (; i < fim && !res_.complementoInvalido; ++i) processaItem(i, Escrita::Lote, nullptr, &titulosAntes);
+                lote_ = nullptr;
+                if (!escritas.vazio()) aplicaLote_->exec(escritas.parametros());
             }
             lote.commit();
             QCoreApplication::processEvents();
             (*passo_)(i);
             return true;
-        } catch (const platform::PipelineError&) {
+        } catch (const platform::DatabaseError& e) {
+            lote_ = nullptr;
+            // The pipeline's refusals are a write's; the batch's one call is nothing but writes.
+            if (web_ && !dynamic_cast<const platform::PipelineError*>(&e)) throw;
             lote.rollback();
             res_ = resAntes;
             preparo_.instrucoes = instrucoesAntes;
@@ -761,8 +839,8 @@ private:
             res_.complementoInvalido = item.instrucao;
             break;
         case DecisaoItem::Resultado::Aplicado:
-            if (escrita == Escrita::Fila) enfileiraAplicado(id, item, titulo, d, *fila, *antes);
-            else aplicaAgora(i, id, item, titulo, d);
+            if (escrita == Escrita::Agora) aplicaAgora(i, id, item, titulo, d);
+            else enfileiraAplicado(id, item, titulo, d, fila, *antes);
             break;
         }
         // No later item reads this title: what the run knows of it goes (a batch taken back puts
@@ -807,18 +885,23 @@ private:
     {
         Params p{{"item", id}};
         bindLog(p, log);
-        if (escrita == Escrita::Fila) fila->add(*logItem_, p);
+        if (escrita == Escrita::Lote) lote_->ignorado(id, log);
+        else if (escrita == Escrita::Fila) fila->add(*logItem_, p);
         else logItem_->exec(p);
     }
 
     // An applied item's writes queued, taken as written: a failure in the batch takes the batch
     // back and runs it again item by item.
     void enfileiraAplicado(double id, const ItemProcessamento& item, TituloProcessamento& titulo, const DecisaoItem& d,
-                           Fila& fila, Titulos& antes)
+                           Fila* fila, Titulos& antes)
     {
         antes.emplace(item.titulo, titulo);
-        if (web_ && item.instrucaoExistente) fila.add(*atualizaData_, dataInstrucao(item));
-        fila.add(*aplica_, parametrosAplica(id, item.titulo, d));
+        if (lote_) {
+            lote_->aplicado(id, item.titulo, d);
+        } else {
+            if (web_ && item.instrucaoExistente) fila->add(*atualizaData_, dataInstrucao(item));
+            fila->add(*aplica_, parametrosAplica(id, item.titulo, d));
+        }
         AplicaNoTitulo(titulo, d);
         ++res_.processados;
     }
@@ -873,7 +956,8 @@ private:
     LeitorItens l_{itens_};
     int total_ = 0;
     int idLog_ = 0;
-    std::unique_ptr<platform::Statement> aplica_, logItem_, atualizaData_;
+    std::unique_ptr<platform::Statement> aplica_, logItem_, atualizaData_, aplicaLote_;
+    LoteEscritas* lote_ = nullptr; // the batch's writes being gathered
     FatosDaExecucao fatos_;
     Titulos titulos_;
     std::optional<Progressao> passo_;
