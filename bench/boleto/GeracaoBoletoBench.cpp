@@ -38,7 +38,6 @@
 #include <memory>
 #include <vector>
 
-#include <sys/resource.h>
 
 using namespace tulva;
 using namespace tulva::boleto_issuing;
@@ -58,14 +57,6 @@ using bench::Psql;
 // Seconds of one run of the boleto run and of each anchor, for the ratios.
 double gGeracao = 0, gCopiaTitulos = 0, gCopiaBoletos = 0, gRenderizacao = 0, gPaginaMinima = 0, gJuncao = 0,
        gCopiaArquivos = 0;
-
-// The process's peak resident memory so far, in MB.
-double PicoMemoriaMb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) / 1024.0;
-}
 
 // The library's connection (Data_Base) on a session of the test login, company 1, as the host lends
 // one; the selection of the run (key 10) is written on it, its rows being the session's own.
@@ -159,7 +150,7 @@ void PsqlCopyTitulos(benchmark::State& state)
                                                   .arg(kPrimeiro)
                                                   .arg(kUltimo));
     state.SetItemsProcessed(state.iterations() * kTitulos);
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }
 
 // The run: the form's batch over the titles (errors raised, not shown), under invoicing so
@@ -201,7 +192,7 @@ void GerarBoletos(benchmark::State& state)
     // The program's own CPU; the rest of the wall time is the server's and the waits.
     state.counters["run_cpu_s"] = cpu / double(state.iterations());
     state.counters["boletos_per_s"] = kTitulos / gGeracao;
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }
 
 // Anchor: the history rows the run wrote (the PDF bytes among them), copied out to a file first,
@@ -230,7 +221,7 @@ void PsqlCopyBoletos(benchmark::State& state)
     // The bytes psql reads per row: the PDF in the text form of COPY (bytea as hex) and the rest.
     state.counters["copy_bytes_per_row"] = double(QFileInfo(arquivo).size()) / kTitulos;
     state.SetItemsProcessed(state.iterations() * kTitulos);
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
     QFile::remove(arquivo);
 }
 
@@ -291,7 +282,7 @@ void RenderizaPdfs(benchmark::State& state)
     state.counters["minimal_page_s"] = gPaginaMinima;
     state.counters["minimal_ms_per_pdf"] = gPaginaMinima * 1000 / kTitulos;
     state.counters["engine_x_minimal"] = gPaginaMinima > 0 ? gRenderizacao / gPaginaMinima : 0;
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }
 
 // Apart: the run's files merged into one PDF, as the final print does; its anchor, the same bytes
@@ -317,7 +308,7 @@ void JuntaPdf(benchmark::State& state)
     gJuncao = segundos / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * kTitulos);
     state.counters["merge_s"] = gJuncao;
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 
     QElapsedTimer relogio;
     relogio.start();
@@ -355,7 +346,7 @@ void Razoes(benchmark::State& state)
     state.counters["copy_files_s"] = gCopiaArquivos;
     state.counters["merge_x_copy_files"] = gCopiaArquivos > 0 ? gJuncao / gCopiaArquivos : 0;
     state.counters["titles"] = kTitulos;
-    state.counters["peak_rss_mb"] = PicoMemoriaMb();
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +37,6 @@ using namespace tulva::cob::retorno;
 namespace {
 
 int gItens = 20000; // the run's size, from the first argument
-
-// The process's peak resident memory so far, in MB.
-double picoMemoriaMb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) / 1024.0;
-}
 
 QTemporaryDir* gDir = nullptr;
 // Seconds of one run of each anchor, for the ratios.
@@ -217,14 +208,14 @@ void ImportaEProcessa(benchmark::State& state, Estrada* estrada)
         if (!r.gravado || r.itens != gItens) state.SkipWithError("import failed");
         importacao += relogio.elapsed() / 1000.0;
         cpuImportacao += double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        estrada->picoImportacao = picoMemoriaMb();
+        estrada->picoImportacao = bench::PeakMemoryMb();
         if (perfil()) imprimePerfil(*banco, "import");
         relogio.restart();
         cpu = std::clock();
         const auto p = ProcessaRetorno(*banco, 1, {true, true});
         processamento += relogio.elapsed() / 1000.0;
         cpuProcessamento += double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        estrada->picoProcessamento = picoMemoriaMb();
+        estrada->picoProcessamento = bench::PeakMemoryMb();
         if (perfil()) imprimePerfil(*banco, "processing");
         if (!p.confirmado || p.processados != gItens) state.SkipWithError("processing failed");
     }
@@ -294,7 +285,7 @@ void Razoes(benchmark::State& state)
     state.counters["import400_x_anchor"] = gBradesco400.importacao / gCopiaTitulos;
     state.counters["process400_x_anchor"] = gBradesco400.processamento / gCopiaEscritas;
     state.counters["items"] = gItens;
-    state.counters["peak_mb"] = picoMemoriaMb();
+    state.counters["peak_mb"] = bench::PeakMemoryMb();
 }
 
 } // namespace
