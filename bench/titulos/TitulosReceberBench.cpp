@@ -84,17 +84,27 @@ void ImprimePlano(const QString& texto)
     std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
 }
 
+// The list's query on the library's connection, as the window holds it: a session of company 1.
+struct Lista {
+    Lista()
+    {
+        db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
+        db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
+        consulta.setObjectName(QStringLiteral("Q_Titulo_Receber"));
+    }
+    platform::Database db{QStringLiteral("Data_Base")};
+    platform::Query consulta{db};
+    receivables::ConsultaTitulosReceber titulos{consulta};
+};
+
 // The list's own rows (its text with the blocks as the search switched them, its parameters
 // written in), copied out by psql with JIT off as the list opens it: what the database needs
 // before any of our code reads a row.
 void PsqlCopyConsultaTitulos(benchmark::State& state)
 {
-    platform::Database db(QStringLiteral("Data_Base"));
-    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-    platform::Query consulta(db);
-    consulta.setObjectName(QStringLiteral("Q_Titulo_Receber"));
-    receivables::ConsultaTitulosReceber titulos(consulta);
+    Lista lista;
+    platform::Query& consulta = lista.consulta;
+    receivables::ConsultaTitulosReceber& titulos = lista.titulos;
     titulos.Pesquisa(1, true, true, true, {});
     QString sql = consulta.sql();
     const std::map<QString, QString> valores = {{"EMPRESA", "1"}, {"CHAVE", "0"}, {"ABERTO", "'S'"}, {"LIQUIDADO", "'S'"},
@@ -140,12 +150,9 @@ void PsqlCopyLinhasTitulos(benchmark::State& state)
 // the query opened and every row read into the dataset.
 void AbreTitulosReceber(benchmark::State& state)
 {
-    platform::Database db(QStringLiteral("Data_Base"));
-    db.setServer(test::TestDatabase::instance().conninfo(), {}, {});
-    db.setAfterConnect([](platform::Database& d) { frame::PreparaSessao(*d.currentConnection(), 1); });
-    platform::Query consulta(db);
-    consulta.setObjectName(QStringLiteral("Q_Titulo_Receber"));
-    receivables::ConsultaTitulosReceber titulos(consulta);
+    Lista lista;
+    platform::Query& consulta = lista.consulta;
+    receivables::ConsultaTitulosReceber& titulos = lista.titulos;
     titulos.Pesquisa(1, true, true, true, {}); // connects and prepares once
     bench::ResetPeakMemory();
     QElapsedTimer relogio;

@@ -186,17 +186,22 @@ private:
         return novo;
     }
 
+    void lista(QPDFObjectHandle objeto, std::string& texto, Numeros& n)
+    {
+        texto += '[';
+        for (QPDFObjectHandle& item : objeto.getArrayAsVector()) {
+            valor(item, texto, n);
+            texto += ' ';
+        }
+        texto += ']';
+    }
+
     void valor(QPDFObjectHandle objeto, std::string& texto, Numeros& n)
     {
         if (objeto.isIndirect()) {
             texto += std::to_string(numero(objeto, n)) + " 0 R";
         } else if (objeto.isArray()) {
-            texto += '[';
-            for (QPDFObjectHandle& item : objeto.getArrayAsVector()) {
-                valor(item, texto, n);
-                texto += ' ';
-            }
-            texto += ']';
+            lista(objeto, texto, n);
         } else if (objeto.isDictionary()) {
             dicionario(objeto, texto, n, false, -1);
         } else {
@@ -233,12 +238,7 @@ private:
         } else if (objeto.isDictionary()) {
             dicionario(objeto, texto, n, n.paginas.count(objeto.getObjGen()) > 0, -1);
         } else if (objeto.isArray()) {
-            texto += '[';
-            for (QPDFObjectHandle& item : objeto.getArrayAsVector()) {
-                valor(item, texto, n);
-                texto += ' ';
-            }
-            texto += ']';
+            lista(objeto, texto, n);
         } else {
             texto += objeto.unparseResolved();
         }

@@ -535,6 +535,16 @@ void Query::openWindowed()
     auto spill = std::make_unique<Spill>();
     QByteArray block;
     int rows = 0;
+    // A full window (or the last, partial one) is kept as the first or written to the file.
+    const auto fechaJanela = [&] {
+        if (spill->windows == 0) {
+            spill->first = std::move(block);
+            spill->firstRows = rows;
+        } else {
+            spill->writeBlock(block, rows);
+        }
+        ++spill->windows;
+    };
     statement_->stream(params, [&](const Result& r) {
         const int columns = r.columnCount();
         if (spill->columns.empty() && columns > 0) {
@@ -553,26 +563,12 @@ void Query::openWindowed()
         appendRow(block, r);
         ++spill->total;
         if (++rows < window_) return;
-        if (spill->windows == 0) {
-            spill->first = std::move(block);
-            spill->firstRows = rows;
-        } else {
-            spill->writeBlock(block, rows);
-        }
-        ++spill->windows;
+        fechaJanela();
         block = QByteArray();
         block.reserve(spill->first.size());
         rows = 0;
     });
-    if (rows > 0) {
-        if (spill->windows == 0) {
-            spill->first = std::move(block);
-            spill->firstRows = rows;
-        } else {
-            spill->writeBlock(block, rows);
-        }
-        ++spill->windows;
-    }
+    if (rows > 0) fechaJanela();
     rowsAffected_ = spill->total;
     spill_ = std::move(spill);
     if (spill_->firstRows > 0) loadWindow(spill_->first, spill_->firstRows);
