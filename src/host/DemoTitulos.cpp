@@ -44,6 +44,11 @@ void CadastrosTitulos(platform::Connection& banco)
         R"(UPDATE tulva_fin.cliente SET id_entidade = 9501 WHERE codigo_cliente = 9501)",
         // The title the demo makes through the detail is made afresh on every run.
         R"(DELETE FROM tulva_fin.titulo_receber WHERE numero_titulo = 'TR-NOVO-DEMO')",
+        // The sample titles of every road carry keys of their own: the title key's sequence goes on
+        // after the highest, so a title made through the detail never takes one of theirs.
+        R"(SELECT setval('tulva_fin.sq_titulo_receber'::regclass,
+                         greatest((SELECT max(sequencial_titulo_receber)::bigint FROM tulva_fin.titulo_receber),
+                                  (SELECT last_value FROM tulva_fin.sq_titulo_receber))))",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
