@@ -56,18 +56,10 @@ BENCHMARK(CodigoBarraELinhaDigitavel)->Iterations(1000000)->Unit(benchmark::kMil
 // A title of bank 237 with a payer, a guarantor and instructions: a page of the run's kind.
 TgbTitulo TituloDoPdf()
 {
-    TgbTitulo t = test::TituloPadrao("237");
+    TgbTitulo t = test::TituloImpresso("237");
     t.Carteira = QStringLiteral("09");
     t.NossoNumero = QStringLiteral("12345678901");
-    t.NumeroDocumento = QStringLiteral("000123-1");
-    t.Cedente.Nome = QStringLiteral("Frigorifico Boa Carne Ltda");
-    t.Cedente.NumeroCPFCGC = QStringLiteral("12345678000195");
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("04252011000110");
-    t.Sacado.Nome = QStringLiteral("Mercado Central de Alimentos S.A.");
-    t.Sacado.Endereco = {QStringLiteral("Avenida das Palmeiras"), QStringLiteral("1500"), {}, QStringLiteral("Centro"),
-                         QStringLiteral("Cuiaba"), QStringLiteral("MT"), QStringLiteral("78005000"), {}};
-    t.Instrucoes << QStringLiteral("Apos o vencimento multa de R$ 24,69.") << QStringLiteral("Nao receber apos 30 dias do vencimento.");
+    t.Instrucoes = {QStringLiteral("Após o vencimento multa de R$ 24,69."), QStringLiteral("Não receber após 30 dias do vencimento.")};
     return t;
 }
 

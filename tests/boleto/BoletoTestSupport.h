@@ -26,6 +26,26 @@ inline TgbTitulo TituloPadrao(const char* banco)
     return t;
 }
 
+// A title as a page prints it: TituloPadrao's account of a firm, a firm paying from its address,
+// a person as guarantor and one instruction.
+inline TgbTitulo TituloImpresso(const char* banco)
+{
+    TgbTitulo t = TituloPadrao(banco);
+    t.NumeroDocumento = QStringLiteral("000123-1");
+    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Carne Ltda");
+    t.Cedente.NumeroCPFCGC = QStringLiteral("12345678000195");
+    t.Sacado.TipoInscricao = tiPessoaJuridica;
+    t.Sacado.NumeroCPFCGC = QStringLiteral("04252011000110");
+    t.Sacado.Nome = QStringLiteral("Mercado Central de Alimentos S.A.");
+    t.Sacado.Endereco = {QStringLiteral("Avenida das Palmeiras"), QStringLiteral("1500"), {}, QStringLiteral("Centro"),
+                         QStringLiteral("Cuiabá"), QStringLiteral("MT"), QStringLiteral("78005000"), {}};
+    t.SacadoAvalista.TipoInscricao = tiPessoaFisica;
+    t.SacadoAvalista.Nome = QStringLiteral("José da Silva");
+    t.SacadoAvalista.NumeroCPFCGC = QStringLiteral("12345678909");
+    t.Instrucoes << QStringLiteral("Não receber após 30 dias do vencimento.");
+    return t;
+}
+
 // The barcode a typeable line stands for, read back field by field: bank and currency, the free
 // field's three parts, the general digit, factor and value. Empty when a field's digit is wrong
 // or the line is not in the 5.5 5.6 5.6 1 14 shape.

@@ -27,22 +27,10 @@ using tulva::platform::Error;
 
 namespace {
 
-// A title of each form, ready to print.
+// A title of each form, ready to print: its wallet and number as the bank's form asks.
 TgbTitulo Titulo(const char* banco)
 {
-    TgbTitulo t = test::TituloPadrao(banco);
-    t.NumeroDocumento = QStringLiteral("000123-1");
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Carne Ltda");
-    t.Cedente.NumeroCPFCGC = QStringLiteral("12345678000195");
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("04252011000110");
-    t.Sacado.Nome = QStringLiteral("Mercado Central de Alimentos S.A.");
-    t.Sacado.Endereco = {QStringLiteral("Avenida das Palmeiras"), QStringLiteral("1500"), {}, QStringLiteral("Centro"),
-                         QStringLiteral("Cuiabá"), QStringLiteral("MT"), QStringLiteral("78005000"), {}};
-    t.SacadoAvalista.TipoInscricao = tiPessoaFisica;
-    t.SacadoAvalista.Nome = QStringLiteral("José da Silva");
-    t.SacadoAvalista.NumeroCPFCGC = QStringLiteral("12345678909");
-    t.Instrucoes << QStringLiteral("Não receber após 30 dias do vencimento.");
+    TgbTitulo t = test::TituloImpresso(banco);
     const QLatin1StringView b(banco);
     t.Carteira = b == "341" ? QStringLiteral("109") : QString();
     t.NossoNumero = b == "104" ? QStringLiteral("14000000000000123") : b == "399" ? QStringLiteral("12345")
