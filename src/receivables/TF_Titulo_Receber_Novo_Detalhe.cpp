@@ -50,11 +50,13 @@ bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimm
 const char* const kSqlCliente = R"(
     SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cpf_cnpj AS "CGC"
       FROM tulva_fin.cliente c
+      JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
      WHERE upper(c.razao_social) LIKE :wordsearch
      ORDER BY 1)";
 const char* const kSqlEmitente = R"(
     SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código"
       FROM tulva_fin.cliente c
+      JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
      WHERE upper(c.razao_social) LIKE :wordsearch
      ORDER BY 1)";
 const char* const kSqlEmpresa = R"(
@@ -194,6 +196,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBE_DataCriacao = texto(usuarios.edit(QStringLiteral("DBE_DataCriacao"), campo("DATA_CRIACAO"), {}, at(0, 2)));
     DBE_UsuarioAprova = texto(usuarios.edit(QStringLiteral("DBE_UsuarioAprova"), campo("USUARIO_APROVA"), QStringLiteral("Aprovação"), at(0, 4)));
     DBE_DataAprova = texto(usuarios.edit(QStringLiteral("DBE_DataAprova"), campo("DATA_APROVA"), {}, at(0, 5)));
+    for (platform::DBEdit* e : {DBE_DataCriacao, DBE_DataAprova}) e->setMinimumWidth(140);
+    for (platform::DBEdit* e : {DBE_UsuarioCriacao, DBE_UsuarioAprova}) e->setMinimumWidth(100);
     cab.stretchColumn(3);
     cab.stretchColumn(7);
     // The captions the show steps change.
@@ -202,6 +206,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         if (l->text() == QStringLiteral("Conta Corrente")) lblContaCorrente = l;
         if (l->text() == QStringLiteral("Objeto Custo")) lblObjetoCusto = l;
     }
+    // The cost object shows once a company that requires one is left (the company's exit).
+    for (QWidget* w : std::initializer_list<QWidget*>{DBE_ObjetoCusto, B_ObjetoCusto, DBE_DescricaoObjetoCusto, lblObjetoCusto})
+        w->setVisible(false);
 
     PageControl1 = corpo.tabs(QStringLiteral("PageControl1"), grow());
     platform::Area doc = corpo.page(PageControl1, QStringLiteral("TS_Documento"), QStringLiteral("Documento"), Arrange::Grid);
@@ -235,9 +242,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         if (l->text() == QStringLiteral("Cotação Dia")) lblCotacaoDia = l;
     DBE_CotacaoEmissao = texto(doc.edit(QStringLiteral("DBE_CotacaoEmissao"), campo("COTACAO_EMISSAO"),
                                         QStringLiteral("Cotação Dia Emissão"), at(5, 3)));
+    for (platform::DBEdit* e : {DBE_CotacaoDia, DBE_CotacaoEmissao}) e->setMinimumWidth(170);
     DBE_NotaSaida = texto(doc.edit(QStringLiteral("DBE_NotaSaida"), campo("NOTA_SAIDA"), QStringLiteral("Nota Saída"), at(6, 1)));
     DBE_EspecieNota = texto(doc.edit(QStringLiteral("DBE_EspecieNota"), campo("ESPECIE_NOTA"), QStringLiteral("Espécie"), at(6, 3)));
     DBE_SerieNota = texto(doc.edit(QStringLiteral("DBE_SerieNota"), campo("SERIE_NOTA"), QStringLiteral("Série"), at(6, 5)));
+    DBE_NossoNumeroCorrespondente = texto(doc.edit(QStringLiteral("DBE_NossoNumeroCorrespondente"), campo("NOSSO_NUMERO_BCOCORRESPONDENTE"),
+                                                   QStringLiteral("Nº Título Banco Correspondente"), at(3, 5)));
     DBM_Observacao = doc.memo(QStringLiteral("DBM_Observacao"), campo("OBSERVACAO"), QStringLiteral("Observação"), at(7, 1, 1, 5));
     lblCifra1 = doc.label(QStringLiteral("lblCifra1"), {}, at(1, 6));
     lblCifra2 = doc.label(QStringLiteral("lblCifra2"), {}, at(4, 6));
@@ -678,8 +688,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     DBE_CotacaoDia->setVisible(estrangeira);
     // 26. Receipts lock the currency.
     const bool recebido = !vazio(valor("DATA_BAIXA")) || valor("VALOR_RECEBIDO").toDouble() > 0;
-    if (recebido) habilita(DBE_Indice, false);
-    else if (!consulta_ && !DBE_Indice->isReadOnly()) habilita(DBE_Indice, true);
+    if (B_Indice->isEnabled()) {
+        if (recebido) habilita(DBE_Indice, false);
+        else if (!consulta_) habilita(DBE_Indice, true);
+    }
     // 27. The currency panels.
     AjustaPaineisMoeda(estrangeira);
     // 28. The company's exit again.
@@ -707,6 +719,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (!semJanela_) FocaPrimeiroCampo();
     // 34-37. Boletos, sales parameters and comments load with their tabs.
     // 35. The national-currency symbols only for a foreign title.
+    lblCifra1->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
+    lblCifra2->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
     lblCifra1->setVisible(estrangeira);
     lblCifra2->setVisible(estrangeira);
     // 38. A title made by invoicing a romaneio keeps its customer and companies.

@@ -190,6 +190,7 @@ public:
     platform::DBEdit* DBE_NotaSaida = nullptr;
     platform::DBEdit* DBE_EspecieNota = nullptr;
     platform::DBEdit* DBE_SerieNota = nullptr;
+    platform::DBEdit* DBE_NossoNumeroCorrespondente = nullptr;
     platform::DBMemo* DBM_Observacao = nullptr;
     QLabel* lblCifra1 = nullptr;
     QLabel* lblCifra2 = nullptr;

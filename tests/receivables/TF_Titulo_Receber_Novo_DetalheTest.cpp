@@ -497,6 +497,7 @@ TEST_F(DetalheTitulo, TheLookupsOfferTheirRowsAndTheChoiceRunsTheExit)
         banco().execute(comando);
     altera(101, [&] {
         auto& d = detalhe();
+        EXPECT_TRUE(d.DBE_ObjetoCusto->isHidden()); // the company does not require one
         QSet<int> agentes, empenhos, indices, objetos;
         escolhe<frame::TF_PesquisaGlobal>("Código", 31, agentes);
         d.B_Agente->click();
@@ -552,6 +553,7 @@ TEST_F(DetalheTitulo, TheValueOfANewForeignTitleTakesTheDaysRate)
         EXPECT_EQ(lista().field("COTACAO_HOJE").value().toDouble(), 5);
         EXPECT_FALSE(d.pnlMoedaEstrangeira->isHidden());
         EXPECT_EQ(d.lblMoedaEstrangeira->text(), "US$");
+        EXPECT_EQ(d.lblCifra1->text(), "R$"); // the national currency's symbol of the new title
 
         // Back in the national currency: no foreign panel, the value as it is.
         lista().field("CODIGO_INDICE").setValue(1);
