@@ -44,6 +44,24 @@ std::optional<Recusa> LeEmitente(platform::Connection& banco, const QVariant& co
                    codigoCliente, "Emitente", emitente);
 }
 
+DadosConta LeConta(platform::Connection& banco, const QVariant& sequencialContaCorrente)
+{
+    DadosConta d;
+    if (vazio(sequencialContaCorrente)) return d;
+    const platform::Result r = banco.exec(uR"(
+        SELECT /*PRG# 4050*/ c.numero_conta, c.nome
+          FROM tulva_fin.conta_corrente c
+          JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+          JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
+         WHERE c.sequencial_conta_corrente = CAST(:conta AS numeric))"_s,
+                                          {{u"conta"_s, sequencialContaCorrente}});
+    if (r.rowCount() == 0) return d;
+    d.encontrada = true;
+    d.numeroConta = r.value(0, 0);
+    d.nome = r.value(0, 1).toString();
+    return d;
+}
+
 double CotacaoIndiceAtual(platform::Connection& banco, const QVariant& codigoIndice)
 {
     // VALOR_INDICE gives 0 for a day without a value: the rate is then 1, not a value made 0.

@@ -27,6 +27,15 @@ struct Parte {
 std::optional<Recusa> LeAgente(platform::Connection& banco, const QVariant& codigoRepresentante, Parte& agente);
 std::optional<Recusa> LeEmitente(platform::Connection& banco, const QVariant& codigoCliente, Parte& emitente);
 
+// A current account by its key (TULVA_FIN.CONTA_CORRENTE with its agency and bank): its number
+// and name; encontrada false when the key names none.
+struct DadosConta {
+    bool encontrada = false;
+    QVariant numeroConta;
+    QString nome;
+};
+DadosConta LeConta(platform::Connection& banco, const QVariant& sequencialContaCorrente);
+
 // TULVA_FIN.VALOR_INDICE of the index on the server's day; 1 when it has no value that day.
 double CotacaoIndiceAtual(platform::Connection& banco, const QVariant& codigoIndice);
 // TULVA_FIN.INDICE.CIFRA of the index; empty when there is none.

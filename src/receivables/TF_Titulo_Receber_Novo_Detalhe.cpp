@@ -334,6 +334,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         pesquisa(B_Indice, DBE_Indice, p.sql, 2, false, p.parametros);
     });
     ui.on(B_ObjetoCusto, [this] { B_ObjetoCustoClick(); });
+    ui.on(B_ContaCorrente, [this] { B_ContaCorrenteClick(); });
 
     // Exits.
     DBE_Cliente->onExit = [this](QWidget&) { ClienteExit(); };
@@ -943,7 +944,10 @@ void TF_Titulo_Receber_Novo_Detalhe::IndiceExit()
         lblCotacaoDia->setVisible(cotacao);
         DBE_CotacaoDia->setVisible(cotacao);
     }
-    // The amounts shown like the value (the list's query gives them one display already).
+    // The amounts shown like the value.
+    if (const platform::Field* v = Q_Titulo_Receber->findField(QStringLiteral("VALOR")))
+        for (const char* nome : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+            if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(nome))) f->displayFormat = v->displayFormat;
 }
 
 // "Lucros e Perdas": the stored title's open value in the chosen index on its due date.
@@ -1060,6 +1064,27 @@ void TF_Titulo_Receber_Novo_Detalhe::ContaCorrenteExit()
         LimpaContaCorrente(t);
         contaNaLinha(t);
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ContaCorrenteClick()
+{
+    if (!B_ContaCorrente->isEnabled()) return;
+    DBE_NumeroConta->setFocus(Qt::OtherFocusReason);
+    const QVariant chave = pesquisaContaCorrente(5);
+    if (!platform::isNull(chave)) {
+        const DadosConta c = LeConta(banco(), chave);
+        define("SEQUENCIAL_CONTA_CORRENTE", chave);
+        define("NUMERO_CONTA", c.numeroConta);
+        define("NOME_CONTA_CORRENTE", c.nome);
+    }
+    PesquisarConta = false;
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(const QVariant& sequencialContaCorrente)
+{
+    const DadosConta c = LeConta(banco(), sequencialContaCorrente);
+    if (c.encontrada) define("NOME_CONTA_CORRENTE", c.nome);
+    return c.encontrada;
 }
 
 QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno)

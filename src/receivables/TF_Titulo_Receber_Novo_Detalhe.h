@@ -86,6 +86,11 @@ public:
     void verifica_conta_contabil(const QVariant& codigoEmpenho);
     // What the last verifica_conta_contabil read (the list's save checks read it too).
     const ContaContabil& Q_ContaContabil() const { return contaContabil_; }
+    // The account of a key: its name put into the title's NOME_CONTA_CORRENTE; false when the
+    // key names no account.
+    bool BuscarDadosConta(const QVariant& sequencialContaCorrente);
+    // The account lookup button: the chosen account's key, number and name on the title.
+    void B_ContaCorrenteClick();
     // The tab-change dispatcher.
     void PageControlChange();
 

@@ -390,6 +390,21 @@ TEST_F(DetalheTitulo, TheAccountCasesThroughTheWindow)
         EXPECT_TRUE(lista().field("NUMERO_CONTA").isNull());
         EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
 
+        // The lookup button: the chosen account's key, number and name, nothing left to resolve.
+        ui.onModal([&](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 97721));
+            return int(QDialog::Accepted);
+        });
+        d.B_ContaCorrenteClick();
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97721);
+        EXPECT_EQ(lista().field("NUMERO_CONTA").asString(), "100-1");
+        EXPECT_EQ(lista().field("NOME_CONTA_CORRENTE").asString(), "DUAS B");
+        EXPECT_FALSE(d.PesquisarConta);
+        EXPECT_TRUE(d.BuscarDadosConta(97711));
+        EXPECT_EQ(lista().field("NOME_CONTA_CORRENTE").asString(), "DUAS A");
+        EXPECT_FALSE(d.BuscarDadosConta(1));
+
         // An account of another bank.
         lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97801);
         lista().field("NUMERO_CONTA").setValue("800-1");
@@ -509,6 +524,7 @@ TEST_F(DetalheTitulo, TheLookupsOfferTheirRowsAndTheChoiceRunsTheExit)
         EXPECT_EQ(empenhos, QSet<int>{1}); // commitment 2 is no ledger account of the company
         EXPECT_EQ(lista().field("DESCRICAO_EMPENHO").asString(), "RECEITA DE VENDAS");
 
+        lista().field("VALOR").displayFormat = "#,##0.000"; // the amounts follow the value's display
         escolhe<frame::TF_PesquisaGlobal>("Código", 2, indices);
         d.B_Indice->click();
         EXPECT_TRUE(indices.contains(QSet<int>{1, 2, 3}));
@@ -517,6 +533,8 @@ TEST_F(DetalheTitulo, TheLookupsOfferTheirRowsAndTheChoiceRunsTheExit)
         EXPECT_TRUE(lista().field("COTACAO_DIA").asString().startsWith(QDate::currentDate().toString("dd/MM/yyyy") + " - R$ 5"))
             << lista().field("COTACAO_DIA").asString().toStdString();
         EXPECT_FALSE(d.DBE_CotacaoDia->isHidden());
+        for (const char* campo : {"MULTA", "VALOR_ATUALIZADO", "DESPESAS", "ABATIMENTO"})
+            EXPECT_EQ(lista().field(campo).displayFormat, "#,##0.000") << campo;
 
         ASSERT_TRUE(d.B_ObjetoCusto->isEnabled());
         escolhe<frame::TF_PesquisaGlobal5>("Código", 9172, objetos);
