@@ -710,4 +710,33 @@ TEST_F(DetalheTitulo, TheSaveRelatesTheTitleToItsNoteAndFillsTheColumnsShown)
     }
 }
 
+// Leaving "Parcelas" empty is refused at once and keeps the focus there; a count shows the
+// instalment's value.
+TEST_F(DetalheTitulo, LeavingAnEmptyInstalmentCountIsRefusedAtOnce)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    altera(101, [&] {
+        auto& d = detalhe();
+        ui.onModal([&](QDialog&) {
+            auto& g = *d.GerarParcelas;
+            EXPECT_TRUE(g.Label7->isVisibleTo(&g)); // "1" is there already
+            const auto sai = [&] {
+                QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(g.Edit1, &saida);
+            };
+            g.Edit1->clear();
+            sai();
+            EXPECT_EQ(ui.texts().last(), "Digite a quantidade de parcelas !");
+            g.Label7->setVisible(false);
+            g.Edit1->setText("2");
+            const int mensagens = ui.texts().size();
+            sai();
+            EXPECT_EQ(ui.texts().size(), mensagens);
+            EXPECT_TRUE(g.Label7->isVisibleTo(&g));
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelasClick();
+    });
+}
+
 } // namespace
