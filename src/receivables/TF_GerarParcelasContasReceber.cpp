@@ -8,8 +8,10 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "receivables/ParcelasTitulo.h"
+#include "platform/Uncaught.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +44,32 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_N
     PrazoEscolhido();
 }
 
-void TF_GerarParcelasContasReceber::FormShow() { v_new_sequencial = 0; }
+void TF_GerarParcelasContasReceber::FormShow()
+{
+    v_new_sequencial = 0;
+    Label7->setVisible(!Edit1->text().trimmed().isEmpty());
+}
+
+bool TF_GerarParcelasContasReceber::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusOut) {
+        // Only the focus moving inside the dialog leaves the edit.
+        const auto razao = static_cast<QFocusEvent*>(event)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && isVisible())
+            platform::Guarded([this] { Edit1Exit(); });
+    }
+    return TF_Single_Form::eventFilter(watched, event);
+}
+
+void TF_GerarParcelasContasReceber::Edit1Exit()
+{
+    if (Edit1->text().trimmed().isEmpty()) {
+        platform::Messages::erro(QStringLiteral("Digite a quantidade de parcelas !"));
+        Edit1->setFocus();
+        return;
+    }
+    Label7->setVisible(true);
+}
 
 void TF_GerarParcelasContasReceber::PrazoEscolhido()
 {

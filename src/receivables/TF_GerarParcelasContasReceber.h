@@ -35,9 +35,13 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PrazoEscolhido();
+    // Leaving "Parcelas": an empty count is refused at once and keeps the focus; a count shows
+    // "Valor Parcela".
+    void Edit1Exit();
     TF_Titulo_Receber_Novo_Detalhe* detalhe_;
 };
 

@@ -103,7 +103,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     DefineAtualizacaoTitulos(*UPD_MainTable);
     Q_Titulo_Receber->setSql(SqlTitulosReceber());
     Q_Titulo_Receber->afterOpen = [this](platform::Dataset&) { Q_Titulo_ReceberAfterOpen(); };
-    Q_Titulo_Receber->afterPost = [this](platform::Dataset&) { vSelecao = false; };
+    // After a post: the selection flag and the supplier advance of the checks are forgotten.
+    Q_Titulo_Receber->afterPost = [this](platform::Dataset&) {
+        vSelecao = false;
+        id_adiantamento_fornecedor = 0;
+    };
     consulta_ = std::make_unique<ConsultaTitulosReceber>(*Q_Titulo_Receber);
     DefineParametrosTitulos(*Q_Titulo_Receber, 0, 0, true, false, false);
 
@@ -229,6 +233,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
     Q_Titulo_Receber->beforePost = [this](platform::Dataset&) { Detalhe->Q_Titulo_ReceberBeforePost(); };
     Q_Titulo_Receber->afterInsert = [this](platform::Dataset&) { Q_Titulo_ReceberAfterInsert(); };
+    Q_Titulo_Receber->afterEdit = [this](platform::Dataset&) { Detalhe->Q_Titulo_ReceberAfterEdit(); };
     resize(1200, 700);
 }
 
@@ -242,6 +247,7 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
     Q_Titulo_Receber->afterPost = nullptr;
     Q_Titulo_Receber->beforePost = nullptr;
     Q_Titulo_Receber->afterInsert = nullptr;
+    Q_Titulo_Receber->afterEdit = nullptr;
 }
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()

@@ -4,17 +4,21 @@
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 #include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/DocumentoTitulo.h"
+#include "receivables/GravacaoTitulo.h"
 #include "receivables/JanelasNotas.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/RegrasGravacaoTitulo.h"
@@ -46,11 +50,13 @@ bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimm
 const char* const kSqlCliente = R"(
     SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cpf_cnpj AS "CGC"
       FROM tulva_fin.cliente c
+      JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
      WHERE upper(c.razao_social) LIKE :wordsearch
      ORDER BY 1)";
 const char* const kSqlEmitente = R"(
     SELECT /*PRG# 4050*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código"
       FROM tulva_fin.cliente c
+      JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
      WHERE upper(c.razao_social) LIKE :wordsearch
      ORDER BY 1)";
 const char* const kSqlEmpresa = R"(
@@ -74,11 +80,23 @@ const char* const kSqlBanco = R"(
      WHERE upper(b.nome) LIKE :wordsearch
      ORDER BY 1)";
 
-// The origin group's items, in their positions: 0 Diversos, 1 Previsões, 2 Faturamento.
-const QStringList kOrigens = {QStringLiteral("Diversos"), QStringLiteral("Previsões"), QStringLiteral("Faturamento"),
-                              QStringLiteral("Contrato"), QStringLiteral("Adiantamento"), QStringLiteral("Conversão")};
+// The origin group's items, in their positions: 0 Diversos, 1 Previsões, 2 Faturamento; the
+// academic "Mensalidades" only where the installation uses it, before the last, Conversão.
 const QStringList kValoresOrigem = {QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"),
                                     QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("O")};
+QStringList Origens(bool academico)
+{
+    QStringList o = {QStringLiteral("Diversos"), QStringLiteral("Previsões"), QStringLiteral("Faturamento"),
+                     QStringLiteral("Contrato"), QStringLiteral("Adiantamento"), QStringLiteral("Conversão")};
+    if (academico) o.insert(5, QStringLiteral("Mensalidades"));
+    return o;
+}
+QStringList ValoresOrigem(bool academico)
+{
+    QStringList v = kValoresOrigem;
+    if (academico) v.insert(5, QStringLiteral("M"));
+    return v;
+}
 
 } // namespace
 
@@ -162,13 +180,24 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                              &DBE_NomeConta, "DBE_NomeConta", "NOME_CONTA_CORRENTE", 4);
     ++linha;
     RG_Origem = cab.radioGroup(QStringLiteral("RG_Origem"), campo("ORIGEM"), QStringLiteral("Origem"), {}, at(linha, 0, 1, 4));
-    RG_Origem->setItems(kOrigens, kValoresOrigem);
+    academico_ = config("UTILIZA_ACADEMICO").toInt() == 1;
+    RG_Origem->setItems(Origens(academico_), ValoresOrigem(academico_));
     platform::Area corr = cab.group("pnlCorrespondente", "Banco Correspondente", Arrange::Grid, at(linha, 4, 1, 4));
     pnlCorrespondente = corr.as<QGroupBox>();
     DBE_BancoCorrespondente = texto(corr.edit(QStringLiteral("DBE_BancoCorrespondente"), campo("BANCO_CORRESPONDENTE"),
                                               QStringLiteral("Banco Correspondente")));
     DBE_ContaCorrespondente = texto(corr.edit(QStringLiteral("DBE_ContaCorrespondente"), campo("NUMERO_CONTA_CORRESPONDENTE"),
                                               QStringLiteral("Conta Correspondente")));
+    ++linha;
+    lblDocumentoOrigem = cab.label(QStringLiteral("lblDocumentoOrigem"), QStringLiteral("Documento Origem"), at(linha, 0));
+    DBT_DocumentoOrigem = cab.label(QStringLiteral("DBT_DocumentoOrigem"), {}, at(linha, 1, 1, 3));
+    platform::Area usuarios = cab.group("gbUsuarios", "Usuários", Arrange::Grid, at(linha, 4, 1, 4));
+    DBE_UsuarioCriacao = texto(usuarios.edit(QStringLiteral("DBE_UsuarioCriacao"), campo("USUARIO_CRIACAO"), QStringLiteral("Criação"), at(0, 1)));
+    DBE_DataCriacao = texto(usuarios.edit(QStringLiteral("DBE_DataCriacao"), campo("DATA_CRIACAO"), {}, at(0, 2)));
+    DBE_UsuarioAprova = texto(usuarios.edit(QStringLiteral("DBE_UsuarioAprova"), campo("USUARIO_APROVA"), QStringLiteral("Aprovação"), at(0, 4)));
+    DBE_DataAprova = texto(usuarios.edit(QStringLiteral("DBE_DataAprova"), campo("DATA_APROVA"), {}, at(0, 5)));
+    for (platform::DBEdit* e : {DBE_DataCriacao, DBE_DataAprova}) e->setMinimumWidth(140);
+    for (platform::DBEdit* e : {DBE_UsuarioCriacao, DBE_UsuarioAprova}) e->setMinimumWidth(100);
     cab.stretchColumn(3);
     cab.stretchColumn(7);
     // The captions the show steps change.
@@ -177,6 +206,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         if (l->text() == QStringLiteral("Conta Corrente")) lblContaCorrente = l;
         if (l->text() == QStringLiteral("Objeto Custo")) lblObjetoCusto = l;
     }
+    // The cost object shows once a company that requires one is left (the company's exit).
+    for (QWidget* w : std::initializer_list<QWidget*>{DBE_ObjetoCusto, B_ObjetoCusto, DBE_DescricaoObjetoCusto, lblObjetoCusto})
+        w->setVisible(false);
 
     PageControl1 = corpo.tabs(QStringLiteral("PageControl1"), grow());
     platform::Area doc = corpo.page(PageControl1, QStringLiteral("TS_Documento"), QStringLiteral("Documento"), Arrange::Grid);
@@ -199,23 +231,38 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                            QStringLiteral("Nº Título Banco"), at(3, 3)));
     DBE_NumeroTituloBanco->setEnabled(false);
     DBE_Indice = doc.edit(QStringLiteral("DBE_Indice"), campo("CODIGO_INDICE"), QStringLiteral("Moeda"), at(4, 1));
+    B_Indice = doc.button(QStringLiteral("B_Indice"), QStringLiteral("..."), at(4, 2));
+    B_Indice->setFixedWidth(26);
+    pesquisas_.append({DBE_Indice, B_Indice});
     DBE_DescricaoIndice = texto(doc.edit(QStringLiteral("DBE_DescricaoIndice"), campo("DESCRICAO_INDICE"), {}, at(4, 3)));
-    B_Indice = nullptr;
     DBE_ValorAtualizado = texto(doc.edit(QStringLiteral("DBE_ValorAtualizado"), campo("VALOR_ATUALIZADO"),
                                          QStringLiteral("Valor Atualizado"), at(4, 5)));
     DBE_CotacaoDia = texto(doc.edit(QStringLiteral("DBE_CotacaoDia"), campo("COTACAO_DIA"), QStringLiteral("Cotação Dia"), at(5, 1)));
     for (QLabel* l : doc.widget()->findChildren<QLabel*>())
         if (l->text() == QStringLiteral("Cotação Dia")) lblCotacaoDia = l;
+    DBE_CotacaoEmissao = texto(doc.edit(QStringLiteral("DBE_CotacaoEmissao"), campo("COTACAO_EMISSAO"),
+                                        QStringLiteral("Cotação Dia Emissão"), at(5, 3)));
+    for (platform::DBEdit* e : {DBE_CotacaoDia, DBE_CotacaoEmissao}) e->setMinimumWidth(170);
     DBE_NotaSaida = texto(doc.edit(QStringLiteral("DBE_NotaSaida"), campo("NOTA_SAIDA"), QStringLiteral("Nota Saída"), at(6, 1)));
     DBE_EspecieNota = texto(doc.edit(QStringLiteral("DBE_EspecieNota"), campo("ESPECIE_NOTA"), QStringLiteral("Espécie"), at(6, 3)));
     DBE_SerieNota = texto(doc.edit(QStringLiteral("DBE_SerieNota"), campo("SERIE_NOTA"), QStringLiteral("Série"), at(6, 5)));
+    DBE_NossoNumeroCorrespondente = texto(doc.edit(QStringLiteral("DBE_NossoNumeroCorrespondente"), campo("NOSSO_NUMERO_BCOCORRESPONDENTE"),
+                                                   QStringLiteral("Nº Título Banco Correspondente"), at(3, 5)));
     DBM_Observacao = doc.memo(QStringLiteral("DBM_Observacao"), campo("OBSERVACAO"), QStringLiteral("Observação"), at(7, 1, 1, 5));
     lblCifra1 = doc.label(QStringLiteral("lblCifra1"), {}, at(1, 6));
     lblCifra2 = doc.label(QStringLiteral("lblCifra2"), {}, at(4, 6));
     platform::Area moedas = doc.nested(Arrange::Row, at(8, 0, 1, 7));
     pnlMoedaNacional = moedas.panel("pnlMoedaNacional", Arrange::Row).widget();
     pnlCotacao = moedas.panel("pnlCotacao", Arrange::Row).widget();
-    pnlMoedaEstrangeira = moedas.panel("pnlMoedaEstrangeira", Arrange::Row).widget();
+    platform::Area estrangeira = moedas.panel("pnlMoedaEstrangeira", Arrange::Row);
+    pnlMoedaEstrangeira = estrangeira.widget();
+    lblMoedaEstrangeira = estrangeira.label(QStringLiteral("lblMoedaEstrangeira"), {});
+    platform::Area cambio = doc.group("pnlFechamentoCambio", "Fechamento Câmbio", Arrange::Grid, at(9, 0, 1, 7));
+    DBE_DataFechamentoCambio = cambio.dateEdit(QStringLiteral("DBE_DataFechamentoCambio"), campo("DATA_FECHAMENTO_CAMBIO"),
+                                               QStringLiteral("Data"), at(0, 1));
+    DBE_ValorFechamentoCambio = cambio.edit(QStringLiteral("DBE_ValorFechamentoCambio"), campo("VALOR_FECHAMENTO_CAMBIO"),
+                                            QStringLiteral("Valor"), at(0, 3));
+    cambio.stretchColumn(4);
     doc.stretchColumn(6);
 
     // The tabs whose contents come with their own units are empty pages until then.
@@ -243,7 +290,18 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     platform::Area lp = corpo.page(PageControl1, QStringLiteral("TS_LucrosPerdas"), QStringLiteral("Lucros e Perdas"), Arrange::Grid);
     TS_LucrosPerdas = lp.widget();
     DBE_DataLucroPerda = lp.dateEdit(QStringLiteral("DBE_DataLucroPerda"), campo("DATA_LUCRO_PERDA"), QStringLiteral("Data"), at(0, 1));
-    DBE_IndiceLucroPerda = lp.edit(QStringLiteral("DBE_IndiceLucroPerda"), campo("CODIGO_INDICE_LUCRO_PERDA"), QStringLiteral("Índice"), at(1, 1));
+    // The index combo offers every index (keyed on CODIGO_INDICE, showing DESCRICAO).
+    Q_Indice = ui.query("Q_Indice", QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ i.codigo_indice, i.descricao FROM tulva_fin.indice i ORDER BY i.descricao)"));
+    DS_Indice = ui.source("DS_Indice", Q_Indice);
+    DBLC_IndiceLucroPerda = lp.make<platform::DBLookupComboBox>(QStringLiteral("DBLC_IndiceLucroPerda"), QStringLiteral("Índice"), at(1, 1));
+    DBLC_IndiceLucroPerda->keyField = QStringLiteral("CODIGO_INDICE");
+    DBLC_IndiceLucroPerda->listField = QStringLiteral("DESCRICAO");
+    Q_Indice->open();
+    DBLC_IndiceLucroPerda->setListSource(DS_Indice);
+    DBLC_IndiceLucroPerda->setDataSource(DS_Titulo_Receber);
+    DBLC_IndiceLucroPerda->setDataField(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+    Q_Cotacao = ui.query("Q_Cotacao", SqlCotacao());
     DBE_ValorLucroPerda = texto(lp.edit(QStringLiteral("DBE_ValorLucroPerda"), campo("VALOR_LUCRO_PERDA"), QStringLiteral("Valor"), at(2, 1)));
     lp.stretchColumn(2);
     vazia(&TS_Observacoes, "TS_Observacoes", "Observações");
@@ -263,6 +321,20 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     ui.on(B_Especie, [this] { pesquisa(B_Especie, DBE_Especie, QString::fromUtf8(kSqlEspecie), 2, false); });
     ui.on(B_EspecieCobranca, [this] { pesquisa(B_EspecieCobranca, DBE_EspecieCobranca, QString::fromUtf8(kSqlEspecieCobranca), 1, true); });
     ui.on(B_Banco, [this] { pesquisa(B_Banco, DBE_Banco, QString::fromUtf8(kSqlBanco), 2, true); });
+    ui.on(B_Agente, [this] {
+        const PesquisaTitulo p = PesquisaAgente(config("FILTRA_AGENTE_TITULO_RECEBER").toInt() == 1, valor("CODIGO_CLIENTE"));
+        pesquisa(B_Agente, DBE_Agente, p.sql, 2, true, p.parametros);
+    });
+    ui.on(B_Empenho, [this] {
+        const PesquisaTitulo p = PesquisaEmpenho(plano_contas_unificado == 1, valor("CODIGO_EMPRESA"));
+        pesquisa(B_Empenho, DBE_Empenho, p.sql, 2, true, p.parametros);
+    });
+    ui.on(B_Indice, [this] {
+        const PesquisaTitulo p = PesquisaIndice();
+        pesquisa(B_Indice, DBE_Indice, p.sql, 2, false, p.parametros);
+    });
+    ui.on(B_ObjetoCusto, [this] { B_ObjetoCustoClick(); });
+    ui.on(B_ContaCorrente, [this] { B_ContaCorrenteClick(); });
 
     // Exits.
     DBE_Cliente->onExit = [this](QWidget&) { ClienteExit(); };
@@ -284,10 +356,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBE_Valor->onExit = [this](QWidget&) { ValorExit(); };
     DBE_VencimentoOriginal->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
     DBE_Desconto->onEnter = [this](QWidget&) { frame::HabilitaCampo(DBE_DataDesconto, true); };
-    DBE_Desconto->onExit = [this](QWidget&) {
+    // Leaving the discount or the exchange-closing value: an empty discount is 0, then its date.
+    const auto descontoExit = [this](QWidget&) {
         if (editando() && vazio(valor("DESCONTO"))) define("DESCONTO", 0);
         AjustaDataDesconto();
     };
+    DBE_Desconto->onExit = descontoExit;
+    DBE_ValorFechamentoCambio->onExit = descontoExit;
+    DBLC_IndiceLucroPerda->onExit = [this](QWidget&) { IndiceLucroPerdaExit(); };
+    RG_Origem->onChange = [this](QWidget&) { RG_OrigemChange(); };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControlChange(); });
     ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
     resize(1140, 680);
@@ -342,19 +419,45 @@ void TF_Titulo_Receber_Novo_Detalhe::habilita(QWidget* controle, bool sim)
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna,
-                                              bool palavra)
+                                              bool palavra, const platform::Params& parametros)
 {
     if (!botao->isEnabled()) return;
-    edit->setFocus(Qt::OtherFocusReason);
+    // Focused first (the index edit only when it can take the focus).
+    if (!edit->isReadOnly() && edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
     frame::TF_PesquisaGlobal dialogo(this);
     dialogo.Query->setSql(sql);
+    for (const platform::Param& p : parametros.items()) dialogo.Query->bind(p.name, p.value);
     dialogo.ResultField = coluna;
     dialogo.WordSearch = palavra;
     QVariant resultado;
     dialogo.Open(resultado);
+    escolhido(edit, resultado);
+}
+
+// A lookup's answer: written to the edit's field and the edit's exit run; nothing when cancelled.
+void TF_Titulo_Receber_Novo_Detalhe::escolhido(platform::DBEdit* edit, const QVariant& resultado)
+{
     if (platform::isNull(resultado)) return;
     define(edit->dataField().toLatin1().constData(), resultado);
     edit->onExit ? edit->onExit(*edit) : void();
+}
+
+// The cost objects: with the unified chart the commitment's account is read first, and an
+// account with several linked cost objects offers only those.
+void TF_Titulo_Receber_Novo_Detalhe::B_ObjetoCustoClick()
+{
+    if (!B_ObjetoCusto->isEnabled()) return;
+    DBE_ObjetoCusto->setFocus(Qt::OtherFocusReason);
+    QVariant conta;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+        if (contaContabil_.possuiObjetoCusto > 1) conta = contaContabil_.codigoContaContabil;
+    }
+    const PesquisaTitulo p = PesquisaObjetoCusto(conta);
+    frame::TF_PesquisaGlobal5 dialogo(this);
+    QVariant resultado;
+    dialogo.Open(p.sql, p.parametros, 2, resultado, {}, frame::pgWordSearch, 3, 1); // operator "Contendo"
+    escolhido(DBE_ObjetoCusto, resultado);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::keyPressEvent(QKeyEvent* event)
@@ -515,6 +618,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     Q_Documento->close();
     Q_Documento->bind(QStringLiteral("chave"), valor("CHAVE"));
     Q_Documento->open();
+    DBT_DocumentoOrigem->setText(Q_Documento->isEmpty() ? QString()
+                                                         : Q_Documento->field(QStringLiteral("NUMERO_DOCUMENTO")).asString());
+    const bool doFaturamento = valor("ORIGEM").toString() == QStringLiteral("F");
+    lblDocumentoOrigem->setVisible(doFaturamento);
+    DBT_DocumentoOrigem->setVisible(doFaturamento);
     Q_Parametros->close();
     Q_Parametros->bind(QStringLiteral("empresa"), valor("CODIGO_EMPRESA"));
     Q_Parametros->open();
@@ -581,8 +689,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     DBE_CotacaoDia->setVisible(estrangeira);
     // 26. Receipts lock the currency.
     const bool recebido = !vazio(valor("DATA_BAIXA")) || valor("VALOR_RECEBIDO").toDouble() > 0;
-    if (recebido) habilita(DBE_Indice, false);
-    else if (!consulta_ && !DBE_Indice->isReadOnly()) habilita(DBE_Indice, true);
+    if (B_Indice->isEnabled()) {
+        if (recebido) habilita(DBE_Indice, false);
+        else if (!consulta_) habilita(DBE_Indice, true);
+    }
     // 27. The currency panels.
     AjustaPaineisMoeda(estrangeira);
     // 28. The company's exit again.
@@ -610,6 +720,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (!semJanela_) FocaPrimeiroCampo();
     // 34-37. Boletos, sales parameters and comments load with their tabs.
     // 35. The national-currency symbols only for a foreign title.
+    lblCifra1->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
+    lblCifra2->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
     lblCifra1->setVisible(estrangeira);
     lblCifra2->setVisible(estrangeira);
     // 38. A title made by invoicing a romaneio keeps its customer and companies.
@@ -738,12 +850,20 @@ void TF_Titulo_Receber_Novo_Detalhe::ClienteExit()
 void TF_Titulo_Receber_Novo_Detalhe::EmitenteExit()
 {
     if (!editando()) return;
-    define("RAZAO_SOCIAL_EMITENTE", vazio(valor("CODIGO_CLIENTE_EMITENTE"))
-                                        ? QVariant()
-                                        : busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"), QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE_EMITENTE")));
+    Parte emitente;
+    const std::optional<Recusa> r = LeEmitente(banco(), valor("CODIGO_CLIENTE_EMITENTE"), emitente);
+    define("RAZAO_SOCIAL_EMITENTE", emitente.encontrada ? QVariant(emitente.razaoSocial) : QVariant());
+    recusa(r, DBE_Emitente);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::AgenteExit() {}
+void TF_Titulo_Receber_Novo_Detalhe::AgenteExit()
+{
+    if (!editando()) return;
+    Parte agente;
+    const std::optional<Recusa> r = LeAgente(banco(), valor("CODIGO_REPRESENTANTE"), agente);
+    define("NOME_REPRESENTANTE", agente.encontrada ? QVariant(agente.razaoSocial) : QVariant());
+    recusa(r, DBE_Agente);
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::EmpresaExit()
 {
@@ -793,7 +913,8 @@ void TF_Titulo_Receber_Novo_Detalhe::ObjetoCustoExit()
 
 void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant& codigoEmpenho)
 {
-    const ContaContabil c = VerificaContaContabil(banco(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    contaContabil_ = VerificaContaContabil(banco(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    const ContaContabil& c = contaContabil_;
     if (!editando()) Q_Titulo_Receber->edit();
     if (c.possuiCentroCusto == 1 && c.possuiObjetoCusto == 1) {
         define("CODIGO_OBJETO_CUSTO", c.codigoObjetoCusto);
@@ -810,9 +931,51 @@ void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant& cod
 
 void TF_Titulo_Receber_Novo_Detalhe::IndiceExit()
 {
-    const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
+    const QVariant nacional = config("MOEDA_NACIONAL");
+    const bool estrangeira = valor("CODIGO_INDICE").toDouble() != nacional.toDouble();
     lblCifra1->setVisible(estrangeira);
     lblCifra2->setVisible(estrangeira);
+    if (editando()) {
+        define("DESCRICAO_INDICE", busca(QStringLiteral("tulva_fin.indice"), QStringLiteral("descricao"),
+                                         QStringLiteral("codigo_indice"), valor("CODIGO_INDICE")));
+        // The day's rate of a foreign index, as the database writes it.
+        const bool cotacao = !vazio(valor("CODIGO_INDICE")) && estrangeira;
+        if (cotacao) define("COTACAO_DIA", CotacaoDia(banco(), valor("CODIGO_INDICE")));
+        lblCotacaoDia->setVisible(cotacao);
+        DBE_CotacaoDia->setVisible(cotacao);
+    }
+    // The amounts shown like the value.
+    if (const platform::Field* v = Q_Titulo_Receber->findField(QStringLiteral("VALOR")))
+        for (const char* nome : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+            if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(nome))) f->displayFormat = v->displayFormat;
+}
+
+// "Lucros e Perdas": the stored title's open value in the chosen index on its due date.
+void TF_Titulo_Receber_Novo_Detalhe::IndiceLucroPerdaExit()
+{
+    if (!editando()) return;
+    const std::optional<double> v = ValorLucroPerda(banco(), valor("CHAVE"), valor("CODIGO_INDICE_LUCRO_PERDA"));
+    if (v) define("VALOR_LUCRO_PERDA", *v);
+}
+
+// The origin chosen: what each origin lets the user fill; the account follows the bank.
+void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemChange()
+{
+    const int item = RG_Origem->itemIndex();
+    habilita(DBE_Empenho, true);
+    habilita(DBE_Banco, true);
+    B_Banco->setVisible(true);
+    if (item == 1) { // Previsões: a forecast names no customer yet
+        if (!vazio(valor("CODIGO_CLIENTE"))) define("CODIGO_CLIENTE", QVariant());
+        lblRazaoCliente->clear();
+        lblCNPJ->clear();
+    }
+    habilita(DBE_Cliente, true);
+    const bool faturamento = item == 2;
+    lblDocumentoOrigem->setVisible(faturamento);
+    DBT_DocumentoOrigem->setVisible(faturamento);
+    habilita(DBE_Emitente, item == 1 || item == 2 || config("UTILIZA_EMITENTE_TITULO").toInt() != 0);
+    habilita(DBE_NumeroConta, !DBE_Banco->isReadOnly());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaExit()
@@ -903,6 +1066,27 @@ void TF_Titulo_Receber_Novo_Detalhe::ContaCorrenteExit()
     }
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::B_ContaCorrenteClick()
+{
+    if (!B_ContaCorrente->isEnabled()) return;
+    DBE_NumeroConta->setFocus(Qt::OtherFocusReason);
+    const QVariant chave = pesquisaContaCorrente(5);
+    if (!platform::isNull(chave)) {
+        const DadosConta c = LeConta(banco(), chave);
+        define("SEQUENCIAL_CONTA_CORRENTE", chave);
+        define("NUMERO_CONTA", c.numeroConta);
+        define("NOME_CONTA_CORRENTE", c.nome);
+    }
+    PesquisarConta = false;
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(const QVariant& sequencialContaCorrente)
+{
+    const DadosConta c = LeConta(banco(), sequencialContaCorrente);
+    if (c.encontrada) define("NOME_CONTA_CORRENTE", c.nome);
+    return c.encontrada;
+}
+
 QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno)
 {
     frame::TF_PesquisaGlobal dialogo(this);
@@ -931,12 +1115,26 @@ void TF_Titulo_Receber_Novo_Detalhe::ValorExit()
 {
     if (!editando()) return;
     const double v = valor("VALOR").toDouble();
+    // 1. A title being entered: its amounts in the index's rate of the day and its exchange values.
     if (inserindo()) {
-        define("VALOR_CONVERTIDO", v);
-        define("VALOR_ATUALIZADO", v);
+        Q_Cotacao->close();
+        Q_Cotacao->bind(QStringLiteral("HOJE"), valor("DATA_EMISSAO"));
+        Q_Cotacao->bind(QStringLiteral("ORIGEM"), valor("ORIGEM"));
+        Q_Cotacao->bind(QStringLiteral("VALOR_CAMBIO_FATURAMENTO"), valor("VALOR_CAMBIO_FATURAMENTO"));
+        Q_Cotacao->bind(QStringLiteral("CODIGO_INDICE"), valor("CODIGO_INDICE"));
+        Q_Cotacao->open();
+        const ValoresMoeda m = CalculaValoresMoeda(v, valor("CODIGO_INDICE"), CotacaoIndiceAtual(banco(), valor("CODIGO_INDICE")));
+        if (m.valorAberto) define("VALOR_ABERTO", *m.valorAberto);
+        if (m.valorTotalConvertido) define("VALOR_TOTAL_CONVERTIDO", *m.valorTotalConvertido);
+        define("VALOR_CONVERTIDO", m.valorConvertido);
+        define("VALOR_ATUALIZADO", m.valorAtualizado);
+        define("VALOR_CAMBIO", Q_Cotacao->field(QStringLiteral("VALOR_CAMBIO")).value());
+        define("COTACAO_HOJE", Q_Cotacao->field(QStringLiteral("COTACAO_HOJE")).value());
     }
+    // 2. The foreign panels and the foreign currency's symbol.
     const bool estrangeira = valor("CODIGO_INDICE").toDouble() != config("MOEDA_NACIONAL").toDouble();
     AjustaPaineisMoeda(estrangeira);
+    if (estrangeira) lblMoedaEstrangeira->setText(CifraMoeda(banco(), valor("CODIGO_INDICE")));
     // A Diversos title takes the fine and daily interest of its "CO" charge species.
     if (!naDiversos()) return;
     const MetodosMoraMulta metodos = LeMetodosMoraMulta(banco());
@@ -1064,6 +1262,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
     if (novo) define("MANUAL", origem == QStringLiteral("D") ? 1 : 0);
     define("SEQUENCIAL_ESPECIE_TITULO", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
     recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull()));
+    define("DESCRICAO_TITULO", DescricaoTitulo(db, valor("CODIGO_CLIENTE"), valor("CODIGO_EMPENHO")));
     recusa(ChecaGrupoEmpenho(db, valor("CODIGO_EMPENHO"), plano_contas_unificado == 1), DBE_Empenho);
     DadosContabeis d{novo, valor("CODIGO_EMPRESA"), valor("CODIGO_EMPENHO"), valor("CODIGO_OBJETO_CUSTO"),
                      busca(QStringLiteral("tulva_fin.parametros"), QStringLiteral("obrigatorio_objeto_custo"), QStringLiteral("codigo_empresa"), valor("CODIGO_EMPRESA"))
@@ -1088,6 +1287,27 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
         recusa(ChecaDataEmissao(valor("DATA_EMISSAO").toDate(), QDate::currentDate(), dias), DBE_DataEmissao);
         frame::HabilitaCampo(DBE_DataEmissao, false);
     }
+    // The approval user and date shown: the creation's while nobody approved.
+    const ExibicaoAprovacao aprovacao =
+        ExibeAprovacao(origem, {valor("USUARIO_APROVA"), valor("DATA_APROVA")}, {valor("USUARIO_CRIACAO"), valor("DATA_CRIACAO")});
+    if (aprovacao.usuario != valor("USUARIO_APROVA")) define("USUARIO_APROVA", aprovacao.usuario);
+    if (aprovacao.data != valor("DATA_APROVA")) define("DATA_APROVA", aprovacao.data);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberAfterEdit()
+{
+    // Items: 0 Diversos, 1 Previsões, 2 Faturamento, 3 Contrato, 4 Adiantamento, 5 Conversão or
+    // Mensalidades, 6 Conversão when the academic origin is offered.
+    const auto itens = RG_Origem->findChildren<QAbstractButton*>();
+    const auto desliga = [&](int i) {
+        if (i < itens.size()) itens[i]->setEnabled(false);
+    };
+    if (isVisible() && valor("ORIGEM").toString() == QStringLiteral("F")) {
+        desliga(0);
+        desliga(1);
+        if (academico_) desliga(6);
+    }
+    for (int i = 2; i <= 5; ++i) desliga(i);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1109,6 +1329,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
 void TF_Titulo_Receber_Novo_Detalhe::OnCommitTitulo(int operacao)
 {
     if (operacao != 0) return;
+    RelacionaNota();
     old_banco = valor("CODIGO_BANCO").toDouble();
     old_conta = valor("SEQUENCIAL_CONTA_CORRENTE").toDouble();
     if (config("UTILIZA_REPLICACAO_DADOS").toInt() == 1 && !vazio(valor("CODIGO_EMPRESA"))) habilita(DBE_Empresa, false);
@@ -1121,6 +1342,28 @@ void TF_Titulo_Receber_Novo_Detalhe::OnCommitTitulo(int operacao)
     define("DATA_VENCIMENTO", movido);
     Q_Titulo_Receber->post();
     Q_Titulo_Receber->applyUpdates();
+}
+
+// A title saved from a note window is related to that window's current note (the title row is
+// stored by now, in the same save). A note window without its note dataset is an error: the save
+// rolls back rather than leave the title unrelated.
+void TF_Titulo_Receber_Novo_Detalhe::RelacionaNota()
+{
+    const auto nota = [](QDialog* janela, const char* nome) -> platform::Dataset& {
+        auto* q = janela->findChild<platform::Dataset*>(QString::fromLatin1(nome));
+        if (!q || !q->active() || q->isEmpty())
+            throw platform::Error(QStringLiteral("%1 sem a nota atual (%2)").arg(janela->objectName(), QString::fromLatin1(nome)));
+        return *q;
+    };
+    if (F_Nota_Faturada && !lista_->avulsa) {
+        platform::Dataset& q = nota(F_Nota_Faturada, "Q_Nota_Fiscal");
+        RelacionaTituloNotaFaturada(banco(), valor("CHAVE"), q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value(),
+                                    q.field(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
+    }
+    if (F_Nota_Avulsa && lista_->avulsa) {
+        platform::Dataset& q = nota(F_Nota_Avulsa, "Q_Nota_Saida");
+        RelacionaTituloNotaAvulsa(banco(), valor("CHAVE"), q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value());
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)

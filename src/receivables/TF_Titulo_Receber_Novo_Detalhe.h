@@ -1,7 +1,9 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "platform/Sql.h"
 #include "receivables/ContaCorrenteTitulo.h"
+#include "receivables/RegrasGravacaoTitulo.h"
 #include "receivables/TravasTitulo.h"
 
 #include <QPointer>
@@ -13,6 +15,7 @@ class QTabWidget;
 namespace tulva::platform {
 class DBDateEdit;
 class DBEdit;
+class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
 class DataSource;
@@ -73,11 +76,21 @@ public:
     void ValidaContaCorrente();
     // The checks before the list's row is posted (installed by the list on Q_Titulo_Receber).
     void Q_Titulo_ReceberBeforePost();
+    // The start of an edit of the list's row (installed by the list): the origin items an
+    // existing title may not take are disabled.
+    void Q_Titulo_ReceberAfterEdit();
     // The account lookup of the title's bank; the chosen row's column (1-based), Null when cancelled.
     QVariant pesquisaContaCorrente(int colunaRetorno);
     // The ledger account of a commitment: its single cost object filled and locked, a free cost
     // object where the account has a cost centre, none (cleared and locked) otherwise.
     void verifica_conta_contabil(const QVariant& codigoEmpenho);
+    // What the last verifica_conta_contabil read (the list's save checks read it too).
+    const ContaContabil& Q_ContaContabil() const { return contaContabil_; }
+    // The account of a key: its name put into the title's NOME_CONTA_CORRENTE; false when the
+    // key names no account.
+    bool BuscarDadosConta(const QVariant& sequencialContaCorrente);
+    // The account lookup button: the chosen account's key, number and name on the title.
+    void B_ContaCorrenteClick();
     // The tab-change dispatcher.
     void PageControlChange();
 
@@ -85,8 +98,9 @@ public:
     platform::DataSource* DS_Titulo_Receber = nullptr;
     platform::Query* Q_Documento = nullptr;
     platform::Query* Q_Parametros = nullptr;
-    platform::Query* Q_Indice = nullptr;
+    platform::Query* Q_Indice = nullptr;       // the indices the profit-and-loss combo offers
     platform::DataSource* DS_Indice = nullptr;
+    platform::Query* Q_Cotacao = nullptr;      // exchange values of a title being entered
 
     QPushButton* B_GerarParcelas = nullptr;
     TF_GerarParcelasContasReceber* GerarParcelas = nullptr; // the instalment dialog, owned here
@@ -149,6 +163,12 @@ public:
     QGroupBox* pnlCorrespondente = nullptr;
     platform::DBEdit* DBE_BancoCorrespondente = nullptr;
     platform::DBEdit* DBE_ContaCorrespondente = nullptr;
+    QLabel* lblDocumentoOrigem = nullptr;
+    QLabel* DBT_DocumentoOrigem = nullptr; // NUMERO_DOCUMENTO of Q_Documento
+    platform::DBEdit* DBE_UsuarioCriacao = nullptr;
+    platform::DBEdit* DBE_DataCriacao = nullptr;
+    platform::DBEdit* DBE_UsuarioAprova = nullptr;
+    platform::DBEdit* DBE_DataAprova = nullptr;
 
     // "Documento".
     QLabel* lblEmissao = nullptr;
@@ -169,14 +189,19 @@ public:
     platform::DBEdit* DBE_ValorAtualizado = nullptr;
     QLabel* lblCotacaoDia = nullptr;
     platform::DBEdit* DBE_CotacaoDia = nullptr;
+    platform::DBEdit* DBE_CotacaoEmissao = nullptr;
+    platform::DBDateEdit* DBE_DataFechamentoCambio = nullptr;
+    platform::DBEdit* DBE_ValorFechamentoCambio = nullptr;
     platform::DBEdit* DBE_NotaSaida = nullptr;
     platform::DBEdit* DBE_EspecieNota = nullptr;
     platform::DBEdit* DBE_SerieNota = nullptr;
+    platform::DBEdit* DBE_NossoNumeroCorrespondente = nullptr;
     platform::DBMemo* DBM_Observacao = nullptr;
     QLabel* lblCifra1 = nullptr;
     QLabel* lblCifra2 = nullptr;
     QWidget* pnlMoedaNacional = nullptr;
     QWidget* pnlMoedaEstrangeira = nullptr;
+    QLabel* lblMoedaEstrangeira = nullptr; // the foreign currency's symbol
     QWidget* pnlCotacao = nullptr;
     QWidget* pnlBoletoBotoes = nullptr;
     QPushButton* B_Visualiza = nullptr;
@@ -187,7 +212,7 @@ public:
 
     // "Lucros e Perdas".
     platform::DBDateEdit* DBE_DataLucroPerda = nullptr;
-    platform::DBEdit* DBE_IndiceLucroPerda = nullptr;
+    platform::DBLookupComboBox* DBLC_IndiceLucroPerda = nullptr;
     platform::DBEdit* DBE_ValorLucroPerda = nullptr;
 
 protected:
@@ -215,7 +240,11 @@ private:
     void HabilitaEmpresaLocal(bool sim);
     bool PossuiInstrucao(const QString& tipo) const;
     void FocaPrimeiroCampo();
-    void pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, bool palavra);
+    void pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, bool palavra,
+                  const platform::Params& parametros = {});
+    void escolhido(platform::DBEdit* edit, const QVariant& resultado);
+    void B_ObjetoCustoClick();
+    void RelacionaNota();
     void OnCommitTitulo(int operacao);
     ContaTitulo contaDaLinha() const;
     void contaNaLinha(const ContaTitulo& t);
@@ -237,6 +266,8 @@ private:
     void ContaCorrenteExit();
     void ValorExit();
     void VencimentoOriginalExit();
+    void IndiceLucroPerdaExit();
+    void RG_OrigemChange();
 public:
     void B_GerarParcelasClick();
 
@@ -246,6 +277,8 @@ private:
     bool consulta_ = false;
     bool semJanela_ = false;
     int parametroEspecieCobranca_ = 0;
+    bool academico_ = false; // UTILIZA_ACADEMICO at creation: the origin "Mensalidades" offered
+    ContaContabil contaContabil_;
     QList<QPair<QWidget*, QPushButton*>> pesquisas_; // F3 in an edit presses its button
     // What the consultation lock changed, given back when the next show is not a consultation.
     struct Travado {

@@ -1,6 +1,6 @@
 // The title detail through the host program: tulva-host opens "Títulos a Receber", a roteiro
-// makes a manual title through "&Novo" (the lookups, a "CO" charge species with its bank and
-// account), makes its instalments, and opens an invoiced title whose locked number refuses typing.
+// makes a manual title through "&Novo" (the lookups of customer, agent, commitment and currency,
+// a "CO" charge species with its bank and account), makes its instalments, and opens an invoiced title whose locked number refuses typing.
 #include "HostRun.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
@@ -28,6 +28,7 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
              "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
              "INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING",
              "UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)",
+             "UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31",
              "INSERT INTO tulva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (987, 'BANCO DA ESTRADA', 98711)"
              " ON CONFLICT DO NOTHING",
              "INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (9871, 987, 'CENTRO') ON CONFLICT DO NOTHING",
@@ -48,7 +49,12 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
                            "type DBE_Numero ESTRADA-1\n"
                            "click B_Cliente\n"
                            "pick DBGrid1 Código=31\n"
-                           "type DBE_Empenho 1\n"
+                           "click B_Agente\n"
+                           "pick DBGrid1 Código=31\n"
+                           "click B_Empenho\n"
+                           "pick DBGrid1 Código=1\n"
+                           "click B_Indice\n"
+                           "pick DBGrid1 Código=1\n"
                            "type DBE_EspecieCobranca 31\n"
                            "type DBE_VencimentoOriginal 10/01/2027\n"
                            "type DBE_Valor 500\n"
@@ -71,7 +77,8 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
 
     // The manual title with the species' bank and account, and its two instalments 30 days apart.
     const platform::Result t = banco->exec(QStringLiteral(
-        "SELECT codigo_cliente, codigo_banco, sequencial_conta_corrente, valor, origem, data_vencimento_original::date"
+        "SELECT codigo_cliente, codigo_banco, sequencial_conta_corrente, valor, origem, data_vencimento_original::date,"
+        "       codigo_representante, codigo_empenho, codigo_indice"
         "  FROM tulva_fin.titulo_receber WHERE numero_titulo LIKE 'ESTRADA%' ORDER BY data_vencimento_original"));
     ASSERT_EQ(t.rowCount(), 3) << run.out.toStdString();
     EXPECT_EQ(t.value(0, 0).toInt(), 31);
@@ -80,6 +87,9 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
     EXPECT_EQ(t.value(0, 3).toDouble(), 500);
     EXPECT_EQ(t.value(0, 4).toString(), QStringLiteral("D"));
     EXPECT_EQ(t.value(0, 5).toDate(), QDate(2027, 1, 10));
+    EXPECT_EQ(t.value(0, 6).toInt(), 31); // agent, commitment and currency through their lookups
+    EXPECT_EQ(t.value(0, 7).toInt(), 1);
+    EXPECT_EQ(t.value(0, 8).toInt(), 1);
     EXPECT_EQ(t.value(1, 5).toDate(), QDate(2027, 2, 9));
     EXPECT_EQ(t.value(2, 5).toDate(), QDate(2027, 3, 11));
     // An invoiced title opened for change: its number is locked, so typing into it stops the run

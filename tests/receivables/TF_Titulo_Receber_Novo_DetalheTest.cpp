@@ -5,11 +5,14 @@
 
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/JanelasNotas.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "support/Retrato.h"
@@ -19,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +91,18 @@ protected:
         EXPECT_GE(ui.modalRuns(), antes + 1); // the window's, and the lookups it opened
     }
     static bool editavel(platform::DBEdit* e) { return !e->isReadOnly(); }
+    // A lookup dialog answered with the row whose column `coluna` holds `escolha`; the codes it
+    // listed (column 2) are kept in `codigos`.
+    template <typename Dialogo>
+    void escolhe(const char* coluna, const QVariant& escolha, QSet<int>& codigos)
+    {
+        ui.onModal([&, coluna, escolha](QDialog& d) {
+            platform::Query& q = *dynamic_cast<Dialogo&>(d).Query;
+            for (q.first(); !q.eof(); q.next()) codigos << q.field(1).value().toInt();
+            EXPECT_TRUE(q.locate(QString::fromUtf8(coluna), escolha)) << coluna;
+            return int(QDialog::Accepted);
+        });
+    }
 
     test::BibliotecaConectada biblioteca;
     test::ScriptedUi ui;
@@ -374,6 +390,21 @@ TEST_F(DetalheTitulo, TheAccountCasesThroughTheWindow)
         EXPECT_TRUE(lista().field("NUMERO_CONTA").isNull());
         EXPECT_TRUE(lista().field("SEQUENCIAL_CONTA_CORRENTE").isNull());
 
+        // The lookup button: the chosen account's key, number and name, nothing left to resolve.
+        ui.onModal([&](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_TRUE(p.Query->locate(QStringLiteral("ID"), 97721));
+            return int(QDialog::Accepted);
+        });
+        d.B_ContaCorrenteClick();
+        EXPECT_EQ(lista().field("SEQUENCIAL_CONTA_CORRENTE").value().toInt(), 97721);
+        EXPECT_EQ(lista().field("NUMERO_CONTA").asString(), "100-1");
+        EXPECT_EQ(lista().field("NOME_CONTA_CORRENTE").asString(), "DUAS B");
+        EXPECT_FALSE(d.PesquisarConta);
+        EXPECT_TRUE(d.BuscarDadosConta(97711));
+        EXPECT_EQ(lista().field("NOME_CONTA_CORRENTE").asString(), "DUAS A");
+        EXPECT_FALSE(d.BuscarDadosConta(1));
+
         // An account of another bank.
         lista().field("SEQUENCIAL_CONTA_CORRENTE").setValue(97801);
         lista().field("NUMERO_CONTA").setValue("800-1");
@@ -460,6 +491,252 @@ TEST_F(DetalheTitulo, InstalmentsAreMadeThroughTheDialogAndTheListStandsOnTheLas
         numeros << r.value(i, 3).toString();
     }
     EXPECT_EQ(numeros.size(), 3);
+}
+
+// The lookups of agent (only the customer's own with the filter on), commitment, index and
+// cost object (an account with several offers only its own): the chosen code is written and its
+// exit fills the name beside it.
+TEST_F(DetalheTitulo, TheLookupsOfferTheirRowsAndTheChoiceRunsTheExit)
+{
+    for (const char* comando : {
+             "UPDATE tulva_rh.funcionario SET alterar_titulo = '1'",
+             "UPDATE tulva.config_tulva SET filtra_agente_titulo_receber = 1, plano_contas_unificado = 1",
+             "INSERT INTO tulva_fin.representante (codigo_representante, razao_social, id_entidade) VALUES (33, 'AGENTE SUL', 31)",
+             "INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (31, 31)",
+             "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)"
+             " VALUES (9101, 1, '1', 'RECEITA DE VENDAS', 1)",
+             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (9171, 'OBRA A', 1), (9172, 'OBRA B', 1),"
+             " (9173, 'OBRA FORA', 1)",
+             "INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (9101, 9171), (9101, 9172)",
+             "UPDATE tulva_ger.empenho SET ativo = 1, tipo_empenho_financeiro = 1 WHERE codigo_empenho IN (1, 2)"})
+        banco().execute(comando);
+    altera(101, [&] {
+        auto& d = detalhe();
+        EXPECT_TRUE(d.DBE_ObjetoCusto->isHidden()); // the company does not require one
+        QSet<int> agentes, empenhos, indices, objetos;
+        escolhe<frame::TF_PesquisaGlobal>("Código", 31, agentes);
+        d.B_Agente->click();
+        EXPECT_EQ(agentes, QSet<int>{31}); // 33 is not the customer's
+        EXPECT_EQ(lista().field("NOME_REPRESENTANTE").asString(), "AGENTE NORTE");
+
+        escolhe<frame::TF_PesquisaGlobal>("Código", 1, empenhos);
+        d.B_Empenho->click();
+        EXPECT_EQ(empenhos, QSet<int>{1}); // commitment 2 is no ledger account of the company
+        EXPECT_EQ(lista().field("DESCRICAO_EMPENHO").asString(), "RECEITA DE VENDAS");
+
+        lista().field("VALOR").displayFormat = "#,##0.000"; // the amounts follow the value's display
+        escolhe<frame::TF_PesquisaGlobal>("Código", 2, indices);
+        d.B_Indice->click();
+        EXPECT_TRUE(indices.contains(QSet<int>{1, 2, 3}));
+        EXPECT_EQ(lista().field("CODIGO_INDICE").value().toInt(), 2);
+        EXPECT_EQ(lista().field("DESCRICAO_INDICE").asString(), "DOLAR");
+        EXPECT_TRUE(lista().field("COTACAO_DIA").asString().startsWith(QDate::currentDate().toString("dd/MM/yyyy") + " - R$ 5"))
+            << lista().field("COTACAO_DIA").asString().toStdString();
+        EXPECT_FALSE(d.DBE_CotacaoDia->isHidden());
+        for (const char* campo : {"MULTA", "VALOR_ATUALIZADO", "DESPESAS", "ABATIMENTO"})
+            EXPECT_EQ(lista().field(campo).displayFormat, "#,##0.000") << campo;
+
+        ASSERT_TRUE(d.B_ObjetoCusto->isEnabled());
+        escolhe<frame::TF_PesquisaGlobal5>("Código", 9172, objetos);
+        d.B_ObjetoCusto->click();
+        EXPECT_EQ(objetos, (QSet<int>{9171, 9172}));
+        EXPECT_EQ(lista().field("CODIGO_OBJETO_CUSTO").value().toInt(), 9172);
+        EXPECT_EQ(lista().field("DESCRICAO_OBJETO_CUSTO").asString(), "OBRA B");
+        EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+
+        // An inactive agent is refused when its edit is left.
+        banco().execute("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 31");
+        lista().field("CODIGO_REPRESENTANTE").setValue(33);
+        EXPECT_THROW(d.DBE_Agente->runExit(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    });
+}
+
+// The value of a new title in a foreign currency: its amounts at the day's rate, the exchange
+// values of Q_Cotacao and the foreign panels with the currency's symbol.
+TEST_F(DetalheTitulo, TheValueOfANewForeignTitleTakesTheDaysRate)
+{
+    abreNo(101);
+    ui.onModal([&](QDialog&) {
+        auto& d = detalhe();
+        lista().field("CODIGO_INDICE").setValue(2);
+        lista().field("DATA_EMISSAO").setValue(QDate::currentDate());
+        lista().field("VALOR").setValue(100);
+        d.DBE_Valor->runExit();
+        EXPECT_EQ(lista().field("VALOR_CONVERTIDO").value().toDouble(), 500);
+        EXPECT_EQ(lista().field("VALOR_ATUALIZADO").value().toDouble(), 500);
+        EXPECT_EQ(lista().field("VALOR_ABERTO").value().toDouble(), 500);
+        EXPECT_EQ(lista().field("VALOR_TOTAL_CONVERTIDO").value().toDouble(), 100);
+        EXPECT_EQ(lista().field("VALOR_CAMBIO").value().toDouble(), 5);
+        EXPECT_EQ(lista().field("COTACAO_HOJE").value().toDouble(), 5);
+        EXPECT_FALSE(d.pnlMoedaEstrangeira->isHidden());
+        EXPECT_EQ(d.lblMoedaEstrangeira->text(), "US$");
+        EXPECT_EQ(d.lblCifra1->text(), "R$"); // the national currency's symbol of the new title
+
+        // Back in the national currency: no foreign panel, the value as it is.
+        lista().field("CODIGO_INDICE").setValue(1);
+        d.DBE_Valor->runExit();
+        EXPECT_EQ(lista().field("VALOR_CONVERTIDO").value().toDouble(), 100);
+        EXPECT_TRUE(d.pnlMoedaEstrangeira->isHidden());
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+}
+
+// "Lucros e Perdas": leaving the index takes the stored open value in that index on the due date.
+TEST_F(DetalheTitulo, TheProfitAndLossIndexValuesTheStoredOpenAmount)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor) VALUES (4, current_date + 10, 2.5)");
+    altera(101, [&] {
+        auto& d = detalhe();
+        lista().field("CODIGO_INDICE_LUCRO_PERDA").setValue(4);
+        d.DBLC_IndiceLucroPerda->runExit();
+        EXPECT_EQ(lista().field("VALOR_LUCRO_PERDA").value().toDouble(), 250); // 100 open, due in 10 days
+        EXPECT_EQ(d.DBLC_IndiceLucroPerda->currentText(), "IENE");
+    });
+}
+
+// The origin: choosing Previsões empties the customer and frees the emitter, Diversos locks the
+// emitter where titles name none; an edit started on an invoiced title in the open window takes
+// every origin but its own away; the academic origin sits before Conversão.
+TEST_F(DetalheTitulo, TheOriginChoiceAndTheEditOfAnInvoicedTitle)
+{
+    abreNo(101);
+    ui.onModal([&](QDialog&) {
+        auto& d = detalhe();
+        lista().field("CODIGO_CLIENTE").setValue(31);
+        d.RG_Origem->setItemIndex(1);
+        EXPECT_EQ(lista().field("ORIGEM").asString(), "P");
+        EXPECT_TRUE(lista().field("CODIGO_CLIENTE").isNull());
+        EXPECT_TRUE(editavel(d.DBE_Emitente));
+        d.RG_Origem->setItemIndex(0);
+        EXPECT_FALSE(editavel(d.DBE_Emitente)); // UTILIZA_EMITENTE_TITULO is 0
+        EXPECT_TRUE(editavel(d.DBE_Cliente));
+        EXPECT_TRUE(d.lblDocumentoOrigem->isHidden());
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+
+    struct Caso {
+        int chave;
+        bool diversosPrevisoes;
+    } casos[] = {{302, false}, {101, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        altera(c.chave, [&] {
+            auto& d = detalhe();
+            const auto itens = d.RG_Origem->findChildren<QAbstractButton*>();
+            for (QAbstractButton* b : itens) b->setEnabled(true);
+            lista().cancel();
+            lista().edit();
+            ASSERT_EQ(itens.size(), 6);
+            EXPECT_EQ(itens[0]->isEnabled(), c.diversosPrevisoes);
+            EXPECT_EQ(itens[1]->isEnabled(), c.diversosPrevisoes);
+            for (int i = 2; i <= 5; ++i) EXPECT_FALSE(itens[i]->isEnabled()) << i;
+            EXPECT_EQ(d.lblDocumentoOrigem->isHidden(), c.chave != 302);
+        });
+    }
+
+    banco().execute("UPDATE tulva.config_tulva SET utiliza_academico = 1");
+    janela = std::make_unique<TF_Titulo_Receber_Novo>();
+    EXPECT_EQ(detalhe().RG_Origem->items(),
+              (QStringList{"Diversos", "Previsões", "Faturamento", "Contrato", "Adiantamento", "Mensalidades", "Conversão"}));
+}
+
+// The save of a title opened from a note window relates it to that window's note, in the save;
+// a note window without its note refuses the save and stores nothing. Every save fills the
+// favoured party and, while nobody approved, shows the creation's user as the approval's.
+TEST_F(DetalheTitulo, TheSaveRelatesTheTitleToItsNoteAndFillsTheColumnsShown)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET situacao_aprovacao = 'P', usuario_criacao = 'CRIADOR'"
+                    " WHERE sequencial_titulo_receber = 105");
+    // A note window as the note windows make it: its current note in the dataset of that name.
+    const auto janelaNota = [&](const char* dataset, const char* sql) {
+        auto* j = new QDialog;
+        j->setObjectName("F_Nota");
+        if (dataset) {
+            auto* q = new platform::Query(j);
+            q->setObjectName(dataset);
+            q->setDatabase(lista().database());
+            q->setSql(sql);
+            q->open();
+        }
+        return std::unique_ptr<QDialog>(j);
+    };
+    struct Caso {
+        const char* nome;
+        bool avulsa;
+        const char* dataset;
+        const char* sql;
+        const char* relacoes; // of title 105 after the save; empty: refused
+    } casos[] = {
+        {"invoiced note", false, "Q_Nota_Fiscal", "SELECT 501 AS sequencial_nota_saida, 801 AS sequencial_pedido", "501/801"},
+        {"manual note", true, "Q_Nota_Saida", "SELECT 502 AS sequencial_nota_saida", "502/"},
+        {"a note window without its note", false, nullptr, nullptr, ""},
+    };
+    const auto relacoes = [&] {
+        const platform::Result r = banco().exec(
+            "SELECT sequencial_nota_saida, sequencial_pedido FROM tulva_fin.relacionamento_titulo_receber"
+            " WHERE sequencial_titulo_receber = 105 ORDER BY 1");
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString() + "/" + r.value(i, 1).toString();
+        return l.join(' ');
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        const std::unique_ptr<QDialog> nota = janelaNota(c.dataset, c.sql);
+        (c.avulsa ? F_Nota_Avulsa : F_Nota_Faturada) = nota.get();
+        janela->avulsa = c.avulsa;
+        altera(105, [&] {
+            auto& d = detalhe();
+            lista().field("CODIGO_CLIENTE").setValue(31);
+            lista().field("VALOR").setValue(777);
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), !*c.relacoes);
+            EXPECT_EQ(lista().field("DESCRICAO_TITULO").asString(), "ALFA COMERCIO DE CARNES, LTDA");
+            EXPECT_EQ(lista().field("USUARIO_APROVA").asString(), "CRIADOR");
+        });
+        EXPECT_EQ(relacoes(), QString::fromUtf8(c.relacoes));
+        EXPECT_EQ(banco().scalar("SELECT valor FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105").toDouble(),
+                  *c.relacoes ? 777 : 1234.5);
+        F_Nota_Avulsa = nullptr;
+        F_Nota_Faturada = nullptr;
+        janela = std::make_unique<TF_Titulo_Receber_Novo>();
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Leaving "Parcelas" empty is refused at once and keeps the focus there; a count shows the
+// instalment's value.
+TEST_F(DetalheTitulo, LeavingAnEmptyInstalmentCountIsRefusedAtOnce)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    altera(101, [&] {
+        auto& d = detalhe();
+        ui.onModal([&](QDialog&) {
+            auto& g = *d.GerarParcelas;
+            EXPECT_TRUE(g.Label7->isVisibleTo(&g)); // "1" is there already
+            const auto sai = [&] {
+                QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(g.Edit1, &saida);
+            };
+            g.Edit1->clear();
+            sai();
+            EXPECT_EQ(ui.texts().last(), "Digite a quantidade de parcelas !");
+            g.Label7->setVisible(false);
+            g.Edit1->setText("2");
+            const int mensagens = ui.texts().size();
+            sai();
+            EXPECT_EQ(ui.texts().size(), mensagens);
+            EXPECT_TRUE(g.Label7->isVisibleTo(&g));
+            return int(QDialog::Rejected);
+        });
+        d.B_GerarParcelasClick();
+    });
 }
 
 } // namespace
