@@ -177,6 +177,7 @@ QString comCifra(const char* base, const QString& cifra)
 constexpr int kLegendaX = 4, kLegendaL = 118;
 constexpr int kNacionalX = 126, kCotacaoX = 270, kEstrangeiraX = 378, kValorL = 136, kCotacaoL = 100;
 constexpr int kAlturaLinha = 16;
+constexpr int kPassoMinimo = 12; // the layout's closest rows (the two foreign lines, 52 and 64)
 
 } // namespace
 
@@ -261,6 +262,8 @@ AbaHistoricoRecebimento::AbaHistoricoRecebimento(const platform::FormBuilder& ui
     lblMoedaEstrangeira = cabecalho("lblMoedaEstrangeira", kEstrangeiraX, kValorL);
     pnlTotais = pagina.panel(QStringLiteral("pnlTotais"), platform::Arrange::Row).widget();
     pnlTotais->setMinimumWidth(kEstrangeiraX + kValorL + 8);
+    // The rows' places are those of a font 11 pixels high; a taller font spreads them alike.
+    escala = qMax(1.0, pnlTotais->fontMetrics().height() / 11.0);
     original_ = linha(ui, "Original", QStringLiteral("Original"), 4, titulo, "VALOR_CONVERTIDO", "VALOR_CAMBIO", titulo,
                       "VALOR_TOTAL_CONVERTIDO");
     atualizado_ = linha(ui, "Atualizado", QStringLiteral("Atualizado"), 22, titulo, "VALOR_ATUALIZADO", "COTACAO_HOJE",
@@ -312,10 +315,12 @@ AbaHistoricoRecebimento::Linha AbaHistoricoRecebimento::linha(const platform::Fo
 
 void AbaHistoricoRecebimento::posiciona(Linha& l, int topoLegenda, int topoValores)
 {
-    l.legenda->setGeometry(kLegendaX, topoLegenda, kLegendaL, kAlturaLinha);
-    l.nacional->setGeometry(kNacionalX, topoValores, kValorL, kAlturaLinha);
-    if (l.cotacao) l.cotacao->setGeometry(kCotacaoX, topoValores, kCotacaoL, kAlturaLinha);
-    l.estrangeira->setGeometry(kEstrangeiraX, topoValores, kValorL, kAlturaLinha);
+    // A row is as tall as the closest rows are apart, so no value covers its neighbour's.
+    const int h = qRound(kPassoMinimo * escala), yl = qRound(topoLegenda * escala), yv = qRound(topoValores * escala);
+    l.legenda->setGeometry(kLegendaX, yl, kLegendaL, h);
+    l.nacional->setGeometry(kNacionalX, yv, kValorL, h);
+    if (l.cotacao) l.cotacao->setGeometry(kCotacaoX, yv, kCotacaoL, h);
+    l.estrangeira->setGeometry(kEstrangeiraX, yv, kValorL, h);
 }
 
 void AbaHistoricoRecebimento::CarregaBaixas(const QVariant& chave)
@@ -375,7 +380,9 @@ void AbaHistoricoRecebimento::AjustaPainel(const QString& cifraTitulo)
         posiciona(liquidado2_, 64, 64);
     }
     posiciona(emAberto_, painel.topoLegendaEmAberto, painel.topoValoresEmAberto);
-    pnlTotais->setFixedHeight(painel.altura);
+    pnlTotais->setFixedHeight(qRound(painel.altura * escala));
+    // The values again: the edits read the rows before their display formats were set.
+    for (platform::DBEdit* e : pnlTotais->findChildren<platform::DBEdit*>()) e->reload();
 }
 
 void AbaHistoricoRecebimento::MostraColunasEstrangeiras(bool estrangeira)

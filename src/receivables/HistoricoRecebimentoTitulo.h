@@ -94,6 +94,7 @@ public:
     QLabel* lblLiquidado2 = nullptr;
     QLabel* lblEmAberto = nullptr;
     PainelTotais painel;               // the last layout applied
+    double escala = 1;                 // the panel's pixels per layout pixel (the font's height over 12)
 
 private:
     struct Linha {

@@ -228,6 +228,7 @@ TEST_F(AbasTitulo, TheTotalsByCurrencyAndThePanelOfNationalAndForeignTitles)
         SCOPED_TRACE(c.chave);
         altera(c.chave, [&] {
             AbaHistoricoRecebimento& h = *detalhe().HistoricoRecebimento;
+            const auto d = [&](const char* nome) { return detalhe().findChild<platform::DBEdit*>(QString::fromLatin1(nome))->text(); };
             platform::Query& r = *h.Q_Resumo;
             ASSERT_EQ(r.recordCount(), 1);
             EXPECT_DOUBLE_EQ(r.field("VALOR_LIQUIDO_N").value().toDouble(), c.n);
@@ -235,13 +236,18 @@ TEST_F(AbasTitulo, TheTotalsByCurrencyAndThePanelOfNationalAndForeignTitles)
             EXPECT_DOUBLE_EQ(r.field("VALOR_LIQUIDO_E2").value().toDouble(), c.e2);
             EXPECT_DOUBLE_EQ(r.field("VALOR_LIQUIDO_DOLAR").value().toDouble(), c.dolar);
             EXPECT_EQ(h.lblMoedaNacional->text(), "Moeda Nacional (R$) ");
+            EXPECT_EQ(d("DBE_LiquidadoNacional"), platform::formatNumber(",0.00", c.n));
+            EXPECT_EQ(d("DBE_OriginalNacional"), platform::formatNumber(",0.00", lista().field("VALOR_CONVERTIDO").value().toDouble()));
             EXPECT_EQ(h.lblMoedaEstrangeira->text(), c.estrangeira ? "US$" : "R$");
             EXPECT_EQ(h.lblLiquidado1->text(), QString::fromUtf8(c.legenda1));
             EXPECT_EQ(h.lblLiquidado2->text(), QString::fromUtf8(c.legenda2));
             EXPECT_EQ(!h.lblLiquidado1->isHidden(), c.linha1);
             EXPECT_EQ(!h.lblLiquidado2->isHidden(), c.linha2);
-            EXPECT_EQ(h.lblEmAberto->y(), c.topoEmAberto == 78 ? 76 : c.topoEmAberto);
-            EXPECT_EQ(h.pnlTotais->height(), c.altura);
+            // The layout's places, spread by the panel's font alike.
+            EXPECT_EQ(h.painel.topoValoresEmAberto, c.topoEmAberto);
+            EXPECT_EQ(h.painel.altura, c.altura);
+            EXPECT_EQ(h.lblEmAberto->y(), qRound(h.painel.topoLegendaEmAberto * h.escala));
+            EXPECT_EQ(h.pnlTotais->height(), qRound(c.altura * h.escala));
             EXPECT_EQ(!h.lblCotacao->isHidden(), c.estrangeira);
             EXPECT_EQ(!h.lblMoedaEstrangeira->isHidden(), c.estrangeira);
         });
@@ -490,7 +496,14 @@ TEST_F(AbasTitulo, ThePictureOfTheReceiptHistoryTab)
         auto& d = detalhe();
         d.PageControl1->setCurrentWidget(d.TS_HistoricoRecebimento);
         EXPECT_TRUE(d.HistoricoRecebimento->GridBaixa->isVisible());
+
         test::SalvaRetrato(d, QStringLiteral("titulo_receber_historico.png"));
+        // No value of the panel covers another's.
+        QList<QRect> valores;
+        for (auto* e : d.HistoricoRecebimento->pnlTotais->findChildren<platform::DBEdit*>())
+            if (e->isVisible()) valores << e->geometry();
+        for (int i = 0; i < valores.size(); ++i)
+            for (int j = i + 1; j < valores.size(); ++j) EXPECT_FALSE(valores[i].intersects(valores[j])) << i << " " << j;
     });
 }
 
