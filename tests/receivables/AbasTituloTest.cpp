@@ -184,6 +184,12 @@ TEST_F(AbasTitulo, TheReceiptHistoryListsTheFiveBranchesInDateOrder)
         EXPECT_EQ(b.field("VALOR").displayFormat, "##,###,##0.00");
         // The grid shows the rows, and receipts lock the currency.
         EXPECT_EQ(detalhe().HistoricoRecebimento->GridBaixa->model()->rowCount(), 4);
+        // A click on a title orders by that column.
+        platform::DBGrid& grid = *detalhe().HistoricoRecebimento->GridBaixa;
+        grid.onTitleClick(grid, grid.columnOfField("VALOR_LIQUIDO"));
+        ASSERT_EQ(b.recordCount(), 4);
+        EXPECT_DOUBLE_EQ(em(b, 0, "VALOR_LIQUIDO").toDouble(), 50);
+        EXPECT_DOUBLE_EQ(em(b, 3, "VALOR_LIQUIDO").toDouble(), 310);
         EXPECT_TRUE(detalhe().DBE_Indice->isReadOnly());
     });
     altera(311, [&] {
