@@ -217,4 +217,10 @@ QString ValorPorExtenso(double valor)
     return texto;
 }
 
+QString NumeroPorExtenso(qint64 numero)
+{
+    if (numero < 0 || numero >= 1000000000000000LL) throw platform::Error(QStringLiteral("Número inválido para extenso"));
+    return numero == 0 ? QStringLiteral("zero") : inteiroPorExtenso(numero);
+}
+
 } // namespace tulva::frame

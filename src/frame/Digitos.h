@@ -41,5 +41,9 @@ bool CNPJValido(const QString& cnpj);
 // centavos". Rounded to cents; negative amounts begin with "menos"; amounts of a quadrillion
 // reais or more are refused with platform::Error.
 QString ValorPorExtenso(double valor);
+// A whole number in the same words, without currency words ("dois mil e vinte e quatro"): the
+// day and the year of a date written out. Refused (platform::Error) below 0 or from a quadrillion;
+// 0 is "zero".
+QString NumeroPorExtenso(qint64 numero);
 
 } // namespace tulva::frame

@@ -185,7 +185,7 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAware(this)
 
 void DBEdit::loadValue(Field* f)
 {
-    setText(f ? f->asString() : QString());
+    setText(!f ? QString() : showsDisplayText && isReadOnly() ? f->displayText() : f->asString());
     setMaxLength(f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767);
 }
 

@@ -89,6 +89,10 @@ class DBEdit : public QLineEdit, public DataAware {
 public:
     explicit DBEdit(QWidget* parent = nullptr);
 
+    // While read-only, the edit shows the field's display text (its displayFormat, "1.234,50")
+    // instead of its edit text: an edit that only shows a value.
+    bool showsDisplayText = false;
+
 protected:
     void loadValue(Field* field) override;
     void storeValue(Field& field) override;

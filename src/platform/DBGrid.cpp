@@ -659,6 +659,93 @@ QList<int> DBGrid::bandColumns(int band) const
 
 QRect DBGrid::bandRect(int band) const { return static_cast<BandedHeader*>(horizontalHeader())->bandRect(band); }
 
+// ---------------------------------------------------------------------------------------------
+// The footer: a strip under the viewport, in the room the grid's bottom viewport margin leaves,
+// painted as header sections under the columns (the header's own style, as the bands are).
+
+namespace {
+
+class GridFooter : public QWidget {
+public:
+    explicit GridFooter(DBGrid& grid) : QWidget(&grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QHeaderView* header = grid_.horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) <= 0) continue;
+            QStyleOptionHeader opt;
+            opt.initFrom(this);
+            opt.rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), height());
+            opt.text = grid_.footerText(c);
+            opt.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+            opt.state |= QStyle::State_Raised;
+            style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+        }
+    }
+
+private:
+    DBGrid& grid_;
+};
+
+} // namespace
+
+void DBGrid::setFooter(bool on)
+{
+    if (on == footer()) return;
+    if (on) {
+        footer_ = new GridFooter(*this);
+        footer_->setObjectName(QStringLiteral("footer"));
+        const auto repaint = [this] {
+            if (footer_) footer_->update();
+        };
+        // Every change of the rows reaches the model as a reset or a data change.
+        connect(model_, &QAbstractItemModel::modelReset, footer_, repaint);
+        connect(model_, &QAbstractItemModel::dataChanged, footer_, repaint);
+        connect(model_, &QAbstractItemModel::rowsInserted, footer_, repaint);
+        connect(model_, &QAbstractItemModel::rowsRemoved, footer_, repaint);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, repaint);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, repaint);
+        footer_->show();
+    } else {
+        delete footer_;
+        footer_ = nullptr;
+    }
+    updateGeometries();
+}
+
+QString DBGrid::footerText(int column) const
+{
+    if (!footer_) return {};
+    const QList<GridColumn> cols = model_->columns();
+    if (column < 0 || column >= cols.size() || !cols[column].footerSum) return {};
+    const Field* field = model_->fieldOf(column);
+    if (!field) return {};
+    double sum = 0;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const QVariant v = model_->valueAt(r, *field);
+        if (!isNull(v)) sum += v.toDouble();
+    }
+    const QString mask = cols[column].footerFormat.isEmpty() ? field->displayFormat : cols[column].footerFormat;
+    return mask.isEmpty() ? textOf(sum) : formatNumber(mask, sum);
+}
+
+void DBGrid::updateGeometries()
+{
+    QTableView::updateGeometries(); // sets the header margins, and leaves the bottom one at 0
+    if (!footer_ || placingFooter_) return;
+    placingFooter_ = true;
+    const int height = verticalHeader()->defaultSectionSize(); // one row's height
+    const QMargins m = viewportMargins();
+    setViewportMargins(m.left(), m.top(), m.right(), height);
+    const QRect v = viewport()->geometry();
+    footer_->setGeometry(v.left(), v.bottom() + 1, v.width(), height);
+    footer_->raise();
+    placingFooter_ = false;
+}
+
 void DBGrid::setFitColumnsToWidth(bool on)
 {
     fit_ = on;

@@ -47,6 +47,11 @@ struct GridColumn {
     std::function<void()> onButton{};
     QString buttonHint{};
     bool buttonEnabled = true;
+    // The grid's footer (DBGrid::setFooter) shows the sum of this column's values over every row
+    // the grid shows, the row being edited with the values typed so far; footerFormat is the
+    // sum's mask (",0.00"), the field's displayFormat when empty.
+    bool footerSum = false;
+    QString footerFormat{};
 };
 
 // How one cell is painted; a style handler may change any of it.
@@ -195,6 +200,14 @@ public:
     // empty when none of them shows.
     QRect bandRect(int band) const;
 
+    // A footer row under the rows, one cell under each column: a column with footerSum shows its
+    // sum, kept up to date as the rows change (an edit, a post, the dataset reopened or closed);
+    // the others are empty. The cells follow the columns' widths and the horizontal scrolling.
+    void setFooter(bool on);
+    bool footer() const { return footer_ != nullptr; }
+    // The text of a column's footer cell ("" without a footer or for a column without a sum).
+    QString footerText(int column) const;
+
     // The columns share the width of the grid, in proportion to their own widths, and follow it
     // as it changes; there is no horizontal scroll bar. A column the user widens takes its room
     // from the columns after it.
@@ -213,6 +226,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     void followDataset();
@@ -227,6 +241,8 @@ private:
     bool fit_ = false;
     bool fitting_ = false;
     QList<int> natural_; // the widths the fitted columns share the grid's width in proportion to
+    QWidget* footer_ = nullptr;
+    bool placingFooter_ = false;
 };
 
 } // namespace tulva::platform

@@ -350,6 +350,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen()
         if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral(",0.00");
     for (const char* nome : kQuatroDecimais)
         if (platform::Field* f = Q_Titulo_Receber->findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral(",0.0000");
+    if (Detalhe) Detalhe->AbreListasDoTitulo();
 }
 
 void TF_Titulo_Receber_Novo::CampoEscolhido()

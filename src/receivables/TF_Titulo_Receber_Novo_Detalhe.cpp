@@ -283,10 +283,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setEnabled(false);
     botoes.stretch();
     boleto.stretch();
-    vazia(&TS_Negociacao, "TS_Negociacao", "Negociação");
-    vazia(&TS_HistoricoRecebimento, "TS_HistoricoRecebimento", "Histórico Recebimento");
-    vazia(&TS_Conversao, "TS_Conversao", "Conversão");
-    vazia(&TS_Serasa, "TS_Serasa", "Serasa/PEFIN");
+    const auto pagina = [&](QWidget** p, const char* nome, const char* titulo) {
+        platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
+        *p = a.widget();
+        return a;
+    };
+    Negociacao = std::make_unique<AbaNegociacao>(ui, pagina(&TS_Negociacao, "TS_Negociacao", "Negociação"));
+    HistoricoRecebimento = std::make_unique<AbaHistoricoRecebimento>(
+        ui, pagina(&TS_HistoricoRecebimento, "TS_HistoricoRecebimento", "Histórico Recebimento"), DS_Titulo_Receber);
+    Conversao = std::make_unique<AbaConversao>(ui, pagina(&TS_Conversao, "TS_Conversao", "Conversão"));
+    Serasa = std::make_unique<AbaSerasa>(ui, pagina(&TS_Serasa, "TS_Serasa", "Serasa/PEFIN"));
     platform::Area lp = corpo.page(PageControl1, QStringLiteral("TS_LucrosPerdas"), QStringLiteral("Lucros e Perdas"), Arrange::Grid);
     TS_LucrosPerdas = lp.widget();
     DBE_DataLucroPerda = lp.dateEdit(QStringLiteral("DBE_DataLucroPerda"), campo("DATA_LUCRO_PERDA"), QStringLiteral("Data"), at(0, 1));
@@ -306,8 +312,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     lp.stretchColumn(2);
     vazia(&TS_Observacoes, "TS_Observacoes", "Observações");
     vazia(&TS_Comentarios, "TS_Comentarios", "Comentários");
-    vazia(&TS_Comissao, "TS_Comissao", "Comissão");
-    vazia(&TS_HistCancelamento, "TS_HistCancelamento", "Hist. Cancelamento Baixa");
+    Comissao = std::make_unique<AbaComissao>(ui, pagina(&TS_Comissao, "TS_Comissao", "Comissão"), DS_Titulo_Receber);
+    HistCancelamento = std::make_unique<AbaHistCancelamento>(
+        ui, pagina(&TS_HistCancelamento, "TS_HistCancelamento", "Hist. Cancelamento Baixa"), DS_Titulo_Receber);
+    if (Q_Titulo_Receber->active()) AbreListasDoTitulo();
 
     GerarParcelas = new TF_GerarParcelasContasReceber(this);
     FirstTabField = DBE_EmpresaLocal;
@@ -635,11 +643,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (!inserindo() && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
     // 8. The correspondent panel only for a title moved to a correspondent account.
     pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
-    // 9-10. Receipts, borderô, instructions and observations load with their tabs.
-    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), !vazio(valor("SEQUENCIAL_BORDERO")));
+    // 9. The receipts; "Negociação" only for a title in a borderô. 10. Instructions and
+    // observations load with their tabs.
+    HistoricoRecebimento->CarregaBaixas(valor("CHAVE"));
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), 
+                                Negociacao->Carrega(valor("SEQUENCIAL_BORDERO"), valor("CHAVE"), valor("RETORNADO_CARTEIRA_COBRANCA")));
     // 11. "Observações" only for a cooperative.
     PageControl1->setTabVisible(PageControl1->indexOf(TS_Observacoes), config("CODIGO_COOPERATIVA").toInt() > 0);
-    // 12-13. The customer's name and CNPJ (empty without a customer row).
+    // 12. The received totals by currency.
+    HistoricoRecebimento->CarregaResumo(valor("CHAVE"));
+    // 13. The customer's name and CNPJ (empty without a customer row).
     lblRazaoCliente->setText(busca(QStringLiteral("tulva_fin.cliente"), QStringLiteral("razao_social"),
                                    QStringLiteral("codigo_cliente"), valor("CODIGO_CLIENTE"))
                                  .toString());
@@ -688,13 +701,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     lblCotacaoDia->setVisible(estrangeira);
     DBE_CotacaoDia->setVisible(estrangeira);
     // 26. Receipts lock the currency.
-    const bool recebido = !vazio(valor("DATA_BAIXA")) || valor("VALOR_RECEBIDO").toDouble() > 0;
+    const bool recebido = HistoricoRecebimento->TemBaixas();
     if (B_Indice->isEnabled()) {
         if (recebido) habilita(DBE_Indice, false);
-        else if (!consulta_) habilita(DBE_Indice, true);
+        else if (!consulta_ && !DBE_Indice->isReadOnly()) habilita(DBE_Indice, true);
     }
     // 27. The currency panels.
     AjustaPaineisMoeda(estrangeira);
+    HistoricoRecebimento->AjustaPainel(valor("CIFRA").toString());
     // 28. The company's exit again.
     EmpresaExit();
     // 29. A reimbursement of a supplier advance keeps its customer.
@@ -743,7 +757,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     } else {
         BloqueiaControles();
     }
-    // 43. The commission-transfer panel comes with its tab.
+    // 43. The commission-transfer panel collapsed.
+    Comissao->RecolhePainel();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaEdicaoDataEmissao()
@@ -764,6 +779,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda(bool estrangeira)
     pnlMoedaNacional->setVisible(true);
     pnlCotacao->setVisible(estrangeira);
     pnlMoedaEstrangeira->setVisible(estrangeira);
+    HistoricoRecebimento->MostraColunasEstrangeiras(estrangeira);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::TravaBoletoPorAutorizacao()
@@ -810,6 +826,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DestravaControles()
 void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
 {
     if (!Q_Titulo_Receber->active()) return;
+    Comissao->RecolhePainel();
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == TS_Conversao) Conversao->Ativa(banco(), valor("CHAVE"));
+    else if (aba == TS_Comissao) Comissao->Ativa(valor("CHAVE"));
+    else if (aba == TS_Negociacao) Negociacao->Ativa(valor("RETORNADO_CARTEIRA_COBRANCA"));
     if (PageControl1->currentWidget() == TS_Boleto) {
         const bool pode = (!vazio(valor("ID_ESPECIE_COBRANCA")) && vazio(valor("SEQUENCIAL_NOTA_SAIDA"))
                            && config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_A"))
@@ -825,6 +846,16 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
     } else {
         BloqueiaControles();
     }
+    // A title with nothing open that received something has no rate of today. Only a row in
+    // edit takes it: a consultation never changes its row.
+    if (editando() && valor("VALOR_ABERTO").toDouble() == 0 && HistoricoRecebimento->AlgoRecebido())
+        Q_Titulo_Receber->field(QStringLiteral("COTACAO_HOJE")).setValue(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreListasDoTitulo()
+{
+    Comissao->Abre();
+    HistCancelamento->Abre();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::changeEvent(QEvent* event)
@@ -1373,6 +1404,7 @@ void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)
     if (gerou_abatimento_integral == 1) lista_->Pesquisa();
     if (gerou_parcela == 1) lista_->ReiniciaPesquisa();
     lista_->id_adiantamento_fornecedor = 0;
+    HistoricoRecebimento->RestauraLegendas();
 }
 
 } // namespace tulva::receivables

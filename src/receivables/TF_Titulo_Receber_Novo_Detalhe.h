@@ -2,11 +2,19 @@
 
 #include "frame/TF_DetailGrid2.h"
 #include "platform/Sql.h"
+#include "receivables/CancelamentoBaixaTitulo.h"
+#include "receivables/ComissaoTitulo.h"
 #include "receivables/ContaCorrenteTitulo.h"
+#include "receivables/ConversaoTitulo.h"
+#include "receivables/HistoricoRecebimentoTitulo.h"
+#include "receivables/NegociacaoTitulo.h"
 #include "receivables/RegrasGravacaoTitulo.h"
+#include "receivables/SerasaTitulo.h"
 #include "receivables/TravasTitulo.h"
 
 #include <QPointer>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -93,6 +101,17 @@ public:
     void B_ContaCorrenteClick();
     // The tab-change dispatcher.
     void PageControlChange();
+    // The commission and cancellation lists, opened when the titles list's dataset opens; they
+    // follow the list's current row.
+    void AbreListasDoTitulo();
+
+    // The read-only tabs, each its own unit.
+    std::unique_ptr<AbaHistoricoRecebimento> HistoricoRecebimento;
+    std::unique_ptr<AbaNegociacao> Negociacao;
+    std::unique_ptr<AbaConversao> Conversao;
+    std::unique_ptr<AbaSerasa> Serasa;
+    std::unique_ptr<AbaComissao> Comissao;
+    std::unique_ptr<AbaHistCancelamento> HistCancelamento;
 
     platform::Query* Q_Titulo_Receber = nullptr;
     platform::DataSource* DS_Titulo_Receber = nullptr;

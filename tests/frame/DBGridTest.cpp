@@ -73,6 +73,45 @@ TEST_F(DBGridTest, ShowsTheRowsAndTheCurrentRowFollowsTheDatasetBothWays)
     EXPECT_EQ(grid.model()->rowCount(), 3);
 }
 
+// The footer's sum follows the rows: the value typed into the row being edited, a new row, a
+// cancelled edit, the dataset reopened on other rows and closed; columns without a sum stay empty.
+TEST_F(DBGridTest, TheFooterSumFollowsAnEditAndAReopenedDataset)
+{
+    grid.setColumns({{"numero_titulo", "Número", 120}, {.fieldName = "valor_titulo", .title = "Valor", .footerSum = true, .footerFormat = ",0.00"}});
+    grid.setFooter(true);
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.footerText(1), "600,60");
+    EXPECT_EQ(grid.footerText(0), "");
+    const QWidget* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_GT(footer->geometry().top(), grid.viewport()->geometry().bottom()); // under the rows, not over them
+
+    q->first();
+    q->edit();
+    q->field("valor_titulo").setValue(1000.10);
+    EXPECT_EQ(grid.footerText(1), "1.500,60");
+    q->cancel();
+    EXPECT_EQ(grid.footerText(1), "600,60");
+    q->append();
+    q->field("numero_titulo").setAsString("D-004");
+    q->field("valor_titulo").setValue(1234567.89);
+    EXPECT_EQ(grid.footerText(1), "1.235.168,49");
+    q->cancel();
+
+    q->close();
+    EXPECT_EQ(grid.footerText(1), "0,00");
+    q->bind("minimo", 15); // only client 20's title
+    q->open();
+    EXPECT_EQ(grid.footerText(1), "200,20");
+
+    grid.setFooter(false);
+    EXPECT_EQ(grid.footerText(1), "");
+    EXPECT_EQ(grid.findChild<QWidget*>("footer"), nullptr);
+}
+
 TEST_F(DBGridTest, EditingACellStoresItInTheFieldAndARefusedValueChangesNothing)
 {
     tulva::test::ScriptedUi ui;

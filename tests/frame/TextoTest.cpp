@@ -214,6 +214,17 @@ TEST(ValorPorExtenso, PortugueseAmountInWords)
     EXPECT_THROW(ValorPorExtenso(NAN), tulva::platform::Error);
 }
 
+// The plain numbers of a date written out (a day, a year): the same words without currency.
+TEST(NumeroPorExtenso, PlainNumbersInWordsWithoutCurrency)
+{
+    const std::pair<qint64, const char*> casos[] = {
+        {0, "zero"}, {1, "um"}, {15, "quinze"}, {31, "trinta e um"}, {100, "cem"}, {1999, "mil novecentos e noventa e nove"},
+        {2000, "dois mil"}, {2024, "dois mil e vinte e quatro"}, {2100, "dois mil e cem"}, {1000000, "um milhão"},
+    };
+    for (const auto& [n, texto] : casos) EXPECT_EQ(NumeroPorExtenso(n), u8(texto)) << n;
+    EXPECT_THROW(NumeroPorExtenso(-1), tulva::platform::Error);
+}
+
 TEST(Codificacoes, UrlSha1HexAndSixBitEncoding)
 {
     EXPECT_EQ(CodificaURL(u8("a b&c=d/é\r\n-_.~")), QStringLiteral("a%20b%26c%3Dd%2F%C3%A9%0D%0A-_.~"));

@@ -281,6 +281,12 @@ QFont qfont(const ReportFont& f, double unitsPerMm)
 
 } // namespace
 
+double textWidthMm(const ReportFont& font, const QString& text)
+{
+    constexpr double unitsPerMm = 20;
+    return QFontMetricsF(qfont(font, unitsPerMm)).horizontalAdvance(text) / unitsPerMm;
+}
+
 QString displayText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())

@@ -103,6 +103,9 @@ struct ReportGroup {
     ReportBand footer;
 };
 
+// Width in millimetres of a one-line text in a report font, as the report draws it.
+double textWidthMm(const ReportFont& font, const QString& text);
+
 // Text of a value as a report shows it without a mask: dates dd/mm/yyyy, numbers with a
 // decimal comma and no grouping, texts as they are.
 QString displayText(const QVariant& value);

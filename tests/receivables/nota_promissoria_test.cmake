@@ -1,0 +1,3 @@
+tulva_test(nota_promissoria_test
+           SOURCES NotaPromissoriaTest.cpp
+           LIBS tulva_receivables)
