@@ -14,7 +14,7 @@
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
-#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,9 +67,9 @@ AprovacaoTitulo::AprovacaoTitulo(TF_Titulo_Receber_Novo_Detalhe& detalhe, QPushB
     pnlAprovacao->setAutoFillBackground(true);
     pnlAprovacao->setVisible(false);
     ui.on(B_EnviarAprovacao, [this] { B_EnviarAprovacaoClick(); });
-    // The origin group stores the choice at once: the button follows it.
-    for (QAbstractButton* b : detalhe.RG_Origem->findChildren<QAbstractButton*>())
-        ui.on(b, &QAbstractButton::clicked, [this] { ConfiguraAprovacao(); });
+    // The origin group stores the choice at once (on its button group's click): the button follows.
+    if (auto* grupo = detalhe.RG_Origem->findChild<QButtonGroup*>())
+        ui.on(grupo, &QButtonGroup::idClicked, [this] { ConfiguraAprovacao(); });
 }
 
 void AprovacaoTitulo::legendas(bool envia)
