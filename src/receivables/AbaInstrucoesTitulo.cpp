@@ -132,6 +132,7 @@ AbaInstrucoesTitulo::AbaInstrucoesTitulo(TF_Titulo_Receber_Novo_Detalhe& detalhe
 
 void AbaInstrucoesTitulo::Abre()
 {
+    aprovacaoPagamento_ = frame::LeConfig(Q_Instrucao->database()->connection(), QStringLiteral("APROVACAO_PAGAMENTO")).toInt();
     Q_Instrucao->close();
     Q_Instrucao->bind(QStringLiteral("sequencial"), detalhe_.Q_Titulo_Receber->field(QStringLiteral("CHAVE")).value());
     Q_Instrucao->open();
@@ -144,8 +145,7 @@ void AbaInstrucoesTitulo::AfterScroll()
     const bool exclui = PodeExcluirInstrucao(linhas, campo("NUMERO_REMESSA"), campo("SEQUENCIAL_RETORNO"), detalhe_.EmConsulta());
     B_Exclui->setEnabled(exclui);
     Exclui2->setEnabled(exclui);
-    const int aprovacao = linhas ? frame::LeConfig(Q_Instrucao->database()->connection(), QStringLiteral("APROVACAO_PAGAMENTO")).toInt() : 0;
-    B_Modifica->setEnabled(PodeModificarInstrucao(linhas, aprovacao, campo("NECESSITA_APROVACAO").toInt(),
+    B_Modifica->setEnabled(PodeModificarInstrucao(linhas, aprovacaoPagamento_, campo("NECESSITA_APROVACAO").toInt(),
                                                   campo("SITUACAO_APROVACAO").toString()));
 }
 

@@ -61,6 +61,7 @@ private:
     void instalaRecarga();
 
     TF_Titulo_Receber_Novo_Detalhe& detalhe_;
+    int aprovacaoPagamento_ = 0; // the setting, read at every opening
 };
 
 } // namespace tulva::receivables

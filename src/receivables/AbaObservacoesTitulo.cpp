@@ -122,8 +122,9 @@ void AbaObservacoesTitulo::grava()
 void AbaObservacoesTitulo::GravaObservacoes()
 {
     if (!Q_Observacao->active()) return;
-    if (Q_Observacao->state() == DatasetState::Browse) Q_Observacao->edit();
-    Q_Observacao->post();
+    // The grid's cell edits put the row in edit: a row in browse has nothing to post, and an
+    // empty list gets no blank row (nor a key taken for it) at every save.
+    if (Q_Observacao->state() == DatasetState::Edit || Q_Observacao->state() == DatasetState::Insert) Q_Observacao->post();
     grava();
 }
 

@@ -29,8 +29,7 @@ public:
     AbaObservacoesTitulo(TF_Titulo_Receber_Novo_Detalhe& detalhe, const platform::Area& pagina);
 
     void Abre(); // show step
-    // "&Grava": the grid's row posted (a browse row put in edit first) and the changes stored in
-    // one unit.
+    // "&Grava": the grid's row being edited posted and the changes stored in one unit.
     void GravaObservacoes();
 
     void B_AdicionaClick();
