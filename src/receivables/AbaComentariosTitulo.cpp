@@ -78,8 +78,8 @@ AbaComentariosTitulo::AbaComentariosTitulo(TF_Titulo_Receber_Novo_Detalhe& detal
 
     platform::Area aba = pagina;
     grdComentario = aba.grid(QStringLiteral("grdComentario"), Ds_Comentario,
-                             {{"DATA_OCORRENCIA", "Data"}, {"COMENTARIO_MOSTRAR", "Comentário"},
-                              {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento"}, {"USUARIO", "Usuário"}},
+                             {{"DATA_OCORRENCIA", "Data", 130}, {"COMENTARIO_MOSTRAR", "Comentário", 520},
+                              {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 150}, {"USUARIO", "Usuário", 120}},
                              platform::grow());
     grdComentario->setToolTip(QStringLiteral("Duplo clique para visualizar o comentário"));
     platform::Area botoes = aba.panel(QStringLiteral("pnlComentarioBotoes"), platform::Arrange::Row);
@@ -97,6 +97,9 @@ AbaComentariosTitulo::AbaComentariosTitulo(TF_Titulo_Receber_Novo_Detalhe& detal
         define("DATA_OCORRENCIA", QDateTime::currentDateTime());
         define("USUARIO", frame::UsuarioBanco(banco));
         define("SEQUENCIAL_TITULO_RECEBER", detalhe_.Q_Titulo_Receber->field(QStringLiteral("CHAVE")).value());
+    };
+    Q_Comentario->afterOpen = [this](platform::Dataset&) {
+        Q_Comentario->field(QStringLiteral("DATA_OCORRENCIA")).displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
     };
     Q_Comentario->beforePost = [this](platform::Dataset&) {
         Q_Comentario->field(QStringLiteral("COMENTARIO_MOSTRAR")).setValue(Q_Comentario->field(QStringLiteral("COMENTARIO")).value().toString().left(200));

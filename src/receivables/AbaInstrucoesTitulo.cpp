@@ -90,9 +90,9 @@ AbaInstrucoesTitulo::AbaInstrucoesTitulo(TF_Titulo_Receber_Novo_Detalhe& detalhe
 
     platform::Area aba = pagina;
     grdInstrucao = aba.grid(QStringLiteral("grdInstrucao"), DSQ_Instrucao,
-                            {{"SEQUENCIAL_INSTRUCAO_RECEBER", "Chave"}, {"DATA", "Data"}, {"USERNAME", "Usuário"},
-                             {"CODIGO_INSTRUCAO_COBRANCA", "Instrução"}, {"DESCRICAO", "Descrição"},
-                             {"COMPLEMENTO", "Complemento"}, {"OBSERVACAO_MOSTRAR", "Observação"},
+                            {{"SEQUENCIAL_INSTRUCAO_RECEBER", "Chave", 60}, {"DATA", "Data", 120}, {"USERNAME", "Usuário"},
+                             {"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70}, {"DESCRICAO", "Descrição", 160},
+                             {"COMPLEMENTO", "Complemento", 140}, {"OBSERVACAO_MOSTRAR", "Observação", 200},
                              {"NUMERO_REMESSA", "Remessa"}, {"SEQUENCIAL_RETORNO", "Retorno"},
                              {"DATA_REMESSA", "Data Remessa"}, {"DATA_RETORNO", "Data Retorno"},
                              {"USUARIO_VISTO", "Usuário Visto"}, {"DATA_VISTO", "Data Visto"},
