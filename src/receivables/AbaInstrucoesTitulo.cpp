@@ -235,6 +235,12 @@ void AbaInstrucoesTitulo::B_ExcluiClick()
     if (!B_Exclui->isEnabled() || Q_Instrucao->isEmpty()) return;
     mostra(ChecaDireitoExclusaoInstrucao(Q_Instrucao->database()->connection(),
                                          Q_Instrucao->field(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).value()));
+    // The title is read back after the delete: what was typed in it is saved first, not lost.
+    platform::Query& titulo = *detalhe_.Q_Titulo_Receber;
+    if ((titulo.state() == DatasetState::Edit || titulo.state() == DatasetState::Insert) && (titulo.rowChanged() || titulo.updatesPending())) {
+        detalhe_.Grava();
+        titulo.edit();
+    }
     instalaRecarga();
     Instrucao->ExcluiRegistro(*Q_Instrucao);
     detalhe_.AplicaTravasInstrucoes();

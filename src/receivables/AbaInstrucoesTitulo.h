@@ -25,7 +25,9 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 // "Exclui" through the instruction dialog (made with the tab, owned by the detail). Every save
 // or delete of the dialog reads the title back into the list's row inside its own unit
 // (RecarregaTituloReceber as the dialog's OnCommit), so what the database changed on the title
-// shows at once and nothing of the title is written.
+// shows at once and nothing of the title is written. A title with changes typed is saved before
+// an instruction is added or deleted (and always before one is modified), so the read-back never
+// drops what the user typed.
 class AbaInstrucoesTitulo : public QObject {
     Q_OBJECT
 public:

@@ -301,6 +301,7 @@ TEST_F(AbasDetalhe, StoredInstructionsShowTheirSightAndApprovalAndGuardTheirChan
             if (*c.preparo) banco().execute(c.preparo);
             ASSERT_TRUE(naLinha("SEQUENCIAL_INSTRUCAO_RECEBER", c.instrucao));
             const int mensagens = ui.texts().size();
+            if (!c.mensagem) lista().field("OBSERVACAO").setValue("DIGITADO ANTES"); // typed, not yet saved
             ui.answer(QMessageBox::Yes);
             aba.B_Exclui->click();
             const bool ficou = valor("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = :i",
@@ -317,6 +318,10 @@ TEST_F(AbasDetalhe, StoredInstructionsShowTheirSightAndApprovalAndGuardTheirChan
                 // The abatement it made is undone, and the list's row shows it.
                 EXPECT_EQ(valor("SELECT abatimento FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toDouble(), 0);
                 EXPECT_EQ(lista().field("ABATIMENTO").value().toDouble(), 0);
+                // What was typed in the title was saved before the title was read back.
+                EXPECT_EQ(lista().field("OBSERVACAO").asString(), "DIGITADO ANTES");
+                EXPECT_EQ(valor("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toString(),
+                          "DIGITADO ANTES");
             }
         }
 
@@ -334,6 +339,21 @@ TEST_F(AbasDetalhe, StoredInstructionsShowTheirSightAndApprovalAndGuardTheirChan
         aba.B_ModificaClick();
         EXPECT_EQ(valor("SELECT observacao FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9003").toString(),
                   "DA DEVOLUCAO");
+
+        // "Modifica" writes the observation alone.
+        ASSERT_TRUE(naLinha("SEQUENCIAL_INSTRUCAO_RECEBER", 9004));
+        ui.onModal([&](QDialog&) {
+            auto& d = dialogo();
+            d.MainTable->field("OBSERVACAO").setValue("NOVA OBSERVACAO");
+            d.MainTable->field("COMPLEMENTO").setValue("MUDADO");
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible()) << ultimo().toStdString();
+            return int(QDialog::Accepted);
+        });
+        aba.B_ModificaClick();
+        EXPECT_EQ(valor("SELECT observacao || ':' || complemento FROM tulva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9004")
+                      .toString(),
+                  "NOVA OBSERVACAO:.");
     });
 }
 
