@@ -57,6 +57,8 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     DBEdit2 = a.edit(QStringLiteral("DBEdit2"), campo("COMPLEMENTO"), QStringLiteral("Complemento"), at(2, 1, 1, 3));
     DBMemo1 = a.memo(QStringLiteral("DBMemo1"), campo("OBSERVACAO"), QStringLiteral("Observação"), at(3, 1, 1, 3));
     a.stretchColumn(3);
+    // Closed until a row is shown: the show opens them for a new row.
+    for (QWidget* w : std::initializer_list<QWidget*>{DBDateEdit1, DBEdit1, DBEdit2, DBEdit3, b_instrucao}) w->setEnabled(false);
     FirstTabField = DBDateEdit1;
     ui.on(b_instrucao, [this] { b_instrucaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };

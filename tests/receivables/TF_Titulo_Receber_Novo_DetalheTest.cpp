@@ -232,8 +232,7 @@ TEST_F(DetalheTitulo, ConsultationLocksEverythingButSairAlsoAfterATabChange)
         EXPECT_TRUE(d.EmConsulta());
         const auto confere = [&] {
             for (platform::DBEdit* e : d.findChildren<platform::DBEdit*>())
-                if (e->window() == &d) // the dialogs the window owns are windows of their own
-                    EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
             for (QPushButton* b : {d.B_Novo, d.B_Grava, d.B_GerarParcelas, d.B_Cliente, d.B_Banco, d.B_Envia, d.B_Atualizar})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_TRUE(d.B_Sair->isEnabled());
