@@ -373,6 +373,24 @@ TEST_F(AbasDetalhe, AnInstructionThatChangesTheTitleIsReadBackIntoTheListAndDeta
         auto& d = detalhe();
         EXPECT_FALSE(d.DBE_Desconto->isReadOnly());
         EXPECT_FALSE(d.DBE_EmpresaLocal->isReadOnly());
+        // A complement that is no date is refused by the database: nothing stored, the row kept.
+        adiciona([&] {
+            auto& i = dialogo();
+            i.MainTable->field("CODIGO_INSTRUCAO_COBRANCA").setValue(502);
+            i.DBEdit1Exit();
+            i.MainTable->field("COMPLEMENTO").setValue("31/02/2027");
+            i.B_Grava->click();
+            EXPECT_TRUE(i.isVisible());
+            EXPECT_EQ(i.MainTable->field("COMPLEMENTO").asString(), "31/02/2027");
+            // The user leaves without it: "Dados alterados..." answered No drops the row.
+            ui.answer(QMessageBox::No);
+            i.B_Sair->click();
+            EXPECT_FALSE(i.isVisible());
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(valor("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 101").toInt(), 0);
+        EXPECT_EQ(instrucoes().Q_Instrucao->recordCount(), 0);
+        EXPECT_FALSE(instrucoes().Q_Instrucao->updatesPending());
         adicionaInstrucao(502, "15/03/2027");
         EXPECT_EQ(lista().field("DATA_VENCIMENTO").value().toDate(), QDate(2027, 3, 15));
         EXPECT_EQ(d.DBE_Vencimento->date(), QDate(2027, 3, 15));
@@ -391,7 +409,7 @@ TEST_F(AbasDetalhe, AnInstructionThatChangesTheTitleIsReadBackIntoTheListAndDeta
         adicionaInstrucao(509);
         EXPECT_TRUE(d.DBE_EmpresaLocal->isReadOnly());
         EXPECT_FALSE(d.B_EmpresaLocal->isEnabled());
-        EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+        EXPECT_EQ(ui.texts(), QStringList{"Dados alterados. Deseja gravar o registro?"}); // the refused row's, only
         d.close(); // the list is searched again
     });
     EXPECT_EQ(retrato(), antes);
