@@ -1160,6 +1160,16 @@ void Dataset::cancelUpdates()
     notify(Notice::Data);
 }
 
+void Dataset::commitRecord()
+{
+    checkActive();
+    checkBrowseMode();
+    if (cur_ < 0) return;
+    Row* row = view_[cur_];
+    markCommitted(row);
+    rebuild(row);
+}
+
 void Dataset::revertRecord()
 {
     checkActive();

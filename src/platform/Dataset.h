@@ -170,6 +170,9 @@ public:
     void commitUpdates(); // forgets the pending changes as written
     void cancelUpdates(); // gives every row back its values as read
     void revertRecord();  // the same for the current row
+    // Forgets the current row's pending change as written, the other rows' left pending: for a
+    // row whose values were read back from the database into it.
+    void commitRecord();
     // True when the current row holds a change: in edit, a field whose value differs from its
     // old value (compared as text; for blobs, their contents); in insert, a field that is not Null.
     bool rowChanged() const;

@@ -16,9 +16,14 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "receivables/AbaComentariosTitulo.h"
+#include "receivables/AbaInstrucoesTitulo.h"
+#include "receivables/AbaObservacoesTitulo.h"
+#include "receivables/AprovacaoTitulo.h"
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/DocumentoTitulo.h"
 #include "receivables/GravacaoTitulo.h"
+#include "receivables/RecarregaTitulo.h"
 #include "receivables/JanelasNotas.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/RegrasGravacaoTitulo.h"
@@ -131,6 +136,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
          WHERE p.codigo_empresa = :empresa)"));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    const platform::Area faixaAprovacao = corpo.panel("pnlAprovacao", Arrange::Row);
+    B_EnviarAprovacao = AdicionaBotao(QStringLiteral("B_EnviarAprovacao"), QStringLiteral("Enviar Aprovação"),
+                                      QStringLiteral("Enviar Título para Aprovação"), B_Sair);
     platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
     pnlCabecalho = cab.widget();
     int linha = 0;
@@ -269,7 +277,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     const auto vazia = [&](QWidget** pagina, const char* nome, const char* titulo) {
         *pagina = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column).widget();
     };
-    vazia(&TS_Instrucoes, "TS_Instrucoes", "Instruções");
+    const platform::Area instrucoes = corpo.page(PageControl1, QStringLiteral("TS_Instrucoes"), QStringLiteral("Instruções"), Arrange::Column);
+    TS_Instrucoes = instrucoes.widget();
+    Instrucoes = new AbaInstrucoesTitulo(*this, instrucoes);
     platform::Area boleto = corpo.page(PageControl1, QStringLiteral("TS_Boleto"), QStringLiteral("Boleto"), Arrange::Column);
     TS_Boleto = boleto.widget();
     platform::Area botoes = boleto.panel("pnlBoletoBotoes", Arrange::Row);
@@ -310,8 +320,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     Q_Cotacao = ui.query("Q_Cotacao", SqlCotacao());
     DBE_ValorLucroPerda = texto(lp.edit(QStringLiteral("DBE_ValorLucroPerda"), campo("VALOR_LUCRO_PERDA"), QStringLiteral("Valor"), at(2, 1)));
     lp.stretchColumn(2);
-    vazia(&TS_Observacoes, "TS_Observacoes", "Observações");
-    vazia(&TS_Comentarios, "TS_Comentarios", "Comentários");
+    const platform::Area observacoes = corpo.page(PageControl1, QStringLiteral("TS_Observacoes"), QStringLiteral("Observações"), Arrange::Column);
+    TS_Observacoes = observacoes.widget();
+    Observacoes = new AbaObservacoesTitulo(*this, observacoes);
+    const platform::Area comentarios = corpo.page(PageControl1, QStringLiteral("TS_Comentarios"), QStringLiteral("Comentários"), Arrange::Column);
+    TS_Comentarios = comentarios.widget();
+    Comentarios = new AbaComentariosTitulo(*this, comentarios);
+    Aprovacao = new AprovacaoTitulo(*this, B_EnviarAprovacao, faixaAprovacao);
     Comissao = std::make_unique<AbaComissao>(ui, pagina(&TS_Comissao, "TS_Comissao", "Comissão"), DS_Titulo_Receber);
     HistCancelamento = std::make_unique<AbaHistCancelamento>(
         ui, pagina(&TS_HistCancelamento, "TS_HistCancelamento", "Hist. Cancelamento Baixa"), DS_Titulo_Receber);
@@ -643,11 +658,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (!inserindo() && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
     // 8. The correspondent panel only for a title moved to a correspondent account.
     pnlCorrespondente->setVisible(!vazio(valor("SEQ_CONTA_CORRESPONDENTE")));
-    // 9. The receipts; "Negociação" only for a title in a borderô. 10. Instructions and
-    // observations load with their tabs.
+    // 9. The receipts; "Negociação" only for a title in a borderô. 10. The instructions and
+    // observations.
     HistoricoRecebimento->CarregaBaixas(valor("CHAVE"));
-    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao), 
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Negociacao),
                                 Negociacao->Carrega(valor("SEQUENCIAL_BORDERO"), valor("CHAVE"), valor("RETORNADO_CARTEIRA_COBRANCA")));
+    Instrucoes->Abre();
+    Observacoes->Abre();
     // 11. "Observações" only for a cooperative.
     PageControl1->setTabVisible(PageControl1->indexOf(TS_Observacoes), config("CODIGO_COOPERATIVA").toInt() > 0);
     // 12. The received totals by currency.
@@ -732,7 +749,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
     // 33. The first field.
     if (!semJanela_) FocaPrimeiroCampo();
-    // 34-37. Boletos, sales parameters and comments load with their tabs.
+    // 34-36. Boletos and sales parameters load with their tabs. 37. A new comments dialog.
+    Comentarios->CriaDialogo();
     // 35. The national-currency symbols only for a foreign title.
     lblCifra1->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
     lblCifra2->setText(valor("CIFRA_MOEDA_NACIONAL").toString());
@@ -747,7 +765,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     // 39. The issue date.
     AtualizaEdicaoDataEmissao();
-    // 40-42. A manual title sent for approval is restricted; otherwise the boleto lock, or in
+    // 40. The approval button and strip.
+    Aprovacao->ConfiguraAprovacao();
+    // 41-42. A manual title sent for approval is restricted; otherwise the boleto lock, or in
     // consultation the consultation lock.
     if (valor("MANUAL").toInt() == 1 && valor("ORIGEM").toString() == QStringLiteral("D")
         && valor("SITUACAO_APROVACAO").toString() != QStringLiteral("P")) {
@@ -831,6 +851,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
     if (aba == TS_Conversao) Conversao->Ativa(banco(), valor("CHAVE"));
     else if (aba == TS_Comissao) Comissao->Ativa(valor("CHAVE"));
     else if (aba == TS_Negociacao) Negociacao->Ativa(valor("RETORNADO_CARTEIRA_COBRANCA"));
+    else if (aba == TS_Comentarios) Comentarios->Abre();
     if (PageControl1->currentWidget() == TS_Boleto) {
         const bool pode = (!vazio(valor("ID_ESPECIE_COBRANCA")) && vazio(valor("SEQUENCIAL_NOTA_SAIDA"))
                            && config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_A"))
@@ -856,6 +877,22 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreListasDoTitulo()
 {
     Comissao->Abre();
     HistCancelamento->Abre();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber() { RecarregaTituloReceber(*Q_Titulo_Receber); }
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaTravasInstrucoes()
+{
+    HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+    AjustaDataDesconto();
+    HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposTitulo(bool restrito)
+{
+    SituacaoTravas s = situacaoTravas();
+    if (!restrito) s.inserindo = true; // the editable form: every field open
+    aplicaTravas(restrito ? TravasRestritas(s) : TravasCampos(s), true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::changeEvent(QEvent* event)
@@ -1395,6 +1432,13 @@ void TF_Titulo_Receber_Novo_Detalhe::RelacionaNota()
         platform::Dataset& q = nota(F_Nota_Avulsa, "Q_Nota_Saida");
         RelacionaTituloNotaAvulsa(banco(), valor("CHAVE"), q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value());
     }
+}
+
+// The observation lines are stored before the title.
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
+{
+    Observacoes->GravaObservacoes();
+    TF_DetailGrid2::B_GravaClick();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::closeEvent(QCloseEvent* event)

@@ -32,6 +32,10 @@ class Query;
 
 namespace tulva::receivables {
 
+class AbaComentariosTitulo;
+class AbaInstrucoesTitulo;
+class AbaObservacoesTitulo;
+class AprovacaoTitulo;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo;
 
@@ -112,6 +116,22 @@ public:
     std::unique_ptr<AbaSerasa> Serasa;
     std::unique_ptr<AbaComissao> Comissao;
     std::unique_ptr<AbaHistCancelamento> HistCancelamento;
+
+    // The title's row read back from the database after an instruction (RecarregaTituloReceber).
+    void AtualizaTituloReceber();
+    // The discount and local-company locks of stored instructions of kinds "T" and "L".
+    void AplicaTravasInstrucoes();
+    // The title's fields restricted (a manual title sent for approval) or all editable.
+    void HabilitaCamposTitulo(bool restrito);
+    bool SemJanela() const { return semJanela_; }
+    TF_Titulo_Receber_Novo& Lista() const { return *lista_; }
+
+    // The tabs with rows of their own and the approval, each its own unit.
+    AbaInstrucoesTitulo* Instrucoes = nullptr;
+    AbaObservacoesTitulo* Observacoes = nullptr;
+    AbaComentariosTitulo* Comentarios = nullptr;
+    AprovacaoTitulo* Aprovacao = nullptr;
+    QPushButton* B_EnviarAprovacao = nullptr;
 
     platform::Query* Q_Titulo_Receber = nullptr;
     platform::DataSource* DS_Titulo_Receber = nullptr;
@@ -237,6 +257,7 @@ public:
 protected:
     void FormShow() override;
     void B_NovoClick() override;
+    void B_GravaClick() override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

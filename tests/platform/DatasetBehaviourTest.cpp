@@ -307,6 +307,33 @@ TEST_F(DatasetBehaviour, CancelUpdatesGivesBackTheRowsAsRead)
     EXPECT_EQ(names, (QStringList{"A-001", "B-002", "b-003"}));
 }
 
+// A row read back from the database is taken as written, alone: the other rows' changes stay
+// pending and are still written by the next apply.
+TEST_F(DatasetBehaviour, CommitRecordForgetsTheCurrentRowsChangeAlone)
+{
+    seed();
+    Query q(*db);
+    UpdateSql upd;
+    openMainTable(q, upd);
+    q.edit();
+    q["numero_titulo"].setAsString("pendente");
+    q.post();
+    q.next();
+    q.edit();
+    q["numero_titulo"].setAsString("como gravado");
+    q.post();
+    q.commitRecord();
+    EXPECT_EQ(q.updateStatus(), UpdateStatus::Unmodified);
+    EXPECT_EQ(q["numero_titulo"].asString(), "como gravado");
+    EXPECT_TRUE(q.updatesPending());
+    db->startTransaction();
+    q.applyUpdates();
+    db->commit();
+    q.commitUpdates();
+    EXPECT_EQ(scalar("SELECT string_agg(numero_titulo, ',' ORDER BY sequencial_titulo) FROM public.titulo").toString(),
+              "pendente,B-002,b-003");
+}
+
 TEST_F(DatasetBehaviour, RowChangedFollowsEditAndInsertStates)
 {
     seed();
