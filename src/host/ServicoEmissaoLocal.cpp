@@ -70,6 +70,9 @@ QString Valor(const QList<QPair<QString, QString>>& campos, const QString& nome,
     return {};
 }
 
+// The access key of the authorised NF-e fixture, replaced by each document's own.
+const QString kChaveFixture = QStringLiteral("50260312345678000190550010000005011000005017");
+
 QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 
 } // namespace
@@ -145,7 +148,7 @@ struct ServicoEmissaoLocal::Estado {
     }
 
     // The batch's documents kept, each authorised; the answer's text.
-    QString recebeLote(const QString& arquivo)
+    QString recebeLote(const QString& arquivo, const QString& familia)
     {
         const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r?\n")));
         const QString primeira = linhas.value(0).trimmed();
@@ -175,6 +178,8 @@ struct ServicoEmissaoLocal::Estado {
                 d.situacao = QStringLiteral("AUTORIZADA");
                 d.dtAutorizacao = Agora();
                 d.envemail = QStringLiteral("Nao");
+                // An authorised NF-e's XML: the fixture's document under this key.
+                if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
                 documentos.removeIf([&](const Documento& x) { return x.chave == d.chave; });
                 documentos.append(d);
                 continue;
@@ -206,7 +211,7 @@ struct ServicoEmissaoLocal::Estado {
         if (n == u"nnf" || n == u"numero") return d.numero;
         if (n == u"serie") return d.serie;
         if (n == u"nprotcanc") return d.nprotcanc;
-        if (n == u"xmldestinatario") return d.xml;
+        // The consult line carries no XML: the client fetches it by key from the xml path.
         return {};
     }
 
@@ -290,7 +295,7 @@ struct ServicoEmissaoLocal::Estado {
         if (!c.loginAceito) return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
         QString resposta;
-        if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")));
+        if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
         else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml")
             resposta = porChave(c, operacao); // chaveNota, or ChaveNota: field names are read ignoring case

@@ -17,15 +17,17 @@ namespace tulva::host {
 //                                      and series from its nNF/serie fields; each authorised
 //   consulta (GET Campos, Filtro lote=<n> or chave=<key>, limite, Visao, Ordem)
 //                                      one line a document of the batch or the key, the fields
-//                                      of Campos in order, joined by the delimiter
+//                                      of Campos in order, joined by the delimiter (never the XML)
 //   resolve, descarta, cancela (POST chaveNota / ChaveNota ...)
 //                                      the key's state changed (a cancelled one "CANCELADA")
 //   status (GET)                       the family's status reply, MODOATUAL its current mode
 //   modo (GET Modo=<mode>, or GETVENCIMENTOCERTIFICADO)
 //                                      the family's mode set, or the certificate's expiry
-//   xml, exportaxml, imprime, inutiliza, email, consultaoffline
-//                                      the operation acknowledged (xml: a key it does not hold is
-//                                      an EXCEPTION reply)
+//   xml (GET ChaveNota)                an authorised NF-e's XML (the fixture nfe_autorizada.xml,
+//                                      valid against the NF-e 4.00 package, under the key); a key
+//                                      without one is an EXCEPTION reply
+//   exportaxml, imprime, inutiliza, email, consultaoffline
+//                                      the operation acknowledged
 // Reply texts are the fixtures of tests/fiscal_docs/fixtures/edoc/ ({d} the delimiter, and the
 // call's values). The cookie "ManagerAPIWeb=cnpj=...&grupo=...&usuario=...&senha=...;" must carry
 // the login it was made with, else the reply is the access-denied EXCEPTION. A test may replace
@@ -77,7 +79,7 @@ public:
     struct Documento {
         QString chave, lote, protocolo, cstat, motivo, situacao, numero, serie;
         QString dtAutorizacao, dtCancelamento, nprotcanc, email, envemail;
-        QString xml; // the authorised XML, answered by the xml path and the consult's xmldestinatario
+        QString xml; // the authorised XML, answered by the xml path
     };
     QList<Documento> documentos() const;
     // Replaces (or adds) the document of its key: a test gives a result of its own.

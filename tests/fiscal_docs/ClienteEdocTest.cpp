@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -232,9 +233,57 @@ TEST_F(ClienteEdocTeste, FormAndGetAsTheServerReceivesThem)
     EXPECT_EQ(r.numero_documento, "501");
     EXPECT_EQ(r.serie_documento, "1");
     EXPECT_EQ(r.protocolo, servidor.documentos().value(0).protocolo);
+    EXPECT_EQ(r.xmlDestinatario, "") << "the consult carries no XML";
     cliente.setAba(AbaEdoc::NFSe);
     cliente.lerRetornoConsulta(porChave, r, 501);
     EXPECT_EQ(r.descricaoSituacao, "A") << "the NFS-e tab shows the situation itself";
+
+    // The authorised XML by key, as the family fetches it when the consult carried none.
+    const QString xml = cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), kChave}});
+    cliente.validaException(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<chNFe>") + kChave + QStringLiteral("</chNFe>")));
+    EXPECT_TRUE(xml.trimmed().endsWith(u"</nfeProc>"));
+}
+
+TEST_F(ClienteEdocTeste, TheStandInServesEveryFamilysPaths)
+{
+    ClienteEdoc cliente(*banco, {}, Configuracao());
+    ASSERT_TRUE(cliente.setarParametrosEDoc(1));
+    const struct {
+        const char* operacao;
+        const char* familias;
+        bool post;
+    } tabela[] = {
+        {"envia", "nfe cte mdfe nfse nfce", true},       {"consulta", "nfe cte mdfe nfse nfce", false},
+        {"resolve", "nfe cte mdfe nfce", true},          {"descarta", "nfe cte mdfe nfse nfce", true},
+        {"cancela", "nfe nfse mdfe nfce", true},         {"xml", "nfe cte mdfe", false},
+        {"exportaxml", "nfse", true},                    {"status", "nfe cte mdfe nfce", false},
+        {"modo", "nfe cte mdfe nfce", false},            {"imprime", "nfe cte mdfe nfse nfce", false},
+        {"inutiliza", "nfe nfce", true},                 {"email", "nfe nfce", true},
+        {"consultaoffline", "nfce", false},
+    };
+    for (const auto& linha : tabela)
+        for (const QString& familia : QString::fromLatin1(linha.familias).split(u' ')) {
+            const QString caminho = QStringLiteral("/ManagerAPIWeb/%1/%2").arg(familia, QLatin1String(linha.operacao));
+            const QString erro = MensagemDe([&] {
+                if (linha.post) cliente.post(caminho, {{QStringLiteral("arquivo"), Lote(QStringLiteral("3"))}});
+                else cliente.get(caminho);
+            });
+            EXPECT_EQ(erro, "(no error)") << caminho.toStdString();
+        }
+    // A path outside the table is answered 404, and the call is still recorded.
+    EXPECT_EQ(MensagemDe([&] { cliente.post(QStringLiteral("/ManagerAPIWeb/cte/cancela"), {}); }),
+              QStringLiteral("O Manager eDoc respondeu 404 em %1/ManagerAPIWeb/cte/cancela").arg(servidor.url()));
+    EXPECT_EQ(servidor.chamadas().last().caminho, "/ManagerAPIWeb/cte/cancela");
+
+    // A family's mode set through its mode path shows in its status reply, and only in its own.
+    cliente.get(QStringLiteral("/ManagerAPIWeb/cte/modo"), {{QStringLiteral("Modo"), QStringLiteral("SVCSP")}});
+    EXPECT_EQ(validarStatus(cliente.get(QStringLiteral("/ManagerAPIWeb/cte/status"))).modo, "SVCSP");
+    EXPECT_EQ(validarStatus(cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/status"))).modo, "Normal");
+    EXPECT_EQ(cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/modo"), {{QStringLiteral("GETVENCIMENTOCERTIFICADO"), QString()},
+                                                                      {QStringLiteral("Grupo"), QStringLiteral("grupo 1")}}),
+              "31/12/2027 23:59:59");
+    EXPECT_EQ(servidor.chamadas().last().consulta, "GETVENCIMENTOCERTIFICADO&Grupo=grupo%201");
 }
 
 TEST_F(ClienteEdocTeste, AnotherDelimiterStillReadsByKeyConsultsAndErrors)
@@ -430,6 +479,35 @@ TEST_F(ClienteEdocTeste, ResultLinesAsTheLogWriterColoursThem)
         EXPECT_EQ(formato.fontWeight() == QFont::Bold, c.negrito) << c.situacao;
         bloco = bloco.next();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConfiguracaoEdoc, TimeLimitAndAuthoritiesFromTheDeployedSettings)
+{
+    EXPECT_EQ(ConfiguracaoEdoc::Le().tempoLimiteMs, 120000) << "the deployed file's generous default";
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("tulva.ini"));
+    const QByteArray anterior = qgetenv("TULVA_CONFIG");
+    qputenv("TULVA_CONFIG", QFile::encodeName(arquivo));
+    const struct {
+        const char* tempo; // nullptr: no such key
+        int esperadoMs;
+    } casos[] = {{"2.5", 2500}, {"30", 30000}, {"abc", 120000}, {"0", 120000}, {"-5", 120000}, {"", 120000}, {nullptr, 120000}};
+    for (const auto& c : casos) {
+        QFile ini(arquivo);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[edoc]\ncertificados_ca=/etc/edoc/ca.pem\n");
+        if (c.tempo) ini.write(QByteArray("tempo_limite=") + c.tempo + "\n");
+        ini.close();
+        const ConfiguracaoEdoc lida = ConfiguracaoEdoc::Le();
+        EXPECT_EQ(lida.tempoLimiteMs, c.esperadoMs) << (c.tempo ? c.tempo : "(none)");
+        EXPECT_EQ(lida.certificadosCa, "/etc/edoc/ca.pem");
+    }
+    qputenv("TULVA_CONFIG", anterior);
 }
 
 } // namespace

@@ -97,7 +97,9 @@ public:
     // The installation's country code (CODIGO_PAIS_EMPRESA of TULVA.CONFIG_TULVA), read once.
     int codigoPais() const;
 
-    // The console's "Atualiza" button and status timer, as the NF-e status query leaves them.
+    // The console's "Atualiza" button and status timer (TimerAtualizaStatus, whose tick after
+    // kIntervaloAtualizaStatusMs enables the button again), as the NF-e status query leaves them.
+    static constexpr int kIntervaloAtualizaStatusMs = 180000;
     struct ControleStatus {
         bool atualizaHabilitado = true;
         bool timerAtivo = false;
