@@ -68,9 +68,6 @@ bool ClienteEdoc::setarParametrosEDoc(double empresa, const QVariant& cnpj)
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        serverUrl_.clear();
-        delimitador_.clear();
-        cookie_.clear();
         falhaConfiguracao_ = kFalhaConfiguracao + QString::fromUtf8(e.what());
         platform::Messages::erro(falhaConfiguracao_, titulo_);
         return false;
