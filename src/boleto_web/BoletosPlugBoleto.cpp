@@ -4,6 +4,7 @@
 #include "boleto/SaidaBoleto.h"
 #include "boleto_web/DocumentosPlugBoleto.h"
 #include "frame/Arquivos.h"
+#include "frame/RegistraLog.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
@@ -155,8 +156,8 @@ void IncluirBoletosPlugBoleto(ClientePlugBoleto& cliente, platform::Connection& 
         titulos.next();
     }
     if (log) {
-        if (!erros.isEmpty()) RegistraLogPlugBoleto(log, erros.join(u'\n'), kVermelho);
-        if (!sucessos.isEmpty()) RegistraLogPlugBoleto(log, sucessos.join(u'\n'), kVerde);
+        if (!erros.isEmpty()) frame::RegistraLog(log, erros.join(u'\n'), kVermelho);
+        if (!sucessos.isEmpty()) frame::RegistraLog(log, sucessos.join(u'\n'), kVerde);
     } else if (!naoMostrados.isEmpty()) {
         platform::Messages::advertencia(naoMostrados.join(u'\n'));
     }
@@ -224,7 +225,7 @@ QString ImprimirBoletosPlugBoleto(ClientePlugBoleto& cliente, platform::Dataset&
         const Json resposta = cliente.getJson(PlugBoletoURLBoletos(c) + ConsultaIdIntegracao(ids));
         const Json& registros = Membro(resposta, "_dados", cliente.destino());
         if (log && TextoJson(registros) == u"[]")
-            RegistraLogPlugBoleto(log, QStringLiteral("Não foi possível solicitar os Boletos"), kVermelho);
+            frame::RegistraLog(log, QStringLiteral("Não foi possível solicitar os Boletos"), kVermelho);
         QStringList impressao;
         if (registros.is_array())
             for (const Json& registro : registros) {

@@ -4,8 +4,6 @@
 #include "platform/Http.h"
 #include "platform/Settings.h"
 
-#include <QTextEdit>
-
 #include <algorithm>
 
 namespace tulva::boleto_web {
@@ -256,16 +254,6 @@ bool SituacaoAceitaPlugBoleto(const QString& situacao)
 {
     Q_UNUSED(situacao);
     return true;
-}
-
-void RegistraLogPlugBoleto(QTextEdit* log, const QString& texto, const QColor& cor)
-{
-    if (!log) return;
-    log->moveCursor(QTextCursor::End);
-    log->setTextColor(cor);
-    log->setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
-    log->append(texto);
-    if (log->isVisible() && log->isEnabled() && log->focusPolicy() != Qt::NoFocus) log->setFocus();
 }
 
 QString RemoveAcento(const QString& texto)

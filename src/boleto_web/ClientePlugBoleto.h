@@ -7,13 +7,10 @@
 #include "platform/Error.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
-
-class QTextEdit;
 
 namespace tulva::boleto_web {
 
@@ -136,10 +133,6 @@ QString ErrosRespostaPlugBoleto(const Json& resposta);
 // Every boleto state goes on (the states "FALHA", "SALVO" and "REJEITADO" are named, none is
 // held back): the PDF operation expects boletos in "FALHA" to reach its print request.
 bool SituacaoAceitaPlugBoleto(const QString& situacao);
-
-// Adds a text (one or more lines) to a log box of the calling screen: bold in its colour unless
-// the colour is black, and gives the box the focus when it can take it.
-void RegistraLogPlugBoleto(QTextEdit* log, const QString& texto, const QColor& cor);
 
 // The text in plain US-ASCII: accented Latin letters by their plain letters, any other
 // character outside ASCII by "?".

@@ -59,10 +59,10 @@ protected:
         )"), {{QStringLiteral("c1"), QString::fromLatin1(kChave1)}, {QStringLiteral("c2"), QString::fromLatin1(kChave2)}});
     }
 
-    cob::remessa::ParametrosEdoc edoc(const QString& endereco)
+    frame::ParametrosEdoc edoc(const QString& endereco)
     {
         const QUrl url(endereco);
-        cob::remessa::ParametrosEdoc p;
+        frame::ParametrosEdoc p;
         p.host = url.host();
         p.porta = QString::number(url.port());
         p.grupo = QStringLiteral("grupo 1");
@@ -210,7 +210,7 @@ TEST(ParametrosEdoc, MissingSettingsAreNamedInOrder)
     banco->begin();
     test::CriaCadastrosRemessa(*banco);
     try {
-        cob::remessa::CarregaParametrosEdoc(*banco, 1);
+        frame::CarregaParametrosEdoc(*banco, 1);
         FAIL();
     } catch (const platform::Error& e) {
         EXPECT_STREQ(e.what(), "Atenção! Host não configurado!");
@@ -218,13 +218,13 @@ TEST(ParametrosEdoc, MissingSettingsAreNamedInOrder)
     banco->execute(QStringLiteral("INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario) "
                                   "VALUES (1, 'edoc.local', '8080', 'g', 'u')"));
     EXPECT_THROW(
-        try { cob::remessa::CarregaParametrosEdoc(*banco, 1); } catch (const platform::Error& e) {
+        try { frame::CarregaParametrosEdoc(*banco, 1); } catch (const platform::Error& e) {
             EXPECT_STREQ(e.what(), "Atenção! Senha não configurada!");
             throw;
         },
         platform::Error);
     banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_senha = 'x', edoc_delimitador = '|', edoc_https = 1"));
-    const auto p = cob::remessa::CarregaParametrosEdoc(*banco, 1);
+    const auto p = frame::CarregaParametrosEdoc(*banco, 1);
     EXPECT_EQ(p.endereco(), "https://edoc.local:8080");
     EXPECT_EQ(p.cnpj, "12345678000190");
     banco->rollback();

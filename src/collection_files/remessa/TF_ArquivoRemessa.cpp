@@ -414,7 +414,7 @@ void TF_ArquivoRemessa::B_PrintClick()
 void TF_ArquivoRemessa::B_XMLClick()
 {
     if (!Main_CDS->active() || Main_CDS->isEmpty()) return;
-    const ParametrosEdoc edoc = CarregaParametrosEdoc(banco(), EmpresaSelecionada());
+    const frame::ParametrosEdoc edoc = frame::CarregaParametrosEdoc(banco(), EmpresaSelecionada());
     EnviaXmlRemessa(banco(), Main_CDS->field(QStringLiteral("SEQUENCIAL_REMESSA")).asFloat(), edoc);
 }
 

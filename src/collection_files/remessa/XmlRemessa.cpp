@@ -1,4 +1,4 @@
-// The company's document-emission server: its parameters and the check of its XML answers.
+// Mailing the authorised NF-e XML of a remittance's notes, fetched from the document-emission server.
 #include "collection_files/remessa/XmlRemessa.h"
 
 #include "collection_files/base/Rotinas7.h"
@@ -13,58 +13,7 @@
 
 namespace tulva::cob::remessa {
 
-QString ParametrosEdoc::endereco() const
-{
-    return (https ? QStringLiteral("https://") : QStringLiteral("http://")) + host.trimmed() + u':' + porta.trimmed();
-}
-
-QByteArray ParametrosEdoc::cookie() const
-{
-    return "ManagerAPIWeb=cnpj=" + platform::UrlEncode(cnpj) + "&grupo=" + platform::UrlEncode(grupo)
-           + "&usuario=" + platform::UrlEncode(usuario) + "&senha=" + platform::UrlEncode(senha) + ";";
-}
-
-ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa)
-{
-    const auto r = banco.exec(QStringLiteral(R"(
-        SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.edoc_delimitador,
-               tulva.so_numero(e.cgc) AS cnpj, coalesce(p.edoc_https, 0) AS edoc_https
-          FROM tulva_nfe.parametros p
-          JOIN tulva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
-         WHERE p.codigo_empresa = :codigo_empresa)"),
-        {{QStringLiteral("codigo_empresa"), empresa}});
-    const bool linha = r.rowCount() > 0;
-    auto exige = [&](int coluna, const char* mensagem) {
-        if (!linha || r.isNull(0, coluna)) throw platform::Error(QString::fromUtf8(mensagem));
-        return texto(r.value(0, coluna));
-    };
-    ParametrosEdoc p;
-    p.host = exige(0, "Atenção! Host não configurado!");
-    p.porta = exige(1, "Atenção! Porta não configurada!");
-    p.grupo = exige(2, "Atenção! Grupo não configurado!");
-    p.usuario = exige(3, "Atenção! Usuario não configurado!");
-    p.senha = exige(4, "Atenção! Senha não configurada!");
-    p.delimitador = exige(5, "Atenção! Delimitador não configurado!");
-    p.cnpj = texto(r.value(0, 6));
-    p.https = r.value(0, 7).toInt() == 1;
-    return p;
-}
-
-void VerificaErroXml(const QString& resposta, const QString& numero, const QString& serie, const QString& delimitador)
-{
-    if (!resposta.toUpper().contains(u"EXCEPTION")) return;
-    QString resto = resposta;
-    const qsizetype primeiro = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
-    if (primeiro >= 0) resto = resto.mid(primeiro + delimitador.size());
-    const qsizetype segundo = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
-    const QString codigo = segundo >= 0 ? resto.left(segundo) : resto;
-    const QString mensagem = segundo >= 0 ? resto.mid(segundo + delimitador.size()) : QString();
-    throw platform::Error(QStringLiteral("Erro ao recuperar xml da nota: %1, Série: %2. Verifique se a mesma se encontra "
-                                         "mesmo Autorizada e na base de dados do eDoc! Erro: %3 %4")
-                              .arg(numero, serie, codigo, mensagem));
-}
-
-bool EnviaXmlRemessa(platform::Connection& banco, double sequencialRemessa, const ParametrosEdoc& edoc,
+bool EnviaXmlRemessa(platform::Connection& banco, double sequencialRemessa, const frame::ParametrosEdoc& edoc,
                      const EnvioXml& envio)
 {
     const auto dados = banco.exec(QStringLiteral(R"(
@@ -146,7 +95,7 @@ bool EnviaXmlRemessa(platform::Connection& banco, double sequencialRemessa, cons
             pedido.connectTimeoutMs = qMin(envio.limiteRespostaMs, 15000);
             const platform::HttpResponse resposta = platform::HttpCall(pedido);
             const QString corpo = QString::fromUtf8(resposta.body);
-            VerificaErroXml(corpo, texto(notas.value(i, 1)), texto(notas.value(i, 2)), edoc.delimitador);
+            frame::VerificaErroXml(corpo, texto(notas.value(i, 1)), texto(notas.value(i, 2)), edoc.delimitador);
             if (resposta.status != 200)
                 throw platform::Error(QStringLiteral("O servidor de documentos respondeu %1 para a nota %2")
                                           .arg(resposta.status).arg(texto(notas.value(i, 1))));

@@ -1,0 +1,404 @@
+// A stand-in for the document-emission server on 127.0.0.1.
+#include "host/ServicoEmissaoLocal.h"
+
+#include "platform/Error.h"
+#include "platform/Numbers.h"
+
+#include <httplib.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tulva::host {
+
+namespace {
+
+// The paths of the server, by operation: the families that have it and the methods it takes.
+struct Operacao {
+    const char* nome;
+    QStringList familias;
+    bool get, post;
+};
+const QStringList kTodas = {"nfe", "nfce", "cte", "mdfe", "nfse"};
+const QList<Operacao> kOperacoes = {
+    {"envia", kTodas, false, true},
+    {"consulta", kTodas, true, false},
+    {"resolve", {"nfe", "cte", "mdfe", "nfce"}, false, true},
+    {"descarta", kTodas, false, true},
+    {"cancela", {"nfe", "nfse", "mdfe", "nfce"}, false, true},
+    {"xml", {"nfe", "cte", "mdfe"}, true, false},
+    {"exportaxml", {"nfse"}, false, true},
+    {"status", {"nfe", "cte", "mdfe", "nfce"}, true, false},
+    {"modo", {"nfe", "cte", "mdfe", "nfce"}, true, false},
+    {"imprime", kTodas, true, true},
+    {"inutiliza", {"nfe", "nfce"}, true, true},
+    {"email", {"nfe", "nfce"}, true, true},
+    {"consultaoffline", {"nfce"}, true, true},
+};
+
+QList<QPair<QString, QString>> Decodifica(const QByteArray& texto, char separador = '&')
+{
+    QList<QPair<QString, QString>> campos;
+    for (const QByteArray& parte : texto.split(separador)) {
+        if (parte.isEmpty()) continue;
+        const qsizetype igual = parte.indexOf('=');
+        const QByteArray chave = igual < 0 ? parte : parte.left(igual);
+        const QByteArray valor = igual < 0 ? QByteArray() : parte.mid(igual + 1);
+        campos.append({QString::fromUtf8(QByteArray::fromPercentEncoding(chave)),
+                       igual < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(valor))});
+    }
+    return campos;
+}
+
+QString Valor(const QList<QPair<QString, QString>>& campos, const QString& nome, bool* achou = nullptr)
+{
+    for (const auto& [chave, valor] : campos)
+        if (chave.compare(nome, Qt::CaseInsensitive) == 0) {
+            if (achou) *achou = true;
+            return valor;
+        }
+    if (achou) *achou = false;
+    return {};
+}
+
+// The access key of the authorised NF-e fixture, replaced by each document's own.
+const QString kChaveFixture = QStringLiteral("50260312345678000190550010000005011000005017");
+
+QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+
+} // namespace
+
+QString ServicoEmissaoLocal::Chamada::campo(const QString& nome) const { return Valor(campos, nome); }
+
+struct ServicoEmissaoLocal::Estado {
+    httplib::Server servidor;
+    std::thread linha;
+    int porta = 0;
+    Login login;
+    mutable std::mutex mutex;
+    std::condition_variable parada;
+    bool parando = false;
+    QString delimitador;
+    QList<Chamada> chamadas;
+    std::map<QString, QString> modos;           // by family
+    std::map<QString, Resposta> substitutos;    // by path
+    QList<Documento> documentos;                // in the order they arrived
+    qint64 protocolos = 0;
+
+    QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
+    {
+        QString t = ServicoEmissaoLocal::Fixture(nome);
+        t.replace(QStringLiteral("{d}"), delimitador);
+        for (const auto& [chave, valor] : valores) t.replace(u'{' + chave + u'}', valor);
+        return t;
+    }
+
+    Chamada registra(const httplib::Request& req)
+    {
+        Chamada c;
+        c.metodo = QString::fromStdString(req.method);
+        c.caminho = QString::fromStdString(req.path);
+        const auto interrogacao = req.target.find('?');
+        if (interrogacao != std::string::npos) c.consulta = QByteArray::fromStdString(req.target.substr(interrogacao + 1));
+        c.corpo = QByteArray::fromStdString(req.body);
+        c.campos = Decodifica(req.method == "POST" ? c.corpo : c.consulta);
+        // The HTTP library hands header values already percent-decoded, so a value may hold "&"
+        // or ";": the login's parts are found by their names, in the order the client writes them.
+        QString cookie = QString::fromStdString(req.get_header_value("Cookie")).trimmed();
+        if (cookie.startsWith(u"ManagerAPIWeb=")) cookie = cookie.mid(14);
+        if (cookie.endsWith(u';')) cookie.chop(1);
+        const QStringList marcas = {QStringLiteral("cnpj="), QStringLiteral("&grupo="), QStringLiteral("&usuario="), QStringLiteral("&senha=")};
+        QStringList partes;
+        qsizetype de = 0;
+        for (int i = 0; i < marcas.size() && de >= 0; ++i) {
+            const qsizetype inicio = cookie.indexOf(marcas[i], de);
+            if (inicio < 0 || (i == 0 && inicio != 0)) { de = -1; break; }
+            const qsizetype fim = i + 1 < marcas.size() ? cookie.indexOf(marcas[i + 1], inicio + marcas[i].size()) : cookie.size();
+            if (fim < 0) { de = -1; break; }
+            partes << cookie.mid(inicio + marcas[i].size(), fim - inicio - marcas[i].size());
+            de = fim;
+        }
+        const bool lido = de >= 0 && partes.size() == 4;
+        if (lido) {
+            c.cookieCnpj = partes[0];
+            c.cookieGrupo = partes[1];
+            c.cookieUsuario = partes[2];
+        }
+        std::lock_guard trava(mutex);
+        c.loginAceito = lido && c.cookieCnpj == this->login.cnpj && c.cookieGrupo == this->login.grupo
+                        && c.cookieUsuario == this->login.usuario && partes[3] == this->login.senha;
+        chamadas.append(c);
+        return c;
+    }
+
+    Documento* documento(const QString& chave)
+    {
+        for (Documento& d : documentos)
+            if (d.chave == chave) return &d;
+        return nullptr;
+    }
+
+    // The batch's documents kept, each authorised; the answer's text.
+    QString recebeLote(const QString& arquivo, const QString& familia)
+    {
+        const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r?\n")));
+        const QString primeira = linhas.value(0).trimmed();
+        const auto numero = primeira.startsWith(u"NumLote=", Qt::CaseInsensitive) ? platform::parseInteger(primeira.mid(8)) : std::nullopt;
+        if (!numero) return texto(QStringLiteral("lote_invalido.txt"));
+        const QString lote = QString::number(*numero);
+        static const QRegularExpression kChave(QStringLiteral("^[A-Za-z]*(\\d{44})$"));
+        std::lock_guard trava(mutex);
+        int quantos = 0;
+        std::optional<Documento> aberto;
+        for (const QString& linha : linhas) {
+            const QString l = linha.trimmed();
+            if (l == u"INCLUIR") {
+                aberto = Documento{};
+                continue;
+            }
+            if (!aberto) continue;
+            if (l == u"SALVAR") {
+                ++quantos;
+                Documento d = *aberto;
+                aberto.reset();
+                if (d.chave.isEmpty()) d.chave = QStringLiteral("%1%2").arg(lote).arg(quantos, 4, 10, QChar(u'0')).rightJustified(44, u'0');
+                d.lote = lote;
+                d.protocolo = QString::number(135000000000000LL + ++protocolos);
+                d.cstat = QStringLiteral("100");
+                d.motivo = QStringLiteral("Autorizado o uso da NF-e");
+                d.situacao = QStringLiteral("AUTORIZADA");
+                d.dtAutorizacao = Agora();
+                d.envemail = QStringLiteral("Nao");
+                // An authorised NF-e's XML: the fixture's document under this key.
+                if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
+                documentos.removeIf([&](const Documento& x) { return x.chave == d.chave; });
+                documentos.append(d);
+                continue;
+            }
+            const qsizetype igual = l.indexOf(u'=');
+            if (igual <= 0) continue;
+            const QString nome = l.left(igual).toUpper();
+            const QString valor = l.mid(igual + 1);
+            if (aberto->chave.isEmpty() && nome.startsWith(u"ID"))
+                if (const auto m = kChave.match(valor); m.hasMatch()) aberto->chave = m.captured(1);
+            if (nome == u"NNF" || nome.startsWith(u"NNF_")) aberto->numero = valor;
+            if (nome == u"SERIE" || nome.startsWith(u"SERIE_")) aberto->serie = valor;
+        }
+        return texto(QStringLiteral("envia.txt"), {{QStringLiteral("lote"), lote}, {QStringLiteral("documentos"), QString::number(quantos)}});
+    }
+
+    QString campoConsulta(const Documento& d, const QString& nome) const
+    {
+        const QString n = nome.trimmed().toLower();
+        if (n == u"nprotenvio") return d.protocolo;
+        if (n == u"chave") return d.chave;
+        if (n == u"cstat") return d.cstat;
+        if (n == u"xmotivo" || n == u"motivo") return d.motivo;
+        if (n == u"situacao") return d.situacao;
+        if (n == u"envemail") return d.envemail;
+        if (n == u"email") return d.email;
+        if (n == u"dtcancelamento") return d.dtCancelamento;
+        if (n == u"dtautorizacao") return d.dtAutorizacao;
+        if (n == u"nnf" || n == u"numero") return d.numero;
+        if (n == u"serie") return d.serie;
+        if (n == u"nprotcanc") return d.nprotcanc;
+        // The consult line carries no XML: the client fetches it by key from the xml path.
+        return {};
+    }
+
+    QString consulta(const Chamada& c)
+    {
+        const QStringList campos = c.campo(QStringLiteral("Campos")).split(u',');
+        const QString filtro = c.campo(QStringLiteral("Filtro"));
+        const bool umSo = c.campo(QStringLiteral("limite")).trimmed() == u"1";
+        std::lock_guard trava(mutex);
+        QStringList linhas;
+        for (const Documento& d : documentos) {
+            const bool escolhido = filtro.startsWith(u"lote=", Qt::CaseInsensitive) ? d.lote == filtro.mid(5).trimmed()
+                                 : filtro.startsWith(u"chave=", Qt::CaseInsensitive) ? d.chave == filtro.mid(6).trimmed()
+                                                                                    : false;
+            if (!escolhido) continue;
+            QStringList valores;
+            for (const QString& campo : campos) valores << campoConsulta(d, campo);
+            linhas << valores.join(delimitador);
+            if (umSo) break;
+        }
+        return linhas.join(QStringLiteral("\r\n"));
+    }
+
+    QString porChave(const Chamada& c, const QString& operacao)
+    {
+        const QString chave = c.campo(QStringLiteral("chaveNota")).trimmed();
+        std::lock_guard trava(mutex);
+        Documento* d = documento(chave);
+        const std::map<QString, QString> valores = {{QStringLiteral("chave"), chave}};
+        if (!d) return texto(QStringLiteral("documento_nao_encontrado.txt"), valores);
+        if (operacao == u"descarta") {
+            documentos.removeIf([&](const Documento& x) { return x.chave == chave; });
+            return texto(QStringLiteral("descarta.txt"), valores);
+        }
+        if (operacao == u"cancela") {
+            d->situacao = QStringLiteral("CANCELADA");
+            d->cstat = QStringLiteral("135");
+            d->motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+            d->nprotcanc = QString::number(135000000000000LL + ++protocolos);
+            d->dtCancelamento = Agora();
+            return texto(QStringLiteral("cancela.txt"), valores);
+        }
+        if (operacao == u"xml") return d->xml.isEmpty() ? texto(QStringLiteral("documento_nao_encontrado.txt"), valores) : d->xml;
+        return texto(QStringLiteral("resolve.txt"), valores);
+    }
+
+    QString modo(const Chamada& c, const QString& familia)
+    {
+        bool vencimento = false;
+        Valor(c.campos, QStringLiteral("GETVENCIMENTOCERTIFICADO"), &vencimento);
+        if (vencimento) return texto(QStringLiteral("vencimento_certificado.txt"));
+        bool muda = false;
+        const QString novo = Valor(c.campos, QStringLiteral("Modo"), &muda).trimmed();
+        std::lock_guard trava(mutex);
+        if (muda && !novo.isEmpty()) modos[familia] = novo;
+        return texto(QStringLiteral("modo.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
+    }
+
+    void atende(const httplib::Request& req, httplib::Response& res)
+    {
+        const Chamada c = registra(req);
+        std::optional<Resposta> substituto;
+        {
+            std::unique_lock trava(mutex);
+            if (const auto s = substitutos.find(c.caminho); s != substitutos.end()) substituto = s->second;
+            if (substituto && substituto->atrasoMs > 0)
+                parada.wait_for(trava, std::chrono::milliseconds(substituto->atrasoMs), [this] { return parando; });
+        }
+        const auto responde = [&res](int status, const QByteArray& corpo) {
+            res.status = status;
+            res.set_content(corpo.toStdString(), "text/plain; charset=utf-8");
+        };
+        if (substituto) return responde(substituto->status, substituto->corpo);
+
+        const QString familia = QString::fromStdString(req.matches[1]).toLower();
+        const QString operacao = QString::fromStdString(req.matches[2]).toLower();
+        const auto op = std::find_if(kOperacoes.begin(), kOperacoes.end(), [&](const Operacao& o) {
+            return operacao == QLatin1String(o.nome) && o.familias.contains(familia) && (req.method == "GET" ? o.get : o.post);
+        });
+        if (op == kOperacoes.end()) return responde(404, "Not Found");
+        if (!c.loginAceito) return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
+
+        QString resposta;
+        if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
+        else if (operacao == u"consulta") resposta = consulta(c);
+        else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml")
+            resposta = porChave(c, operacao); // chaveNota, or ChaveNota: field names are read ignoring case
+        else if (operacao == u"status") {
+            std::lock_guard trava(mutex);
+            resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
+        } else if (operacao == u"modo") resposta = modo(c, familia);
+        else resposta = texto(QStringLiteral("operacao.txt"), {{QStringLiteral("operacao"), operacao}});
+        responde(200, resposta.toUtf8());
+    }
+};
+
+ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : estado_(std::make_unique<Estado>())
+{
+    Estado& e = *estado_;
+    e.login = std::move(login);
+    e.delimitador = std::move(delimitador);
+    const char* caminho = R"(/ManagerAPIWeb/([A-Za-z]+)/([A-Za-z]+))";
+    e.servidor.Get(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
+    e.servidor.Post(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
+    // Any other path: recorded and answered 404.
+    const auto desconhecido = [&e](const httplib::Request& req, httplib::Response& res) {
+        e.registra(req);
+        res.status = 404;
+        res.set_content("Not Found", "text/plain");
+    };
+    e.servidor.Get(".*", desconhecido);
+    e.servidor.Post(".*", desconhecido);
+    e.porta = e.servidor.bind_to_any_port("127.0.0.1");
+    if (e.porta <= 0) throw platform::Error(QStringLiteral("O servidor de documentos local não conseguiu uma porta em 127.0.0.1."));
+    e.linha = std::thread([&e] { e.servidor.listen_after_bind(); });
+    while (!e.servidor.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ServicoEmissaoLocal::~ServicoEmissaoLocal()
+{
+    {
+        std::lock_guard trava(estado_->mutex);
+        estado_->parando = true;
+    }
+    estado_->parada.notify_all();
+    estado_->servidor.stop();
+    if (estado_->linha.joinable()) estado_->linha.join();
+}
+
+QString ServicoEmissaoLocal::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(estado_->porta); }
+int ServicoEmissaoLocal::porta() const { return estado_->porta; }
+
+QList<ServicoEmissaoLocal::Chamada> ServicoEmissaoLocal::chamadas() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->chamadas;
+}
+
+void ServicoEmissaoLocal::limpaChamadas()
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->chamadas.clear();
+}
+
+void ServicoEmissaoLocal::setDelimitador(const QString& delimitador)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->delimitador = delimitador;
+}
+
+void ServicoEmissaoLocal::setModo(const QString& familia, const QString& modo)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->modos[familia.toLower()] = modo;
+}
+
+void ServicoEmissaoLocal::substitui(const QString& caminho, const Resposta& resposta)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->substitutos[caminho] = resposta;
+}
+
+void ServicoEmissaoLocal::restaura(const QString& caminho)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->substitutos.erase(caminho);
+}
+
+QList<ServicoEmissaoLocal::Documento> ServicoEmissaoLocal::documentos() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->documentos;
+}
+
+void ServicoEmissaoLocal::defineDocumento(const Documento& documento)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->documentos.removeIf([&](const Documento& x) { return x.chave == documento.chave; });
+    estado_->documentos.append(documento);
+}
+
+QString ServicoEmissaoLocal::Fixture(const QString& nome)
+{
+    QFile arquivo(QStringLiteral(TULVA_SOURCE_DIR "/tests/fiscal_docs/fixtures/edoc/") + nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("A resposta %1 do servidor de documentos local não pôde ser lida: %2").arg(nome, arquivo.errorString()));
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+} // namespace tulva::host

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+namespace tulva::host {
+
+// A stand-in for the outside document-emission server, on 127.0.0.1 at a port of its own, for the
+// tests, the host's roads and the demo. It serves every family (nfe, nfce, cte, mdfe, nfse) and
+// path of the client's table under /ManagerAPIWeb/<family>/<operation>:
+//   envia (POST arquivo: a TX2 batch)  the batch and its documents kept: each document's key is
+//                                      the value of its first "ID..." field after its letters
+//                                      (NFe...), or one made of the batch and its place; number
+//                                      and series from its nNF/serie fields; each authorised
+//   consulta (GET Campos, Filtro lote=<n> or chave=<key>, limite, Visao, Ordem)
+//                                      one line a document of the batch or the key, the fields
+//                                      of Campos in order, joined by the delimiter (never the XML)
+//   resolve, descarta, cancela (POST chaveNota / ChaveNota ...)
+//                                      the key's state changed (a cancelled one "CANCELADA")
+//   status (GET)                       the family's status reply, MODOATUAL its current mode
+//   modo (GET Modo=<mode>, or GETVENCIMENTOCERTIFICADO)
+//                                      the family's mode set, or the certificate's expiry
+//   xml (GET ChaveNota)                an authorised NF-e's XML (the fixture nfe_autorizada.xml,
+//                                      valid against the NF-e 4.00 package, under the key); a key
+//                                      without one is an EXCEPTION reply
+//   exportaxml, imprime, inutiliza, email, consultaoffline
+//                                      the operation acknowledged
+// Reply texts are the fixtures of tests/fiscal_docs/fixtures/edoc/ ({d} the delimiter, and the
+// call's values). The cookie "ManagerAPIWeb=cnpj=...&grupo=...&usuario=...&senha=...;" must carry
+// the login it was made with, else the reply is the access-denied EXCEPTION. A test may replace
+// any path's answer (status, body, a delay before it is sent). Any other path is answered 404.
+// It keeps every call, in order, with its decoded fields.
+class ServicoEmissaoLocal {
+public:
+    struct Login {
+        QString cnpj, grupo, usuario, senha;
+    };
+    explicit ServicoEmissaoLocal(Login login, QString delimitador = QStringLiteral("|")); // listening when made
+    ~ServicoEmissaoLocal(); // stops; an answer still delayed is cut short
+
+    ServicoEmissaoLocal(const ServicoEmissaoLocal&) = delete;
+    ServicoEmissaoLocal& operator=(const ServicoEmissaoLocal&) = delete;
+
+    QString url() const; // http://127.0.0.1:<port>
+    int porta() const;
+
+    struct Chamada {
+        QString metodo;
+        QString caminho;                       // the path, without the query
+        QByteArray consulta;                   // the query as it arrived, still encoded
+        QByteArray corpo;                      // the body as it arrived
+        QList<QPair<QString, QString>> campos; // the query's keys or the form's fields, decoded
+        QString cookieCnpj, cookieGrupo, cookieUsuario; // the cookie's login, decoded (never its password)
+        bool loginAceito = false;              // the cookie carried the stand-in's login, password included
+        QString campo(const QString& nome) const; // a field's decoded value (the first of the name)
+    };
+    QList<Chamada> chamadas() const;
+    void limpaChamadas();
+
+    // The delimiter of the replies (the client's edoc_delimitador should match it).
+    void setDelimitador(const QString& delimitador);
+    // A family's current mode as its status reply names it ("Normal", "EPEC", "FSDA" ...).
+    void setModo(const QString& familia, const QString& modo);
+
+    struct Resposta {
+        int status = 200;
+        QByteArray corpo;
+        int atrasoMs = 0; // the wait before the answer is sent
+    };
+    // The path's answer (e.g. "/ManagerAPIWeb/nfe/status") until restaura; the call is still
+    // recorded.
+    void substitui(const QString& caminho, const Resposta& resposta);
+    void restaura(const QString& caminho);
+
+    // A document as the stand-in holds it, by key: the fields of a consult line.
+    struct Documento {
+        QString chave, lote, protocolo, cstat, motivo, situacao, numero, serie;
+        QString dtAutorizacao, dtCancelamento, nprotcanc, email, envemail;
+        QString xml; // the authorised XML, answered by the xml path
+    };
+    QList<Documento> documentos() const;
+    // Replaces (or adds) the document of its key: a test gives a result of its own.
+    void defineDocumento(const Documento& documento);
+
+    // A reply fixture's text (tests/fiscal_docs/fixtures/edoc/<nome>), as UTF-8.
+    static QString Fixture(const QString& nome);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+} // namespace tulva::host
