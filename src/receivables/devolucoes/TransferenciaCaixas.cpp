@@ -1,0 +1,270 @@
+// The move of shipped boxes between two orders, local or across the MASTER link.
+#include "receivables/devolucoes/TransferenciaCaixas.h"
+
+#include "frame/ClausulaIn.h"
+#include "platform/Connection.h"
+#include "platform/Database.h"
+#include "platform/StoredProc.h"
+
+#include <set>
+
+namespace tulva::receivables::devolucoes {
+
+namespace {
+
+const platform::ReplicationSwitch kReplicacaoMaster{QStringLiteral("CALL master.enable_replication_mode()"),
+                                                   QStringLiteral("CALL master.disable_replication_mode()")};
+
+// The columns of a box copied from one side of the link to the other; those not listed are
+// left Null (account, return date, reception and exit items, cancelled account).
+const QString kColunasCopiadas = QStringLiteral(
+    "id_lote, peso, numero_caixa, data_producao, sequencial_produto, quantidade, data_movimentacao, peso_embalagem, "
+    "distribuido, id_lote_validade, id_item_prateleira, codigo_almoxarifado");
+
+QString sqlCopia(const QString& destino, const QString& id, const QString& origem)
+{
+    return QStringLiteral("INSERT INTO %1 (id_item_pedido_lote, sequencial_item_pedido, %2, liberado, usuario_criacao) "
+                          "SELECT %3, :seq_item_pedido_destino, %2, 1, session_user FROM %4 "
+                          "WHERE id_item_pedido_lote = :id_item_pedido_lote")
+        .arg(destino, kColunasCopiadas, id, origem);
+}
+
+const QString kLocal = QStringLiteral("tulva_ven.item_pedido_lote");
+const QString kRemoto = QStringLiteral("master.item_pedido_lote");
+
+// The statements that move one box, by (source, target); each takes id_item_pedido_lote and
+// seq_item_pedido_destino.
+QStringList movimento(Link origem, Link destino)
+{
+    const QString atualiza = QStringLiteral(
+        "UPDATE %1 SET sequencial_item_pedido = :seq_item_pedido_destino WHERE id_item_pedido_lote = :id_item_pedido_lote");
+    if (origem == Link::Local && destino == Link::Local)
+        return {atualiza.arg(kLocal),
+                QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote)")};
+    if (origem == Link::Remoto && destino == Link::Remoto)
+        return {atualiza.arg(kRemoto), QStringLiteral("CALL master.atualiza_consist_item_recepcao(:id_item_pedido_lote)")};
+    const QString apaga = QStringLiteral("DELETE FROM %1 WHERE id_item_pedido_lote = :id_item_pedido_lote");
+    if (origem == Link::Local)
+        return {sqlCopia(kRemoto, QStringLiteral("(SELECT valor FROM master.sq_item_pedido_lote)"), kLocal), apaga.arg(kLocal)};
+    return {sqlCopia(kLocal, QStringLiteral("nextval('tulva_ven.sq_item_pedido_lote')"), kRemoto), apaga.arg(kRemoto)};
+}
+
+// Runs the moves with replication mode on where they write: both sides when the box crosses the
+// link, the master alone when both orders are there, none for a local move.
+void comReplicacao(platform::Connection& banco, Link origem, Link destino, const std::function<void()>& trabalho)
+{
+    if (origem == Link::Local && destino == Link::Local) {
+        trabalho();
+    } else if (origem == Link::Remoto && destino == Link::Remoto) {
+        platform::replicated(banco, kReplicacaoMaster, trabalho);
+    } else {
+        platform::replicated(banco, platform::localReplication(),
+                             [&] { platform::replicated(banco, kReplicacaoMaster, trabalho); });
+    }
+}
+
+bool geraConsistencia(platform::Connection& banco, const LadoTransferencia& lado)
+{
+    const QString sql = QStringLiteral(R"(
+SELECT count(*) FROM tulva_ven.pedido p
+  JOIN tulva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+ WHERE p.sequencial_pedido = :pedido AND c.gera_consistencia_entrada = 1)");
+    return banco.scalar(lado.link == Link::Remoto ? NoMaster(sql) : sql, {{"pedido", lado.pedido}}).toInt() > 0;
+}
+
+} // namespace
+
+QString TextoLink(Link link)
+{
+    switch (link) {
+    case Link::Local: return QStringLiteral("LOCAL");
+    case Link::Remoto: return QStringLiteral("REMOTO");
+    case Link::Nenhum: break;
+    }
+    return {};
+}
+
+QString NoMaster(const QString& sql)
+{
+    QString s = sql;
+    for (const char* esquema : {"tulva_ven.", "tulva_fin.", "tulva_pcp.", "tulva_mat."})
+        s.replace(QLatin1String(esquema), QLatin1String("master."), Qt::CaseInsensitive);
+    return s;
+}
+
+QString SqlCaixas(Link link)
+{
+    const QString sql = QStringLiteral(R"(
+SELECT l.id_item_pedido_lote, l.sequencial_item_pedido, l.numero_caixa, l.sequencial_produto,
+       substr(lpad(CAST(pl.codigo_produto AS text), 8, '0') || ' - ' || pl.descricao, 1, 250) AS produto,
+       l.peso, l.data_producao, l.quantidade, i.sequencial_produto AS produto_pedido,
+       l.sequencial_produto AS produto_expedido,
+       (SELECT max(coalesce(t.codigo_sif, e.codigo_sif))
+          FROM tulva_pcp.lote_entrada e
+          LEFT JOIN tulva_pcp.item_tabela_pcp t ON t.id_item_tabela_pcp = e.id_item_tabela_pcp
+         WHERE e.numero_caixa = l.numero_caixa) AS codigo_sif
+  FROM tulva_ven.item_pedido_lote l
+  JOIN tulva_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido
+  JOIN tulva_ven.produto pi ON pi.sequencial_produto = i.sequencial_produto
+  JOIN tulva_ven.produto pl ON pl.sequencial_produto = l.sequencial_produto
+ WHERE i.sequencial_pedido = :pedido
+   AND (CAST(:produto AS numeric) = 0 OR pi.codigo_produto = :produto)
+ ORDER BY l.numero_caixa, l.id_item_pedido_lote)");
+    return link == Link::Remoto ? NoMaster(sql) : sql;
+}
+
+QString SqlItemDestino(Link link)
+{
+    const QString sql = QStringLiteral(R"(
+SELECT x.sequencial_item_pedido FROM (
+  SELECT i.sequencial_item_pedido, 1 AS nivel
+    FROM tulva_ven.item_pedido i
+   WHERE i.sequencial_pedido = :pedido AND i.sequencial_produto = :produto
+  UNION
+  SELECT i.sequencial_item_pedido, 2
+    FROM tulva_ven.item_pedido i
+    JOIN tulva_ven.composicao c ON c.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_pedido = :pedido AND c.sequencial_produto_filho = :produto
+  UNION
+  SELECT i.sequencial_item_pedido, 3
+    FROM tulva_ven.item_pedido i
+    JOIN tulva_ven.composicao c1 ON c1.sequencial_produto = i.sequencial_produto
+    JOIN tulva_ven.composicao c2 ON c2.sequencial_produto = c1.sequencial_produto_filho
+   WHERE i.sequencial_pedido = :pedido AND c2.sequencial_produto_filho = :produto) x
+ WHERE CAST(:item AS numeric) = 0 OR x.sequencial_item_pedido = :item
+ ORDER BY x.nivel, x.sequencial_item_pedido
+ LIMIT 1)");
+    return link == Link::Remoto ? NoMaster(sql) : sql;
+}
+
+bool PedidoTemComposto(platform::Connection& banco, Link link, double pedido)
+{
+    if (link == Link::Remoto)
+        return banco.scalar(QStringLiteral(R"(
+SELECT count(*) FROM master.item_pedido i
+  JOIN master.produto p ON p.sequencial_produto = i.sequencial_produto
+ WHERE i.sequencial_pedido = :pedido
+   AND (p.romaneio_composicao = 1
+        OR EXISTS (SELECT 1 FROM master.material_composicao_virtual m WHERE m.codigo_material = p.codigo_material)))"),
+                            {{"pedido", pedido}})
+                   .toInt()
+            > 0;
+    return banco.scalar(QStringLiteral(R"(
+SELECT count(*) FROM tulva_ven.item_pedido i
+  JOIN tulva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+ WHERE i.sequencial_pedido = :pedido
+   AND (p.romaneio_composicao = 1 OR tulva_mat.composicao_virtual(p.codigo_material) = 1))"),
+                        {{"pedido", pedido}})
+               .toInt()
+        > 0;
+}
+
+bool PedidoTemSimilar(platform::Connection& banco, Link link, double pedido)
+{
+    const QString sql = QStringLiteral(R"(
+SELECT count(*) FROM tulva_ven.item_pedido i
+ WHERE i.sequencial_pedido = :pedido
+   AND EXISTS (SELECT 1 FROM tulva_ven.grupo_produto g
+                WHERE g.sequencial_produto = i.sequencial_produto OR g.produto_substituido = i.sequencial_produto))");
+    return banco.scalar(link == Link::Remoto ? NoMaster(sql) : sql, {{"pedido", pedido}}).toInt() > 0;
+}
+
+bool ExcluirControleEtiqueta(platform::Connection& banco, double numeroCaixa, double pedidoOrigem, double pedidoDestino)
+{
+    const platform::Result r = banco.exec(QStringLiteral(R"(
+SELECT id_controle_etiqueta, sequencial_pedido_origem, sequencial_pedido_destino
+  FROM tulva_ven.controle_etiqueta
+ WHERE numero_caixa = :caixa
+ ORDER BY id_controle_etiqueta
+ LIMIT 1)"),
+                                          {{"caixa", numeroCaixa}});
+    if (r.rowCount() == 0) return false;
+    const double o = r.value(0, 1).toDouble();
+    const double d = r.value(0, 2).toDouble();
+    if (!((o == pedidoOrigem && d == pedidoDestino) || (o == pedidoDestino && d == pedidoOrigem))) return false;
+    banco.execute(QStringLiteral("DELETE FROM tulva_ven.controle_etiqueta WHERE id_controle_etiqueta = :id"),
+                  {{"id", r.value(0, 0)}});
+    return true;
+}
+
+ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const PedidoTransferencia& pedido)
+{
+    ResultadoTransferencia resultado;
+    platform::Transaction transacao(banco);
+    frame::LimpaClausulaIn(banco, 1);
+    frame::LimpaClausulaIn(banco, 2);
+
+    const auto itemDestino = banco.prepare(SqlItemDestino(pedido.destino.link));
+    std::vector<std::pair<const CaixaTransferencia*, double>> movimentos; // box, target item
+    QString anterior;
+    for (const CaixaTransferencia& caixa : pedido.caixas) {
+        const platform::Result r = itemDestino->exec(
+            {{"pedido", pedido.destino.pedido}, {"produto", caixa.produtoExpedido}, {"item", pedido.destino.item}});
+        if (r.rowCount() > 0) {
+            movimentos.emplace_back(&caixa, r.value(0, 0).toDouble());
+        } else if (caixa.produto != anterior) {
+            resultado.naoMovidos << caixa.produto;
+        }
+        if (r.rowCount() == 0) anterior = caixa.produto;
+    }
+
+    std::set<double> itensOrigem, itensDestino;
+    if (!movimentos.empty()) {
+        comReplicacao(banco, pedido.origem.link, pedido.destino.link, [&] {
+            std::vector<std::unique_ptr<platform::Statement>> passos;
+            for (const QString& sql : movimento(pedido.origem.link, pedido.destino.link)) passos.push_back(banco.prepare(sql));
+            for (const auto& [caixa, item] : movimentos) {
+                for (auto& passo : passos)
+                    passo->exec({{"id_item_pedido_lote", caixa->id}, {"seq_item_pedido_destino", item}});
+                itensOrigem.insert(caixa->sequencialItemPedido);
+                itensDestino.insert(item);
+            }
+        });
+    }
+
+    // The source order's consistency records of every chosen box, moved or not.
+    if (geraConsistencia(banco, pedido.origem)) {
+        QString sql = QStringLiteral(
+            "DELETE FROM tulva_ven.consistencia_item_recepcao WHERE sequencial_pedido = :pedido AND numero_caixa = :caixa");
+        if (pedido.origem.link == Link::Remoto) sql = NoMaster(sql);
+        const auto apaga = banco.prepare(sql);
+        for (const CaixaTransferencia& caixa : pedido.caixas)
+            apaga->exec({{"pedido", pedido.origem.pedido}, {"caixa", caixa.numeroCaixa}});
+    }
+
+    if (!movimentos.empty()) {
+        frame::GravaClausulaInNumeros(banco, 1, QVariantList(itensOrigem.begin(), itensOrigem.end()));
+        frame::GravaClausulaInNumeros(banco, 2, QVariantList(itensDestino.begin(), itensDestino.end()));
+        if (pedido.recalculaOrigem && pedido.origem.link == Link::Local) {
+            const auto recalcula = banco.prepare(QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_item_pedido(:item)"));
+            for (double item : itensOrigem) recalcula->exec({{"item", item}});
+        }
+        const bool remoto = pedido.destino.link == Link::Remoto;
+        const auto expedido = banco.prepare(
+            remoto ? QStringLiteral("UPDATE master.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = :item")
+                   : QStringLiteral("UPDATE tulva_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = :item"));
+        const auto recalcula = banco.prepare(
+            remoto ? QStringLiteral("CALL master.atualiza_item_pedido(:item)")
+                   : QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_item_pedido(:item)"));
+        for (double item : itensDestino) {
+            expedido->exec({{"item", item}});
+            recalcula->exec({{"item", item}});
+        }
+    }
+    resultado.movidas = static_cast<int>(movimentos.size());
+
+    if (resultado.naoMovidos.isEmpty()) {
+        const auto insere = banco.prepare(QStringLiteral(R"(
+INSERT INTO tulva_ven.controle_etiqueta (id_controle_etiqueta, numero_caixa, sequencial_pedido_origem,
+                                         sequencial_pedido_destino, data_transferencia, usuario_transferencia)
+VALUES (nextval('tulva_ven.sq_controle_etiqueta'), :caixa, :origem, :destino, localtimestamp(0), session_user))"));
+        for (const auto& [caixa, item] : movimentos) {
+            if (ExcluirControleEtiqueta(banco, caixa->numeroCaixa, pedido.origem.pedido, pedido.destino.pedido)) continue;
+            insere->exec({{"caixa", caixa->numeroCaixa}, {"origem", pedido.origem.pedido}, {"destino", pedido.destino.pedido}});
+        }
+    }
+    transacao.commit();
+    return resultado;
+}
+
+} // namespace tulva::receivables::devolucoes
