@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,10 @@ protected:
             componente(l, 200, 201);
             componente(l, 201, 100);
         }
+        for (Link l : {origem, destino})
+            if (banco().scalar("SELECT count(*) FROM " + s(l).replace("tulva_ven.", "tulva_fin.") + "cliente WHERE codigo_cliente = 31").toInt() == 0)
+                banco().execute("INSERT INTO " + s(l).replace("tulva_ven.", "tulva_fin.")
+                                + "cliente (codigo_cliente, razao_social) VALUES (31, 'FRIGORIFICO EXEMPLO LTDA')");
         pedido(origem, 10);
         item(origem, 1001, 10, 100);
         caixa(origem, 5001, 1001, 900, 100);
@@ -154,6 +159,11 @@ protected:
         pedido(destino, 20);
         item(destino, 2001, 20, 200);
         banco().execute("INSERT INTO " + s(origem) + "consistencia_item_recepcao VALUES (90001, 10, 900), (90002, 10, 901)");
+        banco().execute("UPDATE " + s(origem) + "item_pedido_lote SET data_producao = '2026-12-01' WHERE sequencial_item_pedido = 1001");
+        // Box 900's SIF: the greatest of its lots', a production table item's before the lot's own.
+        const QString pcp = s(origem) == "master." ? QStringLiteral("master.") : QStringLiteral("tulva_pcp.");
+        banco().execute("INSERT INTO " + pcp + "item_tabela_pcp VALUES (1, 333)");
+        banco().execute("INSERT INTO " + pcp + "lote_entrada VALUES (1, 900, 111, NULL), (2, 900, 222, 1), (3, 901, 4444, NULL)");
     }
 
     test::BibliotecaConectada biblioteca;
@@ -177,6 +187,7 @@ TEST_F(Transferencia, MovesEveryBoxInTheFourCombinationsOfLocalAndMasterOrders)
         EXPECT_EQ(janela->link_PedidoDestino(), c.destino);
         ASSERT_EQ(janela->Q_Origem->recordCount(), 2);
         EXPECT_EQ(janela->Q_Origem->field("PRODUTO").asString(), "00000012 - PRODUTO 12");
+        EXPECT_EQ(janela->Q_Origem->field("CODIGO_SIF").value().toInt(), 333);
         EXPECT_TRUE(janela->btnInsereTodos->isEnabled());
         EXPECT_FALSE(janela->btnRetornaTodos->isEnabled());
         ui.answer(QMessageBox::Yes);
@@ -225,6 +236,15 @@ TEST_F(Transferencia, MovingChosenBoxesBackCancelsTheirControlRowsAndWritesNone)
     janela->edtItemDestinoExit();
     janela->Q_Origem->locate("NUMERO_CAIXA", 901);
     janela->DBGridOrigem->selectCurrentRow();
+    EXPECT_EQ(janela->lblClienteOrigem->text(), "FRIGORIFICO EXEMPLO LTDA");
+    EXPECT_EQ(janela->lblProdutoDestino->text(), "PRODUTO 56");
+    janela->show();
+    janela->HabilitarBotoesTransferencia(); // the show disables the moves until a list moves
+    janela->showNormal();
+    QTest::qWait(20); // the maximised window's normal geometry comes back first
+    janela->resize(1440, 560); // every column shows
+    test::SalvaRetrato(*janela, QStringLiteral("exportacao_produtos_expedidos.png"));
+    janela->hide();
     ui.answer(QMessageBox::Yes);
     janela->btnInsereClick();
     EXPECT_EQ(ondeEsta(Link::Local, 901), "20/2002");
@@ -330,7 +350,6 @@ TEST_F(Transferencia, CancellationMovesEveryBoxAtShowAndTheUndoBringsThemBack)
         EXPECT_EQ(janela->Q_Destino->recordCount(), 2);
         EXPECT_FALSE(janela->edtPedidoOrigem->isEnabled());
         EXPECT_FALSE(janela->btnInsereTodos->isEnabled());
-        test::SalvaRetrato(d, QStringLiteral("exportacao_produtos_expedidos.png"));
         d.close();
         return QDialog::Accepted;
     });

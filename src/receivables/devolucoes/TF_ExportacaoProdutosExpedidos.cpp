@@ -63,13 +63,13 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget* parent) 
     platform::Area corpo = ui.area(Corpo, Arrange::Row);
 
     const QList<platform::GridColumn> colunas = {
-        {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("Número Caixa"), 90},
-        {QStringLiteral("PRODUTO"), QStringLiteral("Produto"), 260},
-        {QStringLiteral("DATA_PRODUCAO"), QStringLiteral("Data Produção"), 90},
-        {QStringLiteral("PESO"), QStringLiteral("Peso"), 70},
-        {QStringLiteral("QUANTIDADE"), QStringLiteral("Qtde"), 60},
-        {QStringLiteral("CODIGO_SIF"), QStringLiteral("SIF"), 50},
-        {QStringLiteral("ID_ITEM_PEDIDO_LOTE"), QStringLiteral("Seq Item Lote"), 90},
+        {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("Número Caixa"), 95},
+        {QStringLiteral("PRODUTO"), QStringLiteral("Produto"), 200},
+        {QStringLiteral("DATA_PRODUCAO"), QStringLiteral("Data Produção"), 100},
+        {QStringLiteral("PESO"), QStringLiteral("Peso"), 60},
+        {QStringLiteral("QUANTIDADE"), QStringLiteral("Qtde"), 45},
+        {QStringLiteral("CODIGO_SIF"), QStringLiteral("SIF"), 40},
+        {QStringLiteral("ID_ITEM_PEDIDO_LOTE"), QStringLiteral("Seq Item Lote"), 95},
     };
 
     // "Origem".
@@ -113,7 +113,13 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget* parent) 
     DBGridDestino = ladoDestino.grid(QStringLiteral("DBGridDestino"), DS_Destino, colunas, grow(), platform::GridMode::Rows);
 
     for (platform::TNumEdit* e : {edtPedidoOrigem, edtItemOrigem, edtPedidoDestino, edtItemDestino}) e->Decimals = 0;
-    for (platform::DBGrid* g : {DBGridOrigem, DBGridDestino}) g->setMultiSelect(true);
+    for (platform::DBGrid* g : {DBGridOrigem, DBGridDestino}) {
+        g->setMultiSelect(true);
+        g->setFitColumnsToWidth(true);
+    }
+    for (QPushButton* b : {btnPesquisaPedidoOrigem, btnPesquisaItemOrigem, btnPesquisaPedidoDestino, btnPesquisaItemDestino})
+        b->setFixedWidth(28);
+    resize(1280, 720);
     for (platform::Query* q : {Q_Origem, Q_Destino}) {
         q->afterOpen = [this](platform::Dataset& d) {
             if (platform::Field* f = d.findField(QStringLiteral("PESO"))) f->displayFormat = QStringLiteral("##,###,##0.0");
