@@ -1,3 +1,3 @@
 tulva_test(devolucoes_test
-           SOURCES TransferenciaCaixasTest.cpp
+           SOURCES TransferenciaCaixasTest.cpp MotivoDevolucaoTest.cpp
            LIBS tulva_receivables_devolucoes)
