@@ -1,3 +1,3 @@
 tulva_test(devolucoes_test
-           SOURCES TransferenciaCaixasTest.cpp MotivoDevolucaoTest.cpp
+           SOURCES TransferenciaCaixasTest.cpp MotivoDevolucaoTest.cpp ExportacaoManualTest.cpp
            LIBS tulva_receivables_devolucoes)
