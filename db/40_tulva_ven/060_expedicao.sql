@@ -19,7 +19,9 @@ CREATE TABLE tulva_ven.produto (
 );
 
 -- An order's items. QUANTIDADE_EXPEDIDO and QUANTIDADE_PESO: what its boxes hold; EXPEDIDO 1
--- once boxes were attached.
+-- once boxes were attached. What a goods return took back of an item: its quantity, the discount
+-- it gave, the reason and the kind of return (TIPO_DEVOLUCAO "D" return, "B" bonus, "Q" weight
+-- shrink, "R" re-invoicing).
 CREATE TABLE tulva_ven.item_pedido (
   sequencial_item_pedido numeric PRIMARY KEY,
   sequencial_pedido      numeric NOT NULL,
@@ -28,7 +30,11 @@ CREATE TABLE tulva_ven.item_pedido (
   quantidade_expedido    numeric(15,4),
   quantidade_peso        numeric(15,4),
   quantidade_faturar     numeric(15,4),
-  expedido               numeric(1) DEFAULT 0
+  expedido               numeric(1) DEFAULT 0,
+  quantidade_devolvida   numeric(15,4),
+  desconto_devolucao     numeric(15,2),
+  codigo_motivo_devolucao_venda numeric,
+  tipo_devolucao         varchar(1)
 );
 CREATE INDEX item_pedido_pedido ON tulva_ven.item_pedido (sequencial_pedido);
 
