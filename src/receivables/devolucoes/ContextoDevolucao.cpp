@@ -33,17 +33,21 @@ SELECT t.sequencial_titulo_receber AS "Chave", t.numero_titulo AS "Numero", t.co
 
 QString SqlTitulosAbertosRecebimento()
 {
+    // The updated value is the one definition of the titles' rules; the fine is its part for the
+    // due date passed, and the daily interest what remains of it.
     return QStringLiteral(R"(
 SELECT * FROM (
-  SELECT t.*, tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :DATA_BASE) AS valor_aberto,
-         round(coalesce(t.valor, 0) * coalesce(t.multa, 0) / 100, 2) AS valor_multa,
-         round(coalesce(t.valor, 0) * coalesce(t.mora_diaria, 0) / 100
-               * greatest(CAST(:DATA_BASE AS date) - CAST(t.data_vencimento AS date), 0), 2) AS valor_mora,
-         tulva_fin_pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, :DATA_BASE) AS valor_atualizado
-    FROM tulva_fin.titulo_receber t
-   WHERE t.codigo_empresa = :EMPRESA
-     AND (CAST(:LOCAL AS numeric) IS NULL OR t.codigo_empresa_local = :LOCAL)) x
- WHERE x.valor_aberto > 0)");
+  SELECT y.*, y.valor_atualizado - y.valor_aberto - y.valor_multa AS valor_mora
+    FROM (SELECT t.*, x.valor_aberto, x.valor_atualizado,
+                 CASE WHEN x.valor_atualizado > x.valor_aberto
+                      THEN round(coalesce(t.valor, 0) * coalesce(t.multa, 0) / 100, 2) ELSE 0 END AS valor_multa
+            FROM tulva_fin.titulo_receber t
+           CROSS JOIN LATERAL (
+                 SELECT tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :DATA_BASE) AS valor_aberto,
+                        tulva_fin_pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, :DATA_BASE) AS valor_atualizado) x
+           WHERE t.codigo_empresa = :EMPRESA
+             AND (CAST(:LOCAL AS numeric) IS NULL OR t.codigo_empresa_local = :LOCAL)) y) z
+ WHERE z.valor_aberto > 0)");
 }
 
 } // namespace tulva::receivables::devolucoes
