@@ -169,23 +169,20 @@ SELECT count(*) FROM tulva_ven.item_pedido i
     return banco.scalar(link == Link::Remoto ? NoMaster(sql) : sql, {{"pedido", pedido}}).toInt() > 0;
 }
 
-bool ExcluirControleEtiqueta(platform::Connection& banco, double numeroCaixa, double pedidoOrigem, double pedidoDestino)
+namespace {
+
+// Runs one prepared statement per set of values, back to back in one pipeline: one round trip
+// for the lot.
+std::vector<platform::Result> emLote(platform::Connection& banco, platform::Statement& comando,
+                                     const std::vector<platform::Params>& valores)
 {
-    const platform::Result r = banco.exec(QStringLiteral(R"(
-SELECT id_controle_etiqueta, sequencial_pedido_origem, sequencial_pedido_destino
-  FROM tulva_ven.controle_etiqueta
- WHERE numero_caixa = :caixa
- ORDER BY id_controle_etiqueta
- LIMIT 1)"),
-                                          {{"caixa", numeroCaixa}});
-    if (r.rowCount() == 0) return false;
-    const double o = r.value(0, 1).toDouble();
-    const double d = r.value(0, 2).toDouble();
-    if (!((o == pedidoOrigem && d == pedidoDestino) || (o == pedidoDestino && d == pedidoOrigem))) return false;
-    banco.execute(QStringLiteral("DELETE FROM tulva_ven.controle_etiqueta WHERE id_controle_etiqueta = :id"),
-                  {{"id", r.value(0, 0)}});
-    return true;
+    if (valores.empty()) return {};
+    platform::Pipeline lote(banco);
+    for (const platform::Params& p : valores) lote.add(comando, p);
+    return lote.finish();
 }
+
+} // namespace
 
 ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const PedidoTransferencia& pedido)
 {
@@ -194,74 +191,104 @@ ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const Pedido
     frame::LimpaClausulaIn(banco, 1);
     frame::LimpaClausulaIn(banco, 2);
 
+    // The target item of every box, looked up together.
     const auto itemDestino = banco.prepare(SqlItemDestino(pedido.destino.link));
+    std::vector<platform::Params> procura;
+    for (const CaixaTransferencia& caixa : pedido.caixas)
+        procura.push_back(
+            {{"pedido", pedido.destino.pedido}, {"produto", caixa.produtoExpedido}, {"item", pedido.destino.item}});
+    const std::vector<platform::Result> itens = emLote(banco, *itemDestino, procura);
     std::vector<std::pair<const CaixaTransferencia*, double>> movimentos; // box, target item
     QString anterior;
-    for (const CaixaTransferencia& caixa : pedido.caixas) {
-        const platform::Result r = itemDestino->exec(
-            {{"pedido", pedido.destino.pedido}, {"produto", caixa.produtoExpedido}, {"item", pedido.destino.item}});
-        if (r.rowCount() > 0) {
-            movimentos.emplace_back(&caixa, r.value(0, 0).toDouble());
-        } else if (caixa.produto != anterior) {
-            resultado.naoMovidos << caixa.produto;
+    for (size_t i = 0; i < pedido.caixas.size(); ++i) {
+        const CaixaTransferencia& caixa = pedido.caixas[i];
+        if (itens[i].rowCount() > 0) {
+            movimentos.emplace_back(&caixa, itens[i].value(0, 0).toDouble());
+            continue;
         }
-        if (r.rowCount() == 0) anterior = caixa.produto;
+        if (caixa.produto != anterior) resultado.naoMovidos << caixa.produto;
+        anterior = caixa.produto;
     }
 
     std::set<double> itensOrigem, itensDestino;
+    for (const auto& [caixa, item] : movimentos) {
+        itensOrigem.insert(caixa->sequencialItemPedido);
+        itensDestino.insert(item);
+    }
     if (!movimentos.empty()) {
         comReplicacao(banco, pedido.origem.link, pedido.destino.link, [&] {
-            std::vector<std::unique_ptr<platform::Statement>> passos;
-            for (const QString& sql : movimento(pedido.origem.link, pedido.destino.link)) passos.push_back(banco.prepare(sql));
-            for (const auto& [caixa, item] : movimentos) {
-                for (auto& passo : passos)
-                    passo->exec({{"id_item_pedido_lote", caixa->id}, {"seq_item_pedido_destino", item}});
-                itensOrigem.insert(caixa->sequencialItemPedido);
-                itensDestino.insert(item);
+            // Each box's steps in their order: all of the first step, then all of the second (a
+            // box's second step reads what its first one wrote, never another box's rows).
+            for (const QString& sql : movimento(pedido.origem.link, pedido.destino.link)) {
+                const auto passo = banco.prepare(sql);
+                std::vector<platform::Params> valores;
+                for (const auto& [caixa, item] : movimentos)
+                    valores.push_back({{"id_item_pedido_lote", caixa->id}, {"seq_item_pedido_destino", item}});
+                emLote(banco, *passo, valores);
             }
         });
     }
 
     // The source order's consistency records of every chosen box, moved or not.
     if (geraConsistencia(banco, pedido.origem)) {
-        QString sql = QStringLiteral(
-            "DELETE FROM tulva_ven.consistencia_item_recepcao WHERE sequencial_pedido = :pedido AND numero_caixa = :caixa");
-        if (pedido.origem.link == Link::Remoto) sql = NoMaster(sql);
-        const auto apaga = banco.prepare(sql);
-        for (const CaixaTransferencia& caixa : pedido.caixas)
-            apaga->exec({{"pedido", pedido.origem.pedido}, {"caixa", caixa.numeroCaixa}});
+        QVariantList caixas;
+        for (const CaixaTransferencia& caixa : pedido.caixas) caixas << caixa.numeroCaixa;
+        const QString sql = QStringLiteral(
+            "DELETE FROM tulva_ven.consistencia_item_recepcao WHERE sequencial_pedido = :pedido "
+            "AND numero_caixa = ANY (CAST(:caixas AS numeric[]))");
+        banco.execute(pedido.origem.link == Link::Remoto ? NoMaster(sql) : sql,
+                      {{"pedido", pedido.origem.pedido}, {"caixas", platform::arrayLiteral(caixas)}});
     }
 
     if (!movimentos.empty()) {
         frame::GravaClausulaInNumeros(banco, 1, QVariantList(itensOrigem.begin(), itensOrigem.end()));
         frame::GravaClausulaInNumeros(banco, 2, QVariantList(itensDestino.begin(), itensDestino.end()));
+        const auto recalculaLocal =
+            banco.prepare(QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_item_pedido(:item)"));
         if (pedido.recalculaOrigem && pedido.origem.link == Link::Local) {
-            const auto recalcula = banco.prepare(QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_item_pedido(:item)"));
-            for (double item : itensOrigem) recalcula->exec({{"item", item}});
+            std::vector<platform::Params> valores;
+            for (double item : itensOrigem) valores.push_back({{"item", item}});
+            emLote(banco, *recalculaLocal, valores);
         }
         const bool remoto = pedido.destino.link == Link::Remoto;
-        const auto expedido = banco.prepare(
-            remoto ? QStringLiteral("UPDATE master.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = :item")
-                   : QStringLiteral("UPDATE tulva_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = :item"));
-        const auto recalcula = banco.prepare(
-            remoto ? QStringLiteral("CALL master.atualiza_item_pedido(:item)")
-                   : QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_item_pedido(:item)"));
-        for (double item : itensDestino) {
-            expedido->exec({{"item", item}});
-            recalcula->exec({{"item", item}});
-        }
+        QVariantList destinos(itensDestino.begin(), itensDestino.end());
+        banco.execute(remoto ? QStringLiteral("UPDATE master.item_pedido SET expedido = 1 "
+                                              "WHERE sequencial_item_pedido = ANY (CAST(:itens AS numeric[]))")
+                             : QStringLiteral("UPDATE tulva_ven.item_pedido SET expedido = 1 "
+                                              "WHERE sequencial_item_pedido = ANY (CAST(:itens AS numeric[]))"),
+                      {{"itens", platform::arrayLiteral(destinos)}});
+        const auto recalculaRemoto = banco.prepare(QStringLiteral("CALL master.atualiza_item_pedido(:item)"));
+        std::vector<platform::Params> valores;
+        for (double item : itensDestino) valores.push_back({{"item", item}});
+        emLote(banco, remoto ? *recalculaRemoto : *recalculaLocal, valores);
     }
     resultado.movidas = static_cast<int>(movimentos.size());
 
-    if (resultado.naoMovidos.isEmpty()) {
-        const auto insere = banco.prepare(QStringLiteral(R"(
+    // Control rows, only when every box moved: the first row of a box that records a move
+    // between these two orders (either way) is deleted, as the move undoes it; every other box
+    // gets a row of this move.
+    if (resultado.naoMovidos.isEmpty() && !movimentos.empty()) {
+        QVariantList caixas;
+        for (const auto& [caixa, item] : movimentos) caixas << caixa->numeroCaixa;
+        banco.execute(QStringLiteral(R"(
+WITH caixa AS (SELECT DISTINCT unnest(CAST(:caixas AS numeric[])) AS numero_caixa),
+     primeiro AS (SELECT DISTINCT ON (c.numero_caixa) c.id_controle_etiqueta, c.numero_caixa,
+                         c.sequencial_pedido_origem AS o, c.sequencial_pedido_destino AS d
+                    FROM tulva_ven.controle_etiqueta c JOIN caixa USING (numero_caixa)
+                   ORDER BY c.numero_caixa, c.id_controle_etiqueta),
+     desfeito AS (DELETE FROM tulva_ven.controle_etiqueta c USING primeiro p
+                   WHERE c.id_controle_etiqueta = p.id_controle_etiqueta
+                     AND ((p.o = :origem AND p.d = :destino) OR (p.o = :destino AND p.d = :origem))
+               RETURNING c.numero_caixa)
 INSERT INTO tulva_ven.controle_etiqueta (id_controle_etiqueta, numero_caixa, sequencial_pedido_origem,
                                          sequencial_pedido_destino, data_transferencia, usuario_transferencia)
-VALUES (nextval('tulva_ven.sq_controle_etiqueta'), :caixa, :origem, :destino, localtimestamp(0), session_user))"));
-        for (const auto& [caixa, item] : movimentos) {
-            if (ExcluirControleEtiqueta(banco, caixa->numeroCaixa, pedido.origem.pedido, pedido.destino.pedido)) continue;
-            insere->exec({{"caixa", caixa->numeroCaixa}, {"origem", pedido.origem.pedido}, {"destino", pedido.destino.pedido}});
-        }
+SELECT nextval('tulva_ven.sq_controle_etiqueta'), caixa.numero_caixa, :origem, :destino, localtimestamp(0), session_user
+  FROM caixa
+ WHERE caixa.numero_caixa NOT IN (SELECT numero_caixa FROM desfeito)
+ ORDER BY caixa.numero_caixa)"),
+                      {{"caixas", platform::arrayLiteral(caixas)},
+                       {"origem", pedido.origem.pedido},
+                       {"destino", pedido.destino.pedido}});
     }
     transacao.commit();
     return resultado;

@@ -72,10 +72,6 @@ struct ResultadoTransferencia {
 // other writes one. Any failure undoes all of it and passes on, replication mode off on both sides.
 ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const PedidoTransferencia& pedido);
 
-// Deletes the first control row of the box when it records a move between these two orders, in
-// either direction: true when it did.
-bool ExcluirControleEtiqueta(platform::Connection& banco, double numeroCaixa, double pedidoOrigem, double pedidoDestino);
-
 // Whether an order has an item whose product is composed (ROMANEIO_COMPOSICAO 1 or a virtual
 // composition of its material), and whether it has one of a group of similar products.
 bool PedidoTemComposto(platform::Connection& banco, Link link, double pedido);
