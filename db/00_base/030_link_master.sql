@@ -5,7 +5,7 @@
 -- password stored anywhere: the link logs in as the cluster's owner by peer authentication.
 CREATE EXTENSION IF NOT EXISTS postgres_fdw;
 CREATE SERVER IF NOT EXISTS master FOREIGN DATA WRAPPER postgres_fdw
-  OPTIONS (host '/var/run/postgresql', dbname 'tulva_master');
+  OPTIONS (host '/var/run/postgresql', dbname 'tulva_master', batch_size '100');
 ALTER SERVER master OWNER TO tulva;
 CREATE USER MAPPING IF NOT EXISTS FOR PUBLIC SERVER master OPTIONS (user 'postgres', password_required 'false');
 CREATE SCHEMA IF NOT EXISTS master AUTHORIZATION tulva;

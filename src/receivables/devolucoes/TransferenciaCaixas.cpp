@@ -6,6 +6,8 @@
 #include "platform/Database.h"
 #include "platform/StoredProc.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace tulva::receivables::devolucoes {
@@ -20,34 +22,6 @@ const platform::ReplicationSwitch kReplicacaoMaster{QStringLiteral("CALL master.
 const QString kColunasCopiadas = QStringLiteral(
     "id_lote, peso, numero_caixa, data_producao, sequencial_produto, quantidade, data_movimentacao, peso_embalagem, "
     "distribuido, id_lote_validade, id_item_prateleira, codigo_almoxarifado");
-
-QString sqlCopia(const QString& destino, const QString& id, const QString& origem)
-{
-    return QStringLiteral("INSERT INTO %1 (id_item_pedido_lote, sequencial_item_pedido, %2, liberado, usuario_criacao) "
-                          "SELECT %3, :seq_item_pedido_destino, %2, 1, session_user FROM %4 "
-                          "WHERE id_item_pedido_lote = :id_item_pedido_lote")
-        .arg(destino, kColunasCopiadas, id, origem);
-}
-
-const QString kLocal = QStringLiteral("tulva_ven.item_pedido_lote");
-const QString kRemoto = QStringLiteral("master.item_pedido_lote");
-
-// The statements that move one box, by (source, target); each takes id_item_pedido_lote and
-// seq_item_pedido_destino.
-QStringList movimento(Link origem, Link destino)
-{
-    const QString atualiza = QStringLiteral(
-        "UPDATE %1 SET sequencial_item_pedido = :seq_item_pedido_destino WHERE id_item_pedido_lote = :id_item_pedido_lote");
-    if (origem == Link::Local && destino == Link::Local)
-        return {atualiza.arg(kLocal),
-                QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote)")};
-    if (origem == Link::Remoto && destino == Link::Remoto)
-        return {atualiza.arg(kRemoto), QStringLiteral("CALL master.atualiza_consist_item_recepcao(:id_item_pedido_lote)")};
-    const QString apaga = QStringLiteral("DELETE FROM %1 WHERE id_item_pedido_lote = :id_item_pedido_lote");
-    if (origem == Link::Local)
-        return {sqlCopia(kRemoto, QStringLiteral("(SELECT valor FROM master.sq_item_pedido_lote)"), kLocal), apaga.arg(kLocal)};
-    return {sqlCopia(kLocal, QStringLiteral("nextval('tulva_ven.sq_item_pedido_lote')"), kRemoto), apaga.arg(kRemoto)};
-}
 
 // Runs the moves with replication mode on where they write: both sides when the box crosses the
 // link, the master alone when both orders are there, none for a local move.
@@ -184,6 +158,70 @@ std::vector<platform::Result> emLote(platform::Connection& banco, platform::Stat
 
 } // namespace
 
+// Moves each box to its target item, by (source, target): a local or a master box re-attached,
+// or a box crossing the link copied as a new row of the other side (its key from that side's
+// sequence; account, return date, reception and exit items and cancelled account left Null;
+// released, created by the database user) and deleted where it was. Set-based where the link
+// allows: the master's sequence is read one value a call (a one-row view), in one pipeline.
+void move(platform::Connection& banco, Link origem, Link destino,
+          const std::vector<std::pair<const CaixaTransferencia*, double>>& movimentos)
+{
+    QVariantList ids, itens;
+    std::vector<platform::Params> porCaixa;
+    for (const auto& [caixa, item] : movimentos) {
+        ids << caixa->id;
+        itens << item;
+        porCaixa.push_back({{"id_item_pedido_lote", caixa->id}, {"seq_item_pedido_destino", item}});
+    }
+    const QString& colunas = kColunasCopiadas;
+    QString colunasOrigem = colunas;
+    colunasOrigem.replace(QStringLiteral(", "), QStringLiteral(", l.")).prepend(QStringLiteral("l."));
+    const QString idsArray = platform::arrayLiteral(ids);
+    const QString itensArray = platform::arrayLiteral(itens);
+
+    if (origem == destino) {
+        const bool remoto = origem == Link::Remoto;
+        const auto atualiza = banco.prepare(
+            remoto ? QStringLiteral("UPDATE master.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino "
+                                    "WHERE id_item_pedido_lote = :id_item_pedido_lote")
+                   : QStringLiteral("UPDATE tulva_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino "
+                                    "WHERE id_item_pedido_lote = :id_item_pedido_lote"));
+        emLote(banco, *atualiza, porCaixa);
+        const auto consistencia = banco.prepare(
+            remoto ? QStringLiteral("CALL master.atualiza_consist_item_recepcao(:id_item_pedido_lote)")
+                   : QStringLiteral("CALL tulva_ven_pkg_item_pedido_lote.atualiza_consist_item_recepcao(:id_item_pedido_lote)"));
+        emLote(banco, *consistencia, porCaixa);
+        return;
+    }
+    if (origem == Link::Local) {
+        const auto proximo = banco.prepare(QStringLiteral("SELECT valor FROM master.sq_item_pedido_lote"));
+        QVariantList novos;
+        for (const platform::Result& r : emLote(banco, *proximo, std::vector<platform::Params>(movimentos.size())))
+            novos << r.value(0, 0);
+        banco.execute(QStringLiteral(R"(
+INSERT INTO master.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, %1, liberado, usuario_criacao)
+SELECT m.novo, m.item, %2, 1, session_user
+  FROM tulva_ven.item_pedido_lote l
+  JOIN unnest(CAST(:ids AS numeric[]), CAST(:novos AS numeric[]), CAST(:itens AS numeric[])) AS m (id, novo, item)
+    ON m.id = l.id_item_pedido_lote)")
+                          .arg(colunas, colunasOrigem),
+                      {{"ids", idsArray}, {"novos", platform::arrayLiteral(novos)}, {"itens", itensArray}});
+        banco.execute(QStringLiteral("DELETE FROM tulva_ven.item_pedido_lote WHERE id_item_pedido_lote = ANY (CAST(:ids AS numeric[]))"),
+                      {{"ids", idsArray}});
+        return;
+    }
+    banco.execute(QStringLiteral(R"(
+INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, %1, liberado, usuario_criacao)
+SELECT nextval('tulva_ven.sq_item_pedido_lote'), m.item, %2, 1, session_user
+  FROM master.item_pedido_lote l
+  JOIN unnest(CAST(:ids AS numeric[]), CAST(:itens AS numeric[])) AS m (id, item) ON m.id = l.id_item_pedido_lote
+ WHERE l.id_item_pedido_lote = ANY (CAST(:ids AS numeric[])))")
+                      .arg(colunas, colunasOrigem),
+                  {{"ids", idsArray}, {"itens", itensArray}});
+    banco.execute(QStringLiteral("DELETE FROM master.item_pedido_lote WHERE id_item_pedido_lote = ANY (CAST(:ids AS numeric[]))"),
+                  {{"ids", idsArray}});
+}
+
 ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const PedidoTransferencia& pedido)
 {
     ResultadoTransferencia resultado;
@@ -191,19 +229,26 @@ ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const Pedido
     frame::LimpaClausulaIn(banco, 1);
     frame::LimpaClausulaIn(banco, 2);
 
-    // The target item of every box, looked up together.
+    // The target item of each product among the boxes (the same for every box of a product),
+    // looked up together.
     const auto itemDestino = banco.prepare(SqlItemDestino(pedido.destino.link));
-    std::vector<platform::Params> procura;
+    std::vector<double> produtos;
     for (const CaixaTransferencia& caixa : pedido.caixas)
-        procura.push_back(
-            {{"pedido", pedido.destino.pedido}, {"produto", caixa.produtoExpedido}, {"item", pedido.destino.item}});
-    const std::vector<platform::Result> itens = emLote(banco, *itemDestino, procura);
+        if (std::find(produtos.begin(), produtos.end(), caixa.produtoExpedido) == produtos.end())
+            produtos.push_back(caixa.produtoExpedido);
+    std::vector<platform::Params> procura;
+    for (double produto : produtos)
+        procura.push_back({{"pedido", pedido.destino.pedido}, {"produto", produto}, {"item", pedido.destino.item}});
+    const std::vector<platform::Result> achados = emLote(banco, *itemDestino, procura);
+    std::map<double, QVariant> alvoDoProduto;
+    for (size_t i = 0; i < produtos.size(); ++i)
+        alvoDoProduto[produtos[i]] = achados[i].rowCount() > 0 ? achados[i].value(0, 0) : QVariant();
     std::vector<std::pair<const CaixaTransferencia*, double>> movimentos; // box, target item
     QString anterior;
-    for (size_t i = 0; i < pedido.caixas.size(); ++i) {
-        const CaixaTransferencia& caixa = pedido.caixas[i];
-        if (itens[i].rowCount() > 0) {
-            movimentos.emplace_back(&caixa, itens[i].value(0, 0).toDouble());
+    for (const CaixaTransferencia& caixa : pedido.caixas) {
+        const QVariant& alvo = alvoDoProduto[caixa.produtoExpedido];
+        if (alvo.isValid()) {
+            movimentos.emplace_back(&caixa, alvo.toDouble());
             continue;
         }
         if (caixa.produto != anterior) resultado.naoMovidos << caixa.produto;
@@ -216,17 +261,8 @@ ResultadoTransferencia TransfereCaixas(platform::Connection& banco, const Pedido
         itensDestino.insert(item);
     }
     if (!movimentos.empty()) {
-        comReplicacao(banco, pedido.origem.link, pedido.destino.link, [&] {
-            // Each box's steps in their order: all of the first step, then all of the second (a
-            // box's second step reads what its first one wrote, never another box's rows).
-            for (const QString& sql : movimento(pedido.origem.link, pedido.destino.link)) {
-                const auto passo = banco.prepare(sql);
-                std::vector<platform::Params> valores;
-                for (const auto& [caixa, item] : movimentos)
-                    valores.push_back({{"id_item_pedido_lote", caixa->id}, {"seq_item_pedido_destino", item}});
-                emLote(banco, *passo, valores);
-            }
-        });
+        comReplicacao(banco, pedido.origem.link, pedido.destino.link,
+                      [&] { move(banco, pedido.origem.link, pedido.destino.link, movimentos); });
     }
 
     // The source order's consistency records of every chosen box, moved or not.
