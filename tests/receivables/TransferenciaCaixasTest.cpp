@@ -196,7 +196,9 @@ TEST_F(Transferencia, MovesEveryBoxInTheFourCombinationsOfLocalAndMasterOrders)
         // Both boxes now hang on the destination's item 2001 (two composition levels), on its side.
         EXPECT_EQ(ondeEsta(c.destino, 900), "20/2001");
         EXPECT_EQ(ondeEsta(c.destino, 901), "20/2001");
-        if (c.origem != c.destino) EXPECT_EQ(ondeEsta(c.origem, 900), "");
+        if (c.origem != c.destino) {
+            EXPECT_EQ(ondeEsta(c.origem, 900), "");
+        }
         EXPECT_EQ(janela->Q_Origem->recordCount(), 0);
         EXPECT_EQ(janela->Q_Destino->recordCount(), 2);
         EXPECT_EQ(controles(), (QStringList{"900:10>20", "901:10>20"}));
@@ -216,9 +218,10 @@ TEST_F(Transferencia, MovesEveryBoxInTheFourCombinationsOfLocalAndMasterOrders)
         EXPECT_FALSE(banco().scalar("SELECT tulva_pkg_rpl.replication_mode()").toBool());
         EXPECT_EQ(banco().scalar("SELECT ativo FROM master.modo_link").toInt(), 0);
         // A box crossing the link is a new row of the other side, created by the database user.
-        if (c.origem != c.destino)
+        if (c.origem != c.destino) {
             EXPECT_EQ(banco().scalar("SELECT count(*) FROM " + s(c.destino) + "item_pedido_lote WHERE numero_caixa = 900 "
                                      "AND liberado = 1 AND usuario_criacao = session_user AND id_lote = 77").toInt(), 1);
+        }
         EXPECT_TRUE(banco().inTransaction()); // the caller's transaction is still the caller's
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }

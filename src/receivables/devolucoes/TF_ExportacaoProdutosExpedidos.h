@@ -110,7 +110,7 @@ private:
     int nTodos_ = 0;
     Link linkOrigem_ = Link::Nenhum;
     Link linkDestino_ = Link::Nenhum;
-    bool vSimilarComposicao_ = false;
+    bool vSimilarComposicao_ = true; // set at creation; the cancellation reads it from the origin order
     bool vDesfazerTransferenciaPedido_ = false;
 };
 
