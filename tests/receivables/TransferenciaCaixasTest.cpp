@@ -264,6 +264,16 @@ TEST_F(Transferencia, MovingChosenBoxesBackCancelsTheirControlRowsAndWritesNone)
     EXPECT_EQ(ondeEsta(Link::Local, 901), "10/1001");
     EXPECT_EQ(controles(), QStringList{});
     EXPECT_EQ(janela->nTodos(), 2);
+
+    // ">" with two boxes chosen records both, not only the box the list stands on.
+    for (double numero : {900, 901}) {
+        janela->Q_Origem->locate("NUMERO_CAIXA", numero);
+        janela->DBGridOrigem->selectCurrentRow();
+    }
+    ui.answer(QMessageBox::Yes);
+    janela->btnInsereClick();
+    EXPECT_EQ(controles(), (QStringList{"900:10>20", "901:10>20"}));
+    EXPECT_EQ(janela->nTodos(), 0);
 }
 
 TEST_F(Transferencia, ProductsWithoutTargetItemStayAndAreListedOnceWithoutControlRows)
