@@ -66,19 +66,30 @@ void StoredProc::execProc()
     }
 }
 
+const ReplicationSwitch& localReplication()
+{
+    static const ReplicationSwitch local{QStringLiteral("CALL tulva_pkg_rpl.enable_replication_mode()"),
+                                         QStringLiteral("CALL tulva_pkg_rpl.disable_replication_mode()")};
+    return local;
+}
+
 void replicated(Database& database, const std::function<void()>& work)
 {
-    Connection& c = database.connection();
+    replicated(database.connection(), localReplication(), work);
+}
+
+void replicated(Connection& c, const ReplicationSwitch& mode, const std::function<void()>& work)
+{
     Transaction t(c);
     try {
-        c.execute(QStringLiteral("CALL tulva_pkg_rpl.enable_replication_mode()"));
+        c.execute(mode.enable);
         work();
-        c.execute(QStringLiteral("CALL tulva_pkg_rpl.disable_replication_mode()"));
+        c.execute(mode.disable);
         t.commit();
     } catch (...) {
         try {
             t.rollback();
-            c.execute(QStringLiteral("CALL tulva_pkg_rpl.disable_replication_mode()"));
+            c.execute(mode.disable);
         } catch (...) {
             // The connection is broken: the first failure is the one to report.
         }

@@ -52,4 +52,15 @@ private:
 // the failure passes on.
 void replicated(Database& database, const std::function<void()>& work);
 
+// The calls that switch a replication mode on and off: TULVA.PKG_RPL's of the connection's own
+// database (localReplication), or another database's stand-ins of it (the master reached
+// through its link).
+struct ReplicationSwitch {
+    QString enable;
+    QString disable;
+};
+const ReplicationSwitch& localReplication();
+// The same as replicated(), with the switch given.
+void replicated(Connection& connection, const ReplicationSwitch& mode, const std::function<void()>& work);
+
 } // namespace tulva::platform
