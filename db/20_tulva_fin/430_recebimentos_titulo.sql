@@ -228,21 +228,31 @@ ALTER TABLE tulva_fin.item_conversao_receber
 CREATE INDEX IF NOT EXISTS item_conversao_receber_origem ON tulva_fin.item_conversao_receber (sequencial_titulo_origem);
 CREATE INDEX IF NOT EXISTS item_conversao_receber_destino ON tulva_fin.item_conversao_receber (sequencial_titulo_destino);
 
--- The agents' commission account: one movement per title and agent, with its kinds' texts.
+-- The agents' commission account: one movement per title or order and agent (TIPO_LIBERACAO "D"
+-- a debit, the commission reversed by a return), with its base value, rate and commission species
+-- (ESPECIE_COMISSAO, whose OPERACAO "D" is a discount of the commission).
+CREATE TABLE tulva_fin.especie_comissao (
+  id_especie_comissao numeric PRIMARY KEY,
+  descricao           varchar(60),
+  operacao            varchar(1)
+);
+
 CREATE TABLE tulva_fin.conta_corrente_agente (
   id_conta_corrente_agente    numeric PRIMARY KEY,
   sequencial_titulo_receber   numeric,
+  sequencial_pedido           numeric,
   codigo_empresa              numeric,
   data_criacao                timestamp(0) DEFAULT localtimestamp(0),
+  usuario_criacao             varchar(128),
   data_liberacao              timestamp(0),
+  tipo_liberacao              varchar(1),
   status                      varchar(20),
   codigo_representante        numeric,
-  especie_comissao            numeric,
-  descricao_especie_comissao  varchar(60),
-  documento                   varchar(30),
+  id_especie_comissao         numeric,
+  documento                   varchar(60),
   valor_base                  numeric(15,2),
   aliquota                    numeric(15,4),
-  valor_comissao              numeric(15,2),
+  valor                       numeric(15,2),
   tipo_comissao               varchar(5),
   descricao_tipo_comissao     varchar(60),
   operacao                    varchar(20),
@@ -252,15 +262,18 @@ CREATE TABLE tulva_fin.conta_corrente_agente (
   sequencial_titulo_pagar     numeric
 );
 CREATE INDEX conta_corrente_agente_titulo ON tulva_fin.conta_corrente_agente (sequencial_titulo_receber);
+CREATE INDEX conta_corrente_agente_pedido ON tulva_fin.conta_corrente_agente (sequencial_pedido);
 
 CREATE VIEW tulva_fin.v_titulo_conta_corrente_agente AS
   SELECT c.id_conta_corrente_agente, c.sequencial_titulo_receber, c.codigo_empresa, c.data_criacao,
-         c.data_liberacao, c.status, c.codigo_representante, c.especie_comissao, c.descricao_especie_comissao,
-         c.documento, c.valor_base, c.aliquota, c.valor_comissao, c.tipo_comissao, c.descricao_tipo_comissao,
+         c.data_liberacao, c.status, c.codigo_representante, c.id_especie_comissao AS especie_comissao,
+         e.descricao AS descricao_especie_comissao,
+         c.documento, c.valor_base, c.aliquota, c.valor AS valor_comissao, c.tipo_comissao, c.descricao_tipo_comissao,
          c.operacao, c.numero_pedido, c.codigo_instrucao, c.descricao_instrucao,
          tp.numero_titulo AS titulo_pagar, tp.data_emissao AS emissao_titulo_pagar,
          tp.data_vencimento AS vencimento_titulo_pagar
     FROM tulva_fin.conta_corrente_agente c
+    LEFT JOIN tulva_fin.especie_comissao e ON e.id_especie_comissao = c.id_especie_comissao
     LEFT JOIN tulva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = c.sequencial_titulo_pagar;
 
 -- Settlements of a title that were cancelled: when, by whom, and the write-off they undid.

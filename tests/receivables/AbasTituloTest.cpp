@@ -463,7 +463,7 @@ TEST_F(AbasTitulo, TheCommissionAndCancellationListsFollowTheListsRow)
 {
     executa(R"(
         INSERT INTO tulva_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_titulo_receber, codigo_empresa,
-                                                     codigo_representante, valor_base, aliquota, valor_comissao, status)
+                                                     codigo_representante, valor_base, aliquota, valor, status)
           VALUES (1, 101, 1, 31, 100, 5, 5, 'LIBERADO'), (2, 101, 1, 31, 100, 1, 1, 'PENDENTE'), (3, 102, 1, 31, 200, 5, 10, 'PENDENTE');
         INSERT INTO tulva_fin.cancelamento_baixa_receber (sequencial_titulo_receber, data_baixa, valor)
           VALUES (102, current_date - 9, 200), (102, current_date - 8, 150), (105, current_date - 1, 1234.5);)");
