@@ -20,6 +20,7 @@
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "support/Retrato.h"
+#include "ListaDetalheSupport.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -59,47 +60,18 @@ VALUES (501, 'PROTESTO', 0, NULL, 0, NULL, NULL, 1, 0), (502, 'ALTERA VENCIMENTO
 INSERT INTO tulva_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) VALUES (507, 'OUTRO');
 )";
 
-class AbasDetalhe : public ::testing::Test {
+class AbasDetalhe : public test::ListaDetalheTeste {
 protected:
-    static void SetUpTestSuite()
+    void Prepara() override
     {
-        static bool semeado = false;
-        if (semeado) return; // the derived suites share the rows
-        semeado = true;
-        auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber"});
-    }
-
-    void SetUp() override
-    {
-        banco().execute("BEGIN");
-        banco().execute("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING");
-        banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)");
-        banco().execute("UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31");
         banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
         banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
         banco().execute(QStringLiteral("DO $s$ BEGIN %1 END $s$").arg(QString::fromUtf8(kTipos)));
         usuario = frame::UsuarioBanco(banco());
-        janela = std::make_unique<TF_Titulo_Receber_Novo>();
     }
-    void TearDown() override
-    {
-        janela.reset();
-        banco().execute("ROLLBACK");
-    }
-
-    platform::Connection& banco() { return biblioteca.banco(); }
-    platform::Query& lista() { return *janela->Q_Titulo_Receber; }
-    TF_Titulo_Receber_Novo_Detalhe& detalhe() { return *janela->Detalhe; }
     AbaInstrucoesTitulo& instrucoes() { return *detalhe().Instrucoes; }
     TF_Titulo_Receber_Novo_Detalhe_Instrucao& dialogo() { return *instrucoes().Instrucao; }
     QVariant valor(const QString& sql, const platform::Params& p = {}) { return banco().scalar(sql, p); }
-    // Statements ended by ";", one at a time.
-    void roda(const char* sql)
-    {
-        for (const QString& comando : QString::fromUtf8(sql).split(u';', Qt::SkipEmptyParts))
-            if (!comando.trimmed().isEmpty()) banco().execute(comando);
-    }
     // A tool-bar button is shown and hidden through its action.
     bool botaoVisivel(QPushButton* botao)
     {
@@ -109,23 +81,6 @@ protected:
     }
     QString ultimo() const { return ui.texts().isEmpty() ? QString() : ui.texts().last(); }
 
-    void abreNo(int chave)
-    {
-        lista().close();
-        DefineParametrosTitulos(lista(), 0, chave, true, true, true);
-        lista().open();
-        ASSERT_GE(lista().recordCount(), 1) << chave;
-    }
-    // "&Altera" on the title; `passo` works in the shown window.
-    void altera(int chave, std::function<void()> passo)
-    {
-        abreNo(chave);
-        ui.onModal([&](QDialog&) {
-            passo();
-            return QDialog::Rejected;
-        });
-        janela->B_Altera->click();
-    }
     // The instruction dialog opened by "Adiciona", `passo` working in it.
     void adiciona(std::function<int()> passo)
     {
@@ -150,9 +105,6 @@ protected:
         return instrucoes().Q_Instrucao->locate(QString::fromLatin1(campo), v);
     }
 
-    test::BibliotecaConectada biblioteca;
-    test::ScriptedUi ui;
-    std::unique_ptr<TF_Titulo_Receber_Novo> janela;
     QString usuario;
 };
 
@@ -208,8 +160,8 @@ TEST_F(AbasDetalhe, TheInstructionDialogFollowsTheTypeAndRefusesWhatTheUserMayNo
                 EXPECT_EQ(ui.texts().size(), mensagens);
                 EXPECT_EQ(d.DBEdit2->isEnabled() && !d.DBEdit2->isReadOnly(), c.aberto && !c.somenteLeitura);
                 EXPECT_EQ(d.DBEdit2->inputMask().section(';', 0, 0), QString::fromLatin1(c.mascara));
-                if (c.complemento) EXPECT_EQ(d.MainTable->field("COMPLEMENTO").asString(), QString::fromLatin1(c.complemento));
-                if (c.codigo == 502) EXPECT_TRUE(anterior); // "V" came first and locked it
+                if (c.complemento) { EXPECT_EQ(d.MainTable->field("COMPLEMENTO").asString(), QString::fromLatin1(c.complemento)); }
+                if (c.codigo == 502) { EXPECT_TRUE(anterior); } // "V" came first and locked it
                 anterior = d.DBEdit2->isReadOnly();
             }
             // "I" is refused at the save: the dialog stays, nothing is written.
@@ -218,7 +170,7 @@ TEST_F(AbasDetalhe, TheInstructionDialogFollowsTheTypeAndRefusesWhatTheUserMayNo
             d.B_Grava->click();
             EXPECT_TRUE(d.isVisible());
             EXPECT_FALSE(ui.messages().isEmpty());
-            if (!ui.messages().isEmpty()) EXPECT_EQ(ui.messages().last().title(), ".:: Atenção ::.");
+            if (!ui.messages().isEmpty()) { EXPECT_EQ(ui.messages().last().title(), ".:: Atenção ::."); }
             EXPECT_TRUE(ultimo().endsWith("inclusão de instruções -> \"Cadastro de Instruções\"")) << ultimo().toStdString();
             // No code at all.
             d.MainTable->field("CODIGO_INSTRUCAO_COBRANCA").clear();
@@ -241,7 +193,7 @@ TEST_F(AbasDetalhe, TheInstructionDialogFollowsTheTypeAndRefusesWhatTheUserMayNo
 // and the delete refusals in their order (rights, the title-changing order, a financial return).
 TEST_F(AbasDetalhe, StoredInstructionsShowTheirSightAndApprovalAndGuardTheirChangeAndDelete)
 {
-    roda(R"(
+    executa(R"(
         INSERT INTO tulva_fin.remessa (sequencial_remessa, codigo_empresa, codigo_banco, data, numero_remessa)
         VALUES (8801, 1, 1, now(), 15);
         INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,

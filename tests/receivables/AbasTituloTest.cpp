@@ -13,6 +13,7 @@
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "support/Retrato.h"
+#include "ListaDetalheSupport.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -80,61 +81,12 @@ INSERT INTO tulva_ger.recebimento_fatura_wf (sequencial_titulo_receber, codigo_t
   VALUES (310, 31, 'P', current_date, 50, 50), (310, 31, 'A', current_date, 60, 60);
 )";
 
-class AbasTitulo : public ::testing::Test {
+class AbasTitulo : public test::ListaDetalheTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber"});
-    }
-
-    void SetUp() override
-    {
-        banco().execute("BEGIN");
-        banco().execute("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING");
-        banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)");
-        executa(kRecebimentos);
-        janela = std::make_unique<TF_Titulo_Receber_Novo>();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        banco().execute("ROLLBACK");
-    }
-
-    platform::Connection& banco() { return biblioteca.banco(); }
-    platform::Query& lista() { return *janela->Q_Titulo_Receber; }
-    TF_Titulo_Receber_Novo_Detalhe& detalhe() { return *janela->Detalhe; }
-
-    void abreNo(int chave)
-    {
-        lista().close();
-        DefineParametrosTitulos(lista(), 0, chave, true, true, true);
-        lista().open();
-        ASSERT_GE(lista().recordCount(), 1) << chave;
-    }
-    // "&Altera" on the title; `passo` looks at the shown window.
-    void altera(int chave, std::function<void()> passo)
-    {
-        abreNo(chave);
-        ui.onModal([&](QDialog&) {
-            passo();
-            return QDialog::Rejected;
-        });
-        janela->B_Altera->click();
-    }
-    // Several statements, one at a time (a prepared statement holds one).
-    void executa(const char* sql)
-    {
-        for (const QString& comando : QString::fromUtf8(sql).split(u';', Qt::SkipEmptyParts))
-            if (!comando.trimmed().isEmpty()) banco().execute(comando);
-    }
+    void Prepara() override { executa(kRecebimentos); }
     static QVariant em(platform::Query& q, int linha, const char* campo) { return q.valueAt(linha, q.field(QString::fromLatin1(campo))); }
     static QString rodape(platform::DBGrid* g) { return g->footerText(g->columnOfField(QStringLiteral("VALOR"))); }
 
-    test::BibliotecaConectada biblioteca;
-    test::ScriptedUi ui;
-    std::unique_ptr<TF_Titulo_Receber_Novo> janela;
 };
 
 // One title received every way: a row per receipt, ordered by date, each with its branch's

@@ -329,7 +329,7 @@ TEST_F(ConsultaTitulos, SetBasedValuesAgreeWithTheStoredRoutines)
         }
         EXPECT_DOUBLE_EQ(n("VALOR_RECEBIDO_GRID"), r.value(0, 2).toDouble());
         EXPECT_DOUBLE_EQ(n("VALOR_CANCELADO"), r.value(0, 3).toDouble());
-        if (chave == 304) EXPECT_DOUBLE_EQ(n("VALOR_CONVERTIDO"), r.value(0, 4).toDouble());
+        if (chave == 304) { EXPECT_DOUBLE_EQ(n("VALOR_CONVERTIDO"), r.value(0, 4).toDouble()); }
         ++vistos;
     }
     EXPECT_EQ(vistos, 13); // 101 twice, 102-105, 301-307

@@ -70,7 +70,7 @@ TEST_F(DocumentoTitulo, AgentAndEmitterShowTheirNameAndRefuseAnInactiveEntity)
         EXPECT_EQ(p.encontrada, c.encontrada);
         EXPECT_EQ(p.razaoSocial, QString::fromUtf8(c.razao));
         EXPECT_EQ(r ? r->texto : QString(), QString::fromUtf8(c.recusa));
-        if (r) EXPECT_EQ(r->tipo, platform::MessageKind::Erro);
+        if (r) { EXPECT_EQ(r->tipo, platform::MessageKind::Erro); }
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(DetalheRegras, UnifiedChartChecksCostObjectsAndTheAccount)
         SCOPED_TRACE(c.caso);
         bool limpa = false;
         EXPECT_EQ(texto(ChecaPlanoUnificado(banco(), c.d, limpa)), c.mensagem);
-        if (c.mensagem.isEmpty() || c.limpa) EXPECT_EQ(limpa, c.limpa);
+        if (c.mensagem.isEmpty() || c.limpa) { EXPECT_EQ(limpa, c.limpa); }
     }
     // Without the unified chart only a new title of a company requiring it needs a cost object.
     EXPECT_EQ(texto(ChecaObjetoCustoObrigatorio({true, 1, 4101, QVariant(), true})), u"Objeto de Custo Obrigatório"_s);

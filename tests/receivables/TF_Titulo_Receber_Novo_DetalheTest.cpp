@@ -16,6 +16,7 @@
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "support/Retrato.h"
+#include "ListaDetalheSupport.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -42,54 +43,8 @@ using platform::DatasetState;
 
 namespace {
 
-class DetalheTitulo : public ::testing::Test {
+class DetalheTitulo : public test::ListaDetalheTeste {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber"});
-    }
-
-    void SetUp() override
-    {
-        banco().execute("BEGIN");
-        // The seed's customers and agent stand for active entities, as the save checks ask.
-        banco().execute("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING");
-        banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)");
-        banco().execute("UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31");
-        janela = std::make_unique<TF_Titulo_Receber_Novo>();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        banco().execute("ROLLBACK");
-    }
-
-    platform::Connection& banco() { return biblioteca.banco(); }
-    platform::Query& lista() { return *janela->Q_Titulo_Receber; }
-    TF_Titulo_Receber_Novo_Detalhe& detalhe() { return *janela->Detalhe; }
-
-    // The list held on one title, as the windows that use it as a data holder open it.
-    void abreNo(int chave)
-    {
-        lista().close();
-        DefineParametrosTitulos(lista(), 0, chave, true, true, true);
-        lista().open();
-        // A title related to two notes is on two rows: the first is the one shown.
-        ASSERT_GE(lista().recordCount(), 1) << chave;
-    }
-    // "&Altera" on the title; `passo` looks at the shown window.
-    void altera(int chave, std::function<void()> passo)
-    {
-        abreNo(chave);
-        ui.onModal([&](QDialog&) {
-            passo();
-            return QDialog::Rejected;
-        });
-        const int antes = ui.modalRuns();
-        janela->B_Altera->click();
-        EXPECT_GE(ui.modalRuns(), antes + 1); // the window's, and the lookups it opened
-    }
     static bool editavel(platform::DBEdit* e) { return !e->isReadOnly(); }
     // A lookup dialog answered with the row whose column `coluna` holds `escolha`; the codes it
     // listed (column 2) are kept in `codigos`.
@@ -104,9 +59,6 @@ protected:
         });
     }
 
-    test::BibliotecaConectada biblioteca;
-    test::ScriptedUi ui;
-    std::unique_ptr<TF_Titulo_Receber_Novo> janela;
 };
 
 // A new title: everything open, only Diversos and Previsões offered, the instalments button on,
