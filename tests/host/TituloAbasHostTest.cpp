@@ -2,6 +2,7 @@
 // "Títulos a Receber", a roteiro finds a manual title, adds a collection instruction to it on the
 // "Instruções" tab and sends the title for approval.
 #include "HostRun.h"
+#include "TitulosHost.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
 #include "support/Seeds.h"
@@ -18,15 +19,8 @@ namespace {
 
 TEST(TituloAbasHost, AnInstructionIsAddedAndTheManualTitleIsSentForApproval)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, {"empresa"});
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101")).toInt() == 0)
-        test::Semeia(*banco, {"empresa_permitida", "titulos_receber"});
+    auto banco = test::BancoComTitulos();
     for (const char* comando : {
-             "INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING",
-             "UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)",
              "UPDATE tulva_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1",
              "INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, visivel_titulo_receber)"
              " VALUES (9501, 'PROTESTO DA ESTRADA', 0, 1)",

@@ -2,6 +2,7 @@
 // makes a manual title through "&Novo" (the lookups of customer, agent, commitment and currency,
 // a "CO" charge species with its bank and account), makes its instalments, and opens an invoiced title whose locked number refuses typing.
 #include "HostRun.h"
+#include "TitulosHost.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
 #include "support/Seeds.h"
@@ -18,16 +19,9 @@ namespace {
 
 TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKeepsItsNumber)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, {"empresa"});
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101")).toInt() == 0)
-        test::Semeia(*banco, {"empresa_permitida", "titulos_receber"});
+    auto banco = test::BancoComTitulos();
     for (const char* comando : {
              "UPDATE tulva.config_tulva SET conta_corrente_titulo_receber = 1",
-             "INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING",
-             "UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (31, 32)",
              "UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31",
              "INSERT INTO tulva_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (987, 'BANCO DA ESTRADA', 98711)"
              " ON CONFLICT DO NOTHING",
