@@ -42,7 +42,12 @@ void CadastrosTitulos(platform::Connection& banco)
         R"(UPDATE tulva_ger.empenho SET codigo_grupo_empenho = 9001 WHERE codigo_empenho = 9001)",
         R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (9501, 'Açougue São Jorge', 1) ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_fin.cliente SET id_entidade = 9501 WHERE codigo_cliente = 9501)",
-        // The title the demo makes through the detail is made afresh on every run.
+        // A collection instruction the detail's "Instruções" tab offers.
+        R"(INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, complemento, visivel_titulo_receber)
+           VALUES (9501, 'PROTESTAR APÓS 5 DIAS (DEMONSTRAÇÃO)', 0, 1) ON CONFLICT DO NOTHING)",
+        // The title the demo makes through the detail is made afresh on every run, with its instructions.
+        R"(DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber IN
+             (SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber WHERE numero_titulo = 'TR-NOVO-DEMO'))",
         R"(DELETE FROM tulva_fin.titulo_receber WHERE numero_titulo = 'TR-NOVO-DEMO')",
         // The sample titles of every road carry keys of their own: the title key's sequence goes on
         // after the highest, so a title made through the detail never takes one of theirs.
@@ -110,6 +115,31 @@ void DemoTitulos(const QString& pasta, QTextStream& out)
     if (novo.rowCount() != 1) throw platform::Error(QStringLiteral("O título TR-NOVO-DEMO não foi gravado pelo detalhe"));
     out << "  TR-NOVO-DEMO: chave " << novo.value(0, 0).toString() << ", valor " << novo.value(0, 1).toString() << ", vencimento "
         << novo.value(0, 2).toDate().toString(QStringLiteral("dd/MM/yyyy")) << Qt::endl;
+
+    out << "A collection instruction added to TR-NOVO-DEMO on the detail's \"Instruções\" tab:" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber"),
+               QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                              "type cbCampo Numero Titulo\n"
+                              "type edConteudo TR-NOVO-DEMO\n"
+                              "click B_Pesquisa\n"
+                              "click B_Altera\n"
+                              "wait F_Titulo_Receber_Novo_Detalhe\n"
+                              "type PageControl1 Instruções\n"
+                              "click B_AdicionaInstrucao\n"
+                              "wait F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
+                              "type DBEdit1 9501\n"
+                              "click F_Titulo_Receber_Novo_Detalhe_Instrucao/B_Grava\n"
+                              "gone F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
+                              "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
+                              "click F_Titulo_Receber_Novo/B_Sair\n"),
+               out);
+    const platform::Result instrucao = banco->exec(
+        QStringLiteral("SELECT i.codigo_instrucao_cobranca, c.descricao FROM tulva_fin.instrucao_titulo i"
+                       " JOIN tulva_fin.instrucao_cobranca c ON c.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca"
+                       " WHERE i.sequencial_titulo_receber = :t"),
+        {{QStringLiteral("t"), novo.value(0, 0)}});
+    if (instrucao.rowCount() != 1) throw platform::Error(QStringLiteral("A instrução de TR-NOVO-DEMO não foi gravada pelo detalhe"));
+    out << "  instrução " << instrucao.value(0, 0).toString() << ": " << instrucao.value(0, 1).toString() << Qt::endl;
 }
 
 } // namespace tulva::host
