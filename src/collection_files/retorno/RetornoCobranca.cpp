@@ -2,6 +2,7 @@
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include "frame/RotinaConfigurada.h"
+#include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
@@ -21,7 +22,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -444,6 +447,36 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
 {
     std::vector<ContaLocalizada> achadas(chaves.size());
     if (chaves.empty()) return achadas;
+    const Params escopo{{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
+                        {"conta_retorno", contaDasBuscas()}};
+    // The first way, the record's own key, decides every record whose key names one of the
+    // return's accounts (the records of a file of the program's own remittances): those are read
+    // once, and only the other records go through the ways below, each set of their keys once. A
+    // 240 file's company identification differs from record to record, so its records would
+    // otherwise each be a set of keys of its own.
+    std::vector<bool> pelaChave(chaves.size(), false);
+    {
+        const platform::Result proprias = consulta(R"(
+            SELECT c.sequencial_conta_corrente, c.seq_conta_credito, c.cobranca_caucionada
+              FROM tulva_fin.conta_corrente c
+              JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+             WHERE a.codigo_banco = :banco AND c.codigo_empresa = :empresa
+               AND (:conta_retorno = 0 OR c.sequencial_conta_corrente = :conta_retorno))", escopo);
+        std::unordered_map<double, int> daConta;
+        for (int l = 0; l < proprias.rowCount(); ++l) daConta.emplace(numeroDe(proprias.value(l, 0)), l);
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (chaves[k].chaveConta <= 0) continue;
+            const auto it = daConta.find(chaves[k].chaveConta);
+            if (it == daConta.end()) continue;
+            const int l = it->second;
+            ContaLocalizada& a = achadas[k];
+            a.conta = proprias.isNull(l, 1) ? numeroDe(proprias.value(l, 0)) : numeroDe(proprias.value(l, 1));
+            a.contaOriginal = numeroDe(proprias.value(l, 0));
+            a.cobrancaCaucionada = numeroDe(proprias.value(l, 2));
+            a.caucionadaLida = true;
+            pelaChave[k] = true;
+        }
+    }
     // A file's records name a few accounts: each set of keys is looked up once (`distintas`, the
     // record's entry in `daChave`).
     QVariantList chavesConta, numeros, ids, textos;
@@ -451,6 +484,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     {
         std::map<std::tuple<double, double, QString>, size_t> distintas;
         for (size_t k = 0; k < chaves.size(); ++k) {
+            if (pelaChave[k]) continue;
             const ChavesRegistro& c = chaves[k];
             const auto [it, nova] = distintas.try_emplace({c.chaveConta, c.numeroConta, c.identificacaoEmpresaBanco},
                                                           size_t(chavesConta.size()));
@@ -466,7 +500,14 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     // one) are ever found, whatever the file says. The ways of finding an account are tried in
     // order (numbered), and the first that finds one gives the record's row: the ways after it
     // are not run (a record's key usually finds its account at once).
-    auto r = consulta(R"(
+    platform::Result r;
+    if (!chavesConta.isEmpty()) {
+        Params p = escopo;
+        p.bind("chaves", platform::arrayLiteral(chavesConta))
+            .bind("numeros", platform::arrayLiteral(numeros))
+            .bind("ids", platform::arrayLiteral(ids))
+            .bind("textos", platform::arrayLiteral(textos));
+        r = consulta(R"(
         WITH c AS MATERIALIZED (
             SELECT c.sequencial_conta_corrente AS seq, c.seq_conta_credito AS credito,
                    c.cobranca_caucionada AS caucionada, c.ativa = 'S' AS ativa,
@@ -503,11 +544,8 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
                                ORDER BY c.seq LIMIT 1)) w
                 WHERE w.seq IS NOT NULL
                 LIMIT 1) w
-          JOIN c ON c.seq = w.seq)",
-        {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
-         {"conta_retorno", contaDasBuscas()}, {"chaves", platform::arrayLiteral(chavesConta)},
-         {"numeros", platform::arrayLiteral(numeros)}, {"ids", platform::arrayLiteral(ids)},
-         {"textos", platform::arrayLiteral(textos)}});
+          JOIN c ON c.seq = w.seq)", p);
+    }
     constexpr int kCaminhos = 6;
     std::vector<std::array<int, kCaminhos>> linhas(size_t(chavesConta.size()));
     for (auto& l : linhas) l.fill(-1);
@@ -519,6 +557,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     // A way that found an account decides, unless an earlier one did: the account credited (the
     // credit account when it has one), the account found, its pledged collection.
     const auto tenta = [&](size_t k, int caminho) {
+        if (pelaChave[k]) return;
         ContaLocalizada& a = achadas[k];
         const int linha = linhas[daChave[k]][size_t(caminho)];
         if (a.conta != 0 || linha < 0) return;
@@ -914,30 +953,80 @@ void gravaAvisos(platform::Connection& banco, const RetornoAtual& retorno, const
 // with it; the return's old items are deleted with the first part stored. The first refusal
 // rolls it back at once: nothing of the file will be stored, and the reading that goes on to
 // find every refusal works outside it, as it did before anything was stored.
+//
+// A file of several parts, on a session with no transaction of its own open, is stored through
+// a second connection of ours in the session's state (AbreConexaoDaSessao), in a transaction of
+// that connection: each part is copied there by a thread of its own while the reading goes on
+// with the next part's lookups on the session, so that the server stores one part while it
+// looks the next one up. A part waits for the one before; the whole file is still committed
+// once, and rolled back at the first refusal or failure. With a transaction open on the session
+// the second connection would not see what it holds (nor wait safely for its locks), so such an
+// import, like one of a single part, stores on the session itself.
 class GravacaoItens {
 public:
-    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno) : banco_(banco), retorno_(retorno)
+    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno)
+        : banco_(banco), retorno_(retorno), sessaoLivre_(!banco.inTransaction())
     {
         transacao_.emplace(banco_);
     }
 
-    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate)
+    ~GravacaoItens()
+    {
+        if (copia_.joinable()) copia_.join();
+        transacaoParalela_.reset(); // rolls back what was not committed
+        paralela_.reset();
+    }
+
+    GravacaoItens(const GravacaoItens&) = delete;
+    GravacaoItens& operator=(const GravacaoItens&) = delete;
+
+    // Stores the items; `maisPartes` when the reading goes on with other parts of the file.
+    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate, bool maisPartes)
     {
         recebidos_ += ate - de;
         if (!transacao_ || de == ate) return;
         if (!apagados_) {
-            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
-                           {{"retorno", retorno_.sequencialRetorno}});
+            if (maisPartes && sessaoLivre_) abreParalela();
+            destino().execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                              {{"retorno", retorno_.sequencialRetorno}});
             apagados_ = true;
         }
-        copiaItens(banco_, retorno_, de, ate);
+        if (!paralela_) {
+            copiaItens(banco_, retorno_, de, ate);
+            return;
+        }
+        espera();
+        // The thread's own copy of the part: the items share their values with the staging set,
+        // which the reading no longer changes, and the staging set lets go of them at will.
+        parte_.assign(de, ate);
+        copia_ = std::thread([this] {
+            try {
+                copiaItens(*paralela_, retorno_, parte_.cbegin(), parte_.cend());
+            } catch (...) {
+                falha_ = std::current_exception();
+            }
+        });
     }
 
     void abandona()
     {
         if (!transacao_) return;
+        // A part that failed to store still fails the import, as it would have before the
+        // refusal was found (ExecutaImportacao raises it after the reading).
+        try {
+            espera();
+        } catch (...) {
+            falhaGuardada_ = std::current_exception();
+        }
+        transacaoParalela_.reset();
         transacao_->rollback();
         transacao_.reset();
+    }
+
+    // The failure of a part stored beside the reading, when one was found after a refusal.
+    void verifica()
+    {
+        if (falhaGuardada_) std::rethrow_exception(std::exchange(falhaGuardada_, nullptr));
     }
 
     qint64 recebidos() const { return recebidos_; }
@@ -946,29 +1035,66 @@ public:
     void conclui(const QString& arquivo, const std::vector<AvisoImportacao>& avisos)
     {
         if (!transacao_) throw std::logic_error("importação abandonada não pode ser gravada");
+        espera();
         if (!apagados_)
-            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
-                           {{"retorno", retorno_.sequencialRetorno}});
-        GravaLogImportacaoRetorno(banco_, retorno_.sequencialRetorno, arquivo, recebidos_);
-        gravaAvisos(banco_, retorno_, avisos);
+            destino().execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                              {{"retorno", retorno_.sequencialRetorno}});
+        GravaLogImportacaoRetorno(destino(), retorno_.sequencialRetorno, arquivo, recebidos_);
+        gravaAvisos(destino(), retorno_, avisos);
+        // The session's transaction holds nothing of the file then: it goes first, so that a
+        // failure of either commit leaves the file unstored.
         transacao_->commit();
         transacao_.reset();
+        if (transacaoParalela_) {
+            transacaoParalela_->commit();
+            transacaoParalela_.reset();
+        }
     }
 
 private:
+    platform::Connection& destino() { return paralela_ ? *paralela_ : banco_; }
+
+    // The second connection and its transaction; without them (it cannot be opened in the
+    // session's state) the file is stored on the session, as a single part is.
+    void abreParalela()
+    {
+        try {
+            paralela_ = frame::AbreConexaoDaSessao(banco_);
+            transacaoParalela_.emplace(*paralela_);
+        } catch (const std::exception& e) {
+            transacaoParalela_.reset();
+            paralela_.reset();
+        }
+    }
+
+    // Waits for the part being copied, and raises its failure.
+    void espera()
+    {
+        if (copia_.joinable()) copia_.join();
+        parte_.clear();
+        if (falha_) std::rethrow_exception(std::exchange(falha_, nullptr));
+    }
+
     platform::Connection& banco_;
     const RetornoAtual& retorno_;
+    const bool sessaoLivre_; // no transaction of the session's own was open
     std::optional<platform::Transaction> transacao_; // empty once abandoned or committed
+    std::unique_ptr<platform::Connection> paralela_;  // the second connection, for a file of several parts
+    std::optional<platform::Transaction> transacaoParalela_;
+    std::thread copia_;                // copies parte_ through paralela_
+    std::vector<ItemRetorno> parte_;
+    std::exception_ptr falha_;         // the copy's failure, raised by espera
+    std::exception_ptr falhaGuardada_; // a failure found by abandona, raised by verifica
     bool apagados_ = false;
     qint64 recebidos_ = 0;
 };
 
-void ImportacaoRetorno::GuardaItens()
+void ImportacaoRetorno::GuardaItens(bool maisPartes)
 {
     // Nothing new: the items written last stay, so that `itens` keeps the file's last part.
     if (!gravacao_ || itens.size() == guardados_) return;
     itens.erase(itens.begin(), itens.begin() + qsizetype(guardados_));
-    gravacao_->guarda(itens.cbegin(), itens.cend());
+    gravacao_->guarda(itens.cbegin(), itens.cend(), maisPartes);
     guardados_ = itens.size();
 }
 
@@ -1025,6 +1151,7 @@ ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::fu
     leitura();
     // What a reading staged without handing it on (one that fills `itens` whole) goes now.
     contexto.GuardaItens();
+    gravacao.verifica();
 
     ResultadoImportacao resultado;
     resultado.itens = int(contexto.TotalItens());
