@@ -259,6 +259,15 @@ const char* const kEscopoTitulo = R"(
            AND (:conta_retorno = 0 OR t.sequencial_conta_corrente = :conta_retorno
                 OR t.seq_conta_correspondente = :conta_retorno))";
 
+// The title of a key of a list (%1: the key's column; %2: columns worked out of the title's row),
+// read by its primary key one key at a time. Joined plainly, the server may hash every title of
+// the table for each part of a file (its costs put an index read per key above a scan of the
+// table), so that each part's lookup grows with the table, not with the part: at 200,000 titles
+// 110 and 200 ms a part of 10,000 keys for the two lookups, against 25 and 75 ms read by key. The
+// fence (OFFSET 0) keeps the reading per key whatever the plan.
+const char* const kTituloDaChave = R"(
+    SELECT t.*%2 FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = %1 OFFSET 0)";
+
 // The rows of a lookup over a list of keys, by the key's position in the list ("i", from 1).
 std::vector<int> LinhasPorIndice(const platform::Result& r, size_t n)
 {
@@ -307,7 +316,7 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
     passo(QStringLiteral(R"(
             SELECT k.i, CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
               FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS k(chave, i)
-              JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.chave)").arg(QLatin1StringView(kEscopoTitulo)),
+              JOIN LATERAL (%2) t ON true)").arg(QLatin1StringView(kEscopoTitulo), QLatin1StringView(kTituloDaChave).arg(QStringLiteral("k.chave"), QString())),
           base, [&](size_t k) { return chaves[k].chaveTitulo > 0; }, [&](size_t k) { return chaves[k].chaveTitulo; },
           [&](size_t k, const platform::Result& r, int l) {
               decidido[k] = true;
@@ -638,10 +647,10 @@ ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vec
         carteiras << p.item->valor("CARTEIRA_BANCO");
         contas << p.conta;
     }
-    d.titulos = consulta(R"(
+    d.titulos = consulta(QString::fromLatin1(R"(
         SELECT k.i, t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
-               tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t) AS valor,
+               t.valor_aberto_do_titulo AS valor,
                t.data_baixa, t.data_desconto, t.desconto, t.data_vencimento,
                (SELECT count(*) FROM tulva_fin.recebimento_titulo rt
                  WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber) AS qtd_recebimento,
@@ -653,13 +662,17 @@ ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vec
                cr.codigo_carteira AS carteira_titulo, ec.codigo_carteira AS carteira_esp_cobranca
           FROM unnest(CAST(:titulos AS numeric[]), CAST(:originais AS numeric[]), CAST(:carteiras AS numeric[]))
                WITH ORDINALITY AS k(titulo, conta_original, carteira, i)
-          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.titulo
+          JOIN LATERAL (%1) t ON true
           LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = coalesce(t.codigo_empresa_local, t.codigo_empresa)
           LEFT JOIN LATERAL tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(
                         k.conta_original, t.sequencial_titulo_receber, k.carteira) cr ON true
           LEFT JOIN tulva_fin.historico_bancario h
                  ON h.codigo_historico = coalesce(cr.codigo_historico_bancario, p.codigo_historico)
-          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca)",
+          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca)")
+                             .arg(QLatin1StringView(kTituloDaChave)
+                                      .arg(QStringLiteral("k.titulo"),
+                                           QStringLiteral(", tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t) "
+                                                          "AS valor_aberto_do_titulo"))),
         {{"titulos", platform::arrayLiteral(titulos)}, {"originais", platform::arrayLiteral(originais)},
          {"carteiras", platform::arrayLiteral(carteiras)}});
     d.linhaTitulo = LinhasPorIndice(d.titulos, pedidos.size());
