@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 
+#include <chrono>
 #include <utility>
 
 namespace tulva::bank_files {
@@ -168,6 +169,27 @@ void ArquivoRetorno::percorre(const std::function<void(const QString& linha, int
 
 QString CampoRetorno(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1).trimmed(); }
 
+namespace {
+
+// Today's year, read from the clock at most once a second on each thread: the local date makes
+// glibc look at the time zone's file again (a file system call), and a file's every six-digit
+// date asks for it, three or four times a record.
+int anoDeHoje()
+{
+    thread_local bool lido = false;
+    thread_local std::chrono::steady_clock::time_point lidoEm;
+    thread_local int ano = 0;
+    const auto agora = std::chrono::steady_clock::now();
+    if (!lido || agora - lidoEm >= std::chrono::seconds(1)) {
+        ano = QDate::currentDate().year();
+        lidoEm = agora;
+        lido = true;
+    }
+    return ano;
+}
+
+} // namespace
+
 QVariant DataRetorno(const QString& texto)
 {
     if (texto.size() != 8 && texto.size() != 6) return {};
@@ -176,7 +198,7 @@ QVariant DataRetorno(const QString& texto)
     int ano = texto.mid(4).toInt();
     if (texto.size() == 6) {
         // The year ending in those two digits that lies within fifty years of today.
-        const int inicio = QDate::currentDate().year() - 50;
+        const int inicio = anoDeHoje() - 50;
         ano += inicio - inicio % 100;
         if (ano < inicio) ano += 100;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/Database.h"
 
+#include <memory>
+
 namespace tulva::frame {
 
 // Puts a freshly connected session into the state the product's schemas expect: the
@@ -11,6 +13,13 @@ void PreparaSessao(platform::Connection& connection, double empresa);
 
 // Enables the application role with its password (a deployment setting), bound as a parameter.
 void HabilitaPapel(platform::Connection& connection);
+
+// A second connection of our own (same server, database and login) in the state the given
+// session is in: its role (enabled through HabilitaPapel when the session runs under another
+// role than its login), search path, date style, time zone, NLS date format and company. For
+// work that runs beside the session's own, in a transaction of its own. Throws when a step
+// fails or the role does not come out the same.
+std::unique_ptr<platform::Connection> AbreConexaoDaSessao(platform::Connection& connection);
 
 // TULVA.PKG_TULVA.SET_EMPRESA on a connection.
 void DefineEmpresa(platform::Connection& connection, double empresa);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace tulva;
 using namespace tulva::cob;
@@ -612,6 +613,80 @@ TEST_F(Retorno, AFileOfManyPartsIsStoredWholeOrNotAtAll)
     EXPECT_EQ(valor("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1"),
               QStringLiteral("%1/").arg(kTitulos) + dir.filePath(QStringLiteral("RET.RET")));
     EXPECT_EQ(valor("SELECT current_setting('jit')"), jit);
+}
+
+// A file of two parts has its first part stored (through a second connection) while its second
+// is read and looked up. A row that store refuses (here a trigger refusing one row of the first
+// part) fails the whole import, whether or not the reading refuses a record after it, and the
+// return keeps its items and log; an import inside the caller's transaction is stored in that
+// transaction (a second connection would commit apart from it) and undone with it.
+TEST_F(Retorno, APartStoredBesideTheReadingFailsOrCommitsWithTheWholeFile)
+{
+    tipoDesconto({});
+    constexpr int kTitulos = 10002; // a part of 10,000 items, then two more
+    roda(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 300000 + g, 1, 'Q' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+             .arg(kTitulos));
+    std::vector<Titulo> titulos;
+    for (int i = 1; i <= kTitulos; ++i) titulos.push_back({6, 300000 + i, 9000 + i % 1000});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, titulos))).gravado);
+    const QString itens = QStringLiteral(R"(SELECT count(*) || '/' || sum(id_arquivo_retorno) || '/' || sum(valor_pago)
+                                              FROM tulva_fin.arquivo_retorno)");
+    const QString log = QStringLiteral("SELECT registros || '/' || arquivo FROM tulva_fin.log_retorno WHERE sequencial_retorno = 1");
+    const QString antes = valor(itens), logAntes = valor(log);
+
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    struct Gatilho {
+        explicit Gatilho(platform::Connection& a) : admin(a) {}
+        platform::Connection& admin;
+        ~Gatilho()
+        {
+            admin.execute(QStringLiteral("DROP TRIGGER IF EXISTS teste_recusa ON tulva_fin.arquivo_retorno"));
+            admin.execute(QStringLiteral("DROP FUNCTION IF EXISTS tulva_fin.teste_recusa()"));
+        }
+    };
+    std::optional<Gatilho> gatilho;
+    gatilho.emplace(*admin);
+    admin->execute(QStringLiteral(R"(
+        CREATE FUNCTION tulva_fin.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+          IF NEW.linha = 5000 AND NEW.valor_pago = 50 THEN RAISE EXCEPTION 'linha 5000 recusada pelo teste'; END IF;
+          RETURN NEW;
+        END $$)"));
+    admin->execute(QStringLiteral("CREATE TRIGGER teste_recusa BEFORE INSERT ON tulva_fin.arquivo_retorno "
+                                  "FOR EACH ROW EXECUTE FUNCTION tulva_fin.teste_recusa()"));
+    for (Titulo& t : titulos) t.pagoCentavos = 5000;
+    for (const bool recusaNoFim : {false, true}) {
+        SCOPED_TRACE(recusaNoFim ? "a record of the second part refused" : "nothing refused");
+        QStringList linhas = arquivo240(237, titulos);
+        if (recusaNoFim) linhas[linhas.size() - 4] = registro({{1, "237"}, {8, "3"}, {14, "Y"}});
+        try {
+            importa(1, grava(linhas, QStringLiteral("NOVO.RET")));
+            ADD_FAILURE() << "imported";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("linha 5000 recusada pelo teste"))) << e.what();
+        }
+        EXPECT_FALSE(banco->inTransaction());
+        EXPECT_EQ(valor(itens), antes);
+        EXPECT_EQ(valor(log), logAntes);
+    }
+    gatilho.reset();
+
+    const QString novo = grava(arquivo240(237, titulos), QStringLiteral("NOVO.RET"));
+    {
+        platform::Transaction chamador(*banco);
+        ASSERT_TRUE(importa(1, novo).gravado);
+        EXPECT_EQ(valor("SELECT count(*) || '/' || sum(valor_pago) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1"),
+                  QStringLiteral("%1/%2.00").arg(kTitulos).arg(kTitulos * 50));
+        chamador.rollback();
+    }
+    EXPECT_EQ(valor(itens), antes);
+    EXPECT_EQ(valor(log), logAntes);
+    ASSERT_TRUE(importa(1, novo).gravado);
+    EXPECT_EQ(valor("SELECT count(*) || '/' || sum(valor_pago) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1"),
+              QStringLiteral("%1/%2.00").arg(kTitulos).arg(kTitulos * 50));
 }
 
 // A bank's CNAB 240 return as it arrives from some banks: every line without its trailing blanks

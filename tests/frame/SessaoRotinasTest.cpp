@@ -1,5 +1,6 @@
 // Session and configuration routines on the real database.
 #include "frame/Rotinas.h"
+#include "frame/Sessao.h"
 #include "platform/DatabaseError.h"
 #include "FrameTestSupport.h"
 
@@ -20,6 +21,25 @@ protected:
     void SetUp() override { banco = tulva::test::SessaoPreparada(7); }
     std::unique_ptr<tulva::platform::Connection> banco;
 };
+
+// The second connection takes the session's role and settings as the session has them, not as a
+// fresh session would start: a statement there reads the same company, dates and zone.
+TEST_F(SessaoRotinas, AConnectionOfTheSessionHasItsRoleAndSettings)
+{
+    banco->execute(QStringLiteral("SET TIME ZONE 'America/Manaus'"));
+    banco->execute(QStringLiteral("SET DateStyle = 'SQL, MDY'"));
+    DefineEmpresa(*banco, 12);
+    const QString estado = QStringLiteral(R"(
+        SELECT concat_ws('|', current_user, current_setting('search_path'), current_setting('DateStyle'),
+                         current_setting('TimeZone'), current_setting('orafce.nls_date_format', true),
+                         tulva_pkg_tulva.get_empresa(), to_char(timestamptz '2026-03-10 12:00:00+00', 'HH24')))");
+    const QString daSessao = banco->scalar(estado).toString();
+    EXPECT_EQ(daSessao.left(11), QStringLiteral("tulva_user|"));
+    EXPECT_TRUE(daSessao.endsWith(QStringLiteral("|SQL, MDY|America/Manaus|DD/MM/YYYY|12|08"))) << daSessao.toStdString();
+    auto outra = AbreConexaoDaSessao(*banco);
+    EXPECT_EQ(outra->scalar(estado).toString(), daSessao);
+    EXPECT_NE(outra->scalar(QStringLiteral("SELECT pg_backend_pid()")), banco->scalar(QStringLiteral("SELECT pg_backend_pid()")));
+}
 
 TEST_F(SessaoRotinas, LeConfigReadsOneColumnOrNullOrTheDatabaseError)
 {

@@ -372,19 +372,19 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
         const RecusaLinha recusa = [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); };
         const ItemRetorno itemNovo = f.ItemNovo();
         LeitorItens leitor(layout, itemNovo, f.valoresArquivo, recusa);
-        const auto parte = [&] {
+        const auto parte = [&](bool maisPartes) {
             LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
             f.itens.reserve(f.itens.size() + leitor.itens.size());
             for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
             leitor.itens.clear();
-            f.GuardaItens();
+            f.GuardaItens(maisPartes);
         };
         leitor.itens.reserve(size_t(std::min(arquivo.linhas(), kItensPorParte + 1)));
         arquivo.percorre([&](const QString& linha, int numero) {
-            if (leitor.itens.size() >= size_t(kItensPorParte) && leitor.comecaItem(linha)) parte();
+            if (leitor.itens.size() >= size_t(kItensPorParte) && leitor.comecaItem(linha)) parte(true);
             leitor.le(linha, numero);
         });
-        parte();
+        parte(false);
     }
     // The lookups refuse after the reading: the list follows the file.
     std::stable_sort(f.recusados.begin(), f.recusados.end(),

@@ -2,6 +2,7 @@
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include "frame/RotinaConfigurada.h"
+#include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
@@ -21,7 +22,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -256,6 +259,15 @@ const char* const kEscopoTitulo = R"(
            AND (:conta_retorno = 0 OR t.sequencial_conta_corrente = :conta_retorno
                 OR t.seq_conta_correspondente = :conta_retorno))";
 
+// The title of a key of a list (%1: the key's column; %2: columns worked out of the title's row),
+// read by its primary key one key at a time. Joined plainly, the server may hash every title of
+// the table for each part of a file (its costs put an index read per key above a scan of the
+// table), so that each part's lookup grows with the table, not with the part: at 200,000 titles
+// 110 and 200 ms a part of 10,000 keys for the two lookups, against 25 and 75 ms read by key. The
+// fence (OFFSET 0) keeps the reading per key whatever the plan.
+const char* const kTituloDaChave = R"(
+    SELECT t.*%2 FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = %1 OFFSET 0)";
+
 // The rows of a lookup over a list of keys, by the key's position in the list ("i", from 1).
 std::vector<int> LinhasPorIndice(const platform::Result& r, size_t n)
 {
@@ -304,7 +316,7 @@ ImportacaoRetorno::LocalizaTitulos(double codigoBanco, const std::vector<ChavesR
     passo(QStringLiteral(R"(
             SELECT k.i, CASE WHEN true %1 THEN 1 ELSE 0 END AS do_retorno
               FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS k(chave, i)
-              JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.chave)").arg(QLatin1StringView(kEscopoTitulo)),
+              JOIN LATERAL (%2) t ON true)").arg(QLatin1StringView(kEscopoTitulo), QLatin1StringView(kTituloDaChave).arg(QStringLiteral("k.chave"), QString())),
           base, [&](size_t k) { return chaves[k].chaveTitulo > 0; }, [&](size_t k) { return chaves[k].chaveTitulo; },
           [&](size_t k, const platform::Result& r, int l) {
               decidido[k] = true;
@@ -444,6 +456,36 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
 {
     std::vector<ContaLocalizada> achadas(chaves.size());
     if (chaves.empty()) return achadas;
+    const Params escopo{{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
+                        {"conta_retorno", contaDasBuscas()}};
+    // The first way, the record's own key, decides every record whose key names one of the
+    // return's accounts (the records of a file of the program's own remittances): those are read
+    // once, and only the other records go through the ways below, each set of their keys once. A
+    // 240 file's company identification differs from record to record, so its records would
+    // otherwise each be a set of keys of its own.
+    std::vector<bool> pelaChave(chaves.size(), false);
+    {
+        const platform::Result proprias = consulta(R"(
+            SELECT c.sequencial_conta_corrente, c.seq_conta_credito, c.cobranca_caucionada
+              FROM tulva_fin.conta_corrente c
+              JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+             WHERE a.codigo_banco = :banco AND c.codigo_empresa = :empresa
+               AND (:conta_retorno = 0 OR c.sequencial_conta_corrente = :conta_retorno))", escopo);
+        std::unordered_map<double, int> daConta;
+        for (int l = 0; l < proprias.rowCount(); ++l) daConta.emplace(numeroDe(proprias.value(l, 0)), l);
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            if (chaves[k].chaveConta <= 0) continue;
+            const auto it = daConta.find(chaves[k].chaveConta);
+            if (it == daConta.end()) continue;
+            const int l = it->second;
+            ContaLocalizada& a = achadas[k];
+            a.conta = proprias.isNull(l, 1) ? numeroDe(proprias.value(l, 0)) : numeroDe(proprias.value(l, 1));
+            a.contaOriginal = numeroDe(proprias.value(l, 0));
+            a.cobrancaCaucionada = numeroDe(proprias.value(l, 2));
+            a.caucionadaLida = true;
+            pelaChave[k] = true;
+        }
+    }
     // A file's records name a few accounts: each set of keys is looked up once (`distintas`, the
     // record's entry in `daChave`).
     QVariantList chavesConta, numeros, ids, textos;
@@ -451,6 +493,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     {
         std::map<std::tuple<double, double, QString>, size_t> distintas;
         for (size_t k = 0; k < chaves.size(); ++k) {
+            if (pelaChave[k]) continue;
             const ChavesRegistro& c = chaves[k];
             const auto [it, nova] = distintas.try_emplace({c.chaveConta, c.numeroConta, c.identificacaoEmpresaBanco},
                                                           size_t(chavesConta.size()));
@@ -466,7 +509,14 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     // one) are ever found, whatever the file says. The ways of finding an account are tried in
     // order (numbered), and the first that finds one gives the record's row: the ways after it
     // are not run (a record's key usually finds its account at once).
-    auto r = consulta(R"(
+    platform::Result r;
+    if (!chavesConta.isEmpty()) {
+        Params p = escopo;
+        p.bind("chaves", platform::arrayLiteral(chavesConta))
+            .bind("numeros", platform::arrayLiteral(numeros))
+            .bind("ids", platform::arrayLiteral(ids))
+            .bind("textos", platform::arrayLiteral(textos));
+        r = consulta(R"(
         WITH c AS MATERIALIZED (
             SELECT c.sequencial_conta_corrente AS seq, c.seq_conta_credito AS credito,
                    c.cobranca_caucionada AS caucionada, c.ativa = 'S' AS ativa,
@@ -503,11 +553,8 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
                                ORDER BY c.seq LIMIT 1)) w
                 WHERE w.seq IS NOT NULL
                 LIMIT 1) w
-          JOIN c ON c.seq = w.seq)",
-        {{"banco", retorno_.codigoBanco}, {"empresa", retorno_.codigoEmpresa},
-         {"conta_retorno", contaDasBuscas()}, {"chaves", platform::arrayLiteral(chavesConta)},
-         {"numeros", platform::arrayLiteral(numeros)}, {"ids", platform::arrayLiteral(ids)},
-         {"textos", platform::arrayLiteral(textos)}});
+          JOIN c ON c.seq = w.seq)", p);
+    }
     constexpr int kCaminhos = 6;
     std::vector<std::array<int, kCaminhos>> linhas(size_t(chavesConta.size()));
     for (auto& l : linhas) l.fill(-1);
@@ -519,6 +566,7 @@ ImportacaoRetorno::LocalizaContas(const std::vector<ChavesRegistro>& chaves, con
     // A way that found an account decides, unless an earlier one did: the account credited (the
     // credit account when it has one), the account found, its pledged collection.
     const auto tenta = [&](size_t k, int caminho) {
+        if (pelaChave[k]) return;
         ContaLocalizada& a = achadas[k];
         const int linha = linhas[daChave[k]][size_t(caminho)];
         if (a.conta != 0 || linha < 0) return;
@@ -599,10 +647,10 @@ ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vec
         carteiras << p.item->valor("CARTEIRA_BANCO");
         contas << p.conta;
     }
-    d.titulos = consulta(R"(
+    d.titulos = consulta(QString::fromLatin1(R"(
         SELECT k.i, t.sequencial_titulo_receber, t.codigo_empresa, t.numero_titulo,
                coalesce(t.numero_titulo_banco, '.') AS nosso_numero,
-               tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t) AS valor,
+               t.valor_aberto_do_titulo AS valor,
                t.data_baixa, t.data_desconto, t.desconto, t.data_vencimento,
                (SELECT count(*) FROM tulva_fin.recebimento_titulo rt
                  WHERE rt.sequencial_titulo_receber = t.sequencial_titulo_receber) AS qtd_recebimento,
@@ -614,13 +662,17 @@ ImportacaoRetorno::DadosTitulos ImportacaoRetorno::LeDadosTitulos(const std::vec
                cr.codigo_carteira AS carteira_titulo, ec.codigo_carteira AS carteira_esp_cobranca
           FROM unnest(CAST(:titulos AS numeric[]), CAST(:originais AS numeric[]), CAST(:carteiras AS numeric[]))
                WITH ORDINALITY AS k(titulo, conta_original, carteira, i)
-          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = k.titulo
+          JOIN LATERAL (%1) t ON true
           LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = coalesce(t.codigo_empresa_local, t.codigo_empresa)
           LEFT JOIN LATERAL tulva_fin_pkg_conta_corrente.ppl_conta_corrente_retorno(
                         k.conta_original, t.sequencial_titulo_receber, k.carteira) cr ON true
           LEFT JOIN tulva_fin.historico_bancario h
                  ON h.codigo_historico = coalesce(cr.codigo_historico_bancario, p.codigo_historico)
-          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca)",
+          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca)")
+                             .arg(QLatin1StringView(kTituloDaChave)
+                                      .arg(QStringLiteral("k.titulo"),
+                                           QStringLiteral(", tulva_fin_pkg_titulo_receber.valor_aberto_titulo(t) "
+                                                          "AS valor_aberto_do_titulo"))),
         {{"titulos", platform::arrayLiteral(titulos)}, {"originais", platform::arrayLiteral(originais)},
          {"carteiras", platform::arrayLiteral(carteiras)}});
     d.linhaTitulo = LinhasPorIndice(d.titulos, pedidos.size());
@@ -914,30 +966,80 @@ void gravaAvisos(platform::Connection& banco, const RetornoAtual& retorno, const
 // with it; the return's old items are deleted with the first part stored. The first refusal
 // rolls it back at once: nothing of the file will be stored, and the reading that goes on to
 // find every refusal works outside it, as it did before anything was stored.
+//
+// A file of several parts, on a session with no transaction of its own open, is stored through
+// a second connection of ours in the session's state (AbreConexaoDaSessao), in a transaction of
+// that connection: each part is copied there by a thread of its own while the reading goes on
+// with the next part's lookups on the session, so that the server stores one part while it
+// looks the next one up. A part waits for the one before; the whole file is still committed
+// once, and rolled back at the first refusal or failure. With a transaction open on the session
+// the second connection would not see what it holds (nor wait safely for its locks), so such an
+// import, like one of a single part, stores on the session itself.
 class GravacaoItens {
 public:
-    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno) : banco_(banco), retorno_(retorno)
+    GravacaoItens(platform::Connection& banco, const RetornoAtual& retorno)
+        : banco_(banco), retorno_(retorno), sessaoLivre_(!banco.inTransaction())
     {
         transacao_.emplace(banco_);
     }
 
-    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate)
+    ~GravacaoItens()
+    {
+        if (copia_.joinable()) copia_.join();
+        transacaoParalela_.reset(); // rolls back what was not committed
+        paralela_.reset();
+    }
+
+    GravacaoItens(const GravacaoItens&) = delete;
+    GravacaoItens& operator=(const GravacaoItens&) = delete;
+
+    // Stores the items; `maisPartes` when the reading goes on with other parts of the file.
+    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate, bool maisPartes)
     {
         recebidos_ += ate - de;
         if (!transacao_ || de == ate) return;
         if (!apagados_) {
-            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
-                           {{"retorno", retorno_.sequencialRetorno}});
+            if (maisPartes && sessaoLivre_) abreParalela();
+            destino().execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                              {{"retorno", retorno_.sequencialRetorno}});
             apagados_ = true;
         }
-        copiaItens(banco_, retorno_, de, ate);
+        if (!paralela_) {
+            copiaItens(banco_, retorno_, de, ate);
+            return;
+        }
+        espera();
+        // The thread's own copy of the part: the items share their values with the staging set,
+        // which the reading no longer changes, and the staging set lets go of them at will.
+        parte_.assign(de, ate);
+        copia_ = std::thread([this] {
+            try {
+                copiaItens(*paralela_, retorno_, parte_.cbegin(), parte_.cend());
+            } catch (...) {
+                falha_ = std::current_exception();
+            }
+        });
     }
 
     void abandona()
     {
         if (!transacao_) return;
+        // A part that failed to store still fails the import, as it would have before the
+        // refusal was found (ExecutaImportacao raises it after the reading).
+        try {
+            espera();
+        } catch (...) {
+            falhaGuardada_ = std::current_exception();
+        }
+        transacaoParalela_.reset();
         transacao_->rollback();
         transacao_.reset();
+    }
+
+    // The failure of a part stored beside the reading, when one was found after a refusal.
+    void verifica()
+    {
+        if (falhaGuardada_) std::rethrow_exception(std::exchange(falhaGuardada_, nullptr));
     }
 
     qint64 recebidos() const { return recebidos_; }
@@ -946,29 +1048,66 @@ public:
     void conclui(const QString& arquivo, const std::vector<AvisoImportacao>& avisos)
     {
         if (!transacao_) throw std::logic_error("importação abandonada não pode ser gravada");
+        espera();
         if (!apagados_)
-            banco_.execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
-                           {{"retorno", retorno_.sequencialRetorno}});
-        GravaLogImportacaoRetorno(banco_, retorno_.sequencialRetorno, arquivo, recebidos_);
-        gravaAvisos(banco_, retorno_, avisos);
+            destino().execute("DELETE FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = :retorno",
+                              {{"retorno", retorno_.sequencialRetorno}});
+        GravaLogImportacaoRetorno(destino(), retorno_.sequencialRetorno, arquivo, recebidos_);
+        gravaAvisos(destino(), retorno_, avisos);
+        // The session's transaction holds nothing of the file then: it goes first, so that a
+        // failure of either commit leaves the file unstored.
         transacao_->commit();
         transacao_.reset();
+        if (transacaoParalela_) {
+            transacaoParalela_->commit();
+            transacaoParalela_.reset();
+        }
     }
 
 private:
+    platform::Connection& destino() { return paralela_ ? *paralela_ : banco_; }
+
+    // The second connection and its transaction; without them (it cannot be opened in the
+    // session's state) the file is stored on the session, as a single part is.
+    void abreParalela()
+    {
+        try {
+            paralela_ = frame::AbreConexaoDaSessao(banco_);
+            transacaoParalela_.emplace(*paralela_);
+        } catch (const std::exception& e) {
+            transacaoParalela_.reset();
+            paralela_.reset();
+        }
+    }
+
+    // Waits for the part being copied, and raises its failure.
+    void espera()
+    {
+        if (copia_.joinable()) copia_.join();
+        parte_.clear();
+        if (falha_) std::rethrow_exception(std::exchange(falha_, nullptr));
+    }
+
     platform::Connection& banco_;
     const RetornoAtual& retorno_;
+    const bool sessaoLivre_; // no transaction of the session's own was open
     std::optional<platform::Transaction> transacao_; // empty once abandoned or committed
+    std::unique_ptr<platform::Connection> paralela_;  // the second connection, for a file of several parts
+    std::optional<platform::Transaction> transacaoParalela_;
+    std::thread copia_;                // copies parte_ through paralela_
+    std::vector<ItemRetorno> parte_;
+    std::exception_ptr falha_;         // the copy's failure, raised by espera
+    std::exception_ptr falhaGuardada_; // a failure found by abandona, raised by verifica
     bool apagados_ = false;
     qint64 recebidos_ = 0;
 };
 
-void ImportacaoRetorno::GuardaItens()
+void ImportacaoRetorno::GuardaItens(bool maisPartes)
 {
     // Nothing new: the items written last stay, so that `itens` keeps the file's last part.
     if (!gravacao_ || itens.size() == guardados_) return;
     itens.erase(itens.begin(), itens.begin() + qsizetype(guardados_));
-    gravacao_->guarda(itens.cbegin(), itens.cend());
+    gravacao_->guarda(itens.cbegin(), itens.cend(), maisPartes);
     guardados_ = itens.size();
 }
 
@@ -1025,6 +1164,7 @@ ResultadoImportacao ExecutaImportacao(ImportacaoRetorno& contexto, const std::fu
     leitura();
     // What a reading staged without handing it on (one that fills `itens` whole) goes now.
     contexto.GuardaItens();
+    gravacao.verifica();
 
     ResultadoImportacao resultado;
     resultado.itens = int(contexto.TotalItens());

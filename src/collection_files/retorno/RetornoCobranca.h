@@ -127,8 +127,9 @@ public:
     // (ExecutaImportacao's), which writes them in the import's transaction, and lets go of those
     // it wrote at the last call: a large file is held a part at a time, and after the import
     // `itens` holds its last part (a small file's every item). Without an import in progress (an
-    // importer run alone) every item stays in `itens`.
-    void GuardaItens();
+    // importer run alone) every item stays in `itens`. `maisPartes`: the reading goes on with
+    // more of the file (the store may then write this part beside the reading of the next).
+    void GuardaItens(bool maisPartes = false);
     // The items of the import so far: handed to the store and still staged.
     qint64 TotalItens() const;
     std::vector<RegistroRecusado> recusados;
