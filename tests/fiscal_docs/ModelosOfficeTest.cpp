@@ -2,6 +2,7 @@
 #include "fiscal_docs/models/MotorDocumento.h"
 #include "fiscal_docs/models/TF_ImprimeDocumento.h"
 #include "frame/Arquivos.h"
+#include "platform/Error.h"
 #include "platform/Office.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/RawPrint.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -155,6 +157,63 @@ TEST_F(ModelosOffice, PrintingConvertsToPdfAndSendsEachDocumentToTheQueue)
                   QString("Termo de compromisso do romaneio 500%1").arg(n));
     }
     EXPECT_TRUE(janela.DocOpenOffice.isEmpty());   // a print closes its documents
+}
+
+} // namespace
+
+namespace {
+
+// A report model: the company's name from one source in the title, one line a romaneio of the
+// list parameter in the detail, the count in the summary.
+const char* const kRelatorio = R"({
+  "title": "Romaneios", "margins": [10, 10, 10, 10], "data": "LINHAS",
+  "bands": {
+    "title": {"height": 12, "elements": [
+      {"kind": "label", "rect": [0, 0, 60, 6], "text": "Romaneios de", "font": {"size": 12, "bold": true}},
+      {"kind": "field", "rect": [60, 0, 100, 6], "field": "CABECALHO.EMPRESA", "font": {"size": 12}}]},
+    "detail": {"height": 6, "elements": [
+      {"kind": "label", "rect": [0, 0, 30, 5], "text": "Romaneio"},
+      {"kind": "field", "rect": [30, 0, 40, 5], "field": "ROMANEIO", "align": "right"}]},
+    "pageFooter": {"height": 6, "elements": [{"kind": "system", "rect": [150, 0, 40, 5], "value": "paginaDeTotal"}]}
+  }})";
+
+TEST_F(ModelosOffice, AReportModelRendersItsDescriptionOverItsRowSources)
+{
+    modelo(1, 1, "R", "", kRelatorio, "Relação de romaneios");
+    consulta(11, 1, "CABECALHO", "SELECT CAST(:EMPRESA AS text) AS empresa");
+    consulta(12, 1, "LINHAS", "SELECT caracter AS romaneio FROM tulva.clausula_in WHERE chave = 6 ORDER BY caracter");
+    parametro(1, "EMPRESA", "Caracter", 1, "Frigorífico Modelo");
+    parametro(1, "ROMANEIOS", "Lista de Valores", 6);
+    test::ScriptedUi ui;
+    test::AnsweringPrintServices impressora;
+    TF_ImprimeDocumento janela;
+    janela.VisualizaDocumentoSemTela(1, {{"ROMANEIOS", "7001\n7002\n7003"}}, nullptr);
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    ASSERT_EQ(impressora.previewPages.size(), 1u);
+    EXPECT_EQ(impressora.previewPages[0], 1);
+    EXPECT_EQ(impressora.previewCaption, QString("Romaneios"));
+
+    // The same rows rendered to PDF and read back.
+    CriaFontesDados(&janela, frame::DataModule_Library->Data_Base, 1, true);
+    AtribuiValoresParametros(&janela, banco(), 1, janela.gbParametros);
+    auto relatorio = RelatorioDoModelo(&janela, *LeModelo(banco(), 1));
+    const QString pdf = pasta.filePath("romaneios.pdf");
+    ASSERT_TRUE(relatorio->exportPdf(pdf));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    QStringList linhas;
+    for (const QString& l : QString::fromUtf8(texto.readAllStandardOutput()).split('\n'))
+        if (!l.trimmed().isEmpty()) linhas << l.simplified();
+    EXPECT_EQ(linhas, QStringList({"Romaneios de Frigorífico Modelo", "Romaneio 7001", "Romaneio 7002", "Romaneio 7003",
+                                   "Página 1 de 1"}));
+
+    // A description naming a source the model has not is refused.
+    ModeloDocumento outro = *LeModelo(banco(), 1);
+    outro.modelo.replace("CABECALHO.EMPRESA", "OUTRA.EMPRESA");
+    EXPECT_THROW(RelatorioDoModelo(&janela, outro), platform::Error);
+    relatorio.reset();
+    LiberaFontesDados(&janela, banco(), 1);
 }
 
 } // namespace

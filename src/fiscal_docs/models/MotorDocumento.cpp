@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/Zip.h"
 #include "platform/printing/RawPrint.h"
+#include "platform/printing/ReportDescription.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -70,7 +71,26 @@ Query* ConsultaDe(QObject* dono, const QString& nome)
 
 } // namespace
 
-void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id)
+FonteRelatorio::FonteRelatorio(platform::Query& consulta, QObject* dono) : QObject(dono), consulta_(consulta), linhas_(consulta) {}
+
+platform::RowSource& FonteRelatorio::linhas()
+{
+    if (!consulta_.active()) consulta_.open();
+    return linhas_;
+}
+
+std::unique_ptr<platform::Report> RelatorioDoModelo(QObject* dono, const ModeloDocumento& modelo)
+{
+    auto relatorio = platform::ReportFromDescription(modelo.modelo, [dono](const QString& nome) -> platform::RowSource* {
+        for (auto* f : dono->findChildren<FonteRelatorio*>(Qt::FindDirectChildrenOnly))
+            if (f->objectName().compare(QStringLiteral("RBpp_") + nome, Qt::CaseInsensitive) == 0) return &f->linhas();
+        return nullptr;
+    });
+    if (relatorio->title.isEmpty()) relatorio->title = modelo.descricao;
+    return relatorio;
+}
+
+void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio)
 {
     auto& conexao = banco.connection();
     const QList<ParametroModelo> parametros = ParametrosModelo(conexao, id, false);
@@ -78,6 +98,7 @@ void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id)
     for (const ConsultaModelo& c : ConsultasDados(conexao, id)) {
         Query* q = ui.query(QStringLiteral("RBqry_") + c.nome, c.sql);
         ui.source(QStringLiteral("RBds_") + c.nome, q);
+        if (relatorio) (new FonteRelatorio(*q, dono))->setObjectName(QStringLiteral("RBpp_") + c.nome);
         for (const ParametroModelo& p : parametros) {
             const QString nome = ParametroDaConsulta(*q, p.nome);
             if (nome.isEmpty()) continue;
@@ -127,7 +148,7 @@ void AtribuiValoresParametros(QObject* dono, platform::Connection& banco, qint64
 void LiberaFontesDados(QObject* dono, platform::Connection& banco, qint64 id)
 {
     for (const ConsultaModelo& c : ConsultasDados(banco, id))
-        for (const char* prefixo : {"RBpp_", "RBds_", "RBqry_"})
+        for (const char* prefixo : {"RBpp_", "RBds_", "RBqry_"})   // the row source before its query
             delete dono->findChild<QObject*>(QString::fromLatin1(prefixo) + c.nome, Qt::FindDirectChildrenOnly);
 }
 

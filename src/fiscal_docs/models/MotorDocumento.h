@@ -3,10 +3,16 @@
 #include "fiscal_docs/models/ParametrosModelo.h"
 #include "platform/Database.h"
 #include "platform/printing/PrintServices.h"
+#include "platform/printing/Report.h"
+#include "platform/printing/RowSource.h"
+
+#include <memory>
 
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
+
+namespace tulva::platform { class Query; }
 
 namespace tulva::fiscal_docs::models {
 
@@ -17,7 +23,26 @@ namespace tulva::fiscal_docs::models {
 // (COMANDO_SQL as stored) and its data source "RBds_" + NOME, owned by dono. The query's
 // parameters are matched by name, without regard to case, with the parameter rows: each row
 // binds the first parameter of its name, VALOR_DEFAULT typed by TIPO, an internal row Null.
-void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id);
+// With relatorio, also the row source "RBpp_" + NOME (a FonteRelatorio) of each, for a report.
+void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio = false);
+
+// The row source of a report model's data query, named "RBpp_" + NOME: the report's description
+// names its data by NOME; the query is opened at the first use when it is closed.
+class FonteRelatorio : public QObject {
+    Q_OBJECT
+public:
+    FonteRelatorio(platform::Query& consulta, QObject* dono);
+    platform::RowSource& linhas();
+
+private:
+    platform::Query& consulta_;
+    platform::DatasetRowSource linhas_;
+};
+
+// The report of a report model (TIPO "R"): its MODELO is a page-report description
+// (platform/printing/ReportDescription.h) over the row sources made by CriaFontesDados with
+// relatorio; a description naming a source the model has not is refused with platform::Error.
+std::unique_ptr<platform::Report> RelatorioDoModelo(QObject* dono, const ModeloDocumento& modelo);
 // Each data query closed, and each parameter with an editor of its name in caixa (a QLineEdit,
 // QDateEdit or QPlainTextEdit whose objectName is the parameter's, without regard to case)
 // takes the editor's value typed by its row (a date: the editor's date; a number: the text read

@@ -88,6 +88,7 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Print_Form5(paren
 TF_ImprimeDocumento::~TF_ImprimeDocumento()
 {
     FechaOffice();
+    CurrentReport.reset();   // before the row sources it reads, which the window owns
 }
 
 qint64 TF_ImprimeDocumento::Modelo() const
@@ -305,14 +306,20 @@ void TF_ImprimeDocumento::Produz(QObject* sender)
         return;
     }
     const bool imprimir = sender == B_Imprime;
-    if (modelo->tipo == u"R") ProduzRelatorio(id, imprimir);
+    if (modelo->tipo == u"R") ProduzRelatorio(*modelo, imprimir);
     else ProduzOffice(*modelo, imprimir);
+    CurrentReport.reset();   // it reads the row sources freed now
     LiberaFontesDados(this, Banco(), id);
 }
 
-void TF_ImprimeDocumento::ProduzRelatorio(qint64, bool)
+void TF_ImprimeDocumento::ProduzRelatorio(const ModeloDocumento& modelo, bool imprimir)
 {
-    Messages::advertencia(u"Os modelos de relatório (tipo R) ainda não podem ser produzidos."_s);
+    LiberaFontesDados(this, Banco(), modelo.id);
+    CriaFontesDados(this, frame::DataModule_Library->Data_Base, modelo.id, true);
+    AtribuiValoresParametros(this, Banco(), modelo.id, gbParametros);
+    CurrentReport = RelatorioDoModelo(this, modelo);
+    if (imprimir) CurrentReport->print();
+    else CurrentReport->preview();
 }
 
 void TF_ImprimeDocumento::ProduzOffice(const ModeloDocumento& modelo, bool imprimir)

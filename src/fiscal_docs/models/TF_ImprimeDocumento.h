@@ -2,9 +2,13 @@
 
 #include "frame/TF_Print_Form.h"
 
+#include "platform/printing/Report.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -32,6 +36,8 @@ public:
     // The copies of the last office run, left for the user until the next run, a change of model
     // or the window's close.
     QStringList DocOpenOffice;
+    // The report of the last report run.
+    std::unique_ptr<platform::Report> CurrentReport;
 
     // Without showing the window: ID into edtDocumento, its leave handling, each named value of
     // Params into the editor of its name (a text as text, a date as date, a list's text split at
@@ -63,7 +69,7 @@ private:
     void DescricaoParametro(const QString& nome);
     void Produz(QObject* sender);
     void ProduzOffice(const struct ModeloDocumento& modelo, bool imprimir);
-    void ProduzRelatorio(qint64 id, bool imprimir);
+    void ProduzRelatorio(const struct ModeloDocumento& modelo, bool imprimir);
     void PreencheParametros(const QVariantMap& params);
     qint64 Modelo() const;
 };
