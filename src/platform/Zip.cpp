@@ -22,8 +22,10 @@ bool safePart(QStringView name)
 bool safeName(const QString& name, ZipNames names)
 {
     if (names == ZipNames::Flat) return safePart(name);
-    if (name.isEmpty()) return false;
-    for (QStringView part : QStringView(name).split(u'/'))
+    QStringView path(name);
+    if (path.endsWith(u'/')) path.chop(1);   // a folder's own entry, as word processors write them
+    if (path.isEmpty()) return false;
+    for (QStringView part : path.split(u'/'))
         if (!safePart(part)) return false;
     return true;
 }
@@ -54,8 +56,15 @@ void WriteZip(const QString& path, const QList<ZipEntry>& entries, ZipNames name
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) throw Error(QStringLiteral("Não foi possível criar o ZIP"));
     for (const ZipEntry& e : entries) {
-        zip_source_t* data = zip_source_buffer(archive, e.content.constData(), static_cast<zip_uint64_t>(e.content.size()), 0);
         const QByteArray name = e.name.toUtf8();
+        if (names == ZipNames::Folders && e.name.endsWith(u'/')) {
+            if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0) {
+                zip_discard(archive);
+                throw Error(QStringLiteral("Não foi possível incluir %1 no ZIP").arg(e.name));
+            }
+            continue;
+        }
+        zip_source_t* data = zip_source_buffer(archive, e.content.constData(), static_cast<zip_uint64_t>(e.content.size()), 0);
         const zip_int64_t index = data ? zip_file_add(archive, name.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (data) zip_source_free(data);

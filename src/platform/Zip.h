@@ -12,8 +12,9 @@ struct ZipEntry {
 };
 
 // Flat: every name a plain file name (archives of notes handed to users). Folders: relative
-// paths of plain names joined by "/" (an office document's parts), never absolute, never "..";
-// an entry "mimetype" is then stored uncompressed, as an ODF package needs it.
+// paths of plain names joined by "/" (an office document's parts), never absolute, never "..",
+// a name ending in "/" a folder's own entry; an entry "mimetype" is then stored uncompressed, as
+// an ODF package needs it.
 enum class ZipNames { Flat, Folders };
 
 // Writes a ZIP archive with the entries in their order, to a temporary name beside the target

@@ -125,6 +125,24 @@ TEST_F(ModelosOffice, NoModelNumberWarnsAndACancelledPrintDialogPrintsNothing)
     EXPECT_EQ(ui.texts().size(), 1);
 }
 
+TEST_F(ModelosOffice, ALegacyDocModelIsConvertedOnceAndMergedAsOdt)
+{
+    if (!platform::officeAvailable()) GTEST_SKIP() << "LibreOffice is not installed (scripts/ensure-deps)";
+    test::ModeloOdt(pasta.path(), {"Declaração de &lt;&lt;NOME&gt;&gt;"});
+    QFile::rename(pasta.filePath("fixture.odt"), pasta.filePath("antigo.odt"));
+    QFile doc(platform::convertWithOffice(pasta.filePath("antigo.odt"), "doc", pasta.path()));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    modelo(1, 1, "O", "antigo.doc", doc.readAll());
+    consulta(11, 1, "DECLARACOES", "SELECT 'Ana' AS nome UNION ALL SELECT 'Bia' ORDER BY 1");
+    test::ScriptedUi ui;
+    TF_ImprimeDocumento janela;
+    janela.VisualizaDocumentoSemTela(1, {}, nullptr);
+    ASSERT_EQ(janela.DocOpenOffice.size(), 2) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(QFileInfo(janela.DocOpenOffice[1]).fileName(), QString("antigo1.odt"));
+    EXPECT_EQ(test::TextoDocumento(janela.DocOpenOffice[0]).trimmed(), QString("Declaração de Ana"));
+    EXPECT_EQ(test::TextoDocumento(janela.DocOpenOffice[1]).trimmed(), QString("Declaração de Bia"));
+}
+
 TEST_F(ModelosOffice, PrintingConvertsToPdfAndSendsEachDocumentToTheQueue)
 {
     if (!platform::officeAvailable()) GTEST_SKIP() << "LibreOffice is not installed (scripts/ensure-deps)";

@@ -55,16 +55,18 @@ TEST(Zip, FolderNamesKeepTheirOrderAndStoreTheMimetypeUncompressed)
     QTemporaryDir dir;
     const QString path = dir.filePath("modelo.odt");
     const QByteArray mime = "application/vnd.oasis.opendocument.text";
-    WriteZip(path, {{"mimetype", mime}, {"META-INF/manifest.xml", QByteArray(3000, 'm')}, {"content.xml", "<x/>"}},
+    WriteZip(path, {{"mimetype", mime}, {"META-INF/manifest.xml", QByteArray(3000, 'm')}, {"Configurations2/toolbar/", {}},
+                    {"content.xml", "<x/>"}},
              ZipNames::Folders);
     const auto entries = ReadZip(path);
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[1].name, "META-INF/manifest.xml");
+    EXPECT_EQ(entries[2].name, "Configurations2/toolbar/");   // a folder's entry, as word processors keep them
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // An ODF reader finds the media type as plain bytes at offset 38 of the first local header.
     EXPECT_EQ(f.read(38 + mime.size()).mid(38), mime);
-    for (const char* bad : {"../x.xml", "/abs.xml", "a//b.xml", "a/../b.xml", "a\\b.xml", "a/"})
+    for (const char* bad : {"../x.xml", "/abs.xml", "a//b.xml", "a/../b.xml", "a\\b.xml", "a//", "/", "../"})
         EXPECT_THROW(WriteZip(dir.filePath("mau.zip"), {{bad, "x"}}, ZipNames::Folders), Error) << bad;
 }
 
