@@ -77,7 +77,6 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Print_Form5(paren
     Corpo->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     gbParametros->setFocusPolicy(Qt::StrongFocus);
     gbParametros->installEventFilter(this);
-    ui.on(edtDocumento, &QLineEdit::textEdited, [this](const QString& t) { NovoDocumento = t; });
     ui.on(edtDocumento, &QLineEdit::textChanged, [this](const QString& t) { NovoDocumento = t; });
     ui.on(edtDocumento, &QLineEdit::editingFinished, [this] { edtDocumentoExit(); });
     ui.on(btnDocumento, [this] { btnDocumentoClick(); });
