@@ -14,17 +14,28 @@ namespace tulva::platform {
 
 namespace {
 
-bool safeName(const QString& name)
+bool safePart(QStringView name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u".." && name != u".";
 }
 
+bool safeName(const QString& name, ZipNames names)
+{
+    if (names == ZipNames::Flat) return safePart(name);
+    QStringView path(name);
+    if (path.endsWith(u'/')) path.chop(1);   // a folder's own entry, as word processors write them
+    if (path.isEmpty()) return false;
+    for (QStringView part : path.split(u'/'))
+        if (!safePart(part)) return false;
+    return true;
+}
+
 } // namespace
 
-void WriteZip(const QString& path, const QList<ZipEntry>& entries)
+void WriteZip(const QString& path, const QList<ZipEntry>& entries, ZipNames names)
 {
     for (const ZipEntry& e : entries)
-        if (!safeName(e.name)) throw Error(QStringLiteral("Nome de arquivo inválido para o ZIP: %1").arg(e.name));
+        if (!safeName(e.name, names)) throw Error(QStringLiteral("Nome de arquivo inválido para o ZIP: %1").arg(e.name));
 
     // An archive without entries is its end record alone (libzip writes no file for it).
     if (entries.isEmpty()) {
@@ -45,13 +56,23 @@ void WriteZip(const QString& path, const QList<ZipEntry>& entries)
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) throw Error(QStringLiteral("Não foi possível criar o ZIP"));
     for (const ZipEntry& e : entries) {
-        zip_source_t* data = zip_source_buffer(archive, e.content.constData(), static_cast<zip_uint64_t>(e.content.size()), 0);
         const QByteArray name = e.name.toUtf8();
-        if (!data || zip_file_add(archive, name.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (names == ZipNames::Folders && e.name.endsWith(u'/')) {
+            if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0) {
+                zip_discard(archive);
+                throw Error(QStringLiteral("Não foi possível incluir %1 no ZIP").arg(e.name));
+            }
+            continue;
+        }
+        zip_source_t* data = zip_source_buffer(archive, e.content.constData(), static_cast<zip_uint64_t>(e.content.size()), 0);
+        const zip_int64_t index = data ? zip_file_add(archive, name.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             if (data) zip_source_free(data);
             zip_discard(archive);
             throw Error(QStringLiteral("Não foi possível incluir %1 no ZIP").arg(e.name));
         }
+        if (names == ZipNames::Folders && e.name == u"mimetype")
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (zip_close(archive) < 0) {
         zip_discard(archive);

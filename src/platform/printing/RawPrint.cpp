@@ -5,7 +5,11 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -13,6 +17,7 @@ namespace tulva::platform {
 
 namespace {
 QString program = QStringLiteral("lp");
+QString statusProgram = QStringLiteral("lpstat");
 }
 
 void setRawPrintProgram(const QString& p) { program = p; }
@@ -35,12 +40,12 @@ namespace {
 
 // The job as the next free numbered file of the folder; a name is taken only when it is free, so
 // two jobs never share a file.
-void writeToFolder(const QString& folder, const QByteArray& data)
+void writeToFolder(const QString& folder, const QByteArray& data, const QString& suffix = QStringLiteral("prn"))
 {
     if (!QDir().mkpath(folder))
         throw Error(QStringLiteral("Não foi possível imprimir na pasta %1: a pasta não pôde ser criada.").arg(folder));
     for (int n = 1; n < 100000; ++n) {
-        QFile file(QDir(folder).filePath(QStringLiteral("tulva-%1.prn").arg(n, 4, 10, QLatin1Char('0'))));
+        QFile file(QDir(folder).filePath(QStringLiteral("tulva-%1.%2").arg(n, 4, 10, QLatin1Char('0')).arg(suffix)));
         if (file.exists())
             continue;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -57,20 +62,11 @@ void writeToFolder(const QString& folder, const QByteArray& data)
 
 } // namespace
 
-void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, const QString& title)
-{
-    if (const QString folder = setting(QStringLiteral("impressao/pasta_arquivos")).trimmed(); !folder.isEmpty()) {
-        writeToFolder(folder, data);
-        return;
-    }
-    QStringList args;
-    if (!queue.isEmpty())
-        args << QStringLiteral("-d") << queue;
-    args << QStringLiteral("-n") << QString::number(std::max(1, copies)) << QStringLiteral("-o")
-         << QStringLiteral("raw");
-    if (!title.isEmpty())
-        args << QStringLiteral("-t") << title;
+namespace {
 
+// Runs the print program with `args`, `data` on its input; a refusal is raised with its reason.
+void runPrintProgram(const QStringList& args, const QByteArray& data, const QString& queue)
+{
     const QString where = queue.isEmpty() ? QStringLiteral("impressora padrão") : queue;
     QProcess lp;
     lp.start(program, args);
@@ -88,6 +84,81 @@ void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, co
         const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
         throw Error(QStringLiteral("Não foi possível imprimir em %1: %2")
                         .arg(where, reason.isEmpty() ? QStringLiteral("o sistema de impressão recusou o trabalho.") : reason));
+    }
+}
+
+QStringList queueArgs(const QString& queue, int copies, const QString& title, const QStringList& options)
+{
+    QStringList args;
+    if (!queue.isEmpty())
+        args << QStringLiteral("-d") << queue;
+    args << QStringLiteral("-n") << QString::number(std::max(1, copies)) << options;
+    if (!title.isEmpty())
+        args << QStringLiteral("-t") << title;
+    return args;
+}
+
+} // namespace
+
+void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, const QString& title)
+{
+    if (const QString folder = setting(QStringLiteral("impressao/pasta_arquivos")).trimmed(); !folder.isEmpty()) {
+        writeToFolder(folder, data);
+        return;
+    }
+    runPrintProgram(queueArgs(queue, copies, title, {QStringLiteral("-o"), QStringLiteral("raw")}), data, queue);
+}
+
+void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Não foi possível imprimir o arquivo %1: %2").arg(path, file.errorString()));
+    if (const QString folder = setting(QStringLiteral("impressao/pasta_arquivos")).trimmed(); !folder.isEmpty()) {
+        const QString suffix = QFileInfo(path).suffix();
+        writeToFolder(folder, file.readAll(), suffix.isEmpty() ? QStringLiteral("prn") : suffix);
+        return;
+    }
+    runPrintProgram(queueArgs(queue, copies, title, {}) << QStringLiteral("--") << path, {}, queue);
+}
+
+void setQueueStatusProgram(const QString& p) { statusProgram = p; }
+
+int jobsInQueue(const QString& queue)
+{
+    // "lpstat -o queue" lists one line a job; the default queue is named by "lpstat -d".
+    QString name = queue;
+    QProcess p;
+    if (name.isEmpty()) {
+        p.start(statusProgram, {QStringLiteral("-d")});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) return 0;
+        name = QString::fromLocal8Bit(p.readAllStandardOutput()).section(u':', 1).trimmed();
+        if (name.isEmpty()) return 0;
+    }
+    p.start(statusProgram, {QStringLiteral("-o"), name});
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return 0;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return 0;
+    int jobs = 0;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) ++jobs;
+    return jobs;
+}
+
+bool waitForQueue(const QString& queue, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qint64 left = limitMs - clock.elapsed();
+        if (left <= 0) return jobsInQueue(queue) == 0;
+        QEventLoop loop;
+        QTimer::singleShot(std::min<qint64>(500, left), &loop, &QEventLoop::quit);
+        loop.exec();
+        if (jobsInQueue(queue) == 0) return true;
     }
 }
 

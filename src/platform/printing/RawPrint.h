@@ -17,6 +17,24 @@ QString rawPrintProgram();
 // a test run through the host): nothing reaches the print system.
 void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, const QString& title);
 
+// Sends the file `path` to the print queue `queue` (empty: the default queue), `copies` times,
+// under `title`, filtered by the print system for its type (a PDF of an office document): the
+// same program and argument vector as sendRawToQueue, without "raw". With impressao/pasta_arquivos
+// set, the file is copied there once as the next free "tulva-NNNN" with the file's own suffix.
+void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title);
+
+// Program that lists a queue's jobs (CUPS `lpstat`); tests point it elsewhere.
+void setQueueStatusProgram(const QString& program);
+
+// The number of jobs waiting in `queue` (empty: the default queue), as the print system lists
+// them; a queue that cannot be asked, or any failure, counts 0.
+int jobsInQueue(const QString& queue);
+
+// Waits 500 ms, then every 500 ms while `queue` holds jobs, for at most `limitMs`: false when the
+// queue still held jobs at the limit (the caller tells the user), true once it is empty. The
+// event loop runs meanwhile, so the window is painted.
+bool waitForQueue(const QString& queue, int limitMs);
+
 // The queue a matrix printer's port names: the Windows ports (LPT1, COM1, PRN) and an empty
 // port are the default queue; a shared printer "\\server\name" is the queue "name"; any other
 // text is a queue name.
