@@ -17,7 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -392,6 +392,12 @@ TEST_F(ConsoleEdoc, StatusReplyIsShownAndTheFailurePanelComesAndGoes)
         EXPECT_FALSE(j.GroupBoxEdoc->isVisibleTo(&j));
         EXPECT_EQ(j.MemoMensagemFalhaComunicacao->toPlainText(), "\n\nManager fora do ar");
         EXPECT_TRUE(j.MemoMensagemFalhaComunicacao->font().bold());
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        j.exibirFalhaComunicacao(true, QString(100, u'x'));
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->toPlainText(), QString(100, u'x'));
+        EXPECT_FALSE(j.MemoMensagemFalhaComunicacao->font().bold());
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         for (QPushButton* b : {j.btnEnvia, j.btnCancela, j.btnExporta, j.btnAtualizaStatus}) EXPECT_FALSE(b->isEnabled());
         for (QPushButton* b : {j.btnObservacaoRomaneio, j.btnDocumentos, j.btnTermoCompromisso, j.btnComprovantes})
             EXPECT_TRUE(b->isEnabled());

@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -260,8 +259,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
         {"REENTREGA", "Reentrega", 65, {}, true},
         {"CODIGO_ENTIDADE_DEST", "Destinatário", 80, {}, true},
         {"NOME_DEST", "Razão Social", 180, {}, true},
-        {"DATA_EMISSAO", "Emissão", 80, {}, true},
-        {"DATA_SAIDA_ENTRADA", "Movimento", 80, {}, true},
+        {"DATA_EMISSAO", "Emissão", 145, {}, true},
+        {"DATA_SAIDA_ENTRADA", "Movimento", 145, {}, true},
         {"VALOR_TOTAL", "Valor Total", 85, {}, true},
         {"CATEGORIA", "Categoria", 90, {}, true},
         {"CRIACAO", "Usuário Criação", 95, {}, true},
@@ -284,8 +283,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
         {"CATEGORIA", "Categoria", 90, {}, true},
         {"ID_ENTIDADE_DEST", "Fornecedor", 75, {}, true},
         {"NOME_DEST", "Razão Social", 180, {}, true},
-        {"DATA_EMISSAO", "Emissão", 80, {}, true},
-        {"DATA_SAIDA_ENTRADA", "Movimento", 80, {}, true},
+        {"DATA_EMISSAO", "Emissão", 145, {}, true},
+        {"DATA_SAIDA_ENTRADA", "Movimento", 145, {}, true},
         {"VALOR_TOTAL", "Valor Total", 85, {}, true},
         {"CRIACAO", "Usuário Criação", 95, {}, true},
         {"ID_NOTA_FISCAL", "ID", 60, {}, true},
@@ -314,7 +313,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     cliente_->setProgresso(MemoProgresso);
     platform::Area falha = rodape.panel("pnlStatusComunicacaoManager", Arrange::Column, grow(2));
     pnlStatusComunicacaoManager = falha.widget();
-    MemoMensagemFalhaComunicacao = falha.make<QPlainTextEdit>("MemoMensagemFalhaComunicacao");
+    MemoMensagemFalhaComunicacao = falha.make<QTextEdit>("MemoMensagemFalhaComunicacao");
     MemoMensagemFalhaComunicacao->setReadOnly(true);
     MemoMensagemFalhaComunicacao->setStyleSheet(QStringLiteral("color: maroon"));
     pnlStatusComunicacaoManager->hide();
@@ -631,11 +630,9 @@ void TF_eDoc::exibirFalhaComunicacao(bool mostra, const QString& texto)
     fonte.setBold(estilo.negrito);
     MemoMensagemFalhaComunicacao->setFont(fonte);
     MemoMensagemFalhaComunicacao->setPlainText(estilo.texto);
-    QTextCursor cursor(MemoMensagemFalhaComunicacao->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat formato;
-    formato.setAlignment(estilo.alinhamento);
-    cursor.mergeBlockFormat(formato);
+    MemoMensagemFalhaComunicacao->selectAll();
+    MemoMensagemFalhaComunicacao->setAlignment(estilo.alinhamento);
+    MemoMensagemFalhaComunicacao->moveCursor(QTextCursor::Start);
     pnlStatusComunicacaoManager->setVisible(mostra);
     GroupBoxProgresso->setVisible(!mostra);
     GroupBoxEdoc->setVisible(!mostra && !pnlImpressao->isVisible());

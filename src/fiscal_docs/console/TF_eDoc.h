@@ -22,7 +22,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -111,7 +110,7 @@ public:
     QGroupBox* GroupBoxProgresso = nullptr;
     QTextEdit* MemoProgresso = nullptr;
     QWidget* pnlStatusComunicacaoManager = nullptr;
-    QPlainTextEdit* MemoMensagemFalhaComunicacao = nullptr;
+    QTextEdit* MemoMensagemFalhaComunicacao = nullptr;
     QGroupBox* GroupBoxEdoc = nullptr;
     QLabel *lblAmbiente = nullptr, *lblSefaz = nullptr;
     QComboBox* comboModo = nullptr;
