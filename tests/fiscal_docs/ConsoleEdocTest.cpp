@@ -353,7 +353,15 @@ TEST_F(ConsoleEdoc, MovingToAnotherCompanysRowConfiguresTheClientForIt)
         EXPECT_EQ(filial.chamadas().last().cookieCnpj, "98765432000110");
         q.first();
         EXPECT_EQ(j.cliente().ServerURL(), servidor.url());
+
+        // A row of a company without server settings: the configuration's error, and the
+        // previous company's login is forgotten.
+        ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), 7202));
+        EXPECT_FALSE(j.cliente().configurado());
+        EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc.")))
+            << ui.texts().last().toStdString();
     });
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET codigo_empresa = 4 WHERE id_nota_fiscal = 7202"));
     janela->gerenciarRomaneio();
     EXPECT_EQ(consultasStatus(servidor), 1) << "the show's status query";
 }

@@ -458,8 +458,11 @@ void TF_eDoc::linhaMudou(platform::Dataset& dataset)
         v_sequencial_romaneio_selecionado = dataset.field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
     const double empresa = dataset.field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     if (empresaConfigurada_ < 0 || empresa == empresaConfigurada_) return;
-    if (abreParametros(empresa)) configuraCliente(empresa);
-    else empresaConfigurada_ = empresa;
+    // Always configured again, so no request of this company's rows leaves with the previous
+    // company's login: a company without settings gets the configuration's error and a client
+    // that refuses every request.
+    abreParametros(empresa);
+    configuraCliente(empresa);
 }
 
 platform::Query* TF_eDoc::queryAtiva() const
