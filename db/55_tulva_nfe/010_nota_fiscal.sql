@@ -19,3 +19,64 @@ CREATE TABLE tulva_nfe.parametros (
   edoc_delimitador varchar(5),
   edoc_https       numeric(1) DEFAULT 0
 );
+
+-- What the document manager console reads of a note: its company and kind (TIPO_DOCUMENTO 1
+-- outgoing), its recipient, dates, values, protocols, the entry note behind it (SEQUENCIAL_NOTA,
+-- ORIGEM "FE" a cattle purchase) and whether the manager shows it (VISUALIZAR 1).
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN codigo_empresa                numeric,
+  ADD COLUMN tipo_documento                numeric(1),
+  ADD COLUMN modelo                        varchar(2),
+  ADD COLUMN especie                       varchar(5),
+  ADD COLUMN categoria                     varchar(60),
+  ADD COLUMN id_entidade_dest              numeric,
+  ADD COLUMN codigo_entidade_dest          numeric,
+  ADD COLUMN nome_dest                     varchar(100),
+  ADD COLUMN data_emissao                  timestamp(0),
+  ADD COLUMN data_saida_entrada            timestamp(0),
+  ADD COLUMN valor_total                   numeric(15,2),
+  ADD COLUMN peso_bruto                    numeric(15,3),
+  ADD COLUMN nome_transportadora           varchar(100),
+  ADD COLUMN numero_protocolo              varchar(20),
+  ADD COLUMN data_autorizacao              timestamp(0),
+  ADD COLUMN numero_protocolo_cancelamento varchar(20),
+  ADD COLUMN data_cancelamento             timestamp(0),
+  ADD COLUMN usuario_criacao               varchar(30),
+  ADD COLUMN data_criacao                  timestamp(0),
+  ADD COLUMN usuario_cancelamento          varchar(30),
+  ADD COLUMN origem                        varchar(2),
+  ADD COLUMN sequencial_nota               numeric,
+  ADD COLUMN visualizar                    numeric(1) DEFAULT 1;
+
+-- The console's company settings beside the server's.
+ALTER TABLE tulva_nfe.parametros
+  ADD COLUMN edoc_serie_scan            varchar(5),
+  ADD COLUMN edoc_motivos_contingencia  varchar(4000),
+  ADD COLUMN impressoras_edoc           varchar(4000),
+  ADD COLUMN versao_cte_modal           varchar(10),
+  ADD COLUMN qtd_dias_notificacao       numeric,
+  ADD COLUMN enviar_email_boleto        numeric(1),
+  ADD COLUMN identificacao_ambiente_nfe numeric(1),
+  ADD COLUMN id_csrt_resp_tecnico       numeric,
+  ADD COLUMN envia_hash_resp_tecnico    numeric(1),
+  ADD COLUMN ativa_controle_epec        numeric(1),
+  ADD COLUMN controle_epec_intervalo    numeric;
+
+-- The company's city and state (the state chooses the SVC contingency) and its kind of person.
+ALTER TABLE tulva_fis.empresa
+  ADD COLUMN IF NOT EXISTS cidade      varchar(60),
+  ADD COLUMN IF NOT EXISTS uf          varchar(2),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+
+-- Sales settings the console reads: electronic notes in use (UTILIZA_NFE 1), trip monitoring
+-- (with LAYOUT_INTEGRACAO "R"), traceability, the cancelled stamp and PDF printing.
+ALTER TABLE tulva_ven.parametros
+  ADD COLUMN IF NOT EXISTS utiliza_nfe                    numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem   numeric(1),
+  ADD COLUMN IF NOT EXISTS layout_integracao              varchar(1),
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega    numeric(1),
+  ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1),
+  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric,
+  ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1);

@@ -1,0 +1,163 @@
+#pragma once
+
+// The document manager console "Gerenciador e-Doc": one tab per kind of document source, the
+// progress log, the emission-server status and mode, the failure panel, the printer choice and
+// the row of action buttons. A caller creates it, calls one entry operation (which shows it
+// modally and returns when the user closes it) and frees it. The window owns the one
+// emission-server client and lends it the progress box; every entry, and a move to a row of
+// another company, configures the client for the company of the active tab's query.
+
+#include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/console/RegrasConsole.h"
+#include "fiscal_docs/console/TNFe.h"
+#include "frame/TF_Single_Form.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QWidget;
+
+namespace tulva::platform {
+class DBEdit;
+class DBGrid;
+class DataSource;
+class Dataset;
+class Query;
+} // namespace tulva::platform
+
+namespace tulva::fiscal_docs::console {
+
+class TF_eDoc : public frame::TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget* parent = nullptr, ConfiguracaoEdoc configuracao = ConfiguracaoEdoc::Le());
+    ~TF_eDoc() override;
+
+    // --- entry operations: each shows the window modally, or warns "Nenhum documento eletrônico
+    // (Próprio) a ser gerenciado" without a window when its query is empty.
+    // One note; the note as it stands when the window closed (id 0 when not found).
+    TNFe gerenciarNFe(qint32 id_nota_fiscal);
+    // The notes of the romaneios in selection key 14 (the key is cleared at the end).
+    void gerenciarRomaneio();
+    // The notes of a cattle purchase order's settlements.
+    void gerenciarOrdemCompra(qint32 id_ordem_compra);
+    // The other families' entries, built with their tabs.
+    void gerenciarMDFe();
+    void gerenciarNFSe();
+    void gerenciarCTe();
+    void gerenciarViagem();
+
+    // --- shared operations of the document families
+    platform::Query* queryAtiva() const;
+    platform::DBGrid* gridAtiva() const;
+    // The selection of the active tab written to key 1 (and 10), Q_NFeSelecionada reopened on it.
+    platform::Query* selecionarNFe();
+    // The operation buttons enabled or disabled; with `reabilita` the buttons that need no server
+    // (observations, documents, commitment term, receipts) enabled whatever `habilita` says.
+    void habilitarBotoes(bool habilita, bool reabilita);
+    void exibirLog(const QString& texto, const QColor& cor = kPreto) { cliente_->exibirLog(texto, cor); }
+    // A status reply of the MDF-e and mode refreshes: labels, mode combo, reason group.
+    void ExibirStatusManager(const QString& resposta);
+    // The failure panel in place of the progress and e-Doc groups (shown), or put away.
+    void exibirFalhaComunicacao(bool mostra, const QString& texto);
+    // The printer the server prints on, empty for its default.
+    QString ImpressoraSelecionadaEdoc() const;
+    // The NF-e status query of "Atualiza", shown; errors in red in the log.
+    void atualizaStatus();
+
+    ClienteEdoc& cliente() { return *cliente_; }
+    double empresaConfigurada() const { return empresaConfigurada_; }
+
+    // Flags the NF-e and CT-e cancellation checks read; set by the entries, cleared on the way out.
+    bool V_ExistGuiaRecolhimento = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool FSemControle = false;
+    int V_QtdeReentradaSelecionado = 0;
+    double v_sequencial_romaneio_selecionado = 0;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    // Set by the invoicing console before gerenciarRomaneio when it works with a billing date.
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    double vCodigoEmpresa = 0;
+
+    // Tabs, queries, grids.
+    QTabWidget* PageControl = nullptr;
+    QWidget *TabSheetNFe = nullptr, *TabSheetRomaneio = nullptr, *TabSheetOrdemCompra = nullptr, *TabSheetCTe = nullptr,
+            *TabSheetViagem = nullptr, *TabSheetNFSe = nullptr, *TabSheetMDFe = nullptr;
+    platform::Query *Q_NFe = nullptr, *Q_Romaneio = nullptr, *Q_OrdemCompra = nullptr, *Q_NFeSelecionada = nullptr,
+                    *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr;
+    platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr;
+    QGroupBox* GroupBoxCancelamento = nullptr;
+    platform::DBEdit* DBEditChaveAcesso = nullptr;
+    QMenu* PopupChaveAcesso = nullptr;
+    QWidget* pnlSelecao = nullptr;
+    QPushButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr,
+                *b_ExportarPlanilha = nullptr;
+
+    // Progress, e-Doc status, failure panel, print panel.
+    QGroupBox* GroupBoxProgresso = nullptr;
+    QTextEdit* MemoProgresso = nullptr;
+    QWidget* pnlStatusComunicacaoManager = nullptr;
+    QTextEdit* MemoMensagemFalhaComunicacao = nullptr;
+    QGroupBox* GroupBoxEdoc = nullptr;
+    QLabel *lblAmbiente = nullptr, *lblSefaz = nullptr;
+    QComboBox* comboModo = nullptr;
+    QGroupBox* GroupBoxMotivoContingencia = nullptr;
+    QComboBox* ComboBoxMotivoContingencia = nullptr;
+    QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
+    QComboBox* ComboBoxImpressoras = nullptr;
+    QPushButton* btnAtualizaStatus = nullptr;
+    QTimer* TimerAtualizaStatus = nullptr;
+    QGroupBox* pnlImpressao = nullptr;
+    QPushButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
+
+    // The operation buttons.
+    QPushButton *btnEnvia = nullptr, *btnResolve = nullptr, *btnCancela = nullptr, *btnImprime = nullptr,
+                *btnPreview = nullptr, *btnReenviaEmail = nullptr, *btnExporta = nullptr, *btnInutiliza = nullptr,
+                *btnEncerra = nullptr, *btnObservacaoRomaneio = nullptr, *btnObservacaoOrdemCompra = nullptr,
+                *btnDocumentos = nullptr, *btnTermoCompromisso = nullptr, *btnComprovantes = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    void mostraSoAba(QWidget* aba);
+    // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
+    // company uses electronic notes.
+    bool abreParametros(double empresa);
+    // The e-Doc branch (client configured, reasons, e-Doc panel) or the print panel, and the height.
+    void ramoEdoc(bool utilizaNfe, int alturaEdoc);
+    void configuraCliente(double empresa);
+    void CarregarMotivosContingencia(const QString& motivos);
+    void carregaModos(const QString& svc);
+    double empresaDaAtiva() const;
+    void linhaMudou(platform::Dataset& dataset);
+    // The refusal of send, cancel and resolve while the server could not be reached at show.
+    void verificaSemControle(ProcessoControlado processo) const;
+    void btnEnviaClick();
+    void btnResolveClick();
+    void btnCancelaClick();
+    void btnAtualizaStatusClick();
+    void marcaTodos(bool marca);
+    void inverteSelecao();
+    platform::Query* consultaDaSelecao() const;
+
+    std::unique_ptr<ClienteEdoc> cliente_;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr;
+    double empresaConfigurada_ = -1;
+    bool abrindo_ = false;
+};
+
+} // namespace tulva::fiscal_docs::console

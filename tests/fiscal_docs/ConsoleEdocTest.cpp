@@ -1,0 +1,427 @@
+// The document manager console headless on real PostgreSQL, against the emission server's
+// stand-in: the three entries, the selection operations and hand-over, the refusals of a console
+// without control, a change of company, the status display and the failure panel.
+#include "fiscal_docs/console/TF_eDoc.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/FrameTestSupport.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs::console;
+
+namespace {
+
+const QString kNenhum = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+const QString kFalha = QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+
+ConfiguracaoEdoc Configuracao()
+{
+    ConfiguracaoEdoc c;
+    c.tempoLimiteMs = 20000;
+    return c;
+}
+
+class ConsoleEdoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        test::Semeia(banco(), {"empresa", "edoc_console"});
+        banco().execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
+                        {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+        banco().execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 3"),
+                        {{QStringLiteral("porta"), QString::number(filial.porta())}});
+        janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QVariantList chave(int c)
+    {
+        QVariantList v;
+        auto r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = :c ORDER BY numero"),
+                              {{QStringLiteral("c"), c}});
+        for (int i = 0; i < r.rowCount(); ++i) v << r.value(i, 0).toDouble();
+        return v;
+    }
+    // The marks of the query's rows, in the order shown.
+    static QVector<int> marcas(platform::Query& q)
+    {
+        QVector<int> m;
+        const platform::Field& sel = q.field(QStringLiteral("SEL"));
+        for (int i = 0; i < q.recordCount(); ++i) {
+            const QVariant v = q.valueAt(i, sel);
+            m << (v.isNull() ? -1 : v.toInt());
+        }
+        return m;
+    }
+    // The modal run handed to `passo` with the console.
+    void duranteModal(std::function<void(TF_eDoc&)> passo)
+    {
+        ui.onModal([passo](QDialog& d) {
+            passo(static_cast<TF_eDoc&>(d));
+            return int(QDialog::Accepted);
+        });
+    }
+    int consultasStatus(const host::ServicoEmissaoLocal& s) const
+    {
+        int n = 0;
+        for (const auto& c : s.chamadas()) n += c.caminho == u"/ManagerAPIWeb/nfe/status";
+        return n;
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"),
+                                        QStringLiteral("faturamento"), QStringLiteral("senha-um")}};
+    host::ServicoEmissaoLocal filial{{QStringLiteral("98765432000110"), QStringLiteral("grupo 3"), QStringLiteral("filial"),
+                                      QStringLiteral("senha-tres")}};
+    std::unique_ptr<TF_eDoc> janela;
+};
+
+} // namespace
+
+TEST_F(ConsoleEdoc, NfeEntryShowsAFoundNoteAndRefusesAHiddenOrMissingOne)
+{
+    struct Caso {
+        qint32 nota;
+        int pais;
+        bool mostra;
+    };
+    const Caso casos[] = {
+        {901, 0, true},
+        {903, 0, false},   // hidden by the view
+        {903, 5860, true}, // the installation that drops the view's filter
+        {999, 0, false},   // no such note
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"), {{QStringLiteral("p"), c.pais}});
+        janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
+        test::ScriptedUi roteiro;
+        QString aba;
+        roteiro.onModal([&](QDialog&) {
+            aba = janela->PageControl->currentWidget()->objectName();
+            return int(QDialog::Accepted);
+        });
+        const TNFe nfe = janela->gerenciarNFe(c.nota);
+        EXPECT_EQ(roteiro.modalRuns(), c.mostra ? 1 : 0);
+        if (c.mostra) {
+            EXPECT_EQ(aba, "TabSheetNFe");
+            EXPECT_EQ(nfe.id_nota, c.nota);
+            EXPECT_EQ(nfe.situacao, "D");
+            EXPECT_EQ(nfe.descricao_situacao, "Digitação");
+            EXPECT_FALSE(roteiro.texts().contains(kNenhum));
+        } else {
+            EXPECT_EQ(nfe.id_nota, 0);
+            EXPECT_TRUE(roteiro.texts().contains(kNenhum)) << roteiro.texts().join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(ConsoleEdoc, NfeEntryShowsTheNoteTheCancellationAndTheGuideFlag)
+{
+    // A cancelled note shows its cancellation group and its protocol with the date.
+    duranteModal([](TF_eDoc& j) {
+        EXPECT_TRUE(j.GroupBoxCancelamento->isVisibleTo(&j));
+        EXPECT_EQ(j.Q_NFe->field(QStringLiteral("PROTOCOLO")).asString(), "150260000000902 - 16/03/2026 10:05:00");
+        EXPECT_EQ(j.Q_NFe->field(QStringLiteral("PROTOCOLO_CANCELAMENTO")).asString(), "150260000009902 - 16/03/2026 11:00:00");
+        EXPECT_EQ(j.Q_NFe->field(QStringLiteral("TIPO")).asString(), "Saída");
+        EXPECT_EQ(j.Q_NFe->field(QStringLiteral("CNPJ_EMITENTE")).asString(), "12345678000190");
+        EXPECT_EQ(j.ComboBoxMotivoContingencia->count(), 2);
+        EXPECT_EQ(j.ComboBoxMotivoContingencia->currentIndex(), -1);
+        EXPECT_EQ(j.empresaConfigurada(), 1);
+    });
+    EXPECT_EQ(janela->gerenciarNFe(902).situacao, "C");
+
+    // A cattle-purchase entry note of an order with a collection guide.
+    banco().execute(QStringLiteral("INSERT INTO tulva_pec.parametro_ordem_compra_gado VALUES (1, 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_pec.ordem_compra_guia_rec_icms VALUES (61, 'G-1')"));
+    janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
+    bool guia = false, cancelamento = true;
+    duranteModal([&](TF_eDoc& j) {
+        guia = j.V_ExistGuiaRecolhimento;
+        cancelamento = j.GroupBoxCancelamento->isVisibleTo(&j);
+    });
+    janela->gerenciarNFe(904);
+    EXPECT_TRUE(guia);
+    EXPECT_FALSE(cancelamento);
+    EXPECT_FALSE(janela->V_ExistGuiaRecolhimento) << "cleared on the way out";
+}
+
+TEST_F(ConsoleEdoc, CompanyWithoutElectronicNotesSeesThePrintPanelAndNoServerCall)
+{
+    duranteModal([](TF_eDoc& j) {
+        EXPECT_TRUE(j.pnlImpressao->isVisibleTo(&j));
+        EXPECT_FALSE(j.GroupBoxEdoc->isVisibleTo(&j));
+        EXPECT_FALSE(j.BtnCancelaFormulario->isEnabled());
+        EXPECT_FALSE(j.cliente().configurado());
+    });
+    janela->gerenciarNFe(905);
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(servidor.chamadas().size(), 0);
+}
+
+TEST_F(ConsoleEdoc, RomaneioEntrySelectionOperations)
+{
+    frame::GravaClausulaIn(banco(), 14, 71);
+    duranteModal([&](TF_eDoc& j) {
+        platform::Query& q = *j.Q_Romaneio;
+        ASSERT_EQ(q.recordCount(), 51);
+        EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetRomaneio);
+        EXPECT_EQ(j.v_sequencial_romaneio_selecionado, 71);
+        // Defaults: 1 for notes in editing, 0 for the authorised ones (every seventh).
+        const QVector<int> padrao = marcas(q);
+        for (int i = 0; i < 51; ++i) EXPECT_EQ(padrao[i], (7101 + i) % 7 == 0 ? 0 : 1) << i;
+
+        // Select all on 51 rows: Yes takes the first 50, No all of them.
+        ui.answer(QMessageBox::Yes);
+        j.b_SelecionarTodos->click();
+        QVector<int> m = marcas(q);
+        EXPECT_EQ(m.count(1), 50);
+        EXPECT_EQ(m.last(), 0);
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"));
+        ui.answer(QMessageBox::No);
+        j.b_SelecionarTodos->click();
+        EXPECT_EQ(marcas(q).count(1), 51);
+
+        // Unselect, then invert: a Null mark turns into 1.
+        j.b_DesmarcarTodos->click();
+        EXPECT_EQ(marcas(q).count(0), 51);
+        q.first();
+        q.edit();
+        q.field(QStringLiteral("SEL")).setValue(QVariant());
+        q.post();
+        q.next();
+        q.edit();
+        q.field(QStringLiteral("SEL")).setValue(1);
+        q.post();
+        j.b_InverterSelecao->click();
+        m = marcas(q);
+        EXPECT_EQ(m[0], 1);
+        EXPECT_EQ(m[1], 0);
+        EXPECT_EQ(m.count(1), 50);
+
+        // A filtered grid: select all reads the rows again (the mark on a hidden row goes back to
+        // its default) and marks only the rows shown.
+        j.b_DesmarcarTodos->click();
+        q.setFilter(QStringLiteral("NUMERO_DOCUMENTO < 7111"));
+        q.setFiltered(true);
+        ASSERT_EQ(j.DBTVRomaneio->model()->rowCount(), 10);
+        j.b_SelecionarTodos->click();
+        EXPECT_EQ(marcas(q), QVector<int>(10, 1));
+        q.setFiltered(false);
+        m = marcas(q);
+        for (int i = 10; i < 51; ++i) EXPECT_EQ(m[i], (7101 + i) % 7 == 0 ? 0 : 1) << i;
+
+        // The hand-over: the marked rows' ids to key 1 and the re-delivered among them counted.
+        q.setFilter(QStringLiteral("NUMERO_DOCUMENTO < 7104"));
+        q.setFiltered(true);
+        platform::Query* sel = j.selecionarNFe();
+        EXPECT_EQ(chave(1), (QVariantList{7101.0, 7102.0, 7103.0}));
+        EXPECT_EQ(sel->recordCount(), 3);
+        EXPECT_EQ(j.V_QtdeReentradaSelecionado, 1);
+        q.setFiltered(false);
+    });
+    janela->gerenciarRomaneio();
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(chave(14).isEmpty()) << "key 14 is cleared at the end";
+
+    // Without romaneios: the warning, no window, the key still cleared.
+    janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
+    janela->gerenciarRomaneio();
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(ui.texts().contains(kNenhum));
+}
+
+TEST_F(ConsoleEdoc, NfeTabHandsOverItsNoteUnderKeyOneAndClearsKeyTen)
+{
+    frame::GravaClausulaIn(banco(), 10, 555);
+    duranteModal([&](TF_eDoc& j) {
+        platform::Query* sel = j.selecionarNFe();
+        EXPECT_EQ(chave(1), QVariantList{901.0});
+        EXPECT_TRUE(chave(10).isEmpty());
+        ASSERT_EQ(sel->recordCount(), 1);
+        EXPECT_EQ(sel->field(QStringLiteral("RAZAO_SOCIAL")).asString(), "Frigorífico Teste Ltda");
+        EXPECT_EQ(sel->field(QStringLiteral("CIDADE_EMPRESA")).asString(), "Campo Grande - MS");
+        EXPECT_EQ(sel->field(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger(), 1);
+    });
+    janela->gerenciarNFe(901);
+}
+
+TEST_F(ConsoleEdoc, PurchaseOrderEntryListsItsSixSources)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_pec.parametro_ordem_compra_gado VALUES (1, 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_pec.ordem_compra_guia_rec_icms VALUES (61, 'G-1')"));
+    duranteModal([&](TF_eDoc& j) {
+        platform::Query& q = *j.Q_OrdemCompra;
+        QStringList linhas;
+        for (q.first(); !q.eof(); q.next())
+            linhas << q.field(QStringLiteral("TIPO")).asString() + q.field(QStringLiteral("ID_NOTA_FISCAL")).asString();
+        // Closed settlement 611: each source once; open 612: only its authorised note 6108.
+        EXPECT_EQ(linhas, (QStringList{"E6101", "E6104", "E6105", "E6106", "E6108", "S6102", "S6103"}));
+        EXPECT_TRUE(j.DBTVOrdemCompra->isColumnHidden(j.DBTVOrdemCompra->columnOfField(QStringLiteral("ID_NOTA_FISCAL"))));
+        EXPECT_FALSE(j.btnComprovantes->isVisibleTo(&j));
+        EXPECT_TRUE(j.V_ExistGuiaRecolhimento);
+        EXPECT_FALSE(j.V_ValidaSigSifApuracaoFechamentoAbate);
+        EXPECT_EQ(marcas(q), (QVector<int>{1, 1, 1, 1, 0, 1, 0}));
+        j.b_InverterSelecao->click();
+        j.selecionarNFe();
+        EXPECT_EQ(chave(1), (QVariantList{6103.0, 6108.0}));
+    });
+    janela->gerenciarOrdemCompra(61);
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_FALSE(janela->V_ExistGuiaRecolhimento);
+
+    janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
+    janela->gerenciarOrdemCompra(62);
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(ui.texts().contains(kNenhum));
+}
+
+TEST_F(ConsoleEdoc, UnreachableServerLeavesTheConsoleWithoutControl)
+{
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/status"), {503, "fora"});
+    frame::GravaClausulaIn(banco(), 14, 71);
+    QStringList avisos;
+    duranteModal([&](TF_eDoc& j) {
+        EXPECT_TRUE(j.FSemControle);
+        EXPECT_TRUE(j.pnlStatusComunicacaoManager->isVisibleTo(&j));
+        EXPECT_FALSE(j.GroupBoxProgresso->isVisibleTo(&j));
+        EXPECT_FALSE(j.GroupBoxEdoc->isVisibleTo(&j));
+        EXPECT_FALSE(j.btnEnvia->isEnabled());
+        EXPECT_TRUE(j.btnDocumentos->isEnabled()) << "the buttons that need no server stay enabled";
+        EXPECT_TRUE(j.btnObservacaoRomaneio->isEnabled());
+        test::SalvaRetrato(j, QStringLiteral("console_falha_comunicacao.png"));
+        // Even when a button is enabled again, send, resolve and cancel are refused.
+        for (QPushButton* b : {j.btnEnvia, j.btnResolve, j.btnCancela}) {
+            b->setEnabled(true);
+            b->click();
+        }
+        avisos = ui.texts();
+    });
+    janela->gerenciarRomaneio();
+    ASSERT_GE(avisos.size(), 4);
+    EXPECT_TRUE(avisos.contains(kFalha));
+    EXPECT_EQ(avisos.mid(avisos.size() - 3),
+              (QStringList{QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+                           QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                           QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.")}));
+}
+
+TEST_F(ConsoleEdoc, MovingToAnotherCompanysRowConfiguresTheClientForIt)
+{
+    frame::GravaClausulaIn(banco(), 14, 71);
+    frame::GravaClausulaIn(banco(), 14, 72);
+    duranteModal([&](TF_eDoc& j) {
+        platform::Query& q = *j.Q_Romaneio;
+        EXPECT_EQ(j.cliente().ServerURL(), servidor.url());
+        ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), 7201));
+        EXPECT_EQ(j.empresaConfigurada(), 3);
+        EXPECT_EQ(j.cliente().ServerURL(), filial.url());
+        EXPECT_EQ(j.v_sequencial_romaneio_selecionado, 72);
+        EXPECT_EQ(j.ComboBoxMotivoContingencia->count(), 1);
+        EXPECT_EQ(j.comboModo->itemText(2), "SVC-AN") << "a company in SP";
+        // The status query now goes to the company's own server, with its login.
+        j.TimerAtualizaStatus->stop();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        ASSERT_EQ(consultasStatus(filial), 1);
+        EXPECT_TRUE(filial.chamadas().last().loginAceito);
+        EXPECT_EQ(filial.chamadas().last().cookieCnpj, "98765432000110");
+        q.first();
+        EXPECT_EQ(j.cliente().ServerURL(), servidor.url());
+
+        // A row of a company without server settings: the configuration's error, and the
+        // previous company's login is forgotten.
+        ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), 7202));
+        EXPECT_FALSE(j.cliente().configurado());
+        EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc.")))
+            << ui.texts().last().toStdString();
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET codigo_empresa = 4 WHERE id_nota_fiscal = 7202"));
+    janela->gerenciarRomaneio();
+    EXPECT_EQ(consultasStatus(servidor), 1) << "the show's status query";
+}
+
+TEST_F(ConsoleEdoc, StatusReplyIsShownAndTheFailurePanelComesAndGoes)
+{
+    frame::GravaClausulaIn(banco(), 14, 71);
+    duranteModal([&](TF_eDoc& j) {
+        // The show's status query: labels, mode, the button waiting for its timer.
+        EXPECT_EQ(j.lblAmbiente->text(), "2 - Homologação");
+        EXPECT_EQ(j.lblSefaz->text(), "107 - Serviço em Operação");
+        EXPECT_EQ(j.comboModo->currentIndex(), 0);
+        EXPECT_FALSE(j.GroupBoxMotivoContingencia->isVisibleTo(&j));
+        EXPECT_FALSE(j.btnAtualizaStatus->isEnabled());
+        EXPECT_TRUE(j.TimerAtualizaStatus->isActive());
+        EXPECT_EQ(j.TimerAtualizaStatus->interval(), 180000);
+        test::SalvaRetrato(j, QStringLiteral("console_romaneio.png"));
+        // Its tick enables the button again (the timer brought forward here).
+        j.TimerAtualizaStatus->start(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return j.btnAtualizaStatus->isEnabled(); }, 20000));
+        EXPECT_FALSE(j.TimerAtualizaStatus->isActive());
+
+        // A reply of the status display in contingency, then in normal mode.
+        j.ExibirStatusManager(QStringLiteral("[Status]|AMBIENTE=1 - Produção|MODOATUAL=SVC-AN contingencia|NORMAL=1 - 108 - Paralisado|[Estatística]"));
+        EXPECT_EQ(j.lblAmbiente->text(), "1 - Produção");
+        EXPECT_EQ(j.comboModo->currentIndex(), 1);
+        EXPECT_TRUE(j.GroupBoxMotivoContingencia->isVisibleTo(&j));
+        j.ExibirStatusManager(QStringLiteral("[Status]|AMBIENTE=1 - Produção|MODOATUAL=Normal|NORMAL=1 - 107 - Em Operação|[Estatística]"));
+        EXPECT_EQ(j.comboModo->currentIndex(), 0);
+        EXPECT_FALSE(j.GroupBoxMotivoContingencia->isVisibleTo(&j));
+
+        // The failure panel in place of the progress and e-Doc groups, then put away.
+        j.exibirFalhaComunicacao(true, QStringLiteral("Manager fora do ar"));
+        EXPECT_TRUE(j.pnlStatusComunicacaoManager->isVisibleTo(&j));
+        EXPECT_FALSE(j.GroupBoxProgresso->isVisibleTo(&j));
+        EXPECT_FALSE(j.GroupBoxEdoc->isVisibleTo(&j));
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->toPlainText(), "\n\nManager fora do ar");
+        EXPECT_TRUE(j.MemoMensagemFalhaComunicacao->font().bold());
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        j.exibirFalhaComunicacao(true, QString(100, u'x'));
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->toPlainText(), QString(100, u'x'));
+        EXPECT_FALSE(j.MemoMensagemFalhaComunicacao->font().bold());
+        EXPECT_EQ(j.MemoMensagemFalhaComunicacao->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        for (QPushButton* b : {j.btnEnvia, j.btnCancela, j.btnExporta, j.btnAtualizaStatus}) EXPECT_FALSE(b->isEnabled());
+        for (QPushButton* b : {j.btnObservacaoRomaneio, j.btnDocumentos, j.btnTermoCompromisso, j.btnComprovantes})
+            EXPECT_TRUE(b->isEnabled());
+        j.exibirFalhaComunicacao(false, {});
+        EXPECT_FALSE(j.pnlStatusComunicacaoManager->isVisibleTo(&j));
+        EXPECT_TRUE(j.GroupBoxProgresso->isVisibleTo(&j));
+        EXPECT_TRUE(j.GroupBoxEdoc->isVisibleTo(&j));
+        EXPECT_TRUE(j.btnEnvia->isEnabled());
+
+        // The printer choice over the window's controls.
+        j.ComboBoxImpressoras->addItem(QStringLiteral("Expedição"));
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        EXPECT_EQ(j.ImpressoraSelecionadaEdoc(), "");
+        j.CheckUtilizaImpressaoEdoc->setChecked(true);
+        EXPECT_EQ(j.ImpressoraSelecionadaEdoc(), "Expedição");
+    });
+    janela->gerenciarRomaneio();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
