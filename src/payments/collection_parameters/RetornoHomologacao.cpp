@@ -44,7 +44,7 @@ const char* const kSqlLocalizaTitulo = R"(
 // no import log is written for these returns.
 const char* const kSqlAplicaLinha = R"(
     SELECT tulva_fin.aplica_item_retorno(:item,
-             ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::tulva_fin.retorno_titulo,
+             ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::tulva_fin.retorno_titulo,
              ROW(:instrucao, :complemento, :observacao, :usuario_instrucao)::tulva_fin.retorno_instrucao,
              ROW(:recebimento, :codigo_tipo_baixa, :data, :data_movimento, :valor_bruto, :valor_liquido, :acrescimo1,
                  :conta_acrescimo1, :desconto1, :conta_desconto1, :codigo_historico, :sequencial_conta_corrente,
