@@ -230,7 +230,9 @@ private:
 // order they are processed, read through a cursor a batch at a time (all of them as the run's
 // start saw them). What the title has received so far is the one definition of it
 // (v_recebido_titulo_receber: its receipts of every kind and the abatements through the bank
-// linked to them); `ultimo_do_titulo` marks the title's last item of the run.
+// linked to them), as a scalar subquery: an aggregate joined laterally is costed for every row
+// and sets the server compiling the cursor's plan; `ultimo_do_titulo` marks the title's last
+// item of the run.
 const char* const kSqlItensProcessamento = R"(
     SELECT a.id_arquivo_retorno, a.linha, coalesce(a.excluido, 0) AS excluido,
            coalesce(a.sequencial_titulo_receber, 0) AS sequencial_titulo_receber, a.obs_importacao,
@@ -266,9 +268,9 @@ const char* const kSqlItensProcessamento = R"(
       LEFT JOIN tulva_fin.factoring f ON f.codigo_factoring = b.codigo_factoring
       LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = b.codigo_banco
       LEFT JOIN LATERAL (
-        SELECT coalesce(sum(r.valor_bruto), 0) AS valor FROM tulva_fin.v_recebido_titulo_receber r
-         WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber
-        HAVING t.sequencial_titulo_receber IS NOT NULL) recebido ON true
+        SELECT coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.v_recebido_titulo_receber r
+                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0) AS valor
+         WHERE t.sequencial_titulo_receber IS NOT NULL) recebido ON true
      WHERE a.sequencial_retorno = :retorno
      ORDER BY a.linha, a.id_arquivo_retorno)";
 
