@@ -16,7 +16,8 @@ CREATE TYPE tulva_fin.retorno_titulo AS (
   retornado_carteira_cobranca    numeric,
   usuario_retorno_carteira       varchar,
   data_retorno_carteira          timestamp,
-  data_baixa                     timestamp
+  data_baixa                     timestamp,
+  valor_recebido                 numeric
 );
 
 -- An instruction of the title (key: the complement, "-" when the bank gave none).
@@ -119,7 +120,8 @@ BEGIN
            retornado_carteira_cobranca = (p_titulo).retornado_carteira_cobranca,
            usuario_retorno_carteira = (p_titulo).usuario_retorno_carteira,
            data_retorno_carteira = (p_titulo).data_retorno_carteira,
-           data_baixa = (p_titulo).data_baixa
+           data_baixa = (p_titulo).data_baixa,
+           valor_recebido = (p_titulo).valor_recebido
      WHERE sequencial_titulo_receber = (p_titulo).sequencial_titulo_receber;
   END IF;
 
@@ -234,7 +236,7 @@ CREATE FUNCTION tulva_fin.aplica_itens_retorno(
   p_titulo numeric[], p_numero_titulo_banco varchar[], p_nosso_numero_bcocorrespondente varchar[],
   p_carteira_retorno_banco numeric[], p_identificador_titulo_banco varchar[],
   p_retornado_carteira_cobranca numeric[], p_usuario_retorno_carteira varchar[],
-  p_data_retorno_carteira timestamp[], p_data_baixa timestamp[],
+  p_data_retorno_carteira timestamp[], p_data_baixa timestamp[], p_valor_recebido numeric[],
   p_instrucao numeric[], p_complemento varchar[], p_observacao varchar[], p_usuario_instrucao varchar[],
   p_recebimento varchar[], p_codigo_tipo_baixa numeric[], p_data timestamp[], p_data_movimento timestamp[],
   p_valor_bruto numeric[], p_valor_liquido numeric[], p_acrescimo1 numeric[], p_conta_acrescimo1 numeric[],
@@ -258,7 +260,7 @@ BEGIN
       titulo numeric, numero_titulo_banco varchar, nosso_numero_bcocorrespondente varchar,
       carteira_retorno_banco numeric, identificador_titulo_banco varchar, retornado_carteira_cobranca numeric,
       usuario_retorno_carteira varchar, data_retorno_carteira timestamp, data_baixa timestamp,
-      instrucao numeric, complemento varchar, observacao varchar, usuario_instrucao varchar,
+      valor_recebido numeric, instrucao numeric, complemento varchar, observacao varchar, usuario_instrucao varchar,
       recebimento varchar, codigo_tipo_baixa numeric, data timestamp, data_movimento timestamp,
       valor_bruto numeric, valor_liquido numeric, acrescimo1 numeric, conta_acrescimo1 numeric,
       desconto1 numeric, conta_desconto1 numeric, codigo_historico numeric, sequencial_conta_corrente numeric,
@@ -295,7 +297,7 @@ BEGIN
                OR u.liquidado IS NOT NULL OR u.carteira_banco IS NOT NULL AS tem_log,
              u.titulo, u.numero_titulo_banco, u.nosso_numero_bcocorrespondente, u.carteira_retorno_banco,
              u.identificador_titulo_banco, u.retornado_carteira_cobranca, u.usuario_retorno_carteira,
-             u.data_retorno_carteira, u.data_baixa, u.instrucao, u.complemento, u.observacao, u.usuario_instrucao,
+             u.data_retorno_carteira, u.data_baixa, u.valor_recebido, u.instrucao, u.complemento, u.observacao, u.usuario_instrucao,
              u.recebimento, u.codigo_tipo_baixa, u.data, u.data_movimento, u.valor_bruto, u.valor_liquido,
              u.acrescimo1, u.conta_acrescimo1, u.desconto1, u.conta_desconto1, u.codigo_historico,
              u.sequencial_conta_corrente, u.documento, u.codigo_especie_movimento, u.codigo_empresa,
@@ -305,7 +307,8 @@ BEGIN
              a.valor_pago
         FROM unnest(p_item, p_aplicado, p_titulo, p_numero_titulo_banco, p_nosso_numero_bcocorrespondente,
                     p_carteira_retorno_banco, p_identificador_titulo_banco, p_retornado_carteira_cobranca,
-                    p_usuario_retorno_carteira, p_data_retorno_carteira, p_data_baixa, p_instrucao, p_complemento,
+                    p_usuario_retorno_carteira, p_data_retorno_carteira, p_data_baixa, p_valor_recebido, p_instrucao,
+                    p_complemento,
                     p_observacao, p_usuario_instrucao, p_recebimento, p_codigo_tipo_baixa, p_data, p_data_movimento,
                     p_valor_bruto, p_valor_liquido, p_acrescimo1, p_conta_acrescimo1, p_desconto1,
                     p_conta_desconto1, p_codigo_historico, p_sequencial_conta_corrente, p_documento,
@@ -315,7 +318,8 @@ BEGIN
              WITH ORDINALITY
              AS u(item, aplicado, titulo, numero_titulo_banco, nosso_numero_bcocorrespondente,
                   carteira_retorno_banco, identificador_titulo_banco, retornado_carteira_cobranca,
-                  usuario_retorno_carteira, data_retorno_carteira, data_baixa, instrucao, complemento, observacao,
+                  usuario_retorno_carteira, data_retorno_carteira, data_baixa, valor_recebido, instrucao, complemento,
+                  observacao,
                   usuario_instrucao, recebimento, codigo_tipo_baixa, data, data_movimento, valor_bruto,
                   valor_liquido, acrescimo1, conta_acrescimo1, desconto1, conta_desconto1, codigo_historico,
                   sequencial_conta_corrente, documento, codigo_especie_movimento, codigo_empresa,
@@ -336,7 +340,8 @@ BEGIN
          retornado_carteira_cobranca = s.retornado_carteira_cobranca,
          usuario_retorno_carteira = s.usuario_retorno_carteira,
          data_retorno_carteira = s.data_retorno_carteira,
-         data_baixa = s.data_baixa
+         data_baixa = s.data_baixa,
+         valor_recebido = s.valor_recebido
     FROM (SELECT DISTINCT ON (l.titulo) l.* FROM tulva_lote_retorno l
            WHERE l.aplicado AND l.titulo IS NOT NULL ORDER BY l.titulo, l.o DESC) s
    WHERE t.sequencial_titulo_receber = s.titulo;

@@ -233,6 +233,33 @@ TEST_F(Retorno, AReceiptThatCompletesEarlierOnesWritesTheTitleOff)
               "1001:60.00 1002:60.00");
 }
 
+// The run keeps each title's VALOR_RECEBIDO as the settlement rule sums it: an earlier receipt,
+// two items of one run, a partial one, and an abatement through the bank; it is always what the
+// one definition of a title's receipts (v_recebido_titulo_receber) gives.
+TEST_F(Retorno, TheTitlesKeepWhatTheyReceivedAsTheSettlementRuleSumsIt)
+{
+    tipoDesconto(QStringLiteral("P"));
+    roda(R"(INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto,
+                                                     valor_liquido)
+            VALUES (-1, 1001, timestamp '2026-02-01', 40, 40))");
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 6000}, {6, 1002, 6000}, {6, 1003, 3000}, {6, 1003, 7000}}))).gravado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
+    roda("DELETE FROM tulva_fin.log_retorno_item; DELETE FROM tulva_fin.log_retorno; DELETE FROM tulva_fin.arquivo_retorno");
+    tipoDesconto(QStringLiteral("I"));
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1004, 9000}}))).gravado);
+    ASSERT_TRUE(ProcessaRetorno(*banco, 1, kSim).confirmado);
+    const char* const kTitulos = R"(
+        SELECT string_agg(concat_ws(':', t.sequencial_titulo_receber, coalesce(t.valor_recebido::text, '-'),
+                                    coalesce(t.data_baixa::date::text, '-')), ' ' ORDER BY t.sequencial_titulo_receber)
+          FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber BETWEEN 1001 AND 1004)";
+    EXPECT_EQ(valor(kTitulos), "1001:100.00:2026-03-10 1002:60.00:- 1003:100.00:2026-03-10 1004:100.00:2026-03-10");
+    EXPECT_EQ(conta(R"(SELECT count(*) FROM tulva_fin.titulo_receber t
+                        WHERE t.sequencial_titulo_receber BETWEEN 1001 AND 1004
+                          AND t.valor_recebido IS DISTINCT FROM (SELECT sum(v.valor_bruto) FROM tulva_fin.v_recebido_titulo_receber v
+                                                                  WHERE v.sequencial_titulo_receber = t.sequencial_titulo_receber))"),
+              0);
+}
+
 // A run longer than the batch it reads and writes at a time: a title paid by its first item and
 // again by an item two batches later is written off by the second, which sees what the first
 // received; a write the database refuses in a later batch takes the whole run back, and names

@@ -217,6 +217,21 @@ protected:
              WHERE r.sequencial_titulo_receber BETWEEN 4580 AND 4589)"))
             .toString();
     }
+    // Each title of the return as the settlement rule left it: "key:write-off day:received:type",
+    // "-" for Null, and whether its write-off carries its receipt's user.
+    QString liquidacoes()
+    {
+        return valor(QStringLiteral(R"(
+            SELECT string_agg(concat_ws(':', t.sequencial_titulo_receber, coalesce(t.data_baixa::date::text, '-'),
+                                        coalesce(t.valor_recebido::text, '-'), coalesce(t.codigo_tipo_baixa::text, '-'),
+                                        CASE WHEN t.data_baixa IS NULL THEN '-'
+                                             WHEN t.usuario_baixa = r.usuario THEN 'usuario' ELSE 'outro' END),
+                              ' ' ORDER BY t.sequencial_titulo_receber)
+              FROM tulva_fin.titulo_receber t
+              LEFT JOIN tulva_fin.recebimento_titulo r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+             WHERE t.sequencial_titulo_receber IN (4580, 4581))"))
+            .toString();
+    }
 };
 
 TEST_F(RetornoProcessado, EveryLineSettlesItsTitleUnderTheProcessedReturnAndASecondRunWritesNothingAgain)
@@ -251,6 +266,44 @@ TEST_F(RetornoProcessado, EveryLineSettlesItsTitleUnderTheProcessedReturnAndASec
     EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY linha) FROM tulva_fin.arquivo_retorno "
                                    "WHERE sequencial_retorno = 4595")).toString(),
               QStringLiteral("OO"));
+    // Both titles written off by the settlement rule on the receipt's day, by its type and user.
+    EXPECT_EQ(liquidacoes(), QStringLiteral("4580:2026-12-10:100.00:4501:usuario 4581:2026-12-10:50.00:4501:usuario"));
+}
+
+// The company's settings decide, through the settlement rule, whether the first line's title is
+// settled, settled in part or held; the second line (paid in full) settles its title each time.
+TEST_F(RetornoProcessado, EachLinesTitleIsSettledInPartOrHeldByTheSettlementRule)
+{
+    struct Caso {
+        const char* nome;
+        const char* tipoDesconto;
+        const char* tipoAcrescimo;
+        double pago; // the first line's, on its title of 100
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"DescontoConcedido", "D", "A", 90, "4580:2026-12-10:100.00:4501:usuario"},
+        {"DescontoRecusado", "N", "A", 90, "4580:-:-:-:-"},
+        {"LiquidacaoParcial", "P", "A", 90, "4580:-:90.00:-:-"},
+        {"AcrescimoNunca", "D", "T", 120, "4580:-:-:-:-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("DO $$ BEGIN DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber IN (4580, 4581); "
+                                       "DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (4580, 4581); END $$"));
+        banco().execute(QString::fromUtf8(kRetornoProcessar));
+        banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET tipo_desconto_cobranca = :d, tipo_acrescimo_cobranca = :a "
+                                       "WHERE codigo_empresa = 1"),
+                        {{QStringLiteral("d"), QString::fromLatin1(c.tipoDesconto)}, {QStringLiteral("a"), QString::fromLatin1(c.tipoAcrescimo)}});
+        banco().execute(QStringLiteral("UPDATE tulva_fin.arquivo_retorno SET valor_pago = :p WHERE id_arquivo_retorno = 4595"),
+                        {{QStringLiteral("p"), c.pago}});
+        auto& l = lista();
+        l.Altera(4510, [&](TF_ParametrosCobrancaDetalhe& d) {
+            processa(d);
+            l.MainTable().cancel();
+        });
+        EXPECT_EQ(liquidacoes(), QString::fromLatin1(c.titulo) + QStringLiteral(" 4581:2026-12-10:50.00:4501:usuario"));
+    }
 }
 
 TEST_F(RetornoProcessado, AFailingLineIsNamedWithItsReasonAndTheOthersAreProcessed)

@@ -3,6 +3,7 @@
 
 #include "platform/Field.h"
 #include "platform/Numbers.h"
+#include "settlement/Liquidacao.h"
 
 namespace tulva::cob::retorno {
 
@@ -168,12 +169,8 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
     // kind tests ignore case; the "I" and "P" tests below take the setting as stored.
     const bool movBancario = item.executaMovBancario == 1;
     const Currency acrescimo = ou0(item.valorAcrescimo);
-    const QString tipoDesconto = regras.tipoDesconto.toUpper();
-    const QString tipoAcrescimo = regras.tipoAcrescimo.toUpper();
-    d.retido = movBancario
-        && ((tipoDesconto == u"N" && ou0(item.valorTitulo) > ou0(item.valorPago))
-            || (tipoAcrescimo == u"N" && acrescimo > Currency() && item.vencido == 0)
-            || (tipoAcrescimo == u"T" && acrescimo > Currency()));
+    d.retido = settlement::RetemMovimento({movBancario, ou0(item.valorTitulo), ou0(item.valorPago), acrescimo, item.vencido != 0},
+                                          regras.tipoDesconto, regras.tipoAcrescimo);
     const bool parcialPorDesconto = regras.tipoDesconto == u"P" && positivo(item.valorDesconto);
     QVariant motivo;
     bool insereInstrucao = false, insereRecebimento = false, abatimento = false, parcial = false;
@@ -296,17 +293,22 @@ DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcess
         r.especieMovimento = item.especieMovimento;
         r.empresa = item.codigoEmpresa;
         r.usuario = regras.usuario.trimmed();
-        Currency recebido = titulo.recebido + ou0(r.bruto);
+        // The settlement rule over what the title had (the run knows its sum, counted as of this
+        // receipt), this receipt and the abatement granted with it.
+        using settlement::TipoRecebimento;
+        const TipoRecebimento tipo = fatura ? TipoRecebimento::Fatura : TipoRecebimento::Titulo;
+        settlement::TituloLiquidacao liquidacao{titulo.valor, titulo.abatimento,
+                                                {{tipo, titulo.recebido, r.data, r.tipoBaixa, r.usuario},
+                                                 {tipo, ou0(r.bruto), r.data, r.tipoBaixa, r.usuario}}};
         if (abatimento && positivo(item.valorDesconto)) {
             d.abatimento = InstrucaoGravada{regras.instrucaoAbatimento, textoCentavos(*item.valorDesconto), QVariant(),
                                             regras.codigoUsuario};
-            recebido += centavos(*item.valorDesconto);
+            liquidacao.recebimentos.append({TipoRecebimento::Abatimento, centavos(*item.valorDesconto), r.data, r.tipoBaixa, r.usuario});
         }
-        // Written off when what was received and abated through the bank reaches the title's
-        // value less its abatement, on the receipt's date.
-        if (novo.dataBaixa.isNull() && titulo.valor && recebido >= *titulo.valor - ou0(titulo.abatimento))
-            novo.dataBaixa = r.data;
-        d.recebido = recebido - titulo.recebido;
+        const settlement::Liquidacao l = settlement::DecideLiquidacao(liquidacao);
+        if (novo.dataBaixa.isNull() && l.baixado) novo.dataBaixa = l.dataBaixa;
+        d.recebido = l.valorRecebido - titulo.recebido;
+        d.valorRecebido = l.valorRecebido;
         d.recebimento = r;
     }
     if (!(novo == titulo.estado)) d.titulo = novo;

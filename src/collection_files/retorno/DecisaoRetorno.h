@@ -189,11 +189,13 @@ struct DecisaoItem {
     std::optional<RecebimentoGravado> recebimento;
     std::optional<InstrucaoGravada> abatimento;     // linked to the receipt
     platform::Currency recebido;                    // what the receipt and the abatement add to the title's
+    std::optional<platform::Currency> valorRecebido; // the title's VALOR_RECEBIDO once the receipt is written
     std::optional<LogItemRetorno> log;
 };
 
 // What one item does, from the item, its title, its instruction, its borderô and the settings.
-// A title is written off when its receipts and abatements reach its value less its abatement.
+// The hold and the write-off are the settlement rule's (src/settlement/Liquidacao.h): a title is
+// written off when its receipts and abatements reach its value less its abatement.
 DecisaoItem DecideItemRetorno(const ItemProcessamento& item, const TituloProcessamento& titulo,
                               const InstrucaoProcessamento& instrucao, const BorderoProcessamento& bordero,
                               const RegrasRetorno& regras);

@@ -110,7 +110,7 @@ const char* const kSqlAplicaItem = R"(
     SELECT tulva_fin.aplica_item_retorno(:item,
              ROW(:titulo, :numero_titulo_banco, :nosso_numero_bcocorrespondente, :carteira_retorno_banco,
                  :identificador_titulo_banco, :retornado_carteira_cobranca, :usuario_retorno_carteira,
-                 :data_retorno_carteira, :data_baixa)::tulva_fin.retorno_titulo,
+                 :data_retorno_carteira, :data_baixa, :valor_recebido)::tulva_fin.retorno_titulo,
              ROW(:instrucao, :complemento, :observacao, :usuario_instrucao)::tulva_fin.retorno_instrucao,
              ROW(:recebimento, :codigo_tipo_baixa, :data, :data_movimento, :valor_bruto, :valor_liquido, :acrescimo1,
                  :conta_acrescimo1, :desconto1, :conta_desconto1, :codigo_historico, :sequencial_conta_corrente,
@@ -118,12 +118,16 @@ const char* const kSqlAplicaItem = R"(
              ROW(:abatimento, :complemento_abatimento, NULL, :usuario_abatimento)::tulva_fin.retorno_instrucao,
              ROW(:data_liquidacao, :desconto, :motivo, :liquidado, :carteira_banco)::tulva_fin.retorno_log_item))";
 
-Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoItem& d)
+// The title is written when its columns change or it receives: its columns as the item leaves
+// them (`antes`: the title as the run knows it before the item) with its VALOR_RECEBIDO.
+Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoItem& d, const TituloProcessamento* antes = nullptr)
 {
     Params p;
     p.bind("item", idArquivoRetorno);
-    const EstadoTitulo e = d.titulo.value_or(EstadoTitulo{});
-    p.bind("titulo", d.titulo ? QVariant(titulo) : QVariant())
+    const bool escreveTitulo = antes && (d.titulo || d.recebimento);
+    const EstadoTitulo e = d.titulo.value_or(antes ? antes->estado : EstadoTitulo{});
+    const Currency recebido = d.valorRecebido.value_or(antes ? antes->recebido : Currency());
+    p.bind("titulo", escreveTitulo ? QVariant(titulo) : QVariant())
         .bind("numero_titulo_banco", texto(e.numeroTituloBanco))
         .bind("nosso_numero_bcocorrespondente", texto(e.nossoNumeroCorrespondente))
         .bind("carteira_retorno_banco", numero(e.carteiraRetornoBanco))
@@ -131,7 +135,8 @@ Params parametrosAplica(double idArquivoRetorno, double titulo, const DecisaoIte
         .bind("retornado_carteira_cobranca", numero(e.retornadoCarteira))
         .bind("usuario_retorno_carteira", texto(e.usuarioRetornoCarteira))
         .bind("data_retorno_carteira", data(e.dataRetornoCarteira.toDateTime()))
-        .bind("data_baixa", data(e.dataBaixa));
+        .bind("data_baixa", data(e.dataBaixa))
+        .bind("valor_recebido", escreveTitulo ? QVariant::fromValue(recebido) : QVariant());
     const InstrucaoGravada i = d.instrucao.value_or(InstrucaoGravada{});
     p.bind("instrucao", numero(i.codigo))
         .bind("complemento", d.instrucao ? QVariant(i.complemento) : QVariant())
@@ -176,9 +181,9 @@ public:
 
     bool vazio() const { return colunas_[0].isEmpty(); }
 
-    void aplicado(double idArquivoRetorno, double titulo, const DecisaoItem& d)
+    void aplicado(double idArquivoRetorno, double titulo, const DecisaoItem& d, const TituloProcessamento& antes)
     {
-        adiciona(1, parametrosAplica(idArquivoRetorno, titulo, d));
+        adiciona(1, parametrosAplica(idArquivoRetorno, titulo, d, &antes));
     }
 
     // An ignored item's log row: only its log is written.
@@ -199,10 +204,10 @@ public:
 private:
     // The function's arrays: the item, whether it is applied, then parametrosAplica's values in
     // the order it binds them.
-    static constexpr size_t kColunas = 39;
+    static constexpr size_t kColunas = 40;
     static constexpr const char* kTipos[kColunas] = {
         "numeric", "numeric",
-        "numeric", "varchar", "varchar", "numeric", "varchar", "numeric", "varchar", "timestamp", "timestamp",
+        "numeric", "varchar", "varchar", "numeric", "varchar", "numeric", "varchar", "timestamp", "timestamp", "numeric",
         "numeric", "varchar", "varchar", "varchar",
         "varchar", "numeric", "timestamp", "timestamp", "numeric", "numeric", "numeric", "numeric", "numeric",
         "numeric", "numeric", "numeric", "varchar", "varchar", "numeric", "varchar",
@@ -223,8 +228,11 @@ private:
 
 // The items of a run, with their accounts' setting, their titles and their borderôs, in the
 // order they are processed, read through a cursor a batch at a time (all of them as the run's
-// start saw them). What the title has received so far counts its receipts and the abatements
-// through the bank linked to them; `ultimo_do_titulo` marks the title's last item of the run.
+// start saw them). What the title has received so far is the one definition of it
+// (v_recebido_titulo_receber: its receipts of every kind and the abatements through the bank
+// linked to them), as a scalar subquery: an aggregate joined laterally is costed for every row
+// and sets the server compiling the cursor's plan; `ultimo_do_titulo` marks the title's last
+// item of the run.
 const char* const kSqlItensProcessamento = R"(
     SELECT a.id_arquivo_retorno, a.linha, coalesce(a.excluido, 0) AS excluido,
            coalesce(a.sequencial_titulo_receber, 0) AS sequencial_titulo_receber, a.obs_importacao,
@@ -261,14 +269,7 @@ const char* const kSqlItensProcessamento = R"(
       LEFT JOIN tulva_fin.banco bc ON bc.codigo_banco = b.codigo_banco
       LEFT JOIN LATERAL (
         SELECT coalesce((SELECT sum(r.valor_bruto) FROM tulva_fin.v_recebido_titulo_receber r
-                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0)
-             + coalesce((SELECT sum(CASE WHEN i.complemento ~ '^\s*[0-9]+([.,][0-9]+)?\s*$'
-                                         THEN replace(trim(i.complemento), ',', '.')::numeric ELSE 0 END)
-                           FROM tulva_fin.instrucao_titulo i
-                          WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber
-                            AND EXISTS (SELECT 1 FROM tulva_fin.relac_abatimento_cobranca ra
-                                         WHERE ra.sequencial_instrucao_receber = i.sequencial_instrucao_receber)), 0)
-               AS valor
+                          WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0) AS valor
          WHERE t.sequencial_titulo_receber IS NOT NULL) recebido ON true
      WHERE a.sequencial_retorno = :retorno
      ORDER BY a.linha, a.id_arquivo_retorno)";
@@ -897,10 +898,10 @@ private:
     {
         antes.emplace(item.titulo, titulo);
         if (lote_) {
-            lote_->aplicado(id, item.titulo, d);
+            lote_->aplicado(id, item.titulo, d, titulo);
         } else {
             if (web_ && item.instrucaoExistente) fila->add(*atualizaData_, dataInstrucao(item));
-            fila->add(*aplica_, parametrosAplica(id, item.titulo, d));
+            fila->add(*aplica_, parametrosAplica(id, item.titulo, d, &titulo));
         }
         AplicaNoTitulo(titulo, d);
         ++res_.processados;
@@ -913,7 +914,7 @@ private:
         platform::Transaction escrita(banco_);
         try {
             if (web_ && item.instrucaoExistente) atualizaData_->exec(dataInstrucao(item));
-            aplica_->exec(parametrosAplica(id, item.titulo, d));
+            aplica_->exec(parametrosAplica(id, item.titulo, d, &titulo));
             escrita.commit();
             AplicaNoTitulo(titulo, d);
             ++res_.processados;

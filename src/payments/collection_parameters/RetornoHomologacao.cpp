@@ -9,6 +9,8 @@
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Numbers.h"
+#include "settlement/GravaLiquidacao.h"
+#include "settlement/Liquidacao.h"
 
 #include <cmath>
 
@@ -44,7 +46,7 @@ const char* const kSqlLocalizaTitulo = R"(
 // no import log is written for these returns.
 const char* const kSqlAplicaLinha = R"(
     SELECT tulva_fin.aplica_item_retorno(:item,
-             ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::tulva_fin.retorno_titulo,
+             ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::tulva_fin.retorno_titulo,
              ROW(:instrucao, :complemento, :observacao, :usuario_instrucao)::tulva_fin.retorno_instrucao,
              ROW(:recebimento, :codigo_tipo_baixa, :data, :data_movimento, :valor_bruto, :valor_liquido, :acrescimo1,
                  :conta_acrescimo1, :desconto1, :conta_desconto1, :codigo_historico, :sequencial_conta_corrente,
@@ -92,13 +94,12 @@ ValoresLinhaRetorno ValoresRetorno(double titulo, double pago, const QDate& movi
 
 FlagsLinhaRetorno FlagsRetorno(const LinhaRetornoFlags& l, const QString& tipoDesconto, const QString& tipoAcrescimo)
 {
-    const QString desconto = tipoDesconto.toUpper();
-    const QString acrescimo = tipoAcrescimo.toUpper();
     FlagsLinhaRetorno f;
-    const bool retem = l.executaMovBancario == 1
-                       && ((desconto == u"N" && l.valorPago < l.valorTitulo) || (acrescimo == u"N" && l.valorAcrescimo > 0 && l.vencido == 0)
-                           || (acrescimo == u"T" && l.valorAcrescimo > 0));
-    if (retem) return f;
+    using platform::Currency;
+    const settlement::MovimentoRetorno movimento{l.executaMovBancario == 1, Currency::fromDouble(l.valorTitulo),
+                                                 Currency::fromDouble(l.valorPago), Currency::fromDouble(l.valorAcrescimo),
+                                                 l.vencido != 0};
+    if (settlement::RetemMovimento(movimento, tipoDesconto, tipoAcrescimo)) return f;
     f.insereInstrucao = l.instrucaoExiste ? 0 : l.executaRetInstrucao;
     f.insereInstrucaoAbatimento = !l.instrucaoExiste && tipoDesconto == u"I" ? 1 : 0;
     f.insereRecebimento = l.executaMovBancario;
@@ -268,6 +269,8 @@ ResultadoRetorno ProcessaRetornoHomologacao(platform::Connection& banco, platfor
             a.bind(QStringLiteral("complemento_abatimento"), abate && recebe ? QVariant(valorAbatimento) : QVariant());
             a.bind(QStringLiteral("usuario_abatimento"), uid);
             banco.exec(QString::fromLatin1(kSqlAplicaLinha), a);
+            // The title settled (or not) by the rule, in the unit of its receipt.
+            if (recebe) settlement::GravaLiquidacao(banco, {platform::valueOrZero(titulo)});
             if (abate && !recebe)
                 banco.execute(QStringLiteral(R"(
                     INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, data, usuario, codigo_instrucao_cobranca,

@@ -15,7 +15,8 @@ namespace tulva::payments {
 // Step 4 of the boleto homologation: the lines of a return read for the account (TULVA_FIN.
 // ARQUIVO_RETORNO) processed one by one: the amounts of each line against its title, the flags
 // that say what the line writes, the title found by a returned nosso número, and the writes of
-// one line (nosso número, returned instruction, receipt and abatement) in one unit.
+// one line (nosso número, returned instruction, receipt and abatement, and the title settled or
+// not by the settlement rule, settlement::GravaLiquidacao) in one unit.
 
 // The amounts of a line: the title's open value against what was paid.
 struct ValoresLinhaRetorno {
@@ -32,10 +33,8 @@ struct ValoresLinhaRetorno {
 ValoresLinhaRetorno ValoresRetorno(double titulo, double pago, const QDate& movimento, const QDate& dataDesconto,
                                    double percentualDesconto, int recebimentos);
 
-// What one line writes. The company's settlement rules (TIPO_DESCONTO_COBRANCA, TIPO_ACRESCIMO_
-// COBRANCA) may hold a bank movement back: a discount not settled ('N', any case) when less was
-// paid, a surcharge not settled late ('N', any case, not overdue) or never ('T'). Held back, the
-// line writes no instruction, receipt or abatement. Otherwise the returned instruction when the
+// What one line writes. The settlement rule's hold (settlement::RetemMovimento) may hold a bank
+// movement back; held back, the line writes no instruction, receipt or abatement. Otherwise the returned instruction when the
 // line asks for it and it is not there yet, the receipt when the line asks for a bank movement,
 // an abatement instruction for a discount under rule 'I' and a partial settlement under 'P'
 // (those two exactly as written, upper case).
