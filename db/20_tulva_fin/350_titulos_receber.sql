@@ -102,7 +102,9 @@ $$;
 
 -- What a title has received: its receipts and those through its borderô, one row each, in the
 -- title's index. The one reading of it: the settled and open values below and the return run's
--- check of a settlement read their sums from here.
+-- check of a settlement read their sums from here. Its whole definition, with every receipt kind,
+-- is 440_liquidacao.sql's, once the cheque and abatement tables exist; this first form lets the
+-- routines below be made.
 CREATE VIEW tulva_fin.v_recebido_titulo_receber AS
   SELECT r.sequencial_titulo_receber, r.data, r.valor_bruto FROM tulva_fin.recebimento_titulo r
   UNION ALL
