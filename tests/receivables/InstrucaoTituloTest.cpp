@@ -425,4 +425,74 @@ TEST_F(InstrucaoTitulo, TitleClickOrdersThroughTheListsOwnMarker)
     test::SalvaRetrato(*janela, QStringLiteral("instrucoes_devolucao.png"));
 }
 
+TEST_F(InstrucaoTitulo, AChangeOfSpeciesNeedsTheLocalCompanysAccountOfTheSpeciesBank)
+{
+    contexto.tipo = ContextoDevolucao::Instrucoes; // no preset: the typed instruction stays
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (341, 'BANCO 341'), (237, 'BANCO 237') "
+                    "ON CONFLICT (codigo_banco) DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) "
+                    "VALUES (3411, 341, '0341', 'CENTRO'), (2371, 237, '0237', 'NORTE')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, nome) VALUES (71, 3411, 1, '4444', 'COBRANCA 341'), (72, 2371, 1, '5555', 'COBRANCA 237')");
+    banco().execute("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco) "
+                    "VALUES (63, 'COBRANCA 341', 'CO', 341)");
+    instrucao("9002");
+    janela->Edit_Especie->setText("63");
+    janela->Edit_EspecieExit();
+    ASSERT_TRUE(janela->pnlContaCorrente->isVisible());
+    ASSERT_TRUE(vaiPara(101));
+    struct Caso {
+        const char* local;
+        const char* conta;
+        const char* mensagem;
+    };
+    const Caso recusas[] = {
+        {"", "4444", "Informe a Empresa Local!"},
+        {"1", "", "Conta Corrente não Informada!\nPreenchimento obrigatório para Instruções de alteração de Espécie de Cobrança."},
+        {"1", "5555", "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!"},
+    };
+    for (const Caso& c : recusas) {
+        SCOPED_TRACE(c.mensagem);
+        janela->EdtEmpresaLocal->setText(c.local);
+        janela->EdtContaCorrente->setText(c.conta);
+        janela->b_adicionaClick();
+        EXPECT_EQ(ui.texts().last(), c.mensagem);
+        EXPECT_EQ(ui.messages().last().title(), ".:: Atenção ::.");
+        EXPECT_EQ(janela->Q_Instrucao->recordCount(), 0);
+    }
+    // The account of bank 341: loaded, and the row made without the dialog.
+    janela->EdtContaCorrente->setText("4444");
+    janela->b_adicionaClick();
+    EXPECT_EQ(ui.modalRuns(), 0);
+    EXPECT_EQ(janela->lblBanco->text(), "341 - BANCO 341");
+    EXPECT_EQ(janela->lblAgencia->text(), "0341 - CENTRO");
+    ASSERT_EQ(janela->Q_Instrucao->recordCount(), 1);
+    EXPECT_EQ(janela->Q_Instrucao->field("COMPLEMENTO").asString(), "63");
+    EXPECT_EQ(janela->Q_Instrucao->field("OBSERVACAO").asString(), ".");
+    EXPECT_EQ(janela->Q_Instrucao->field("ID_ESPECIE_COBRANCA").asString(), "63");
+    janela->b_confirmarClick();
+    EXPECT_EQ(banco().exec("SELECT seq_conta_corrente FROM tulva_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 9002")
+                  .value(0, 0).toInt(), 71);
+}
+
+TEST_F(InstrucaoTitulo, ARefusedRowConfirmsNothing)
+{
+    instrucao("9003");
+    ASSERT_TRUE(vaiPara(102));
+    confirmaDetalhe();
+    janela->b_adicionaClick();
+    // A second row the table refuses (no title).
+    janela->Q_Instrucao->append();
+    janela->Q_Instrucao->field("CODIGO_INSTRUCAO_COBRANCA").setValue("9003");
+    janela->Q_Instrucao->post();
+    EXPECT_ANY_THROW(janela->b_confirmarClick());
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 9003").value(0, 0).toInt(), 0);
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva.clausula_in WHERE chave = 5").value(0, 0).toInt(), 0);
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_ven.devolucao_pedido_instrucao").value(0, 0).toInt(), 0);
+    EXPECT_EQ(janela->Q_Instrucao->recordCount(), 2);
+    EXPECT_EQ(titulosListados().size(), 3);
+    EXPECT_TRUE(janela->instrucoesConfirmadas().isEmpty());
+    EXPECT_TRUE(banco().inTransaction());
+}
+
 } // namespace
