@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/TF_Single_Form.h"
-#include "frame/TFilter.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/devolucoes/InstrucaoDevolucao.h"
+#include "receivables/devolucoes/TF_Instrucao_Titulo_Detalhe.h"
 
 #include <QList>
 #include <QVariant>
@@ -15,10 +15,7 @@ class QLabel;
 class QLineEdit;
 
 namespace tulva::platform {
-class DBDateEdit;
-class DBEdit;
 class DBGrid;
-class DBMemo;
 class DataSource;
 class MemDataset;
 class Query;
@@ -46,30 +43,6 @@ public:
     void carregaDados(double sequencial);
     void limpaDados();
     double getSequencialContaCorrente() const { return sequencialContaCorrente; }
-};
-
-// "Detalhes Instrução": the date, complement and remark of the instruction being added, on the
-// instruction list's current row. OK checks the complement by the instruction's type ("D" a date
-// the database reads, "N" not negative) and closes; "Cancela" closes.
-class TF_Instrucao_Titulo_Detalhe : public frame::TFilter {
-    Q_OBJECT
-public:
-    TF_Instrucao_Titulo_Detalhe(QWidget* parent, platform::DataSource* instrucao);
-
-    QVariant codigoInstrucao;   // the form's instruction field
-    int titulosSelecionados = 0; // the form's chosen titles
-
-    platform::DBDateEdit* DBEdit_Data = nullptr;
-    platform::DBEdit* DBEdit_Complemento = nullptr;
-    platform::DBMemo* DBMemo_Observacao = nullptr;
-
-    void B_OKClick() override;
-
-protected:
-    void FormShow() override;
-
-private:
-    platform::DataSource* instrucao_;
 };
 
 // "Instruções": one collection instruction prepared for the titles chosen in the list, one row per
