@@ -73,11 +73,14 @@ void ReabreOuVolta(platform::Query& q, const QString& novo, const QString& anter
 
 } // namespace
 
-void OrdenaPorColuna(platform::DBGrid& grid, int coluna)
+void OrdenaPorColuna(platform::DBGrid& grid, int coluna, const QString& marca)
 {
     platform::Query& q = ConsultaDaGrade(grid);
     const QString anterior = q.sql();
-    ReabreOuVolta(q, OrdenaPorColuna(anterior, CampoDaColuna(grid, coluna), ColunasDaConsulta(q)), anterior);
+    ReabreOuVolta(q,
+                  OrdenaPorColuna(anterior, CampoDaColuna(grid, coluna), ColunasDaConsulta(q),
+                                  marca.isEmpty() ? MarcaOrderBy() : marca),
+                  anterior);
 }
 
 void InverteOrdemColuna(platform::DBGrid& grid, int coluna)

@@ -16,8 +16,9 @@ namespace tulva::frame {
 // Title click of a list grid: reopens the grid's query ordered by the clicked column (the SQL
 // part is OrdenaPorColuna of TrechoSQL.h, which accepts only a column of the query), keeping
 // its parameters, under the hour-glass cursor. When the reopening fails the query goes back to
-// its previous statement and the error passes on.
-void OrdenaPorColuna(platform::DBGrid& grid, int coluna);
+// its previous statement and the error passes on. marca: the ORDER BY marker of the list's text
+// (empty: the frame's own, MarcaOrderBy).
+void OrdenaPorColuna(platform::DBGrid& grid, int coluna, const QString& marca = {});
 // The same, ascending on the first click of a column and descending on the next; a failure
 // shows "Erro no filtro!" and restores the previous statement.
 void InverteOrdemColuna(platform::DBGrid& grid, int coluna);

@@ -40,9 +40,9 @@ QString trocaMarcas(QString sql, const QString& nome, bool ativa)
     return sql;
 }
 
-QString corpoSemOrdem(const QString& sql)
+QString corpoSemOrdem(const QString& sql, const QString& marcaOrdem = MarcaOrderBy())
 {
-    const qsizetype marca = sql.indexOf(MarcaOrderBy());
+    const qsizetype marca = sql.indexOf(marcaOrdem);
     if (marca >= 0) return sql.left(marca);
     return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X\n");
 }
@@ -62,10 +62,10 @@ void AtivaTrechoSQL(QStringList& linhas, const QStringList& nomes, bool ativa)
     linhas = AtivaTrechoSQL(linhas.join(u'\n'), nomes, ativa).split(u'\n');
 }
 
-QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QStringList& colunas)
+QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QStringList& colunas, const QString& marca)
 {
     const QString nome = ColunaDaConsulta(coluna, colunas);
-    return corpoSemOrdem(sql) + MarcaOrderBy() + QStringLiteral("\nORDER BY \"%1\"").arg(nome);
+    return corpoSemOrdem(sql, marca) + marca + QStringLiteral("\nORDER BY \"%1\"").arg(nome);
 }
 
 QString InverteOrdemColuna(const QString& sql, const QString& coluna, const QStringList& colunas)

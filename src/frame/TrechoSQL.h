@@ -25,8 +25,10 @@ inline QString MarcaOrderBy() { return QStringLiteral("/* Clausula ORDER BY */")
 // without one, wrapped as "SELECT * FROM (" ... ") X"), then the marker and ORDER BY the column
 // in double quotes follow. The column must be one of colunas (the names of the list's fields,
 // compared without regard to case; the name as the list has it is used): a name that is not is
-// refused with platform::Error, so nothing typed ever reaches the SQL.
-QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QStringList& colunas);
+// refused with platform::Error, so nothing typed ever reaches the SQL. A list whose text carries
+// another marker gives it as marca.
+QString OrdenaPorColuna(const QString& sql, const QString& coluna, const QStringList& colunas,
+                        const QString& marca = MarcaOrderBy());
 // As OrdenaPorColuna with a direction that turns on each click of the same column: ascending
 // ("ASC /* ORDER ASC */") the first time or after another column, descending when the text is
 // already ordered ascending by that column.

@@ -67,6 +67,12 @@ TEST(OrdenaPorColuna, CutsAtTheMarkerOrWrapsAndQuotesAKnownColumn)
               QStringLiteral("SELECT * FROM t\n/* Clausula ORDER BY */\nORDER BY \"codigo\""));
     for (const QString& ruim : {QStringLiteral("codigo; DROP TABLE t"), QStringLiteral("\"codigo\""), QStringLiteral("outra"), QString()})
         EXPECT_THROW(OrdenaPorColuna(comMarca, ruim, colunas), tulva::platform::Error) << ruim.toStdString();
+    // A list with a marker of its own: cut there on every click, the frame's marker never added.
+    const QString marcaT = QStringLiteral("/* Clausula ORDER BY T */");
+    const QString umaVez = OrdenaPorColuna(semMarca, QStringLiteral("codigo"), colunas, marcaT);
+    EXPECT_EQ(umaVez, QStringLiteral("SELECT * FROM (SELECT codigo, razao_social FROM t) X\n/* Clausula ORDER BY T */\nORDER BY \"codigo\""));
+    EXPECT_EQ(OrdenaPorColuna(umaVez, QStringLiteral("razao_social"), colunas, marcaT),
+              QStringLiteral("SELECT * FROM (SELECT codigo, razao_social FROM t) X\n/* Clausula ORDER BY T */\nORDER BY \"razao_social\""));
 }
 
 TEST(InverteOrdemColuna, AscendingFirstThenDescendingOnTheSameColumn)

@@ -1,3 +1,3 @@
 tulva_test(devolucoes_test
-           SOURCES TransferenciaCaixasTest.cpp MotivoDevolucaoTest.cpp ExportacaoManualTest.cpp DetalhesDevolucaoTest.cpp ContextoDevolucaoTest.cpp
+           SOURCES TransferenciaCaixasTest.cpp InstrucaoTituloTest.cpp MotivoDevolucaoTest.cpp ExportacaoManualTest.cpp DetalhesDevolucaoTest.cpp ContextoDevolucaoTest.cpp
            LIBS tulva_receivables_devolucoes)
