@@ -9,6 +9,7 @@
 #include "platform/Zip.h"
 
 #include "BenchDatabase.h"
+#include "fiscal_docs/ModeloOdt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,22 +27,11 @@ QString gModelo;
 
 QString Modelo()
 {
-    QString corpo;
+    QStringList paragrafos;
     for (int i = 0; i < 10; ++i)
-        corpo += QStringLiteral("<text:p>Campo %1: &lt;&lt;C%1&gt;&gt; do contrato de compra de gado.</text:p>").arg(i);
-    const QString arquivo = gDir->filePath(QStringLiteral("modelo.odt"));
-    platform::WriteZip(arquivo,
-        {{"mimetype", "application/vnd.oasis.opendocument.text"},
-         {"META-INF/manifest.xml",
-          R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">)"
-          R"(<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/>)"
-          R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/></manifest:manifest>)"},
-         {"content.xml",
-          (R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-           R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2"><office:body><office:text>)"
-           + corpo + "</office:text></office:body></office:document-content>").toUtf8()}},
-        platform::ZipNames::Folders);
-    return arquivo;
+        paragrafos << QStringLiteral("Campo %1: &lt;&lt;C%1&gt;&gt; do contrato de compra de gado.").arg(i);
+    test::ModeloOdt(gDir->path(), paragrafos, QStringLiteral("modelo.odt"));
+    return gDir->filePath(QStringLiteral("modelo.odt"));
 }
 
 void Prepara()

@@ -220,20 +220,10 @@ TEST(ClientePlugBoleto, RemoveAcentoFoldsToPlainAscii)
         EXPECT_EQ(RemoveAcento(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.esperado)) << caso.texto;
 }
 
-// A certificate for 127.0.0.1 made now, its own authority.
-bool FazCertificado(const QString& pasta)
-{
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1", "-keyout", pasta + "/chave.pem", "-out", pasta + "/certificado.pem"});
-    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
-}
-
 TEST(ClientePlugBoleto, HttpsPeerIsTrustedThroughTheCaSettingOrRefused)
 {
     QTemporaryDir pasta;
-    ASSERT_TRUE(FazCertificado(pasta.path()));
+    ASSERT_TRUE(test::FazCertificado(pasta.path()));
     ServicoFalso servico(pasta.filePath("certificado.pem"), pasta.filePath("chave.pem"));
     servico.responde(kBoletos, Resposta{200, R"({"_dados":[{"idintegracao":"S1"}]})"});
     ASSERT_TRUE(servico.url().startsWith("https://"));

@@ -152,20 +152,10 @@ TEST_F(ClienteEdocTeste, CookieAndAddressWithAndWithoutHttps)
     EXPECT_EQ(cliente.ServerURL(), QStringLiteral("https://127.0.0.1:%1").arg(servidor.porta()));
 }
 
-// A certificate for 127.0.0.1 made now, its own authority.
-bool FazCertificado(const QString& pasta)
-{
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1", "-keyout", pasta + "/chave.pem", "-out", pasta + "/certificado.pem"});
-    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
-}
-
 TEST_F(ClienteEdocTeste, HttpsStatusCallVerifiesThePeer)
 {
     QTemporaryDir pasta;
-    ASSERT_TRUE(FazCertificado(pasta.path()));
+    ASSERT_TRUE(test::FazCertificado(pasta.path()));
     test::FakeHttpServer tls(pasta.filePath("certificado.pem"), pasta.filePath("chave.pem"));
     int chamadas = 0;
     bool loginAceito = false;

@@ -1,12 +1,23 @@
 // A small HTTP server on 127.0.0.1 that stands for an outside service in tests.
 #include "support/FakeHttpServer.h"
 
+#include <QProcess>
+
 #include <httplib.h>
 
 #include <chrono>
 #include <stdexcept>
 
 namespace tulva::test {
+
+bool FazCertificado(const QString& pasta)
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", pasta + "/chave.pem", "-out", pasta + "/certificado.pem"});
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+}
 
 FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) {}
 

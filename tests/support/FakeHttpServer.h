@@ -15,6 +15,10 @@ struct Response;
 
 namespace tulva::test {
 
+// A certificate for 127.0.0.1 made now, its own authority: pasta/certificado.pem with its key
+// pasta/chave.pem; false when openssl could not make it.
+bool FazCertificado(const QString& pasta);
+
 // A small HTTP server on 127.0.0.1 (a port of its own) standing in for an outside web service.
 // Routes are added before start(); the server stops when the object goes.
 class FakeHttpServer {
