@@ -1,5 +1,5 @@
 # The taxpayer registry: its readers' tables, and the query on real PostgreSQL against the
 # emission server's stand-in (host::ServicoEmissaoLocal).
 tulva_test(cadastro_sefaz_test
-           SOURCES CadastroSefazTest.cpp ConsultaSefazTest.cpp
+           SOURCES CadastroSefazTest.cpp ConsultaSefazTest.cpp ConsultaClienteSefazTest.cpp
            LIBS tulva_fiscal_docs_lookups tulva_frame tulva_host)
