@@ -1,6 +1,8 @@
 // The batch customer checks: the twins' differences, the outcomes, the check of a romaneio.
 #include "fiscal_docs/lookups/ConsultaClienteSefaz.h"
 
+#include "platform/Database.h"
+
 #include <QDate>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -192,10 +194,8 @@ void VerificacaoClienteSefaz::executaConsultaSefaz(double romaneio)
 
         // One order's rows stand or fall together: the occurrence, the block history, the
         // order's situation.
-        const bool transacao = banco_.inTransaction();
         try {
-            if (transacao) banco_.execute(QStringLiteral("SAVEPOINT consulta_cliente_sefaz"));
-            else banco_.begin();
+            platform::Transaction t(banco_);
             if (juridica) {
                 const QVariant nulo(QMetaType(QMetaType::QString));
                 ocorrencia->execute({{QStringLiteral("cliente"), cliente},
@@ -206,11 +206,8 @@ void VerificacaoClienteSefaz::executaConsultaSefaz(double romaneio)
                 if (f.bloqueia) bloqueio->execute({{QStringLiteral("cliente"), cliente}});
             }
             situacao->execute({{QStringLiteral("situacao"), f.situacao}, {QStringLiteral("pedido"), pedido}});
-            if (transacao) banco_.execute(QStringLiteral("RELEASE SAVEPOINT consulta_cliente_sefaz"));
-            else banco_.commit();
+            t.commit();
         } catch (const std::exception&) {
-            if (transacao) banco_.execute(QStringLiteral("ROLLBACK TO SAVEPOINT consulta_cliente_sefaz"));
-            else if (banco_.inTransaction()) banco_.rollback();
             linha(QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), kVermelhoTabela);
             continue;
         }

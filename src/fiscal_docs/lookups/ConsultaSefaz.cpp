@@ -1,7 +1,7 @@
 // The taxpayer-registry query through the emission server and its day's cache.
 #include "fiscal_docs/lookups/ConsultaSefaz.h"
 
-#include "platform/DatabaseError.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Http.h"
 #include "platform/Numbers.h"
@@ -26,9 +26,8 @@ void Falha(TXMLCadastro& c, const QString& motivo)
 // failure leaves the caller's transaction usable.
 void GuardaNoCache(platform::Connection& banco, const QString& documento, const QString& uf, const QString& xml)
 {
-    const bool transacao = banco.inTransaction();
-    if (transacao) banco.execute(QStringLiteral("SAVEPOINT cache_cadastro"));
     try {
+        platform::Transaction t(banco);
         banco.execute(QStringLiteral(R"(
             WITH limpa AS (
                 DELETE FROM tulva.cache_cadastro
@@ -36,9 +35,8 @@ void GuardaNoCache(platform::Connection& banco, const QString& documento, const 
                     OR (cnpj = :cnpj AND uf = :uf))
             INSERT INTO tulva.cache_cadastro (cnpj, uf, xml) VALUES (:cnpj, :uf, :xml))"),
                       {{QStringLiteral("cnpj"), documento}, {QStringLiteral("uf"), uf}, {QStringLiteral("xml"), xml}});
-        if (transacao) banco.execute(QStringLiteral("RELEASE SAVEPOINT cache_cadastro"));
+        t.commit();
     } catch (const std::exception& e) {
-        if (transacao) banco.execute(QStringLiteral("ROLLBACK TO SAVEPOINT cache_cadastro"));
         // The answer is good: it is used all the same, only the next check asks again.
         qWarning().noquote() << "Consulta cadastro: a resposta não foi guardada em TULVA.CACHE_CADASTRO:" << e.what();
     }
