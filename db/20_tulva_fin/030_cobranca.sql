@@ -120,9 +120,13 @@ CREATE TABLE tulva_fin.cidade (
 CREATE SEQUENCE tulva_fin.sq_cidade;
 CREATE INDEX cidade_uf_ibge ON tulva_fin.cidade (uf, codigo_municipio_ibge);
 
+-- Postal codes (hyphenated); CODIGO_CIDADE the city's key. The postal-code lookup adds the codes
+-- it meets with their street and district.
 CREATE TABLE tulva_fin.cep (
   cep           varchar(10) PRIMARY KEY,
-  codigo_cidade numeric
+  codigo_cidade numeric,
+  logradouro    varchar(200),
+  bairro        varchar(100)
 );
 
 -- Payers. The *_cobranca columns are the billing address, used when given.
