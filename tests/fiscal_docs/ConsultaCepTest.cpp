@@ -5,66 +5,21 @@
 #include "frame/Sessao.h"
 #include "platform/Error.h"
 #include "platform/Soap.h"
+#include "ServicoCepFake.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <QFile>
-#include <QMutex>
 
 using namespace tulva;
 using namespace tulva::fiscal_docs::lookups;
 
 namespace {
 
-QString Fixture(const QString& nome)
-{
-    QFile f(QStringLiteral(TULVA_CEP_FIXTURES) + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-    return QString::fromUtf8(f.readAll());
-}
-
-// The fake service: every call kept (its SOAPAction and envelope), answered with the fixture and
-// values set by the test.
-struct ServicoCep {
-    test::FakeHttpServer servidor;
-    QMutex mutex;
-    QStringList acoes;
-    QList<QByteArray> envelopes;
-    QString resposta = QStringLiteral("consulta_cep.xml");
-    QString codMunic = QStringLiteral("5002704"), cep = QStringLiteral("79002000"), municipio = QStringLiteral("Campo Grande");
-    int status = 200;
-
-    ServicoCep()
-    {
-        servidor.post("/WS/ConsultaCepWS.dll/soap/ITDMCep", [this](const httplib::Request& req, httplib::Response& res) {
-            QMutexLocker trava(&mutex);
-            acoes << QString::fromStdString(req.get_header_value("SOAPAction"));
-            envelopes << QByteArray::fromStdString(req.body);
-            QString texto = Fixture(resposta);
-            texto.replace(QStringLiteral("{cod_munic}"), codMunic).replace(QStringLiteral("{cep}"), cep).replace(QStringLiteral("{nome_munic}"), municipio);
-            res.status = status;
-            res.set_content(texto.toStdString(), "text/xml; charset=utf-8");
-        });
-        servidor.start();
-    }
-    int chamadas()
-    {
-        QMutexLocker trava(&mutex);
-        return acoes.size();
-    }
-    ConfiguracaoCep configuracao() const
-    {
-        ConfiguracaoCep c;
-        c.endereco = servidor.url();
-        c.hashAut = QStringLiteral("h&sh<secreto>");
-        c.info = QStringLiteral("Tulva testes");
-        c.tempoLimiteMs = 10000;
-        return c;
-    }
-};
+using test::Fixture;
+using test::ServicoCep;
 
 class ConsultaCepTeste : public ::testing::Test {
 protected:

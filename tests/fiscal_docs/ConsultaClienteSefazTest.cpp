@@ -6,6 +6,7 @@
 #include "fiscal_docs/lookups/TF_ExpedicaoLogin.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -176,7 +177,7 @@ protected:
 };
 
 // Shows the dialog in its modal run and waits until its check has written the closing line.
-int RodaConsulta(QDialog& janela)
+int RodaConsulta(QDialog& janela, const QString& retrato = {})
 {
     auto& d = dynamic_cast<TF_ConsultaClienteSefaz&>(janela);
     d.show();
@@ -185,6 +186,7 @@ int RodaConsulta(QDialog& janela)
         return linhas.size() > 3 && linhas.last() == SeparadorTabela();
     }, 30000);
     EXPECT_TRUE(terminou);
+    if (!retrato.isEmpty()) test::SalvaRetrato(d, retrato);
     d.hide();
     return QDialog::Accepted;
 }
@@ -195,7 +197,7 @@ TEST_F(VerificacaoTeste, InvoicingChecksTheMasterAndItsSubRomaneios)
 {
     TF_ConsultaClienteSefaz janela(GemeoConsulta::Faturamento, *banco);
     EXPECT_EQ(janela.windowTitle(), "Consulta Cliente Sefaz");
-    ui.onModal(RodaConsulta);
+    ui.onModal([](QDialog& d) { return RodaConsulta(d, QStringLiteral("consulta_cliente_sefaz_faturamento.png")); });
     janela.gerenciaConsultaClienteSefaz(10);
     ASSERT_EQ(ui.modalRuns(), 1);
 
@@ -265,7 +267,7 @@ TEST_F(VerificacaoTeste, InvoicingChecksTheMasterAndItsSubRomaneios)
 TEST_F(VerificacaoTeste, ShippingFromTheMLocationChecksOnlyItsOrdersMarkedL)
 {
     TF_ConsultaClienteSefaz janela(GemeoConsulta::Expedicao, *banco);
-    ui.onModal(RodaConsulta);
+    ui.onModal([](QDialog& d) { return RodaConsulta(d); });
     janela.gerenciaConsultaClienteSefaz(10);
     const QStringList linhas = janela.redtResultado->toPlainText().split(u'\n');
     ASSERT_EQ(linhas.size(), 6);
