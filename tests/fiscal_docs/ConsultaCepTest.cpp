@@ -2,15 +2,24 @@
 // real PostgreSQL: the envelope sent, the code's format, the first element only, and the city and
 // postal-code tables kept in step.
 #include "fiscal_docs/lookups/ConsultaCep.h"
+#include "fiscal_docs/lookups/TF_CEP.h"
 #include "frame/Sessao.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/MemDataset.h"
 #include "platform/Soap.h"
 #include "ServicoCepFake.h"
 #include "support/FakeHttpServer.h"
+#include "support/ScriptedUi.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 
 using namespace tulva;
@@ -163,4 +172,45 @@ TEST_F(ConsultaCepTeste, SearchByAddress)
     const QString envelope = QString::fromUtf8(servico.envelopes.last());
     EXPECT_TRUE(envelope.contains(u"<limit xsi:type=\"xsd:int\">30</limit>")) << envelope.toStdString();
     EXPECT_TRUE(envelope.contains(u"<nome_munic xsi:type=\"xsd:string\">CAMPO GRANDE</nome_munic>"));
+}
+
+TEST_F(ConsultaCepTeste, SearchWindowListsAndPicksACode)
+{
+    TF_CEP janela(*banco, servico.configuracao());
+    EXPECT_EQ(janela.windowTitle(), "Pesquisa CEP");
+    EXPECT_EQ(janela.edtLimite->value(), 30);
+    servico.resposta = QStringLiteral("consulta_endereco.xml");
+    test::ScriptedUi ui;
+    ui.onModal([&](QDialog& d) {
+        auto& j = dynamic_cast<TF_CEP&>(d);
+        QTest::keyClicks(j.edtEndereco, QStringLiteral("quatorze"));
+        EXPECT_EQ(j.edtEndereco->text(), "QUATORZE") << "typed letters in upper case";
+        j.edtUF->setText(QStringLiteral("MS"));
+        j.B_Localizar->click();
+        EXPECT_EQ(j.Q_Cep->recordCount(), 2);
+        EXPECT_EQ(j.Q_Cep->field(QStringLiteral("Cep")).asString(), "79002-000");
+        j.Q_Cep->next();
+        EXPECT_EQ(j.Q_Cep->field(QStringLiteral("Cep")).asString(), "79002-001");
+        EXPECT_EQ(j.Q_Cep->field(QStringLiteral("Endereco")).asString(), "RUA QUATORZE DE JULHO & TRAVESSA");
+        // A failing search leaves the list as it was.
+        servico.status = 500;
+        servico.resposta = QStringLiteral("falha.xml");
+        EXPECT_THROW(j.LocalizarClick(), platform::Error);
+        EXPECT_EQ(j.Q_Cep->recordCount(), 2);
+        servico.status = 200;
+        servico.resposta = QStringLiteral("consulta_cep.xml");
+        servico.cep = QStringLiteral("79002001");
+        j.B_OK->click();
+        return j.result();
+    });
+    EXPECT_EQ(janela.Pesquisa(), 0);
+    EXPECT_TRUE(QString::fromUtf8(servico.envelopes.last()).contains(u"<cep xsi:type=\"xsd:string\">79002001</cep>"));
+    EXPECT_TRUE(QString::fromUtf8(servico.envelopes.first()).contains(u"<endereco xsi:type=\"xsd:string\">QUATORZE</endereco>"));
+    EXPECT_EQ(janela.Dados().CEP, "79002-001");
+
+    ui.onModal([](QDialog& d) {
+        dynamic_cast<TF_CEP&>(d).B_Cancela->click();
+        return d.result();
+    });
+    EXPECT_EQ(janela.Pesquisa(), -2);
 }
