@@ -282,6 +282,21 @@ TEST_F(VerificacaoTeste, ShippingFromTheMLocationChecksOnlyItsOrdersMarkedL)
     EXPECT_EQ(s[108], "-") << "a sub-romaneio is not the shipping check's";
 }
 
+TEST_F(VerificacaoTeste, AnOrderWhoseRowsCannotBeWrittenIsLeftAsItWas)
+{
+    // The transaction turned read-only: every order's rows fail; the walk goes on.
+    banco->execute(QStringLiteral("SET TRANSACTION READ ONLY"));
+    TF_ConsultaClienteSefaz janela(GemeoConsulta::Expedicao, *banco);
+    ui.onModal([](QDialog& d) { return RodaConsulta(d); });
+    janela.gerenciaConsultaClienteSefaz(10);
+    const QStringList linhas = janela.redtResultado->toPlainText().split(u'\n');
+    EXPECT_EQ(linhas.mid(3, 2), QStringList({"***ERRO NA CONSULTA A SEFAZ***", "***ERRO NA CONSULTA A SEFAZ***"}));
+    EXPECT_EQ(janela.redtResultado->document()->findBlockByNumber(3).begin().fragment().charFormat().foreground().color(), kVermelhoTabela);
+    EXPECT_FALSE(janela.bloqueado);
+    EXPECT_EQ(janela.qtdeNaoConsultado, 0);
+    for (const QString& v : Situacoes("situacao_sefaz_expedicao")) EXPECT_EQ(v, "-");
+}
+
 TEST_F(VerificacaoTeste, RomaneioWithoutOrdersToCheckShowsNothing)
 {
     TF_ConsultaClienteSefaz janela(GemeoConsulta::Faturamento, *banco);
