@@ -28,7 +28,7 @@ TF_ExpedicaoLogin::TF_ExpedicaoLogin(platform::Connection& banco, QWidget* paren
     ui.on(Usuario, &QLineEdit::editingFinished, [this] { Usuario->setText(Usuario->text().toUpper()); });
     // Leaving the password with a text confirms, as OK does.
     ui.on(Senha, &QLineEdit::editingFinished, [this] {
-        if (!Senha->text().isEmpty() && !confirmando_ && isVisible()) B_OK->click();
+        if (!Senha->text().isEmpty() && !tentou_ && isVisible()) B_OK->click();
     });
 }
 
@@ -36,13 +36,15 @@ void TF_ExpedicaoLogin::FormShow()
 {
     Usuario->setText(banco_.user().toUpper());
     Conectou = false;
+    tentou_ = false;
     Senha->setFocus();
 }
 
 void TF_ExpedicaoLogin::B_OKClick()
 {
-    if (confirmando_) return;
-    confirmando_ = true;
+    // One attempt a showing: leaving the password for the OK button presses it once, not twice.
+    if (tentou_) return;
+    tentou_ = true;
     // The modal run ends first: a failed attempt closes the dialog too.
     accept();
     const QString usuario = Usuario->text().trimmed();
@@ -57,7 +59,6 @@ void TF_ExpedicaoLogin::B_OKClick()
         Codigo_User = 0;
         platform::Messages::erro(QStringLiteral("Senha e usuário não combinam !"));
     }
-    confirmando_ = false;
 }
 
 void TF_ExpedicaoLogin::B_CancelaClick()

@@ -36,7 +36,7 @@ protected:
 
 private:
     platform::Connection& banco_;
-    bool confirmando_ = false;
+    bool tentou_ = false; // the attempt of this showing was made
 };
 
 } // namespace tulva::fiscal_docs::lookups
