@@ -107,15 +107,26 @@ CREATE TABLE tulva_fin.especie_titulo (
   remessa_bancaria          numeric(1) DEFAULT 1
 );
 
+-- Municipalities. ID_CIDADE (from SQ_CIDADE) is the key the postal-code lookup writes, CODIGO
+-- the same number, CODIGO_MUNICIPIO_IBGE the municipality's IBGE code.
 CREATE TABLE tulva_fin.cidade (
-  codigo_cidade numeric PRIMARY KEY,
-  descricao     varchar(60),
-  uf            varchar(2)
+  codigo_cidade         numeric PRIMARY KEY,
+  descricao             varchar(60),
+  uf                    varchar(2),
+  id_cidade             numeric UNIQUE,
+  codigo                numeric,
+  codigo_municipio_ibge numeric
 );
+CREATE SEQUENCE tulva_fin.sq_cidade;
+CREATE INDEX cidade_uf_ibge ON tulva_fin.cidade (uf, codigo_municipio_ibge);
 
+-- Postal codes (hyphenated); CODIGO_CIDADE the city's key. The postal-code lookup adds the codes
+-- it meets with their street and district.
 CREATE TABLE tulva_fin.cep (
   cep           varchar(10) PRIMARY KEY,
-  codigo_cidade numeric
+  codigo_cidade numeric,
+  logradouro    varchar(200),
+  bairro        varchar(100)
 );
 
 -- Payers. The *_cobranca columns are the billing address, used when given.

@@ -43,6 +43,7 @@ const QList<Operacao> kOperacoes = {
     {"inutiliza", {"nfe", "nfce"}, true, true},
     {"email", {"nfe", "nfce"}, true, true},
     {"consultaoffline", {"nfce"}, true, true},
+    {"conscad", {"nfe"}, true, false},
 };
 
 QList<QPair<QString, QString>> Decodifica(const QByteArray& texto, char separador = '&')
@@ -91,6 +92,7 @@ struct ServicoEmissaoLocal::Estado {
     QList<Chamada> chamadas;
     std::map<QString, QString> modos;           // by family
     std::map<QString, Resposta> substitutos;    // by path
+    std::map<std::pair<QString, QString>, QString> cadastros; // registry answers by document and UF
     QList<Documento> documentos;                // in the order they arrived
     qint64 protocolos = 0;
 
@@ -133,7 +135,23 @@ struct ServicoEmissaoLocal::Estado {
             c.cookieGrupo = partes[1];
             c.cookieUsuario = partes[2];
         }
+        for (const auto& [nome, valor] : req.headers) {
+            const QString n = QString::fromStdString(nome);
+            if (n.compare(u"Authorization", Qt::CaseInsensitive) != 0 && n.compare(u"Cookie", Qt::CaseInsensitive) != 0)
+                c.cabecalhos.append({n, QString::fromStdString(valor)});
+        }
+        QString senhaBasica;
+        const QByteArray autorizacao = QByteArray::fromStdString(req.get_header_value("Authorization"));
+        if (autorizacao.startsWith("Basic ")) {
+            const QString par = QString::fromUtf8(QByteArray::fromBase64(autorizacao.mid(6).trimmed()));
+            const qsizetype doisPontos = par.indexOf(u':');
+            if (doisPontos >= 0) {
+                c.basicaUsuario = par.left(doisPontos);
+                senhaBasica = par.mid(doisPontos + 1);
+            }
+        }
         std::lock_guard trava(mutex);
+        c.basicaAceita = !c.basicaUsuario.isEmpty() && c.basicaUsuario == this->login.usuario && senhaBasica == this->login.senha;
         c.loginAceito = lido && c.cookieCnpj == this->login.cnpj && c.cookieGrupo == this->login.grupo
                         && c.cookieUsuario == this->login.usuario && partes[3] == this->login.senha;
         chamadas.append(c);
@@ -270,6 +288,16 @@ struct ServicoEmissaoLocal::Estado {
         return texto(QStringLiteral("modo.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
     }
 
+    QString cadastro(const Chamada& c)
+    {
+        const QString documento = c.campo(QStringLiteral("CNPJConsCad"));
+        const QString uf = c.campo(QStringLiteral("UF"));
+        std::lock_guard trava(mutex);
+        if (const auto r = cadastros.find({documento, uf}); r != cadastros.end()) return r->second;
+        return texto(QStringLiteral("conscad_111.xml"),
+                     {{QStringLiteral("cnpj"), documento}, {QStringLiteral("uf"), uf}, {QStringLiteral("csit"), QStringLiteral("1")}});
+    }
+
     void atende(const httplib::Request& req, httplib::Response& res)
     {
         const Chamada c = registra(req);
@@ -292,7 +320,8 @@ struct ServicoEmissaoLocal::Estado {
             return operacao == QLatin1String(o.nome) && o.familias.contains(familia) && (req.method == "GET" ? o.get : o.post);
         });
         if (op == kOperacoes.end()) return responde(404, "Not Found");
-        if (!c.loginAceito) return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
+        if (!(operacao == u"conscad" ? c.basicaAceita : c.loginAceito))
+            return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
         QString resposta;
         if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
@@ -303,6 +332,7 @@ struct ServicoEmissaoLocal::Estado {
             std::lock_guard trava(mutex);
             resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
         } else if (operacao == u"modo") resposta = modo(c, familia);
+        else if (operacao == u"conscad") resposta = cadastro(c);
         else resposta = texto(QStringLiteral("operacao.txt"), {{QStringLiteral("operacao"), operacao}});
         responde(200, resposta.toUtf8());
     }
@@ -391,6 +421,12 @@ void ServicoEmissaoLocal::defineDocumento(const Documento& documento)
     std::lock_guard trava(estado_->mutex);
     estado_->documentos.removeIf([&](const Documento& x) { return x.chave == documento.chave; });
     estado_->documentos.append(documento);
+}
+
+void ServicoEmissaoLocal::defineCadastro(const QString& documento, const QString& uf, const QString& resposta)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->cadastros[{documento, uf}] = resposta;
 }
 
 QString ServicoEmissaoLocal::Fixture(const QString& nome)

@@ -28,6 +28,11 @@ namespace tulva::host {
 //                                      without one is an EXCEPTION reply
 //   exportaxml, imprime, inutiliza, email, consultaoffline
 //                                      the operation acknowledged
+//   nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF)
+//                                      the taxpayer registry's answer for the document and UF
+//                                      (defineCadastro; else the fixture conscad_111.xml, one
+//                                      enabled registration); its login is the basic
+//                                      authentication of the server's user and password
 // Reply texts are the fixtures of tests/fiscal_docs/fixtures/edoc/ ({d} the delimiter, and the
 // call's values). The cookie "ManagerAPIWeb=cnpj=...&grupo=...&usuario=...&senha=...;" must carry
 // the login it was made with, else the reply is the access-denied EXCEPTION. A test may replace
@@ -55,6 +60,9 @@ public:
         QList<QPair<QString, QString>> campos; // the query's keys or the form's fields, decoded
         QString cookieCnpj, cookieGrupo, cookieUsuario; // the cookie's login, decoded (never its password)
         bool loginAceito = false;              // the cookie carried the stand-in's login, password included
+        QString basicaUsuario;                 // the basic authentication's user (never its password)
+        bool basicaAceita = false;             // it carried the stand-in's user and password
+        QList<QPair<QString, QString>> cabecalhos; // the headers, Authorization and Cookie left out
         QString campo(const QString& nome) const; // a field's decoded value (the first of the name)
     };
     QList<Chamada> chamadas() const;
@@ -84,6 +92,9 @@ public:
     QList<Documento> documentos() const;
     // Replaces (or adds) the document of its key: a test gives a result of its own.
     void defineDocumento(const Documento& documento);
+
+    // The registry's answer to a document (as the client sends it) in a UF, until replaced.
+    void defineCadastro(const QString& documento, const QString& uf, const QString& resposta);
 
     // A reply fixture's text (tests/fiscal_docs/fixtures/edoc/<nome>), as UTF-8.
     static QString Fixture(const QString& nome);

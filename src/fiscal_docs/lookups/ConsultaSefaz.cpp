@@ -1,0 +1,187 @@
+// The taxpayer-registry query through the emission server and its day's cache.
+#include "fiscal_docs/lookups/ConsultaSefaz.h"
+
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/Http.h"
+#include "platform/Numbers.h"
+
+#include <QDebug>
+
+namespace tulva::fiscal_docs::lookups {
+
+namespace {
+
+QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+void Falha(TXMLCadastro& c, const QString& motivo)
+{
+    c.SituacaoCadastro.clear();
+    c.SituacaoRetorno.clear();
+    c.MotivoRetorno = motivo;
+}
+
+// The fresh answer kept for a day. One statement, so the clean-up, the removal of the
+// document's older answer and the insertion stand or fall together; under a savepoint, so a
+// failure leaves the caller's transaction usable.
+void GuardaNoCache(platform::Connection& banco, const QString& documento, const QString& uf, const QString& xml)
+{
+    try {
+        platform::Transaction t(banco);
+        banco.execute(QStringLiteral(R"(
+            WITH limpa AS (
+                DELETE FROM tulva.cache_cadastro
+                 WHERE data <= date_trunc('day', localtimestamp) - interval '2 days'
+                    OR (cnpj = :cnpj AND uf = :uf))
+            INSERT INTO tulva.cache_cadastro (cnpj, uf, xml) VALUES (:cnpj, :uf, :xml))"),
+                      {{QStringLiteral("cnpj"), documento}, {QStringLiteral("uf"), uf}, {QStringLiteral("xml"), xml}});
+        t.commit();
+    } catch (const std::exception& e) {
+        // The answer is good: it is used all the same, only the next check asks again.
+        qWarning().noquote() << "Consulta cadastro: a resposta não foi guardada em TULVA.CACHE_CADASTRO:" << e.what();
+    }
+}
+
+// The municipality of an IBGE code in a UF (TULVA_FIN.CIDADE); a code that is no number names none.
+CidadePorCodigo CidadeDoBanco(platform::Connection& banco)
+{
+    return [&banco](const QString& codigo, const QString& uf) {
+        const auto numero = platform::parseInteger(codigo);
+        if (!numero) return QString();
+        return Texto(banco.scalar(QStringLiteral(R"(
+            SELECT descricao FROM tulva_fin.cidade
+             WHERE codigo_municipio_ibge = :codigo AND uf = :uf
+             ORDER BY codigo_cidade LIMIT 1)"),
+                                  {{QStringLiteral("codigo"), static_cast<double>(*numero)}, {QStringLiteral("uf"), uf}}));
+    };
+}
+
+} // namespace
+
+void ConsultaRegistro(platform::Connection& banco, const QString& documento, const QString& uf, TXMLCadastro& c, int tempoLimiteMs)
+{
+    const auto p = banco.exec(QStringLiteral(R"(
+        SELECT e.cgc AS cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha,
+               coalesce(p.edoc_https, 0) AS edoc_https
+          FROM tulva_fis.empresa e
+          JOIN tulva_nfe.parametros p ON p.codigo_empresa = e.codigo_empresa
+         WHERE e.codigo_empresa = tulva_pkg_tulva.get_empresa())"));
+    if (p.rowCount() == 0) {
+        Falha(c, QStringLiteral("Parametros NFE não configurado para a empresa"));
+        return;
+    }
+    const QString cgc = Texto(p.value(0, 0));
+    const QString host = Texto(p.value(0, 1)).trimmed();
+    const QString porta = Texto(p.value(0, 2)).trimmed();
+    const QString grupo = Texto(p.value(0, 3));
+    // A host stored with its own scheme is used as stored; a bare one gets the scheme the
+    // company asks for, so the password of the basic authentication can travel over TLS.
+    const QString base = (host.left(4).compare(u"http", Qt::CaseInsensitive) == 0
+                              ? host
+                              : (p.value(0, 6).toInt() == 1 ? QStringLiteral("https://") : QStringLiteral("http://")) + host)
+                         + u':' + porta;
+
+    const auto cache = banco.exec(QStringLiteral(R"(
+        SELECT xml FROM tulva.cache_cadastro
+         WHERE cnpj = :cnpj AND uf = :uf AND data >= localtimestamp - interval '1 day')"),
+                                  {{QStringLiteral("cnpj"), documento}, {QStringLiteral("uf"), uf}});
+    QString guardada;
+    for (int i = 0; i < cache.rowCount() && guardada.isEmpty(); ++i) {
+        const QString xml = Texto(cache.value(i, 0));
+        if (!GetValueTag(QStringLiteral("cStat"), xml).isEmpty()) guardada = xml;
+    }
+
+    platform::HttpRequest pedido;
+    pedido.headers = {{"encode", "true"}, {"cnpj", cgc.toUtf8()}, {"grupo", grupo.toUtf8()}};
+    pedido.user = Texto(p.value(0, 4));
+    pedido.password = Texto(p.value(0, 5));
+    pedido.timeoutMs = tempoLimiteMs;
+    pedido.connectTimeoutMs = tempoLimiteMs;
+
+    try {
+        QString resposta;
+        if (!guardada.isEmpty()) {
+            resposta = guardada;
+        } else {
+            pedido.url = base + QStringLiteral("/ManagerAPIWeb/nfe/conscad?grupo=") + QString::fromLatin1(platform::UrlEncode(grupo))
+                         + QStringLiteral("&cnpj=") + QString::fromLatin1(platform::UrlEncode(cgc))
+                         + QStringLiteral("&CNPJConsCad=") + QString::fromLatin1(platform::UrlEncode(documento))
+                         + QStringLiteral("&UF=") + QString::fromLatin1(platform::UrlEncode(uf));
+            const platform::HttpResponse r = platform::HttpCall(pedido);
+            if (r.status < 200 || r.status >= 300)
+                throw platform::Error(QStringLiteral("O servidor %1 respondeu com o código HTTP %2.")
+                                          .arg(platform::HttpDestination(pedido.url))
+                                          .arg(r.status));
+            resposta = QString::fromUtf8(r.body);
+            if (resposta.size() <= 4000 && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty())
+                GuardaNoCache(banco, documento, uf, resposta);
+        }
+        c.XML = resposta;
+        if (RespostaDeErro(resposta)) {
+            Falha(c, MotivoDeErro(resposta));
+            return;
+        }
+        c.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), resposta);
+        c.MotivoRetorno = DecodificaEntidades(GetValueTag(QStringLiteral("xMotivo"), resposta));
+        PreencheCadastro(resposta, c, CidadeDoBanco(banco));
+    } catch (const std::exception& e) {
+        Falha(c, QString::fromUtf8(e.what()));
+    }
+}
+
+ConsultaSefaz::ConsultaSefaz(platform::Connection& banco, Progresso progresso) : banco_(banco), progresso_(std::move(progresso)) {}
+
+void ConsultaSefaz::progresso(const QString& texto) const
+{
+    if (progresso_) progresso_(texto);
+}
+
+void ConsultaSefaz::Inicializa(double)
+{
+    XMLCadastro = {};
+    resultado_ = kSemResposta;
+}
+
+int ConsultaSefaz::ConsultaCNPJ(double codigoEmpresa, const QString& cnpj, const QString& uf)
+{
+    progresso(QStringLiteral("Incializando variáveis de ambiente"));
+    Inicializa(codigoEmpresa);
+    documento_ = cnpj;
+    rotuloNome.clear();
+    rotuloEndereco.clear();
+    rotuloCep.clear();
+
+    TXMLCadastro lido;
+    try {
+        progresso(QStringLiteral("Manager eDoc Consultando Sefaz"));
+        ConsultaRegistro(banco_, cnpj, uf, lido);
+        XMLCadastro.XML = lido.XML;
+        XMLCadastro.SituacaoRetorno = lido.SituacaoRetorno;
+        XMLCadastro.MotivoRetorno = lido.MotivoRetorno;
+        progresso(QStringLiteral("Analisando retorno"));
+        progresso(QStringLiteral("Retorno: ") + lido.SituacaoRetorno + QStringLiteral(" - ") + lido.MotivoRetorno);
+
+        QString ieCliente;
+        if (lido.SituacaoRetorno == u"112")
+            ieCliente = Texto(banco_.scalar(QStringLiteral(R"(
+                SELECT tulva.so_numero(inscricao_estadual) FROM tulva_fin.cliente
+                 WHERE tulva.so_numero(cgc) = tulva.so_numero(:cnpj)
+                 ORDER BY codigo_cliente LIMIT 1)"),
+                                            {{QStringLiteral("cnpj"), cnpj}}));
+        const AnaliseCadastro a = AnalisaRetornoCadastro(lido, ieCliente, CidadeDoBanco(banco_));
+        XMLCadastro = a.cadastro;
+        if (a.resultado == kHabilitado || a.resultado == kNaoHabilitado) {
+            rotuloNome = XMLCadastro.Nome;
+            rotuloEndereco = a.enderecoRegistro;
+            rotuloCep = XMLCadastro.CEP;
+        }
+        resultado_ = a.resultado;
+    } catch (const std::exception&) {
+        XMLCadastro.SituacaoRetorno.clear();
+        progresso(QStringLiteral("Conexão com eDoc falhou"));
+        resultado_ = kSemResposta;
+    }
+    return resultado_;
+}
+
+} // namespace tulva::fiscal_docs::lookups
