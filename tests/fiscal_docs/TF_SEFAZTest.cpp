@@ -104,7 +104,7 @@ TEST_F(TF_SEFAZTeste, EnabledRegistrationWithTheServicesAddressChosen)
     EXPECT_EQ(cep.chamadas(), 1);
 }
 
-TEST_F(TF_SEFAZTeste, NotEnabledKeepsItsCodeAndTheRegistryAddress)
+TEST_F(TF_SEFAZTeste, NotEnabledWithAFoundPostalCodeGivesZeroAndKeepsTheRegistryAddress)
 {
     Cadastro("0");
     ui.onModal([&](QDialog& d) {
@@ -112,12 +112,13 @@ TEST_F(TF_SEFAZTeste, NotEnabledKeepsItsCodeAndTheRegistryAddress)
         s.show();
         s.cbUF->setCurrentText(QStringLiteral("SP"));
         s.B_Prosseguir->click();
-        EXPECT_EQ(s._Resultado, 1) << "a found postal code does not enable the registration";
+        EXPECT_EQ(s._Resultado, 0) << "after the postal-code step 0 says the postal code was found";
         EXPECT_TRUE(s.pnlResultado->isVisible());
         s.B_Confirmar->click();
         return s.result();
     });
-    EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpj), 1);
+    EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpj), 0);
+    EXPECT_EQ(janela->XMLCadastro().SituacaoCadastro, "0") << "the registration itself stays not enabled";
     EXPECT_EQ(janela->XMLCadastro().Endereco, "Rua das Flores, Sala 2");
     EXPECT_EQ(janela->XMLCadastro().Numero, "120");
 }

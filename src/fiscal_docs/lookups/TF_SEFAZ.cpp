@@ -127,8 +127,9 @@ void TF_SEFAZ::ProsseguirClick()
                 progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
                 const TDadosCEP& d = cep_->Dados;
                 rbEnderecoCep->setText(d.Endereco + u' ' + d.Bairro + u' ' + d.Municipio + u'-' + d.UF);
-                // A found postal code does not make a registration enabled: a not-enabled one
-                // stays 1.
+                // After the postal-code step, 0 says the postal code was found (for an enabled
+                // registration and for one that is not, as the outcome codes define it).
+                _Resultado = kHabilitado;
                 break;
             }
             default:
