@@ -80,3 +80,8 @@ ALTER TABLE tulva_ven.parametros
   ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric,
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1);
+
+-- The TX2 text of a note as last built for the emission server (memo), and the batch numbers.
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN arquivo_tx2 text;
+CREATE SEQUENCE tulva_nfe.sq_numero_lote;
