@@ -85,3 +85,20 @@ ALTER TABLE tulva_ven.parametros
 ALTER TABLE tulva_nfe.nota_fiscal
   ADD COLUMN arquivo_tx2 text;
 CREATE SEQUENCE tulva_nfe.sq_numero_lote;
+
+-- What the NF-e text reads of a note beyond the console's columns: its key password, operation,
+-- kind (TIPO_NF 0 entry, 1 outgoing), purpose, recipient and the entry category of an entry note.
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN senha_chave_acesso  varchar(8),
+  ADD COLUMN natureza_operacao   varchar(60),
+  ADD COLUMN tipo_nf             numeric(1),
+  ADD COLUMN finalidade_emissao  numeric(1),
+  ADD COLUMN forma_pagamento     numeric(1),
+  ADD COLUMN documento_dest      varchar(20),
+  ADD COLUMN uf_dest             varchar(2),
+  ADD COLUMN categoria_entrada   numeric;
+ALTER TABLE tulva_nfe.parametros
+  ADD COLUMN versao_xml          varchar(10),
+  ADD COLUMN versao_procedimento varchar(20);
+ALTER TABLE tulva_ven.parametros
+  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);

@@ -1,0 +1,53 @@
+-- Stand-ins of what the NF-e text reads: the entry categories, the note's instalments, the
+-- authorised XML readers and the technical notes' validity.
+
+CREATE TABLE IF NOT EXISTS tulva_mat.categoria_nota_entrada (
+  numero                          numeric PRIMARY KEY,
+  descricao                       varchar(60),
+  atualiza_estoque_entrada        varchar(1),
+  tipo_movimentacao_cancelamento  numeric
+);
+
+-- A note's instalments (NUMERO from 1) with the invoice's number and discount.
+CREATE TABLE tulva_nfe.nota_fiscal_parcela (
+  id_nota_fiscal  numeric NOT NULL,
+  numero          numeric NOT NULL,
+  vencimento      date,
+  valor           numeric(15,2),
+  PRIMARY KEY (id_nota_fiscal, numero)
+);
+CREATE VIEW tulva_nfe.vw_fatura2 AS
+  SELECT p.id_nota_fiscal,
+         nf.numero_documento AS numero_fatura,
+         nf.valor_total AS valor_original,
+         0::numeric(15,2) AS valor_desconto,
+         nf.valor_total AS valor_liquido,
+         p.numero, p.vencimento, p.valor
+    FROM tulva_nfe.nota_fiscal_parcela p
+    JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = p.id_nota_fiscal;
+
+-- Who may read a note's XML besides its parties.
+CREATE TABLE tulva_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal  numeric NOT NULL,
+  sequencia       numeric NOT NULL,
+  documento       varchar(20),
+  PRIMARY KEY (id_nota_fiscal, sequencia)
+);
+
+-- The date from which a technical note's version is in force per company, model and environment
+-- ("P" production, "H" homologation); NULL when it is not.
+CREATE TABLE tulva_nfe.nota_tecnica_vigencia (
+  nota_tecnica    varchar(10),
+  versao          varchar(10),
+  codigo_empresa  numeric,
+  modelo          varchar(2),
+  ambiente        varchar(1),
+  data_vigencia   date
+);
+CREATE FUNCTION tulva_nfe.datavigencianotatecnica(p_nota varchar, p_versao varchar, p_empresa numeric,
+                                                  p_modelo varchar, p_ambiente varchar) RETURNS date
+LANGUAGE sql STABLE AS $$
+  SELECT min(data_vigencia) FROM tulva_nfe.nota_tecnica_vigencia
+   WHERE nota_tecnica = p_nota AND versao = p_versao AND codigo_empresa = p_empresa
+     AND modelo = p_modelo AND ambiente = p_ambiente
+$$;

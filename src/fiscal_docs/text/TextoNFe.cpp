@@ -1,0 +1,208 @@
+// The NF-e document blocks: header, billing and authorised readers, read once per batch.
+#include "fiscal_docs/text/TextoNFe.h"
+
+#include "fiscal_docs/text/EscritorTx2.h"
+#include "platform/Error.h"
+
+namespace tulva::fiscal_docs::text {
+
+namespace {
+
+// The header (Q_TagsNFe): layout 3.x when the company's VERSAO_XML starts with "3", else 4.x.
+const char* const kCabecalho = R"(
+SELECT p.versao_xml AS versao_A02,
+       'NFe' || nf.chave_acesso AS ID_A03,
+       substr(nf.chave_acesso, 1, 2) AS cUF_B02,
+       coalesce(nf.senha_chave_acesso, nf.id_nota_fiscal::text) AS cNF_B03,
+       nf.natureza_operacao AS natOp_B04,
+       CASE WHEN x.v3 THEN nf.forma_pagamento END AS indPag_B05,
+       coalesce(nullif(nf.modelo, ''), '55') AS mod_B06,
+       nf.serie AS serie_B07,
+       nf.numero_documento AS nNF_B08,
+       to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhEmi_B09,
+       nf.tipo_nf AS tpNF_B11,
+       CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END AS idDest_B11a,
+       1 AS tpImp_B21,
+       nf.forma_emissao AS tpEmis_B22,
+       p.identificacao_ambiente_nfe AS tpAmb_B24,
+       nf.finalidade_emissao AS finNFe_B25,
+       CASE WHEN nf.finalidade_emissao IN (2, 3) THEN 0 ELSE 9 END AS indPres_B25b,
+       0 AS procEmi_B26,
+       p.versao_procedimento AS verProc_B27,
+       CASE WHEN coalesce(e.tipo_pessoa, 'J') <> 'F' THEN tulva.so_numero(e.cgc) END AS CNPJ_C02,
+       CASE WHEN e.tipo_pessoa = 'F' THEN tulva.so_numero(e.cgc) END AS CPF_C02a,
+       e.razao_social AS xNome_C03,
+       e.uf AS UF_C12,
+       CASE WHEN d.doc = '' OR nf.uf_dest = 'EX' THEN ' ' WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_E02,
+       CASE WHEN nf.uf_dest <> 'EX' AND length(d.doc) BETWEEN 1 AND 13 THEN d.doc END AS CPF_E03,
+       CASE WHEN nf.uf_dest = 'EX' THEN nf.documento_dest END AS idEstrangeiro_E03a,
+       CASE WHEN p.identificacao_ambiente_nfe = 2
+            THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE nf.nome_dest END AS xNome_E04,
+       nf.uf_dest AS UF_E12,
+       coalesce(nf.valor_total::text, '0') AS vNF_W16,
+       CASE WHEN NOT x.v3 THEN '0.00' END AS vIPIDevol_W12a,
+       nullif(CAST(:impressora AS text), '') AS impressora,
+       CASE WHEN x.hash THEN p.id_csrt_resp_tecnico END AS idCSRT_ZD08,
+       CASE WHEN x.hash
+            THEN (CAST(:hash_valores AS text[]))[array_position(CAST(:hash_notas AS text[]), nf.id_nota_fiscal::text)]
+       END AS hashCSRT_ZD09,
+       nf.id_nota_fiscal::text AS chave
+  FROM tulva_nfe.nota_fiscal nf
+  JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal AND v.visualizar = 1
+  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+  JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+ CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc) d
+ CROSS JOIN LATERAL (
+       SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+              left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
+              AND tulva_nfe.datavigencianotatecnica('2020.005', '1.20', nf.codigo_empresa,
+                                                    coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date
+              AS hash) x
+ WHERE nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY nf.id_nota_fiscal)";
+
+// The invoice (Q_TagsNFeFatura): only when an instalment above 0 exists; the discount always.
+const char* const kFatura = R"(
+SELECT DISTINCT ON (f.id_nota_fiscal)
+       f.numero_fatura AS nFat_Y03,
+       f.valor_original AS vOrig_Y04,
+       coalesce(nullif(trim(to_char(f.valor_desconto, 'FM999999999999990.00')), ''), '0.00') AS vDesc_Y05,
+       f.valor_liquido AS vLiq_Y06,
+       f.id_nota_fiscal::text || '/fatura' AS chave
+  FROM tulva_nfe.vw_fatura2 f
+ WHERE f.valor > 0 AND f.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY f.id_nota_fiscal, f.numero)";
+
+// The instalments (Q_TagsNFeDuplicatas), numbered "001" on in due order.
+const char* const kDuplicatas = R"(
+SELECT to_char(row_number() OVER (PARTITION BY f.id_nota_fiscal ORDER BY f.numero), 'FM000') AS nDup_Y08,
+       to_char(f.vencimento, 'YYYY-MM-DD') AS dVenc_Y09,
+       f.valor AS vDup_Y10,
+       f.id_nota_fiscal::text || '/' || f.numero AS chave
+  FROM tulva_nfe.vw_fatura2 f
+ WHERE f.valor > 0 AND f.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY f.id_nota_fiscal, f.numero)";
+
+// The authorised XML readers (Q_TagsNFeAutorizaXML).
+const char* const kAutorizaXml = R"(
+SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
+       CASE WHEN length(d.doc) <> 14 THEN d.doc END AS CPF_GA03,
+       a.id_nota_fiscal::text || '/' || a.sequencia AS chave
+  FROM tulva_nfe.nota_fiscal_autoriza_xml a
+ CROSS JOIN LATERAL (SELECT tulva.so_numero(a.documento) AS doc) d
+ WHERE a.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY a.id_nota_fiscal, a.sequencia)";
+
+// What the refusals read, one row a note, with the company for its CSRT.
+const char* const kVerificacoes = R"(
+SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_nf, 1), coalesce(nf.origem, ''),
+       coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
+         AND c.tipo_movimentacao_cancelamento IS NULL,
+       c.numero::text || '-' || coalesce(c.descricao, ''),
+       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa
+  FROM tulva_nfe.nota_fiscal nf
+  LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
+  LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
+ WHERE nf.id_nota_fiscal = ANY(CAST(:notas AS numeric[])))";
+
+} // namespace
+
+const std::vector<Bloco>& BlocosNFe()
+{
+    static const std::vector<Bloco> blocos{
+        {FormaBloco::Campos, QString::fromUtf8(kCabecalho)},
+        {FormaBloco::Cobranca, QString::fromUtf8(kFatura)},
+        {FormaBloco::Cobranca, QString::fromUtf8(kDuplicatas)},
+        {FormaBloco::Parte, QString::fromUtf8(kAutorizaXml), QStringLiteral("AUTXML")},
+    };
+    return blocos;
+}
+
+TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto)
+    : banco_(banco)
+{
+    QVariantList ids;
+    QStringList documentos;
+    for (qint64 id : notas) {
+        ids.append(id);
+        documentos.append(QString::number(id));
+    }
+    const platform::Result r =
+        banco.exec(QString::fromUtf8(kVerificacoes), {{QStringLiteral("notas"), platform::arrayLiteral(ids)}});
+    QVariantList hashNotas, hashValores;
+    QHash<qint64, QString> csrts;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const qint64 id = r.value(i, 0).toLongLong();
+        Nota n;
+        n.chave = r.value(i, 1).toString();
+        n.tipoNf = r.value(i, 2).toInt();
+        n.origem = r.value(i, 3).toString();
+        n.categoriaSemEstorno = r.value(i, 4).toBool();
+        n.categoria = r.value(i, 5).toString();
+        n.pessoaFisica = r.value(i, 6).toBool();
+        n.serie = r.value(i, 7).toString();
+        notas_.insert(id, n);
+        const qint64 empresa = r.value(i, 8).toLongLong();
+        if (!csrts.contains(empresa)) csrts.insert(empresa, CsrtDaEmpresa(empresa));
+        const QString csrt = csrts.value(empresa);
+        if (!csrt.isEmpty() && !n.chave.isEmpty()) {
+            hashNotas.append(QString::number(id));
+            hashValores.append(HashCSRT(csrt, n.chave));
+        }
+    }
+    const QString rotulo = contexto.rotuloAmbiente.trimmed();
+    const QString ambiente = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+    lote_ = std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos,
+                                      platform::Params{{QStringLiteral("impressora"), contexto.impressoraEdoc},
+                                                       {QStringLiteral("ambiente"), ambiente},
+                                                       {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
+                                                       {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}});
+}
+
+void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
+{
+    const Nota n = notas_.value(nfe.id_nota);
+    nfe.chave_acesso = n.chave;
+    if (n.chave.isEmpty())
+        throw platform::Error(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    if (n.tipoNf == 0 && n.origem == QLatin1String("ES") && n.categoriaSemEstorno)
+        throw platform::Error(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de "
+                                             "Movimentação de Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+                              + n.categoria);
+    if (n.pessoaFisica) {
+        bool numero = false;
+        const int serie = n.serie.trimmed().toInt(&numero);
+        if (!numero || serie < 920 || serie > 969)
+            throw platform::Error(QStringLiteral("Atenção! Série ") + n.serie
+                                  + QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de "
+                                                   "emitente utilize série entre 920 e 969"));
+    }
+    QStringList lista{kIncluir};
+    lote_->escreve(lista, QString::number(nfe.id_nota));
+    lista.append(kSalvar);
+    nfe.NFe = lista;
+}
+
+QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const
+{
+    QVariantList ids, textos;
+    for (const console::TNFe& n : notas) {
+        if (n.NFe.isEmpty()) continue;
+        ids.append(n.id_nota);
+        textos.append(n.NFe.join(QStringLiteral("\r\n")));
+    }
+    if (ids.isEmpty()) return {};
+    try {
+        banco_.execute(QStringLiteral(R"(
+            UPDATE tulva_nfe.nota_fiscal nf SET arquivo_tx2 = t.texto
+              FROM unnest(CAST(:ids AS numeric[]), CAST(:textos AS text[])) AS t(id, texto)
+             WHERE nf.id_nota_fiscal = t.id)"),
+                       {{QStringLiteral("ids"), platform::arrayLiteral(ids)},
+                        {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace tulva::fiscal_docs::text

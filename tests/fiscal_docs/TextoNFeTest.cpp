@@ -1,0 +1,212 @@
+// The NF-e document blocks on small fixtures of real rows: the header of a 4.x and a 3.x company,
+// a foreign recipient in homologation, billing with and without positive instalments, authorised
+// readers, the refusals, the technical responsible's hash of each note in a batch of two, and the
+// stored text. Each field is read back by its name and compared with the fixture's values.
+#include "fiscal_docs/text/TextoNFe.h"
+#include "fiscal_docs/text/EscritorTx2.h"
+
+#include "frame/Sessao.h"
+#include "platform/Error.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs;
+using namespace tulva::fiscal_docs::text;
+
+namespace {
+
+const char* const kChave1 = "41180678393592000146558900000006041028190697";
+const char* const kChave2 = "41180678393592000146558900000006051028190690";
+
+class TextoNFeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->begin();
+        executa(QStringLiteral(R"(
+            INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa)
+            VALUES (901, 'EMITENTE QUATRO', '78.393.592/0001-46', 'PR', 'J'),
+                   (902, 'EMITENTE TRES', '11.222.333/0001-81', 'SP', 'J'),
+                   (903, 'PRODUTOR RURAL', '123.456.789-09', 'MT', 'F');
+            INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_xml, identificacao_ambiente_nfe,
+                                              versao_procedimento, id_csrt_resp_tecnico, envia_hash_resp_tecnico)
+            VALUES (901, '4.00', 1, 'T1.0', 1, 1), (902, '3.10', 2, 'T1.0', NULL, 0), (903, '4.00', 1, 'T1.0', NULL, 0);
+            INSERT INTO tulva_ven.parametros (codigo_empresa, tipo_pessoa) VALUES (903, 'F');
+            INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.005', '1.20', 901, '55', 'P', DATE '2020-01-01');
+            INSERT INTO tulva_mat.categoria_nota_entrada VALUES (7, 'COMPRA SEM ESTOQUE', 'N', NULL);
+            INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, modelo, serie,
+                numero_documento, data_emissao, tipo_nf, forma_emissao, finalidade_emissao, forma_pagamento,
+                natureza_operacao, documento_dest, uf_dest, nome_dest, valor_total, origem, categoria_entrada)
+            VALUES (1, 901, '41180678393592000146558900000006041028190697', '', '1', 604,
+                       TIMESTAMP '2018-06-10 08:30:00', 1, 1, 1, 0, 'VENDA', '11.222.333/0001-81', 'PR',
+                       E'CLIENTE\r\nUM', 100.00, 'F', NULL),
+                   (2, 901, '41180678393592000146558900000006051028190690', '55', '1', 605,
+                       TIMESTAMP '2018-06-10 09:00:00', 1, 1, 3, 0, 'AJUSTE', '123.456.789-09', 'SC',
+                       'CLIENTE DOIS', NULL, 'F', NULL),
+                   (3, 902, '35180611222333000181550010000000011000000019', '55', '1', 1,
+                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-77', 'EX',
+                       'BUYER', 50.00, 'F', NULL),
+                   (4, 901, '  ', '55', '1', 606, NULL, 1, 1, 1, 0, 'VENDA', NULL, 'PR', 'X', 1, 'F', NULL),
+                   (5, 903, '51180612345678909550900000000011000000017', '55', '900', 1, NULL, 1, 1, 1, 0,
+                       'VENDA', NULL, 'MT', 'X', 1, 'F', NULL),
+                   (6, 901, '41180678393592000146550010000006071000000010', '55', '1', 607, NULL, 0, 1, 1, 0,
+                       'COMPRA', NULL, 'PR', 'X', 1, 'ES', 7);
+            INSERT INTO tulva_nfe.nota_fiscal_parcela VALUES
+                   (1, 1, DATE '2018-07-10', 40.00), (1, 2, DATE '2018-08-10', 0), (1, 3, DATE '2018-09-10', 30.00),
+                   (1, 4, DATE '2018-10-10', 30.00), (2, 1, DATE '2018-07-10', 0);
+            INSERT INTO tulva_nfe.nota_fiscal_autoriza_xml VALUES (1, 1, '11.222.333/0001-81'), (1, 2, '123.456.789-09')
+        )"));
+    }
+    void TearDown() override { banco->rollback(); }
+    void executa(const QString& sql)
+    {
+        for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
+            if (!comando.trimmed().isEmpty()) banco->execute(comando);
+    }
+    // The value of the field line of that name (case ignored); Null when there is none.
+    static QString campo(const QStringList& linhas, const QString& nome)
+    {
+        for (const QString& l : linhas)
+            if (l.section(u'=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section(u'=', 1);
+        return {};
+    }
+    static bool tem(const QStringList& linhas, const QString& nome)
+    {
+        for (const QString& l : linhas)
+            if (l.section(u'=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+    std::unique_ptr<platform::Connection> banco;
+};
+
+// Sets the CSRT of company 901 for the life of the object.
+struct CsrtImplantado {
+    CsrtImplantado()
+        : anterior(qgetenv("TULVA_CONFIG"))
+    {
+        QFile ini(pasta.filePath(QStringLiteral("tulva.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("[edoc]\ncsrt_901=G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO\n");
+        ini.close();
+        qputenv("TULVA_CONFIG", QFile::encodeName(ini.fileName()));
+    }
+    ~CsrtImplantado() { qputenv("TULVA_CONFIG", anterior); }
+    QTemporaryDir pasta;
+    QByteArray anterior;
+};
+
+console::TNFe nota(qint64 id)
+{
+    console::TNFe n;
+    n.id_nota = id;
+    return n;
+}
+
+} // namespace
+
+TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
+{
+    std::vector<console::TNFe> notas{nota(1), nota(2)};
+    auto csrt = std::make_unique<CsrtImplantado>();
+    const TextoNFe texto(*banco, {1, 2}, ContextoNFe{QStringLiteral("produção"), QStringLiteral("PDF01")});
+    csrt.reset();
+    texto.gerarTX2NFe(notas[0]);
+    texto.gerarTX2NFe(notas[1]);
+    const QStringList& l = notas[0].NFe;
+    EXPECT_EQ(notas[0].chave_acesso, QString::fromLatin1(kChave1));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l.first(), "INCLUIR");
+    EXPECT_EQ(l.last(), "SALVAR");
+    const struct {
+        const char* nome;
+        const char* valor;
+    } campos[] = {
+        {"versao_A02", "4.00"}, {"ID_A03", "NFe41180678393592000146558900000006041028190697"},
+        {"cUF_B02", "41"}, {"cNF_B03", "1"}, {"mod_B06", "55"}, {"nNF_B08", "604"},
+        {"dhEmi_B09", "2018-06-10T08:30:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
+        {"indPres_B25b", "9"}, {"procEmi_B26", "0"}, {"CNPJ_C02", "78393592000146"}, {"CNPJ_E02", "11222333000181"},
+        {"xNome_E04", "CLIENTE UM"}, {"vNF_W16", "100.00"}, {"vIPIDevol_W12a", "0.00"}, {"impressora", "PDF01"},
+        {"idCSRT_ZD08", "1"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
+    };
+    for (const auto& c : campos) EXPECT_EQ(campo(l, QString::fromLatin1(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+    for (const char* ausente : {"indPag_B05", "CPF_E03", "CPF_C02a", "chave", "id_nota"})
+        EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
+
+    // Billing: the invoice, then the positive instalments numbered from 001; then the readers.
+    const qsizetype cobranca = l.indexOf(QStringLiteral("INCLUIRCOBRANCA"));
+    ASSERT_GT(cobranca, 0);
+    const QStringList resto = l.mid(cobranca);
+    EXPECT_EQ(resto, (QStringList{"INCLUIRCOBRANCA", "nfat_y03=604", "vorig_y04=100.00", "vdesc_y05=0.00",
+                                  "vliq_y06=100.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=001", "dvenc_y09=2018-07-10", "vdup_y10=40.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=002", "dvenc_y09=2018-09-10", "vdup_y10=30.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=003", "dvenc_y09=2018-10-10", "vdup_y10=30.00", "SALVARCOBRANCA",
+                                  "INCLUIRPARTE=AUTXML", "cnpj_ga02=11222333000181", "SALVARPARTE=AUTXML",
+                                  "INCLUIRPARTE=AUTXML", "cpf_ga03=12345678909", "SALVARPARTE=AUTXML",
+                                  "SALVAR"}));
+
+    // The second note: its own key's hash, no billing (its only instalment is 0), purpose 3.
+    const QStringList& m = notas[1].NFe;
+    EXPECT_EQ(campo(m, QStringLiteral("hashCSRT_ZD09")),
+              HashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), QString::fromLatin1(kChave2)));
+    EXPECT_NE(campo(m, QStringLiteral("hashCSRT_ZD09")), campo(l, QStringLiteral("hashCSRT_ZD09")));
+    EXPECT_FALSE(m.contains(QStringLiteral("INCLUIRCOBRANCA")));
+    EXPECT_EQ(campo(m, QStringLiteral("indPres_B25b")), "0");
+    EXPECT_EQ(campo(m, QStringLiteral("CPF_E03")), "12345678909");
+    EXPECT_EQ(campo(m, QStringLiteral("idDest_B11a")), "2");
+    EXPECT_EQ(campo(m, QStringLiteral("vNF_W16")), "0");
+
+    // Stored as sent, in one statement for the batch.
+    EXPECT_EQ(texto.gravaArquivos(notas), QString());
+    for (const console::TNFe& n : notas)
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = :id"),
+                                {{QStringLiteral("id"), n.id_nota}}).toString(),
+                  n.NFe.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
+{
+    console::TNFe n = nota(3);
+    const TextoNFe texto(*banco, {3}, ContextoNFe{});
+    texto.gerarTX2NFe(n);
+    const QStringList& l = n.NFe;
+    EXPECT_EQ(campo(l, QStringLiteral("indPag_B05")), "1");
+    EXPECT_EQ(campo(l, QStringLiteral("xNome_E04")), "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+    EXPECT_TRUE(tem(l, QStringLiteral("CNPJ_E02")));
+    EXPECT_EQ(campo(l, QStringLiteral("CNPJ_E02")), QString());
+    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-77");
+    EXPECT_EQ(campo(l, QStringLiteral("idDest_B11a")), "3");
+    for (const char* ausente : {"vIPIDevol_W12a", "idCSRT_ZD08", "hashCSRT_ZD09", "impressora", "CPF_E03"})
+        EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
+}
+
+TEST_F(TextoNFeTest, RefusalsStopTheNoteWithTheirMessagesAndLeaveItsTextUnbuilt)
+{
+    const TextoNFe texto(*banco, {4, 5, 6}, ContextoNFe{});
+    const struct {
+        qint64 id;
+        const char* mensagem;
+    } casos[] = {
+        {4, "Atenção! A Chave de acesso não foi gerada corretamente!"},
+        {5, "Atenção! Série 900 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+            "entre 920 e 969"},
+        {6, "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+            "Categoria da Nota!\rCategoria de Entrada: 7-COMPRA SEM ESTOQUE"},
+    };
+    for (const auto& c : casos) {
+        console::TNFe n = nota(c.id);
+        try {
+            texto.gerarTX2NFe(n);
+            ADD_FAILURE() << c.id << " was not refused";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(n.NFe.isEmpty()) << c.id;
+    }
+}
