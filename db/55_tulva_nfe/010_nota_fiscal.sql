@@ -102,3 +102,6 @@ ALTER TABLE tulva_nfe.parametros
   ADD COLUMN versao_procedimento varchar(20);
 ALTER TABLE tulva_ven.parametros
   ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+-- The company's tax regime (1 Simples Nacional).
+ALTER TABLE tulva_fis.empresa
+  ADD COLUMN IF NOT EXISTS regime_tributario numeric(1);

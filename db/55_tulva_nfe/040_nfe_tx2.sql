@@ -51,3 +51,46 @@ LANGUAGE sql STABLE AS $$
    WHERE nota_tecnica = p_nota AND versao = p_versao AND codigo_empresa = p_empresa
      AND modelo = p_modelo AND ambiente = p_ambiente
 $$;
+
+-- The items of a note as the NF-e text reads them (NITEM from 1), with their ICMS code
+-- (TAG_ICMS: origin and CST, or the CSOSN of a Simples company), the customer's order reference
+-- and, for entry notes, the import declaration and its additions.
+CREATE TABLE tulva_nfe.nota_fiscal_item (
+  id_item_nota        numeric PRIMARY KEY,
+  id_nota_fiscal      numeric NOT NULL,
+  nitem               numeric NOT NULL,
+  codigo_produto      varchar(20),
+  descricao           varchar(120),
+  codigo_cliente      varchar(60),
+  ean                 varchar(14),
+  dun14               varchar(14),
+  ncm                 varchar(8),
+  cfop                varchar(4),
+  unidade             varchar(6),
+  quantidade          numeric(15,4),
+  valor_unitario      numeric(21,10),
+  valor_total         numeric(15,2),
+  tipo_devolucao      varchar(1),
+  origem              numeric(1),
+  cst_icms            varchar(3),
+  tag_icms            varchar(3),
+  modalidade_bc       numeric(1),
+  base_icms           numeric(15,2),
+  aliquota_icms       numeric(7,4),
+  valor_icms          numeric(15,2),
+  valor_tributos      numeric(15,2),
+  pedido_cliente      varchar(60),
+  item_pedido_cliente numeric,
+  numero_di           varchar(20),
+  data_di             date,
+  local_desembaraco   varchar(60),
+  uf_desembaraco      varchar(2)
+);
+CREATE TABLE tulva_nfe.nota_fiscal_item_adicao (
+  id_item_nota  numeric NOT NULL,
+  numero        numeric NOT NULL,
+  fabricante    varchar(60),
+  desconto      numeric(15,2),
+  PRIMARY KEY (id_item_nota, numero)
+);
+CREATE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;

@@ -210,3 +210,95 @@ TEST_F(TextoNFeTest, RefusalsStopTheNoteWithTheirMessagesAndLeaveItsTextUnbuilt)
         EXPECT_TRUE(n.NFe.isEmpty()) << c.id;
     }
 }
+
+TEST_F(TextoNFeTest, ItemsByTheirIcmsCodeReturnTypeAndOrderReferenceWithTheImportDeclarationNested)
+{
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa, regime_tributario)
+        VALUES (904, 'SIMPLES', '22.333.444/0001-90', 'PR', 'J', 1);
+        INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_xml, identificacao_ambiente_nfe) VALUES (904, '4.00', 1);
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_nf, uf_dest)
+        VALUES (7, 904, '41180622333444000190550010000000071000000071', '1', 1, 'PR'),
+               (8, 901, '41180678393592000146550010000000081000000081', '1', 0, 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
+            codigo_cliente, ean, dun14, tipo_devolucao, quantidade, origem, tag_icms, modalidade_bc, base_icms,
+            aliquota_icms, valor_icms, item_pedido_cliente, pedido_cliente, numero_di, data_di)
+        VALUES (11, 1, 1, 'P1', 'PRODUTO UM', NULL, NULL, NULL, NULL, 2, 0, '000', 3, 100.00, 18, 18.00, NULL,
+                '  PEDIDO-DO-CLIENTE-LONGO ', NULL, NULL),
+               (12, 1, 12, 'P2', 'PRODUTO DOIS', 'C1', '7891234567895', NULL, 'V', 5, 0, '051', 3, 0, 18, 0, NULL,
+                NULL, NULL, NULL),
+               (13, 1, 3, 'P3', 'PRODUTO TRES', NULL, '7891234567895', '17891234567892', NULL, 1, 3, '300', 3,
+                10.00, 12, 1.20, 7, NULL, NULL, NULL),
+               (14, 7, 1, 'P4', 'PRODUTO QUATRO', NULL, NULL, NULL, NULL, 1, 0, '300', 3, 10.00, 12, 1.20, NULL,
+                NULL, NULL, NULL),
+               (15, 8, 1, 'P5', 'IMPORTADO', NULL, NULL, NULL, NULL, 1, 1, '100', 3, 10.00, 4, 0.40, NULL,
+                NULL, '2612345678', DATE '2026-11-30');
+        INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 4, 'FAB B', 0), (15, 2, 'FAB A', 1.50)
+    )"));
+    const TextoNFe texto(*banco, {1, 7, 8}, ContextoNFe{});
+    std::vector<console::TNFe> notas{nota(1), nota(7), nota(8)};
+    for (console::TNFe& n : notas) texto.gerarTX2NFe(n);
+
+    // Each item block of a note, as the lines between its keywords.
+    const auto itens = [](const QStringList& l) {
+        std::vector<QStringList> blocos;
+        for (qsizetype i = 0; i < l.size(); ++i)
+            if (l[i] == QLatin1String("INCLUIRITEM")) {
+                const qsizetype fim = l.indexOf(QStringLiteral("SALVARITEM"), i);
+                blocos.push_back(l.mid(i + 1, fim - i - 1));
+                i = fim;
+            }
+        return blocos;
+    };
+    const auto um = itens(notas[0].NFe);
+    ASSERT_EQ(um.size(), 3u);
+    const struct {
+        const QStringList* item;
+        const char* nome;
+        const char* valor; // nullptr: no line
+    } casos[] = {
+        {&um[0], "nItem_H02", "1"}, {&um[0], "cEAN_I03", "SEM GTIN"}, {&um[0], "cEANTrib_I12", "SEM GTIN"},
+        {&um[0], "orig_N11", "0"}, {&um[0], "CST_N12", "00"}, {&um[0], "CSOSN_N12a", nullptr},
+        {&um[0], "vBC_N15", "100.00"}, {&um[0], "vICMS_N17", "18.00"}, {&um[0], "qCom_I10", "2.0000"},
+        {&um[0], "xPED_I60", "PEDIDO-DO-CLIEN"}, {&um[0], "nItemPed_I61", "000001"}, {&um[0], "vTotTrib_M02", "0"},
+        // Item 3 (third by number): origin 3, CST 00 in the normal regime; DUN-14 before the EAN.
+        {&um[1], "nItem_H02", "3"}, {&um[1], "orig_N11", "3"}, {&um[1], "CST_N12", "00"},
+        {&um[1], "CSOSN_N12a", nullptr}, {&um[1], "cEAN_I03", "17891234567892"},
+        {&um[1], "cEANTrib_I12", "7891234567895"}, {&um[1], "nItemPed_I61", "000007"},
+        // Item 12: CST 51 with a zero base has no ICMS fields; a return of type V has no quantity.
+        {&um[2], "xProd_I04", "C1 - PRODUTO DOIS"}, {&um[2], "CST_N12", "51"}, {&um[2], "vBC_N15", nullptr},
+        {&um[2], "pICMS_N16", nullptr}, {&um[2], "vICMS_N17", nullptr}, {&um[2], "qCom_I10", "0"},
+        {&um[2], "qTrib_I14", "0"}, {&um[2], "nItemPed_I61", "000012"},
+    };
+    for (const auto& c : casos) {
+        if (c.valor)
+            EXPECT_EQ(campo(*c.item, QString::fromLatin1(c.nome)), QString::fromLatin1(c.valor)) << c.nome;
+        else
+            EXPECT_FALSE(tem(*c.item, QString::fromLatin1(c.nome))) << c.nome;
+    }
+    for (const QStringList& item : um) EXPECT_FALSE(item.contains(QStringLiteral("INCLUIRPARTE=DI")));
+
+    // The Simples company's 300 is a CSOSN: origin 0, no CST.
+    const auto sete = itens(notas[1].NFe);
+    ASSERT_EQ(sete.size(), 1u);
+    EXPECT_EQ(campo(sete[0], QStringLiteral("orig_N11")), "0");
+    EXPECT_FALSE(tem(sete[0], QStringLiteral("CST_N12")));
+    EXPECT_EQ(campo(sete[0], QStringLiteral("CSOSN_N12a")), "300");
+
+    // The entry note's item holds its declaration, which holds its two additions in order.
+    const auto oito = itens(notas[2].NFe);
+    ASSERT_EQ(oito.size(), 1u);
+    const qsizetype di = oito[0].indexOf(QStringLiteral("INCLUIRPARTE=DI"));
+    ASSERT_GE(di, 0);
+    EXPECT_EQ(oito[0].mid(di), (QStringList{"INCLUIRPARTE=DI", "ndi_i19=2612345678", "ddi_i20=2026-11-30",
+                                            "ddesemb_i23=2026-11-30",
+                                            "INCLUIRPARTE=ADI", "nadicao_i26=2", "nseqadic_i27=1",
+                                            "cfabricante_i28=FAB A", "vdescdi_i29=1.50", "SALVARPARTE=ADI",
+                                            "INCLUIRPARTE=ADI", "nadicao_i26=4", "nseqadic_i27=2",
+                                            "cfabricante_i28=FAB B", "SALVARPARTE=ADI",
+                                            "SALVARPARTE=DI"}));
+    // Items come after the document's groups, right before "SALVAR".
+    EXPECT_EQ(notas[0].NFe.last(), "SALVAR");
+    EXPECT_LT(notas[0].NFe.lastIndexOf(QStringLiteral("SALVARPARTE=AUTXML")),
+              notas[0].NFe.indexOf(QStringLiteral("INCLUIRITEM")));
+}

@@ -93,6 +93,72 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
  WHERE a.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
  ORDER BY a.id_nota_fiscal, a.sequencia)";
 
+// The items (Q_TagsNFeItem), in item order. The ICMS code is the origin digit and the CST, or a
+// Simples company's CSOSN (regime 1), in which case there is no CST.
+const char* const kItens = R"(
+SELECT i.nitem AS nItem_H02,
+       i.codigo_produto AS cProd_I02,
+       CASE WHEN x.v3 THEN coalesce(i.ean, ' ')
+            ELSE coalesce(nullif(trim(i.dun14), ''), nullif(trim(i.ean), ''), 'SEM GTIN') END AS cEAN_I03,
+       CASE WHEN i.codigo_cliente IS NOT NULL THEN i.codigo_cliente || ' - ' || i.descricao ELSE i.descricao END AS xProd_I04,
+       i.ncm AS NCM_I05,
+       i.cfop AS CFOP_I08,
+       i.unidade AS uCom_I09,
+       CASE WHEN i.tipo_devolucao = 'V' THEN '0' ELSE i.quantidade::text END AS qCom_I10,
+       i.valor_unitario AS vUnCom_I10a,
+       i.valor_total AS vProd_I11,
+       CASE WHEN x.v3 THEN coalesce(i.ean, ' ') ELSE coalesce(nullif(trim(i.ean), ''), 'SEM GTIN') END AS cEANTrib_I12,
+       i.unidade AS uTrib_I13,
+       CASE WHEN i.tipo_devolucao = 'V' THEN '0' ELSE i.quantidade::text END AS qTrib_I14,
+       i.valor_unitario AS vUnTrib_I14a,
+       CASE WHEN x.simples OR i.origem = 9 THEN 0 ELSE i.origem END AS orig_N11,
+       c.cst AS CST_N12,
+       CASE WHEN x.simples OR i.tag_icms IN ('101', '102', '201', '202', '900') THEN i.tag_icms END AS CSOSN_N12a,
+       CASE WHEN coalesce(c.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
+       CASE WHEN c.icms THEN i.base_icms END AS vBC_N15,
+       CASE WHEN c.icms THEN i.aliquota_icms END AS pICMS_N16,
+       CASE WHEN c.icms THEN i.valor_icms END AS vICMS_N17,
+       coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
+       left(trim(i.pedido_cliente), 15) AS xPED_I60,
+       to_char(coalesce(i.item_pedido_cliente, i.nitem), 'FM000000') AS nItemPed_I61,
+       i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
+  FROM tulva_nfe.vw_item_nfe2 i
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
+  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+  JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+ CROSS JOIN LATERAL (SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+                            coalesce(e.regime_tributario, 0) = 1 AS simples) x
+ CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
+ CROSS JOIN LATERAL (SELECT c0.cst,
+                            (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
+                            AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms) c
+ WHERE i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY i.id_nota_fiscal, i.nitem)";
+
+// The import declaration of an entry note's item (first row), holding the item's additions.
+const char* const kDi = R"(
+SELECT i.numero_di AS nDI_I19,
+       to_char(i.data_di, 'YYYY-MM-DD') AS dDI_I20,
+       i.local_desembaraco AS xLocDesemb_I21,
+       i.uf_desembaraco AS UFDesemb_I22,
+       to_char(i.data_di, 'YYYY-MM-DD') AS dDesemb_I23,
+       i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di' AS chave
+  FROM tulva_nfe.vw_item_nfe2 i
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
+ WHERE coalesce(nf.tipo_nf, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
+   AND i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+
+const char* const kAdicoes = R"(
+SELECT a.numero AS nAdicao_I26,
+       row_number() OVER (PARTITION BY a.id_item_nota ORDER BY a.numero) AS nSeqAdic_I27,
+       a.fabricante AS cFabricante_I28,
+       nullif(a.desconto, 0) AS vDescDI_I29,
+       i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di/' || a.numero AS chave
+  FROM tulva_nfe.nota_fiscal_item_adicao a
+  JOIN tulva_nfe.vw_item_nfe2 i ON i.id_item_nota = a.id_item_nota
+ WHERE i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ ORDER BY a.id_item_nota, a.numero)";
+
 // What the refusals read, one row a note, with the company for its CSRT.
 const char* const kVerificacoes = R"(
 SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_nf, 1), coalesce(nf.origem, ''),
@@ -114,6 +180,9 @@ const std::vector<Bloco>& BlocosNFe()
         {FormaBloco::Cobranca, QString::fromUtf8(kFatura)},
         {FormaBloco::Cobranca, QString::fromUtf8(kDuplicatas)},
         {FormaBloco::Parte, QString::fromUtf8(kAutorizaXml), QStringLiteral("AUTXML")},
+        {FormaBloco::Item, QString::fromUtf8(kItens), {},
+         {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
+           {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}}}},
     };
     return blocos;
 }
