@@ -87,16 +87,22 @@ ALTER TABLE tulva_nfe.nota_fiscal
 CREATE SEQUENCE tulva_nfe.sq_numero_lote;
 
 -- What the NF-e text reads of a note beyond the console's columns: its key password, operation,
--- kind (TIPO_NF 0 entry, 1 outgoing), purpose, recipient and the entry category of an entry note.
+-- purpose, recipient, the entry category of an entry note, and its payment (the SEFAZ payment
+-- code, the collection species' type, the sales intermediary).
 ALTER TABLE tulva_nfe.nota_fiscal
   ADD COLUMN senha_chave_acesso  varchar(8),
   ADD COLUMN natureza_operacao   varchar(60),
-  ADD COLUMN tipo_nf             numeric(1),
   ADD COLUMN finalidade_emissao  numeric(1),
   ADD COLUMN forma_pagamento     numeric(1),
   ADD COLUMN documento_dest      varchar(20),
   ADD COLUMN uf_dest             varchar(2),
-  ADD COLUMN categoria_entrada   numeric;
+  ADD COLUMN categoria_entrada   numeric,
+  ADD COLUMN forma_pgto_sefaz          varchar(2),
+  ADD COLUMN desc_meio_pagamento_sefaz varchar(60),
+  ADD COLUMN tipo_especie_cobranca     varchar(2),
+  ADD COLUMN utiliza_intermediador     numeric(1),
+  ADD COLUMN cnpj_intermediador        varchar(14),
+  ADD COLUMN id_perfil_intermediador   varchar(60);
 ALTER TABLE tulva_nfe.parametros
   ADD COLUMN versao_xml          varchar(10),
   ADD COLUMN versao_procedimento varchar(20);

@@ -42,7 +42,7 @@ protected:
             INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.005', '1.20', 901, '55', 'P', DATE '2020-01-01');
             INSERT INTO tulva_mat.categoria_nota_entrada VALUES (7, 'COMPRA SEM ESTOQUE', 'N', NULL);
             INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, modelo, serie,
-                numero_documento, data_emissao, tipo_nf, forma_emissao, finalidade_emissao, forma_pagamento,
+                numero_documento, data_emissao, tipo_documento, forma_emissao, finalidade_emissao, forma_pagamento,
                 natureza_operacao, documento_dest, uf_dest, nome_dest, valor_total, origem, categoria_entrada)
             VALUES (1, 901, '41180678393592000146558900000006041028190697', '', '1', 604,
                        TIMESTAMP '2018-06-10 08:30:00', 1, 1, 1, 0, 'VENDA', '11.222.333/0001-81', 'PR',
@@ -149,6 +149,7 @@ TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
                                   "INCLUIRCOBRANCA", "ndup_y08=003", "dvenc_y09=2018-10-10", "vdup_y10=30.00", "SALVARCOBRANCA",
                                   "INCLUIRPARTE=AUTXML", "cnpj_ga02=11222333000181", "SALVARPARTE=AUTXML",
                                   "INCLUIRPARTE=AUTXML", "cpf_ga03=12345678909", "SALVARPARTE=AUTXML",
+                                  "INCLUIRPARTE=YA", "tpag_ya02=99", "vpag_ya03=100.00", "SALVARPARTE=YA",
                                   "SALVAR"}));
 
     // The second note: its own key's hash, no billing (its only instalment is 0), purpose 3.
@@ -217,7 +218,7 @@ TEST_F(TextoNFeTest, ItemsByTheirIcmsCodeReturnTypeAndOrderReferenceWithTheImpor
         INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa, regime_tributario)
         VALUES (904, 'SIMPLES', '22.333.444/0001-90', 'PR', 'J', 1);
         INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_xml, identificacao_ambiente_nfe) VALUES (904, '4.00', 1);
-        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_nf, uf_dest)
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_documento, uf_dest)
         VALUES (7, 904, '41180622333444000190550010000000071000000071', '1', 1, 'PR'),
                (8, 901, '41180678393592000146550010000000081000000081', '1', 0, 'PR');
         INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
@@ -301,4 +302,44 @@ TEST_F(TextoNFeTest, ItemsByTheirIcmsCodeReturnTypeAndOrderReferenceWithTheImpor
     EXPECT_EQ(notas[0].NFe.last(), "SALVAR");
     EXPECT_LT(notas[0].NFe.lastIndexOf(QStringLiteral("SALVARPARTE=AUTXML")),
               notas[0].NFe.indexOf(QStringLiteral("INCLUIRITEM")));
+}
+
+TEST_F(TextoNFeTest, PaymentGroupsByPurposeSpeciesAndIntermediaryAndTheEarlyCodeAbort)
+{
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES
+            ('2020.006', '1.00', 901, '55', 'P', DATE '2021-04-05'), ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05'),
+            ('2020.006', '1.00', 902, '55', 'P', DATE '2999-01-01');
+        UPDATE tulva_nfe.parametros SET versao_xml = '4.00' WHERE codigo_empresa = 902;
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1, cnpj_intermediador = '99888777000166',
+               id_perfil_intermediador = 'LOJA-1', tipo_especie_cobranca = 'CH', tipo_documento = 1
+         WHERE id_nota_fiscal IN (1, 3);
+        UPDATE tulva_nfe.nota_fiscal SET forma_pgto_sefaz = '16', situacao = 'P' WHERE id_nota_fiscal = 3
+    )"));
+    const TextoNFe texto(*banco, {1, 2, 3}, ContextoNFe{});
+    console::TNFe um = nota(1), dois = nota(2), tres = nota(3);
+    texto.gerarTX2NFe(um);
+    texto.gerarTX2NFe(dois);
+    const auto parte = [](const QStringList& l, const QString& grupo) {
+        const qsizetype i = l.indexOf(QStringLiteral("INCLUIRPARTE=") + grupo);
+        return i < 0 ? QStringList{} : l.mid(i + 1, l.indexOf(QStringLiteral("SALVARPARTE=") + grupo, i) - i - 1);
+    };
+    // In force: the intermediary in YA and its own YB part; a cheque species is code 02.
+    EXPECT_EQ(parte(um.NFe, QStringLiteral("YA")),
+              (QStringList{"tpag_ya02=02", "vpag_ya03=100.00", "tpintegra_ya04a=1", "cnpj_ya05=99888777000166"}));
+    EXPECT_EQ(parte(um.NFe, QStringLiteral("YB")), (QStringList{"cnpj_yb02=99888777000166", "idcadinttran_yb03=LOJA-1"}));
+    // Purpose 3 without a code: 90 and no value; no intermediary, no YB.
+    EXPECT_EQ(parte(dois.NFe, QStringLiteral("YA")), (QStringList{"tpag_ya02=90", "vpag_ya03=0.00"}));
+    EXPECT_FALSE(dois.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+
+    // Code 16 before its date: the note goes back to editing and its build aborts.
+    try {
+        texto.gerarTX2NFe(tres);
+        ADD_FAILURE() << "code 16 was accepted";
+    } catch (const MeioPagamentoNaoVigente& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                              "válidos a partir do dia 01/01/2999 para o ambiente de Produção."));
+    }
+    EXPECT_TRUE(tres.NFe.isEmpty());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 3")).toString(), "D");
 }

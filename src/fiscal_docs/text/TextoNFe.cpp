@@ -20,7 +20,7 @@ SELECT p.versao_xml AS versao_A02,
        nf.serie AS serie_B07,
        nf.numero_documento AS nNF_B08,
        to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhEmi_B09,
-       nf.tipo_nf AS tpNF_B11,
+       nf.tipo_documento AS tpNF_B11,
        CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END AS idDest_B11a,
        1 AS tpImp_B21,
        nf.forma_emissao AS tpEmis_B22,
@@ -145,7 +145,7 @@ SELECT i.numero_di AS nDI_I19,
        i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di' AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
- WHERE coalesce(nf.tipo_nf, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
+ WHERE coalesce(nf.tipo_documento, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
    AND i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
 
 const char* const kAdicoes = R"(
@@ -159,13 +159,58 @@ SELECT a.numero AS nAdicao_I26,
  WHERE i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
  ORDER BY a.id_item_nota, a.numero)";
 
+// In force: the validity date of the technical note's version for the note's company, model and
+// environment letter has come.
+#define TULVA_VIGENTE(nota, versao) \
+    "(tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', nf.codigo_empresa, " \
+    "coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date)"
+
+// The payment groups of a note without card payment (Q_ParteNFe), layout 4.x only: the SEFAZ code
+// (else "99" for an entry note, else the collection species' type), the value for a normal note,
+// the intermediary's CNPJ when note 2020.006 1.10 is in force.
+const char* const kPagamentos = R"(
+SELECT t.tpag AS TPAG_YA02,
+       CASE WHEN )" TULVA_VIGENTE("2020.006", "1.20") R"( THEN nf.desc_meio_pagamento_sefaz END AS XPAG_YA02A,
+       CASE WHEN t.tpag = '90' OR coalesce(nf.finalidade_emissao, 1) <> 1 THEN '0.00'
+            ELSE to_char(coalesce(nf.valor_total, 0), 'FM999999999999990.00') END AS VPAG_YA03,
+       CASE WHEN nf.tipo_documento = 0 THEN NULL
+            WHEN t.tpag IN ('03', '04') OR nf.utiliza_intermediador = 1 THEN 1 END AS TPINTEGRA_YA04A,
+       CASE WHEN nf.tipo_documento = 1 AND nf.utiliza_intermediador = 1 AND )" TULVA_VIGENTE("2020.006", "1.10") R"(
+            THEN nf.cnpj_intermediador END AS CNPJ_YA05,
+       nf.id_nota_fiscal::text || '/ya' AS chave
+  FROM tulva_nfe.nota_fiscal nf
+  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+ CROSS JOIN LATERAL (
+       SELECT CASE WHEN coalesce(nf.finalidade_emissao, 1) = 1
+                   THEN coalesce(nf.forma_pgto_sefaz,
+                                 CASE WHEN nf.tipo_documento = 0 THEN '99'
+                                      ELSE CASE nf.tipo_especie_cobranca WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'
+                                                WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END END)
+                   ELSE coalesce(nf.forma_pgto_sefaz, '90') END AS tpag) t
+ WHERE left(coalesce(p.versao_xml, ''), 1) <> '3'
+   AND nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+
+// The intermediary (Q_Parte_YB): an outgoing note through a sales intermediary, once note
+// 2020.006 is in force.
+const char* const kIntermediador = R"(
+SELECT nf.cnpj_intermediador AS CNPJ_YB02,
+       nf.id_perfil_intermediador AS idCadIntTran_YB03,
+       nf.id_nota_fiscal::text || '/yb' AS chave
+  FROM tulva_nfe.nota_fiscal nf
+  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+ WHERE left(coalesce(p.versao_xml, ''), 1) <> '3' AND nf.tipo_documento = 1 AND nf.utiliza_intermediador = 1
+   AND )" TULVA_VIGENTE("2020.006", "1.00") R"(
+   AND nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+
 // What the refusals read, one row a note, with the company for its CSRT.
 const char* const kVerificacoes = R"(
-SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_nf, 1), coalesce(nf.origem, ''),
+SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_documento, 1), coalesce(nf.origem, ''),
        coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
          AND c.tipo_movimentacao_cancelamento IS NULL,
        c.numero::text || '-' || coalesce(c.descricao, ''),
-       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa
+       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa,
+       tulva_nfe.datavigencianotatecnica('2020.006', '1.00', nf.codigo_empresa,
+                                         coalesce(nullif(nf.modelo, ''), '55'), :ambiente)
   FROM tulva_nfe.nota_fiscal nf
   LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
@@ -183,6 +228,8 @@ const std::vector<Bloco>& BlocosNFe()
         {FormaBloco::Item, QString::fromUtf8(kItens), {},
          {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
            {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}}}},
+        {FormaBloco::Parte, QString::fromUtf8(kPagamentos), QStringLiteral("YA")},
+        {FormaBloco::Parte, QString::fromUtf8(kIntermediador), QStringLiteral("YB")},
     };
     return blocos;
 }
@@ -196,8 +243,11 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
         ids.append(id);
         documentos.append(QString::number(id));
     }
-    const platform::Result r =
-        banco.exec(QString::fromUtf8(kVerificacoes), {{QStringLiteral("notas"), platform::arrayLiteral(ids)}});
+    const QString rotulo = contexto.rotuloAmbiente.trimmed();
+    ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+    const platform::Result r = banco.exec(QString::fromUtf8(kVerificacoes),
+                                          {{QStringLiteral("notas"), platform::arrayLiteral(ids)},
+                                           {QStringLiteral("ambiente"), ambiente_}});
     QVariantList hashNotas, hashValores;
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -210,6 +260,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
         n.categoria = r.value(i, 5).toString();
         n.pessoaFisica = r.value(i, 6).toBool();
         n.serie = r.value(i, 7).toString();
+        n.vigenciaIntermediador = r.value(i, 9).toDate();
         notas_.insert(id, n);
         const qint64 empresa = r.value(i, 8).toLongLong();
         if (!csrts.contains(empresa)) csrts.insert(empresa, CsrtDaEmpresa(empresa));
@@ -219,8 +270,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
             hashValores.append(HashCSRT(csrt, n.chave));
         }
     }
-    const QString rotulo = contexto.rotuloAmbiente.trimmed();
-    const QString ambiente = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+    const QString& ambiente = ambiente_;
     lote_ = std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos,
                                       platform::Params{{QStringLiteral("impressora"), contexto.impressoraEdoc},
                                                        {QStringLiteral("ambiente"), ambiente},
@@ -249,7 +299,33 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     QStringList lista{kIncluir};
     lote_->escreve(lista, QString::number(nfe.id_nota));
     lista.append(kSalvar);
+    verificaMeioPagamento(nfe, lista, n);
     nfe.NFe = lista;
+}
+
+void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const
+{
+    // The first payment's code (16 to 19 are valid only from note 2020.006's date on).
+    int codigo = 0;
+    for (const QString& linha : lista)
+        if (linha.section(u'=', 0, 0).compare(QLatin1String("tpag_ya02"), Qt::CaseInsensitive) == 0) {
+            codigo = linha.section(u'=', 1).toInt();
+            break;
+        }
+    if (codigo < 16 || codigo > 19) return;
+    if (n.vigenciaIntermediador.isValid() && n.vigenciaIntermediador <= QDate::currentDate()) return;
+    const QString mensagem =
+        QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+        + n.vigenciaIntermediador.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para o ambiente de ")
+        + (ambiente_ == QLatin1String("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+        + QStringLiteral(".");
+    try {
+        banco_.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id"),
+                       {{QStringLiteral("id"), nfe.id_nota}});
+    } catch (const std::exception& e) {
+        throw MeioPagamentoNaoVigente(QStringLiteral("Problemas ao setar a NFe em digitação\r") + QString::fromUtf8(e.what()));
+    }
+    throw MeioPagamentoNaoVigente(mensagem);
 }
 
 QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const
