@@ -86,6 +86,7 @@ CREATE TABLE tulva_nfe.nota_fiscal_item (
   local_desembaraco   varchar(60),
   uf_desembaraco      varchar(2)
 );
+CREATE INDEX ix_nota_fiscal_item_nota ON tulva_nfe.nota_fiscal_item (id_nota_fiscal, nitem);
 CREATE TABLE tulva_nfe.nota_fiscal_item_adicao (
   id_item_nota  numeric NOT NULL,
   numero        numeric NOT NULL,

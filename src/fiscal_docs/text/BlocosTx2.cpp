@@ -8,6 +8,7 @@ namespace tulva::fiscal_docs::text {
 struct LoteTx2::Lido {
     const Bloco* bloco = nullptr;
     platform::Result resultado;
+    QStringList prefixos;
     QHash<QString, QList<int>> porPai; // the rows under each parent path, in query order
     std::vector<std::unique_ptr<Lido>> filhos;
 };
@@ -41,6 +42,7 @@ LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, 
         lido->bloco = &bloco;
         lido->resultado = banco.exec(bloco.sql, parametros);
         const platform::Result& r = lido->resultado;
+        lido->prefixos = PrefixosTx2(r);
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
@@ -70,7 +72,7 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }
-        escreverTags(lista, lido.resultado, linha);
+        escreverTags(lista, lido.resultado, linha, lido.prefixos);
         const QString caminho = caminhoDaLinha(lido.resultado, linha);
         for (const auto& filho : lido.filhos) escreveBloco(lista, *filho, caminho);
         switch (bloco.forma) {

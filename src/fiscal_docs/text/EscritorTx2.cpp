@@ -18,16 +18,35 @@ QString ValorTx2(const QString& valor)
     return texto.trimmed();
 }
 
-void escreverTags(QStringList& lista, const platform::Result& resultado, int linha)
+QStringList PrefixosTx2(const platform::Result& resultado)
 {
-    const int colunas = resultado.columnCount();
-    if (colunas < 2) return;
-    for (int coluna = 0; coluna < colunas - 1; ++coluna) {
+    QStringList prefixos;
+    for (int coluna = 0; coluna + 1 < resultado.columnCount(); ++coluna)
+        prefixos.append(resultado.columnName(coluna) + u'=');
+    return prefixos;
+}
+
+void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos)
+{
+    for (int coluna = 0; coluna < prefixos.size(); ++coluna) {
         if (resultado.isNull(linha, coluna)) continue;
         const QByteArrayView texto = resultado.text(linha, coluna);
-        lista.append(resultado.columnName(coluna) + u'='
-                     + ValorTx2(QString::fromUtf8(texto.data(), texto.size())));
+        // Most values hold no control character (nor U+0080-U+009F, whose UTF-8 starts with
+        // 0xC2) and no blank at either end: they go as they are.
+        bool simples = texto.isEmpty() || (texto.front() != ' ' && texto.back() != ' ');
+        for (qsizetype i = 0; simples && i < texto.size(); ++i) {
+            const auto b = static_cast<unsigned char>(texto[i]);
+            simples = b >= 0x20 && b != 0x7F && b != 0xC2;
+        }
+        const QString valor = QString::fromUtf8(texto.data(), texto.size());
+        lista.append(prefixos[coluna] + (simples ? valor : ValorTx2(valor)));
     }
+}
+
+void escreverTags(QStringList& lista, const platform::Result& resultado, int linha)
+{
+    if (resultado.columnCount() < 2) return;
+    escreverTags(lista, resultado, linha, PrefixosTx2(resultado));
 }
 
 qint64 GerarNFeNumeroLote(QStringList& lista, platform::Connection& banco)

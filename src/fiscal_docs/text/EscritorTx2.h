@@ -35,6 +35,9 @@ QString ValorTx2(const QString& valor);
 // result of fewer than two columns writes nothing. Values are the server's text of the column
 // (numbers and dates as the query formats them).
 void escreverTags(QStringList& lista, const platform::Result& resultado, int linha);
+// The same over many rows of one result: the "name=" of each written column, made once.
+QStringList PrefixosTx2(const platform::Result& resultado);
+void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos);
 
 // Takes the next batch number (sequence tulva_nfe.sq_numero_lote) and adds "NumLote=" + it;
 // the caller adds kFormatoTx2 next.

@@ -58,7 +58,7 @@ SELECT p.versao_xml AS versao_A02,
               AND tulva_nfe.datavigencianotatecnica('2020.005', '1.20', nf.codigo_empresa,
                                                     coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date
               AS hash) x
- WHERE nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
 // The invoice (Q_TagsNFeFatura): only when an instalment above 0 exists; the discount always.
@@ -70,7 +70,7 @@ SELECT DISTINCT ON (f.id_nota_fiscal)
        f.valor_liquido AS vLiq_Y06,
        f.id_nota_fiscal::text || '/fatura' AS chave
   FROM tulva_nfe.vw_fatura2 f
- WHERE f.valor > 0 AND f.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE f.valor > 0 AND f.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY f.id_nota_fiscal, f.numero)";
 
 // The instalments (Q_TagsNFeDuplicatas), numbered "001" on in due order.
@@ -80,7 +80,7 @@ SELECT to_char(row_number() OVER (PARTITION BY f.id_nota_fiscal ORDER BY f.numer
        f.valor AS vDup_Y10,
        f.id_nota_fiscal::text || '/' || f.numero AS chave
   FROM tulva_nfe.vw_fatura2 f
- WHERE f.valor > 0 AND f.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE f.valor > 0 AND f.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY f.id_nota_fiscal, f.numero)";
 
 // The authorised XML readers (Q_TagsNFeAutorizaXML).
@@ -90,7 +90,7 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
        a.id_nota_fiscal::text || '/' || a.sequencia AS chave
   FROM tulva_nfe.nota_fiscal_autoriza_xml a
  CROSS JOIN LATERAL (SELECT tulva.so_numero(a.documento) AS doc) d
- WHERE a.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE a.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY a.id_nota_fiscal, a.sequencia)";
 
 // The items (Q_TagsNFeItem), in item order. The ICMS code is the origin digit and the CST, or a
@@ -132,7 +132,7 @@ SELECT i.nitem AS nItem_H02,
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
                             AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms) c
- WHERE i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY i.id_nota_fiscal, i.nitem)";
 
 // The import declaration of an entry note's item (first row), holding the item's additions.
@@ -146,7 +146,7 @@ SELECT i.numero_di AS nDI_I19,
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
  WHERE coalesce(nf.tipo_documento, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
-   AND i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+   AND i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 const char* const kAdicoes = R"(
 SELECT a.numero AS nAdicao_I26,
@@ -156,7 +156,7 @@ SELECT a.numero AS nAdicao_I26,
        i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di/' || a.numero AS chave
   FROM tulva_nfe.nota_fiscal_item_adicao a
   JOIN tulva_nfe.vw_item_nfe2 i ON i.id_item_nota = a.id_item_nota
- WHERE i.id_nota_fiscal::text = ANY(CAST(:documentos AS text[]))
+ WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY a.id_item_nota, a.numero)";
 
 // In force: the validity date of the technical note's version for the note's company, model and
@@ -188,7 +188,7 @@ SELECT t.tpag AS TPAG_YA02,
                                                 WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END END)
                    ELSE coalesce(nf.forma_pgto_sefaz, '90') END AS tpag) t
  WHERE left(coalesce(p.versao_xml, ''), 1) <> '3'
-   AND nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 // The intermediary (Q_Parte_YB): an outgoing note through a sales intermediary, once note
 // 2020.006 is in force.
@@ -200,7 +200,7 @@ SELECT nf.cnpj_intermediador AS CNPJ_YB02,
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
  WHERE left(coalesce(p.versao_xml, ''), 1) <> '3' AND nf.tipo_documento = 1 AND nf.utiliza_intermediador = 1
    AND )" TULVA_VIGENTE("2020.006", "1.00") R"(
-   AND nf.id_nota_fiscal::text = ANY(CAST(:documentos AS text[])))";
+   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 // What the refusals read, one row a note, with the company for its CSRT.
 const char* const kVerificacoes = R"(
