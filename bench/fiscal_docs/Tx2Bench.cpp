@@ -66,6 +66,7 @@ void TextoTx2(benchmark::State& state)
 {
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
+    text::ConsultasTx2 consultas(*banco);
     bench::ResetPeakMemory();
     qint64 escritaNs = 0;
     qint64 bytes = 0;
@@ -75,7 +76,7 @@ void TextoTx2(benchmark::State& state)
         for (int inicio = 1; inicio <= kNotas; inicio += kLote) {
             std::vector<qint64> ids;
             for (int id = inicio; id < inicio + kLote && id <= kNotas; ++id) ids.push_back(id);
-            const text::TextoNFe texto(*banco, ids, text::ContextoNFe{});
+            const text::TextoNFe texto(*banco, ids, text::ContextoNFe{}, &consultas);
             QElapsedTimer escrita;
             escrita.start();
             QStringList lote;

@@ -120,6 +120,21 @@ TEST_F(BlocosTx2, ADocumentOutsideTheBatchOrADatabaseErrorWritesNothing)
     banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT antes"));
 }
 
+TEST_F(BlocosTx2, QueriesPreparedForARunGiveEachBatchTheSameTextAsPlainOnes)
+{
+    const std::vector<Bloco> blocos = tabela();
+    ConsultasTx2 consultas(*banco);
+    for (const QString& documento : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}) {
+        const LoteTx2 preparado(consultas, blocos, {documento});
+        const LoteTx2 simples(*banco, blocos, {documento});
+        QStringList a, b;
+        preparado.escreve(a, documento);
+        simples.escreve(b, documento);
+        EXPECT_FALSE(a.isEmpty());
+        EXPECT_EQ(a, b) << documento.toStdString();
+    }
+}
+
 TEST(CaminhoTx2, ARowNestsUnderItsPathWithoutTheLastPart)
 {
     EXPECT_EQ(PaiDoCaminho(QStringLiteral("12")), QStringLiteral("12"));

@@ -3,6 +3,8 @@
 
 #include "fiscal_docs/text/EscritorTx2.h"
 
+#include <functional>
+
 namespace tulva::fiscal_docs::text {
 
 struct LoteTx2::Lido {
@@ -29,27 +31,46 @@ QString caminhoDaLinha(const platform::Result& r, int linha)
 
 } // namespace
 
+platform::Statement& ConsultasTx2::consulta(const Bloco& bloco)
+{
+    auto& preparada = preparadas_[&bloco];
+    if (!preparada) preparada = std::shared_ptr<platform::Statement>(banco_.prepare(bloco.sql));
+    return *preparada;
+}
+
 LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
                  platform::Params parametros)
+{
+    le(&banco, nullptr, blocos, documentos, std::move(parametros));
+}
+
+LoteTx2::LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
+                 platform::Params parametros)
+{
+    le(nullptr, &consultas, blocos, documentos, std::move(parametros));
+}
+
+void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
+                 const QStringList& documentos, platform::Params parametros)
 {
     QVariantList chaves;
     chaves.reserve(documentos.size());
     for (const QString& d : documentos) chaves.append(d);
     parametros.bind(QStringLiteral("documentos"), platform::arrayLiteral(chaves));
 
-    std::function<std::unique_ptr<Lido>(const Bloco&)> le = [&](const Bloco& bloco) {
+    std::function<std::unique_ptr<Lido>(const Bloco&)> leBloco = [&](const Bloco& bloco) {
         auto lido = std::make_unique<Lido>();
         lido->bloco = &bloco;
-        lido->resultado = banco.exec(bloco.sql, parametros);
+        lido->resultado = consultas ? consultas->consulta(bloco).exec(parametros) : banco->exec(bloco.sql, parametros);
         const platform::Result& r = lido->resultado;
         lido->prefixos = PrefixosTx2(r);
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
-        for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(le(filho));
+        for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(leBloco(filho));
         return lido;
     };
-    for (const Bloco& bloco : blocos) lidos_.push_back(le(bloco));
+    for (const Bloco& bloco : blocos) lidos_.push_back(leBloco(bloco));
 }
 
 LoteTx2::~LoteTx2() = default;

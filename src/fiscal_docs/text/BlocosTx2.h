@@ -35,12 +35,27 @@ struct Bloco {
     std::vector<Bloco> filhos = {};
 };
 
+// The block queries prepared on one connection, kept across the batches of a run so that the
+// server parses and plans each once. It must not outlive the connection nor the block tables.
+class ConsultasTx2 {
+public:
+    explicit ConsultasTx2(platform::Connection& banco) : banco_(banco) {}
+    platform::Statement& consulta(const Bloco& bloco);
+
+private:
+    platform::Connection& banco_;
+    QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
+};
+
 // The blocks of one batch, each query run once for all its documents.
 class LoteTx2 {
 public:
     // Runs every block's query (nested ones included) with :documentos bound to the keys and the
     // other parameters; a database error passes on with the database's text.
     LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
+            platform::Params parametros = {});
+    // The same on the queries prepared for the run.
+    LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
             platform::Params parametros = {});
     ~LoteTx2();
 
@@ -49,6 +64,8 @@ public:
 
 private:
     struct Lido;
+    void le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
+            const QStringList& documentos, platform::Params parametros);
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
 };

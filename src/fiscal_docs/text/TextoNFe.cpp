@@ -234,7 +234,8 @@ const std::vector<Bloco>& BlocosNFe()
     return blocos;
 }
 
-TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto)
+TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
+                   ConsultasTx2* consultas)
     : banco_(banco)
 {
     QVariantList ids;
@@ -271,11 +272,12 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
         }
     }
     const QString& ambiente = ambiente_;
-    lote_ = std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos,
-                                      platform::Params{{QStringLiteral("impressora"), contexto.impressoraEdoc},
-                                                       {QStringLiteral("ambiente"), ambiente},
-                                                       {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
-                                                       {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}});
+    platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
+                                {QStringLiteral("ambiente"), ambiente},
+                                {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
+                                {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
+    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros))
+                      : std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos, std::move(parametros));
 }
 
 void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const

@@ -30,7 +30,10 @@ public:
 // gerarTX2NFe writes each note's block from "INCLUIR" to "SALVAR".
 class TextoNFe {
 public:
-    TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto);
+    // consultas, when given, holds the block queries prepared for the run's batches (same
+    // connection).
+    TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
+             ConsultasTx2* consultas = nullptr);
 
     // Builds the note's block into nfe.NFe and sets nfe.chave_acesso. Refuses (platform::Error,
     // the server's messages as they stand) a blank key, a natural-person company's series outside
