@@ -7,6 +7,7 @@
 
 #include "frame/Sessao.h"
 #include "platform/Error.h"
+#include "support/LeiauteXsd.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -342,4 +343,53 @@ TEST_F(TextoNFeTest, PaymentGroupsByPurposeSpeciesAndIntermediaryAndTheEarlyCode
     }
     EXPECT_TRUE(tres.NFe.isEmpty());
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 3")).toString(), "D");
+}
+
+TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
+{
+    const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
+    ASSERT_GT(leiaute.tamanho(), 100);
+    EXPECT_TRUE(leiaute.declara(QStringLiteral("NNF")));
+    EXPECT_FALSE(leiaute.declara(QStringLiteral("nNFx")));
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.00', 901, '55', 'P', DATE '2021-04-05'),
+                                                           ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1, cnpj_intermediador = '99888777000166',
+               id_perfil_intermediador = 'LOJA-1', tipo_documento = 1 WHERE id_nota_fiscal = 1;
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_documento, uf_dest)
+        VALUES (8, 901, '41180678393592000146550010000000081000000081', '1', 0, 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
+            codigo_cliente, quantidade, origem, tag_icms, modalidade_bc, base_icms, aliquota_icms, valor_icms,
+            pedido_cliente, numero_di, data_di, local_desembaraco, uf_desembaraco)
+        VALUES (11, 1, 1, 'P1', 'UM', 'C1', 2, 0, '000', 3, 100, 18, 18, 'PED', NULL, NULL, NULL, NULL),
+               (15, 8, 1, 'P5', 'IMPORTADO', NULL, 1, 1, '100', 3, 10, 4, 0.4, NULL, '2612345678', DATE '2026-11-30',
+                'PARANAGUA', 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 2, 'FAB A', 1.50)
+    )"));
+    auto csrt = std::make_unique<CsrtImplantado>();
+    const TextoNFe texto(*banco, {1, 2, 3, 8}, ContextoNFe{QString(), QStringLiteral("PDF01")});
+    csrt.reset();
+    QStringList desconhecidos;
+    QSet<QString> vistos;
+    for (qint64 id : {1, 2, 3, 8}) {
+        console::TNFe n = nota(id);
+        texto.gerarTX2NFe(n);
+        for (const QString& linha : n.NFe) {
+            if (!linha.contains(u'=') || linha.startsWith(QLatin1String("INCLUIRPARTE=")) ||
+                linha.startsWith(QLatin1String("SALVARPARTE=")))
+                continue;
+            const QString nome = linha.section(u'=', 0, 0);
+            vistos.insert(nome.toLower());
+            // The two names that are not the layout's: a server instruction and the retained FCP-ST alias.
+            if (nome.compare(QLatin1String("impressora"), Qt::CaseInsensitive) == 0 ||
+                nome.compare(QLatin1String("vFCPSRRet_W06B"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
+        }
+    }
+    EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    // The check saw the header, billing, readers, items, DI and additions, and both payment groups.
+    for (const char* nome : {"nnf_b08", "ndup_y08", "cnpj_ga02", "cprod_i02", "ndi_i19", "nadicao_i26", "tpag_ya02",
+                             "cnpj_yb02", "hashcsrt_zd09"})
+        EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;
 }
