@@ -95,3 +95,22 @@ CREATE TABLE tulva_nfe.nota_fiscal_item_adicao (
   PRIMARY KEY (id_item_nota, numero)
 );
 CREATE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;
+
+-- The notes a return note gives back.
+CREATE TABLE tulva_nfe.nota_fiscal_devolucao (
+  id_nota_fiscal       numeric NOT NULL,
+  id_nota_referenciada numeric NOT NULL,
+  PRIMARY KEY (id_nota_fiscal, id_nota_referenciada)
+);
+
+-- The IBGE code of a state.
+CREATE FUNCTION tulva_nfe.codigo_uf_ibge(p_uf varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE upper(p_uf)
+    WHEN 'RO' THEN '11' WHEN 'AC' THEN '12' WHEN 'AM' THEN '13' WHEN 'RR' THEN '14' WHEN 'PA' THEN '15'
+    WHEN 'AP' THEN '16' WHEN 'TO' THEN '17' WHEN 'MA' THEN '21' WHEN 'PI' THEN '22' WHEN 'CE' THEN '23'
+    WHEN 'RN' THEN '24' WHEN 'PB' THEN '25' WHEN 'PE' THEN '26' WHEN 'AL' THEN '27' WHEN 'SE' THEN '28'
+    WHEN 'BA' THEN '29' WHEN 'MG' THEN '31' WHEN 'ES' THEN '32' WHEN 'RJ' THEN '33' WHEN 'SP' THEN '35'
+    WHEN 'PR' THEN '41' WHEN 'SC' THEN '42' WHEN 'RS' THEN '43' WHEN 'MS' THEN '50' WHEN 'MT' THEN '51'
+    WHEN 'GO' THEN '52' WHEN 'DF' THEN '53' END
+$$;

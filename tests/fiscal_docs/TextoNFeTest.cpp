@@ -393,3 +393,27 @@ TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
                              "cnpj_yb02", "hashcsrt_zd09"})
         EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;
 }
+
+TEST_F(TextoNFeTest, AReturnReferencesAnAuthorisedNoteByKeyAndAnyOtherAsAPaperNote)
+{
+    executa(QStringLiteral(R"(
+        UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 2;
+        UPDATE tulva_nfe.nota_fiscal SET situacao = 'A', modelo = '1', serie = 'U', numero_documento = 77,
+               data_emissao = TIMESTAMP '2017-11-03 10:00:00' WHERE id_nota_fiscal = 3;
+        INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (1, 2), (1, 3)
+    )"));
+    const TextoNFe texto(*banco, {1}, ContextoNFe{});
+    console::TNFe n = nota(1);
+    texto.gerarTX2NFe(n);
+    const QStringList& l = n.NFe;
+    const qsizetype primeira = l.indexOf(QStringLiteral("INCLUIRPARTE=Nref"));
+    ASSERT_GT(primeira, 0);
+    EXPECT_EQ(l.mid(primeira, 10),
+              (QStringList{"INCLUIRPARTE=Nref", "refnfe_ba02=41180678393592000146558900000006051028190690", "SALVARPARTE=Nref",
+                           "INCLUIRPARTE=Nref", "cuf_ba04=41", "aamm_ba05=1711", "cnpj_ba06=11222333000181",
+                           "mod_ba07=01", "serie_ba08=0", "nnf_ba09=77"}));
+    EXPECT_EQ(l[primeira + 10], "SALVARPARTE=Nref");
+    // The references stand after the header's fields and before the billing.
+    EXPECT_LT(l.indexOf(QStringLiteral("vnf_w16=100.00")), primeira);
+    EXPECT_GT(l.indexOf(QStringLiteral("INCLUIRCOBRANCA")), primeira);
+}

@@ -61,6 +61,25 @@ SELECT p.versao_xml AS versao_A02,
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
+// The notes a return gives back (Q_TagsNFeRefDevolucao): by key when authorised with model 55,
+// else as a paper note of model "01" (the recipient's state and document, the issue month).
+const char* const kRefDevolucao = R"(
+SELECT CASE WHEN x.chave THEN r.chave_acesso END AS refNFe_BA02,
+       CASE WHEN NOT x.chave THEN tulva_nfe.codigo_uf_ibge(nf.uf_dest) END AS cUF_BA04,
+       CASE WHEN NOT x.chave THEN to_char(r.data_emissao, 'YYMM') END AS AAMM_BA05,
+       CASE WHEN NOT x.chave THEN tulva.so_numero(nf.documento_dest) END AS CNPJ_BA06,
+       CASE WHEN NOT x.chave THEN '01' END AS mod_BA07,
+       CASE WHEN NOT x.chave THEN CASE WHEN r.serie ~ '^[0-9]+$' THEN r.serie ELSE '0' END END AS serie_BA08,
+       CASE WHEN NOT x.chave THEN r.numero_documento END AS nNF_BA09,
+       nf.id_nota_fiscal::text || '/ref' || r.id_nota_fiscal AS chave
+  FROM tulva_nfe.nota_fiscal_devolucao d
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal
+  JOIN tulva_nfe.nota_fiscal r ON r.id_nota_fiscal = d.id_nota_referenciada
+ CROSS JOIN LATERAL (SELECT coalesce(r.situacao, ' ') = 'A' AND coalesce(nullif(r.modelo, ''), '55') = '55'
+                            AND nullif(trim(r.chave_acesso), '') IS NOT NULL AS chave) x
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+ ORDER BY nf.id_nota_fiscal, r.id_nota_fiscal)";
+
 // The invoice (Q_TagsNFeFatura): only when an instalment above 0 exists; the discount always.
 const char* const kFatura = R"(
 SELECT DISTINCT ON (f.id_nota_fiscal)
@@ -222,6 +241,7 @@ const std::vector<Bloco>& BlocosNFe()
 {
     static const std::vector<Bloco> blocos{
         {FormaBloco::Campos, QString::fromUtf8(kCabecalho)},
+        {FormaBloco::Parte, QString::fromUtf8(kRefDevolucao), QStringLiteral("Nref")},
         {FormaBloco::Cobranca, QString::fromUtf8(kFatura)},
         {FormaBloco::Cobranca, QString::fromUtf8(kDuplicatas)},
         {FormaBloco::Parte, QString::fromUtf8(kAutorizaXml), QStringLiteral("AUTXML")},
