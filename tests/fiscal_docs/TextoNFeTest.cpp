@@ -190,12 +190,15 @@ TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
 
 TEST_F(TextoNFeTest, RefusalsStopTheNoteWithTheirMessagesAndLeaveItsTextUnbuilt)
 {
-    const TextoNFe texto(*banco, {4, 5, 6}, ContextoNFe{});
+    executa(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET visualizar = 0 WHERE id_nota_fiscal = 2"));
+    const TextoNFe texto(*banco, {2, 4, 5, 6}, ContextoNFe{});
     const struct {
         qint64 id;
         const char* mensagem;
     } casos[] = {
         {4, "Atenção! A Chave de acesso não foi gerada corretamente!"},
+        // A hidden note has no header row, so no key.
+        {2, "Atenção! A Chave de acesso não foi gerada corretamente!"},
         {5, "Atenção! Série 900 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
             "entre 920 e 969"},
         {6, "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "

@@ -221,9 +221,11 @@ SELECT nf.cnpj_intermediador AS CNPJ_YB02,
    AND )" TULVA_VIGENTE("2020.006", "1.00") R"(
    AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
-// What the refusals read, one row a note, with the company for its CSRT.
+// What the refusals read, one row a note, with the company for its CSRT. A note the manager does
+// not show (VISUALIZAR other than 1) has no header row, so no key.
 const char* const kVerificacoes = R"(
-SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_documento, 1), coalesce(nf.origem, ''),
+SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave_acesso, '')) ELSE '' END,
+       coalesce(nf.tipo_documento, 1), coalesce(nf.origem, ''),
        coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
          AND c.tipo_movimentacao_cancelamento IS NULL,
        c.numero::text || '-' || coalesce(c.descricao, ''),
@@ -231,6 +233,7 @@ SELECT nf.id_nota_fiscal, trim(coalesce(nf.chave_acesso, '')), coalesce(nf.tipo_
        tulva_nfe.datavigencianotatecnica('2020.006', '1.00', nf.codigo_empresa,
                                          coalesce(nullif(nf.modelo, ''), '55'), :ambiente)
   FROM tulva_nfe.nota_fiscal nf
+  LEFT JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal
   LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
  WHERE nf.id_nota_fiscal = ANY(CAST(:notas AS numeric[])))";
