@@ -420,3 +420,18 @@ TEST_F(TextoNFeTest, AReturnReferencesAnAuthorisedNoteByKeyAndAnyOtherAsAPaperNo
     EXPECT_LT(l.indexOf(QStringLiteral("vnf_w16=100.00")), primeira);
     EXPECT_GT(l.indexOf(QStringLiteral("INCLUIRCOBRANCA")), primeira);
 }
+
+TEST_F(TextoNFeTest, AFailedStoreIsReportedAndLeavesTheTransactionUsable)
+{
+    const TextoNFe texto(*banco, {1}, ContextoNFe{});
+    console::TNFe n = nota(1);
+    texto.gerarTX2NFe(n);
+    // A text the database refuses (a NUL character) stands in for a store that fails.
+    console::TNFe recusada = n;
+    recusada.NFe.append(QString(QChar(u'\0')));
+    EXPECT_FALSE(texto.gravaArquivos({recusada}).isEmpty());
+    // The transaction goes on: the next store of the batch is kept.
+    EXPECT_EQ(texto.gravaArquivos({n}), QString());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString(),
+              n.NFe.join(QStringLiteral("\r\n")));
+}

@@ -362,15 +362,26 @@ QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const
         textos.append(n.NFe.join(QStringLiteral("\r\n")));
     }
     if (ids.isEmpty()) return {};
+    // Inside the caller's transaction a savepoint keeps a failed store from failing the rest.
+    const bool transacao = banco_.inTransaction();
     try {
+        if (transacao) banco_.execute(QStringLiteral("SAVEPOINT grava_tx2"));
         banco_.execute(QStringLiteral(R"(
             UPDATE tulva_nfe.nota_fiscal nf SET arquivo_tx2 = t.texto
               FROM unnest(CAST(:ids AS numeric[]), CAST(:textos AS text[])) AS t(id, texto)
              WHERE nf.id_nota_fiscal = t.id)"),
                        {{QStringLiteral("ids"), platform::arrayLiteral(ids)},
                         {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
+        if (transacao) banco_.execute(QStringLiteral("RELEASE SAVEPOINT grava_tx2"));
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        const QString mensagem = QString::fromUtf8(e.what());
+        if (transacao) {
+            try {
+                banco_.execute(QStringLiteral("ROLLBACK TO SAVEPOINT grava_tx2"));
+            } catch (const std::exception&) {
+            }
+        }
+        return mensagem;
     }
     return {};
 }
