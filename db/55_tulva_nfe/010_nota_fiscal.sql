@@ -80,3 +80,34 @@ ALTER TABLE tulva_ven.parametros
   ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric,
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1);
+
+-- The TX2 text of a note as last built for the emission server (memo), and the batch numbers.
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN arquivo_tx2 text;
+CREATE SEQUENCE tulva_nfe.sq_numero_lote;
+
+-- What the NF-e text reads of a note beyond the console's columns: its key password, operation,
+-- purpose, recipient, the entry category of an entry note, and its payment (the SEFAZ payment
+-- code, the collection species' type, the sales intermediary).
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN senha_chave_acesso  varchar(8),
+  ADD COLUMN natureza_operacao   varchar(60),
+  ADD COLUMN finalidade_emissao  numeric(1),
+  ADD COLUMN forma_pagamento     numeric(1),
+  ADD COLUMN documento_dest      varchar(20),
+  ADD COLUMN uf_dest             varchar(2),
+  ADD COLUMN categoria_entrada   numeric,
+  ADD COLUMN forma_pgto_sefaz          varchar(2),
+  ADD COLUMN desc_meio_pagamento_sefaz varchar(60),
+  ADD COLUMN tipo_especie_cobranca     varchar(2),
+  ADD COLUMN utiliza_intermediador     numeric(1),
+  ADD COLUMN cnpj_intermediador        varchar(14),
+  ADD COLUMN id_perfil_intermediador   varchar(60);
+ALTER TABLE tulva_nfe.parametros
+  ADD COLUMN versao_xml          varchar(10),
+  ADD COLUMN versao_procedimento varchar(20);
+ALTER TABLE tulva_ven.parametros
+  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+-- The company's tax regime (1 Simples Nacional).
+ALTER TABLE tulva_fis.empresa
+  ADD COLUMN IF NOT EXISTS regime_tributario numeric(1);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Connection.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace tulva::fiscal_docs::text {
+
+// How a block's rows go into the text.
+enum class FormaBloco {
+    Campos,   // every row's fields, no keyword lines
+    Primeira, // the first row's fields only
+    Parte,    // each row between "INCLUIRPARTE=" + group and "SALVARPARTE=" + group
+    Cobranca, // each row between "INCLUIRCOBRANCA" and "SALVARCOBRANCA"
+    Item,     // each row between "INCLUIRITEM" and "SALVARITEM"
+};
+
+// One block of a document's text: a query and how its rows are written, with the blocks nested
+// in each of its rows. The query reads the whole batch at once (its documents bound as the array
+// :documentos, any other parameter from the batch's Params) and its last column, never written,
+// is the row's path: the document's key for a row of the document ("12"), and the path of the
+// row it nests in, "/" and a key of its own for a nested one ("12/3" an item of note 12,
+// "12/3/1" an import declaration of that item, "12/3/1/2" one of its additions). A block's rows
+// are written under the row (or document) whose path is theirs without its last part, in the
+// query's order. The families' texts are tables of these blocks.
+struct Bloco {
+    FormaBloco forma;
+    QString sql;
+    QString grupo = {};
+    std::vector<Bloco> filhos = {};
+};
+
+// The block queries prepared on one connection, kept across the batches of a run so that the
+// server parses and plans each once. It must not outlive the connection nor the block tables.
+class ConsultasTx2 {
+public:
+    explicit ConsultasTx2(platform::Connection& banco) : banco_(banco) {}
+    platform::Statement& consulta(const Bloco& bloco);
+
+private:
+    platform::Connection& banco_;
+    QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
+};
+
+// The blocks of one batch, each query run once for all its documents.
+class LoteTx2 {
+public:
+    // Runs every block's query (nested ones included) with :documentos bound to the keys and the
+    // other parameters; a database error passes on with the database's text.
+    LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
+            platform::Params parametros = {});
+    // The same on the queries prepared for the run.
+    LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
+            platform::Params parametros = {});
+    ~LoteTx2();
+
+    // Adds the document's blocks, in table order, to the list.
+    void escreve(QStringList& lista, const QString& documento) const;
+
+private:
+    struct Lido;
+    void le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
+            const QStringList& documentos, platform::Params parametros);
+    void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
+    std::vector<std::unique_ptr<Lido>> lidos_;
+};
+
+// The path of the row or document a row's path nests in ("12/3" for "12/3/1"; "12" for "12").
+QString PaiDoCaminho(const QString& caminho);
+
+} // namespace tulva::fiscal_docs::text

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fiscal_docs/console/TNFe.h"
+#include "fiscal_docs/text/BlocosTx2.h"
+#include "platform/Connection.h"
+#include "platform/Error.h"
+
+#include <QDate>
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace tulva::fiscal_docs::text {
+
+// What the console gives the NF-e text besides the notes.
+struct ContextoNFe {
+    QString rotuloAmbiente;  // the environment label of the status panel; "P" when empty
+    QString impressoraEdoc;  // the server printer chosen, empty for the server's default
+};
+
+// A payment code 16 to 19 before note 2020.006 is in force: the note is set back to D and its
+// build aborts; the message is the log's red line, never a message box.
+class MeioPagamentoNaoVigente : public platform::Error {
+public:
+    using platform::Error::Error;
+};
+
+// The NF-e document blocks of one batch: every query runs once for all the batch's notes, then
+// gerarTX2NFe writes each note's block from "INCLUIR" to "SALVAR".
+class TextoNFe {
+public:
+    // consultas, when given, holds the block queries prepared for the run's batches (same
+    // connection).
+    TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
+             ConsultasTx2* consultas = nullptr);
+
+    // Builds the note's block into nfe.NFe and sets nfe.chave_acesso. Refuses (platform::Error,
+    // the server's messages as they stand) a blank key, a natural-person company's series outside
+    // 920-969 and an entry note whose category neither moves stock nor has a reversal movement;
+    // aborts with MeioPagamentoNaoVigente (after setting the note back to D) on a payment code 16
+    // to 19 before its date.
+    void gerarTX2NFe(console::TNFe& nfe) const;
+
+    // Stores each built block in NOTA_FISCAL.ARQUIVO_TX2, in one statement. A failure does not
+    // stop the batch: its text is returned for the log (empty when all were stored).
+    QString gravaArquivos(const std::vector<console::TNFe>& notas) const;
+
+private:
+    struct Nota {
+        QString chave;
+        int tipoNf = 1;
+        QString origem;
+        bool categoriaSemEstorno = false;
+        QString categoria;
+        bool pessoaFisica = false;
+        QString serie;
+        QDate vigenciaIntermediador; // note 2020.006 1.00's validity date
+    };
+    void verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const;
+    platform::Connection& banco_;
+    QString ambiente_;
+    QHash<qint64, Nota> notas_;
+    std::unique_ptr<LoteTx2> lote_;
+};
+
+// The NF-e blocks as tables, in the order of the text (header, billing, readers).
+const std::vector<Bloco>& BlocosNFe();
+
+} // namespace tulva::fiscal_docs::text

@@ -1,0 +1,437 @@
+// The NF-e document blocks on small fixtures of real rows: the header of a 4.x and a 3.x company,
+// a foreign recipient in homologation, billing with and without positive instalments, authorised
+// readers, the refusals, the technical responsible's hash of each note in a batch of two, and the
+// stored text. Each field is read back by its name and compared with the fixture's values.
+#include "fiscal_docs/text/TextoNFe.h"
+#include "fiscal_docs/text/EscritorTx2.h"
+
+#include "frame/Sessao.h"
+#include "platform/Error.h"
+#include "support/LeiauteXsd.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs;
+using namespace tulva::fiscal_docs::text;
+
+namespace {
+
+const char* const kChave1 = "41180678393592000146558900000006041028190697";
+const char* const kChave2 = "41180678393592000146558900000006051028190690";
+
+class TextoNFeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->begin();
+        executa(QStringLiteral(R"(
+            INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa)
+            VALUES (901, 'EMITENTE QUATRO', '78.393.592/0001-46', 'PR', 'J'),
+                   (902, 'EMITENTE TRES', '11.222.333/0001-81', 'SP', 'J'),
+                   (903, 'PRODUTOR RURAL', '123.456.789-09', 'MT', 'F');
+            INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_xml, identificacao_ambiente_nfe,
+                                              versao_procedimento, id_csrt_resp_tecnico, envia_hash_resp_tecnico)
+            VALUES (901, '4.00', 1, 'T1.0', 1, 1), (902, '3.10', 2, 'T1.0', NULL, 0), (903, '4.00', 1, 'T1.0', NULL, 0);
+            INSERT INTO tulva_ven.parametros (codigo_empresa, tipo_pessoa) VALUES (903, 'F');
+            INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.005', '1.20', 901, '55', 'P', DATE '2020-01-01');
+            INSERT INTO tulva_mat.categoria_nota_entrada VALUES (7, 'COMPRA SEM ESTOQUE', 'N', NULL);
+            INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, modelo, serie,
+                numero_documento, data_emissao, tipo_documento, forma_emissao, finalidade_emissao, forma_pagamento,
+                natureza_operacao, documento_dest, uf_dest, nome_dest, valor_total, origem, categoria_entrada)
+            VALUES (1, 901, '41180678393592000146558900000006041028190697', '', '1', 604,
+                       TIMESTAMP '2018-06-10 08:30:00', 1, 1, 1, 0, 'VENDA', '11.222.333/0001-81', 'PR',
+                       E'CLIENTE\r\nUM', 100.00, 'F', NULL),
+                   (2, 901, '41180678393592000146558900000006051028190690', '55', '1', 605,
+                       TIMESTAMP '2018-06-10 09:00:00', 1, 1, 3, 0, 'AJUSTE', '123.456.789-09', 'SC',
+                       'CLIENTE DOIS', NULL, 'F', NULL),
+                   (3, 902, '35180611222333000181550010000000011000000019', '55', '1', 1,
+                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-77', 'EX',
+                       'BUYER', 50.00, 'F', NULL),
+                   (4, 901, '  ', '55', '1', 606, NULL, 1, 1, 1, 0, 'VENDA', NULL, 'PR', 'X', 1, 'F', NULL),
+                   (5, 903, '51180612345678909550900000000011000000017', '55', '900', 1, NULL, 1, 1, 1, 0,
+                       'VENDA', NULL, 'MT', 'X', 1, 'F', NULL),
+                   (6, 901, '41180678393592000146550010000006071000000010', '55', '1', 607, NULL, 0, 1, 1, 0,
+                       'COMPRA', NULL, 'PR', 'X', 1, 'ES', 7);
+            INSERT INTO tulva_nfe.nota_fiscal_parcela VALUES
+                   (1, 1, DATE '2018-07-10', 40.00), (1, 2, DATE '2018-08-10', 0), (1, 3, DATE '2018-09-10', 30.00),
+                   (1, 4, DATE '2018-10-10', 30.00), (2, 1, DATE '2018-07-10', 0);
+            INSERT INTO tulva_nfe.nota_fiscal_autoriza_xml VALUES (1, 1, '11.222.333/0001-81'), (1, 2, '123.456.789-09')
+        )"));
+    }
+    void TearDown() override { banco->rollback(); }
+    void executa(const QString& sql)
+    {
+        for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
+            if (!comando.trimmed().isEmpty()) banco->execute(comando);
+    }
+    // The value of the field line of that name (case ignored); Null when there is none.
+    static QString campo(const QStringList& linhas, const QString& nome)
+    {
+        for (const QString& l : linhas)
+            if (l.section(u'=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section(u'=', 1);
+        return {};
+    }
+    static bool tem(const QStringList& linhas, const QString& nome)
+    {
+        for (const QString& l : linhas)
+            if (l.section(u'=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+    std::unique_ptr<platform::Connection> banco;
+};
+
+// Sets the CSRT of company 901 for the life of the object.
+struct CsrtImplantado {
+    CsrtImplantado()
+        : anterior(qgetenv("TULVA_CONFIG"))
+    {
+        QFile ini(pasta.filePath(QStringLiteral("tulva.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("[edoc]\ncsrt_901=G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO\n");
+        ini.close();
+        qputenv("TULVA_CONFIG", QFile::encodeName(ini.fileName()));
+    }
+    ~CsrtImplantado() { qputenv("TULVA_CONFIG", anterior); }
+    QTemporaryDir pasta;
+    QByteArray anterior;
+};
+
+console::TNFe nota(qint64 id)
+{
+    console::TNFe n;
+    n.id_nota = id;
+    return n;
+}
+
+} // namespace
+
+TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
+{
+    std::vector<console::TNFe> notas{nota(1), nota(2)};
+    auto csrt = std::make_unique<CsrtImplantado>();
+    const TextoNFe texto(*banco, {1, 2}, ContextoNFe{QStringLiteral("produção"), QStringLiteral("PDF01")});
+    csrt.reset();
+    texto.gerarTX2NFe(notas[0]);
+    texto.gerarTX2NFe(notas[1]);
+    const QStringList& l = notas[0].NFe;
+    EXPECT_EQ(notas[0].chave_acesso, QString::fromLatin1(kChave1));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l.first(), "INCLUIR");
+    EXPECT_EQ(l.last(), "SALVAR");
+    const struct {
+        const char* nome;
+        const char* valor;
+    } campos[] = {
+        {"versao_A02", "4.00"}, {"ID_A03", "NFe41180678393592000146558900000006041028190697"},
+        {"cUF_B02", "41"}, {"cNF_B03", "1"}, {"mod_B06", "55"}, {"nNF_B08", "604"},
+        {"dhEmi_B09", "2018-06-10T08:30:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
+        {"indPres_B25b", "9"}, {"procEmi_B26", "0"}, {"CNPJ_C02", "78393592000146"}, {"CNPJ_E02", "11222333000181"},
+        {"xNome_E04", "CLIENTE UM"}, {"vNF_W16", "100.00"}, {"vIPIDevol_W12a", "0.00"}, {"impressora", "PDF01"},
+        {"idCSRT_ZD08", "1"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
+    };
+    for (const auto& c : campos) EXPECT_EQ(campo(l, QString::fromLatin1(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
+    for (const char* ausente : {"indPag_B05", "CPF_E03", "CPF_C02a", "chave", "id_nota"})
+        EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
+
+    // Billing: the invoice, then the positive instalments numbered from 001; then the readers.
+    const qsizetype cobranca = l.indexOf(QStringLiteral("INCLUIRCOBRANCA"));
+    ASSERT_GT(cobranca, 0);
+    const QStringList resto = l.mid(cobranca);
+    EXPECT_EQ(resto, (QStringList{"INCLUIRCOBRANCA", "nfat_y03=604", "vorig_y04=100.00", "vdesc_y05=0.00",
+                                  "vliq_y06=100.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=001", "dvenc_y09=2018-07-10", "vdup_y10=40.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=002", "dvenc_y09=2018-09-10", "vdup_y10=30.00", "SALVARCOBRANCA",
+                                  "INCLUIRCOBRANCA", "ndup_y08=003", "dvenc_y09=2018-10-10", "vdup_y10=30.00", "SALVARCOBRANCA",
+                                  "INCLUIRPARTE=AUTXML", "cnpj_ga02=11222333000181", "SALVARPARTE=AUTXML",
+                                  "INCLUIRPARTE=AUTXML", "cpf_ga03=12345678909", "SALVARPARTE=AUTXML",
+                                  "INCLUIRPARTE=YA", "tpag_ya02=99", "vpag_ya03=100.00", "SALVARPARTE=YA",
+                                  "SALVAR"}));
+
+    // The second note: its own key's hash, no billing (its only instalment is 0), purpose 3.
+    const QStringList& m = notas[1].NFe;
+    EXPECT_EQ(campo(m, QStringLiteral("hashCSRT_ZD09")),
+              HashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), QString::fromLatin1(kChave2)));
+    EXPECT_NE(campo(m, QStringLiteral("hashCSRT_ZD09")), campo(l, QStringLiteral("hashCSRT_ZD09")));
+    EXPECT_FALSE(m.contains(QStringLiteral("INCLUIRCOBRANCA")));
+    EXPECT_EQ(campo(m, QStringLiteral("indPres_B25b")), "0");
+    EXPECT_EQ(campo(m, QStringLiteral("CPF_E03")), "12345678909");
+    EXPECT_EQ(campo(m, QStringLiteral("idDest_B11a")), "2");
+    EXPECT_EQ(campo(m, QStringLiteral("vNF_W16")), "0");
+
+    // Stored as sent, in one statement for the batch.
+    EXPECT_EQ(texto.gravaArquivos(notas), QString());
+    for (const console::TNFe& n : notas)
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = :id"),
+                                {{QStringLiteral("id"), n.id_nota}}).toString(),
+                  n.NFe.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
+{
+    console::TNFe n = nota(3);
+    const TextoNFe texto(*banco, {3}, ContextoNFe{});
+    texto.gerarTX2NFe(n);
+    const QStringList& l = n.NFe;
+    EXPECT_EQ(campo(l, QStringLiteral("indPag_B05")), "1");
+    EXPECT_EQ(campo(l, QStringLiteral("xNome_E04")), "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+    EXPECT_TRUE(tem(l, QStringLiteral("CNPJ_E02")));
+    EXPECT_EQ(campo(l, QStringLiteral("CNPJ_E02")), QString());
+    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-77");
+    EXPECT_EQ(campo(l, QStringLiteral("idDest_B11a")), "3");
+    for (const char* ausente : {"vIPIDevol_W12a", "idCSRT_ZD08", "hashCSRT_ZD09", "impressora", "CPF_E03"})
+        EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
+}
+
+TEST_F(TextoNFeTest, RefusalsStopTheNoteWithTheirMessagesAndLeaveItsTextUnbuilt)
+{
+    executa(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET visualizar = 0 WHERE id_nota_fiscal = 2"));
+    const TextoNFe texto(*banco, {2, 4, 5, 6}, ContextoNFe{});
+    const struct {
+        qint64 id;
+        const char* mensagem;
+    } casos[] = {
+        {4, "Atenção! A Chave de acesso não foi gerada corretamente!"},
+        // A hidden note has no header row, so no key.
+        {2, "Atenção! A Chave de acesso não foi gerada corretamente!"},
+        {5, "Atenção! Série 900 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+            "entre 920 e 969"},
+        {6, "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+            "Categoria da Nota!\rCategoria de Entrada: 7-COMPRA SEM ESTOQUE"},
+    };
+    for (const auto& c : casos) {
+        console::TNFe n = nota(c.id);
+        try {
+            texto.gerarTX2NFe(n);
+            ADD_FAILURE() << c.id << " was not refused";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(n.NFe.isEmpty()) << c.id;
+    }
+}
+
+TEST_F(TextoNFeTest, ItemsByTheirIcmsCodeReturnTypeAndOrderReferenceWithTheImportDeclarationNested)
+{
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa, regime_tributario)
+        VALUES (904, 'SIMPLES', '22.333.444/0001-90', 'PR', 'J', 1);
+        INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_xml, identificacao_ambiente_nfe) VALUES (904, '4.00', 1);
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_documento, uf_dest)
+        VALUES (7, 904, '41180622333444000190550010000000071000000071', '1', 1, 'PR'),
+               (8, 901, '41180678393592000146550010000000081000000081', '1', 0, 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
+            codigo_cliente, ean, dun14, tipo_devolucao, quantidade, origem, tag_icms, modalidade_bc, base_icms,
+            aliquota_icms, valor_icms, item_pedido_cliente, pedido_cliente, numero_di, data_di)
+        VALUES (11, 1, 1, 'P1', 'PRODUTO UM', NULL, NULL, NULL, NULL, 2, 0, '000', 3, 100.00, 18, 18.00, NULL,
+                '  PEDIDO-DO-CLIENTE-LONGO ', NULL, NULL),
+               (12, 1, 12, 'P2', 'PRODUTO DOIS', 'C1', '7891234567895', NULL, 'V', 5, 0, '051', 3, 0, 18, 0, NULL,
+                NULL, NULL, NULL),
+               (13, 1, 3, 'P3', 'PRODUTO TRES', NULL, '7891234567895', '17891234567892', NULL, 1, 3, '300', 3,
+                10.00, 12, 1.20, 7, NULL, NULL, NULL),
+               (14, 7, 1, 'P4', 'PRODUTO QUATRO', NULL, NULL, NULL, NULL, 1, 0, '300', 3, 10.00, 12, 1.20, NULL,
+                NULL, NULL, NULL),
+               (15, 8, 1, 'P5', 'IMPORTADO', NULL, NULL, NULL, NULL, 1, 1, '100', 3, 10.00, 4, 0.40, NULL,
+                NULL, '2612345678', DATE '2026-11-30');
+        INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 4, 'FAB B', 0), (15, 2, 'FAB A', 1.50)
+    )"));
+    const TextoNFe texto(*banco, {1, 7, 8}, ContextoNFe{});
+    std::vector<console::TNFe> notas{nota(1), nota(7), nota(8)};
+    for (console::TNFe& n : notas) texto.gerarTX2NFe(n);
+
+    // Each item block of a note, as the lines between its keywords.
+    const auto itens = [](const QStringList& l) {
+        std::vector<QStringList> blocos;
+        for (qsizetype i = 0; i < l.size(); ++i)
+            if (l[i] == QLatin1String("INCLUIRITEM")) {
+                const qsizetype fim = l.indexOf(QStringLiteral("SALVARITEM"), i);
+                blocos.push_back(l.mid(i + 1, fim - i - 1));
+                i = fim;
+            }
+        return blocos;
+    };
+    const auto um = itens(notas[0].NFe);
+    ASSERT_EQ(um.size(), 3u);
+    const struct {
+        const QStringList* item;
+        const char* nome;
+        const char* valor; // nullptr: no line
+    } casos[] = {
+        {&um[0], "nItem_H02", "1"}, {&um[0], "cEAN_I03", "SEM GTIN"}, {&um[0], "cEANTrib_I12", "SEM GTIN"},
+        {&um[0], "orig_N11", "0"}, {&um[0], "CST_N12", "00"}, {&um[0], "CSOSN_N12a", nullptr},
+        {&um[0], "vBC_N15", "100.00"}, {&um[0], "vICMS_N17", "18.00"}, {&um[0], "qCom_I10", "2.0000"},
+        {&um[0], "xPED_I60", "PEDIDO-DO-CLIEN"}, {&um[0], "nItemPed_I61", "000001"}, {&um[0], "vTotTrib_M02", "0"},
+        // Item 3 (third by number): origin 3, CST 00 in the normal regime; DUN-14 before the EAN.
+        {&um[1], "nItem_H02", "3"}, {&um[1], "orig_N11", "3"}, {&um[1], "CST_N12", "00"},
+        {&um[1], "CSOSN_N12a", nullptr}, {&um[1], "cEAN_I03", "17891234567892"},
+        {&um[1], "cEANTrib_I12", "7891234567895"}, {&um[1], "nItemPed_I61", "000007"},
+        // Item 12: CST 51 with a zero base has no ICMS fields; a return of type V has no quantity.
+        {&um[2], "xProd_I04", "C1 - PRODUTO DOIS"}, {&um[2], "CST_N12", "51"}, {&um[2], "vBC_N15", nullptr},
+        {&um[2], "pICMS_N16", nullptr}, {&um[2], "vICMS_N17", nullptr}, {&um[2], "qCom_I10", "0"},
+        {&um[2], "qTrib_I14", "0"}, {&um[2], "nItemPed_I61", "000012"},
+    };
+    for (const auto& c : casos) {
+        if (c.valor)
+            EXPECT_EQ(campo(*c.item, QString::fromLatin1(c.nome)), QString::fromLatin1(c.valor)) << c.nome;
+        else
+            EXPECT_FALSE(tem(*c.item, QString::fromLatin1(c.nome))) << c.nome;
+    }
+    for (const QStringList& item : um) EXPECT_FALSE(item.contains(QStringLiteral("INCLUIRPARTE=DI")));
+
+    // The Simples company's 300 is a CSOSN: origin 0, no CST.
+    const auto sete = itens(notas[1].NFe);
+    ASSERT_EQ(sete.size(), 1u);
+    EXPECT_EQ(campo(sete[0], QStringLiteral("orig_N11")), "0");
+    EXPECT_FALSE(tem(sete[0], QStringLiteral("CST_N12")));
+    EXPECT_EQ(campo(sete[0], QStringLiteral("CSOSN_N12a")), "300");
+
+    // The entry note's item holds its declaration, which holds its two additions in order.
+    const auto oito = itens(notas[2].NFe);
+    ASSERT_EQ(oito.size(), 1u);
+    const qsizetype di = oito[0].indexOf(QStringLiteral("INCLUIRPARTE=DI"));
+    ASSERT_GE(di, 0);
+    EXPECT_EQ(oito[0].mid(di), (QStringList{"INCLUIRPARTE=DI", "ndi_i19=2612345678", "ddi_i20=2026-11-30",
+                                            "ddesemb_i23=2026-11-30",
+                                            "INCLUIRPARTE=ADI", "nadicao_i26=2", "nseqadic_i27=1",
+                                            "cfabricante_i28=FAB A", "vdescdi_i29=1.50", "SALVARPARTE=ADI",
+                                            "INCLUIRPARTE=ADI", "nadicao_i26=4", "nseqadic_i27=2",
+                                            "cfabricante_i28=FAB B", "SALVARPARTE=ADI",
+                                            "SALVARPARTE=DI"}));
+    // Items come after the document's groups, right before "SALVAR".
+    EXPECT_EQ(notas[0].NFe.last(), "SALVAR");
+    EXPECT_LT(notas[0].NFe.lastIndexOf(QStringLiteral("SALVARPARTE=AUTXML")),
+              notas[0].NFe.indexOf(QStringLiteral("INCLUIRITEM")));
+}
+
+TEST_F(TextoNFeTest, PaymentGroupsByPurposeSpeciesAndIntermediaryAndTheEarlyCodeAbort)
+{
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES
+            ('2020.006', '1.00', 901, '55', 'P', DATE '2021-04-05'), ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05'),
+            ('2020.006', '1.00', 902, '55', 'P', DATE '2999-01-01');
+        UPDATE tulva_nfe.parametros SET versao_xml = '4.00' WHERE codigo_empresa = 902;
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1, cnpj_intermediador = '99888777000166',
+               id_perfil_intermediador = 'LOJA-1', tipo_especie_cobranca = 'CH', tipo_documento = 1
+         WHERE id_nota_fiscal IN (1, 3);
+        UPDATE tulva_nfe.nota_fiscal SET forma_pgto_sefaz = '16', situacao = 'P' WHERE id_nota_fiscal = 3
+    )"));
+    const TextoNFe texto(*banco, {1, 2, 3}, ContextoNFe{});
+    console::TNFe um = nota(1), dois = nota(2), tres = nota(3);
+    texto.gerarTX2NFe(um);
+    texto.gerarTX2NFe(dois);
+    const auto parte = [](const QStringList& l, const QString& grupo) {
+        const qsizetype i = l.indexOf(QStringLiteral("INCLUIRPARTE=") + grupo);
+        return i < 0 ? QStringList{} : l.mid(i + 1, l.indexOf(QStringLiteral("SALVARPARTE=") + grupo, i) - i - 1);
+    };
+    // In force: the intermediary in YA and its own YB part; a cheque species is code 02.
+    EXPECT_EQ(parte(um.NFe, QStringLiteral("YA")),
+              (QStringList{"tpag_ya02=02", "vpag_ya03=100.00", "tpintegra_ya04a=1", "cnpj_ya05=99888777000166"}));
+    EXPECT_EQ(parte(um.NFe, QStringLiteral("YB")), (QStringList{"cnpj_yb02=99888777000166", "idcadinttran_yb03=LOJA-1"}));
+    // Purpose 3 without a code: 90 and no value; no intermediary, no YB.
+    EXPECT_EQ(parte(dois.NFe, QStringLiteral("YA")), (QStringList{"tpag_ya02=90", "vpag_ya03=0.00"}));
+    EXPECT_FALSE(dois.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+
+    // Code 16 before its date: the note goes back to editing and its build aborts.
+    try {
+        texto.gerarTX2NFe(tres);
+        ADD_FAILURE() << "code 16 was accepted";
+    } catch (const MeioPagamentoNaoVigente& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                              "válidos a partir do dia 01/01/2999 para o ambiente de Produção."));
+    }
+    EXPECT_TRUE(tres.NFe.isEmpty());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 3")).toString(), "D");
+}
+
+TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
+{
+    const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
+    ASSERT_GT(leiaute.tamanho(), 100);
+    EXPECT_TRUE(leiaute.declara(QStringLiteral("NNF")));
+    EXPECT_FALSE(leiaute.declara(QStringLiteral("nNFx")));
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.00', 901, '55', 'P', DATE '2021-04-05'),
+                                                           ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1, cnpj_intermediador = '99888777000166',
+               id_perfil_intermediador = 'LOJA-1', tipo_documento = 1 WHERE id_nota_fiscal = 1;
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, serie, tipo_documento, uf_dest)
+        VALUES (8, 901, '41180678393592000146550010000000081000000081', '1', 0, 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
+            codigo_cliente, quantidade, origem, tag_icms, modalidade_bc, base_icms, aliquota_icms, valor_icms,
+            pedido_cliente, numero_di, data_di, local_desembaraco, uf_desembaraco)
+        VALUES (11, 1, 1, 'P1', 'UM', 'C1', 2, 0, '000', 3, 100, 18, 18, 'PED', NULL, NULL, NULL, NULL),
+               (15, 8, 1, 'P5', 'IMPORTADO', NULL, 1, 1, '100', 3, 10, 4, 0.4, NULL, '2612345678', DATE '2026-11-30',
+                'PARANAGUA', 'PR');
+        INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 2, 'FAB A', 1.50)
+    )"));
+    auto csrt = std::make_unique<CsrtImplantado>();
+    const TextoNFe texto(*banco, {1, 2, 3, 8}, ContextoNFe{QString(), QStringLiteral("PDF01")});
+    csrt.reset();
+    QStringList desconhecidos;
+    QSet<QString> vistos;
+    for (qint64 id : {1, 2, 3, 8}) {
+        console::TNFe n = nota(id);
+        texto.gerarTX2NFe(n);
+        for (const QString& linha : n.NFe) {
+            if (!linha.contains(u'=') || linha.startsWith(QLatin1String("INCLUIRPARTE=")) ||
+                linha.startsWith(QLatin1String("SALVARPARTE=")))
+                continue;
+            const QString nome = linha.section(u'=', 0, 0);
+            vistos.insert(nome.toLower());
+            // The two names that are not the layout's: a server instruction and the retained FCP-ST alias.
+            if (nome.compare(QLatin1String("impressora"), Qt::CaseInsensitive) == 0 ||
+                nome.compare(QLatin1String("vFCPSRRet_W06B"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
+        }
+    }
+    EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    // The check saw the header, billing, readers, items, DI and additions, and both payment groups.
+    for (const char* nome : {"nnf_b08", "ndup_y08", "cnpj_ga02", "cprod_i02", "ndi_i19", "nadicao_i26", "tpag_ya02",
+                             "cnpj_yb02", "hashcsrt_zd09"})
+        EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;
+}
+
+TEST_F(TextoNFeTest, AReturnReferencesAnAuthorisedNoteByKeyAndAnyOtherAsAPaperNote)
+{
+    executa(QStringLiteral(R"(
+        UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 2;
+        UPDATE tulva_nfe.nota_fiscal SET situacao = 'A', modelo = '1', serie = 'U', numero_documento = 77,
+               data_emissao = TIMESTAMP '2017-11-03 10:00:00' WHERE id_nota_fiscal = 3;
+        INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (1, 2), (1, 3)
+    )"));
+    const TextoNFe texto(*banco, {1}, ContextoNFe{});
+    console::TNFe n = nota(1);
+    texto.gerarTX2NFe(n);
+    const QStringList& l = n.NFe;
+    const qsizetype primeira = l.indexOf(QStringLiteral("INCLUIRPARTE=Nref"));
+    ASSERT_GT(primeira, 0);
+    EXPECT_EQ(l.mid(primeira, 10),
+              (QStringList{"INCLUIRPARTE=Nref", "refnfe_ba02=41180678393592000146558900000006051028190690", "SALVARPARTE=Nref",
+                           "INCLUIRPARTE=Nref", "cuf_ba04=41", "aamm_ba05=1711", "cnpj_ba06=11222333000181",
+                           "mod_ba07=01", "serie_ba08=0", "nnf_ba09=77"}));
+    EXPECT_EQ(l[primeira + 10], "SALVARPARTE=Nref");
+    // The references stand after the header's fields and before the billing.
+    EXPECT_LT(l.indexOf(QStringLiteral("vnf_w16=100.00")), primeira);
+    EXPECT_GT(l.indexOf(QStringLiteral("INCLUIRCOBRANCA")), primeira);
+}
+
+TEST_F(TextoNFeTest, AFailedStoreIsReportedAndLeavesTheTransactionUsable)
+{
+    const TextoNFe texto(*banco, {1}, ContextoNFe{});
+    console::TNFe n = nota(1);
+    texto.gerarTX2NFe(n);
+    // A text the database refuses (a NUL character) stands in for a store that fails.
+    console::TNFe recusada = n;
+    recusada.NFe.append(QString(QChar(u'\0')));
+    EXPECT_FALSE(texto.gravaArquivos({recusada}).isEmpty());
+    // The transaction goes on: the next store of the batch is kept.
+    EXPECT_EQ(texto.gravaArquivos({n}), QString());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString(),
+              n.NFe.join(QStringLiteral("\r\n")));
+}
