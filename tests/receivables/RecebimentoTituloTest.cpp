@@ -1,0 +1,279 @@
+// The settlement console's first tab on real rows, in both modes: the criteria (keys adding up,
+// keys refused, customer and month, a reversed period), the base date re-querying the fine and
+// interest, the settlement-type field, and the staging private to each session.
+#include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/Abort.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "receivables/devolucoes/ContextoDevolucao.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tulva;
+using namespace tulva::receivables::liquidacao;
+
+namespace {
+
+// Company 1, local 1: titles 101 (100,00, due in 10 days), 102 (200,00 with 50,00 received, 10
+// days overdue, fine 2% and 0,50 a day) and 105 (1234,50, due today) open; 103 and 104 settled;
+// 107 of local company 99; 201 of a company the user may not work with.
+class RecebimentoTitulo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        banco().execute("CALL tulva_pkg_tulva.set_empresa(1)");
+        test::Semeia(banco(), {"empresa", "empresa_permitida", "titulos_receber"});
+        banco().execute("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '000103' WHERE sequencial_titulo_receber = 103");
+        banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+                        "(41, 'BANCO', 'B', 1), (42, 'A VISTA', 'D', 1), (43, 'OUTRA', 'X', 1), (44, 'PAGAR', 'B', 0), "
+                        "(45, 'RESTRITA', 'D', 1)");
+        banco().execute("INSERT INTO tulva_fin.tipo_baixa_usuario VALUES (45, 'OUTRO_USUARIO')");
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute("ROLLBACK");
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+
+    void abre()
+    {
+        janela = std::make_unique<TF_Recebimento_Titulo>();
+        janela->show();
+    }
+    QStringList chaves()
+    {
+        QStringList t;
+        platform::Query& q = *janela->Q_Titulo_Aberto;
+        if (!q.active()) return t;
+        for (q.first(); !q.eof(); q.next()) t << q.field("SEQUENCIAL_TITULO_RECEBER").asString();
+        t.sort();
+        return t;
+    }
+    void criterio(int c)
+    {
+        janela->ComboBox1->setCurrentIndex(c);
+        janela->ComboBox1Change();
+    }
+    void chave(const QString& k)
+    {
+        janela->Edit1->setText(k);
+        janela->Edit1Exit();
+    }
+    double campo(double titulo, const char* nome)
+    {
+        platform::Query& q = *janela->Q_Titulo_Aberto;
+        EXPECT_TRUE(q.locate("SEQUENCIAL_TITULO_RECEBER", titulo)) << titulo;
+        return q.field(nome).value().toDouble();
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_Recebimento_Titulo> janela;
+};
+
+TEST_F(RecebimentoTitulo, ShowsStandaloneOnTheCompanyWithKeyCriterion)
+{
+    abre();
+    EXPECT_EQ(janela->windowTitle(), "Liquidação de Títulos");
+    EXPECT_EQ(janela->EscolhaLocal().toInt(), 1);
+    EXPECT_EQ(janela->EscolhaEmpresa().toInt(), 0);
+    EXPECT_EQ(janela->DBLookupComboBox3->currentText(), "(0) <Todas> ");
+    EXPECT_EQ(janela->ComboBox1->currentText(), "Chave");
+    EXPECT_FALSE(janela->b_baixar->isEnabled());
+    EXPECT_FALSE(janela->b_detalhes->isEnabled());
+    EXPECT_TRUE(janela->Edit1->isVisible());
+    EXPECT_FALSE(janela->b_executa->isVisible());
+    EXPECT_EQ(janela->permite_cancelar, 0) << "no staff row with the right";
+}
+
+TEST_F(RecebimentoTitulo, KeysAddUpAndForeignOrSettledKeysAreRefused)
+{
+    abre();
+    chave("101");
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+    chave("102");
+    EXPECT_EQ(chaves(), QStringList({"101", "102"})) << "a second key adds to the list";
+    EXPECT_TRUE(janela->b_detalhes->isEnabled());
+    test::SalvaRetrato(*janela, "liquidacao_titulos.png");
+    for (const char* recusada : {"107", "103", "201"}) {
+        SCOPED_TRACE(recusada);
+        const qsizetype antes = ui.texts().size();
+        EXPECT_THROW(chave(recusada), platform::Abort);
+        ASSERT_EQ(ui.texts().mid(antes), QStringList({"Título receber inexistente nesta empresa ou já liquidado !"}));
+        EXPECT_EQ(chaves(), QStringList({"101", "102"})) << "the list unchanged";
+    }
+}
+
+TEST_F(RecebimentoTitulo, TitleNumberFindsOpenTitlesAndTheBanksNumberSettledOnesToo)
+{
+    abre();
+    criterio(TF_Recebimento_Titulo::NumeroTitulo);
+    janela->Edit4->setText(" NF1005-1 ");
+    janela->Edit4Exit();
+    EXPECT_EQ(chaves(), QStringList({"105"}));
+    janela->Edit4->setText("AV1003");
+    EXPECT_THROW(janela->Edit4Exit(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), "Título receber inexistente nesta empresa ou já liquidado!");
+
+    criterio(TF_Recebimento_Titulo::CodigoBarras);
+    EXPECT_TRUE(janela->clausula_in_titulo.isEmpty()) << "a criterion change empties the keys";
+    janela->Edit4->setText("000103");
+    janela->Edit4Exit();
+    EXPECT_EQ(janela->clausula_in_titulo, QList<double>({103}));
+    EXPECT_EQ(chaves(), QStringList()) << "the settled title is found but the open list leaves it out";
+    janela->Edit4->setText("000101");
+    janela->Edit4Exit();
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+    janela->Edit4->setText("999999");
+    EXPECT_THROW(janela->Edit4Exit(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), "Título receber inexistente nesta empresa!");
+}
+
+TEST_F(RecebimentoTitulo, CustomerRepresentativeAndMonth)
+{
+    abre();
+    criterio(TF_Recebimento_Titulo::Cliente);
+    EXPECT_TRUE(janela->b_executa->isVisible());
+    janela->b_executaClick();
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active()) << "customer 0 leaves the list closed";
+    janela->Edit2->setText("32");
+    janela->Edit2Exit();
+    EXPECT_EQ(janela->Label2->text(), "BETA DISTRIBUIDORA S/A");
+    janela->b_executaClick();
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
+    const int mes = QDate::currentDate().addDays(-10).month();
+    janela->Edit_Mes->setValue(mes);
+    janela->b_executaClick();
+    QStringList doMes = {"102"};
+    if (QDate::currentDate().month() == mes) doMes << "105";
+    EXPECT_EQ(chaves(), doMes);
+
+    criterio(TF_Recebimento_Titulo::Representante);
+    janela->Edit2->setText("31");
+    janela->Edit_Mes->setValue(0);
+    janela->b_executaClick();
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+}
+
+TEST_F(RecebimentoTitulo, PeriodAndAReversedOne)
+{
+    abre();
+    criterio(TF_Recebimento_Titulo::Periodo);
+    const QDate hoje = QDate::currentDate();
+    janela->DateEdit1->setDate(hoje.addDays(-11));
+    janela->DateEdit2->setDate(hoje);
+    janela->b_executaClick();
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
+    janela->DateEdit1->setDate(hoje.addDays(1));
+    janela->b_executaClick();
+    EXPECT_EQ(ui.texts().last(), "Data Inicial não pode ser maior que Data Final !");
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active());
+    EXPECT_EQ(janela->DateEdit1->date(), janela->DateEdit1->minimumDate()) << "the start date cleared";
+}
+
+TEST_F(RecebimentoTitulo, BaseDateRequeriesFineInterestAndUpdatedValue)
+{
+    abre();
+    chave("101");
+    chave("102");
+    // Open 150,00; fine 2% of 200,00; 0,50 a day for 10 days.
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ABERTO"), 150);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MULTA"), 4);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 5);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 159);
+    janela->DataBaseEnter();
+    janela->DataBase->setDate(QDate::currentDate().addDays(4));
+    janela->DataBaseExit();
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 7);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 161);
+    EXPECT_DOUBLE_EQ(campo(101, "VALOR_ATUALIZADO"), 100) << "not yet due: the open value";
+}
+
+TEST_F(RecebimentoTitulo, SettlementTypeField)
+{
+    abre();
+    struct Caso {
+        const char* codigo;
+        bool habilita, aborta, multi;
+        const char* mensagem; // empty: none
+    };
+    const QString longa = QStringLiteral("Tipo de baixa inválida !") + QChar(13)
+                          + "Só serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', 'Cancelamento', "
+                            "'Desconto Folha', 'Conversão' e 'A Vista'.";
+    const Caso casos[] = {
+        {"41", true, false, true, ""},   // bank: several titles marked
+        {"42", true, false, false, ""},  // cash: the current title
+        {"43", false, true, false, "L"}, // a letter the console does not settle
+        {"44", false, true, false, ""},  // not a receivables type
+        {"45", false, true, false, ""},  // not permitted to this user
+        {"999", false, true, false, ""}, // no such type
+        {"0", false, false, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const qsizetype antes = ui.texts().size();
+        janela->b_baixar->setEnabled(true);
+        janela->Edit3->setText(c.codigo);
+        if (c.aborta)
+            EXPECT_THROW(janela->Edit3Exit(), platform::Abort);
+        else
+            janela->Edit3Exit();
+        EXPECT_EQ(janela->b_baixar->isEnabled(), c.habilita);
+        if (c.habilita) EXPECT_EQ(janela->DBGrid3->selectionMode() == QAbstractItemView::MultiSelection
+                                      || janela->DBGrid3->selectionMode() == QAbstractItemView::ExtendedSelection,
+                                  c.multi);
+        EXPECT_EQ(ui.texts().mid(antes), *c.mensagem ? QStringList({longa}) : QStringList());
+    }
+}
+
+TEST_F(RecebimentoTitulo, ReturnModeListsTheCustomersTitlesOfTheReturnsCompany)
+{
+    receivables::devolucoes::ContextoDevolucao contexto;
+    contexto.codigoEmpresa = 1;
+    janela = std::make_unique<TF_Recebimento_Titulo>();
+    janela->devolucao = true;
+    janela->contexto = &contexto;
+    janela->DBLookupComboBox1->setEnabled(false);
+    TF_Recebimento_Titulo::EscolheEmpresa(janela->DBLookupComboBox3, 0);
+    janela->DataBase->setDate(QDate::currentDate());
+    janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
+    janela->ComboBox1Change();
+    janela->Edit2->setText("32");
+    janela->show();
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
+    EXPECT_EQ(janela->EmpresaLocal().toInt(), 1) << "the local company of the listed titles";
+}
+
+TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)
+{
+    banco().execute("INSERT INTO tulva_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                    "sequencial_titulo_receber) VALUES (1, 1, 101)");
+    auto outra = test::SessaoPreparada();
+    outra->execute("INSERT INTO tulva_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                   "sequencial_titulo_receber) VALUES (1, 1, 102)");
+    EXPECT_EQ(outra->exec("SELECT count(*) FROM tulva_fin.work_recebimento").value(0, 0).toInt(), 1);
+    abre();
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.work_recebimento").value(0, 0).toInt(), 0);
+    EXPECT_EQ(outra->exec("SELECT sequencial_titulo_receber FROM tulva_fin.work_recebimento").value(0, 0).toInt(), 102)
+        << "the other session's staging untouched";
+    outra->execute("DELETE FROM tulva_fin.work_recebimento");
+}
+
+} // namespace
