@@ -86,3 +86,24 @@ CREATE VIEW tulva_fin.work_recebimento AS
     FROM tulva_fin.work_recebimento_linha
    WHERE sessao = tulva.sessao_banco()
   WITH CASCADED CHECK OPTION;
+
+-- The financial parameters of a settlement: the default ledger accounts of the additions and
+-- discounts, and which of a title's fine, interest, early discount and abatement go into each.
+ALTER TABLE tulva_fin.parametros
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2             numeric,
+  ADD COLUMN IF NOT EXISTS rec_desconto2              numeric,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_multa       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_mora        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_multa       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_mora        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_desconto_ate numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_desconto_ate numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_abatimento   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_abatimento   numeric(1) DEFAULT 0;
+
+-- A settlement type that may not settle titles of a collection species.
+CREATE TABLE tulva_fin.tipo_baixa_especie_cobranca (
+  codigo_tipo_baixa   numeric NOT NULL,
+  id_especie_cobranca numeric NOT NULL,
+  PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
+);

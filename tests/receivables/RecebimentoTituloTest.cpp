@@ -9,6 +9,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
+#include "receivables/liquidacao/RegrasRecebimento.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -28,6 +29,61 @@ using namespace tulva;
 using namespace tulva::receivables::liquidacao;
 
 namespace {
+
+TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
+{
+    const QDate base(2026, 3, 16);
+    TituloRecebimento atrasado;
+    atrasado.valorAberto = 1000;
+    atrasado.valorAtualizado = 1002.30;
+    atrasado.valorMulta = 2;
+    atrasado.valorMora = 0.30;
+    atrasado.diasAtraso = 3;
+    TituloRecebimento emDia = atrasado;
+    emDia.diasAtraso = 0;
+    TituloRecebimento comDesconto;
+    comDesconto.valorAberto = comDesconto.valorAtualizado = 1000;
+    comDesconto.dataDesconto = base;
+    comDesconto.desconto = 2;
+    comDesconto.abatimento = 15;
+    ParametrosRecebimento multa1Mora2;
+    multa1Mora2.acrescimo1Multa = multa1Mora2.acrescimo2Mora = true;
+    ParametrosRecebimento multaNosDois;
+    multaNosDois.acrescimo1Multa = multaNosDois.acrescimo2Multa = true;
+    ParametrosRecebimento antecipado1Abatimento2;
+    antecipado1Abatimento2.desconto1DescontoAte = antecipado1Abatimento2.desconto2Abatimento = true;
+    ParametrosRecebimento abatimentoNosDois;
+    abatimentoNosDois.desconto1Abatimento = abatimentoNosDois.desconto2Abatimento = true;
+    struct Caso {
+        const char* caso;
+        TituloRecebimento titulo;
+        ParametrosRecebimento parametros;
+        QDate base;
+        bool integral;
+        ValoresRecebimento esperado; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
+    };
+    const Caso casos[] = {
+        {"overdue: fine in addition 1, interest in 2", atrasado, multa1Mora2, base, false, {1000, 1002.30, 2, 0.30, 0, 0}},
+        {"not overdue: no addition", emDia, multa1Mora2, base, false, {1000, 1002.30, 0, 0, 0, 0}},
+        {"fine flagged twice: in both", atrasado, multaNosDois, base, false, {1000, 1002.30, 2, 2, 0, 0}},
+        {"discount on its day, abatement", comDesconto, antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 20, 15}},
+        {"the day after: the abatement alone", comDesconto, antecipado1Abatimento2, base.addDays(1), false, {1000, 1000, 0, 0, 0, 15}},
+        {"abatement flagged twice", comDesconto, abatimentoNosDois, base.addDays(9), false, {1000, 1000, 0, 0, 15, 15}},
+        {"no discount date never qualifies", [&] { auto t = comDesconto; t.dataDesconto = {}; return t; }(),
+         antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 0, 15}},
+        {"full return: every amount 0", atrasado, multa1Mora2, base, true, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ValoresRecebimento v = ValoresStaging(c.titulo, c.parametros, c.base, c.integral);
+        EXPECT_DOUBLE_EQ(v.bruto, c.esperado.bruto);
+        EXPECT_DOUBLE_EQ(v.liquido, c.esperado.liquido);
+        EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1);
+        EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
+        EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
+        EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+    }
+}
 
 // Company 1, local 1: titles 101 (100,00, due in 10 days), 102 (200,00 with 50,00 received, 10
 // days overdue, fine 2% and 0,50 a day) and 105 (1234,50, due today) open; 103 and 104 settled;
@@ -236,9 +292,7 @@ TEST_F(RecebimentoTitulo, SettlementTypeField)
         else
             janela->Edit3Exit();
         EXPECT_EQ(janela->b_baixar->isEnabled(), c.habilita);
-        if (c.habilita) EXPECT_EQ(janela->DBGrid3->selectionMode() == QAbstractItemView::MultiSelection
-                                      || janela->DBGrid3->selectionMode() == QAbstractItemView::ExtendedSelection,
-                                  c.multi);
+        if (c.habilita) EXPECT_EQ(janela->DBGrid3->multiSelect(), c.multi);
         EXPECT_EQ(ui.texts().mid(antes), *c.mensagem ? QStringList({longa}) : QStringList());
     }
 }
@@ -274,6 +328,114 @@ TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)
     EXPECT_EQ(outra->exec("SELECT sequencial_titulo_receber FROM tulva_fin.work_recebimento").value(0, 0).toInt(), 102)
         << "the other session's staging untouched";
     outra->execute("DELETE FROM tulva_fin.work_recebimento");
+}
+
+// Staged rows of this session: key, gross, net, addition 1, addition 2, account of addition 1.
+QStringList staged(platform::Connection& banco)
+{
+    const platform::Result r = banco.exec(
+        "SELECT sequencial_titulo_receber || ' ' || valor_bruto || ' ' || valor_liquido || ' ' || acrescimo1 || ' ' || "
+        "acrescimo2 || ' ' || coalesce(CAST(conta_acrescimo1 AS text), '-') || ' ' || codigo_tipo_baixa "
+        "FROM tulva_fin.work_recebimento ORDER BY sequencial_titulo_receber");
+    QStringList l;
+    for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+    return l;
+}
+
+class BaixarTitulo : public RecebimentoTitulo {
+protected:
+    void SetUp() override
+    {
+        RecebimentoTitulo::SetUp();
+        banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta) VALUES "
+                        "(8001, 1, '3.1.01'), (8002, 2, '3.1.01')");
+        banco().execute("INSERT INTO tulva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING");
+        banco().execute("UPDATE tulva_fin.parametros SET rec_acrescimo1 = 8001, rec_acrescimo1_multa = 1, "
+                        "rec_acrescimo1_mora = 1 WHERE codigo_empresa = 1");
+        abre();
+        chave("101");
+        chave("102");
+        chave("105");
+    }
+    void tipo(const char* codigo)
+    {
+        janela->Edit3->setText(codigo);
+        janela->Edit3Exit();
+    }
+    void marca(double titulo)
+    {
+        ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", titulo));
+        janela->DBGrid3->selectCurrentRow();
+    }
+};
+
+TEST_F(BaixarTitulo, BankStagesTheMarkedTitlesInOneGoWithTheAccountOfTheirAdditions)
+{
+    criterio(TF_Recebimento_Titulo::Periodo); // no title typed: only the marked ones count
+    janela->DateEdit1->setDate(QDate::currentDate().addDays(-30));
+    janela->DateEdit2->setDate(QDate::currentDate().addDays(30));
+    janela->b_executaClick();
+    tipo("41");
+    marca(102);
+    marca(105);
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 101));
+    janela->b_baixarClick();
+    // 102: open 150,00, fine 4,00 and interest 5,00 in addition 1 (its account, company 1's).
+    EXPECT_EQ(staged(banco()), QStringList({"102 150.00 159.00 9.00 0.00 8001 41", "105 1234.50 1234.50 0.00 0.00 - 41"}));
+}
+
+TEST_F(BaixarTitulo, CashStagesTheCurrentTitleOnlyAndANewPressEmptiesTheStagingFirst)
+{
+    tipo("42");
+    marca(101);
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(staged(banco()), QStringList({"105 1234.50 1234.50 0.00 0.00 - 42"}));
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 101));
+    janela->b_baixarClick();
+    EXPECT_EQ(staged(banco()), QStringList({"101 100.00 100.00 0.00 0.00 - 42"}));
+}
+
+TEST_F(BaixarTitulo, ForbiddenSpeciesOfAMarkedOrOfTheCurrentTitleStagesNothing)
+{
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa_especie_cobranca VALUES (41, 31), (42, 31)");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = NULL WHERE sequencial_titulo_receber = 105");
+    const QString msg = "O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): ";
+    // Bank: 101 marked, 105 current (the title typed last counts as chosen).
+    tipo("41");
+    marca(101);
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), msg + "NF1001-1!");
+    EXPECT_TRUE(staged(banco()).isEmpty());
+    // Cash: the current title alone, never marked.
+    tipo("42");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 102));
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), msg + "NF1002-1!");
+    EXPECT_TRUE(staged(banco()).isEmpty());
+}
+
+TEST_F(BaixarTitulo, MissingParametersTypeZeroAndAConversionOfTwoCustomers)
+{
+    janela->Edit3->setText("0");
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), "Tipo de baixa inválida !");
+    EXPECT_FALSE(janela->b_baixar->isEnabled());
+
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (46, 'CONVERSAO', 'V')");
+    tipo("46");
+    marca(101);
+    marca(102);
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+    EXPECT_EQ(staged(banco()).size(), 2) << "the message comes after staging (the marked 101 and 102)";
+
+    banco().execute("DELETE FROM tulva_fin.parametros WHERE codigo_empresa = 1");
+    tipo("42");
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), "Atenção! É preciso configurar a tabela de parâmetros financeiros!");
+    EXPECT_TRUE(staged(banco()).isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/Query.h"
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
+#include "receivables/liquidacao/RegrasRecebimento.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -164,6 +165,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
     ui.on(b_executa, [this] { b_executaClick(); });
     ui.on(b_detalhes, [this] { b_detalhesClick(); });
+    ui.on(b_baixar, [this] { b_baixarClick(); });
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 
     // A new console starts this session's staging empty.
@@ -474,6 +476,159 @@ void TF_Recebimento_Titulo::PageControl1Change()
     } else {
         b_detalhes->setEnabled(false);
     }
+}
+
+QList<double> TF_Recebimento_Titulo::TitulosEscolhidos() const
+{
+    platform::Query& q = *Q_Titulo_Aberto;
+    QList<double> titulos;
+    if (!q.active() || q.isEmpty()) return titulos;
+    platform::Field& chave = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    const double atual = chave.value().toDouble();
+    if (QStringLiteral("DFN").contains(v_tipo_baixa)) return {atual};
+    QList<platform::Bookmark> marcados = DBGrid3->selectedBookmarks();
+    for (int i = 0; i < q.recordCount(); ++i)
+        if (marcados.contains(q.bookmarkAt(i))) titulos << q.valueAt(i, chave).toDouble();
+    // The title just typed by key or number counts as chosen; with nothing marked, the current one.
+    const int c = ComboBox1->currentIndex();
+    if ((titulos.isEmpty() || c == Chave || c == NumeroTitulo || c == CodigoBarras) && !titulos.contains(atual)) titulos << atual;
+    return titulos;
+}
+
+void TF_Recebimento_Titulo::b_baixarClick()
+{
+    if (numeroDe(Edit3) == 0) {
+        platform::Messages::padrao(QStringLiteral("Tipo de baixa inválida !"), QMessageBox::Information);
+        b_baixar->setEnabled(false);
+        Edit3->setFocus();
+        throw platform::Abort();
+    }
+    Edit3Exit();
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.work_recebimento"));
+    const QList<double> titulos = TitulosEscolhidos();
+    if (titulos.isEmpty()) return;
+    const QString chaves = platform::arrayLiteral(QVariantList(titulos.begin(), titulos.end()));
+
+    // Every title to be staged is tested, the current one too.
+    const platform::Result proibidos = banco().exec(QStringLiteral(R"(
+SELECT DISTINCT t.numero_titulo
+  FROM tulva_fin.titulo_receber t
+  JOIN tulva_fin.tipo_baixa_especie_cobranca p
+    ON p.id_especie_cobranca = t.id_especie_cobranca AND p.codigo_tipo_baixa = :tipo
+ WHERE t.sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[]))
+ ORDER BY t.numero_titulo)"),
+                                                    {{QStringLiteral("tipo"), numeroDe(Edit3)}, {QStringLiteral("titulos"), chaves}});
+    if (proibidos.rowCount() > 0) {
+        QStringList numeros;
+        for (int i = 0; i < proibidos.rowCount(); ++i) numeros << proibidos.value(i, 0).toString();
+        platform::Messages::padrao(
+            QStringLiteral("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): ")
+                + numeros.join(QStringLiteral(", ")) + QStringLiteral("!"),
+            QMessageBox::Information);
+        throw platform::Abort();
+    }
+
+    const QVariant local = EmpresaLocal();
+    const platform::Result par = banco().exec(QStringLiteral(R"(
+SELECT p.rec_acrescimo1_multa, p.rec_acrescimo1_mora, p.rec_acrescimo2_multa, p.rec_acrescimo2_mora,
+       p.rec_desconto1_desconto_ate, p.rec_desconto2_desconto_ate, p.rec_desconto1_abatimento, p.rec_desconto2_abatimento,
+       a1.conta, a2.conta, d1.conta, d2.conta
+  FROM tulva_fin.parametros p
+  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = p.rec_acrescimo1
+  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = p.rec_acrescimo2
+  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = p.rec_desconto1
+  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = p.rec_desconto2
+ WHERE p.codigo_empresa = :local)"),
+                                              {{QStringLiteral("local"), local}});
+    if (par.rowCount() == 0) {
+        platform::Messages::padrao(QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"),
+                                   QMessageBox::Warning);
+        throw platform::Abort();
+    }
+    const auto flag = [&par](int coluna) { return par.value(0, coluna).toDouble() == 1; };
+    const ParametrosRecebimento p{flag(0), flag(1), flag(2), flag(3), flag(4), flag(5), flag(6), flag(7)};
+    const bool integral = devolucao && devolucao_integral && QStringLiteral("DFN").contains(v_tipo_baixa);
+
+    // The amounts of every title, then one statement for all rows; an account is kept only for
+    // an amount other than 0, its code looked up by number among the local company's and its
+    // branches' accounts.
+    platform::Query& q = *Q_Titulo_Aberto;
+    const auto coluna = [&q](const char* nome) -> platform::Field* { return q.findField(QString::fromLatin1(nome)); };
+    platform::Field* fChave = coluna("SEQUENCIAL_TITULO_RECEBER");
+    QVariantList chave, bruto, liquido, acr1, acr2, desc1, desc2;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const double k = q.valueAt(i, *fChave).toDouble();
+        if (!titulos.contains(k)) continue;
+        const auto valor = [&](const char* nome) {
+            platform::Field* f = coluna(nome);
+            return f ? q.valueAt(i, *f) : QVariant();
+        };
+        TituloRecebimento t;
+        t.valorAberto = valor("VALOR_ABERTO").toDouble();
+        t.valorAtualizado = valor("VALOR_ATUALIZADO").toDouble();
+        t.valorMulta = valor("VALOR_MULTA").toDouble();
+        t.valorMora = valor("VALOR_MORA").toDouble();
+        const QVariant venc = valor("DATA_VENCIMENTO");
+        const QVariant dias = valor("DIAS_ATRASO");
+        t.diasAtraso = dias.isValid() ? dias.toDouble()
+                                      : (venc.isNull() ? 0 : std::max<qint64>(0, venc.toDate().daysTo(QDate::currentDate())));
+        t.dataDesconto = valor("DATA_DESCONTO").toDate();
+        t.desconto = valor("DESCONTO").toDouble();
+        t.abatimento = valor("ABATIMENTO").toDouble();
+        const ValoresRecebimento v = ValoresStaging(t, p, DataBase->date(), integral);
+        chave << k;
+        bruto << v.bruto;
+        liquido << v.liquido;
+        acr1 << v.acrescimo1;
+        acr2 << v.acrescimo2;
+        desc1 << v.desconto1;
+        desc2 << v.desconto2;
+    }
+    const auto lista = [](const QVariantList& l) { return platform::arrayLiteral(l); };
+    banco().exec(QStringLiteral(R"(
+WITH contas AS (
+  SELECT c.codigo_conta_contabil, c.conta
+    FROM tulva_fis.conta_contabil c
+   WHERE (    (c.codigo_empresa = :local)
+          OR (c.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.filial e WHERE e.codigo_empresa_filial = :local))))
+INSERT INTO tulva_fin.work_recebimento
+  (sequencial_movimento_bancario, sequencial_cheque_pre, sequencial_titulo_receber, codigo_tipo_baixa, data,
+   valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,
+   conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)
+SELECT 1, 1, r.titulo, :tipo, date_trunc('day', CAST(:data AS timestamp)),
+       r.bruto, r.liquido, r.acr1, r.acr2, r.desc1, r.desc2,
+       CASE WHEN r.acr1 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :ca1 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.acr2 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :ca2 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.desc1 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :cd1 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.desc2 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :cd2 ORDER BY 1 LIMIT 1) END
+  FROM unnest(CAST(:chave AS numeric[]), CAST(:bruto AS numeric[]), CAST(:liquido AS numeric[]), CAST(:acr1 AS numeric[]),
+              CAST(:acr2 AS numeric[]), CAST(:desc1 AS numeric[]), CAST(:desc2 AS numeric[]))
+       AS r (titulo, bruto, liquido, acr1, acr2, desc1, desc2))"),
+                 {{QStringLiteral("local"), local},
+                  {QStringLiteral("tipo"), numeroDe(Edit3)},
+                  {QStringLiteral("data"), DataBase->date()},
+                  {QStringLiteral("ca1"), par.value(0, 8)},
+                  {QStringLiteral("ca2"), par.value(0, 9)},
+                  {QStringLiteral("cd1"), par.value(0, 10)},
+                  {QStringLiteral("cd2"), par.value(0, 11)},
+                  {QStringLiteral("chave"), lista(chave)},
+                  {QStringLiteral("bruto"), lista(bruto)},
+                  {QStringLiteral("liquido"), lista(liquido)},
+                  {QStringLiteral("acr1"), lista(acr1)},
+                  {QStringLiteral("acr2"), lista(acr2)},
+                  {QStringLiteral("desc1"), lista(desc1)},
+                  {QStringLiteral("desc2"), lista(desc2)}});
+    DBGrid3->clearSelection();
+    if (v_tipo_baixa == QStringLiteral("V")) {
+        const platform::Result clientes = banco().exec(QStringLiteral(R"(
+SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM tulva_fin.work_recebimento w))"));
+        if (clientes.value(0, 0).toInt() > 1) {
+            erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+            throw platform::Abort();
+        }
+    }
+    Reativa_Sql();
 }
 
 } // namespace tulva::receivables::liquidacao

@@ -73,6 +73,12 @@ public:
     void Edit3Exit();
     void b_detalhesClick();
     void PageControl1Change();
+    // "&Baixar": checks the type and the staged titles' collection species against it, reads the
+    // financial parameters and stages the titles (the current one for D, F and N; the marked
+    // ones, or the current one, for B, C and V) in the session's staging, in one statement.
+    void b_baixarClick();
+    // The keys of the titles "&Baixar" stages, in the list's order.
+    QList<double> TitulosEscolhidos() const;
 
     platform::Query* Q_Titulo_Aberto = nullptr;
     platform::Query* Q_Local = nullptr;
