@@ -5,10 +5,13 @@
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
+#include "platform/DatabaseError.h"
+#include "platform/Error.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
+#include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
@@ -82,6 +85,28 @@ TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
         EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
         EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
         EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+    }
+}
+
+TEST(RegrasRecebimento, BalanceByGrossOrByNet)
+{
+    struct Caso {
+        const char* caso;
+        ValoresRecebimento entrada;
+        bool pelaBruto;
+        double bruto, liquido;
+    };
+    const Caso casos[] = {
+        {"net typed", {0, 100, 2, 0, 1, 0}, false, 99, 100},
+        {"gross typed", {100, 0, 2, 0.5, 1, 0.25}, true, 100, 101.25},
+        {"both additions and discounts by net", {0, 50, 1.10, 2.20, 0.30, 0.40}, false, 47.40, 50},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ValoresRecebimento v = c.entrada;
+        AtualizaValor(v, c.pelaBruto);
+        EXPECT_DOUBLE_EQ(v.bruto, c.bruto);
+        EXPECT_DOUBLE_EQ(v.liquido, c.liquido);
     }
 }
 
@@ -436,6 +461,85 @@ TEST_F(BaixarTitulo, MissingParametersTypeZeroAndAConversionOfTwoCustomers)
     EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
     EXPECT_EQ(ui.texts().last(), "Atenção! É preciso configurar a tabela de parâmetros financeiros!");
     EXPECT_TRUE(staged(banco()).isEmpty());
+}
+
+// The bank posting over three staged titles: 101 (100,00) and 102 (150,00 open) in full, 105
+// (1234,50) partly, as the bank dialog's "&OK" leaves them.
+class PostagemBancoTest : public RecebimentoTitulo {
+protected:
+    void SetUp() override
+    {
+        RecebimentoTitulo::SetUp();
+        banco().execute("INSERT INTO tulva_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                        "sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, "
+                        "desconto1, desconto2, data) VALUES "
+                        "(1, 1, 101, 41, 100, 100, 0, 0, 0, 0, current_date), (1, 1, 102, 41, 150, 159, 9, 0, 0, 0, current_date), "
+                        "(1, 1, 105, 41, 1000, 1000, 0, 0, 0, 0, current_date)");
+        movimento.contaCorrente = 77;
+        movimento.data = QDate::currentDate();
+        movimento.historico = 5;
+        movimento.especie = "DEP";
+        movimento.documento = "DIVERSOS";
+    }
+    QString consulta(const char* sql) { return banco().exec(sql).value(0, 0).toString(); }
+    MovimentoRecebimento movimento;
+};
+
+TEST_F(PostagemBancoTest, OneMovementThreeReceiptsAndTheRuleSettlesTheFullOnes)
+{
+    const double chave = PostaRecebimentoBanco(banco(), movimento);
+    EXPECT_EQ(consulta("SELECT count(*) || ' ' || sum(valor) || ' ' || min(origem) || ' ' || min(codigo_empresa) "
+                       "FROM tulva_fin.movimento_bancario"),
+              "1 1259.00 R 1");
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_movimento_bancario = :m "
+                           "AND conta_acrescimo1 = 0", {{"m", chave}}).value(0, 0).toInt(), 3)
+        << "three receipts, an empty account written as 0";
+    EXPECT_EQ(consulta("SELECT string_agg(sequencial_titulo_receber || ':' || coalesce(valor_recebido, 0) || ':' || "
+                       "coalesce(CAST(codigo_tipo_baixa AS text), '-') || ':' || (data_baixa IS NOT NULL), ' ' "
+                       "ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102, 105)"),
+              "101:100.00:41:true 102:200.00:41:true 105:1000.00:-:false")
+        << "the partial receipt leaves its title open";
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.work_recebimento WHERE sequencial_movimento_bancario = :m",
+                           {{"m", chave}}).value(0, 0).toInt(), 3);
+    EXPECT_TRUE(DocumentoDuplicado(banco(), 77, " DIVERSOS ", "DEP"));
+    EXPECT_FALSE(DocumentoDuplicado(banco(), 78, "DIVERSOS", "DEP"));
+    EXPECT_FALSE(DocumentoDuplicado(banco(), 77, "DIVERSOS", "TED"));
+}
+
+TEST_F(PostagemBancoTest, MissingDataOrNothingStagedIsRefusedWithoutWriting)
+{
+    MovimentoRecebimento semConta = movimento;
+    semConta.contaCorrente = 0;
+    MovimentoRecebimento semEspecie = movimento;
+    semEspecie.especie = " ";
+    for (const MovimentoRecebimento& m : {semConta, semEspecie}) {
+        try {
+            PostaRecebimentoBanco(banco(), m);
+            ADD_FAILURE() << "posted";
+        } catch (const platform::Error& e) {
+            EXPECT_STREQ(e.what(), "Falta Dados !");
+        }
+    }
+    banco().execute("DELETE FROM tulva_fin.work_recebimento");
+    EXPECT_THROW(PostaRecebimentoBanco(banco(), movimento), platform::Error) << "every staged title deleted";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.movimento_bancario"), "0");
+}
+
+TEST_F(PostagemBancoTest, AFailingReceiptLeavesNothingAndKeepsTheCallersEarlierWork)
+{
+    // The caller's own work in its open transaction (as the goods-return wizard's).
+    banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 101");
+    // The second receipt's key is taken already: the receipts' statement fails half-way.
+    const double proximo = banco().exec("SELECT nextval('tulva_fin.sq_receb_titulo')").value(0, 0).toDouble();
+    banco().execute("INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber) VALUES (:id, 201)",
+                    {{"id", proximo + 2}});
+    const QString antes = consulta("SELECT count(*) FROM tulva_fin.recebimento_titulo");
+    EXPECT_THROW(PostaRecebimentoBanco(banco(), movimento), platform::DatabaseError);
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.movimento_bancario"), "0");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.recebimento_titulo"), antes) << "no receipt kept";
+    EXPECT_EQ(consulta("SELECT coalesce(valor_recebido, 0) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101"), "0");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.work_recebimento WHERE sequencial_movimento_bancario = 1"), "3");
+    EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101"), "DEVOLUCAO");
 }
 
 } // namespace

@@ -32,4 +32,12 @@ ValoresRecebimento ValoresStaging(const TituloRecebimento& t, const ParametrosRe
     return v;
 }
 
+void AtualizaValor(ValoresRecebimento& v, bool pelaBruto)
+{
+    if (pelaBruto)
+        v.liquido = frame::ArredondaDecimais(2, v.bruto + v.acrescimo1 + v.acrescimo2 - v.desconto1 - v.desconto2);
+    else
+        v.bruto = frame::ArredondaDecimais(2, v.liquido - v.acrescimo1 - v.acrescimo2 + v.desconto1 + v.desconto2);
+}
+
 } // namespace tulva::receivables::liquidacao

@@ -39,4 +39,8 @@ struct ValoresRecebimento {
 ValoresRecebimento ValoresStaging(const TituloRecebimento& titulo, const ParametrosRecebimento& parametros,
                                   const QDate& dataBase, bool devolucaoIntegral);
 
+// The per-title balance (Atualiza_Valor): typing the gross, the net becomes gross + additions -
+// discounts; typing the net, the gross becomes net - additions + discounts. At cents.
+void AtualizaValor(ValoresRecebimento& valores, bool pelaBruto);
+
 } // namespace tulva::receivables::liquidacao
