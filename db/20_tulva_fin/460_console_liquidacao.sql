@@ -107,3 +107,31 @@ CREATE TABLE tulva_fin.tipo_baixa_especie_cobranca (
   id_especie_cobranca numeric NOT NULL,
   PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
 );
+
+-- The bank settlement's defaults: a type's history and account (and whether the user may change
+-- them), a history's movement species (and whether it may be changed), and the setting that
+-- makes the movement's key its document number.
+ALTER TABLE tulva_fin.tipo_baixa
+  ADD COLUMN IF NOT EXISTS codigo_historico_bancario numeric,
+  ADD COLUMN IF NOT EXISTS permite_alterar_historico numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric,
+  ADD COLUMN IF NOT EXISTS permite_alterar_conta     numeric(1) DEFAULT 1;
+ALTER TABLE tulva_fin.historico_bancario
+  ADD COLUMN IF NOT EXISTS permite_alterar_especie numeric(1) DEFAULT 1;
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario numeric(1) DEFAULT 0;
+
+-- The accounts a settlement type may receive into: a type with rows in TIPO_BAIXA_CONTA_CORRENTE
+-- the accounts listed only; one without rows every account.
+CREATE TABLE tulva_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa         numeric NOT NULL,
+  sequencial_conta_corrente numeric NOT NULL,
+  PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
+);
+CREATE FUNCTION tulva_fin_pkg_tipo_baixa.permissao_conta_corrente(p_tipo numeric, p_conta numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM tulva_fin.tipo_baixa_conta_corrente c WHERE c.codigo_tipo_baixa = p_tipo)
+                OR EXISTS (SELECT 1 FROM tulva_fin.tipo_baixa_conta_corrente c
+                            WHERE c.codigo_tipo_baixa = p_tipo AND c.sequencial_conta_corrente = p_conta)
+              THEN 1 ELSE 0 END
+$$;

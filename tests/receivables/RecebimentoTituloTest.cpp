@@ -542,4 +542,32 @@ TEST_F(PostagemBancoTest, AFailingReceiptLeavesNothingAndKeepsTheCallersEarlierW
     EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101"), "DEVOLUCAO");
 }
 
+TEST_F(PostagemBancoTest, AccountsOfferedToTheSettlement)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (9901, 'BANCO TESTE') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (9901, 9901, '1')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, ativa) VALUES (9901, 9901, 1, '1001', 'S'), (9902, 9901, 1, '1002', 'N'), "
+                    "(9903, 9901, 2, '1003', 'S'), (9904, 9901, 1, '1004', 'S')");
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (47, 'BANCO RESTRITO', 'B')");
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa_conta_corrente VALUES (47, 9901)");
+    banco().execute("UPDATE tulva.config_tulva SET utiliza_empresa_local = 1");
+    struct Caso {
+        const char* numero;
+        double tipo;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {" 1001 ", 41, 9901}, {"1002", 41, {}}, {"1003", 41, {}}, {"1004", 41, 9904}, {"1004", 47, {}}, {"1001", 47, 9901},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QString("%1 / %2").arg(c.numero).arg(c.tipo).toStdString());
+        const QVariant conta = ContaRecebimento(banco(), c.numero, c.tipo, 1);
+        EXPECT_EQ(conta.isNull(), c.esperado.isNull());
+        if (!c.esperado.isNull()) EXPECT_EQ(conta.toInt(), c.esperado.toInt());
+    }
+    banco().execute("UPDATE tulva.config_tulva SET utiliza_empresa_local = 0");
+    EXPECT_EQ(ContaRecebimento(banco(), "1003", 41, 1).toInt(), 9903) << "any company's account without the setting";
+}
+
 } // namespace

@@ -35,4 +35,8 @@ double PostaRecebimentoBanco(platform::Connection& banco, const MovimentoRecebim
 // check of sequential documents).
 bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie);
 
+// The active account of that number the settlement type may receive into (and, with the setting
+// utiliza_empresa_local 1, of the local company or one of its branches): its key, or Null.
+QVariant ContaRecebimento(platform::Connection& banco, const QString& numero, double tipoBaixa, const QVariant& empresaLocal);
+
 } // namespace tulva::receivables::liquidacao
