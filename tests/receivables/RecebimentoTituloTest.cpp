@@ -13,6 +13,7 @@
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -568,6 +569,56 @@ TEST_F(PostagemBancoTest, AccountsOfferedToTheSettlement)
     }
     banco().execute("UPDATE tulva.config_tulva SET utiliza_empresa_local = 0");
     EXPECT_EQ(ContaRecebimento(banco(), "1003", 41, 1).toInt(), 9903) << "any company's account without the setting";
+}
+
+TEST_F(BaixarTitulo, BankDialogPostsTheStagedTitlesAndACancelledOneKeepsTheCallersWork)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (9901, 'BANCO TESTE') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (9901, 9901, '1')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, nome, ativa) VALUES (9901, 9901, 1, '1001', 'CONTA MOVIMENTO', 'S')");
+    banco().execute("INSERT INTO tulva_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento) "
+                    "VALUES (5, 'RECEBIMENTO', 'DEP')");
+    banco().execute("UPDATE tulva_fin.tipo_baixa SET sequencial_conta_corrente = 9901, codigo_historico_bancario = 5 "
+                    "WHERE codigo_tipo_baixa = 41");
+    // The caller's earlier work in its open transaction, as the goods-return wizard's.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 101");
+    tipo("41");
+    marca(101);
+    marca(102);
+    marca(105);
+    ui.onModal([](QDialog& d) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(d);
+        EXPECT_EQ(banco.Edit7->text(), "DIVERSOS");
+        EXPECT_EQ(banco.Label9->text(), "1.493,50");
+        EXPECT_EQ(banco.Edit6->text(), "DEP") << "the history's species";
+        return int(QDialog::Rejected);
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.movimento_bancario").value(0, 0).toInt(), 0);
+    EXPECT_EQ(banco().exec("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").value(0, 0)
+                  .toString(), "DEVOLUCAO");
+
+    marca(101);
+    marca(102);
+    marca(105);
+    ui.onModal([this](QDialog& d) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(d);
+        banco.Edit6->setText("");
+        banco.B_OKClick();
+        EXPECT_EQ(ui.texts().last(), "Falta Dados !");
+        EXPECT_EQ(d.result(), 0) << "the dialog stays open";
+        banco.Edit6->setText("DEP");
+        test::SalvaRetrato(d, "liquidacao_banco.png");
+        banco.B_OKClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(banco().exec("SELECT count(*) || ' ' || sum(valor) || ' ' || min(documento) FROM tulva_fin.movimento_bancario")
+                  .value(0, 0).toString(), "1 1493.50 DIVERSOS");
+    EXPECT_EQ(banco().exec("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102, 105) "
+                           "AND data_baixa IS NOT NULL AND codigo_tipo_baixa = 41").value(0, 0).toInt(), 3);
+    EXPECT_TRUE(chaves().isEmpty()) << "the settled titles leave the list";
 }
 
 } // namespace

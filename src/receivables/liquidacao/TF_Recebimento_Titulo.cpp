@@ -9,6 +9,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -17,6 +18,7 @@
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -627,6 +629,11 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
             erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
             throw platform::Abort();
         }
+    }
+    if (v_tipo_baixa == QStringLiteral("B")) {
+        TF_Recebimento_Titulo_Banco dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
     }
     Reativa_Sql();
 }
