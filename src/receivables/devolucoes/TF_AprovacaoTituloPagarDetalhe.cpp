@@ -10,9 +10,7 @@
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Query.h"
-#include "receivables/ConsultaTitulosReceber.h"
-#include "receivables/TF_Titulo_Receber_Novo.h"
-#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/ConsultaTitulo.h"
 
 #include <QAction>
 #include <QLabel>
@@ -194,21 +192,7 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
 
 void TF_AprovacaoTituloPagarDetalhe::AbreTituloReceberConsulta(double empresa, double titulo)
 {
-    // The list lives for this one consultation and goes in every case.
-    std::unique_ptr<TF_Titulo_Receber_Novo> lista(new TF_Titulo_Receber_Novo(this));
-    F_Titulo_Receber_Novo = lista.get();
-    platform::Query& q = *lista->Q_Titulo_Receber;
-    q.close();
-    DefineParametrosTitulos(q, empresa, titulo, true, true, true);
-    q.open();
-    TF_Titulo_Receber_Novo_Detalhe& detalhe = *lista->Detalhe;
-    detalhe.Novo1->setVisible(false);
-    detalhe.Grava1->setVisible(false);
-    detalhe.EscondeBotao(detalhe.B_GerarParcelas);
-    detalhe.RG_Origem->setEnabled(false);
-    // Consultation: every control of the detail disabled but its exit, nothing to save.
-    lista->consulta = true;
-    lista->B_Altera->click();
+    receivables::AbreTituloReceberConsulta(this, empresa, titulo);
 }
 
 } // namespace tulva::receivables::devolucoes

@@ -1,0 +1,641 @@
+// "Liquidação de Títulos": the settlement console's window, its criteria and settlement type.
+#include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Dialogs.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Query.h"
+#include "receivables/ConsultaTitulo.h"
+#include "receivables/devolucoes/ContextoDevolucao.h"
+#include "receivables/liquidacao/RegrasRecebimento.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace tulva::receivables::liquidacao {
+
+namespace {
+
+platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
+
+void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
+
+// The open titles of a company (0: every company the user may work with) of a local company,
+// with the fine, the interest and the updated value at the base date.
+const QString kSqlTitulosAbertos = QStringLiteral(R"(
+SELECT * FROM (
+  SELECT v.*, tulva_fin_pkg_titulo_receber.valor_multa(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_multa,
+         tulva_fin_pkg_titulo_receber.valor_mora(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_mora,
+         tulva_fin_pkg_titulo_receber.valor_atualizado(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_atualizado
+    FROM tulva_fin.v_titulo_receber_aberto v
+   WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
+     AND v.codigo_empresa_local = :LOCAL
+     AND tulva.permissao_empresa(v.codigo_empresa) = 1) z
+ WHERE 1 = 1)");
+
+const QString kCondicaoChaves = QStringLiteral("\n AND sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))");
+const QString kCondicaoPeriodo = QStringLiteral("\n AND (CAST(data_vencimento AS date) BETWEEN :INICIAL AND :FINAL) ");
+const QString kCondicaoCliente = QStringLiteral("\n AND codigo_cliente = :CODIGO ");
+const QString kCondicaoRepresentante = QStringLiteral("\n AND codigo_representante = :CODIGO ");
+const QString kCondicaoMes = QStringLiteral(
+    "\n AND (CAST(:MES AS integer) = 0 OR EXTRACT(MONTH FROM data_vencimento) = CAST(:MES AS integer)) ");
+
+const QString kSqlEmpresas = QStringLiteral(R"(
+SELECT codigo_empresa, '(' || lpad(CAST(codigo_empresa AS text), 2, '0') || ') ' || razao_social AS nome
+  FROM tulva_fis.empresa
+ WHERE tulva.permissao_empresa(codigo_empresa) = 1)");
+
+// Binds a parameter the query's text holds; the texts differ by criterion.
+void bindSe(platform::Query& q, const QString& nome, const QVariant& valor)
+{
+    if (q.paramNames().contains(nome, Qt::CaseInsensitive)) q.bind(nome, valor);
+}
+
+double numeroDe(const QLineEdit* e) { return platform::numberOrZero(e->text().trimmed()); }
+
+void limpaData(QDateEdit* d) { d->setDate(d->minimumDate()); }
+
+} // namespace
+
+TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(parent)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(QStringLiteral("F_Recebimento_Titulo"));
+    setWindowTitle(QStringLiteral("Liquidação de Títulos"));
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+
+    Q_Titulo_Aberto = ui.query(QStringLiteral("Q_Titulo_Aberto"), kSqlTitulosAbertos);
+    sql_anterior_titulo = Q_Titulo_Aberto->sql();
+    Q_Titulo_Aberto->afterOpen = [](platform::Dataset& d) {
+        for (const char* nome : {"VALOR", "VALOR_RECEBIDO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "ACRESCIMO1", "DESCONTO1"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
+    };
+    DS_Titulo_Aberto = ui.source(QStringLiteral("DS_Titulo_Aberto"), Q_Titulo_Aberto);
+    Q_Local = ui.query(QStringLiteral("Q_Local"), kSqlEmpresas + QStringLiteral("\n ORDER BY 2"));
+    Q_Empresa = ui.query(QStringLiteral("Q_Empresa"),
+                         kSqlEmpresas + QStringLiteral("\nUNION ALL SELECT 0, '(0) <Todas> '\n ORDER BY 2"));
+
+    // The criteria panel.
+    platform::Area topo = corpo.panel(QStringLiteral("Panel1"), Arrange::Grid);
+    DBLookupComboBox1 = topo.make<platform::DBLookupComboBox>(QStringLiteral("DBLookupComboBox1"), QStringLiteral("&Local"), at(0, 1));
+    DBLookupComboBox3 = topo.make<platform::DBLookupComboBox>(QStringLiteral("DBLookupComboBox3"), QStringLiteral("&Empresa"), at(0, 3));
+    DataBase = topo.date(QStringLiteral("DataBase"), QStringLiteral("Da&ta Base"), at(0, 5));
+    ComboBox1 = topo.combo(QStringLiteral("ComboBox1"), QStringLiteral("&Critério"), at(1, 1));
+    ComboBox1->addItems({QStringLiteral("Chave"), QStringLiteral("Número Título"), QStringLiteral("Cliente"),
+                         QStringLiteral("Período"), QStringLiteral("Código Barras"), QStringLiteral("Representante")});
+    Edit1 = topo.lineEdit(QStringLiteral("Edit1"), {}, at(1, 3));
+    Edit4 = topo.lineEdit(QStringLiteral("Edit4"), {}, at(1, 4));
+    Edit2 = topo.lineEdit(QStringLiteral("Edit2"), {}, at(2, 1));
+    b_cliente = topo.button(QStringLiteral("b_cliente"), QStringLiteral("..."), at(2, 2));
+    Label2 = topo.label(QStringLiteral("Label2"), {}, at(2, 3));
+    Label_Mes = topo.label(QStringLiteral("Label_Mes"), QStringLiteral("Mês &Vencimento"), at(2, 4));
+    Edit_Mes = topo.make<QSpinBox>(QStringLiteral("Edit_Mes"), {}, at(2, 5));
+    Edit_Mes->setRange(0, 12);
+    Label_Mes->setBuddy(Edit_Mes);
+    DateEdit1 = topo.date(QStringLiteral("DateEdit1"), {}, at(1, 5));
+    DateEdit2 = topo.date(QStringLiteral("DateEdit2"), {}, at(1, 6));
+    for (QDateEdit* d : {DateEdit1, DateEdit2}) {
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(QStringLiteral(" "));
+    }
+    b_executa = topo.button(QStringLiteral("b_executa"), QStringLiteral("Executa"), at(2, 6));
+    topo.stretchColumn(3);
+
+    auto* local = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox1);
+    auto* empresa = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox3);
+    for (platform::DBLookupComboBox* c : {local, empresa}) {
+        c->keyField = QStringLiteral("CODIGO_EMPRESA");
+        c->listField = QStringLiteral("NOME");
+    }
+    local->setListSource(ui.source(QStringLiteral("DS_Local"), Q_Local));
+    empresa->setListSource(ui.source(QStringLiteral("DS_Empresa"), Q_Empresa));
+
+    // Tab 1: the open titles and the settlement type.
+    PageControl1 = corpo.tabs(QStringLiteral("PageControl1"), grow());
+    platform::Area pendentes = corpo.page(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Títulos Pendentes"), Arrange::Column);
+    TabSheet1 = pendentes.widget();
+    platform::Area tipo = pendentes.nested(Arrange::Row);
+    Edit3 = tipo.lineEdit(QStringLiteral("Edit3"), QStringLiteral("T&ipo Baixa"));
+    b_tipobaixa = tipo.button(QStringLiteral("b_tipobaixa"), QStringLiteral("..."));
+    Label4 = tipo.label(QStringLiteral("Label4"), {});
+    tipo.stretch();
+    b_baixar = tipo.button(QStringLiteral("b_baixar"), QStringLiteral("&Baixar"));
+    DBGrid3 = pendentes.grid(QStringLiteral("DBGrid3"), DS_Titulo_Aberto,
+                             {
+                                 {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 60},
+                                 {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("Chave"), 70},
+                                 {QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("Espécie"), 60},
+                                 {QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 90},
+                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Favorecido"), 220},
+                                 {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 80},
+                                 {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90},
+                                 {QStringLiteral("VALOR_ABERTO"), QStringLiteral("Valor Aberto"), 90, {}, false, true,
+                                  QColor(240, 251, 255)},
+                                 {QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("Valor Atualizado"), 100, {}, false, true,
+                                  QColor(250, 247, 192)},
+                             },
+                             grow());
+    DBGrid3->setReadOnly(true);
+    platform::Area liquidados = corpo.page(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Títulos Liquidados"), Arrange::Column);
+    TabSheet2 = liquidados.widget();
+    b_detalhes = AdicionaBotao(QStringLiteral("b_detalhes"), QStringLiteral("&Detalhes"), {}, B_Sair);
+
+    ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
+    ui.on(Edit4, &QLineEdit::editingFinished, [this] { Edit4Exit(); });
+    ui.on(Edit2, &QLineEdit::editingFinished, [this] { Edit2Exit(); });
+    ui.on(Edit3, &QLineEdit::editingFinished, [this] { Edit3Exit(); });
+    ui.on(Edit_Mes, &QSpinBox::editingFinished, [this] { b_executaClick(); });
+    ui.on(ComboBox1, &QComboBox::activated, [this] { ComboBox1Change(); });
+    ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBLookupComboBox1Exit(); });
+    ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
+    ui.on(b_executa, [this] { b_executaClick(); });
+    ui.on(b_detalhes, [this] { b_detalhesClick(); });
+    ui.on(b_baixar, [this] { b_baixarClick(); });
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+
+    // A new console starts this session's staging empty.
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.work_recebimento"));
+    Q_Local->open();
+    Q_Empresa->open();
+    resize(900, 560);
+}
+
+TF_Recebimento_Titulo::~TF_Recebimento_Titulo() { Q_Titulo_Aberto->afterOpen = nullptr; }
+
+bool TF_Recebimento_Titulo::EscolheEmpresa(QComboBox* combo, const QVariant& codigo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (!codigo.isNull() && combo->itemData(i).toDouble() == codigo.toDouble()) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
+QVariant TF_Recebimento_Titulo::EscolhaLocal() const { return DBLookupComboBox1->currentData(); }
+QVariant TF_Recebimento_Titulo::EscolhaEmpresa() const
+{
+    const QVariant e = DBLookupComboBox3->currentData();
+    return e.isNull() ? QVariant(0) : e;
+}
+
+QVariant TF_Recebimento_Titulo::EmpresaLocal() const
+{
+    if (!devolucao) return EscolhaLocal();
+    if (!Q_Titulo_Aberto->active() || Q_Titulo_Aberto->isEmpty()) return {};
+    return Q_Titulo_Aberto->field(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value();
+}
+
+void TF_Recebimento_Titulo::FormShow()
+{
+    TF_Single_Form::FormShow();
+    PageControl1->setCurrentIndex(0);
+    if (devolucao) {
+        b_executaClick();
+    } else {
+        EscolheEmpresa(DBLookupComboBox1, frame::EmpresaAtual(banco()));
+        EscolheEmpresa(DBLookupComboBox3, 0);
+        DataBase->setDate(frame::DataServidor(banco()).date());
+        ComboBox1->setCurrentIndex(Chave);
+        ComboBox1Change();
+        b_detalhes->setEnabled(false);
+        b_baixar->setEnabled(false);
+    }
+    v_data_base = DataBase->date();
+    const platform::Result r = banco().exec(
+        QStringLiteral("SELECT cancelar_liquidacao FROM tulva_rh.funcionario WHERE upper(username) = upper(:usuario)"),
+        {{QStringLiteral("usuario"), frame::UsuarioBanco(banco())}});
+    permite_cancelar = r.rowCount() > 0 ? r.value(0, 0).toInt() : 0;
+    if (!devolucao) DataBase->setFocus();
+}
+
+void TF_Recebimento_Titulo::mostraCriterio()
+{
+    const int c = ComboBox1->currentIndex();
+    const bool chave = c == Chave, numero = c == NumeroTitulo || c == CodigoBarras;
+    const bool pessoa = c == Cliente || c == Representante, periodo = c == Periodo;
+    Edit1->setVisible(chave);
+    Edit4->setVisible(numero);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Edit2, b_cliente, Edit_Mes, Label_Mes}) w->setVisible(pessoa);
+    DateEdit1->setVisible(periodo);
+    DateEdit2->setVisible(periodo);
+    b_executa->setVisible(pessoa || periodo);
+}
+
+void TF_Recebimento_Titulo::ComboBox1Change()
+{
+    clausula_in_titulo.clear();
+    Q_Titulo_Aberto->close();
+    b_detalhes->setEnabled(false);
+    mostraCriterio();
+    switch (ComboBox1->currentIndex()) {
+    case Chave: Edit1->clear(); break;
+    case NumeroTitulo:
+    case CodigoBarras: Edit4->clear(); break;
+    case Cliente:
+    case Representante:
+        Label2->clear();
+        Edit2->clear();
+        break;
+    case Periodo:
+        limpaData(DateEdit1);
+        limpaData(DateEdit2);
+        break;
+    default: break;
+    }
+}
+
+void TF_Recebimento_Titulo::abreLista(const QString& condicoes)
+{
+    platform::Query& q = *Q_Titulo_Aberto;
+    q.close();
+    q.setSql(sql_anterior_titulo + condicoes);
+    q.clearParams();
+    bindSe(q, QStringLiteral("EMPRESA"), EscolhaEmpresa());
+    bindSe(q, QStringLiteral("LOCAL"), EscolhaLocal());
+    bindSe(q, QStringLiteral("DATA_BASE"), DataBase->date());
+    bindSe(q, QStringLiteral("TITULOS"), platform::arrayLiteral(QVariantList(clausula_in_titulo.begin(), clausula_in_titulo.end())));
+    q.open();
+}
+
+void TF_Recebimento_Titulo::adicionaTitulo(const QVariant& chave)
+{
+    if (!clausula_in_titulo.contains(chave.toDouble())) clausula_in_titulo << chave.toDouble();
+    abreLista(kCondicaoChaves);
+    atualizaDetalhes();
+}
+
+void TF_Recebimento_Titulo::Edit1Exit()
+{
+    const double chave = numeroDe(Edit1);
+    if (chave == 0) return;
+    const platform::Result r = banco().exec(QStringLiteral(R"(
+SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber
+ WHERE sequencial_titulo_receber = :chave
+   AND (CAST(:empresa AS numeric) = 0 OR codigo_empresa = :empresa)
+   AND codigo_empresa_local = :local
+   AND data_baixa IS NULL)"),
+                                            {{QStringLiteral("chave"), chave},
+                                             {QStringLiteral("empresa"), EscolhaEmpresa()},
+                                             {QStringLiteral("local"), EmpresaLocal()}});
+    if (r.rowCount() == 0) {
+        erro(QStringLiteral("Título receber inexistente nesta empresa ou já liquidado !"));
+        Edit1->setFocus();
+        throw platform::Abort();
+    }
+    adicionaTitulo(r.value(0, 0));
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TF_Recebimento_Titulo::Edit4Exit()
+{
+    const QString numero = Edit4->text().trimmed();
+    if (numero.isEmpty()) return;
+    const bool barras = ComboBox1->currentIndex() == CodigoBarras;
+    // The bank's number finds settled titles too: whether one is listed is the open list's say.
+    const platform::Result r = banco().exec(barras ? QStringLiteral(R"(
+SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber
+ WHERE numero_titulo_banco = :numero
+   AND (CAST(:empresa AS numeric) = 0 OR codigo_empresa = :empresa)
+   AND codigo_empresa_local = :local
+ ORDER BY sequencial_titulo_receber LIMIT 1)")
+                                                   : QStringLiteral(R"(
+SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber
+ WHERE numero_titulo = :numero
+   AND (CAST(:empresa AS numeric) = 0 OR codigo_empresa = :empresa)
+   AND codigo_empresa_local = :local
+   AND data_baixa IS NULL
+ ORDER BY sequencial_titulo_receber LIMIT 1)"),
+                                            {{QStringLiteral("numero"), numero},
+                                             {QStringLiteral("empresa"), EscolhaEmpresa()},
+                                             {QStringLiteral("local"), EmpresaLocal()}});
+    if (r.rowCount() == 0) {
+        erro(barras ? QStringLiteral("Título receber inexistente nesta empresa!")
+                    : QStringLiteral("Título receber inexistente nesta empresa ou já liquidado!"));
+        Edit4->setFocus();
+        throw platform::Abort();
+    }
+    adicionaTitulo(r.value(0, 0));
+    Edit4->clear();
+    Edit4->setFocus();
+}
+
+void TF_Recebimento_Titulo::Edit2Exit()
+{
+    const bool cliente = ComboBox1->currentIndex() == Cliente;
+    const QVariant nome = frame::BuscaValor(banco(), cliente ? QStringLiteral("tulva_fin.cliente") : QStringLiteral("tulva_fin.representante"),
+                                            QStringLiteral("razao_social"),
+                                            cliente ? QStringLiteral("codigo_cliente") : QStringLiteral("codigo_representante"),
+                                            numeroDe(Edit2));
+    Label2->setText(nome.toString());
+}
+
+void TF_Recebimento_Titulo::b_executaClick()
+{
+    platform::Query& q = *Q_Titulo_Aberto;
+    q.close();
+    q.setSql(QString());
+    const QString texto = devolucao ? devolucoes::SqlTitulosAbertosRecebimento() : sql_anterior_titulo;
+    // Return mode: the return's company, and any of its local companies unless one is chosen.
+    const QVariant empresa = devolucao && contexto && EscolhaEmpresa().toDouble() == 0 ? QVariant(contexto->codigoEmpresa)
+                                                                                       : EscolhaEmpresa();
+    QVariant local = EscolhaLocal();
+    if (devolucao && local.toDouble() == 0) local = QVariant();
+    const int c = ComboBox1->currentIndex();
+    if (c != Cliente && c != Representante) {
+        if (DateEdit2->date() >= DateEdit1->date()) {
+            q.setSql(texto + kCondicaoPeriodo);
+            bindSe(q, QStringLiteral("INICIAL"), DateEdit1->date());
+            bindSe(q, QStringLiteral("FINAL"), DateEdit2->date());
+            bindSe(q, QStringLiteral("EMPRESA"), empresa);
+            bindSe(q, QStringLiteral("LOCAL"), local);
+            bindSe(q, QStringLiteral("DATA_BASE"), DataBase->date());
+            q.open();
+        } else {
+            erro(QStringLiteral("Data Inicial não pode ser maior que Data Final !"));
+            limpaData(DateEdit1);
+            DateEdit1->setFocus();
+        }
+    } else if (numeroDe(Edit2) != 0) {
+        q.setSql(texto + (c == Cliente ? kCondicaoCliente : kCondicaoRepresentante) + kCondicaoMes);
+        bindSe(q, QStringLiteral("CODIGO"), numeroDe(Edit2));
+        bindSe(q, QStringLiteral("EMPRESA"), empresa);
+        bindSe(q, QStringLiteral("LOCAL"), local);
+        bindSe(q, QStringLiteral("MES"), Edit_Mes->value());
+        bindSe(q, QStringLiteral("DATA_BASE"), DataBase->date());
+        q.open();
+    }
+    PageControl1->setCurrentIndex(0);
+    atualizaDetalhes();
+}
+
+void TF_Recebimento_Titulo::Reativa_Sql()
+{
+    platform::Query& q = *Q_Titulo_Aberto;
+    if (ComboBox1->currentIndex() != Periodo) {
+        if (q.sql().isEmpty()) return; // nothing gathered yet
+        q.close();
+        q.open();
+    } else {
+        const QVariant local = EmpresaLocal();
+        q.close();
+        q.setSql(sql_anterior_titulo + kCondicaoPeriodo);
+        bindSe(q, QStringLiteral("INICIAL"), DateEdit1->date());
+        bindSe(q, QStringLiteral("FINAL"), DateEdit2->date());
+        bindSe(q, QStringLiteral("EMPRESA"), EscolhaEmpresa());
+        bindSe(q, QStringLiteral("LOCAL"), local);
+        bindSe(q, QStringLiteral("DATA_BASE"), DataBase->date());
+        q.open();
+    }
+    atualizaDetalhes();
+}
+
+void TF_Recebimento_Titulo::atualizaDetalhes()
+{
+    b_detalhes->setEnabled(PageControl1->currentIndex() == 0 && Q_Titulo_Aberto->active() && !Q_Titulo_Aberto->isEmpty());
+}
+
+void TF_Recebimento_Titulo::DataBaseEnter() { v_data_base = DataBase->date(); }
+
+void TF_Recebimento_Titulo::DataBaseExit()
+{
+    if (DataBase->date() == v_data_base) return;
+    v_data_base = DataBase->date();
+    bindSe(*Q_Titulo_Aberto, QStringLiteral("DATA_BASE"), v_data_base);
+    Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::DBLookupComboBox1Exit()
+{
+    if (QWidget* f = focusWidget(); f == DataBase || f == DateEdit1 || f == DateEdit2) return;
+    EscolheEmpresa(DBLookupComboBox3, EscolhaLocal());
+}
+
+void TF_Recebimento_Titulo::Edit3Exit()
+{
+    const double codigo = numeroDe(Edit3);
+    if (codigo == 0) {
+        b_baixar->setEnabled(false);
+        return;
+    }
+    const QString condicao = QStringLiteral("RECEBER = 1 AND tulva_fin_pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1");
+    Label4->setText(frame::BuscaValor(banco(), QStringLiteral("tulva_fin.tipo_baixa"), QStringLiteral("descricao"),
+                                      QStringLiteral("codigo_tipo_baixa"), codigo, condicao)
+                        .toString());
+    v_tipo_baixa = frame::BuscaValor(banco(), QStringLiteral("tulva_fin.tipo_baixa"), QStringLiteral("tipo"),
+                                     QStringLiteral("codigo_tipo_baixa"), codigo, condicao)
+                       .toString()
+                       .trimmed()
+                       .toUpper();
+    if (v_tipo_baixa.isEmpty()) {
+        b_baixar->setEnabled(false);
+        throw platform::Abort();
+    }
+    if (QStringLiteral("BCDFNV").contains(v_tipo_baixa) && v_tipo_baixa.size() == 1) {
+        b_baixar->setEnabled(true);
+        // Bank, cheque and conversion settle several marked titles; the others the current one.
+        DBGrid3->setMultiSelect(QStringLiteral("BCV").contains(v_tipo_baixa));
+        return;
+    }
+    platform::Messages::padrao(QStringLiteral("Tipo de baixa inválida !") + QChar(13)
+                                   + QStringLiteral("Só serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+                                                    "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'."),
+                               QMessageBox::Information);
+    b_baixar->setEnabled(false);
+    Edit3->setFocus();
+    throw platform::Abort();
+}
+
+void TF_Recebimento_Titulo::b_detalhesClick()
+{
+    if (!Q_Titulo_Aberto->active() || Q_Titulo_Aberto->isEmpty()) return;
+    AbreTituloReceberConsulta(this, Q_Titulo_Aberto->field(QStringLiteral("CODIGO_EMPRESA")).value().toDouble(),
+                              Q_Titulo_Aberto->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value().toDouble());
+}
+
+void TF_Recebimento_Titulo::PageControl1Change()
+{
+    if (PageControl1->currentIndex() == 0) {
+        if (Q_Titulo_Aberto->active() && !Q_Titulo_Aberto->isEmpty()) b_detalhes->setEnabled(true);
+    } else {
+        b_detalhes->setEnabled(false);
+    }
+}
+
+QList<double> TF_Recebimento_Titulo::TitulosEscolhidos() const
+{
+    platform::Query& q = *Q_Titulo_Aberto;
+    QList<double> titulos;
+    if (!q.active() || q.isEmpty()) return titulos;
+    platform::Field& chave = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    const double atual = chave.value().toDouble();
+    if (QStringLiteral("DFN").contains(v_tipo_baixa)) return {atual};
+    QList<platform::Bookmark> marcados = DBGrid3->selectedBookmarks();
+    for (int i = 0; i < q.recordCount(); ++i)
+        if (marcados.contains(q.bookmarkAt(i))) titulos << q.valueAt(i, chave).toDouble();
+    // The title just typed by key or number counts as chosen; with nothing marked, the current one.
+    const int c = ComboBox1->currentIndex();
+    if ((titulos.isEmpty() || c == Chave || c == NumeroTitulo || c == CodigoBarras) && !titulos.contains(atual)) titulos << atual;
+    return titulos;
+}
+
+void TF_Recebimento_Titulo::b_baixarClick()
+{
+    if (numeroDe(Edit3) == 0) {
+        platform::Messages::padrao(QStringLiteral("Tipo de baixa inválida !"), QMessageBox::Information);
+        b_baixar->setEnabled(false);
+        Edit3->setFocus();
+        throw platform::Abort();
+    }
+    Edit3Exit();
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.work_recebimento"));
+    const QList<double> titulos = TitulosEscolhidos();
+    if (titulos.isEmpty()) return;
+    const QString chaves = platform::arrayLiteral(QVariantList(titulos.begin(), titulos.end()));
+
+    // Every title to be staged is tested, the current one too.
+    const platform::Result proibidos = banco().exec(QStringLiteral(R"(
+SELECT DISTINCT t.numero_titulo
+  FROM tulva_fin.titulo_receber t
+  JOIN tulva_fin.tipo_baixa_especie_cobranca p
+    ON p.id_especie_cobranca = t.id_especie_cobranca AND p.codigo_tipo_baixa = :tipo
+ WHERE t.sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[]))
+ ORDER BY t.numero_titulo)"),
+                                                    {{QStringLiteral("tipo"), numeroDe(Edit3)}, {QStringLiteral("titulos"), chaves}});
+    if (proibidos.rowCount() > 0) {
+        QStringList numeros;
+        for (int i = 0; i < proibidos.rowCount(); ++i) numeros << proibidos.value(i, 0).toString();
+        platform::Messages::padrao(
+            QStringLiteral("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): ")
+                + numeros.join(QStringLiteral(", ")) + QStringLiteral("!"),
+            QMessageBox::Information);
+        throw platform::Abort();
+    }
+
+    const QVariant local = EmpresaLocal();
+    const platform::Result par = banco().exec(QStringLiteral(R"(
+SELECT p.rec_acrescimo1_multa, p.rec_acrescimo1_mora, p.rec_acrescimo2_multa, p.rec_acrescimo2_mora,
+       p.rec_desconto1_desconto_ate, p.rec_desconto2_desconto_ate, p.rec_desconto1_abatimento, p.rec_desconto2_abatimento,
+       a1.conta, a2.conta, d1.conta, d2.conta
+  FROM tulva_fin.parametros p
+  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = p.rec_acrescimo1
+  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = p.rec_acrescimo2
+  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = p.rec_desconto1
+  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = p.rec_desconto2
+ WHERE p.codigo_empresa = :local)"),
+                                              {{QStringLiteral("local"), local}});
+    if (par.rowCount() == 0) {
+        platform::Messages::padrao(QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"),
+                                   QMessageBox::Warning);
+        throw platform::Abort();
+    }
+    const auto flag = [&par](int coluna) { return par.value(0, coluna).toDouble() == 1; };
+    const ParametrosRecebimento p{flag(0), flag(1), flag(2), flag(3), flag(4), flag(5), flag(6), flag(7)};
+    const bool integral = devolucao && devolucao_integral && QStringLiteral("DFN").contains(v_tipo_baixa);
+
+    // The amounts of every title, then one statement for all rows; an account is kept only for
+    // an amount other than 0, its code looked up by number among the local company's and its
+    // branches' accounts.
+    platform::Query& q = *Q_Titulo_Aberto;
+    const auto coluna = [&q](const char* nome) -> platform::Field* { return q.findField(QString::fromLatin1(nome)); };
+    platform::Field* fChave = coluna("SEQUENCIAL_TITULO_RECEBER");
+    QVariantList chave, bruto, liquido, acr1, acr2, desc1, desc2;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const double k = q.valueAt(i, *fChave).toDouble();
+        if (!titulos.contains(k)) continue;
+        const auto valor = [&](const char* nome) {
+            platform::Field* f = coluna(nome);
+            return f ? q.valueAt(i, *f) : QVariant();
+        };
+        TituloRecebimento t;
+        t.valorAberto = valor("VALOR_ABERTO").toDouble();
+        t.valorAtualizado = valor("VALOR_ATUALIZADO").toDouble();
+        t.valorMulta = valor("VALOR_MULTA").toDouble();
+        t.valorMora = valor("VALOR_MORA").toDouble();
+        const QVariant venc = valor("DATA_VENCIMENTO");
+        const QVariant dias = valor("DIAS_ATRASO");
+        t.diasAtraso = dias.isValid() ? dias.toDouble()
+                                      : (venc.isNull() ? 0 : std::max<qint64>(0, venc.toDate().daysTo(QDate::currentDate())));
+        t.dataDesconto = valor("DATA_DESCONTO").toDate();
+        t.desconto = valor("DESCONTO").toDouble();
+        t.abatimento = valor("ABATIMENTO").toDouble();
+        const ValoresRecebimento v = ValoresStaging(t, p, DataBase->date(), integral);
+        chave << k;
+        bruto << v.bruto;
+        liquido << v.liquido;
+        acr1 << v.acrescimo1;
+        acr2 << v.acrescimo2;
+        desc1 << v.desconto1;
+        desc2 << v.desconto2;
+    }
+    const auto lista = [](const QVariantList& l) { return platform::arrayLiteral(l); };
+    banco().exec(QStringLiteral(R"(
+WITH contas AS (
+  SELECT c.codigo_conta_contabil, c.conta
+    FROM tulva_fis.conta_contabil c
+   WHERE (    (c.codigo_empresa = :local)
+          OR (c.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.filial e WHERE e.codigo_empresa_filial = :local))))
+INSERT INTO tulva_fin.work_recebimento
+  (sequencial_movimento_bancario, sequencial_cheque_pre, sequencial_titulo_receber, codigo_tipo_baixa, data,
+   valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,
+   conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)
+SELECT 1, 1, r.titulo, :tipo, date_trunc('day', CAST(:data AS timestamp)),
+       r.bruto, r.liquido, r.acr1, r.acr2, r.desc1, r.desc2,
+       CASE WHEN r.acr1 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :ca1 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.acr2 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :ca2 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.desc1 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :cd1 ORDER BY 1 LIMIT 1) END,
+       CASE WHEN r.desc2 <> 0 THEN (SELECT c.codigo_conta_contabil FROM contas c WHERE c.conta = :cd2 ORDER BY 1 LIMIT 1) END
+  FROM unnest(CAST(:chave AS numeric[]), CAST(:bruto AS numeric[]), CAST(:liquido AS numeric[]), CAST(:acr1 AS numeric[]),
+              CAST(:acr2 AS numeric[]), CAST(:desc1 AS numeric[]), CAST(:desc2 AS numeric[]))
+       AS r (titulo, bruto, liquido, acr1, acr2, desc1, desc2))"),
+                 {{QStringLiteral("local"), local},
+                  {QStringLiteral("tipo"), numeroDe(Edit3)},
+                  {QStringLiteral("data"), DataBase->date()},
+                  {QStringLiteral("ca1"), par.value(0, 8)},
+                  {QStringLiteral("ca2"), par.value(0, 9)},
+                  {QStringLiteral("cd1"), par.value(0, 10)},
+                  {QStringLiteral("cd2"), par.value(0, 11)},
+                  {QStringLiteral("chave"), lista(chave)},
+                  {QStringLiteral("bruto"), lista(bruto)},
+                  {QStringLiteral("liquido"), lista(liquido)},
+                  {QStringLiteral("acr1"), lista(acr1)},
+                  {QStringLiteral("acr2"), lista(acr2)},
+                  {QStringLiteral("desc1"), lista(desc1)},
+                  {QStringLiteral("desc2"), lista(desc2)}});
+    DBGrid3->clearSelection();
+    if (v_tipo_baixa == QStringLiteral("V")) {
+        const platform::Result clientes = banco().exec(QStringLiteral(R"(
+SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM tulva_fin.work_recebimento w))"));
+        if (clientes.value(0, 0).toInt() > 1) {
+            erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+            throw platform::Abort();
+        }
+    }
+    if (v_tipo_baixa == QStringLiteral("B")) {
+        TF_Recebimento_Titulo_Banco dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
+    }
+    Reativa_Sql();
+}
+
+} // namespace tulva::receivables::liquidacao

@@ -1,0 +1,201 @@
+// "Recebimento Título": the bank settlement dialog of the settlement console.
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/DBGrid.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Query.h"
+#include "receivables/liquidacao/PostagemBanco.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace tulva::receivables::liquidacao {
+
+namespace {
+
+platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
+void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
+
+QString moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+
+} // namespace
+
+TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* console) : TFilter(console), console_(console)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(QStringLiteral("F_Recebimento_Titulo_Banco"));
+    setWindowTitle(QStringLiteral("Recebimento Título"));
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area topo = corpo.panel(QStringLiteral("Panel1"), Arrange::Grid);
+    Edit3 = topo.lineEdit(QStringLiteral("Edit3"), QStringLiteral("Conta"), at(0, 1));
+    Label_Conta = topo.label(QStringLiteral("Label_Conta"), QStringLiteral("-"), at(0, 2));
+    Edit5 = topo.lineEdit(QStringLiteral("Edit5"), QStringLiteral("Histórico"), at(1, 1));
+    Label_Historico = topo.label(QStringLiteral("Label_Historico"), QStringLiteral("-"), at(1, 2));
+    Edit6 = topo.lineEdit(QStringLiteral("Edit6"), QStringLiteral("Espécie"), at(2, 1));
+    Edit7 = topo.lineEdit(QStringLiteral("Edit7"), QStringLiteral("Documento"), at(3, 1));
+    Edit7->setText(QStringLiteral("-"));
+    DateEdit1 = topo.date(QStringLiteral("DateEdit1"), QStringLiteral("Data"), at(4, 1));
+    Label9 = topo.display(QStringLiteral("Label9"), QStringLiteral("Total"), at(5, 1));
+    topo.stretchColumn(2);
+
+    Q_Selecionados = ui.query(QStringLiteral("Q_Selecionados"), QStringLiteral(R"(
+SELECT w.sequencial_titulo_receber, s.codigo_especie, t.numero_titulo, w.valor_bruto,
+       coalesce(w.acrescimo1 + w.acrescimo2, 0) AS acrescimos, coalesce(w.desconto1 + w.desconto2, 0) AS descontos,
+       w.valor_liquido
+  FROM tulva_fin.work_recebimento w
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
+ ORDER BY t.numero_titulo)"));
+    Q_Selecionados->afterOpen = [](platform::Dataset& d) {
+        for (const char* nome : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
+    };
+    platform::Area titulos = corpo.group(QStringLiteral("GroupBox1"), QStringLiteral("Títulos Selecionados"), Arrange::Column, grow());
+    DBGrid1 = titulos.grid(QStringLiteral("DBGrid1"), ui.source(QStringLiteral("DS_Selecionados"), Q_Selecionados),
+                           {
+                               {QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("Espécie"), 60},
+                               {QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 100},
+                               {QStringLiteral("VALOR_BRUTO"), QStringLiteral("Bruto"), 90},
+                               {QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos"), 90},
+                               {QStringLiteral("DESCONTOS"), QStringLiteral("Descontos"), 90},
+                               {QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("Líquido"), 90},
+                           },
+                           grow());
+    DBGrid1->setReadOnly(true);
+    b_exclui = titulos.button(QStringLiteral("b_exclui"), QStringLiteral("Exclui"));
+    ui.on(b_exclui, [this] { b_excluiClick(); });
+    ui.on(Edit3, &QLineEdit::editingFinished, [this] { Edit3Exit(); });
+    ui.on(Edit5, &QLineEdit::editingFinished, [this] { Edit5Exit(); });
+    ui.on(Edit7, &QLineEdit::editingFinished, [this] { Edit7Exit(); });
+    resize(640, 480);
+}
+
+void TF_Recebimento_Titulo_Banco::atualizaTotal()
+{
+    Q_Selecionados->close();
+    Q_Selecionados->open();
+    double total = 0;
+    for (Q_Selecionados->first(); !Q_Selecionados->eof(); Q_Selecionados->next())
+        total += Q_Selecionados->field(QStringLiteral("VALOR_LIQUIDO")).value().toDouble();
+    Q_Selecionados->first();
+    Label9->setText(moeda(total));
+}
+
+void TF_Recebimento_Titulo_Banco::Prepara()
+{
+    DateEdit1->setDate(console_->DataBase->date());
+    atualizaTotal();
+    Edit7->setText(Q_Selecionados->recordCount() < 2 && !Q_Selecionados->isEmpty()
+                       ? Q_Selecionados->field(QStringLiteral("NUMERO_TITULO")).asString()
+                       : QStringLiteral("DIVERSOS"));
+    documentoSequencial_ = frame::LeConfig(banco(), QStringLiteral("gera_doc_sequencial_bancario")).toInt() == 1;
+    if (documentoSequencial_) {
+        seq_movimento_bancario = banco().exec(QStringLiteral("SELECT nextval('tulva_fin.sq_movimento_bancario')")).value(0, 0);
+        Edit7->setText(seq_movimento_bancario.toString());
+    }
+    // The settlement type's account and history, and whether the user may change them.
+    const platform::Result tipo = banco().exec(QStringLiteral(R"(
+SELECT c.numero_conta, coalesce(b.permite_alterar_conta, 1), b.codigo_historico_bancario, coalesce(b.permite_alterar_historico, 1)
+  FROM tulva_fin.tipo_baixa b
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = b.sequencial_conta_corrente
+ WHERE b.codigo_tipo_baixa = :tipo)"),
+                                               {{QStringLiteral("tipo"), platform::numberOrZero(console_->Edit3->text().trimmed())}});
+    if (tipo.rowCount() > 0) {
+        Edit3->setText(tipo.value(0, 0).toString());
+        Edit3->setReadOnly(tipo.value(0, 1).toInt() == 0);
+        Edit5->setText(tipo.value(0, 2).toString());
+        Edit5->setReadOnly(tipo.value(0, 3).toInt() == 0);
+        if (!Edit5->text().isEmpty()) Edit5Exit();
+    }
+}
+
+void TF_Recebimento_Titulo_Banco::Edit3Exit()
+{
+    const QVariant conta = ContaRecebimento(banco(), Edit3->text(), platform::numberOrZero(console_->Edit3->text().trimmed()),
+                                            console_->EscolhaLocal());
+    if (conta.isNull()) {
+        seq_conta = 0;
+        erro(QStringLiteral("Número de Conta Corrente Inválido !"));
+        Edit3->setFocus();
+        throw platform::Abort();
+    }
+    seq_conta = conta.toDouble();
+    Label_Conta->setText(frame::BuscaValor(banco(), QStringLiteral("tulva_fin.conta_corrente"), QStringLiteral("nome"),
+                                           QStringLiteral("sequencial_conta_corrente"), seq_conta)
+                             .toString());
+}
+
+void TF_Recebimento_Titulo_Banco::Edit5Exit()
+{
+    if (Edit5->text().trimmed().isEmpty()) {
+        erro(QStringLiteral("Histórico Inexistente !"));
+        Label_Historico->setText(QStringLiteral("-"));
+        Edit5->setFocus();
+        throw platform::Abort();
+    }
+    const platform::Result h = banco().exec(QStringLiteral(R"(
+SELECT descricao, codigo_especie_movimento, coalesce(permite_alterar_especie, 1)
+  FROM tulva_fin.historico_bancario WHERE CAST(codigo_historico AS text) = :codigo)"),
+                                            {{QStringLiteral("codigo"), Edit5->text().trimmed()}});
+    Label_Historico->setText(h.rowCount() > 0 ? h.value(0, 0).toString() : QString());
+    Edit6->setText(h.rowCount() > 0 ? h.value(0, 1).toString() : QString());
+    Edit6->setReadOnly(h.rowCount() == 0 || h.value(0, 2).toInt() == 0);
+}
+
+void TF_Recebimento_Titulo_Banco::Edit7Exit()
+{
+    if (documentoSequencial_ && DocumentoDuplicado(banco(), seq_conta, Edit7->text(), Edit6->text())) {
+        erro(QStringLiteral("ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"));
+        Edit7->setFocus();
+        throw platform::Abort();
+    }
+}
+
+void TF_Recebimento_Titulo_Banco::b_excluiClick()
+{
+    if (Q_Selecionados->isEmpty()) return;
+    if (platform::Messages::padrao(QStringLiteral("Deseja excluir registro?"), QMessageBox::Question,
+                                   QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    banco().exec(QStringLiteral("DELETE FROM tulva_fin.work_recebimento WHERE sequencial_titulo_receber = :titulo"),
+                 {{QStringLiteral("titulo"), Q_Selecionados->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value()}});
+    atualizaTotal();
+}
+
+void TF_Recebimento_Titulo_Banco::B_OKClick()
+{
+    Edit3Exit();
+    Edit7Exit();
+    MovimentoRecebimento m;
+    m.contaCorrente = seq_conta;
+    m.data = DateEdit1->date();
+    m.historico = Edit5->text().trimmed();
+    m.especie = Edit6->text();
+    m.documento = Edit7->text();
+    m.movimento = seq_movimento_bancario;
+    try {
+        PostaRecebimentoBanco(banco(), m);
+    } catch (const platform::Error& e) {
+        erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    console_->Reativa_Sql();
+    accept();
+}
+
+} // namespace tulva::receivables::liquidacao

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frame/TFilter.h"
+
+#include <QVariant>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tulva::platform {
+class DBGrid;
+class Query;
+} // namespace tulva::platform
+
+namespace tulva::receivables::liquidacao {
+
+class TF_Recebimento_Titulo;
+
+// "Recebimento Título": the bank settlement of the titles the console staged (type letter B):
+// account, history, species, document and date, the staged titles with their total; "&OK"
+// posts one movement and a receipt per title (PostaRecebimentoBanco) in one unit of work inside
+// the caller's transaction; leaving discards only this dialog's work.
+class TF_Recebimento_Titulo_Banco : public frame::TFilter {
+    Q_OBJECT
+public:
+    explicit TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* console);
+
+    double seq_conta = 0;
+    QVariant seq_movimento_bancario;
+    QString operacao = QStringLiteral("N"); // only new receipts are built: no caller edits a movement
+
+    // As the console prepares it: the base date, the staged total, the document proposal and the
+    // settlement type's account and history.
+    void Prepara();
+    void Edit3Exit();
+    void Edit5Exit();
+    void Edit7Exit();
+    void b_excluiClick();
+    void B_OKClick() override;
+
+    QLineEdit* Edit3 = nullptr; // account number
+    QLabel* Label_Conta = nullptr;
+    QLineEdit* Edit5 = nullptr; // history
+    QLabel* Label_Historico = nullptr;
+    QLineEdit* Edit6 = nullptr; // movement species
+    QLineEdit* Edit7 = nullptr; // document
+    QDateEdit* DateEdit1 = nullptr;
+    QLabel* Label9 = nullptr;   // total
+    platform::Query* Q_Selecionados = nullptr;
+    platform::DBGrid* DBGrid1 = nullptr;
+    QPushButton* b_exclui = nullptr;
+
+private:
+    void atualizaTotal();
+    TF_Recebimento_Titulo* console_;
+    bool documentoSequencial_ = false;
+};
+
+} // namespace tulva::receivables::liquidacao
