@@ -1,6 +1,7 @@
 // The emission-server client on real PostgreSQL, against the server's stand-in on 127.0.0.1 and
 // a TLS fake.
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Error.h"
@@ -62,10 +63,7 @@ class ClienteEdocTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*banco, 1);
-        banco->begin();
-        test::Semeia(*banco, "empresa");
+        banco = test::SessaoEmpresaEmTransacao();
         banco->execute(QStringLiteral("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (2, 'Sem eDoc', '98.765.432/0001-10')"));
         banco->execute(QStringLiteral(R"(
             INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador)

@@ -4,6 +4,7 @@
 #include "fiscal_docs/lookups/ConsultaClienteSefaz.h"
 #include "fiscal_docs/lookups/TF_ConsultaClienteSefaz.h"
 #include "fiscal_docs/lookups/TF_ExpedicaoLogin.h"
+#include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "support/Retrato.h"
@@ -116,14 +117,8 @@ class VerificacaoTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*banco, 1);
-        banco->begin();
-        test::Semeia(*banco, "empresa");
-        banco->execute(QStringLiteral(R"(
-            INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador)
-            VALUES (1, '127.0.0.1', :porta, 'grupo', 'fat', 'segredo', '|'))"),
-                       {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+        banco = test::SessaoEmpresaEmTransacao();
+        test::ParametrosEmissao(*banco, servidor.porta(), QStringLiteral("grupo"), QStringLiteral("fat"), QStringLiteral("segredo"));
         const QString linhas = QStringLiteral(R"(
             DELETE FROM tulva.cache_cadastro;
             INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, consulta_sit_cliente_sefaz)

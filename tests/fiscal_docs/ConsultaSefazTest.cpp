@@ -1,6 +1,7 @@
 // The registry query on real PostgreSQL against the emission server's stand-in: the request as
 // the server recorded it, the day's cache, the failures and the outcome of each answer.
 #include "fiscal_docs/lookups/ConsultaSefaz.h"
+#include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "support/Seeds.h"
@@ -24,14 +25,9 @@ class ConsultaSefazTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*banco, 1);
-        banco->begin();
-        test::Semeia(*banco, "empresa");
-        banco->execute(QStringLiteral(R"(
-            INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador)
-            VALUES (1, ' 127.0.0.1 ', :porta, 'grupo 1', 'faturamento', :senha, '|'))"),
-                       {{QStringLiteral("porta"), QString::number(servidor.porta())}, {QStringLiteral("senha"), kSenha}});
+        banco = test::SessaoEmpresaEmTransacao();
+        test::ParametrosEmissao(*banco, servidor.porta(), QStringLiteral("grupo 1"), QStringLiteral("faturamento"), kSenha,
+                                QStringLiteral(" 127.0.0.1 "));
         banco->execute(QStringLiteral("DELETE FROM tulva.cache_cadastro"));
         registro = std::make_unique<ConsultaSefaz>(*banco, [this](const QString& t) { textos << t; });
     }

@@ -2,6 +2,7 @@
 // postal-code service: each ending of "Prosseguir", a new consult, either address confirmed.
 #include "fiscal_docs/lookups/TF_SEFAZ.h"
 #include "ServicoCepFake.h"
+#include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "support/Retrato.h"
@@ -28,14 +29,8 @@ class TF_SEFAZTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        banco = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*banco, 1);
-        banco->begin();
-        test::Semeia(*banco, "empresa");
-        banco->execute(QStringLiteral(R"(
-            INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador)
-            VALUES (1, '127.0.0.1', :porta, 'g', 'u', 's', '|'))"),
-                       {{QStringLiteral("porta"), QString::number(emissao.porta())}});
+        banco = test::SessaoEmpresaEmTransacao();
+        test::ParametrosEmissao(*banco, emissao.porta(), QStringLiteral("g"), QStringLiteral("u"), QStringLiteral("s"));
         banco->execute(QStringLiteral("DELETE FROM tulva.cache_cadastro"));
         cep.codMunic = QStringLiteral("3550308");
         cep.cep = QStringLiteral("01310100");
