@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace tulva;
 
@@ -31,32 +29,23 @@ TEST(TituloAbasHost, AnInstructionIsAddedAndTheManualTitleIsSentForApproval)
              " current_date + 20, 0, 0)"})
         banco->execute(QString::fromUtf8(comando));
 
-    QTemporaryDir pasta;
-    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
-    QFile r(roteiro);
-    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-    r.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
-                           "type cbCampo Numero Titulo\n"
-                           "type edConteudo ABAS-ESTRADA\n"
-                           "click B_Pesquisa\n"
-                           "click B_Altera\n"
-                           "wait F_Titulo_Receber_Novo_Detalhe\n"
-                           "type PageControl1 Instruções\n"
-                           "click B_AdicionaInstrucao\n"
-                           "wait F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
-                           "type DBEdit1 9501\n"
-                           "click F_Titulo_Receber_Novo_Detalhe_Instrucao/B_Grava\n"
-                           "gone F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
-                           "click B_EnviarAprovacao\n"
-                           "answer Yes Deseja Enviar para Aprovação o Título à Receber?\n"
-                           "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
-                           "click F_Titulo_Receber_Novo/B_Sair\n")
-                .toUtf8());
-    r.close();
-
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafin"),
-                                                    QStringLiteral("ex_titulo_receber")});
+    const test::HostRun run = test::RodaNaListaDeTitulos(
+        QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                       "type cbCampo Numero Titulo\n"
+                       "type edConteudo ABAS-ESTRADA\n"
+                       "click B_Pesquisa\n"
+                       "click B_Altera\n"
+                       "wait F_Titulo_Receber_Novo_Detalhe\n"
+                       "type PageControl1 Instruções\n"
+                       "click B_AdicionaInstrucao\n"
+                       "wait F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
+                       "type DBEdit1 9501\n"
+                       "click F_Titulo_Receber_Novo_Detalhe_Instrucao/B_Grava\n"
+                       "gone F_Titulo_Receber_Novo_Detalhe_Instrucao\n"
+                       "click B_EnviarAprovacao\n"
+                       "answer Yes Deseja Enviar para Aprovação o Título à Receber?\n"
+                       "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
+                       "click F_Titulo_Receber_Novo/B_Sair\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT string_agg(codigo_instrucao_cobranca || ':' || complemento, ',')"
                                            " FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 8101"))

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace tulva;
 
@@ -32,41 +30,32 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
              " WHERE id_especie_cobranca = 31"})
         banco->execute(QString::fromUtf8(comando));
 
-    QTemporaryDir pasta;
-    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
-    QFile r(roteiro);
-    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-    r.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
-                           "type DBLKEmpresa Frigorífico Teste\n"
-                           "click B_Novo\n"
-                           "wait F_Titulo_Receber_Novo_Detalhe\n"
-                           "type DBE_Numero ESTRADA-1\n"
-                           "click B_Cliente\n"
-                           "pick DBGrid1 Código=31\n"
-                           "click B_Agente\n"
-                           "pick DBGrid1 Código=31\n"
-                           "click B_Empenho\n"
-                           "pick DBGrid1 Código=1\n"
-                           "click B_Indice\n"
-                           "pick DBGrid1 Código=1\n"
-                           "type DBE_EspecieCobranca 31\n"
-                           "type DBE_VencimentoOriginal 10/01/2027\n"
-                           "type DBE_Valor 500\n"
-                           "click B_GerarParcelas\n"
-                           "wait F_GerarParcelasContasReceber\n"
-                           "type Edit1 2\n"
-                           "click B_OK\n"
-                           "answer Yes Confirma a criação das parcelas?\n"
-                           "answer Ok Parcelas geradas com sucesso !\n"
-                           "click F_GerarParcelasContasReceber/B_Sair\n"
-                           "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
-                           "click F_Titulo_Receber_Novo/B_Sair\n")
-                .toUtf8());
-    r.close();
-
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafin"),
-                                                    QStringLiteral("ex_titulo_receber")});
+    const test::HostRun run = test::RodaNaListaDeTitulos(
+        QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                       "type DBLKEmpresa Frigorífico Teste\n"
+                       "click B_Novo\n"
+                       "wait F_Titulo_Receber_Novo_Detalhe\n"
+                       "type DBE_Numero ESTRADA-1\n"
+                       "click B_Cliente\n"
+                       "pick DBGrid1 Código=31\n"
+                       "click B_Agente\n"
+                       "pick DBGrid1 Código=31\n"
+                       "click B_Empenho\n"
+                       "pick DBGrid1 Código=1\n"
+                       "click B_Indice\n"
+                       "pick DBGrid1 Código=1\n"
+                       "type DBE_EspecieCobranca 31\n"
+                       "type DBE_VencimentoOriginal 10/01/2027\n"
+                       "type DBE_Valor 500\n"
+                       "click B_GerarParcelas\n"
+                       "wait F_GerarParcelasContasReceber\n"
+                       "type Edit1 2\n"
+                       "click B_OK\n"
+                       "answer Yes Confirma a criação das parcelas?\n"
+                       "answer Ok Parcelas geradas com sucesso !\n"
+                       "click F_GerarParcelasContasReceber/B_Sair\n"
+                       "click F_Titulo_Receber_Novo_Detalhe/B_Sair\n"
+                       "click F_Titulo_Receber_Novo/B_Sair\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
     // The manual title with the species' bank and account, and its two instalments 30 days apart.
@@ -88,22 +77,15 @@ TEST(TituloDetalheHost, AManualTitleAndItsInstalmentsAreMadeAndAnInvoicedTitleKe
     EXPECT_EQ(t.value(2, 5).toDate(), QDate(2027, 3, 11));
     // An invoiced title opened for change: its number is locked, so typing into it stops the run
     // there, and the title keeps its number.
-    const QString roteiro2 = pasta.filePath(QStringLiteral("roteiro2.txt"));
-    QFile r2(roteiro2);
-    ASSERT_TRUE(r2.open(QIODevice::WriteOnly));
-    r2.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
-                            "type cbCampo Numero Titulo\n"
-                            "type edConteudo USD-302\n"
-                            "click B_Pesquisa\n"
-                            "click B_Altera\n"
-                            "wait F_Titulo_Receber_Novo_Detalhe\n"
-                            "type DBE_Valor 1\n"
-                            "type DBE_Numero MUDADO\n")
-                 .toUtf8());
-    r2.close();
-    const test::HostRun travado = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                        QStringLiteral("--roteiro"), roteiro2, QStringLiteral("tulvafin"),
-                                                        QStringLiteral("ex_titulo_receber")});
+    const test::HostRun travado = test::RodaNaListaDeTitulos(
+        QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                       "type cbCampo Numero Titulo\n"
+                       "type edConteudo USD-302\n"
+                       "click B_Pesquisa\n"
+                       "click B_Altera\n"
+                       "wait F_Titulo_Receber_Novo_Detalhe\n"
+                       "type DBE_Valor 1\n"
+                       "type DBE_Numero MUDADO\n"));
     EXPECT_NE(travado.code, 0);
     EXPECT_TRUE(travado.err.contains(QStringLiteral("roteiro line 7 (type DBE_Valor 1): no edit \"DBE_Valor\" open to typing")))
         << travado.err.toStdString();

@@ -1,6 +1,7 @@
 // The titles list through the host program: tulva-host loads libtulvafin, opens "Títulos a
 // Receber" and a roteiro searches, marks the titles found and exports them as a user would.
 #include "HostRun.h"
+#include "TitulosHost.h"
 #include "frame/Sessao.h"
 #include "platform/Ansi.h"
 #include "platform/Connection.h"
@@ -27,29 +28,21 @@ TEST(TitulosHost, TheListSearchesMarksAndExportsItsTitlesThroughTheHost)
 
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("titulos"));
-    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
-    QFile r(roteiro);
-    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-    r.write(QStringLiteral("wait F_Titulo_Receber_Novo\n"
-                           "type DBLKEmpresa Frigorífico Teste\n"
-                           "click cbLiquidados\n"
-                           "click cbVencidos\n"
-                           "type cbCampo Valor\n"
-                           "type cbOperador >\n"
-                           "type edConteudo 150\n"
-                           "click B_Pesquisa\n"
-                           "click B_SelecionarTodos\n"
-                           "click B_Exportar\n"
-                           "file %1\n"
-                           "answer Ok Arquivo gerado !\n"
-                           "click F_Titulo_Receber_Novo/B_Sair\n")
-                .arg(arquivo)
-                .toUtf8());
-    r.close();
-
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafin"),
-                                                    QStringLiteral("ex_titulo_receber")});
+    const test::HostRun run = test::RodaNaListaDeTitulos(
+        QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                       "type DBLKEmpresa Frigorífico Teste\n"
+                       "click cbLiquidados\n"
+                       "click cbVencidos\n"
+                       "type cbCampo Valor\n"
+                       "type cbOperador >\n"
+                       "type edConteudo 150\n"
+                       "click B_Pesquisa\n"
+                       "click B_SelecionarTodos\n"
+                       "click B_Exportar\n"
+                       "file %1\n"
+                       "answer Ok Arquivo gerado !\n"
+                       "click F_Titulo_Receber_Novo/B_Sair\n")
+            .arg(arquivo));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("message: Arquivo gerado ! -> Ok"))) << run.out.toStdString();
 

@@ -188,7 +188,7 @@ void TF_ImprimeDocumento::CriaParametros(qint64 id)
             descricao->setStyleSheet(u"color: navy; font-weight: bold;"_s);
         }
     }
-    // The rows' heights as the Part gives them, or more where this style's controls need it.
+    // The rows' heights as the layout rules give them (DispoeParametros), or more where this style's controls need it.
     gbParametros->setFixedHeight(std::max(d.alturaCaixa, gbParametros->sizeHint().height()));
     resize(width(), std::max(d.alturaJanela, std::min(sizeHint().height(), AlturaTela - 70)));
 }
