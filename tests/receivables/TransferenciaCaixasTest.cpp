@@ -244,7 +244,8 @@ TEST_F(Transferencia, MovingChosenBoxesBackCancelsTheirControlRowsAndWritesNone)
     janela->show();
     janela->HabilitarBotoesTransferencia(); // the show disables the moves until a list moves
     janela->showNormal();
-    QTest::qWait(20); // the maximised window's normal geometry comes back first
+    // The maximised window's normal state comes back before it is sized for the picture.
+    (void)QTest::qWaitFor([&] { return !janela->isMaximized(); }, 10000);
     janela->resize(1440, 560); // every column shows
     test::SalvaRetrato(*janela, QStringLiteral("exportacao_produtos_expedidos.png"));
     janela->hide();
