@@ -435,3 +435,68 @@ TEST_F(TextoNFeTest, AFailedStoreIsReportedAndLeavesTheTransactionUsable)
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString(),
               n.NFe.join(QStringLiteral("\r\n")));
 }
+
+TEST_F(TextoNFeTest, TotalsLeaveTheFcpOutAndPlatesGoOnlyWhereTheNoteStaysInTheState)
+{
+    executa(QStringLiteral(R"(
+        UPDATE tulva_fis.empresa SET codigo_municipio = '4106902' WHERE codigo_empresa = 901;
+        UPDATE tulva_nfe.nota_fiscal SET base_icms = 100, valor_icms = 18, valor_fcp = 2, valor_icms_st = 10,
+               valor_fcp_st = 1, valor_fcp_st_ret = 0.5, documento_transp = '11.222.333/0001-81',
+               nome_transportadora = 'TRANSPORTES', uf_transp = 'PR', placa = 'ABC1D23', uf_placa = 'PR',
+               rntc = '123', sequencial_romaneio = 71, codigo_municipio_dest = '4106902', ind_ie_dest = 9,
+               valor_icms_ret = 0
+         WHERE id_nota_fiscal IN (1, 2);
+        INSERT INTO tulva_ven.romaneio (sequencial_romaneio, placa_reboque, transbordo_carga, sequencial_romaneio_mestre)
+        VALUES (70, 'xyz-9 k.88', NULL, NULL), (71, 'AAA0000', 1, 70);
+        INSERT INTO tulva_fro.equipamento VALUES ('XYZ9K88', 'SC');
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1 WHERE id_nota_fiscal = 1
+    )"));
+    struct Caso {
+        qint64 nota;
+        int naoEnviaIntermunicipal;
+        const char* municipio;
+        bool placas;
+    };
+    // Note 1 stays in PR, note 2 goes to SC; with the setting, note 1 must also stay in the city.
+    for (const Caso& caso : {Caso{1, 0, "4106902", true}, Caso{2, 0, "4106902", false}, Caso{1, 1, "4106902", true},
+                             Caso{1, 1, "4113700", false}, Caso{1, 0, "4113700", true}}) {
+        banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET codigo_municipio_dest = :m WHERE id_nota_fiscal = 1"),
+                       {{QStringLiteral("m"), QString::fromLatin1(caso.municipio)}});
+        executa(QStringLiteral("INSERT INTO tulva_ven.parametros (codigo_empresa, nao_enviar_transp_op_intermun) "
+                               "VALUES (901, %1) ON CONFLICT (codigo_empresa) DO UPDATE "
+                               "SET nao_enviar_transp_op_intermun = EXCLUDED.nao_enviar_transp_op_intermun")
+                    .arg(caso.naoEnviaIntermunicipal));
+        const TextoNFe texto(*banco, {caso.nota}, ContextoNFe{});
+        console::TNFe n = nota(caso.nota);
+        texto.gerarTX2NFe(n);
+        SCOPED_TRACE(std::to_string(caso.nota) + " " + caso.municipio + " " + std::to_string(caso.naoEnviaIntermunicipal));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vBC_W03")), QStringLiteral("100.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vICMS_W04")), QStringLiteral("16.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCP_W04H")), QStringLiteral("2.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vST_W06")), QStringLiteral("8.50"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCPST_W06A")), QStringLiteral("1.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCPSRRet_W06B")), QStringLiteral("0.50"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("CNPJ_X04")), QStringLiteral("11222333000181"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("xNome_X06")), QStringLiteral("TRANSPORTES"));
+        EXPECT_FALSE(tem(n.NFe, QStringLiteral("vServ_X12")));
+        EXPECT_EQ(tem(n.NFe, QStringLiteral("placa_X19")), caso.placas);
+        if (caso.placas) {
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("UF_X20")), QStringLiteral("PR"));
+            // The transshipped romaneio travels on its master's trailer, cleaned of its marks.
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("placa_X23")), QStringLiteral("XYZ9K88"));
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("UF_X24")), QStringLiteral("SC"));
+        } else {
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("UF_X20")));
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("placa_X23")));
+        }
+        // Without a state registration the recipient is a final consumer; the intermediary
+        // indicator only where the presence indicator allows it (note 2 is an adjustment, 0).
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("indFinal_B25a")), QStringLiteral("1"));
+        EXPECT_FALSE(tem(n.NFe, QStringLiteral("IE_E17")));
+        if (caso.nota == 1)
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("indIntermed_B25c")), QStringLiteral("1"));
+        else
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("indIntermed_B25c")));
+    }
+}

@@ -1,6 +1,7 @@
 // The NF-e document blocks: header, billing and authorised readers, read once per batch.
 #include "fiscal_docs/text/TextoNFe.h"
 
+#include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "platform/Error.h"
 
@@ -8,7 +9,16 @@ namespace tulva::fiscal_docs::text {
 
 namespace {
 
+// In force: the validity date of the technical note's version for the note's company, model and
+// environment letter has come (false when the version has no date).
+#define TULVA_VIGENTE(nota, versao) \
+    "coalesce(tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', nf.codigo_empresa, " \
+    "coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date, false)"
+
 // The header (Q_TagsNFe): layout 3.x when the company's VERSAO_XML starts with "3", else 4.x.
+// The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
+// The vehicle's plates go only where the note stays in the state (4.x; with the company's
+// setting for intermunicipal operations, only where it stays in the municipality).
 const char* const kCabecalho = R"(
 SELECT p.versao_xml AS versao_A02,
        'NFe' || nf.chave_acesso AS ID_A03,
@@ -20,28 +30,125 @@ SELECT p.versao_xml AS versao_A02,
        nf.serie AS serie_B07,
        nf.numero_documento AS nNF_B08,
        to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhEmi_B09,
+       to_char(nf.data_saida_entrada, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhSaiEnt_B10,
        nf.tipo_documento AS tpNF_B11,
-       CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END AS idDest_B11a,
+       x.iddest AS idDest_B11a,
+       nf.codigo_municipio_fg AS cMunFG_B12,
        1 AS tpImp_B21,
        nf.forma_emissao AS tpEmis_B22,
+       right(nf.chave_acesso, 1) AS cDV_B23,
        p.identificacao_ambiente_nfe AS tpAmb_B24,
        nf.finalidade_emissao AS finNFe_B25,
-       CASE WHEN nf.finalidade_emissao IN (2, 3) THEN 0 ELSE 9 END AS indPres_B25b,
+       CASE WHEN c.consumidor_final = 1 OR coalesce(nf.valor_icms_uf_dest, 0) > 0 OR NOT x.contribuinte
+            THEN 1 ELSE 0 END AS indFinal_B25a,
+       x.indpres AS indPres_B25b,
+       CASE WHEN NOT )" TULVA_VIGENTE("2020.006", "1.10") R"( AND NOT )" TULVA_VIGENTE("2020.006", "1.00") R"( THEN NULL
+            WHEN NOT (x.indpres IN (2, 3, 4, 9)
+                      OR (x.indpres = 1 AND )" TULVA_VIGENTE("2020.006", "1.10") R"()) THEN NULL
+            WHEN nf.tipo_documento = 1 THEN coalesce(nf.utiliza_intermediador, 0)
+            WHEN nf.tipo_documento = 0 THEN 0 END AS indIntermed_B25c,
        0 AS procEmi_B26,
        p.versao_procedimento AS verProc_B27,
+       to_char(nf.data_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhCont_B28,
+       nf.justificativa_contingencia AS xJust_B29,
        CASE WHEN coalesce(e.tipo_pessoa, 'J') <> 'F' THEN tulva.so_numero(e.cgc) END AS CNPJ_C02,
        CASE WHEN e.tipo_pessoa = 'F' THEN tulva.so_numero(e.cgc) END AS CPF_C02a,
        e.razao_social AS xNome_C03,
+       e.nome_fantasia AS xFant_C04,
+       e.logradouro AS xLgr_C06,
+       e.numero_endereco AS nro_C07,
+       e.complemento AS xCpl_C08,
+       e.bairro AS xBairro_C09,
+       e.codigo_municipio AS cMun_C10,
+       e.cidade AS xMun_C11,
        e.uf AS UF_C12,
+       e.cep AS CEP_C13,
+       CASE WHEN e.uf IS NOT NULL THEN '1058' END AS cPais_C14,
+       CASE WHEN e.uf IS NOT NULL THEN 'BRASIL' END AS xPais_C15,
+       e.fone AS fone_C16,
+       e.inscricao_estadual AS IE_C17,
+       e.iest AS IEST_C18,
+       e.regime_tributario AS CRT_C21,
        CASE WHEN d.doc = '' OR nf.uf_dest = 'EX' THEN ' ' WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_E02,
        CASE WHEN nf.uf_dest <> 'EX' AND length(d.doc) BETWEEN 1 AND 13 THEN d.doc END AS CPF_E03,
        CASE WHEN nf.uf_dest = 'EX' THEN nf.documento_dest END AS idEstrangeiro_E03a,
        CASE WHEN p.identificacao_ambiente_nfe = 2
             THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE nf.nome_dest END AS xNome_E04,
+       nf.logradouro_dest AS xLgr_E06,
+       nf.numero_dest AS nro_E07,
+       nf.bairro_dest AS xBairro_E09,
+       nf.codigo_municipio_dest AS cMun_E10,
+       nf.municipio_dest AS xMun_E11,
        nf.uf_dest AS UF_E12,
-       coalesce(nf.valor_total::text, '0') AS vNF_W16,
+       nf.cep_dest AS CEP_E13,
+       nf.codigo_pais_dest AS cPais_E14,
+       nf.pais_dest AS xPais_E15,
+       nf.fone_dest AS fone_E16,
+       nf.ind_ie_dest AS indIEDest_E16a,
+       CASE WHEN x.contribuinte THEN nf.ie_dest END AS IE_E17,
+       nullif(trim(c.suframa), '') AS ISUF_E18,
+       left(trim(c.email), 60) AS email_E19,
+       CASE WHEN x.sem_icms THEN '0' ELSE nf.base_icms::text END AS vBC_W03,
+       CASE WHEN x.sem_icms THEN '0'
+            WHEN x.v3 THEN nf.valor_icms::text
+            ELSE to_char(nf.valor_icms - coalesce(nf.valor_fcp, 0), 'FM999999999999990.00') END AS vICMS_W04,
+       nf.valor_icms_deson AS vICMSDeson_W04a,
+       CASE WHEN x.difal THEN to_char(coalesce(nf.valor_fcp_uf_dest, 0), 'FM999999999999990.00') END AS vFCPUFDest_W04c,
+       CASE WHEN x.difal THEN to_char(nf.valor_icms_uf_dest, 'FM999999999999990.00') END AS vICMSUFDest_W04e,
+       CASE WHEN x.difal THEN to_char(coalesce(nf.valor_icms_uf_remet, 0), 'FM999999999999990.00') END AS vICMSUFRemet_W04g,
+       CASE WHEN x.v3 THEN NULL
+            WHEN c.consumidor_final = 1 AND nf.ind_ie_dest = 9 AND x.iddest = 2 THEN '0'
+            ELSE to_char(coalesce(nf.valor_fcp, 0), 'FM999999999999990.00') END AS vFCP_W04H,
+       coalesce(nf.base_icms_st::text, '0') AS vBCST_W05,
+       CASE WHEN nf.valor_icms_st IS NULL THEN '0'
+            WHEN x.v3 THEN nf.valor_icms_st::text
+            ELSE to_char(nf.valor_icms_st - coalesce(nf.valor_fcp_st, 0) - coalesce(nf.valor_fcp_st_ret, 0),
+                         'FM999999999999990.00') END AS vST_W06,
+       CASE WHEN NOT x.v3 THEN to_char(coalesce(nf.valor_fcp_st, 0), 'FM999999999999990.00') END AS vFCPST_W06A,
+       CASE WHEN NOT x.v3 THEN to_char(coalesce(nf.valor_fcp_st_ret, 0), 'FM999999999999990.00') END AS vFCPSRRet_W06B,
+       coalesce(nf.valor_produtos::text, '0') AS vProd_W07,
+       coalesce(nf.valor_frete::text, '0') AS vFrete_W08,
+       coalesce(nf.valor_seguro::text, '0') AS vSeg_W09,
+       coalesce(nf.valor_desconto::text, '0') AS vDesc_W10,
+       coalesce(nf.valor_ii::text, '0') AS vII_W11,
+       coalesce(nf.valor_ipi::text, '0') AS vIPI_W12,
        CASE WHEN NOT x.v3 THEN '0.00' END AS vIPIDevol_W12a,
+       coalesce(nf.valor_pis::text, '0') AS vPIS_W13,
+       coalesce(nf.valor_cofins::text, '0') AS vCOFINS_W14,
+       coalesce(nf.valor_outros::text, '0') AS vOutro_W15,
+       coalesce(nf.valor_total::text, '0') AS vNF_W16,
+       coalesce(nf.valor_tributos::text, '0') AS vTotTrib_W16a,
+       nf.modalidade_frete AS modFrete_X02,
+       CASE WHEN t.doc <> '' AND coalesce(nf.uf_transp, '') <> 'EX' AND length(t.doc) = 14 THEN t.doc END AS CNPJ_X04,
+       CASE WHEN t.doc <> '' AND coalesce(nf.uf_transp, '') <> 'EX' AND length(t.doc) < 14 THEN t.doc END AS CPF_X05,
+       CASE WHEN t.com_transp THEN nf.nome_transportadora END AS xNome_X06,
+       CASE WHEN t.com_transp THEN nf.ie_transp END AS IE_X07,
+       CASE WHEN t.com_transp THEN nf.endereco_transp END AS xEnder_X08,
+       CASE WHEN t.com_transp THEN nf.municipio_transp END AS xMun_X09,
+       CASE WHEN t.com_transp THEN nf.uf_transp END AS UF_X10,
+       CASE WHEN x.retencao THEN nf.valor_servico_ret END AS vServ_X12,
+       CASE WHEN x.retencao THEN nf.base_icms_ret END AS vBCRet_X13,
+       CASE WHEN x.retencao THEN nf.aliquota_icms_ret END AS pICMSRet_X14,
+       CASE WHEN x.retencao THEN nf.valor_icms_ret END AS vICMSRet_X15,
+       CASE WHEN x.retencao THEN nf.cfop_ret END AS CFOP_X16,
+       CASE WHEN x.retencao THEN e.codigo_municipio END AS cMunFG_X17,
+       CASE WHEN x.placas THEN nullif(trim(nf.placa), '') END AS placa_X19,
+       CASE WHEN x.placas AND nullif(trim(nf.placa), '') IS NOT NULL THEN nf.uf_placa END AS UF_X20,
+       CASE WHEN x.placas THEN nf.rntc END AS RNTC_X21,
+       CASE WHEN x.placas THEN rb.placa END AS placa_X23,
+       CASE WHEN x.placas AND rb.placa IS NOT NULL THEN tulva_fro_pkg_equipamento.uf_placa(rb.placa) END AS UF_X24,
+       nf.quantidade_volumes AS qVol_X27,
+       nf.especie_volumes AS esp_X28,
+       nf.marca_volumes AS marca_X29,
+       nf.peso_liquido AS pesoL_X31,
+       nf.peso_bruto AS pesoB_X32,
+       nf.lacres AS nLacre_X34,
+       nf.informacoes_complementares AS infCpl_Z03,
        nullif(CAST(:impressora AS text), '') AS impressora,
+       CASE WHEN NOT x.v3 THEN nf.cnpj_resp_tecnico END AS CNPJ_ZD02,
+       CASE WHEN NOT x.v3 THEN nf.contato_resp_tecnico END AS xContato_ZD04,
+       CASE WHEN NOT x.v3 THEN nf.email_resp_tecnico END AS email_ZD05,
+       CASE WHEN NOT x.v3 THEN nf.fone_resp_tecnico END AS fone_ZD06,
        CASE WHEN x.hash THEN p.id_csrt_resp_tecnico END AS idCSRT_ZD08,
        CASE WHEN x.hash
             THEN (CAST(:hash_valores AS text[]))[array_position(CAST(:hash_notas AS text[]), nf.id_nota_fiscal::text)]
@@ -51,13 +158,35 @@ SELECT p.versao_xml AS versao_A02,
   JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal AND v.visualizar = 1
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+  LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
+  LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
+  LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc) d
+ CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_transp), '') AS doc,
+                            coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp) t
+ CROSS JOIN LATERAL (
+       SELECT nullif(upper(translate(coalesce(nullif(trim(r.placa_reboque2), ''), r.placa_reboque), '- .', '')), '') AS placa
+         FROM (SELECT CASE WHEN ro.transbordo_carga = 1 AND rm.sequencial_romaneio IS NOT NULL
+                           THEN rm.placa_reboque ELSE ro.placa_reboque END AS placa_reboque,
+                      CASE WHEN ro.transbordo_carga = 1 AND rm.sequencial_romaneio IS NOT NULL
+                           THEN rm.placa_reboque2 ELSE ro.placa_reboque2 END AS placa_reboque2) r) rb
  CROSS JOIN LATERAL (
        SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+              CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END AS iddest,
+              CASE WHEN nf.finalidade_emissao IN (2, 3) THEN 0 ELSE 9 END AS indpres,
+              nullif(trim(nf.ie_dest), '') IS NOT NULL AND coalesce(nf.ind_ie_dest, 1) NOT IN (9, 2) AS contribuinte,
+              nf.base_icms IS NULL
+              OR (coalesce(e.regime_tributario, 0) = 1
+                  AND NOT EXISTS (SELECT 1 FROM tulva_nfe.vw_item_nfe2 i
+                                   WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms = '900')) AS sem_icms,
+              coalesce(nf.valor_icms_uf_dest, 0) > 0 AS difal,
+              coalesce(nf.valor_icms_ret, 0) <> 0 AS retencao,
+              CASE WHEN coalesce(vp.nao_enviar_transp_op_intermun, 0) = 0
+                   THEN left(coalesce(p.versao_xml, ''), 1) = '3' OR nf.uf_dest = 'EX' OR nf.uf_dest = e.uf
+                   ELSE nf.uf_dest = e.uf AND nf.codigo_municipio_dest = e.codigo_municipio END AS placas,
               left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
-              AND tulva_nfe.datavigencianotatecnica('2020.005', '1.20', nf.codigo_empresa,
-                                                    coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date
-              AS hash) x
+              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash) x
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
@@ -178,11 +307,6 @@ SELECT a.numero AS nAdicao_I26,
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY a.id_item_nota, a.numero)";
 
-// In force: the validity date of the technical note's version for the note's company, model and
-// environment letter has come.
-#define TULVA_VIGENTE(nota, versao) \
-    "(tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', nf.codigo_empresa, " \
-    "coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date)"
 
 // The payment groups of a note without card payment (Q_ParteNFe), layout 4.x only: the SEFAZ code
 // (else "99" for an entry note, else the collection species' type), the value for a normal note,
@@ -323,6 +447,7 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     }
     QStringList lista{kIncluir};
     lote_->escreve(lista, QString::number(nfe.id_nota));
+    montarEmailNFe(lista, nfe);
     lista.append(kSalvar);
     verificaMeioPagamento(nfe, lista, n);
     nfe.NFe = lista;
