@@ -52,7 +52,7 @@ protected:
                        TIMESTAMP '2018-06-10 09:00:00', 1, 1, 3, 0, 'AJUSTE', '123.456.789-09', 'SC',
                        'CLIENTE DOIS', NULL, 'F', NULL),
                    (3, 902, '35180611222333000181550010000000011000000019', '55', '1', 1,
-                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-77', 'EX',
+                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-7788', 'EX',
                        'BUYER', 50.00, 'F', NULL),
                    (4, 901, '  ', '55', '1', 606, NULL, 1, 1, 1, 0, 'VENDA', NULL, 'PR', 'X', 1, 'F', NULL),
                    (5, 903, '51180612345678909550900000000011000000017', '55', '900', 1, NULL, 1, 1, 1, 0,
@@ -102,6 +102,15 @@ struct CsrtImplantado {
     QByteArray anterior;
 };
 
+// The two field names that are not the layout's: a server instruction and the retained FCP-ST alias.
+QSet<QString> NomesForaDoLeiaute() { return {QStringLiteral("impressora"), QStringLiteral("vfcpsrret_w06b")}; }
+// Fields whose value the text writes in a form of its own, which the emission server turns into
+// the layout's: the dates and times without their offset.
+QSet<QString> ValoresProprios()
+{
+    return {QStringLiteral("dhemi_b09"), QStringLiteral("dhsaient_b10"), QStringLiteral("dhcont_b28")};
+}
+
 console::TNFe nota(qint64 id)
 {
     console::TNFe n;
@@ -133,7 +142,7 @@ TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
         {"dhEmi_B09", "2018-06-10T08:30:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
         {"indPres_B25b", "9"}, {"procEmi_B26", "0"}, {"CNPJ_C02", "78393592000146"}, {"CNPJ_E02", "11222333000181"},
         {"xNome_E04", "CLIENTE UM"}, {"vNF_W16", "100.00"}, {"vIPIDevol_W12a", "0.00"}, {"impressora", "PDF01"},
-        {"idCSRT_ZD08", "1"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
+        {"idCSRT_ZD08", "01"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
     };
     for (const auto& c : campos) EXPECT_EQ(campo(l, QString::fromLatin1(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
     for (const char* ausente : {"indPag_B05", "CPF_E03", "CPF_C02a", "chave", "id_nota"})
@@ -182,7 +191,7 @@ TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
     EXPECT_EQ(campo(l, QStringLiteral("xNome_E04")), "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
     EXPECT_TRUE(tem(l, QStringLiteral("CNPJ_E02")));
     EXPECT_EQ(campo(l, QStringLiteral("CNPJ_E02")), QString());
-    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-77");
+    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-7788");
     EXPECT_EQ(campo(l, QStringLiteral("idDest_B11a")), "3");
     for (const char* ausente : {"vIPIDevol_W12a", "idCSRT_ZD08", "hashCSRT_ZD09", "impressora", "CPF_E03"})
         EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
@@ -369,28 +378,22 @@ TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
                 'PARANAGUA', 'PR');
         INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 2, 'FAB A', 1.50)
     )"));
+    // The key passwords, the eight digits the layout wants (the note id stands in only without one).
+    executa(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET senha_chave_acesso = lpad(id_nota_fiscal::text, 8, '0')"));
     auto csrt = std::make_unique<CsrtImplantado>();
     const TextoNFe texto(*banco, {1, 2, 3, 8}, ContextoNFe{QString(), QStringLiteral("PDF01")});
     csrt.reset();
-    QStringList desconhecidos;
+    // The 3.x company's note (3) against the 3.10 layout, the others against 4.00.
+    const test::LeiauteXsd leiaute310 = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v3.10.xsd"));
+    QStringList faltas;
     QSet<QString> vistos;
     for (qint64 id : {1, 2, 3, 8}) {
         console::TNFe n = nota(id);
         texto.gerarTX2NFe(n);
-        for (const QString& linha : n.NFe) {
-            if (!linha.contains(u'=') || linha.startsWith(QLatin1String("INCLUIRPARTE=")) ||
-                linha.startsWith(QLatin1String("SALVARPARTE=")))
-                continue;
-            const QString nome = linha.section(u'=', 0, 0);
-            vistos.insert(nome.toLower());
-            // The two names that are not the layout's: a server instruction and the retained FCP-ST alias.
-            if (nome.compare(QLatin1String("impressora"), Qt::CaseInsensitive) == 0 ||
-                nome.compare(QLatin1String("vFCPSRRet_W06B"), Qt::CaseInsensitive) == 0)
-                continue;
-            if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
-        }
+        for (const QString& linha : n.NFe) vistos.insert(linha.section(u'=', 0, 0).toLower());
+        faltas += test::ConfereTx2(id == 3 ? leiaute310 : leiaute, n.NFe, NomesForaDoLeiaute(), ValoresProprios());
     }
-    EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     // The check saw the header, billing, readers, items, DI and additions, and both payment groups.
     for (const char* nome : {"nnf_b08", "ndup_y08", "cnpj_ga02", "cprod_i02", "ndi_i19", "nadicao_i26", "tpag_ya02",
                              "cnpj_yb02", "hashcsrt_zd09"})
@@ -498,5 +501,31 @@ TEST_F(TextoNFeTest, TotalsLeaveTheFcpOutAndPlatesGoOnlyWhereTheNoteStaysInTheSt
             EXPECT_EQ(campo(n.NFe, QStringLiteral("indIntermed_B25c")), QStringLiteral("1"));
         else
             EXPECT_FALSE(tem(n.NFe, QStringLiteral("indIntermed_B25c")));
+    }
+}
+
+// The layout check itself: a value its type refuses and a field the layout lacks fail by name.
+TEST(LeiauteXsdTipos, DecimalsLengthsAndEnumerationsOfThePublishedLayout)
+{
+    const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
+    struct Caso {
+        const char* linha;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"vBC_N15=100.00", true},   {"vBC_N15=0", true},           {"vBC_N15=100.5", false},
+        {"vBC_N15=1,00", false},     {"qCom_I10=3.3334", true},     {"qCom_I10=3.33341", false},
+        {"tpAmb_B24=2", true},       {"tpAmb_B24=3", false},        {"UF_E12=EX", true},
+        {"UF_E12=XX", false},        {"xNome_E04=" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH", true},
+        {"xNome_E04=" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI", false},
+        {"CNPJ_E02=11222333000181", true}, {"CNPJ_E02=1122233300018", false},
+        {"hashCSRT_ZD09=aWv6LeEM4X6u4+qBI2OYZ8grigw=", true}, {"hashCSRT_ZD09=aWv6LeEM", false},
+        {"cEAN_I03=SEM GTIN", true}, {"nNFx_B08=1", false},        {"det_H01=1", false},
+    };
+    for (const Caso& c : casos) {
+        const QStringList faltas = test::ConfereTx2(leiaute, {QString::fromUtf8(c.linha)});
+        EXPECT_EQ(faltas.isEmpty(), c.aceita) << c.linha << ": " << faltas.join(u' ').toStdString();
+        if (!faltas.isEmpty())
+            EXPECT_TRUE(faltas.first().startsWith(QString::fromUtf8(c.linha).section(u'=', 0, 0).toLower())) << c.linha;
     }
 }

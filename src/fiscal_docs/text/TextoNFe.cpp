@@ -149,7 +149,7 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN NOT x.v3 THEN nf.contato_resp_tecnico END AS xContato_ZD04,
        CASE WHEN NOT x.v3 THEN nf.email_resp_tecnico END AS email_ZD05,
        CASE WHEN NOT x.v3 THEN nf.fone_resp_tecnico END AS fone_ZD06,
-       CASE WHEN x.hash THEN p.id_csrt_resp_tecnico END AS idCSRT_ZD08,
+       CASE WHEN x.hash THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS idCSRT_ZD08,
        CASE WHEN x.hash
             THEN (CAST(:hash_valores AS text[]))[array_position(CAST(:hash_notas AS text[]), nf.id_nota_fiscal::text)]
        END AS hashCSRT_ZD09,
@@ -190,24 +190,148 @@ SELECT p.versao_xml AS versao_A02,
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
-// The notes a return gives back (Q_TagsNFeRefDevolucao): by key when authorised with model 55,
-// else as a paper note of model "01" (the recipient's state and document, the issue month).
-const char* const kRefDevolucao = R"(
-SELECT CASE WHEN x.chave THEN r.chave_acesso END AS refNFe_BA02,
-       CASE WHEN NOT x.chave THEN tulva_nfe.codigo_uf_ibge(nf.uf_dest) END AS cUF_BA04,
-       CASE WHEN NOT x.chave THEN to_char(r.data_emissao, 'YYMM') END AS AAMM_BA05,
-       CASE WHEN NOT x.chave THEN tulva.so_numero(nf.documento_dest) END AS CNPJ_BA06,
-       CASE WHEN NOT x.chave THEN '01' END AS mod_BA07,
-       CASE WHEN NOT x.chave THEN CASE WHEN r.serie ~ '^[0-9]+$' THEN r.serie ELSE '0' END END AS serie_BA08,
-       CASE WHEN NOT x.chave THEN r.numero_documento END AS nNF_BA09,
-       nf.id_nota_fiscal::text || '/ref' || r.id_nota_fiscal AS chave
-  FROM tulva_nfe.nota_fiscal_devolucao d
-  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal
-  JOIN tulva_nfe.nota_fiscal r ON r.id_nota_fiscal = d.id_nota_referenciada
- CROSS JOIN LATERAL (SELECT coalesce(r.situacao, ' ') = 'A' AND coalesce(nullif(r.modelo, ''), '55') = '55'
-                            AND nullif(trim(r.chave_acesso), '') IS NOT NULL AS chave) x
- WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
- ORDER BY nf.id_nota_fiscal, r.id_nota_fiscal)";
+// The references of a note (Q_TagsNFeRef*), one Nref part a row, in this order: 1 the entry
+// note a complement completes, 2 the entry notes of an indirect export's containers, 3 the notes
+// a return gives back, 4 an entry note's outgoing documents, 5 an outgoing note's documents,
+// 6 fiscal-printer coupons, 7 CF-e SAT and NFC-e coupons, 8 producer notes, 9 the containers'
+// entry notes of a returned indirect export. Each branch says how its row is referenced (a key,
+// a CT-e key, a paper note, a producer note or a printer coupon); one read for the batch.
+// Layout version 2 writes the old identifiers (B13-B20ha), and no CT-e or printer coupon.
+const char* const kReferencias = R"(
+WITH notas AS (
+  SELECT nf.*, left(coalesce(p.versao_xml, ''), 1) = '2' AS v2
+    FROM tulva_nfe.nota_fiscal nf
+    JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+   WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))),
+entradas_container AS (
+  SELECT c.sequencial_pedido, e.chave_acesso, c.id_container, ce.sequencia
+    FROM tulva_ven.container c
+    JOIN tulva_ven.container_nota_entrada ce ON ce.id_container = c.id_container
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ce.id_nota_entrada
+   WHERE c.exportacao_indireta = 1),
+refs AS (
+  SELECT nf.id_nota_fiscal, 1 AS ordem, c.id_nota_fiscal AS seq,
+         CASE WHEN coalesce(c.situacao, ' ') = 'A' AND nullif(trim(c.chave_acesso), '') IS NOT NULL
+              THEN 'chave' ELSE 'papel' END AS tipo,
+         c.chave_acesso AS ref, tulva_nfe.codigo_uf_ibge(nf.uf_dest) AS uf, to_char(c.data_emissao, 'YYMM') AS aamm,
+         tulva.so_numero(nf.documento_dest) AS cnpj, NULL AS cpf, NULL AS ie, '01' AS mod,
+         CASE WHEN c.serie ~ '^[0-9]+$' THEN c.serie ELSE '0' END AS serie, c.numero_documento::text AS nnf,
+         NULL AS necf, NULL AS ncoo
+    FROM notas nf
+    JOIN tulva_nfe.nota_fiscal c ON c.tipo_documento = 0 AND c.id_nota_fiscal <> nf.id_nota_fiscal
+     AND c.codigo_entidade_dest = nf.codigo_entidade_dest AND c.numero_documento = nf.nota_complemento
+     AND coalesce(c.serie, '') = coalesce(nf.serie_complemento, '')
+   WHERE nf.tipo_documento = 0
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 2, ec.id_container * 10000 + ec.sequencia, 'chave', ec.chave_acesso,
+         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    FROM notas nf JOIN entradas_container ec ON ec.sequencial_pedido = nf.sequencial_pedido
+   WHERE nf.tipo_documento = 1 AND nf.finalidade_emissao = 1
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 3, r.id_nota_fiscal,
+         CASE WHEN x.chave THEN 'chave' WHEN x.cte THEN 'cte' WHEN x.produtor THEN 'produtor' ELSE 'papel' END,
+         r.chave_acesso, tulva_nfe.codigo_uf_ibge(nf.uf_dest), to_char(r.data_emissao, 'YYMM'),
+         CASE WHEN NOT x.produtor OR length(d.doc) = 14 THEN d.doc END,
+         CASE WHEN x.produtor AND length(d.doc) <> 14 THEN d.doc END,
+         CASE WHEN x.produtor THEN nf.ie_dest END,
+         CASE WHEN x.produtor AND r.especie = 'NFP' THEN '04'
+              WHEN x.produtor OR NOT EXISTS (SELECT 1 FROM tulva_nfe.nota_fiscal_devolucao d2
+                                              JOIN tulva_nfe.nota_fiscal r2 ON r2.id_nota_fiscal = d2.id_nota_referenciada
+                                             WHERE d2.id_nota_fiscal = nf.id_nota_fiscal AND r2.modelo = '57')
+              THEN '01' END,
+         CASE WHEN r.serie ~ '^[0-9]+$' THEN r.serie ELSE '0' END, r.numero_documento::text, NULL, NULL
+    FROM notas nf
+    JOIN tulva_nfe.nota_fiscal_devolucao dv ON dv.id_nota_fiscal = nf.id_nota_fiscal
+    JOIN tulva_nfe.nota_fiscal r ON r.id_nota_fiscal = dv.id_nota_referenciada
+   CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc) d
+   CROSS JOIN LATERAL (
+         SELECT k.tem_chave AND coalesce(nullif(r.modelo, ''), '55') = '55'
+                AND (coalesce(r.situacao, ' ') = 'A' OR k.propria) AS chave,
+                k.tem_chave AND r.modelo = '57' AS cte,
+                k.propria AND (r.especie = 'NFP' OR coalesce(nullif(r.modelo, ''), '55') NOT IN ('55', '57'))
+                AND NOT (k.tem_chave AND r.modelo = '57') AS produtor
+           FROM (SELECT nullif(trim(r.chave_acesso), '') IS NOT NULL AS tem_chave,
+                        r.origem IN ('FE', 'ES') AND r.emitente = 1 AS propria) k) x
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 4, s.sequencial_nota_saida, 'chave', s.chave_acesso_nfe,
+         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    FROM notas nf
+    JOIN tulva_mat.nota_entrada ne ON ne.id_nota_fiscal = nf.id_nota_fiscal
+    JOIN tulva_mat.nota_entrada_documentos ed ON ed.sequencial_nota_entrada = ne.sequencial_nota_entrada
+    JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = ed.nota_saida_relacionada
+    LEFT JOIN tulva_nfe.nota_fiscal ns ON ns.id_nota_fiscal = s.id_nota_fiscal
+   WHERE nf.tipo_documento = 0 AND coalesce(nullif(ns.modelo, ''), '55') = '55'
+     AND nullif(trim(s.chave_acesso_nfe), '') IS NOT NULL AND coalesce(s.situacao, ' ') NOT IN ('C', 'R')
+     AND NOT EXISTS (SELECT 1 FROM tulva_nfe.nota_fiscal_devolucao dv
+                      WHERE dv.id_nota_fiscal = nf.id_nota_fiscal AND dv.id_nota_referenciada = s.id_nota_fiscal)
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 5, sd.sequencia, 'chave', sd.chave_acesso,
+         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    FROM notas nf JOIN tulva_mat.nota_saida_documentos sd ON sd.id_nota_fiscal = nf.id_nota_fiscal
+   WHERE nf.tipo_documento = 1
+  UNION ALL
+  SELECT nf.id_nota_fiscal, CASE WHEN cp.modelo IN ('2B', '2D') THEN 6 ELSE 7 END, cp.sequencia,
+         CASE WHEN cp.modelo IN ('2B', '2D') THEN 'ecf' ELSE 'chave' END, cp.chave_acesso,
+         NULL, NULL, NULL, NULL, NULL, cp.modelo, NULL, NULL, cp.numero_ecf::text, cp.coo::text
+    FROM notas nf JOIN tulva_nfe.nota_fiscal_devolucao_cupom cp ON cp.id_nota_fiscal = nf.id_nota_fiscal
+   WHERE cp.modelo IN ('2B', '2D', '59', '65')
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 8, pr.sequencia,
+         CASE WHEN nullif(trim(pr.chave_acesso), '') IS NOT NULL THEN 'chave' ELSE 'produtor' END, pr.chave_acesso,
+         tulva_nfe.codigo_uf_ibge(pr.uf_propriedade), to_char(pr.data_emissao, 'YYMM'),
+         CASE WHEN length(d.doc) = 14 THEN d.doc END, CASE WHEN length(d.doc) <> 14 THEN d.doc END,
+         coalesce(nullif(tulva.so_numero(pr.inscricao_produtor), ''), 'ISENTO'),
+         CASE WHEN pr.modelo = '6' THEN '04' ELSE lpad(pr.modelo, 2, '0') END,
+         coalesce(nullif(tulva.so_numero(pr.serie), ''), '0'), pr.numero::text, NULL, NULL
+    FROM notas nf JOIN tulva_nfe.vw_nota_fiscal_produtor2 pr ON pr.id_nota_fiscal = nf.id_nota_fiscal
+   CROSS JOIN LATERAL (SELECT coalesce(nullif(tulva.so_numero(pr.documento_propriedade), ''),
+                                       tulva.so_numero(pr.documento_produtor)) AS doc) d
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 9, ec.id_container * 10000 + ec.sequencia, 'chave', ec.chave_acesso,
+         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    FROM notas nf
+    JOIN tulva_nfe.nota_fiscal_devolucao dv ON dv.id_nota_fiscal = nf.id_nota_fiscal
+    JOIN tulva_nfe.nota_fiscal r ON r.id_nota_fiscal = dv.id_nota_referenciada
+    JOIN entradas_container ec ON ec.sequencial_pedido = r.sequencial_pedido)
+SELECT CASE WHEN nf.v2 AND r.tipo = 'chave' THEN r.ref END AS refNFe_B13,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.uf END AS cUF_B15,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.aamm END AS AAMM_B16,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.cnpj END AS CNPJ_B17,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.mod END AS mod_B18,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.serie END AS serie_B19,
+       CASE WHEN nf.v2 AND r.tipo = 'papel' THEN r.nnf END AS nNF_B20,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.uf END AS cUF_B20b,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.aamm END AS AAMM_B20c,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.cnpj END AS CNPJ_B20d,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.cpf END AS CPF_B20e,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.ie END AS IE_B20f,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.mod END AS mod_B20g,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.serie END AS serie_B20h,
+       CASE WHEN nf.v2 AND r.tipo = 'produtor' THEN r.nnf END AS nNF_B20ha,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'chave' THEN r.ref END AS refNFe_BA02,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.uf END AS cUF_BA04,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.aamm END AS AAMM_BA05,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.cnpj END AS CNPJ_BA06,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.mod END AS mod_BA07,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.serie END AS serie_BA08,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'papel' THEN r.nnf END AS nNF_BA09,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.uf END AS cUF_BA11,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.aamm END AS AAMM_BA12,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.cnpj END AS CNPJ_BA13,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.cpf END AS CPF_BA14,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.ie END AS IE_BA15,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.mod END AS mod_BA16,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.serie END AS serie_BA17,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'produtor' THEN r.nnf END AS nNF_BA18,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'cte' THEN r.ref END AS refCTe_BA19,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'ecf' THEN r.mod END AS mod_BA21,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'ecf' THEN r.necf END AS nECF_BA22,
+       CASE WHEN NOT nf.v2 AND r.tipo = 'ecf' THEN r.ncoo END AS nCOO_BA23,
+       nf.id_nota_fiscal::text || '/ref' || r.ordem || '.' || r.seq AS chave
+  FROM refs r
+  JOIN notas nf ON nf.id_nota_fiscal = r.id_nota_fiscal
+ WHERE nf.v2 IS NOT NULL AND NOT (nf.v2 AND r.tipo IN ('cte', 'ecf'))
+ ORDER BY r.id_nota_fiscal, r.ordem, r.seq)";
 
 // The invoice (Q_TagsNFeFatura): only when an instalment above 0 exists; the discount always.
 const char* const kFatura = R"(
@@ -230,6 +354,43 @@ SELECT to_char(row_number() OVER (PARTITION BY f.id_nota_fiscal ORDER BY f.numer
   FROM tulva_nfe.vw_fatura2 f
  WHERE f.valor > 0 AND f.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY f.id_nota_fiscal, f.numero)";
+
+// Where the goods leave the country (Q_TagsNFeExportacao, first row, fields only): the note's
+// foreign-trade data, or an export note's own shipping place (a complement, or a normal note of
+// an export category with a shipping place). A direct export order's note has none.
+const char* const kExportacao = R"(
+SELECT coalesce(ce.uf_saida, nf.uf_embarque) AS UFSaidaPais_ZA02,
+       coalesce(ce.local_saida, nf.local_embarque) AS xLocExporta_ZA03,
+       nf.id_nota_fiscal::text || '/exportacao' AS chave
+  FROM tulva_nfe.nota_fiscal nf
+  LEFT JOIN tulva_nfe.vw_comercio_exterior2 ce ON ce.id_nota_fiscal = nf.id_nota_fiscal
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+   AND (ce.id_nota_fiscal IS NOT NULL
+        OR (nf.origem = 'A' AND nf.codigo_natureza LIKE '7%'
+            AND (nf.finalidade_emissao = 2
+                 OR (nf.finalidade_emissao = 1 AND nf.sub_operacao = 'EXP'
+                     AND nullif(trim(nf.local_embarque), '') IS NOT NULL))))
+   AND NOT EXISTS (SELECT 1 FROM tulva_ven.container c
+                     JOIN tulva_ven.invoice iv ON iv.id_invoice = c.id_invoice
+                     JOIN tulva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
+                    WHERE c.sequencial_pedido = nf.sequencial_pedido AND ov.tipo = 'FE')
+ ORDER BY nf.id_nota_fiscal)";
+
+// The contributor observation (Q_ObsCont, the first that has a text): a branch's order
+// observation, then the container's coverage value when the company sends it.
+const char* const kObsCont = R"(
+SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
+       nf.id_nota_fiscal::text || '/obscont' || o.ordem AS chave
+  FROM tulva_nfe.nota_fiscal nf
+  LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = nf.sequencial_pedido
+  LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
+ CROSS JOIN LATERAL (VALUES
+       (1, 'Filial', CASE WHEN nf.origem = 'F' THEN pe.obs_cont END),
+       (2, 'ValorContainer',
+        CASE WHEN nf.origem = 'F' AND vp.inclui_valor_container_xml = 1 AND nf.valor_cobertura_container > 0
+             THEN to_char(nf.valor_cobertura_container, '9999999999990D99') END)) o(ordem, campo, texto)
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nullif(trim(o.texto), '') IS NOT NULL
+ ORDER BY nf.id_nota_fiscal, o.ordem)";
 
 // The authorised XML readers (Q_TagsNFeAutorizaXML).
 const char* const kAutorizaXml = R"(
@@ -368,9 +529,11 @@ const std::vector<Bloco>& BlocosNFe()
 {
     static const std::vector<Bloco> blocos{
         {FormaBloco::Campos, QString::fromUtf8(kCabecalho)},
-        {FormaBloco::Parte, QString::fromUtf8(kRefDevolucao), QStringLiteral("Nref")},
+        {FormaBloco::Parte, QString::fromUtf8(kReferencias), QStringLiteral("Nref")},
         {FormaBloco::Cobranca, QString::fromUtf8(kFatura)},
         {FormaBloco::Cobranca, QString::fromUtf8(kDuplicatas)},
+        {FormaBloco::Primeira, QString::fromUtf8(kExportacao)},
+        {FormaBloco::Primeira, QString::fromUtf8(kObsCont)},
         {FormaBloco::Parte, QString::fromUtf8(kAutorizaXml), QStringLiteral("AUTXML")},
         {FormaBloco::Item, QString::fromUtf8(kItens), {},
          {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
