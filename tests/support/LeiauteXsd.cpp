@@ -176,8 +176,9 @@ QStringList ConfereTx2(const LeiauteXsd& leiaute, const QStringList& linhas, con
             faltas.append(nome + QStringLiteral(": no element or attribute of the layout"));
             continue;
         }
-        if (valorProprio.contains(nome)) continue;
-        const QString recusa = leiaute.recusa(tag, linha.mid(igual + 1));
+        const QString valor = linha.mid(igual + 1);
+        if (valorProprio.contains(nome) || (valor.isEmpty() && valorProprio.contains(nome + u'='))) continue;
+        const QString recusa = leiaute.recusa(tag, valor);
         if (!recusa.isEmpty()) faltas.append(nome + QStringLiteral(" ") + recusa);
     }
     return faltas;

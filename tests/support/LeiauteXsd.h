@@ -54,7 +54,8 @@ QString TagTx2(const QString& campo);
 
 // The faults of a TX2 text against the layout, each naming its field: a field line whose tag the
 // layout lacks (but the names of semTag, which are not the layout's), and a value its type
-// refuses (but the fields of valorProprio, written in a form of the text's own). Keyword and
+// refuses (but the fields of valorProprio, written in a form of the text's own; "name=" there
+// excepts only the name's empty value, the text's "present but empty"). Keyword and
 // group lines are skipped. Names are compared in lower case.
 QStringList ConfereTx2(const LeiauteXsd& leiaute, const QStringList& linhas, const QSet<QString>& semTag = {},
                        const QSet<QString>& valorProprio = {});

@@ -4,6 +4,7 @@
 #include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "platform/Error.h"
+#include "platform/Settings.h"
 
 namespace tulva::fiscal_docs::text {
 
@@ -403,46 +404,170 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
  ORDER BY a.id_nota_fiscal, a.sequencia)";
 
 // The items (Q_TagsNFeItem), in item order. The ICMS code is the origin digit and the CST, or a
-// Simples company's CSOSN (regime 1), in which case there is no CST.
+// Simples company's CSOSN (regime 1), in which case there is no CST. In 4.x the FCP and FCP-ST
+// stand apart from the ICMS and ST values. The items read the technical notes for production
+// ("P") whatever the header's environment. Box rule (the installation is in the box-unit list,
+// :instalacoes_caixa): a product counted per box at shipping with more than one unit a box goes per box.
 const char* const kItens = R"(
 SELECT i.nitem AS nItem_H02,
        i.codigo_produto AS cProd_I02,
        CASE WHEN x.v3 THEN coalesce(i.ean, ' ')
+            WHEN x.caixa THEN CASE WHEN tulva.valida_gtin(pe.ean) = 1 THEN pe.ean
+                                   ELSE coalesce(nullif(trim(i.ean), ''), 'SEM GTIN') END
             ELSE coalesce(nullif(trim(i.dun14), ''), nullif(trim(i.ean), ''), 'SEM GTIN') END AS cEAN_I03,
+       CASE WHEN x.barra THEN CASE WHEN x.v3 THEN i.codigo_barras ELSE trim(i.codigo_barras) END END AS cBarra_I03a,
        CASE WHEN i.codigo_cliente IS NOT NULL THEN i.codigo_cliente || ' - ' || i.descricao ELSE i.descricao END AS xProd_I04,
        i.ncm AS NCM_I05,
+       i.cest AS CEST_I05c,
+       CASE WHEN NOT x.v3 AND i.cest IS NOT NULL THEN 'S' END AS indEscala_I05d,
+       CASE WHEN NOT x.v3 THEN i.cbenef END AS cBenef_I05f,
        i.cfop AS CFOP_I08,
-       i.unidade AS uCom_I09,
-       CASE WHEN i.tipo_devolucao = 'V' THEN '0' ELSE i.quantidade::text END AS qCom_I10,
-       i.valor_unitario AS vUnCom_I10a,
-       i.valor_total AS vProd_I11,
+       CASE WHEN x.v3 THEN i.unidade WHEN x.caixa THEN 'CX' ELSE coalesce(i.unidade_comercial, i.unidade) END AS uCom_I09,
+       CASE WHEN i.tipo_devolucao = 'V' THEN '0'
+            WHEN x.v3 THEN i.quantidade::text
+            WHEN x.caixa THEN to_char(i.quantidade / pr.quantidade_embalagem, 'FM99999999990.0000')
+            ELSE coalesce(i.quantidade_comercial, i.quantidade)::text END AS qCom_I10,
+       CASE WHEN x.v3 THEN i.valor_unitario::text
+            WHEN x.caixa THEN to_char(i.valor_unitario * pr.quantidade_embalagem, 'FM99999999990.0000000000')
+            ELSE coalesce(i.valor_unitario_comercial, i.valor_unitario)::text END AS vUnCom_I10a,
+       CASE WHEN nf.origem = 'A' AND i.valor_desconto > 0
+            THEN to_char(i.quantidade * i.valor_unitario, 'FM999999999999990.00') ELSE i.valor_total::text END AS vProd_I11,
        CASE WHEN x.v3 THEN coalesce(i.ean, ' ') ELSE coalesce(nullif(trim(i.ean), ''), 'SEM GTIN') END AS cEANTrib_I12,
+       CASE WHEN x.barra THEN CASE WHEN x.v3 THEN i.codigo_barras ELSE trim(i.codigo_barras) END END AS cBarraTrib_I71,
        i.unidade AS uTrib_I13,
-       CASE WHEN i.tipo_devolucao = 'V' THEN '0' ELSE i.quantidade::text END AS qTrib_I14,
+       CASE WHEN i.tipo_devolucao = 'V' THEN '0' ELSE coalesce(i.quantidade_tributavel, i.quantidade)::text END AS qTrib_I14,
        i.valor_unitario AS vUnTrib_I14a,
+       nullif(i.valor_frete, 0) AS vFrete_I15,
+       i.valor_seguro AS vSeg_I16,
+       i.valor_desconto AS vDesc_I17,
+       i.valor_outros AS vOutro_I17a,
+       i.ind_tot AS indTot_I17b,
+       left(trim(i.pedido_cliente), 15) AS xPED_I60,
+       to_char(coalesce(i.item_pedido_cliente, i.nitem), 'FM000000') AS nItemPed_I61,
+       i.informacoes_adicionais AS infAdProd_V01,
        CASE WHEN x.simples OR i.origem = 9 THEN 0 ELSE i.origem END AS orig_N11,
        c.cst AS CST_N12,
        CASE WHEN x.simples OR i.tag_icms IN ('101', '102', '201', '202', '900') THEN i.tag_icms END AS CSOSN_N12a,
        CASE WHEN coalesce(c.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
+       CASE WHEN c.cst IN ('20', '51', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc, 0) END AS pRedBC_N14,
        CASE WHEN c.icms THEN i.base_icms END AS vBC_N15,
        CASE WHEN c.icms THEN i.aliquota_icms END AS pICMS_N16,
        CASE WHEN c.icms THEN i.valor_icms END AS vICMS_N17,
+       CASE WHEN c.fcp AND c.cst IN ('10', '20', '51', '70', '90')
+            THEN to_char(i.base_fcp, 'FM999999999999990.00') END AS vBCFCP_N17a,
+       CASE WHEN c.fcp THEN i.aliquota_fcp END AS pFCP_N17b,
+       CASE WHEN c.fcp THEN i.valor_fcp END AS vFCP_N17c,
+       CASE WHEN c.st THEN i.modalidade_bc_st END AS modBCST_N18,
+       CASE WHEN c.st AND NOT x.v3 AND i.modalidade_bc_st = 4 THEN i.mva_st END AS pMVAST_N19,
+       CASE WHEN c.cst IN ('30', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc_st, 0) END AS pRedBCST_N20,
+       CASE WHEN c.st AND (x.v3 OR i.valor_st IS NOT NULL) THEN i.base_st END AS vBCST_N21,
+       CASE WHEN c.st AND x.v3 THEN i.aliquota_st::text
+            WHEN c.st AND i.valor_st IS NOT NULL
+            THEN to_char(i.aliquota_st - coalesce(i.aliquota_fcp_st, 0), 'FM99990.0000') END AS pICMSST_N22,
+       CASE WHEN c.st AND x.v3 THEN i.valor_st::text
+            WHEN c.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
+       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.base_fcp_st END AS vBCFCPST_N23a,
+       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.aliquota_fcp_st END AS pFCPST_N23b,
+       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.valor_fcp_st END AS vFCPST_N23d,
+       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
+       END AS vBCSTRet_N26,
+       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
+       END AS vICMSSTRet_N27,
+       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
+       END AS vBCSTDest_N31,
+       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
+       END AS vICMSSTDest_N32,
+       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
+       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
+       lpad(i.enquadramento_ipi, 3, '0') AS cEnq_O06,
+       i.cst_ipi AS CST_O09,
+       CASE WHEN i.tag_ipi = '07' THEN i.base_ipi END AS vBC_O10,
+       CASE WHEN i.tag_ipi = '07' THEN i.aliquota_ipi END AS pIPI_O13,
+       CASE WHEN i.tag_ipi = '07' THEN i.valor_ipi END AS vIPI_O14,
+       CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.base_ii END AS vBC_P02,
+       CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.despesas_aduaneiras END AS vDespAdu_P03,
+       CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_ii END AS vII_P04,
+       CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_iof END AS vIOF_P05,
+       i.cst_pis AS CST_Q06,
+       CASE WHEN pc.pis_aliquota THEN i.base_pis END AS vBC_Q07,
+       CASE WHEN pc.pis_aliquota THEN i.aliquota_pis END AS pPIS_Q08,
+       CASE WHEN pc.pis_aliquota OR i.cst_pis = '03' THEN i.valor_pis END AS vPIS_Q09,
+       CASE WHEN i.cst_pis = '03' THEN i.quantidade END AS qBCProd_Q10,
+       CASE WHEN i.cst_pis = '03' THEN to_char(i.valor_pis, 'FM99999999990.0000') END AS vAliqProd_Q11,
+       i.cst_cofins AS CST_S06,
+       CASE WHEN pc.cofins_aliquota THEN i.base_cofins END AS vBC_S07,
+       CASE WHEN pc.cofins_aliquota THEN i.aliquota_cofins END AS pCOFINS_S08,
+       CASE WHEN i.cst_cofins = '03' THEN i.quantidade END AS qBCProd_S09,
+       CASE WHEN i.cst_cofins = '03' THEN to_char(i.valor_cofins, 'FM99999999990.0000') END AS vAliqProd_S10,
+       CASE WHEN pc.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
        coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
-       left(trim(i.pedido_cliente), 15) AS xPED_I60,
-       to_char(coalesce(i.item_pedido_cliente, i.nitem), 'FM000000') AS nItemPed_I61,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
- CROSS JOIN LATERAL (SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
-                            coalesce(e.regime_tributario, 0) = 1 AS simples) x
+  LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nf.codigo_entidade_dest
+  LEFT JOIN tulva_ven.produto pr ON pr.codigo_produto::text = i.codigo_produto
+  LEFT JOIN tulva_ven.produto_ean pe ON pe.codigo_produto = pr.codigo_produto AND pe.codigo_empresa = nf.codigo_empresa
+       AND pe.padrao = '14'
+ CROSS JOIN LATERAL (
+       SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+              coalesce(e.regime_tributario, 0) = 1 AS simples,
+              left(coalesce(p.versao_xml, ''), 1) <> '3'
+              AND (SELECT upper(min(name)) FROM tulva.parameters) = ANY(CAST(:instalacoes_caixa AS text[]))
+              AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
+              coalesce(tulva_nfe.datavigencianotatecnica('2020.005', '1.00', nf.codigo_empresa,
+                                                         coalesce(nullif(nf.modelo, ''), '55'), 'P') <= current_date,
+                       false) AS barra,
+              cl.consumidor_final = 1 AND nf.ind_ie_dest = 9
+              AND CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END = 2 AS consumidor_interestadual) x
  CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
-                            AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms) c
+                            AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
+                            NOT x.v3 AND c0.cst IN ('00', '10', '20', '51', '70', '90')
+                            AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT x.consumidor_interestadual AS fcp,
+                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st) c
+ CROSS JOIN LATERAL (
+       SELECT i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
+              i.cst_cofins IN ('01', '02')
+              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota) pc
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY i.id_nota_fiscal, i.nitem)";
+
+// The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport a
+// container row of an indirect export of an export sale (each its ExportInd), or a detExport
+// with the drawback act alone when the item has no export row. An item's quantity is spread
+// over its container rows truncated to four decimals, the first row taking the remainder, so
+// the rows add up to the item (10 over three: 3.3334, 3.3333, 3.3333).
+const char* const kLinhasExportacao = R"(
+WITH linhas AS (
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, ce.numero_re,
+         row_number() OVER w AS linha, count(*) OVER (PARTITION BY i.id_item_nota) AS linhas
+    FROM tulva_nfe.vw_item_nfe2 i
+    JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
+    JOIN tulva_ven.container c ON c.sequencial_pedido = nf.sequencial_pedido AND c.exportacao_indireta = 1
+    JOIN tulva_ven.container_nota_entrada ce ON ce.id_container = c.id_container
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ce.id_nota_entrada
+   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'
+  WINDOW w AS (PARTITION BY i.id_item_nota ORDER BY c.id_container, ce.sequencia))
+)";
+const char* const kDetExport = R"(
+SELECT nullif(trim(i.drawback), '') AS nDraw_I51,
+       i.id_nota_fiscal::text || '/' || i.id_item_nota || '/exp' || coalesce(l.linha, 0) AS chave
+  FROM tulva_nfe.vw_item_nfe2 i
+  LEFT JOIN linhas l ON l.id_item_nota = i.id_item_nota
+ WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+   AND (l.linha IS NOT NULL OR nullif(trim(i.drawback), '') IS NOT NULL)
+ ORDER BY i.id_item_nota, l.linha)";
+const char* const kExportInd = R"(
+SELECT lpad(left(l.numero_re, 12), 12, '0') AS nRE_I53,
+       l.chave_acesso AS chNFe_I54,
+       to_char(CASE WHEN l.linha = 1 THEN l.quantidade - (l.linhas - 1) * trunc(l.quantidade / l.linhas, 4)
+                    ELSE trunc(l.quantidade / l.linhas, 4) END, 'FM99999999990.0000') AS qExport_I55,
+       l.id_nota_fiscal::text || '/' || l.id_item_nota || '/exp' || l.linha || '/ind' AS chave
+  FROM linhas l
+ ORDER BY l.id_item_nota, l.linha)";
 
 // The import declaration of an entry note's item (first row), holding the item's additions.
 const char* const kDi = R"(
@@ -525,6 +650,15 @@ SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave
 
 } // namespace
 
+QVariantList InstalacoesUnidadeCaixa()
+{
+    QVariantList nomes;
+    const QString lista = platform::setting(QStringLiteral("edoc/instalacoes_unidade_caixa"), QStringLiteral("LORQUEST"));
+    for (const QString& nome : lista.split(u',', Qt::SkipEmptyParts))
+        if (!nome.trimmed().isEmpty()) nomes.append(nome.trimmed().toUpper());
+    return nomes;
+}
+
 const std::vector<Bloco>& BlocosNFe()
 {
     static const std::vector<Bloco> blocos{
@@ -537,7 +671,11 @@ const std::vector<Bloco>& BlocosNFe()
         {FormaBloco::Parte, QString::fromUtf8(kAutorizaXml), QStringLiteral("AUTXML")},
         {FormaBloco::Item, QString::fromUtf8(kItens), {},
          {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
-           {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}}}},
+           {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}},
+          {FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kDetExport),
+           QStringLiteral("detExport"),
+           {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
+             QStringLiteral("ExportInd")}}}}},
         {FormaBloco::Parte, QString::fromUtf8(kPagamentos), QStringLiteral("YA")},
         {FormaBloco::Parte, QString::fromUtf8(kIntermediador), QStringLiteral("YB")},
     };
@@ -584,6 +722,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     const QString& ambiente = ambiente_;
     platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
                                 {QStringLiteral("ambiente"), ambiente},
+                                {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
                                 {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
                                 {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
     lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros))

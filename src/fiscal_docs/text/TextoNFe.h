@@ -64,6 +64,10 @@ private:
     std::unique_ptr<LoteTx2> lote_;
 };
 
+// The installations whose products counted per box at shipping go per box (setting
+// edoc/instalacoes_unidade_caixa, names separated by commas), upper case.
+QVariantList InstalacoesUnidadeCaixa();
+
 // The NF-e blocks as tables, in the order of the text (header, billing, readers).
 const std::vector<Bloco>& BlocosNFe();
 

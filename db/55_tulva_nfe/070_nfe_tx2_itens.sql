@@ -1,0 +1,82 @@
+-- What the NF-e items read beyond their identification and ICMS: the commercial and taxable
+-- units, the FCP and ST, the Simples credit, IPI, import tax, PIS and COFINS, the item's bar
+-- code and benefit, and its drawback act; the products sent per box; the GS1 check of a GTIN.
+
+ALTER TABLE tulva_nfe.nota_fiscal_item
+  ADD COLUMN codigo_barras            varchar(30),
+  ADD COLUMN cest                     varchar(7),
+  ADD COLUMN cbenef                   varchar(10),
+  ADD COLUMN unidade_comercial        varchar(6),
+  ADD COLUMN quantidade_comercial     numeric(15,4),
+  ADD COLUMN valor_unitario_comercial numeric(21,10),
+  ADD COLUMN quantidade_tributavel    numeric(15,4),
+  ADD COLUMN valor_frete              numeric(15,2),
+  ADD COLUMN valor_seguro             numeric(15,2),
+  ADD COLUMN valor_desconto           numeric(15,2),
+  ADD COLUMN valor_outros             numeric(15,2),
+  ADD COLUMN ind_tot                  numeric(1) DEFAULT 1,
+  ADD COLUMN informacoes_adicionais   varchar(500),
+  ADD COLUMN reducao_bc               numeric(7,4),
+  ADD COLUMN base_fcp                 numeric(15,2),
+  ADD COLUMN aliquota_fcp             numeric(7,4),
+  ADD COLUMN valor_fcp                numeric(15,2),
+  ADD COLUMN modalidade_bc_st         numeric(1),
+  ADD COLUMN mva_st                   numeric(7,4),
+  ADD COLUMN reducao_bc_st            numeric(7,4),
+  ADD COLUMN base_st                  numeric(15,2),
+  ADD COLUMN aliquota_st              numeric(7,4),
+  ADD COLUMN valor_st                 numeric(15,2),
+  ADD COLUMN base_fcp_st              numeric(15,2),
+  ADD COLUMN aliquota_fcp_st          numeric(7,4),
+  ADD COLUMN valor_fcp_st             numeric(15,2),
+  ADD COLUMN base_st_retido           numeric(15,2),
+  ADD COLUMN valor_st_retido          numeric(15,2),
+  ADD COLUMN aliquota_credito_sn      numeric(7,4),
+  ADD COLUMN valor_credito_sn         numeric(15,2),
+  ADD COLUMN tag_ipi                  varchar(2),
+  ADD COLUMN cst_ipi                  varchar(2),
+  ADD COLUMN enquadramento_ipi        varchar(3),
+  ADD COLUMN base_ipi                 numeric(15,2),
+  ADD COLUMN aliquota_ipi             numeric(7,4),
+  ADD COLUMN valor_ipi                numeric(15,2),
+  ADD COLUMN base_ii                  numeric(15,2),
+  ADD COLUMN despesas_aduaneiras      numeric(15,2),
+  ADD COLUMN valor_ii                 numeric(15,2),
+  ADD COLUMN valor_iof                numeric(15,2),
+  ADD COLUMN cst_pis                  varchar(2),
+  ADD COLUMN base_pis                 numeric(15,2),
+  ADD COLUMN aliquota_pis             numeric(7,4),
+  ADD COLUMN valor_pis                numeric(15,2),
+  ADD COLUMN cst_cofins               varchar(2),
+  ADD COLUMN base_cofins              numeric(15,2),
+  ADD COLUMN aliquota_cofins          numeric(7,4),
+  ADD COLUMN valor_cofins             numeric(15,2),
+  ADD COLUMN drawback                 varchar(20);
+-- The view takes the item's new columns (a view's * is fixed when it is made).
+CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;
+
+-- Products counted per box at shipping (APURACAO_QUANTIDADE_EXPEDIDA above 0) and how many units
+-- a box holds; the EANs of a product per company and pattern ("14" the box's).
+ALTER TABLE tulva_ven.produto
+  ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_embalagem         numeric;
+CREATE TABLE tulva_ven.produto_ean (
+  codigo_produto  numeric NOT NULL,
+  codigo_empresa  numeric NOT NULL,
+  padrao          varchar(2) NOT NULL,
+  ean             varchar(14),
+  PRIMARY KEY (codigo_produto, codigo_empresa, padrao)
+);
+
+-- 1 when the text is a GTIN of 8, 12, 13 or 14 digits whose last digit is the GS1 check digit
+-- (weights 3 and 1 from the right, the check making the sum a multiple of ten), else 0.
+CREATE FUNCTION tulva.valida_gtin(p_gtin varchar) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+           WHEN p_gtin IS NULL OR p_gtin !~ '^([0-9]{8}|[0-9]{12,14})$' THEN 0
+           WHEN (10 - (SELECT sum(substr(reverse(p_gtin), k, 1)::int * CASE WHEN k % 2 = 0 THEN 3 ELSE 1 END)
+                         FROM generate_series(2, length(p_gtin)) k) % 10) % 10
+                = right(p_gtin, 1)::int THEN 1
+           ELSE 0
+         END
+$$;
