@@ -274,3 +274,83 @@ TEST_F(TextoNFeGolden, ALayout3CompanysHeader)
     ASSERT_EQ(itens.size(), 1u);
     EXPECT_EQ(Campo(itens[0], "cEAN_I03"), "");
 }
+
+// The other reference kinds, layout version 2's identifiers, the observation and the export
+// group's exclusion, on the seed's notes with a few rows more (undone after the test).
+TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExportWithoutExportGroup)
+{
+    banco->execute(QStringLiteral("SAVEPOINT outras"));
+    const char* const comandos[] = {
+        // 104 (entry) completes entry 184 of the same supplier (authorised: by key) and relates to
+        // outgoing note 301 (by key), 302 (cancelled) and 303 (already given back as a return).
+        "UPDATE tulva_nfe.nota_fiscal SET codigo_entidade_dest = 6001, nota_complemento = 1840, serie_complemento = '1'"
+        " WHERE id_nota_fiscal = 104",
+        "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, serie,"
+        " numero_documento, tipo_documento, codigo_entidade_dest)"
+        " VALUES (184, 911, '41261199888777000166550010000018401000018400', 'A', '1', 1840, 0, 6001)",
+        "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, origem, id_nota_fiscal) VALUES (40, 'C', 104)",
+        "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, situacao, id_nota_fiscal, chave_acesso_nfe) VALUES"
+        " (301, 'F', NULL, '41261278393592000146550010000003011000003010'),"
+        " (302, 'C', NULL, '41261278393592000146550010000003021000003025'),"
+        " (303, 'F', 190, '41261155666777000188550010000009901000009900')",
+        "INSERT INTO tulva_mat.nota_entrada_documentos VALUES (40, 301), (40, 302), (40, 303)",
+        "INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (104, 190)",
+        // 101 refers to a key of its own documents; a branch's order observation and the
+        // container's value (only the first observation goes).
+        "INSERT INTO tulva_mat.nota_saida_documentos VALUES (101, 1, '41261278393592000146550010000009991000009996')",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, obs_cont)"
+        " VALUES (701, 701, 911, 'FILIAL MARINGA')",
+        "UPDATE tulva_nfe.nota_fiscal SET sequencial_pedido = 701, valor_cobertura_container = 1500 WHERE id_nota_fiscal = 101",
+        "INSERT INTO tulva_ven.parametros (codigo_empresa, inclui_valor_container_xml) VALUES (911, 1)",
+        // 103 gives back the indirect export 105 too: the container's entry notes follow.
+        "INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (103, 105)",
+        // 105's container is invoiced to a direct export order: no export group.
+        "INSERT INTO tulva_ven.ordem_venda VALUES (1, 'FE')",
+        "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (1, 'INV-1', 1)",
+        "UPDATE tulva_ven.container SET id_invoice = 1 WHERE id_container = 71",
+    };
+    for (const char* c : comandos) banco->execute(QString::fromUtf8(c));
+    std::map<qint64, QStringList> t;
+    {
+        const TextoNFe texto(*banco, {101, 103, 104, 105}, ContextoNFe{});
+        for (qint64 id : {101, 103, 104, 105}) {
+            console::TNFe n;
+            n.id_nota = id;
+            texto.gerarTX2NFe(n);
+            t[id] = n.NFe;
+        }
+    }
+    auto refs = Partes(t[104], "Nref");
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261199888777000166550010000018401000018400"); // the complemented note
+    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), "41261155666777000188550010000009901000009900"); // the return
+    EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), "41261278393592000146550010000003011000003010"); // its document
+    refs = Partes(t[101], "Nref");
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261278393592000146550010000009991000009996");
+    EXPECT_EQ(Campo(t[101], "xCampo_Z05"), "Filial");
+    EXPECT_EQ(Campo(t[101], "xTexto_Z06"), "FILIAL MARINGA");
+    EXPECT_EQ(t[101].filter(QRegularExpression(QStringLiteral("^xcampo_z05="))).size(), 1);
+    refs = Partes(t[103], "Nref");
+    // 105 itself first among the returned notes (in their order; unauthorised: a paper note),
+    // the seed's six, and last the three entry notes of its container.
+    ASSERT_EQ(refs.size(), 1u + 6u + 3u);
+    EXPECT_EQ(Campo(refs[0], "nNF_BA09"), "105");
+    EXPECT_EQ(Campo(refs.back(), "refNFe_BA02"), "41261199888777000166550010000018301000018305");
+    EXPECT_FALSE(Tem(t[105], "UFSaidaPais_ZA02"));
+
+    // Layout version 2: the old identifiers, and no printer coupon.
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET versao_xml = '2.00' WHERE codigo_empresa = 911"));
+    const TextoNFe v2(*banco, {103}, ContextoNFe{});
+    console::TNFe n;
+    n.id_nota = 103;
+    v2.gerarTX2NFe(n);
+    refs = Partes(n.NFe, "Nref");
+    ASSERT_GE(refs.size(), 4u);
+    EXPECT_EQ(refs[1], QStringList{"refnfe_b13=41261155666777000188550010000009901000009900"});
+    EXPECT_EQ(refs[2], (QStringList{"cuf_b15=41", "aamm_b16=2610", "cnpj_b17=55666777000188", "mod_b18=01",
+                                    "serie_b19=0", "nnf_b20=77"}));
+    EXPECT_EQ(Campo(refs[3], "mod_B20g"), "04");
+    for (const QStringList& r : refs) EXPECT_FALSE(Tem(r, "mod_BA21"));
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT outras"));
+}
