@@ -406,9 +406,28 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // The items (Q_TagsNFeItem), in item order. The ICMS code is the origin digit and the CST, or a
 // Simples company's CSOSN (regime 1), in which case there is no CST. In 4.x the FCP and FCP-ST
 // stand apart from the ICMS and ST values. The items read the technical notes for production
-// ("P") whatever the header's environment. Box rule (the installation is in the box-unit list,
-// :instalacoes_caixa): a product counted per box at shipping with more than one unit a box goes per box.
+// ("P") whatever the header's environment. What depends on the note alone is worked out once a
+// note (materialised: inlined, the validity function ran once an item, half the query's time).
+// Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
+// box at shipping with more than one unit a box goes per box.
 const char* const kItens = R"(
+WITH notas AS MATERIALIZED (
+  SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem,
+         left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+         coalesce(e.regime_tributario, 0) = 1 AS simples,
+         left(coalesce(p.versao_xml, ''), 1) <> '3'
+         AND (SELECT upper(min(name)) FROM tulva.parameters) = ANY(CAST(:instalacoes_caixa AS text[])) AS caixa_instalacao,
+         coalesce(tulva_nfe.datavigencianotatecnica('2020.005', '1.00', nf.codigo_empresa,
+                                                    coalesce(nullif(nf.modelo, ''), '55'), 'P') <= current_date,
+                  false) AS barra,
+         coalesce(cl.consumidor_final = 1 AND nf.ind_ie_dest = 9
+                  AND CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END = 2, false)
+         AS consumidor_interestadual
+    FROM tulva_nfe.nota_fiscal nf
+    JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+    JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+    LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nf.codigo_entidade_dest
+   WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))
 SELECT i.nitem AS nItem_H02,
        i.codigo_produto AS cProd_I02,
        CASE WHEN x.v3 THEN coalesce(i.ean, ' ')
@@ -503,24 +522,13 @@ SELECT i.nitem AS nItem_H02,
        coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
-  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
-  JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
-  LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nf.codigo_entidade_dest
+  JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
   LEFT JOIN tulva_ven.produto pr ON pr.codigo_produto::text = i.codigo_produto
   LEFT JOIN tulva_ven.produto_ean pe ON pe.codigo_produto = pr.codigo_produto AND pe.codigo_empresa = nf.codigo_empresa
        AND pe.padrao = '14'
  CROSS JOIN LATERAL (
-       SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
-              coalesce(e.regime_tributario, 0) = 1 AS simples,
-              left(coalesce(p.versao_xml, ''), 1) <> '3'
-              AND (SELECT upper(min(name)) FROM tulva.parameters) = ANY(CAST(:instalacoes_caixa AS text[]))
-              AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
-              coalesce(tulva_nfe.datavigencianotatecnica('2020.005', '1.00', nf.codigo_empresa,
-                                                         coalesce(nullif(nf.modelo, ''), '55'), 'P') <= current_date,
-                       false) AS barra,
-              cl.consumidor_final = 1 AND nf.ind_ie_dest = 9
-              AND CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END = 2 AS consumidor_interestadual) x
+       SELECT nf.v3, nf.simples, nf.barra, nf.consumidor_interestadual,
+              nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa) x
  CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
