@@ -766,12 +766,11 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
 void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const
 {
     // The first payment's code (16 to 19 are valid only from note 2020.006's date on).
+    // (The payment groups close the text: looked for from its end, by the line's prefix alone.)
     int codigo = 0;
-    for (const QString& linha : lista)
-        if (linha.section(u'=', 0, 0).compare(QLatin1String("tpag_ya02"), Qt::CaseInsensitive) == 0) {
-            codigo = linha.section(u'=', 1).toInt();
-            break;
-        }
+    for (qsizetype i = lista.size() - 1; i >= 0; --i)
+        if (lista[i].startsWith(QLatin1String("tpag_ya02="), Qt::CaseInsensitive))
+            codigo = QStringView(lista[i]).mid(10).toInt();
     if (codigo < 16 || codigo > 19) return;
     if (n.vigenciaIntermediador.isValid() && n.vigenciaIntermediador <= QDate::currentDate()) return;
     const QString mensagem =
