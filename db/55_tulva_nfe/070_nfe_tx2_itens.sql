@@ -80,3 +80,30 @@ LANGUAGE sql IMMUTABLE AS $$
            ELSE 0
          END
 $$;
+
+-- The item's ICMS relief and its motive, the deferral (operation ICMS, percentage, deferred), the
+-- ST a consumer would pay and the substitute's own ICMS with the retained FCP-ST (CST 60), the
+-- fuel's ANP product, and the interstate destination ICMS (its base, rates and shares).
+ALTER TABLE tulva_nfe.nota_fiscal_item
+  ADD COLUMN valor_icms_deson          numeric(15,2),
+  ADD COLUMN motivo_deson              numeric(2),
+  ADD COLUMN valor_icms_operacao       numeric(15,2),
+  ADD COLUMN percentual_diferimento    numeric(7,4),
+  ADD COLUMN valor_icms_diferido       numeric(15,2),
+  ADD COLUMN aliquota_st_consumidor    numeric(7,4),
+  ADD COLUMN valor_icms_substituto     numeric(15,2),
+  ADD COLUMN base_fcp_st_retido        numeric(15,2),
+  ADD COLUMN aliquota_fcp_st_retido    numeric(7,4),
+  ADD COLUMN valor_fcp_st_retido       numeric(15,2),
+  ADD COLUMN codigo_anp                numeric(9),
+  ADD COLUMN descricao_anp             varchar(95),
+  ADD COLUMN uf_consumo                varchar(2),
+  ADD COLUMN base_uf_dest              numeric(15,2),
+  ADD COLUMN aliquota_fcp_uf_dest      numeric(7,4),
+  ADD COLUMN aliquota_icms_uf_dest     numeric(7,4),
+  ADD COLUMN aliquota_icms_inter       numeric(7,2),
+  ADD COLUMN aliquota_icms_inter_part  numeric(7,4),
+  ADD COLUMN valor_fcp_uf_dest         numeric(15,2),
+  ADD COLUMN valor_icms_uf_dest        numeric(15,2),
+  ADD COLUMN valor_icms_uf_remet       numeric(15,2);
+CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;

@@ -151,7 +151,7 @@ TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
     EXPECT_EQ(Campo(leitores[1], "CPF_GA03"), "98765432100");
 
     const auto itens = Itens(t);
-    ASSERT_EQ(itens.size(), 3u);
+    ASSERT_EQ(itens.size(), 6u);
     EXPECT_EQ(Campo(itens[0], "CST_N12"), "00");
     EXPECT_EQ(Campo(itens[0], "xPED_I60"), "PC-9");
     EXPECT_FALSE(Tem(itens[0], "vICMSST_N23"));
@@ -173,7 +173,26 @@ TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
     EXPECT_EQ(Campo(itens[2], "cEAN_I03"), "17891000315504");
     EXPECT_EQ(Campo(itens[2], "uTrib_I13"), "UN");
     EXPECT_EQ(Campo(itens[2], "qTrib_I14"), Dec(24, 4));
-    for (const QStringList& item : itens) EXPECT_EQ(Campo(item, "CST_Q06"), "01");
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Campo(itens[k], "CST_Q06"), "01");
+    // CST 60: the retained ST and the destination's (the item's ST, none: "0.00"), the consumer's
+    // rate; the fuel's product with the recipient's state; the destination's ICMS shares.
+    EXPECT_EQ(Campo(itens[3], "vBCSTRet_N26"), Dec(500.00));
+    EXPECT_EQ(Campo(itens[3], "vICMSSTRet_N27"), Dec(60.00));
+    EXPECT_EQ(Campo(itens[3], "vBCSTDest_N31"), "0.00");
+    EXPECT_EQ(Campo(itens[3], "pST_N26a"), Dec(17, 4));
+    EXPECT_FALSE(Tem(itens[3], "modBC_N13"));
+    EXPECT_EQ(Campo(itens[3], "cProdANP_LA02"), "820101034");
+    EXPECT_EQ(Campo(itens[3], "UFCons_LA06"), "PR");
+    EXPECT_EQ(Campo(itens[3], "vICMSUFDest_NA15"), Dec(36.00));
+    EXPECT_EQ(Campo(itens[3], "vBCFCPUFDest_NA04"), Dec(600.00));
+    EXPECT_FALSE(Tem(itens[3], "vPIS_Q09")); // PIS CST 04: no base, rate or value
+    // 051 deferred: the operation's ICMS, the percentage and the deferred part (12.00 - 4.00).
+    EXPECT_EQ(Campo(itens[4], "vICMSOp_N16a"), Dec(12.00));
+    EXPECT_EQ(Campo(itens[4], "vICMSDif_N16c"), Dec(12.00 - 4.00));
+    // 040 relieved: the relief and its motive.
+    EXPECT_EQ(Campo(itens[5], "vICMSDeson_N28a"), Dec(6.00));
+    EXPECT_EQ(Campo(itens[5], "motDesICMS_N28"), "9");
+    EXPECT_FALSE(Tem(itens[5], "vBC_N15"));
 }
 
 TEST_F(TextoNFeGolden, ASimplesCompanysCodesAndItsCredit)

@@ -412,7 +412,7 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // box at shipping with more than one unit a box goes per box.
 const char* const kItens = R"(
 WITH notas AS MATERIALIZED (
-  SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem,
+  SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
          left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
          coalesce(e.regime_tributario, 0) = 1 AS simples,
          left(coalesce(p.versao_xml, ''), 1) <> '3'
@@ -496,6 +496,22 @@ SELECT i.nitem AS nItem_H02,
        END AS vBCSTDest_N31,
        CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
        END AS vICMSSTDest_N32,
+       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
+       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
+       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
+       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
+       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
+       CASE WHEN x.v3 AND i.valor_icms_deson IS NOT NULL THEN i.valor_icms_deson END AS vICMSDeson_N27a,
+       CASE WHEN NOT x.v3 AND c.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
+       AS vICMSDeson_N28a,
+       CASE WHEN x.v3 THEN CASE WHEN i.valor_icms_deson IS NOT NULL
+                                 AND c.cst IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN i.motivo_deson END
+            WHEN i.valor_icms_deson IS NOT NULL AND (c.cst IN ('30', '40', '41', '51') OR i.tag_icms = '090')
+            THEN i.motivo_deson
+            WHEN i.cbenef IS NOT NULL AND i.valor_icms_deson IS NOT NULL THEN i.motivo_deson END AS motDesICMS_N28,
+       CASE WHEN x.diferimento THEN i.valor_icms_operacao END AS vICMSOp_N16a,
+       CASE WHEN x.diferimento THEN i.percentual_diferimento END AS pDif_N16b,
+       CASE WHEN x.diferimento THEN coalesce(i.valor_icms_diferido, 0) END AS vICMSDif_N16c,
        CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
        CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
        lpad(i.enquadramento_ipi, 3, '0') AS cEnq_O06,
@@ -520,6 +536,18 @@ SELECT i.nitem AS nItem_H02,
        CASE WHEN i.cst_cofins = '03' THEN to_char(i.valor_cofins, 'FM99999999990.0000') END AS vAliqProd_S10,
        CASE WHEN pc.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
        coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
+       CASE WHEN x.combustivel THEN i.codigo_anp END AS cProdANP_LA02,
+       CASE WHEN x.combustivel THEN i.descricao_anp END AS descANP_LA03,
+       CASE WHEN x.combustivel THEN coalesce(i.uf_consumo, nf.uf_dest) END AS UFCons_LA06,
+       CASE WHEN x.difal THEN i.base_uf_dest END AS vBCUFDest_NA03,
+       CASE WHEN x.difal AND NOT x.v3 AND coalesce(i.valor_fcp_uf_dest, 0) <> 0 THEN i.base_uf_dest END AS vBCFCPUFDest_NA04,
+       CASE WHEN x.difal THEN i.aliquota_fcp_uf_dest END AS pFCPUFDest_NA05,
+       CASE WHEN x.difal THEN i.aliquota_icms_uf_dest END AS pICMSUFDest_NA07,
+       CASE WHEN x.difal THEN i.aliquota_icms_inter END AS pICMSInter_NA09,
+       CASE WHEN x.difal THEN i.aliquota_icms_inter_part END AS pICMSInterPart_NA11,
+       CASE WHEN x.difal THEN i.valor_fcp_uf_dest END AS vFCPUFDest_NA13,
+       CASE WHEN x.difal THEN i.valor_icms_uf_dest END AS vICMSUFDest_NA15,
+       CASE WHEN x.difal THEN i.valor_icms_uf_remet END AS vICMSUFRemet_NA17,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
@@ -528,7 +556,10 @@ SELECT i.nitem AS nItem_H02,
        AND pe.padrao = '14'
  CROSS JOIN LATERAL (
        SELECT nf.v3, nf.simples, nf.barra, nf.consumidor_interestadual,
-              nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa) x
+              nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
+              NOT nf.v3 AND i.tag_icms = '051' AND i.valor_icms_diferido > 0 AS diferimento,
+              coalesce(i.codigo_anp, 0) <> 0 AS combustivel,
+              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal) x
  CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')

@@ -22,7 +22,7 @@ INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, ap
     quantidade_embalagem)
 VALUES (9001, 3001, 'LINGUICA 5KG CX', 1, 12);
 INSERT INTO tulva_ven.produto_ean VALUES (3001, 911, '14', '17891000315504');
--- Sale 101: CST 00, CST 10 with ST and FCP, a box product; three positive instalments and a zero
+-- Sale 101: CST 00, CST 10 with ST and FCP, a box product (and three more items below); three positive instalments and a zero
 -- one, two authorised readers, carrier, plate and trailer.
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, senha_chave_acesso, modelo, serie,
     numero_documento, data_emissao, data_saida_entrada, tipo_documento, forma_emissao, finalidade_emissao,
@@ -58,6 +58,25 @@ UPDATE tulva_nfe.nota_fiscal_item SET base_fcp = 100.00, aliquota_fcp = 2, valor
        valor_fcp_st = 1.00, tag_ipi = '07', cst_ipi = '50', enquadramento_ipi = '999', base_ipi = 100.00,
        aliquota_ipi = 5, valor_ipi = 5.00
  WHERE id_item_nota = 1012;
+-- 101's other items: CST 60 (retained ST, a fuel, the destination's ICMS), 051 deferred, 040
+-- relieved with its motive.
+INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, ncm, cfop,
+    unidade, quantidade, valor_unitario, valor_total, origem, tag_icms, cst_icms, modalidade_bc, base_icms,
+    aliquota_icms, valor_icms, cst_pis, cst_cofins)
+VALUES (1014, 101, 4, '5001', 'OLEO DIESEL S10', '27101921', '5656', 'L', 100, 6, 600.00, 0, '060', '060', NULL, NULL,
+        NULL, NULL, '04', '04'),
+       (1015, 101, 5, '2003', 'COSTELA', '02012090', '5101', 'KG', 10, 10, 100.00, 0, '051', '051', 3, 100.00, 12,
+        4.00, '01', '01'),
+       (1016, 101, 6, '2004', 'FIGADO', '02062200', '5101', 'KG', 10, 5, 50.00, 0, '040', '040', NULL, NULL, NULL, NULL,
+        '06', '06');
+UPDATE tulva_nfe.nota_fiscal_item SET base_st_retido = 500.00, valor_st_retido = 60.00, aliquota_st_consumidor = 17,
+       valor_icms_substituto = 25.00, codigo_anp = 820101034, descricao_anp = 'OLEO DIESEL B S10 - COMUM',
+       base_uf_dest = 600.00, aliquota_fcp_uf_dest = 2, aliquota_icms_uf_dest = 18, aliquota_icms_inter = 12,
+       aliquota_icms_inter_part = 100, valor_fcp_uf_dest = 12.00, valor_icms_uf_dest = 36.00, valor_icms_uf_remet = 0
+ WHERE id_item_nota = 1014;
+UPDATE tulva_nfe.nota_fiscal_item SET valor_icms_operacao = 12.00, percentual_diferimento = 66.6667,
+       valor_icms_diferido = 8.00 WHERE id_item_nota = 1015;
+UPDATE tulva_nfe.nota_fiscal_item SET valor_icms_deson = 6.00, motivo_deson = 9 WHERE id_item_nota = 1016;
 -- Simples 102: CSOSN 101 with its credit, 300 and 900.
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, senha_chave_acesso, modelo, serie,
     numero_documento, data_emissao, tipo_documento, forma_emissao, finalidade_emissao, natureza_operacao,
