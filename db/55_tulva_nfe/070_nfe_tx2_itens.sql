@@ -107,3 +107,15 @@ ALTER TABLE tulva_nfe.nota_fiscal_item
   ADD COLUMN valor_icms_uf_dest        numeric(15,2),
   ADD COLUMN valor_icms_uf_remet       numeric(15,2);
 CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;
+
+-- The import declaration's transport way (1 by sea), intermediation (1 on the importer's own
+-- account), the third party's document and state, the exporter's entity, and the drawback act of
+-- an import under drawback (the export drawback number is DRAWBACK).
+ALTER TABLE tulva_nfe.nota_fiscal_item
+  ADD COLUMN via_transporte_di          numeric(2),
+  ADD COLUMN tipo_intermedio_di         numeric(1),
+  ADD COLUMN documento_intermediario_di varchar(20),
+  ADD COLUMN uf_intermediario_di        varchar(2),
+  ADD COLUMN exportador_di              numeric,
+  ADD COLUMN ato_drawback_di            varchar(20);
+CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;

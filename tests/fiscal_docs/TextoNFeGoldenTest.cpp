@@ -241,12 +241,17 @@ TEST_F(TextoNFeGolden, AnEntryNotesDeclarationHoldsItsTwoAdditions)
     const auto di = Partes(itens[0], "DI");
     ASSERT_EQ(di.size(), 1u);
     EXPECT_EQ(Campo(di[0], "nDI_I19"), "2612345678");
+    // By sea: the AFRMM; on order of a third party (2): its document and state.
+    EXPECT_EQ(Campo(di[0], "vAFRMM_I23b"), Dec(250.00));
+    EXPECT_EQ(Campo(di[0], "CNPJ_I23d"), "66777888000199");
+    EXPECT_EQ(Campo(di[0], "UFTerceiro_I23e"), "SC");
     const auto adicoes = Partes(di[0], "ADI");
     ASSERT_EQ(adicoes.size(), 2u);
     EXPECT_EQ(Campo(adicoes[0], "nSeqAdic_I27"), "1");
     EXPECT_FALSE(Tem(adicoes[0], "vDescDI_I29")); // a discount of 0 is none
     EXPECT_EQ(Campo(adicoes[1], "nSeqAdic_I27"), "2");
     EXPECT_EQ(Campo(adicoes[1], "vDescDI_I29"), Dec(12.50));
+    EXPECT_EQ(Campo(adicoes[1], "nDraw_I29a"), "20269999999");
     EXPECT_EQ(Campo(textos.at(104), "idEstrangeiro_E03a"), "AR-30112233");
     EXPECT_EQ(Campo(textos.at(104), "CNPJ_E02"), "");
 }

@@ -608,13 +608,21 @@ SELECT lpad(left(l.numero_re, 12), 12, '0') AS nRE_I53,
   FROM linhas l
  ORDER BY l.id_item_nota, l.linha)";
 
-// The import declaration of an entry note's item (first row), holding the item's additions.
+// The import declaration of an entry note's item (first row), holding the item's additions: the
+// transport way (the AFRMM, the customs expenses, only by sea), the intermediation and, unless it
+// is on the importer's own account (1), the third party's document and state, the exporter.
 const char* const kDi = R"(
 SELECT i.numero_di AS nDI_I19,
        to_char(i.data_di, 'YYYY-MM-DD') AS dDI_I20,
        i.local_desembaraco AS xLocDesemb_I21,
        i.uf_desembaraco AS UFDesemb_I22,
        to_char(i.data_di, 'YYYY-MM-DD') AS dDesemb_I23,
+       i.via_transporte_di AS tpViaTransp_I23a,
+       CASE WHEN i.via_transporte_di = 1 THEN to_char(i.despesas_aduaneiras, 'FM99990.00') END AS vAFRMM_I23b,
+       i.tipo_intermedio_di AS tpIntermedio_I23c,
+       CASE WHEN i.tipo_intermedio_di <> 1 THEN tulva.so_numero(i.documento_intermediario_di) END AS CNPJ_I23d,
+       CASE WHEN i.tipo_intermedio_di <> 1 THEN i.uf_intermediario_di END AS UFTerceiro_I23e,
+       i.exportador_di AS cExportador_I24,
        i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di' AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
@@ -626,12 +634,12 @@ SELECT a.numero AS nAdicao_I26,
        row_number() OVER (PARTITION BY a.id_item_nota ORDER BY a.numero) AS nSeqAdic_I27,
        a.fabricante AS cFabricante_I28,
        nullif(a.desconto, 0) AS vDescDI_I29,
+       nullif(trim(i.ato_drawback_di), '') AS nDraw_I29a,
        i.id_nota_fiscal::text || '/' || i.id_item_nota || '/di/' || a.numero AS chave
   FROM tulva_nfe.nota_fiscal_item_adicao a
   JOIN tulva_nfe.vw_item_nfe2 i ON i.id_item_nota = a.id_item_nota
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY a.id_item_nota, a.numero)";
-
 
 // The payment groups of a note without card payment (Q_ParteNFe), layout 4.x only: the SEFAZ code
 // (else "99" for an entry note, else the collection species' type), the value for a normal note,

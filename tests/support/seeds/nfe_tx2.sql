@@ -130,6 +130,10 @@ INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, cod
 VALUES (1041, 104, 1, '4001', 'TRIPA NATURAL', '05040011', '3101', 'KG', 100, 10, 1000.00, 1, '100', '100', 3,
         1100.00, 4, 44.00, 1000.00, 0, 100.00, 0, '2612345678', DATE '2026-11-30', 'PARANAGUA', 'PR');
 INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (1041, 1, 'FABRICA A', 0), (1041, 2, 'FABRICA B', 12.50);
+UPDATE tulva_nfe.nota_fiscal_item SET via_transporte_di = 1, despesas_aduaneiras = 250.00, tipo_intermedio_di = 2,
+       documento_intermediario_di = '66.777.888/0001-99', uf_intermediario_di = 'SC', exportador_di = 7001,
+       ato_drawback_di = '20269999999'
+ WHERE id_item_nota = 1041;
 -- Indirect export 105 of company 911: an export category's sale of an order shipped in a
 -- container of goods bought for export, three entry notes behind it; 10 units spread over them.
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa) VALUES (700, 700, 911);
