@@ -117,5 +117,6 @@ ALTER TABLE tulva_nfe.nota_fiscal_item
   ADD COLUMN documento_intermediario_di varchar(20),
   ADD COLUMN uf_intermediario_di        varchar(2),
   ADD COLUMN exportador_di              numeric,
-  ADD COLUMN ato_drawback_di            varchar(20);
+  ADD COLUMN ato_drawback_di            varchar(20),
+  ADD COLUMN codigo_especie             numeric;  -- a cattle item's species (TULVA_PEC.ESPECIE_GADO)
 CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;

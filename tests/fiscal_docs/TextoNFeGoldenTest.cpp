@@ -328,6 +328,11 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
         "INSERT INTO tulva_ven.parametros (codigo_empresa, inclui_valor_container_xml) VALUES (911, 1)",
         // 103 gives back the indirect export 105 too: the container's entry notes follow.
         "INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (103, 105)",
+        // 104 enters the cattle of a settlement whose species earns the early-slaughter incentive.
+        "INSERT INTO tulva_pec.especie_gado VALUES (1, 'NOVILHO PRECOCE', 1)",
+        "UPDATE tulva_nfe.nota_fiscal_item SET codigo_especie = 1 WHERE id_item_nota = 1041",
+        "INSERT INTO tulva_pec.acerto (id_acerto, id_ordem_compra_gado, numero_mapa_incentivo_precoce) VALUES (90, 9, 'MAPA-2026-17')",
+        "INSERT INTO tulva_pec.acerto_nota_fiscal VALUES (90, 40, 'F')",
         // 105's container is invoiced to a direct export order: no export group.
         "INSERT INTO tulva_ven.ordem_venda VALUES (1, 'FE')",
         "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (1, 'INV-1', 1)",
@@ -349,6 +354,8 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261199888777000166550010000018401000018400"); // the complemented note
     EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), "41261155666777000188550010000009901000009900"); // the return
     EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), "41261278393592000146550010000003011000003010"); // its document
+    EXPECT_EQ(Campo(t[104], "xCampo_Z05"), "Precoce_MS");
+    EXPECT_EQ(Campo(t[104], "xTexto_Z06"), "MAPA-2026-17");
     refs = Partes(t[101], "Nref");
     ASSERT_EQ(refs.size(), 1u);
     EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261278393592000146550010000009991000009996");

@@ -378,7 +378,8 @@ SELECT coalesce(ce.uf_saida, nf.uf_embarque) AS UFSaidaPais_ZA02,
  ORDER BY nf.id_nota_fiscal)";
 
 // The contributor observation (Q_ObsCont, the first that has a text): a branch's order
-// observation, then the container's coverage value when the company sends it.
+// observation, a cattle settlement's early-slaughter incentive map for an entry note holding a
+// species that earns it, then the container's coverage value when the company sends it.
 const char* const kObsCont = R"(
 SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
        nf.id_nota_fiscal::text || '/obscont' || o.ordem AS chave
@@ -387,7 +388,17 @@ SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
  CROSS JOIN LATERAL (VALUES
        (1, 'Filial', CASE WHEN nf.origem = 'F' THEN pe.obs_cont END),
-       (2, 'ValorContainer',
+       (2, 'Precoce_MS',
+        CASE WHEN nf.tipo_documento = 0
+             THEN (SELECT tulva_pec_pkg_acerto.numero_mapa_incentivo_precoce(nf.codigo_empresa, an.id_acerto)
+                     FROM tulva_mat.nota_entrada ne
+                     JOIN tulva_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = ne.sequencial_nota_entrada
+                    WHERE ne.id_nota_fiscal = nf.id_nota_fiscal
+                      AND EXISTS (SELECT 1 FROM tulva_nfe.vw_item_nfe2 i
+                                    JOIN tulva_pec.especie_gado eg ON eg.codigo_especie = i.codigo_especie
+                                   WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND eg.incentivo_precoce = 1)
+                    LIMIT 1) END),
+       (3, 'ValorContainer',
         CASE WHEN nf.origem = 'F' AND vp.inclui_valor_container_xml = 1 AND nf.valor_cobertura_container > 0
              THEN to_char(nf.valor_cobertura_container, '9999999999990D99') END)) o(ordem, campo, texto)
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nullif(trim(o.texto), '') IS NOT NULL
