@@ -529,3 +529,14 @@ TEST(LeiauteXsdTipos, DecimalsLengthsAndEnumerationsOfThePublishedLayout)
             EXPECT_TRUE(faltas.first().startsWith(QString::fromUtf8(c.linha).section(u'=', 0, 0).toLower())) << c.linha;
     }
 }
+
+TEST_F(TextoNFeTest, TheServerPrinterIsTheUsersPreferenceWhenInUseAndAnotherThanTheListsFirstIsChosen)
+{
+    EXPECT_EQ(ImpressoraEdoc(*banco, 1), QString()); // no preference row
+    banco->execute(QStringLiteral("INSERT INTO tulva.usuario_preferencias (usuario, impressora, utiliza_impressao_edoc) "
+                                  "VALUES (tulva.usuario_banco(), 'EXPEDICAO-2', 1)"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 1), QStringLiteral("EXPEDICAO-2"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 0), QString()); // the list's first item: the server's default
+    banco->execute(QStringLiteral("UPDATE tulva.usuario_preferencias SET utiliza_impressao_edoc = 0"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 2), QString());
+}

@@ -708,6 +708,16 @@ SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave
 
 } // namespace
 
+QString ImpressoraEdoc(platform::Connection& banco, int escolhaNaLista)
+{
+    if (escolhaNaLista <= 0) return {};
+    return banco
+        .scalar(QStringLiteral("SELECT impressora FROM tulva.usuario_preferencias "
+                               "WHERE usuario = tulva.usuario_banco() AND utiliza_impressao_edoc = 1"))
+        .toString()
+        .trimmed();
+}
+
 QVariantList InstalacoesUnidadeCaixa()
 {
     QVariantList nomes;
