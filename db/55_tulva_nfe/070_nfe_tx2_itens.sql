@@ -120,3 +120,13 @@ ALTER TABLE tulva_nfe.nota_fiscal_item
   ADD COLUMN ato_drawback_di            varchar(20),
   ADD COLUMN codigo_especie             numeric;  -- a cattle item's species (TULVA_PEC.ESPECIE_GADO)
 CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;
+
+-- The order item's export registration and drawback number, the key of the export note an item of
+-- a batch-export sale went out on, and whether the note is such a sale (VENDA_EXPORTACAO_LOTE 1).
+ALTER TABLE tulva_nfe.nota_fiscal_item
+  ADD COLUMN registro_exportacao_pedido varchar(20),
+  ADD COLUMN drawback_pedido            varchar(20),
+  ADD COLUMN chave_nota_exportacao      varchar(44);
+CREATE OR REPLACE VIEW tulva_nfe.vw_item_nfe2 AS SELECT * FROM tulva_nfe.nota_fiscal_item;
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN venda_exportacao_lote numeric(1);

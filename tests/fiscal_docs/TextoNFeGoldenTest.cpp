@@ -326,6 +326,13 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
         " VALUES (701, 701, 911, 'FILIAL MARINGA')",
         "UPDATE tulva_nfe.nota_fiscal SET sequencial_pedido = 701, valor_cobertura_container = 1500 WHERE id_nota_fiscal = 101",
         "INSERT INTO tulva_ven.parametros (codigo_empresa, inclui_valor_container_xml) VALUES (911, 1)",
+        // 101 is also a batch-export sale: its items' export note, once; item 1's order
+        // registration.
+        "UPDATE tulva_nfe.nota_fiscal SET sub_operacao = 'EXP', venda_exportacao_lote = 1 WHERE id_nota_fiscal = 101",
+        "UPDATE tulva_nfe.nota_fiscal_item SET chave_nota_exportacao = '41261278393592000146550010000008881000008880'"
+        " WHERE id_item_nota IN (1011, 1012)",
+        "UPDATE tulva_nfe.nota_fiscal_item SET registro_exportacao_pedido = '261234567890', drawback_pedido = '20260000077'"
+        " WHERE id_item_nota = 1011",
         // 103 gives back the indirect export 105 too: the container's entry notes follow.
         "INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (103, 105)",
         // 104 enters the cattle of a settlement whose species earns the early-slaughter incentive.
@@ -357,8 +364,13 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     EXPECT_EQ(Campo(t[104], "xCampo_Z05"), "Precoce_MS");
     EXPECT_EQ(Campo(t[104], "xTexto_Z06"), "MAPA-2026-17");
     refs = Partes(t[101], "Nref");
-    ASSERT_EQ(refs.size(), 1u);
+    ASSERT_EQ(refs.size(), 2u);
     EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261278393592000146550010000009991000009996");
+    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), "41261278393592000146550010000008881000008880");
+    const auto itens = Itens(t[101]);
+    EXPECT_EQ(Campo(itens[0], "nRE_I53"), "261234567890");
+    EXPECT_EQ(Campo(itens[0], "nDraw_I51"), "20260000077");
+    EXPECT_FALSE(Tem(itens[1], "nRE_I53"));
     EXPECT_EQ(Campo(t[101], "xCampo_Z05"), "Filial");
     EXPECT_EQ(Campo(t[101], "xTexto_Z06"), "FILIAL MARINGA");
     EXPECT_EQ(t[101].filter(QRegularExpression(QStringLiteral("^xcampo_z05="))).size(), 1);

@@ -193,9 +193,10 @@ SELECT p.versao_xml AS versao_A02,
 
 // The references of a note (Q_TagsNFeRef*), one Nref part a row, in this order: 1 the entry
 // note a complement completes, 2 the entry notes of an indirect export's containers, 3 the notes
-// a return gives back, 4 an entry note's outgoing documents, 5 an outgoing note's documents,
-// 6 fiscal-printer coupons, 7 CF-e SAT and NFC-e coupons, 8 producer notes, 9 the containers'
-// entry notes of a returned indirect export. Each branch says how its row is referenced (a key,
+// a return gives back, 4 an entry note's outgoing documents, 5 an outgoing note's documents (and
+// a batch-export sale's export notes of its items, each key once), 6 fiscal-printer coupons, 7
+// CF-e SAT and NFC-e coupons, 8 producer notes, 9 the containers' entry notes of a returned
+// indirect export. Each branch says how its row is referenced (a key,
 // a CT-e key, a paper note, a producer note or a printer coupon); one read for the batch.
 // Layout version 2 writes the old identifiers (B13-B20ha), and no CT-e or printer coupon.
 const char* const kReferencias = R"(
@@ -270,6 +271,13 @@ refs AS (
          NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
     FROM notas nf JOIN tulva_mat.nota_saida_documentos sd ON sd.id_nota_fiscal = nf.id_nota_fiscal
    WHERE nf.tipo_documento = 1
+  UNION ALL
+  SELECT nf.id_nota_fiscal, 5, 1000000 + min(i.nitem), 'chave', i.chave_nota_exportacao,
+         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    FROM notas nf JOIN tulva_nfe.vw_item_nfe2 i ON i.id_nota_fiscal = nf.id_nota_fiscal
+   WHERE nf.tipo_documento = 1 AND nf.sub_operacao = 'EXP' AND nf.venda_exportacao_lote = 1
+     AND nullif(trim(i.chave_nota_exportacao), '') IS NOT NULL
+   GROUP BY nf.id_nota_fiscal, i.chave_nota_exportacao
   UNION ALL
   SELECT nf.id_nota_fiscal, CASE WHEN cp.modelo IN ('2B', '2D') THEN 6 ELSE 7 END, cp.sequencia,
          CASE WHEN cp.modelo IN ('2B', '2D') THEN 'ecf' ELSE 'chave' END, cp.chave_acesso,
@@ -590,6 +598,16 @@ SELECT i.nitem AS nItem_H02,
 // with the drawback act alone when the item has no export row. An item's quantity is spread
 // over its container rows truncated to four decimals, the first row taking the remainder, so
 // the rows add up to the item (10 over three: 3.3334, 3.3333, 3.3333).
+// The item's export registration on its order (Q_TagsNFeItemExportacao, first row): its drawback
+// and registration numbers as plain fields of the item.
+const char* const kRegistroExportacao = R"(
+SELECT nullif(trim(i.drawback_pedido), '') AS nDraw_I51,
+       i.registro_exportacao_pedido AS nRE_I53,
+       i.id_nota_fiscal::text || '/' || i.id_item_nota || '/re' AS chave
+  FROM tulva_nfe.vw_item_nfe2 i
+ WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+   AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL)";
+
 const char* const kLinhasExportacao = R"(
 WITH linhas AS (
   SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, ce.numero_re,
@@ -740,6 +758,7 @@ const std::vector<Bloco>& BlocosNFe()
         {FormaBloco::Item, QString::fromUtf8(kItens), {},
          {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
            {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}},
+          {FormaBloco::Primeira, QString::fromUtf8(kRegistroExportacao)},
           {FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kDetExport),
            QStringLiteral("detExport"),
            {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
