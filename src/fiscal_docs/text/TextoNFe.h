@@ -64,6 +64,15 @@ private:
     std::unique_ptr<LoteTx2> lote_;
 };
 
+// The server printer of the header's "impressora" line: the user's preferred one
+// (TULVA.USUARIO_PREFERENCIAS) when the preference exists and is in use and the console's printer
+// list has a choice other than its first item (escolhaNaLista above 0); otherwise empty.
+QString ImpressoraEdoc(platform::Connection& banco, int escolhaNaLista);
+
+// The installations whose products counted per box at shipping go per box (setting
+// edoc/instalacoes_unidade_caixa, names separated by commas), upper case.
+QVariantList InstalacoesUnidadeCaixa();
+
 // The NF-e blocks as tables, in the order of the text (header, billing, readers).
 const std::vector<Bloco>& BlocosNFe();
 
