@@ -10,10 +10,14 @@
 #include "platform/Ansi.h"
 #include "platform/AnotherConnection.h"
 #include "platform/Error.h"
+#include "frame/TF_Preview.h"
+#include "platform/printing/Report.h"
+#include "support/Programas.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/TextoPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -340,4 +344,57 @@ TEST_F(GeracaoTexto, WebEmitterOnlyMarksTheNotesUnderKeyTwo)
     EXPECT_TRUE(r.faltantes.isEmpty());
     EXPECT_TRUE(arquivos().isEmpty());
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.arquivo_texto_nfe")).toInt(), 0);
+}
+
+// The check print of the notes marked (a DANFE-like page a note, read back with pdftotext) and, for
+// the web emitter, the address of its page handed to the desktop's opener when the user says Yes.
+TEST_F(GeracaoTexto, CheckPrintAndTheWebEmittersPage)
+{
+    test::Programas programas;
+    banco->execute(QStringLiteral(R"(DO $$ BEGIN
+        UPDATE tulva_ven.parametros SET tipo_emissor = 1, imprime_danfe_conferencia = 1;
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, tipo_documento,
+                                           nome_dest, documento_dest, data_emissao, valor_total, natureza_operacao,
+                                           forma_pagamento, nome_transportadora)
+        VALUES (9501, 1, 15, '1', 1, 'Açougue Central', '11222333000144', '2026-03-16 10:00:00', 1234.5,
+                'Venda de produção', 1, 'Transportes Rápidos'),
+               (9502, 1, 16, '1', 0, 'Produtor Rural', '12345678901', '2026-03-16 10:00:00', 99, 'Compra', 0, NULL);
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, ncm,
+                                                cfop, unidade, quantidade, valor_unitario, valor_total, cst_icms,
+                                                valor_icms)
+        VALUES (1, 9501, 1, 'P01', 'Picanha maturada', '02013000', '5101', 'KG', 10, 50, 500, '000', 90),
+               (2, 9501, 2, 'P02', 'Alcatra', '02013000', '5101', 'KG', 14.69, 50, 734.5, '040', 0);
+        INSERT INTO tulva_nfe.nota_fiscal_parcela (id_nota_fiscal, numero, vencimento, valor)
+        VALUES (9501, 1, '2026-04-15', 617.25), (9501, 2, '2026-05-15', 617.25);
+    END $$)"));
+    QString texto;
+    int paginas = 0;
+    ui.onModal([&](QDialog& d) {
+        auto& preview = dynamic_cast<frame::TF_Preview&>(d);
+        paginas = preview.Paginas()->pageCount();
+        const QString pdf = pasta.filePath(QStringLiteral("conferencia.pdf"));
+        platform::writePdf(*preview.Paginas(), pdf, QStringLiteral("NF-e"));
+        texto = test::TextoDoPdf(pdf);
+        return int(QDialog::Rejected);
+    });
+    ui.answer(QMessageBox::Yes);
+    roda({501, 502, 503});
+    EXPECT_EQ(paginas, 2) << "notes 9501 and 9502 have records; 9503 has none";
+    const QString plano = test::SemBrancos(texto);
+    for (const char* t : {"Destinatário/Remetente", "Açougue Central", "11.222.333/0001-44", "Picanha maturada",
+                          "617,25", "15/04/2026", "1.234,50", "TransportesRápidos", "ProdutorRural",
+                          "123.456.789-01", "Entrada:2", "Saída:1", "Fatura", "CálculodoImposto",
+                          "Transportador/VolumesTransportados", "DadosAdicionais", "PAGAMENTOAPRAZO"})
+        EXPECT_TRUE(plano.contains(test::SemBrancos(QString::fromUtf8(t)))) << t << "\n" << texto.toStdString();
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?")));
+    EXPECT_EQ(programas.dados("abre_arquivo", 1), QStringList{"http://127.0.0.1:8080/tulva-nfe/"});
+    EXPECT_TRUE(chave(2).isEmpty());
+
+    // A port that is no port number: the address is refused and nothing is opened.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET porta_nfe = 99999"));
+    ui.onModal([](QDialog&) { return int(QDialog::Rejected); });
+    ui.answer(QMessageBox::Yes);
+    roda({501});
+    EXPECT_TRUE(ui.texts().contains(
+        QStringLiteral("Não foi possível abrir o endereço do emissor NF-e: http://127.0.0.1:99999/tulva-nfe/")));
 }

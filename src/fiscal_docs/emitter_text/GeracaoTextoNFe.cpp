@@ -130,6 +130,11 @@ QString NomeArquivoTexto(qint64 menor, qint64 maior, const QString& usuario, con
     return QStringLiteral("NFe_%1-%2_%3_%4%5.txt").arg(menor).arg(maior).arg(limpa(usuario), carimbo, limpa(romaneio));
 }
 
+QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
+{
+    return QStringLiteral("http://") + parametros.ip + u':' + parametros.porta + QStringLiteral("/tulva-nfe/");
+}
+
 const TiposNotaTexto& TiposNotaPadrao()
 {
     static const TiposNotaTexto tipos;

@@ -88,6 +88,10 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
 QString NomeArquivoTexto(qint64 menor, qint64 maior, const QString& usuario, const QString& carimbo,
                          const QString& romaneio);
 
+// The web emitter's page: "http://" IP_NFE ":" PORTA_NFE "/tulva-nfe/" (frame::AbreEnderecoHttp
+// checks it before it goes to the desktop's opener).
+QString EnderecoEmissorWeb(const ParametrosEmissor& parametros);
+
 // The seven kinds of the system. Their queries come with the notes' values; until then the table
 // is empty and every kind fails as unknown.
 const TiposNotaTexto& TiposNotaPadrao();

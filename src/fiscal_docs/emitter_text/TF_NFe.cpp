@@ -2,7 +2,10 @@
 #include "fiscal_docs/emitter_text/TF_NFe.h"
 
 #include "fiscal_docs/emitter_text/TF_NFe_Msg.h"
+#include "fiscal_docs/emitter_text/RelatorioConferenciaNFe.h"
+#include "frame/Arquivos.h"
 #include "frame/ClausulaIn.h"
+#include "frame/TF_Preview.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -77,6 +80,23 @@ ResultadoGeracao TF_NFe::gerarNFe(const QList<qint64>& nronf, const QString& tpn
         platform::Dialogs::exec(msg);
     }
     hide();
+
+    // The check print, and for the web emitter the offer to open its page.
+    if (funcaoEmissor == 1 && r.parametros.danfeConferencia) {
+        RelatorioConferenciaNFe relatorio(banco_);
+        if (relatorio.notas() > 0) {
+            const platform::RenderedReport paginas = relatorio.render();
+            frame::TF_Preview preview(this);
+            preview.Execute(paginas, relatorio.title);
+            if (r.parametros.tipoEmissor == 1 &&
+                platform::Messages::confirmacao(QStringLiteral("NF-e(s) gerada(s) com sucesso!") + cr +
+                                                QStringLiteral("Deseja transmití-la(s)?"))) {
+                const QString endereco = EnderecoEmissorWeb(r.parametros);
+                if (!frame::AbreEnderecoHttp(endereco))
+                    platform::Messages::erro(QStringLiteral("Não foi possível abrir o endereço do emissor NF-e: ") + endereco);
+            }
+        }
+    }
     frame::LimpaClausulaIn(banco_, 2);
     return r;
 }

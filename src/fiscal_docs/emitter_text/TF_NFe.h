@@ -24,8 +24,10 @@ public:
 
     // The run over the notes' keys (any number) of kind tpnf; nfini the first number of a test
     // run (-1 none); funcaoEmissor 1 an interactive run. The text-file emitter's success message,
-    // the refusals and the missing-note dialog are shown here; failures are raised to the caller
-    // with their step's text (GeraTextoNFe). `tipos` is the table of kinds (the system's by default).
+    // the refusals and the missing-note dialog are shown here; then, with IMPRIME_DANFE_CONFERENCIA
+    // 1, the check print in the preview, and for the web emitter the question whether to open its
+    // page; key 2 is cleared at the end. Failures are raised to the caller with their step's text
+    // (GeraTextoNFe). `tipos` is the table of kinds (the system's by default).
     ResultadoGeracao gerarNFe(const QList<qint64>& nronf, const QString& tpnf, double nfini, int funcaoEmissor,
                               const TiposNotaTexto& tipos = TiposNotaPadrao());
 
