@@ -1,0 +1,24 @@
+-- Stand-ins of what the NF-e card payment reads: the note's order, the order's collection species
+-- (TIPO "CT" a card) and card accreditor, and the order's card transactions (the latest counts).
+ALTER TABLE tulva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
+ALTER TABLE tulva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo varchar(2);
+CREATE TABLE tulva_fin.credenciadora_cartao (
+  id_credenciadora_cartao numeric PRIMARY KEY,
+  descricao               varchar(60),
+  cnpj                    varchar(18)
+);
+ALTER TABLE tulva_ven.pedido
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca     numeric,
+  ADD COLUMN IF NOT EXISTS id_credenciadora_cartao numeric;
+CREATE TABLE tulva_ven.historico_transacao_cartao (
+  id_historico_transacao numeric PRIMARY KEY,
+  sequencial_pedido      numeric NOT NULL,
+  data_transacao         timestamp(0),
+  bandeira               varchar(40),
+  codigo_autorizacao     varchar(20),
+  valor                  numeric(15,2)
+);
+CREATE INDEX ix_historico_transacao_cartao_pedido
+  ON tulva_ven.historico_transacao_cartao (sequencial_pedido, data_transacao);
