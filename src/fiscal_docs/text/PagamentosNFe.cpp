@@ -156,34 +156,41 @@ bool NotaTecnicaVigente(const QDate& vigencia)
     return vigencia.isValid() && vigencia > QDate(2021, 1, 1) && vigencia <= QDate::currentDate();
 }
 
+void RetiraIndicadorIntermediador(QStringList& lista)
+{
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        if (chamado(lista[i], QLatin1String("indintermed_b25c"))) {
+            lista.removeAt(i);
+            return;
+        }
+}
+
+QString MeioPagamentoForaDeVigencia(const QStringList& lista, const QDate& vigencia, const QString& ambiente)
+{
+    int codigo = 0;
+    for (const QString& linha : lista)
+        if (chamado(linha, QLatin1String("tpag_ya02"))) {
+            codigo = linha.section(u'=', 1).toInt();
+            break;
+        }
+    if (codigo < 16 || codigo > 19) return {};
+    if (vigencia.isValid() && vigencia <= QDate::currentDate()) return {};
+    return QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+           + vigencia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para o ambiente de ")
+           + (ambiente == QLatin1String("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+           + QStringLiteral(".");
+}
+
 void ConcluiPagamentosNFe(platform::Connection& banco, qint64 idNota, QStringList& lista, const QDate& vigencia,
                           const QString& ambiente)
 {
     bool cartao = false;
-    int codigo = 0;
-    bool primeiro = true;
-    for (const QString& linha : std::as_const(lista)) {
+    for (const QString& linha : std::as_const(lista))
         if (chamado(linha, QLatin1String("tband_ya06"))) cartao = true;
-        if (primeiro && chamado(linha, QLatin1String("tpag_ya02"))) {
-            codigo = linha.section(u'=', 1).toInt();
-            primeiro = false;
-        }
-    }
     const bool vigente = NotaTecnicaVigente(vigencia);
-    if (!cartao && !vigente)
-        for (qsizetype i = 1; i < lista.size(); ++i)
-            if (chamado(lista[i], QLatin1String("indintermed_b25c"))) {
-                lista.removeAt(i);
-                break;
-            }
-    // Codes 16 to 19 are valid only from note 2020.006's date on.
-    if (codigo < 16 || codigo > 19) return;
-    if (vigencia.isValid() && vigencia <= QDate::currentDate()) return;
-    const QString mensagem =
-        QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
-        + vigencia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para o ambiente de ")
-        + (ambiente == QLatin1String("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
-        + QStringLiteral(".");
+    if (!cartao && !vigente) RetiraIndicadorIntermediador(lista);
+    const QString mensagem = MeioPagamentoForaDeVigencia(lista, vigencia, ambiente);
+    if (mensagem.isEmpty()) return;
     try {
         banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id"),
                       {{QStringLiteral("id"), idNota}});

@@ -30,6 +30,13 @@ Bloco BlocoIntermediadorNFe();
 void ConcluiPagamentosNFe(platform::Connection& banco, qint64 idNota, QStringList& lista, const QDate& vigencia,
                           const QString& ambiente);
 
+// Removes the intermediary indicator line (indIntermed_b25c, at an index above 0).
+void RetiraIndicadorIntermediador(QStringList& lista);
+
+// The refusal of a first payment code (tpag_ya02) 16 to 19 before note 2020.006's date
+// (`vigencia`) at the environment letter; empty when the code may go.
+QString MeioPagamentoForaDeVigencia(const QStringList& lista, const QDate& vigencia, const QString& ambiente);
+
 // Whether a technical note's validity date puts it in force today.
 bool NotaTecnicaVigente(const QDate& vigencia);
 
