@@ -137,10 +137,17 @@ TEST_F(PagamentosNFeTest, ANoteWithoutCardRowsTakesItsPaymentFromTheNote)
     EXPECT_EQ(antes, (QStringList{"INCLUIRPARTE=YA", "tpag_ya02=01", "vpag_ya03=80.00", "SALVARPARTE=YA"}));
 }
 
-TEST_F(PagamentosNFeTest, EveryPaymentFieldNameIsAnElementOfThePublishedLayout)
+TEST_F(PagamentosNFeTest, EveryPaymentFieldIsAnElementOfThePublishedLayoutAndItsValueOfItsType)
 {
     const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
-    QStringList desconhecidos;
+    // The value check refuses what the layout refuses.
+    EXPECT_TRUE(leiaute.recusa(QStringLiteral("vNF"), QStringLiteral("1.50")).isEmpty());
+    EXPECT_FALSE(leiaute.recusa(QStringLiteral("vNF"), QStringLiteral("1.5")).isEmpty());
+    EXPECT_FALSE(leiaute.recusa(QStringLiteral("UF"), QStringLiteral("XX")).isEmpty());
+    EXPECT_FALSE(leiaute.recusa(QStringLiteral("cNF"), QStringLiteral("3")).isEmpty());
+    EXPECT_FALSE(leiaute.recusa(QStringLiteral("xNome"), QString(61, u'A')).isEmpty());
+    EXPECT_TRUE(leiaute.recusa(QStringLiteral("CST"), QStringLiteral("60")).isEmpty()); // one of the ICMS groups' CSTs
+    QStringList desconhecidos, recusados;
     int campos = 0;
     for (const console::TNFe& n : gera({921, 922, 923}))
         for (const QString& linha : pagamentos(n.NFe)) {
@@ -148,9 +155,12 @@ TEST_F(PagamentosNFeTest, EveryPaymentFieldNameIsAnElementOfThePublishedLayout)
             ++campos;
             const QString nome = linha.section(u'=', 0, 0);
             if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
+            const QString recusa = leiaute.recusa(test::TagTx2(nome), linha.section(u'=', 1));
+            if (!recusa.isEmpty()) recusados.append(linha + QStringLiteral(" (") + recusa + QStringLiteral(")"));
         }
     EXPECT_GT(campos, 15);
     EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    EXPECT_TRUE(recusados.isEmpty()) << recusados.join(u'\n').toStdString();
 }
 
 TEST_F(PagamentosNFeTest, BrandCodesByFirstContainedNameAndByEquality)

@@ -227,6 +227,7 @@ TEST_F(TextoNFCeTest, HomologationRenamesTheRecipientAndOnlyTheFirstItemAndTheIn
     EXPECT_EQ(campo(item(l, 0), "CSOSN_N12A"), "102");
     EXPECT_TRUE(campo(item(l, 0), "CST_N12").isNull());
     EXPECT_EQ(campo(l, "NRO_C07"), "SN");
+    EXPECT_EQ(campo(l, "CNF_B03"), "00000003"); // no key password: the key's own code
     EXPECT_EQ(campo(l, "VNF_W16"), "26.50");
     // Sold through an intermediary with note 2020.006 in force: the indicator, the CNPJ in YA, YB.
     EXPECT_EQ(campo(l, "indIntermed_b25c"), "1");
@@ -284,12 +285,12 @@ TEST_F(TextoNFCeTest, ReceiptsSentAsNFeAndTheEarlyPaymentCodes)
     EXPECT_TRUE(pix.NFCe.isEmpty());
 }
 
-TEST_F(TextoNFCeTest, EveryFieldNameOfTheReceiptsIsAnElementOrAttributeOfThePublishedLayout)
+TEST_F(TextoNFCeTest, EveryFieldOfTheReceiptsIsAnElementOrAttributeOfThePublishedLayoutAndItsValueOfItsType)
 {
     const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
     // The server's own instructions, no layout fields.
     const QStringList instrucoes{"impressora", "emaildestinatario", "assunto", "texto", "anexapdf", "valortroco"};
-    QStringList desconhecidos;
+    QStringList desconhecidos, recusados;
     QSet<QString> vistos;
     for (double id : {1.0, 2.0, 3.0})
         for (const QString& linha : gera(id).NFCe) {
@@ -300,8 +301,13 @@ TEST_F(TextoNFCeTest, EveryFieldNameOfTheReceiptsIsAnElementOrAttributeOfThePubl
             vistos.insert(nome);
             if (instrucoes.contains(nome)) continue;
             if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
+            // The key goes as the server takes it, after the kind of document it is sent as.
+            if (nome == QLatin1String("id_a03")) continue;
+            const QString recusa = leiaute.recusa(test::TagTx2(nome), linha.section(u'=', 1));
+            if (!recusa.isEmpty()) recusados.append(linha + QStringLiteral(" (") + recusa + QStringLiteral(")"));
         }
     EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    EXPECT_TRUE(recusados.isEmpty()) << recusados.join(u'\n').toStdString();
     for (const char* nome : {"id_a03", "vnf_w16", "nitem_h02", "csosn_n12a", "tband_ya06", "vtroco_ya09", "cnpj_yb02",
                              "indintermed_b25c", "cnpj_zd02"})
         EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;

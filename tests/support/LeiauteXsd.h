@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace tulva::test {
 
@@ -18,9 +23,25 @@ public:
     // Whether the layout declares the name, case ignored (TX2 names arrive folded).
     bool declara(const QString& nome) const { return nomes_.contains(nome.toLower()); }
     qsizetype tamanho() const { return nomes_.size(); }
+    // Why the layout refuses the value for that name (case ignored): empty when a declaration of
+    // the name accepts it, or when the name has no simple type (a group). A value is accepted by a
+    // declaration when it meets every facet of its type and of the types it restricts (patterns,
+    // enumerations, lengths); the same name declared with several types (CST in each ICMS group)
+    // accepts what any of them accepts.
+    QString recusa(const QString& nome, const QString& valor) const;
 
 private:
+    struct Tipo {
+        QString base;
+        QList<QRegularExpression> padroes;
+        QStringList enumeracoes;
+        int minimo = -1;
+        int maximo = -1;
+    };
+    QString recusaDoTipo(const Tipo& tipo, const QString& valor, int profundidade) const;
     QSet<QString> nomes_;
+    QHash<QString, Tipo> tipos_;          // the named simple types
+    QMultiHash<QString, Tipo> declarados_; // each element or attribute's type, by its name in lower case
 };
 
 // The layout tag of a TX2 field name: the name up to its last underscore ("nNF" of "nNF_B08").

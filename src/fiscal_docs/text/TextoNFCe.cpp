@@ -31,11 +31,12 @@ namespace {
 #define TULVA_DOCUMENTOS " c.id_cupom = ANY(CAST(:documentos AS numeric[]))"
 
 // The header (Q_TagsNFCe). An empty value of the point-of-sale database is a NULL: no line.
+// Without a key password the numeric code is the key's own (8 digits, as the layout has it).
 const char* const kCabecalho = R"(
 SELECT v.versao AS VERSAO_A02,
        CAST(:tipo_envio AS text) || c.chave_acesso AS ID_A03,
        left(e.codigo_ibge_cidade, 2) AS CUF_B02,
-       coalesce(c.senha_chave_acesso, c.id_cupom::text) AS CNF_B03,
+       coalesce(c.senha_chave_acesso, substr(c.chave_acesso, 36, 8)) AS CNF_B03,
        (SELECT left(n.codigo || ' ' || n.descricao, 60)
           FROM tulva_pdv.cupom_item i JOIN tulva_pdv.natureza_operacao n ON n.codigo = i.codigo_natureza_operacao
          WHERE i.id_cupom = c.id_cupom
