@@ -7,7 +7,10 @@
 #include "fiscal_docs/text/TextoNFe.h"
 
 #include "GoldenTx2.h"
+#include "frame/ConexaoCobranca.h"
 #include "frame/Sessao.h"
+#include "libraries/ConnectTestSupport.h"
+#include "platform/Settings.h"
 #include "support/LeiauteXsd.h"
 #include "support/TestDatabase.h"
 
@@ -19,14 +22,10 @@ using namespace tulva::fiscal_docs::text;
 
 namespace {
 
-class TextoNFCeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        banco = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*banco, 1);
-        banco->begin();
-        executa(QStringLiteral(R"(
+// Two companies' point-of-sale parameters, a customer, a category through an intermediary, two
+// products, three receipts (a TEF card with a cancelled second TEF row, cash with change from an
+// unidentified consumer, a Simples company's receipt in homologation) and note 2020.006 in force.
+const char* const kFixture = R"(
             INSERT INTO tulva_pdv.parametros VALUES
                 (931, '4.00', '4.00', 1, 1, '11222333000181', 'SUPORTE', 'suporte@example.com', '4133334444'),
                 (932, '4.00', '4.00', 2, 1, NULL, NULL, NULL, NULL);
@@ -83,14 +82,25 @@ protected:
                 (3, 2, 981, 'M', 9.50, 0.50, NULL, NULL, NULL, NULL),
                 (4, 3, 983, NULL, 26.50, NULL, NULL, NULL, NULL, NULL);
             INSERT INTO tulva_pdv.cupom_recebimento_tef VALUES (1, 'CRT'), (2, 'CRT'), (2, 'CNC')
-        )"));
+)";
+
+void executaEm(platform::Connection& c, const QString& sql)
+{
+    for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
+        if (!comando.trimmed().isEmpty()) c.execute(comando);
+}
+
+class TextoNFCeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->begin();
+        executaEm(*banco, QString::fromUtf8(kFixture));
     }
     void TearDown() override { banco->rollback(); }
-    void executa(const QString& sql)
-    {
-        for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
-            if (!comando.trimmed().isEmpty()) banco->execute(comando);
-    }
+    void executa(const QString& sql) { executaEm(*banco, sql); }
     console::TNFCe gera(double id, const ContextoNFCe& contexto = {})
     {
         console::TNFCe n;
@@ -311,4 +321,23 @@ TEST_F(TextoNFCeTest, EveryFieldOfTheReceiptsIsAnElementOrAttributeOfThePublishe
     for (const char* nome : {"id_a03", "vnf_w16", "nitem_h02", "csosn_n12a", "tband_ya06", "vtroco_ya09", "cnpj_yb02",
                              "indintermed_b25c", "cnpj_zd02"})
         EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;
+}
+
+TEST(TextoNFCeCobranca, TheTextRunsOnTheCollectionConnection)
+{
+    test::ScratchLogin login(true);
+    test::ScopedSettings configuracao("[database]\nrole_password=" +
+                                      platform::setting(QStringLiteral("database/role_password")).toUtf8() +
+                                      "\n[cobranca]\nservidor=" + test::ScratchLogin::server().toUtf8() +
+                                      "\nusuario=" + login.name().toUtf8() + "\nsenha=" + login.password().toUtf8() + "\n");
+    // The receipts written inside an outer step are read by the text's own step, on its connection.
+    frame::PassoCobranca passo;
+    passo.conexao().begin();
+    executaEm(passo.conexao(), QString::fromUtf8(kFixture));
+    console::TNFCe n;
+    n.id_NFCe = 2;
+    GerarTX2NFCe(n);
+    passo.conexao().rollback();
+    EXPECT_EQ(n.chave_acesso, "41261278393592000146650010000000021000000022");
+    EXPECT_EQ(test::CampoTx2(test::ParteTx2(n.NFCe, QStringLiteral("YA")), QStringLiteral("vTroco_YA09")), "0.50");
 }

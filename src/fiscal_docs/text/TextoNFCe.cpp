@@ -5,6 +5,7 @@
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/PagamentosNFe.h"
 #include "fiscal_docs/text/TextoNFe.h"
+#include "frame/ConexaoCobranca.h"
 
 namespace tulva::fiscal_docs::text {
 
@@ -387,6 +388,12 @@ void GerarTX2NFCe(platform::Connection& pdv, console::TNFCe& nfce, const Context
     if (versao == QLatin1String("3.10") && !troco.isEmpty()) lista.append(QStringLiteral("ValorTroco=") + troco);
     nfce.chave_acesso = chave;
     nfce.NFCe = lista;
+}
+
+void GerarTX2NFCe(console::TNFCe& nfce, const ContextoNFCe& contexto)
+{
+    frame::PassoCobranca passo;
+    GerarTX2NFCe(passo.conexao(), nfce, contexto);
 }
 
 } // namespace tulva::fiscal_docs::text

@@ -22,6 +22,9 @@ struct ContextoNFCe {
 // (ID_A03 without its prefix). A payment code 16 to 19 before note 2020.006 is in force throws
 // MeioPagamentoNaoVigente, its text the log's red line; a database error passes on with its text.
 void GerarTX2NFCe(platform::Connection& pdv, console::TNFCe& nfce, const ContextoNFCe& contexto = {});
+// The same as one step on the collection connection (within a step already begun, on its
+// connection).
+void GerarTX2NFCe(console::TNFCe& nfce, const ContextoNFCe& contexto = {});
 
 // The receipt blocks as tables, in the order of the text (header, totals, items, payments, YB).
 const std::vector<Bloco>& BlocosNFCe();
