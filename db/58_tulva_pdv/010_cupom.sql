@@ -80,6 +80,19 @@ CREATE TABLE tulva_pdv.produto (
   codigo_barra          varchar(14),
   codigo_beneficio_icms varchar(10)
 );
+-- A customer's rural property, the recipient of a receipt made out to it.
+CREATE TABLE tulva_pdv.propriedade_rural (
+  id_propriedade_rural numeric PRIMARY KEY,
+  cnpj_propriedade     varchar(18),
+  endereco             varchar(60),
+  numero               varchar(10),
+  bairro               varchar(60),
+  cidade               varchar(60),
+  codigo_ibge_cidade   varchar(7),
+  uf                   varchar(2),
+  cep                  varchar(9),
+  telefone             varchar(20)
+);
 -- A receipt (TIPO_NOTA "NFCE", or "NFE" sent as an NF-e) and its key; CPF holds the consumer's
 -- CPF or CNPJ ("00000000000" an unidentified consumer); VALOR_TROCO the change given.
 CREATE TABLE tulva_pdv.cupom (
@@ -98,6 +111,7 @@ CREATE TABLE tulva_pdv.cupom (
   data_emissao                timestamp(0),
   cpf                         varchar(14),
   codigo_cliente              numeric,
+  id_propriedade_rural        numeric,
   inscricao_estadual          varchar(20),
   sequencial_categoria_pedido numeric,
   observacoes                 varchar(2000),

@@ -257,7 +257,7 @@ TEST_F(TextoNFCeTest, HomologationRenamesTheRecipientAndOnlyTheFirstItemAndTheIn
     EXPECT_TRUE(campo(test::ParteTx2(antes, QStringLiteral("YA")), "CNPJ_YA05").isNull());
 }
 
-TEST_F(TextoNFCeTest, ReceiptsSentAsNFeAndTheEarlyPaymentCodes)
+TEST_F(TextoNFCeTest, ReceiptsSentAsNFeOrToARuralPropertyAndTheEarlyPaymentCodes)
 {
     // As NF-e: its series and number, printed on paper, the recipient's indicator by kind of person,
     // the NF-e e-mail; an unknown receipt is refused.
@@ -275,6 +275,22 @@ TEST_F(TextoNFCeTest, ReceiptsSentAsNFeAndTheEarlyPaymentCodes)
     EXPECT_EQ(campo(item(nfe.NFCe, 0), "CENQ_O06"), "999");
     EXPECT_TRUE(nfe.NFCe.contains(QStringLiteral("Assunto= Você recebeu uma NF-e!")));
     EXPECT_TRUE(campo(nfe.NFCe, "Impressora").isNull());
+    // Made out to the customer's rural property: its CNPJ and its address.
+    executa(QStringLiteral(
+        "INSERT INTO tulva_pdv.propriedade_rural VALUES (1001, '12.345.678/0001-95', 'ESTRADA DO MATE', 'KM 5', NULL,"
+        " 'PONTA GROSSA', '4119905', 'PR', '84000-000', '42 3222-1111');"
+        "UPDATE tulva_pdv.cupom SET id_propriedade_rural = 1001 WHERE id_cupom = 1"));
+    const QStringList rural = gera(1).NFCe;
+    EXPECT_EQ(campo(rural, "CNPJ_E02"), "12345678000195");
+    EXPECT_TRUE(campo(rural, "CPF_E03").isNull());
+    EXPECT_EQ(campo(rural, "XLGR_E06"), "ESTRADA DO MATE");
+    EXPECT_EQ(campo(rural, "NRO_E07"), "KM 5");
+    EXPECT_EQ(campo(rural, "XMUN_E11"), "Ponta Grossa");
+    EXPECT_EQ(campo(rural, "CMUN_E10"), "4119905");
+    EXPECT_EQ(campo(rural, "CEP_E13"), "84000000");
+    EXPECT_EQ(campo(rural, "FONE_E16"), "04232221111");
+    EXPECT_TRUE(campo(rural, "XBAIRRO_E09").isNull());
+
     console::TNFCe nenhum;
     nenhum.id_NFCe = 404;
     EXPECT_THROW(GerarTX2NFCe(*banco, nenhum), platform::Error);

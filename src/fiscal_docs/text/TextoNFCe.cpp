@@ -77,22 +77,27 @@ SELECT v.versao AS VERSAO_A02,
        substr(lpad(tulva_pdv.so_numero(e.telefone), 12, '0'), 2, 11) AS FONE_C16,
        tulva_pdv.so_numero(e.inscricao_estadual) AS IE_C17,
        e.regime_tributario AS CRT_C21,
-       CASE WHEN length(c.cpf) = 14 AND d.identificado AND coalesce(cli.uf, '') <> 'EX' THEN c.cpf END AS CNPJ_E02,
-       CASE WHEN length(c.cpf) < 14 AND d.identificado AND coalesce(cli.uf, '') <> 'EX' THEN c.cpf END AS CPF_E03,
+       CASE WHEN prp.cnpj_propriedade IS NOT NULL THEN CASE WHEN c.cpf IS NOT NULL THEN tulva_pdv.so_numero(prp.cnpj_propriedade) END
+            WHEN length(c.cpf) = 14 AND d.identificado AND coalesce(cli.uf, '') <> 'EX' THEN c.cpf END AS CNPJ_E02,
+       CASE WHEN prp.cnpj_propriedade IS NULL AND length(c.cpf) < 14 AND d.identificado AND coalesce(cli.uf, '') <> 'EX'
+            THEN c.cpf END AS CPF_E03,
        CASE WHEN c.cpf = '00000000000' THEN NULL
             WHEN p.identificacao_ambiente_nfce = 2 AND c.cpf IS NOT NULL
             THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
             ELSE cli.razao_social END AS XNOME_E04,
-       CASE WHEN d.endereco THEN trim(cli.endereco) END AS XLGR_E06,
-       CASE WHEN d.endereco THEN coalesce(nullif(trim(cli.numero), ''), 'S/N') END AS NRO_E07,
-       CASE WHEN d.endereco THEN trim(cli.bairro) END AS XBAIRRO_E09,
-       CASE WHEN d.endereco THEN cli.codigo_ibge_cidade END AS CMUN_E10,
-       CASE WHEN d.endereco THEN initcap(trim(cli.cidade)) END AS XMUN_E11,
-       CASE WHEN d.endereco THEN cli.uf END AS UF_E12,
-       CASE WHEN d.endereco THEN nullif(replace(cli.cep, '-', ''), '') END AS CEP_E13,
+       CASE WHEN d.endereco THEN trim(CASE WHEN d.rural THEN prp.endereco ELSE cli.endereco END) END AS XLGR_E06,
+       CASE WHEN d.endereco THEN coalesce(nullif(trim(CASE WHEN d.rural THEN prp.numero ELSE cli.numero END), ''), 'S/N')
+       END AS NRO_E07,
+       CASE WHEN d.endereco THEN trim(CASE WHEN d.rural THEN prp.bairro ELSE cli.bairro END) END AS XBAIRRO_E09,
+       CASE WHEN d.endereco THEN CASE WHEN d.rural THEN prp.codigo_ibge_cidade ELSE cli.codigo_ibge_cidade END END AS CMUN_E10,
+       CASE WHEN d.endereco THEN initcap(trim(CASE WHEN d.rural THEN prp.cidade ELSE cli.cidade END)) END AS XMUN_E11,
+       CASE WHEN d.endereco THEN CASE WHEN d.rural THEN prp.uf ELSE cli.uf END END AS UF_E12,
+       CASE WHEN d.endereco THEN nullif(replace(CASE WHEN d.rural THEN prp.cep ELSE cli.cep END, '-', ''), '') END AS CEP_E13,
        CASE WHEN d.endereco THEN '1058' END AS CPAIS_E14,
        CASE WHEN d.endereco THEN 'BRASIL' END AS XPAIS_E15,
-       CASE WHEN d.endereco THEN substr(lpad(tulva_pdv.so_numero(cli.fone), 12, '0'), 2, 11) END AS FONE_E16,
+       CASE WHEN d.endereco
+            THEN substr(lpad(tulva_pdv.so_numero(CASE WHEN d.rural THEN prp.telefone ELSE cli.fone END), 12, '0'), 2, 11)
+       END AS FONE_E16,
        CASE WHEN t.nfce THEN CASE WHEN v.versao = '3.00' THEN NULL ELSE 9 END
             WHEN NOT x.moderno THEN NULL
             WHEN cli.tipo_pessoa IN ('E', 'F') OR ent.nao_contribuinte_icms = 1 THEN 9
@@ -114,9 +119,12 @@ SELECT v.versao AS VERSAO_A02,
   LEFT JOIN tulva_pdv.categoria_pedido cat ON cat.sequencial_categoria_pedido = c.sequencial_categoria_pedido
   LEFT JOIN tulva_pdv.cliente cli ON cli.codigo_cliente = c.codigo_cliente
   LEFT JOIN tulva_pdv.entidade ent ON ent.id_entidade = cli.id_entidade
+  LEFT JOIN tulva_pdv.propriedade_rural prp ON prp.id_propriedade_rural = c.id_propriedade_rural
  CROSS JOIN LATERAL (
        SELECT coalesce(c.cpf, '') <> '00000000000' AS identificado,
-              cli.codigo_cliente IS NOT NULL AND coalesce(c.cpf, '') <> '00000000000' AS endereco,
+              prp.id_propriedade_rural IS NOT NULL AS rural,
+              (cli.codigo_cliente IS NOT NULL OR prp.id_propriedade_rural IS NOT NULL)
+              AND coalesce(c.cpf, '') <> '00000000000' AS endereco,
               nullif(trim(coalesce(nullif(trim(c.inscricao_estadual), ''), cli.inscricao_estadual)), '') AS ie) d
  WHERE)" TULVA_DOCUMENTOS;
 
