@@ -357,3 +357,26 @@ TEST(TextoNFCeCobranca, TheTextRunsOnTheCollectionConnection)
     EXPECT_EQ(n.chave_acesso, "41261278393592000146650010000000021000000022");
     EXPECT_EQ(test::CampoTx2(test::ParteTx2(n.NFCe, QStringLiteral("YA")), QStringLiteral("vTroco_YA09")), "0.50");
 }
+
+TEST_F(TextoNFCeTest, ATefRowWithoutItsOperatorFindsItByNetworkAndAdministratorAndTheDescriptionUnderNote120)
+{
+    executa(QStringLiteral(
+        "UPDATE tulva_pdv.cupom_recebimento SET id_cartao_operadora = NULL, nome_administradora = 'Mastercard' WHERE id_cupom_recebimento = 1;"
+        "INSERT INTO tulva_pdv.nota_tecnica_vigencia VALUES ('2020.006', '1.20', 931, '65', 'P', DATE '2021-06-01');"
+        "INSERT INTO tulva_pdv.forma_pagamento VALUES (984, 'OUTROS', '99');"
+        "INSERT INTO tulva_pdv.cupom_recebimento VALUES (5, 1, 984, 'M', 1.00, NULL, NULL, NULL, NULL, NULL);"
+        "UPDATE tulva_pdv.cupom SET desc_meio_pagamento_sefaz = 'VALE DA CASA' WHERE id_cupom = 1"));
+    const QStringList l = gera(1).NFCe;
+    // The operator of the row's network whose description holds the administrator's name; the
+    // brand by that name, there being no operator description.
+    const QStringList tef = test::ParteTx2(l, QStringLiteral("YA"), 0);
+    EXPECT_EQ(campo(tef, "CNPJ_YA05"), "01027058000191");
+    EXPECT_EQ(campo(tef, "tBand_YA06"), "02");
+    EXPECT_EQ(campo(tef, "xPag_YA02a"), "CARTAO CREDITO");
+    // Then the typed rows: code 99 described by the receipt.
+    const QStringList outro = test::ParteTx2(l, QStringLiteral("YA"), 1);
+    EXPECT_EQ(campo(outro, "tPag_YA02"), "99");
+    EXPECT_EQ(campo(outro, "xPag_YA02a"), "VALE DA CASA");
+    EXPECT_TRUE(campo(outro, "CNPJ_YA05").isNull());
+    EXPECT_TRUE(campo(outro, "tpIntegra_YA04a").isNull());
+}
