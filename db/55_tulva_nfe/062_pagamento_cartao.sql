@@ -22,3 +22,8 @@ CREATE TABLE tulva_ven.historico_transacao_cartao (
 );
 CREATE INDEX ix_historico_transacao_cartao_pedido
   ON tulva_ven.historico_transacao_cartao (sequencial_pedido, data_transacao);
+
+-- What the technical notes' validity reads of a manifest: its company and document model.
+ALTER TABLE tulva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS codigo_empresa          numeric,
+  ADD COLUMN IF NOT EXISTS modelo_codigo_documento varchar(2);

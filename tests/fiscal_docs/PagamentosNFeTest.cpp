@@ -3,6 +3,7 @@
 // without card rows; the brand codes by first match and by equality; the indicator line and the
 // early payment codes. The payment lines of each text are kept as golden files and read back by
 // their names against the fixture's values.
+#include "fiscal_docs/text/NotasTecnicas.h"
 #include "fiscal_docs/text/PagamentosNFe.h"
 #include "fiscal_docs/text/TextoNFe.h"
 
@@ -215,4 +216,31 @@ TEST_F(PagamentosNFeTest, TheIndicatorLineGoesOnlyWithoutCardAndBeforeItsNote)
                            "UPDATE tulva_nfe.nota_tecnica_vigencia SET data_vigencia = DATE '2999-01-01' WHERE codigo_empresa = 911"));
     EXPECT_THROW(gera({921}), MeioPagamentoNaoVigente);
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 921")).toString(), "D");
+}
+
+TEST_F(PagamentosNFeTest, TechnicalNoteValidityOverEachConnectionAndForAManifest)
+{
+    executa(QStringLiteral(
+        "INSERT INTO tulva_pdv.nota_tecnica_vigencia VALUES ('2020.006', '1.00', 911, '65', 'H', DATE '2021-03-01');"
+        "INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2021.001', '1.01', 911, '58', 'P', DATE '2021-10-01');"
+        "INSERT INTO tulva_fis.mdfe (id_mdfe, situacao, codigo_empresa, modelo_codigo_documento) VALUES (9901, 'D', 911, NULL)"));
+    EXPECT_EQ(DataVigenciaNotaTecnicaPDV(*banco, QStringLiteral("2020.006"), QString(), QStringLiteral("H"),
+                                         QStringLiteral("1.00"), 911),
+              QDate(2021, 3, 1));
+    EXPECT_EQ(DataVigenciaNotaTecnicaERP(*banco, QStringLiteral("2020.006"), QString(), QStringLiteral("P"),
+                                         QStringLiteral("1.10"), 911),
+              QDate(2021, 4, 5));
+    EXPECT_FALSE(DataVigenciaNotaTecnicaERP(*banco, QStringLiteral("2020.006"), QStringLiteral("65"), QStringLiteral("P"),
+                                            QStringLiteral("1.10"), 911)
+                     .isValid());
+    EXPECT_EQ(DataVigenciaNotaTecnicaMDFe(*banco, QStringLiteral("2021.001"), QStringLiteral("1.01"), 9901), QDate(2021, 10, 1));
+    EXPECT_FALSE(DataVigenciaNotaTecnicaMDFe(*banco, QStringLiteral("2021.001"), QStringLiteral("1.01"), 9901,
+                                             QStringLiteral("homologação"))
+                     .isValid());
+    EXPECT_EQ(DataVigenciaNotaTecnicaMDFe(*banco, QStringLiteral("2021.001"), QStringLiteral("1.01"), 404), QDate(2021, 1, 1));
+    // In force: after 01/01/2021 and not after today.
+    EXPECT_TRUE(NotaTecnicaVigente(QDate(2021, 1, 2)));
+    EXPECT_FALSE(NotaTecnicaVigente(QDate(2021, 1, 1)));
+    EXPECT_FALSE(NotaTecnicaVigente(QDate::currentDate().addDays(1)));
+    EXPECT_FALSE(NotaTecnicaVigente(QDate()));
 }
