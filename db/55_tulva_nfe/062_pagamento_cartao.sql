@@ -1,9 +1,8 @@
 -- Stand-ins of what the NF-e card payment reads: the note's order, the order's collection species
--- (TIPO "CT" a card) and card accreditor, and the order's card transactions (the latest counts).
+-- (TULVA_FIN.ESPECIE_COBRANCA, TIPO "CT" a card) and card accreditor, and the order's card
+-- transactions (the latest counts).
 ALTER TABLE tulva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
-ALTER TABLE tulva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS tipo varchar(2);
 CREATE TABLE tulva_fin.credenciadora_cartao (
   id_credenciadora_cartao numeric PRIMARY KEY,
   descricao               varchar(60),
