@@ -115,6 +115,13 @@ TEST_F(PagamentosNFeTest, ACardPaymentThroughAnIntermediaryCarriesTheCardAndTheI
     EXPECT_EQ(test::CampoTx2(ya2, QStringLiteral("vPag_YA03")), "99.90");
     EXPECT_TRUE(test::CampoTx2(ya2, QStringLiteral("CNPJ_YB02")).isNull());
     EXPECT_FALSE(sem.contains(QStringLiteral("INCLUIRPARTE=YB")));
+
+    // An entry note paid by card: no integration type and no CNPJ.
+    executa(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET tipo_documento = 0 WHERE id_nota_fiscal = 922"));
+    const QStringList entrada = test::ParteTx2(pagamentos(gera({922})[0].NFe), QStringLiteral("YA"));
+    EXPECT_EQ(test::CampoTx2(entrada, QStringLiteral("tBand_YA06")), "03");
+    EXPECT_TRUE(test::CampoTx2(entrada, QStringLiteral("tpIntegra_YA04a")).isNull());
+    EXPECT_TRUE(test::CampoTx2(entrada, QStringLiteral("CNPJ_YA05")).isNull());
 }
 
 TEST_F(PagamentosNFeTest, ANoteWithoutCardRowsTakesItsPaymentFromTheNote)
