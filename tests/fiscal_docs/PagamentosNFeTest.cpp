@@ -155,6 +155,9 @@ TEST_F(PagamentosNFeTest, EveryPaymentFieldIsAnElementOfThePublishedLayoutAndIts
     EXPECT_FALSE(leiaute.recusa(QStringLiteral("cNF"), QStringLiteral("3")).isEmpty());
     EXPECT_FALSE(leiaute.recusa(QStringLiteral("xNome"), QString(61, u'A')).isEmpty());
     EXPECT_TRUE(leiaute.recusa(QStringLiteral("CST"), QStringLiteral("60")).isEmpty()); // one of the ICMS groups' CSTs
+    // A binary type's length counts octets: the published hash example is 20 of them.
+    EXPECT_TRUE(leiaute.recusa(QStringLiteral("hashCSRT"), QStringLiteral("aWv6LeEM4X6u4+qBI2OYZ8grigw=")).isEmpty());
+    EXPECT_FALSE(leiaute.recusa(QStringLiteral("hashCSRT"), QStringLiteral("aWv6LeEM4X6u4+qBI2OY")).isEmpty());
     QStringList desconhecidos, recusados;
     int campos = 0;
     for (const console::TNFe& n : gera({921, 922, 923}))

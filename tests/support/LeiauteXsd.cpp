@@ -92,9 +92,13 @@ LeiauteXsd LeiauteXsd::Carrega(const QString& caminho)
 
 QString LeiauteXsd::recusaDoTipo(const Tipo& tipo, const QString& valor, int profundidade) const
 {
-    if (tipo.minimo >= 0 && valor.size() < tipo.minimo)
+    // A binary type's lengths count its octets, not its characters.
+    qsizetype tamanho = valor.size();
+    if (tipo.base == QLatin1String("base64Binary")) tamanho = QByteArray::fromBase64(valor.toLatin1()).size();
+    else if (tipo.base == QLatin1String("hexBinary")) tamanho = valor.size() / 2;
+    if (tipo.minimo >= 0 && tamanho < tipo.minimo)
         return QStringLiteral("shorter than %1").arg(tipo.minimo);
-    if (tipo.maximo >= 0 && valor.size() > tipo.maximo)
+    if (tipo.maximo >= 0 && tamanho > tipo.maximo)
         return QStringLiteral("longer than %1").arg(tipo.maximo);
     if (!tipo.enumeracoes.isEmpty() && !tipo.enumeracoes.contains(valor))
         return QStringLiteral("not one of ") + tipo.enumeracoes.join(u' ');
