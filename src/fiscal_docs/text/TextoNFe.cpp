@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
+#include "fiscal_docs/text/PagamentosNFe.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 
@@ -670,42 +671,6 @@ SELECT a.numero AS nAdicao_I26,
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY a.id_item_nota, a.numero)";
 
-// The payment groups of a note without card payment (Q_ParteNFe), layout 4.x only: the SEFAZ code
-// (else "99" for an entry note, else the collection species' type), the value for a normal note,
-// the intermediary's CNPJ when note 2020.006 1.10 is in force.
-const char* const kPagamentos = R"(
-SELECT t.tpag AS TPAG_YA02,
-       CASE WHEN )" TULVA_VIGENTE("2020.006", "1.20") R"( THEN nf.desc_meio_pagamento_sefaz END AS XPAG_YA02A,
-       CASE WHEN t.tpag = '90' OR coalesce(nf.finalidade_emissao, 1) <> 1 THEN '0.00'
-            ELSE to_char(coalesce(nf.valor_total, 0), 'FM999999999999990.00') END AS VPAG_YA03,
-       CASE WHEN nf.tipo_documento = 0 THEN NULL
-            WHEN t.tpag IN ('03', '04') OR nf.utiliza_intermediador = 1 THEN 1 END AS TPINTEGRA_YA04A,
-       CASE WHEN nf.tipo_documento = 1 AND nf.utiliza_intermediador = 1 AND )" TULVA_VIGENTE("2020.006", "1.10") R"(
-            THEN nf.cnpj_intermediador END AS CNPJ_YA05,
-       nf.id_nota_fiscal::text || '/ya' AS chave
-  FROM tulva_nfe.nota_fiscal nf
-  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
- CROSS JOIN LATERAL (
-       SELECT CASE WHEN coalesce(nf.finalidade_emissao, 1) = 1
-                   THEN coalesce(nf.forma_pgto_sefaz,
-                                 CASE WHEN nf.tipo_documento = 0 THEN '99'
-                                      ELSE CASE nf.tipo_especie_cobranca WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'
-                                                WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END END)
-                   ELSE coalesce(nf.forma_pgto_sefaz, '90') END AS tpag) t
- WHERE left(coalesce(p.versao_xml, ''), 1) <> '3'
-   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
-
-// The intermediary (Q_Parte_YB): an outgoing note through a sales intermediary, once note
-// 2020.006 is in force.
-const char* const kIntermediador = R"(
-SELECT nf.cnpj_intermediador AS CNPJ_YB02,
-       nf.id_perfil_intermediador AS idCadIntTran_YB03,
-       nf.id_nota_fiscal::text || '/yb' AS chave
-  FROM tulva_nfe.nota_fiscal nf
-  JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
- WHERE left(coalesce(p.versao_xml, ''), 1) <> '3' AND nf.tipo_documento = 1 AND nf.utiliza_intermediador = 1
-   AND )" TULVA_VIGENTE("2020.006", "1.00") R"(
-   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 // What the refusals read, one row a note, with the company for its CSRT. A note the manager does
 // not show (VISUALIZAR other than 1) has no header row, so no key.
@@ -763,8 +728,9 @@ const std::vector<Bloco>& BlocosNFe()
            QStringLiteral("detExport"),
            {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
              QStringLiteral("ExportInd")}}}}},
-        {FormaBloco::Parte, QString::fromUtf8(kPagamentos), QStringLiteral("YA")},
-        {FormaBloco::Parte, QString::fromUtf8(kIntermediador), QStringLiteral("YB")},
+        BlocoPagamentoCartaoNFe(),
+        BlocoPagamentoNFe(),
+        BlocoIntermediadorNFe(),
     };
     return blocos;
 }
@@ -842,28 +808,9 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     nfe.NFe = lista;
 }
 
-void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const
+void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const
 {
-    // The first payment's code (16 to 19 are valid only from note 2020.006's date on).
-    // (The payment groups close the text: looked for from its end, by the line's prefix alone.)
-    int codigo = 0;
-    for (qsizetype i = lista.size() - 1; i >= 0; --i)
-        if (lista[i].startsWith(QLatin1String("tpag_ya02="), Qt::CaseInsensitive))
-            codigo = QStringView(lista[i]).mid(10).toInt();
-    if (codigo < 16 || codigo > 19) return;
-    if (n.vigenciaIntermediador.isValid() && n.vigenciaIntermediador <= QDate::currentDate()) return;
-    const QString mensagem =
-        QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
-        + n.vigenciaIntermediador.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para o ambiente de ")
-        + (ambiente_ == QLatin1String("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
-        + QStringLiteral(".");
-    try {
-        banco_.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id"),
-                       {{QStringLiteral("id"), nfe.id_nota}});
-    } catch (const std::exception& e) {
-        throw MeioPagamentoNaoVigente(QStringLiteral("Problemas ao setar a NFe em digitação\r") + QString::fromUtf8(e.what()));
-    }
-    throw MeioPagamentoNaoVigente(mensagem);
+    ConcluiPagamentosNFe(banco_, nfe.id_nota, lista, n.vigenciaIntermediador, ambiente_);
 }
 
 QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const

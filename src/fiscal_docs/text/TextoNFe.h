@@ -57,7 +57,7 @@ private:
         QString serie;
         QDate vigenciaIntermediador; // note 2020.006 1.00's validity date
     };
-    void verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const;
+    void verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const;
     platform::Connection& banco_;
     QString ambiente_;
     QHash<qint64, Nota> notas_;
