@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -669,9 +670,26 @@ void TF_eDoc::verificaSemControle(ProcessoControlado processo) const
 
 // Send, resolve and cancel: the refusal while the server is out of control; the families' own
 // steps follow it.
-void TF_eDoc::btnEnviaClick() { verificaSemControle(ProcessoControlado::Envio); }
-void TF_eDoc::btnResolveClick() { verificaSemControle(ProcessoControlado::Resolver); }
-void TF_eDoc::btnCancelaClick() { verificaSemControle(ProcessoControlado::Cancelamento); }
+void TF_eDoc::btnEnviaClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Envio);
+    if (!enviaNFe || !queryAtiva()) return;
+    habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([this] { habilitarBotoes(true, false); });
+    enviaNFe();
+}
+void TF_eDoc::btnResolveClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Resolver);
+    if (resolveNFe && queryAtiva()) resolveNFe();
+}
+void TF_eDoc::btnCancelaClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Cancelamento);
+}
 
 void TF_eDoc::btnAtualizaStatusClick()
 {

@@ -8,11 +8,14 @@
 // another company, configures the client for the company of the active tab's query.
 
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/console/RegrasConsole.h"
 #include "fiscal_docs/console/TNFe.h"
 #include "frame/TF_Single_Form.h"
 
 #include <QPointer>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -75,6 +78,16 @@ public:
     QString ImpressoraSelecionadaEdoc() const;
     // The NF-e status query of "Atualiza", shown; errors in red in the log.
     void atualizaStatus();
+
+    // The NF-e mode chosen in the mode combo, and the contingency reason (the reason combo's text).
+    TFormaEmissao formaEmissaoNFe() const;
+    QString motivoContingencia() const;
+    // Before send, resolve and cancel, with the billing-date control on: every romaneio note in
+    // normal emission must belong to the chosen billing date, else an error and an abort.
+    void VerificarDataFaturamentoRomaneio();
+    // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
+    // run them after the console's own checks.
+    std::function<void()> enviaNFe, resolveNFe;
 
     ClienteEdoc& cliente() { return *cliente_; }
     double empresaConfigurada() const { return empresaConfigurada_; }
