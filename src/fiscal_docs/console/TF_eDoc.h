@@ -163,6 +163,9 @@ private:
     void btnResolveClick();
     void btnCancelaClick();
     void btnAtualizaStatusClick();
+    // The commitment term's model (the company's ID_DOCUMENTO_TERMO_COMPROMISSO) for the
+    // romaneios of the selected notes, joined by line breaks, shown for viewing.
+    void btnTermoCompromissoClick();
     void marcaTodos(bool marca);
     void inverteSelecao();
     platform::Query* consultaDaSelecao() const;
