@@ -56,3 +56,6 @@ BEGIN
      SET forma_emissao = p_forma_emissao, justificativa_contingencia = p_justificativa
    WHERE id_nota_fiscal = p_id_nota;
 END $$;
+
+-- Whether the company may emit in FS-DA contingency (1 or empty: yes).
+ALTER TABLE tulva_ven.parametros ADD COLUMN IF NOT EXISTS permite_contigencia_fsda numeric(1);

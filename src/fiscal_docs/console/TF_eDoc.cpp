@@ -34,8 +34,6 @@ namespace tulva::fiscal_docs::console {
 namespace {
 
 const QString kNenhumDocumento = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
-const QString kFalhaComunicacao =
-    QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
 
 // The e-Doc panel's height, which the window loses when the company prints its notes itself.
 constexpr int kAlturaEdoc = 150;
@@ -209,6 +207,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     DS_OrdemCompra = ui.source("DS_OrdemCompra", Q_OrdemCompra);
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    lblInfoCertificado = corpo.label("lblInfoCertificado", {});
+    lblInfoCertificado->setAlignment(Qt::AlignCenter);
+    lblInfoCertificado->setStyleSheet(QStringLiteral("color: red"));
     PageControl = corpo.tabs("PageControl", grow());
 
     // NFe: the one note, as read-only fields.
@@ -325,6 +326,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     lblSefaz = edoc.display("lblSefaz", "Sefaz", at(1, 1, 1, 2));
     comboModo = edoc.combo("comboModo", "Modo", at(2, 1));
     btnAtualizaStatus = edoc.button("btnAtualizaStatus", "Atualiza", at(2, 2), "Consulta e Atualiza Status Serviço");
+    lblInfoDataCertificado = edoc.display("lblInfoDataCertificado", "Data Certificado", at(5, 1, 1, 2));
     platform::Area motivo = edoc.group("GroupBoxMotivoContingencia", "Motivo Contingência", Arrange::Column, at(3, 0, 1, 3));
     GroupBoxMotivoContingencia = motivo.as<QGroupBox>();
     ComboBoxMotivoContingencia = motivo.combo("ComboBoxMotivoContingencia");
@@ -349,6 +351,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnEnvia = botoes.button("btnEnvia", "Envia");
     btnResolve = botoes.button("btnResolve", "Resolve");
     btnCancela = botoes.button("btnCancela", "Cancela");
+    lblImprime = botoes.label("lblImprime", "DANFE");
     btnImprime = botoes.button("btnImprime", "Imprime");
     btnPreview = botoes.button("btnPreview", "Preview");
     btnReenviaEmail = botoes.button("btnReenviaEmail", "Reenvia Email");
@@ -372,6 +375,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(b_SelecionarTodos, [this] { marcaTodos(true); });
     ui.on(b_DesmarcarTodos, [this] { marcaTodos(false); });
     ui.on(b_InverterSelecao, [this] { inverteSelecao(); });
+    ui.on(comboModo, &QComboBox::activated, [this](int item) { comboModoCloseUp(item); });
+    ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { if (!abrindo_ && isVisible()) configurarAbaAtiva(); });
     resize(1000, 605);
 }
 
@@ -574,15 +579,9 @@ void TF_eDoc::FormShow()
     // of send, cancel and resolve until it is closed.
     FSemControle = false;
     exibirFalhaComunicacao(false, {});
-    try {
-        atualizaStatus();
-    } catch (const platform::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        FSemControle = true;
-        platform::Messages::atencao(kFalhaComunicacao);
-        exibirFalhaComunicacao(true, QString::fromUtf8(e.what()));
-    }
+    aplicaPermissaoFSDA();
+    verificarComunicacaoManager();
+    if (!FSemControle && cliente_->configurado()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);

@@ -85,6 +85,26 @@ public:
     // Before send, resolve and cancel, with the billing-date control on: every romaneio note in
     // normal emission must belong to the chosen billing date, else an error and an abort.
     void VerificarDataFaturamentoRomaneio();
+    // The emission modes: FS-DA allowed for the company (TULVA_VEN.PARAMETROS
+    // permite_contigencia_fsda, 1 when empty); the combo drawn with FS-DA grey when it is not.
+    bool permiteContingenciaFSDA(double empresa);
+    bool vPermiteContigenciaFSDA = true;
+    // The user's choice in the mode combo: FS-DA refused when forbidden, then asked, then the
+    // mode changed at the server for the active family.
+    void comboModoCloseUp(int item);
+    // The mode request of the family; failures never raise: an error box, and for NF-e the
+    // status read again so the combo shows the server's mode.
+    void alterarModo(FamiliaModo familia, const QString& descricao);
+    // The certificate strip for the family word ("nfe", "cte", "mdfe", "nfse"); a failure is
+    // shown and the caller goes on.
+    void VerificaVencimentoCertificado(const QString& familia);
+    // The probe at show: the mode path answered, then the status; any failure leaves the
+    // console without control until it is closed.
+    void verificarComunicacaoManager();
+    // The page change: the romaneio tab's buttons, print caption, client and status.
+    void configurarAbaAtiva();
+    QLabel *lblInfoCertificado = nullptr, *lblInfoDataCertificado = nullptr, *lblImprime = nullptr;
+
     // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
     // run them after the console's own checks.
     std::function<void()> enviaNFe, resolveNFe;
@@ -147,6 +167,7 @@ protected:
 
 private:
     void mostraSoAba(QWidget* aba);
+    void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
     // company uses electronic notes.
     bool abreParametros(double empresa);
