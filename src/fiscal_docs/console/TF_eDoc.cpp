@@ -614,6 +614,7 @@ void TF_eDoc::atualizaStatus()
     lblAmbiente->setText(l.ambiente);
     lblSefaz->setText(l.sefaz);
     if (l.itemModo && *l.itemModo < comboModo->count()) comboModo->setCurrentIndex(*l.itemModo);
+    itemModoServidor = comboModo->currentIndex();
     GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
 }
 
@@ -623,6 +624,7 @@ void TF_eDoc::ExibirStatusManager(const QString& resposta)
     lblAmbiente->setText(s.ambiente);
     lblSefaz->setText(s.sefaz);
     if (s.itemModo < comboModo->count()) comboModo->setCurrentIndex(s.itemModo);
+    itemModoServidor = comboModo->currentIndex();
     GroupBoxMotivoContingencia->setVisible(s.motivoVisivel);
 }
 

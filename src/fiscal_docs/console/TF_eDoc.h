@@ -89,6 +89,8 @@ public:
     // permite_contigencia_fsda, 1 when empty); the combo drawn with FS-DA grey when it is not.
     bool permiteContingenciaFSDA(double empresa);
     bool vPermiteContigenciaFSDA = true;
+    // The combo's item of the mode the server last said it holds (status reads, changes made).
+    int itemModoServidor = 0;
     // The user's choice in the mode combo: FS-DA refused when forbidden, then asked, then the
     // mode changed at the server for the active family.
     void comboModoCloseUp(int item);

@@ -109,6 +109,7 @@ void TF_eDoc::alterarModo(FamiliaModo familia, const QString& descricao)
         const bool contingencia =
             familia == FamiliaModo::CTe ? descricao.toUpper() == u"FS-DA" : descricao.toUpper() != u"NORMAL";
         GroupBoxMotivoContingencia->setVisible(contingencia);
+        itemModoServidor = comboModo->currentIndex();
         if (familia == FamiliaModo::MDFe)
             platform::Messages::informacao(contingencia ? QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \r"
                                                                          "Informe o Motivo da Contingência.")
@@ -123,8 +124,13 @@ void TF_eDoc::alterarModo(FamiliaModo familia, const QString& descricao)
         exibirLog(mensagem(e), kVermelho);
         platform::Messages::erro(
             QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + mensagem(e));
-        // The combo shows the mode the server really holds.
+        // The combo shows the mode the server really holds: the status read again from the
+        // mode it held before (the query is skipped while the combo names FS-DA or EPEC, and
+        // while "Atualiza" waits for its timer).
         if (familia == FamiliaModo::NFe) {
+            comboModo->setCurrentIndex(itemModoServidor);
+            GroupBoxMotivoContingencia->setVisible(itemModoServidor != 0);
+            btnAtualizaStatus->setEnabled(true);
             try {
                 atualizaStatus();
             } catch (const platform::Abort&) {
