@@ -19,7 +19,7 @@
 using namespace tulva;
 using namespace tulva::fiscal_docs::console;
 
-TEST(ControlesFaturamento, DecisoesDaDataDeFaturamento)
+TEST(ControlesFaturamento, BillingDateDecisions)
 {
     const QDate dia(2026, 3, 16);
     struct Caso {
@@ -77,7 +77,7 @@ protected:
 
 // Not opened, closed, before and after the exit date, and a contingency note left unchecked:
 // the console refuses the send before anything is written or asked.
-TEST_F(ControlesBanco, DataDeFaturamentoAntesDoEnvio)
+TEST_F(ControlesBanco, TheBillingDateIsCheckedBeforeTheSend)
 {
     banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET data_saida_entrada = '2026-03-16 09:00' "
                                    "WHERE id_nota_fiscal BETWEEN 7101 AND 7151"));
@@ -130,7 +130,7 @@ TEST_F(ControlesBanco, DataDeFaturamentoAntesDoEnvio)
     }
 }
 
-TEST_F(ControlesBanco, IcmsStDevolvidoAOutraNotaEApagado)
+TEST_F(ControlesBanco, IcmsStUnitsGoBackToAnotherNoteAndTheRowsAreDeleted)
 {
     // Entry item 100 units: the undone note 800 used 30, note 801 used 50 (its row gets 50
     // available); entry item 2 is consumed by note 800 alone (nothing updated); another note's

@@ -131,7 +131,7 @@ protected:
 
 } // namespace
 
-TEST_F(EnvioNFe, LoteAutorizaRejeitaEDenegaUmaNotaCada)
+TEST_F(EnvioNFe, ABatchAuthorisesRejectsAndDeniesOneNoteEach)
 {
     servidor.defineResultado(Chave(7102), resultado("REJEITADA", "539", "Rejeicao: Duplicidade de NF-e com diferenca na Chave"));
     servidor.defineResultado(Chave(7103), resultado("REJEITADA", "225", "Rejeicao: Falha no Schema XML"));
@@ -183,7 +183,7 @@ TEST_F(EnvioNFe, LoteAutorizaRejeitaEDenegaUmaNotaCada)
     EXPECT_EQ(situacao(7102), "D") << "not selected";
 }
 
-TEST_F(EnvioNFe, MaisDeCinquentaNotasRecusadasAntesDeQualquerEscrita)
+TEST_F(EnvioNFe, FiftyOneNotesAreRefusedBeforeAnyWrite)
 {
     noConsole([&](TF_eDoc& j) {
         QList<int> todas;
@@ -197,7 +197,7 @@ TEST_F(EnvioNFe, MaisDeCinquentaNotasRecusadasAntesDeQualquerEscrita)
     EXPECT_EQ(chamadas("envia").size(), 0);
 }
 
-TEST_F(EnvioNFe, SelecaoVaziaOuForaDeDigitacaoRecusada)
+TEST_F(EnvioNFe, AnEmptySelectionOrNotesInTheWrongSituationAreRefused)
 {
     noConsole([&](TF_eDoc& j) {
         marca(j, {});
@@ -216,7 +216,7 @@ TEST_F(EnvioNFe, SelecaoVaziaOuForaDeDigitacaoRecusada)
     EXPECT_EQ(chamadas("envia").size(), 0);
 }
 
-TEST_F(EnvioNFe, FsdaSemMotivoRecusadaComMotivoAceitaEmContingencia)
+TEST_F(EnvioNFe, FsdaWithoutAReasonIsRefusedAndWithOneAcceptedInContingency)
 {
     servidor.defineResultado(Chave(7120), resultado("REGISTRADA", "999", "Emitida em contingencia"));
     QString logFinal;
@@ -239,7 +239,7 @@ TEST_F(EnvioNFe, FsdaSemMotivoRecusadaComMotivoAceitaEmContingencia)
     EXPECT_TRUE(logFinal.contains("NFe emitida em Contingência FS-DA")) << logFinal.toStdString();
 }
 
-TEST_F(EnvioNFe, NotaEpecDescartadaEEnviadaDeNovoSozinha)
+TEST_F(EnvioNFe, AnEpecNoteIsDiscardedAndSentAgainAlone)
 {
     // The server holds the note in EPEC (the key's form digit 4): P, discarded, sent again alone
     // with "ignorarmodo=true"; the re-send's P is kept without a further re-send.
@@ -266,7 +266,7 @@ TEST_F(EnvioNFe, NotaEpecDescartadaEEnviadaDeNovoSozinha)
     EXPECT_EQ(nota(7106)[1].toInt(), 4);
 }
 
-TEST_F(EnvioNFe, XmlDoResultadoOuBuscadoEUmaBuscaFalhaDeixaAColuna)
+TEST_F(EnvioNFe, AFailedXmlFetchKeepsTheNoteAuthorisedAndTheColumnAsItWas)
 {
     // A failed XML request keeps the note authorised, leaves ARQUIVO_NFE as it was and says so
     // in red.
@@ -283,7 +283,7 @@ TEST_F(EnvioNFe, XmlDoResultadoOuBuscadoEUmaBuscaFalhaDeixaAColuna)
     EXPECT_TRUE(html.contains("XML indisponivel")) << html.toStdString();
 }
 
-TEST_F(EnvioNFe, XmlDaLinhaDeResultadoCortadoNoFechoEValido)
+TEST_F(EnvioNFe, TheXmlOfAResultLineIsCutAtItsClosingTagAndValid)
 {
     // A result line that carries the XML after its fields: the text up to "</nfeProc>" is stored
     // and no XML request is made.
@@ -312,7 +312,7 @@ TEST_F(EnvioNFe, XmlDaLinhaDeResultadoCortadoNoFechoEValido)
     EXPECT_EQ(chamadas("xml").size(), 0);
 }
 
-TEST_F(EnvioNFe, NumeracaoAutomaticaRecusaOEnvio)
+TEST_F(EnvioNFe, AutomaticNumberingRefusesTheSend)
 {
     servidor.setNumeroAutomatico("nfe", true);
     QString logFinal;
@@ -328,7 +328,7 @@ TEST_F(EnvioNFe, NumeracaoAutomaticaRecusaOEnvio)
     EXPECT_EQ(chamadas("modo").last().campo("GetConfig"), "1");
 }
 
-TEST_F(EnvioNFe, ServidorQueParaNoMeioDoLoteDeixaAsNotasEmProcessamento)
+TEST_F(EnvioNFe, AServerFailingMidBatchLeavesTheNotesInProcessing)
 {
     servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/consulta"), {500, "falha", 0});
     QString logFinal;
@@ -344,7 +344,7 @@ TEST_F(EnvioNFe, ServidorQueParaNoMeioDoLoteDeixaAsNotasEmProcessamento)
     EXPECT_TRUE(logFinal.contains("500") || logFinal.contains("consulta")) << logFinal.toStdString();
 }
 
-TEST_F(EnvioNFe, ResolveDeNotasAutorizadaRejeitadaSemChaveECertificadoVencido)
+TEST_F(EnvioNFe, ResolveOfNotesAuthorisedRejectedWithoutKeyAndWithAnExpiredCertificate)
 {
     banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (7114, 7115, 7116, 7117)"));
     banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 7116"));
@@ -396,7 +396,7 @@ TEST_F(EnvioNFe, ResolveDeNotasAutorizadaRejeitadaSemChaveECertificadoVencido)
     EXPECT_TRUE(logFinal.contains("Certificado vencido")) << logFinal.toStdString();
 }
 
-TEST_F(EnvioNFe, ResolveSoNoModoNormal)
+TEST_F(EnvioNFe, ResolveOnlyInNormalMode)
 {
     noConsole([&](TF_eDoc& j) {
         j.comboModo->setCurrentIndex(1);

@@ -65,7 +65,7 @@ protected:
 
 } // namespace
 
-TEST_F(ModosConsole, MudancaDeModoPorFamilia)
+TEST_F(ModosConsole, ModeChangesPerFamily)
 {
     noConsole([&](TF_eDoc& j) {
         // Company 1 is in MS: its SVC is SVC-RS.
@@ -91,7 +91,7 @@ TEST_F(ModosConsole, MudancaDeModoPorFamilia)
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.")));
 }
 
-TEST_F(ModosConsole, UmaMudancaQueFalhaMostraOErroELeDeNovoOStatus)
+TEST_F(ModosConsole, AFailedChangeShowsTheErrorAndReadsTheStatusAgain)
 {
     servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/modo"), {200, "EXCEPTION|EModo|Modo recusado", 0});
     int status = 0;
@@ -109,7 +109,7 @@ TEST_F(ModosConsole, UmaMudancaQueFalhaMostraOErroELeDeNovoOStatus)
     EXPECT_TRUE(erro) << ui.texts().join('|').toStdString();
 }
 
-TEST_F(ModosConsole, FsdaProibidoERecusado)
+TEST_F(ModosConsole, ForbiddenFsdaIsRefused)
 {
     banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1"));
     noConsole([&](TF_eDoc& j) {
@@ -134,7 +134,7 @@ TEST_F(ModosConsole, FsdaProibidoERecusado)
     EXPECT_EQ(modosPedidos("nfe"), QStringList{});
 }
 
-TEST_F(ModosConsole, FaixaDoCertificadoPorDiasRestantes)
+TEST_F(ModosConsole, CertificateStripByDaysLeft)
 {
     struct Caso {
         int dias; // none below -100: an empty reply
@@ -174,7 +174,7 @@ TEST_F(ModosConsole, FaixaDoCertificadoPorDiasRestantes)
     }
 }
 
-TEST_F(ModosConsole, SondaQueFalhaDeixaOConsoleSemControle)
+TEST_F(ModosConsole, AFailedProbeLeavesTheConsoleWithoutControl)
 {
     servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/modo"), {503, "fora", 0});
     noConsole([&](TF_eDoc& j) {
@@ -186,4 +186,20 @@ TEST_F(ModosConsole, SondaQueFalhaDeixaOConsoleSemControle)
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.")));
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.")));
     for (const auto& c : servidor.chamadas()) EXPECT_NE(c.caminho, "/ManagerAPIWeb/nfe/status") << "no status after a failed probe";
+}
+
+// Back on the romaneio tab the print caption is the NF-e's, whatever another tab left there.
+TEST_F(ModosConsole, TheRomaneioTabShowsItsButtonsAndTheDanfeCaption)
+{
+    noConsole([&](TF_eDoc& j) {
+        j.lblImprime->setText("DAMDFE");
+        j.btnEncerra->show();
+        j.btnTermoCompromisso->hide();
+        servidor.limpaChamadas();
+        j.configurarAbaAtiva();
+        EXPECT_EQ(j.lblImprime->text().toStdString(), "DANFE");
+        EXPECT_FALSE(j.btnEncerra->isVisibleTo(&j));
+        EXPECT_TRUE(j.btnTermoCompromisso->isVisibleTo(&j));
+        EXPECT_EQ(j.comboModo->count(), 4);
+    });
 }

@@ -6,7 +6,7 @@
 
 using namespace tulva::fiscal_docs::console;
 
-TEST(ModosEmissao, ItensPorFamiliaESvcPorUf)
+TEST(ModosEmissao, ItemsPerFamilyAndTheSvcByState)
 {
     EXPECT_EQ(ItensModo(FamiliaModo::NFe, SvcDaUf("SP")), (QStringList{"Normal", "FS-DA", "SVC-AN", "EPEC"}));
     EXPECT_EQ(ItensModo(FamiliaModo::NFe, SvcDaUf("GO")), (QStringList{"Normal", "FS-DA", "SVC-RS", "EPEC"}));
@@ -16,7 +16,7 @@ TEST(ModosEmissao, ItensPorFamiliaESvcPorUf)
     EXPECT_EQ(ItensModo(FamiliaModo::MDFe, {}), (QStringList{"Normal", "Contingência"}));
 }
 
-TEST(ModosEmissao, LeituraDoItemENomeEnviado)
+TEST(ModosEmissao, ItemReadingAndTheNameSentToTheServer)
 {
     struct Caso {
         FamiliaModo familia;
@@ -50,7 +50,7 @@ TEST(ModosEmissao, LeituraDoItemENomeEnviado)
     EXPECT_EQ(CaminhoModo(FamiliaModo::CTe), "/ManagerAPIWeb/cte/modo");
 }
 
-TEST(ModosEmissao, AvisoDoCertificadoPorDias)
+TEST(ModosEmissao, CertificateWarningByDaysLeft)
 {
     struct Caso {
         int dias, aviso;
@@ -74,7 +74,7 @@ TEST(ModosEmissao, AvisoDoCertificadoPorDias)
     EXPECT_EQ(AvisoSemDataCertificado().texto, "Data de Validade do Certificado não encontrada!");
 }
 
-TEST(ModosEmissao, GetConfigNumeroAutomatico)
+TEST(ModosEmissao, GetConfigAutomaticNumbering)
 {
     EXPECT_EQ(ValorConfiguracao("ModoOperacao=Normal\r\nNumeroAutomatico=1\r\nAmbiente=2", "NumeroAutomatico"), "1");
     EXPECT_EQ(ValorConfiguracao("numeroautomatico = 0 \n", "NumeroAutomatico"), "0");
@@ -88,7 +88,7 @@ TEST(ModosEmissao, GetConfigNumeroAutomatico)
 }
 
 // The key of a result line is cut at the delimiter the company configured, not always at "|".
-TEST(ModosEmissao, LinhasDoResultadoPeloDelimitador)
+TEST(ModosEmissao, ResultLinesAreCutAtTheConfiguredDelimiter)
 {
     const QString chave = "35201200000000000191550010000000011000000010";
     for (const QString d : {QStringLiteral("|"), QStringLiteral(";")}) {
@@ -102,7 +102,7 @@ TEST(ModosEmissao, LinhasDoResultadoPeloDelimitador)
     EXPECT_EQ(LinhasResultadoLote("1|" + chave + "|100", ";").value(0).chave, "");
 }
 
-TEST(ModosEmissao, StatusDoPontoDeVenda)
+TEST(ModosEmissao, PointOfSaleStatusReply)
 {
     const QString resposta = "[Status]\r\nAMBIENTE=2 - Homologação|\r\nMODOATUAL=EPEC;\r\nSCAN=123456789012 Inativo|\r\n"
                              "NORMAL=123456789012 Em operação;\r\n[Estatística]\r\nx=1";
@@ -127,7 +127,7 @@ TEST(ModosEmissao, StatusDoPontoDeVenda)
     }
 }
 
-TEST(ModosEmissao, ContingenciaDoPontoDeVenda)
+TEST(ModosEmissao, PointOfSaleContingencyReply)
 {
     const auto leitor = [](const QString& linha, TRetornoManager& r, double) { r = LeCamposConsulta(linha, "|", AbaEdoc::NFe); };
     const QString chave = "35201200000000000191650010000000011000000010";

@@ -83,14 +83,14 @@ protected:
 
 } // namespace
 
-TEST_F(TermoCompromisso, SelecaoSobreDoisRomaneiosDaOModeloComOsDois)
+TEST_F(TermoCompromisso, ASelectionOverTwoRomaneiosProducesTheModelWithBoth)
 {
     banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET id_documento_termo_compromisso = 901 WHERE codigo_empresa = 1"));
     pressiona({7101, 7102, 7130});
     EXPECT_EQ(textos, QStringList{"Termo dos romaneios 71+73."}) << ui.texts().join('|').toStdString();
 }
 
-TEST_F(TermoCompromisso, SemModeloConfiguradoAvisaENadaProduz)
+TEST_F(TermoCompromisso, WithoutAConfiguredModelItWarnsAndProducesNothing)
 {
     pressiona({7101});
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos "
