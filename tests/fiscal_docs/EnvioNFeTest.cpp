@@ -4,6 +4,7 @@
 // mid-batch, and resolve.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
+#include "fiscal_docs/nfe/EscritoresNFe.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -404,4 +405,35 @@ TEST_F(EnvioNFe, ResolveOnlyInNormalMode)
         j.btnResolve->click();
     });
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")));
+}
+
+TEST(EscritoresNFe, EachSituationLetterHasItsWriter)
+{
+    using nfe::EscritorNFe;
+    const std::pair<const char*, EscritorNFe> casos[] = {
+        {"A", EscritorNFe::Autorizada}, {"G", EscritorNFe::Denegada},      {"C", EscritorNFe::Cancelada},
+        {"P", EscritorNFe::Processamento}, {"D", EscritorNFe::Digitacao}, {"REGISTRADA", EscritorNFe::Nenhum},
+        {"", EscritorNFe::Nenhum},         {"E", EscritorNFe::Nenhum},
+    };
+    for (const auto& [letra, escritor] : casos) EXPECT_EQ(nfe::EscritorDaSituacao(QString::fromUtf8(letra)), escritor) << letra;
+}
+
+// A carrier rule that fails stops the batch with its text; the notes already handed over stay
+// in P for resolve and nothing was sent.
+TEST_F(EnvioNFe, AFailingCarrierRuleStopsTheBatchAndLeavesTheNotesInProcessing)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_nfe.pkg_nota_fiscal_falha VALUES ('validaregratransportadora', 7102, "
+                                   "'Transportadora sem RNTRC')"));
+    QString logFinal;
+    noConsole([&](TF_eDoc& j) {
+        marca(j, {7101, 7102, 7103});
+        j.btnEnvia->click();
+        logFinal = j.MemoProgresso->toPlainText();
+    });
+    EXPECT_TRUE(logFinal.contains("Problemas na Validação")) << logFinal.toStdString();
+    EXPECT_TRUE(logFinal.contains("Transportadora sem RNTRC"));
+    EXPECT_EQ(situacao(7101), "P");
+    EXPECT_EQ(situacao(7102), "P");
+    EXPECT_EQ(situacao(7103), "D");
+    EXPECT_EQ(chamadas("envia").size(), 0);
 }
