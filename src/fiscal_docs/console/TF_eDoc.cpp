@@ -55,10 +55,11 @@ const char* const kSqlNFe = R"(
 // The fiscal notes of the outgoing notes of the romaneios in key 14, by note number. A note's order
 // is the account-and-order shipment's when there is one, else its own; a re-delivered order is
 // listed only once its delivery control in this romaneio is in situation F. The collection species
-// and bank are the first title's related to the note, else to the order.
+// and bank are the first title's related to the note, else to the order; the model is the note's,
+// else its order category's.
 const char* const kSqlRomaneio = R"(
     SELECT CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS sel,
-           coalesce(nf.modelo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento,
+           coalesce(nf.modelo, cp.modelo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento,
            substr(tulva_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota,
            substr(tulva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo,
            nf.categoria, nf.id_entidade_dest, nf.codigo_entidade_dest, nf.nome_dest,
@@ -78,6 +79,7 @@ const char* const kSqlRomaneio = R"(
       JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = ir.sequencial_romaneio
       JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
       LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+      LEFT JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
       LEFT JOIN tulva_fin.especie_cobranca ec
         ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca)
       LEFT JOIN LATERAL (
