@@ -62,3 +62,9 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM tulva_fin.cheque_pre c
    WHERE c.sequencial_cheque_pre = p_cheque
 $$;
+
+-- The title species a company's pre-dated cheques take.
+ALTER TABLE tulva_fin.parametros ADD COLUMN IF NOT EXISTS sequencial_especie_cheque numeric;
+
+-- 1: the cheque entry takes its line from the workstation's cheque reader.
+ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;

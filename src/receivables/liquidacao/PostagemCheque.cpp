@@ -36,47 +36,54 @@ bool ValoresConferem(double recebimentos, double cheques)
     return br.toString(recebimentos, 'f', 2) == br.toString(cheques, 'f', 2);
 }
 
-double GravaCheque(platform::Connection& banco, const ChequeRecebido& c)
+QString SqlGravaCheque()
 {
-    const QVariant chave = c.chave.isNull() ? banco.exec(QStringLiteral("SELECT nextval('tulva_fin.sq_cheque_pre')")).value(0, 0)
-                                            : c.chave;
-    const platform::Params p{{QStringLiteral("chave"), chave},
-                                 {QStringLiteral("empresa"), c.empresa},
-                                 {QStringLiteral("local"), c.empresaLocal},
-                                 {QStringLiteral("representante"), c.representante},
-                                 {QStringLiteral("conta_corrente"), c.contaCorrente},
-                                 {QStringLiteral("cliente"), c.cliente},
-                                 {QStringLiteral("empenho"), c.empenho},
-                                 {QStringLiteral("tipo"), c.tipoBaixa},
-                                 {QStringLiteral("data"), dataOuNula(c.data)},
-                                 {QStringLiteral("vencimento_original"), dataOuNula(c.vencimentoOriginal)},
-                                 {QStringLiteral("vencimento"), dataOuNula(c.vencimento)},
-                                 {QStringLiteral("banco"), c.codigoBanco},
-                                 {QStringLiteral("agencia"), c.agencia.trimmed()},
-                                 {QStringLiteral("conta"), c.conta.trimmed()},
-                                 {QStringLiteral("numero"), c.numero.trimmed()},
-                                 {QStringLiteral("especie"), c.especie.trimmed()},
-                                 {QStringLiteral("barra"), c.codigoBarra.trimmed()},
-                                 {QStringLiteral("portador"), c.portador.trimmed()},
-                                 {QStringLiteral("valor"), c.valor}};
-    banco.exec(QStringLiteral(R"(
+    return QStringLiteral(R"(
 INSERT INTO tulva_fin.cheque_pre
   (sequencial_cheque_pre, codigo_empresa, codigo_empresa_local, codigo_representante, sequencial_conta_corrente,
    codigo_cliente, codigo_empenho, codigo_tipo_baixa, data, vencimento_original, vencimento, codigo_banco, codigo_agencia,
    numero_conta, numero_cheque, codigo_barra, portador, valor, numero_cobranca, sequencial_agencia, sequencial_especie_titulo)
-VALUES (:chave, :empresa, :local, :representante, :conta_corrente, :cliente, :empenho, :tipo,
-        date_trunc('day', CAST(:data AS timestamp)), CAST(:vencimento_original AS timestamp),
-        CAST(:vencimento AS timestamp), CAST(:banco AS numeric), CAST(:agencia AS text), :conta, :numero, :barra, :portador, :valor, 0,
+VALUES (CAST(:SEQUENCIAL_CHEQUE_PRE AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_EMPRESA_LOCAL AS numeric),
+        CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric), CAST(:CODIGO_CLIENTE AS numeric),
+        CAST(:CODIGO_EMPENHO AS numeric), CAST(:CODIGO_TIPO_BAIXA AS numeric), date_trunc('day', CAST(:DATA AS timestamp)),
+        CAST(:VENCIMENTO_ORIGINAL AS timestamp), CAST(:VENCIMENTO AS timestamp), CAST(:CODIGO_BANCO AS numeric),
+        trim(CAST(:CODIGO_AGENCIA AS text)), trim(CAST(:NUMERO_CONTA AS text)), trim(CAST(:NUMERO_CHEQUE AS text)),
+        trim(CAST(:CODIGO_BARRA AS text)), trim(CAST(:PORTADOR AS text)), CAST(:VALOR AS numeric), 0,
         (SELECT min(a.sequencial_agencia) FROM tulva_fin.agencia a
-          WHERE a.codigo_banco = CAST(:banco AS numeric) AND CAST(a.codigo_agencia AS text) = CAST(:agencia AS text)),
-        (SELECT min(e.sequencial_especie_titulo) FROM tulva_fin.especie_titulo e WHERE e.codigo_especie = CAST(:especie AS text)))
+          WHERE a.codigo_banco = CAST(:CODIGO_BANCO AS numeric) AND CAST(a.codigo_agencia AS text) = trim(CAST(:CODIGO_AGENCIA AS text))),
+        (SELECT min(e.sequencial_especie_titulo) FROM tulva_fin.especie_titulo e
+          WHERE e.codigo_especie = trim(CAST(:CODIGO_ESPECIE AS text))))
 ON CONFLICT (sequencial_cheque_pre) DO UPDATE
    SET codigo_banco = excluded.codigo_banco, codigo_agencia = excluded.codigo_agencia,
        numero_conta = excluded.numero_conta, numero_cheque = excluded.numero_cheque,
        codigo_barra = excluded.codigo_barra, portador = excluded.portador, valor = excluded.valor,
        vencimento_original = excluded.vencimento_original, vencimento = excluded.vencimento,
-       sequencial_agencia = excluded.sequencial_agencia, sequencial_especie_titulo = excluded.sequencial_especie_titulo)"),
-               p);
+       sequencial_agencia = excluded.sequencial_agencia, sequencial_especie_titulo = excluded.sequencial_especie_titulo)");
+}
+
+double GravaCheque(platform::Connection& banco, const ChequeRecebido& c)
+{
+    const QVariant chave = c.chave.isNull() ? banco.exec(QStringLiteral("SELECT nextval('tulva_fin.sq_cheque_pre')")).value(0, 0)
+                                            : c.chave;
+    banco.exec(SqlGravaCheque(), {{QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), chave},
+                                  {QStringLiteral("CODIGO_EMPRESA"), c.empresa},
+                                  {QStringLiteral("CODIGO_EMPRESA_LOCAL"), c.empresaLocal},
+                                  {QStringLiteral("CODIGO_REPRESENTANTE"), c.representante},
+                                  {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), c.contaCorrente},
+                                  {QStringLiteral("CODIGO_CLIENTE"), c.cliente},
+                                  {QStringLiteral("CODIGO_EMPENHO"), c.empenho},
+                                  {QStringLiteral("CODIGO_TIPO_BAIXA"), c.tipoBaixa},
+                                  {QStringLiteral("DATA"), dataOuNula(c.data)},
+                                  {QStringLiteral("VENCIMENTO_ORIGINAL"), dataOuNula(c.vencimentoOriginal)},
+                                  {QStringLiteral("VENCIMENTO"), dataOuNula(c.vencimento)},
+                                  {QStringLiteral("CODIGO_BANCO"), c.codigoBanco},
+                                  {QStringLiteral("CODIGO_AGENCIA"), c.agencia},
+                                  {QStringLiteral("NUMERO_CONTA"), c.conta},
+                                  {QStringLiteral("NUMERO_CHEQUE"), c.numero},
+                                  {QStringLiteral("CODIGO_BARRA"), c.codigoBarra},
+                                  {QStringLiteral("PORTADOR"), c.portador},
+                                  {QStringLiteral("VALOR"), c.valor},
+                                  {QStringLiteral("CODIGO_ESPECIE"), c.especie}});
     return chave.toDouble();
 }
 

@@ -30,6 +30,9 @@ struct ChequeRecebido {
 // Inserts the cheque, or updates it when its key exists; the bank's agency and the title
 // species' key are looked up by their codes. Returns the key.
 double GravaCheque(platform::Connection& banco, const ChequeRecebido& cheque);
+// The statement GravaCheque runs, its parameters named as the cheque dataset's fields (the entry
+// dialog's update object writes through it too).
+QString SqlGravaCheque();
 void ExcluiCheque(platform::Connection& banco, double chave);
 
 // The amounts of the receipts and of the cheques as the system compares them: formatted at

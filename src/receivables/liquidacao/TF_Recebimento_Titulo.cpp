@@ -19,6 +19,7 @@
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -632,6 +633,11 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
     }
     if (v_tipo_baixa == QStringLiteral("B")) {
         TF_Recebimento_Titulo_Banco dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
+    }
+    if (v_tipo_baixa == QStringLiteral("C")) {
+        TF_Recebimento_Titulo_Cheque dialogo(this);
         dialogo.Prepara();
         platform::Dialogs::exec(dialogo);
     }

@@ -1,0 +1,199 @@
+// The console's cheque dialog and its cheque entry, headless on real rows: the one-cheque rule,
+// the reader's line, the proposals, "OK" posting, "Cancela" leaving nothing behind, and the
+// caller's earlier work kept in return mode.
+#include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tulva;
+using namespace tulva::receivables::liquidacao;
+
+namespace {
+
+// The seed's company 1 titles 101 (100,00), 102 (150,00 open) and 105 (1234,50) typed into the
+// console; type 48 a cheque type whose account is 1001.
+class DialogosLiquidacao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        banco().execute("CALL tulva_pkg_tulva.set_empresa(1)");
+        test::Semeia(banco(), {"empresa", "empresa_permitida", "titulos_receber"});
+        banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (341, 'BANCO 341') ON CONFLICT DO NOTHING");
+        banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (9901, 341, '0001')");
+        banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                        "numero_conta, nome, ativa) VALUES (9901, 9901, 1, '1001', 'CONTA CHEQUES', 'S')");
+        banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente) "
+                        "VALUES (48, 'CHEQUE PRE', 'C', 1, 9901), (49, 'CONVERSAO', 'V', 1, NULL)");
+        banco().execute("INSERT INTO tulva_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING");
+        janela = std::make_unique<TF_Recebimento_Titulo>();
+        janela->show();
+        for (const char* k : {"101", "102", "105"}) {
+            janela->Edit1->setText(k);
+            janela->Edit1Exit();
+        }
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute("ROLLBACK");
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QString consulta(const QString& sql) { return banco().exec(sql).value(0, 0).toString(); }
+    void tipo(const char* codigo)
+    {
+        janela->Edit3->setText(codigo);
+        janela->Edit3Exit();
+    }
+    void marca(double titulo)
+    {
+        ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", titulo));
+        janela->DBGrid3->selectCurrentRow();
+    }
+    // One cheque typed in the entry dialog (the reader's line), its value left as proposed when
+    // valor is negative.
+    void chequeDigitado(TF_Recebimento_Titulo_Cheque& d, double valor, QString* proposto = nullptr)
+    {
+        ui.onModal([&d, valor, proposto](QDialog&) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            platform::Query& c = *d.Q_Cheque_Pre;
+            if (proposto) *proposto = c.field("VALOR").asString();
+            e.LeLinha("34100012<0180003825>800000105021");
+            c.field("VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            c.field("VENCIMENTO").setValue(QDate::currentDate().addDays(30));
+            if (valor >= 0) c.field("VALOR").setValue(valor);
+            e.Grava();
+            return int(QDialog::Accepted);
+        });
+        d.SpeedButton1Click();
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_Recebimento_Titulo> janela;
+};
+
+TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
+{
+    tipo("48");
+    marca(101);
+    marca(102);
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        EXPECT_EQ(d.Edit3->text(), "1001") << "the type's account";
+        EXPECT_EQ(d.Label_Conta->text(), "CONTA CHEQUES");
+        EXPECT_EQ(d.Label_Total->text(), "259,00") << "102 with its fine and interest";
+        QString proposto;
+        chequeDigitado(d, -1, &proposto);
+        EXPECT_EQ(proposto.toDouble(), 259) << "the first cheque proposes the staged net total";
+        EXPECT_EQ(d.Cheques().size(), 1);
+        EXPECT_FALSE(d.SpeedButton1->isEnabled()) << "two titles take one cheque";
+        platform::Query& c = *d.Q_Cheque_Pre;
+        EXPECT_EQ(c.field("CODIGO_BANCO").asString() + "/" + c.field("CODIGO_AGENCIA").asString() + "/" +
+                      c.field("NUMERO_CHEQUE").asString() + "/" + c.field("NUMERO_CONTA").asString(),
+                  "341/0001/000382/010502");
+        EXPECT_EQ(c.field("CODIGO_BARRA").asString(), "341000120180003825800000105021");
+        EXPECT_EQ(d.lbTotalCheque->text(), "259,00");
+        test::SalvaRetrato(d, "liquidacao_cheque.png");
+        d.B_OKClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) || ' ' || sum(valor_liquido) FROM tulva_fin.recebimento_titulo_cheque"), "2 259.00");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.link_recebimento_cheque"), "2");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102) "
+                       "AND codigo_tipo_baixa = 48 AND data_baixa IS NOT NULL"),
+              "2");
+}
+
+TEST_F(DialogosLiquidacao, MismatchRefusedAndCancelaLeavesNothingButTheCallersWork)
+{
+    // The caller's earlier work in its open transaction, as the goods-return wizard's.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
+    tipo("48");
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        chequeDigitado(d, 500);
+        QString proposto;
+        chequeDigitado(d, 499.99, &proposto);
+        EXPECT_TRUE(proposto.isEmpty() || proposto.toDouble() == 0) << "a second cheque proposes nothing";
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "2") << "saved in the dialog's unit";
+        d.B_OKClick();
+        EXPECT_EQ(ui.texts().last(),
+                  "Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\nProcessamento Cancelado.");
+        EXPECT_EQ(d.result(), 0) << "the dialog stays open";
+        d.B_CancelaClick();
+        return d.result();
+    });
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.recebimento_titulo_cheque"), "0");
+    EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
+}
+
+TEST_F(DialogosLiquidacao, BarcodeLengthAndDueDates)
+{
+    tipo("48");
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        ui.onModal([&d, this](QDialog&) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            platform::Query& c = *d.Q_Cheque_Pre;
+            c.field("CODIGO_BARRA").setValue("34100012018000382580000010502"); // 29
+            EXPECT_THROW(e.DBEdit4Exit(), platform::Abort);
+            EXPECT_EQ(ui.texts().last(), "Quantidade de caracteres inválida para o código de barras !");
+            c.field("VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(-1));
+            EXPECT_THROW(e.VencimentoOriginalExit(), platform::Abort);
+            EXPECT_EQ(ui.texts().last(), "Data de vencimento não pode ser menor que a data atual!");
+            c.field("VENCIMENTO_ORIGINAL").setValue(QDate::currentDate());
+            EXPECT_TRUE(e.VencimentoOriginalExit()) << "today is accepted";
+            EXPECT_EQ(c.field("VENCIMENTO").value().toDate(), QDate::currentDate());
+            e.LeLinha("23700000000000000000000000000000", false);
+            EXPECT_EQ(c.field("CODIGO_BARRA").asString().size(), 29) << "a line while another window is active is dropped";
+            c.field("CODIGO_BARRA").setValue("341000120180003825800000105021");
+            c.field("VALOR").setValue(d.TotalStaged());
+            e.Grava();
+            return int(QDialog::Accepted);
+        });
+        d.SpeedButton1Click();
+        // Changing a saved cheque: 29 characters are accepted.
+        ui.onModal([&d](QDialog&) {
+            platform::Query& c = *d.Q_Cheque_Pre;
+            c.field("CODIGO_BARRA").setValue("34100012018000382580000010502");
+            d.detalhe->DBEdit4Exit();
+            d.detalhe->Grava();
+            return int(QDialog::Accepted);
+        });
+        d.SpeedButton2Click();
+        EXPECT_EQ(consulta("SELECT length(codigo_barra) FROM tulva_fin.cheque_pre"), "29");
+        const int mensagens = int(ui.texts().size());
+        d.B_OKClick();
+        EXPECT_EQ(ui.texts().size(), mensagens) << ui.texts().join(" | ").toStdString();
+        return d.result();
+    });
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 AND data_baixa IS NOT NULL"),
+              "1");
+}
+
+} // namespace
