@@ -3,6 +3,7 @@
 // caller's earlier work kept in return mode.
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
@@ -10,6 +11,7 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/printing/PrintServices.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -17,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -194,6 +197,107 @@ TEST_F(DialogosLiquidacao, BarcodeLengthAndDueDates)
     janela->b_baixarClick();
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 AND data_baixa IS NOT NULL"),
               "1");
+}
+
+// The previews shown, instead of a window.
+struct Previas : platform::PrintServices {
+    Previas() { platform::setPrintServices(this); }
+    ~Previas() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource& pages, const QString&, bool) override
+    {
+        paginas.push_back(pages.pageCount());
+        return std::nullopt;
+    }
+    std::vector<int> paginas;
+};
+
+// A destination typed in its dialog: its proposed value read, then the value and due date set.
+void destino(test::ScriptedUi& ui, TF_Recebimento_Titulo_Conversao& d, const char* valor, QString* proposto)
+{
+    ui.onModal([&d, valor, proposto](QDialog& dlg) {
+        TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+        EXPECT_EQ(&dlg, &e);
+        if (proposto) *proposto = e.Edit_Valor->text();
+        e.Edit_Valor->setText(valor);
+        e.DateVencimentoOriginal->setDate(QDate::currentDate().addDays(30));
+        e.DataVencimentoOriginalExit();
+        return e.Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    d.b_adicionaClick();
+}
+
+TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsTheNotes)
+{
+    banco().execute("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                    "VALUES (9301, 'NPR', 'NOTA PROMISSORIA') ON CONFLICT DO NOTHING");
+    tipo("49");
+    marca(102);
+    marca(105);
+    Previas previas;
+    QList<double> destinos;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        EXPECT_EQ(d.Label_Total->text(), "1.384,50") << "the origins' gross: 150,00 open of 102 and 1234,50";
+        EXPECT_TRUE(d.lbCliente->text().startsWith("32 - "));
+        QString proposto;
+        destino(ui, d, "1.000,00", &proposto);
+        EXPECT_EQ(proposto, "1.384,50");
+        destino(ui, d, "384,49", &proposto);
+        EXPECT_EQ(proposto, "384,50") << "the remaining amount";
+        EXPECT_EQ(d.Total_Titulo->text(), "1.384,49");
+        d.B_OKClick();
+        EXPECT_EQ(ui.texts().last(),
+                  "Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\nProcessamento Cancelado.");
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.conversao_titulo_receber"), "0");
+        // The second one corrected.
+        d.Q_Titulo_Destino->last();
+        ui.onModal([&d](QDialog&) {
+            d.detalhe->Edit_Valor->setText("384,50");
+            return d.detalhe->Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        d.b_modificaClick();
+        d.Q_Titulo_Destino->first();
+        d.B_ImprimeClick();
+        EXPECT_EQ(previas.paginas.size(), 1u) << "the current destination's note";
+        destinos = d.Destinos();
+        test::SalvaRetrato(d, "liquidacao_conversao.png");
+        d.B_OKClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    ASSERT_EQ(destinos.size(), 2);
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (102, 105) "
+                       "AND codigo_tipo_baixa = 49 AND data_baixa IS NOT NULL"),
+              "2")
+        << "the origins settled";
+    EXPECT_EQ(banco().exec("SELECT string_agg(numero_titulo || ':' || valor || ':' || (data_baixa IS NULL) || ':' || codigo_cliente, ' ' "
+                           "ORDER BY valor DESC) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (CAST(:d AS numeric[]))",
+                           {{"d", platform::arrayLiteral({destinos[0], destinos[1]})}})
+                  .value(0, 0)
+                  .toString(),
+              QString("%1:1000.00:true:32 %2:384.50:true:32").arg(qint64(destinos[0])).arg(qint64(destinos[1])))
+        << "numbered by their keys, open, of the customer";
+}
+
+TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
+{
+    banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
+    const QString antes = consulta("SELECT count(*) FROM tulva_fin.titulo_receber");
+    tipo("49");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        destino(ui, d, "1.000,00", nullptr);
+        destino(ui, d, "234,50", nullptr);
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), QString::number(antes.toInt() + 2));
+        d.B_CancelaClick();
+        return d.result();
+    });
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), antes) << "both destinations gone";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.item_conversao_receber"), "0");
+    EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "receivables/liquidacao/RegrasRecebimento.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -633,6 +634,11 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
     }
     if (v_tipo_baixa == QStringLiteral("B")) {
         TF_Recebimento_Titulo_Banco dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
+    }
+    if (v_tipo_baixa == QStringLiteral("V")) {
+        TF_Recebimento_Titulo_Conversao dialogo(this);
         dialogo.Prepara();
         platform::Dialogs::exec(dialogo);
     }
