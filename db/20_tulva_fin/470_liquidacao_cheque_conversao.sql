@@ -68,3 +68,12 @@ ALTER TABLE tulva_fin.parametros ADD COLUMN IF NOT EXISTS sequencial_especie_che
 
 -- 1: the cheque entry takes its line from the workstation's cheque reader.
 ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;
+
+-- A title's description as the settled lists show it: its customer's name.
+CREATE FUNCTION tulva_fin.descricao_titulo_receber(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT c.razao_social
+    FROM tulva_fin.titulo_receber t
+    JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+   WHERE t.sequencial_titulo_receber = p_titulo
+$$;

@@ -2,6 +2,10 @@
 // the reader's line, the proposals, "OK" posting, "Cancela" leaving nothing behind, and the
 // caller's earlier work kept in return mode.
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/AbaTitulosLiquidados.h"
+#include "receivables/liquidacao/PostagemBanco.h"
+#include "receivables/liquidacao/PostagemCheque.h"
+#include "receivables/liquidacao/PostagemConversao.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
@@ -16,7 +20,9 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -298,6 +304,173 @@ TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWor
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), antes) << "both destinations gone";
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.item_conversao_receber"), "0");
     EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
+}
+
+// The settled tab over one settlement of each kind made today by the postings: 101 by a bank
+// movement (with 105 partly), 102 by a cheque, 105 converted, and 103 settled directly; a
+// direct row of a conversion type (on 104) is listed only as conversions are.
+class TitulosLiquidados : public DialogosLiquidacao {
+protected:
+    void SetUp() override
+    {
+        DialogosLiquidacao::SetUp();
+        banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+                        "(41, 'BANCO', 'B', 1), (42, 'A VISTA', 'D', 1)");
+        banco().execute("INSERT INTO tulva_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento) "
+                        "VALUES (5, 'RECEBIMENTO', 'DEP')");
+        banco().execute("UPDATE tulva_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = tulva.usuario_banco()");
+        staging(101, 41, 100);
+        staging(105, 41, 200);
+        staging(102, 41, 150);
+        MovimentoRecebimento m;
+        m.contaCorrente = 9901;
+        m.data = QDate::currentDate();
+        m.historico = 5;
+        m.especie = "DEP";
+        m.documento = "DIVERSOS";
+        movimento = PostaRecebimentoBanco(banco(), m);
+        banco().execute("DELETE FROM tulva_fin.work_recebimento");
+        staging(102, 48, 150);
+        ChequeRecebido c;
+        c.empresa = c.empresaLocal = 1;
+        c.data = QDate::currentDate();
+        c.codigoBanco = 341;
+        c.numero = "000382";
+        c.valor = 150;
+        cheque = GravaCheque(banco(), c);
+        PostaRecebimentoCheque(banco(), {cheque});
+        banco().execute("DELETE FROM tulva_fin.work_recebimento");
+        staging(105, 49, 1034.50);
+        TituloDestino d = PropoeTituloDestino(banco(), 105, QDate::currentDate(), 1034.50);
+        GravaTituloDestino(banco(), d);
+        destino = d.chave;
+        conversao = PostaConversao(banco(), {d.chave});
+        banco().execute("DELETE FROM tulva_fin.work_recebimento");
+        banco().execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, "
+                        "valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, codigo_tipo_baixa) VALUES "
+                        "(9301, 103, current_date, 10, 10, 0, 0, 0, 0, 42), (9302, 104, current_date, 20, 20, 0, 0, 0, 0, 49)");
+        // The console reads the cancellation right when it is shown.
+        janela = std::make_unique<TF_Recebimento_Titulo>();
+        janela->show();
+    }
+    void staging(double titulo, int tipo, double valor)
+    {
+        banco().execute("INSERT INTO tulva_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                        "sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, "
+                        "desconto1, desconto2, data) VALUES (1, 1, :t, :tipo, :v, :v, 0, 0, 0, 0, current_date)",
+                        {{"t", titulo}, {"tipo", tipo}, {"v", valor}});
+    }
+    AbaTitulosLiquidados& aba() { return *janela->Liquidados; }
+    void abreAba()
+    {
+        janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Periodo);
+        janela->ComboBox1Change();
+        janela->DateEdit1->setDate(QDate::currentDate().addDays(-1));
+        janela->DateEdit2->setDate(QDate::currentDate());
+        janela->PageControl1->setCurrentIndex(1);
+    }
+    QStringList especies()
+    {
+        QStringList l;
+        platform::Query& q = *aba().Q_Baixa;
+        for (q.first(); !q.eof(); q.next()) l << q.field("ESPECIE").asString();
+        l.sort();
+        return l;
+    }
+    int detalhe() { return aba().DBGrid2->dataSource()->dataset()->recordCount(); }
+    double movimento = 0, cheque = 0, conversao = 0, destino = 0;
+};
+
+TEST_F(TitulosLiquidados, FourKindsForThePeriodAndAType)
+{
+    abreAba();
+    EXPECT_EQ(aba().AdrockDateTimeEdit1->date(), QDate::currentDate().addDays(-1)) << "the first tab's period";
+    ASSERT_TRUE(aba().Q_Baixa->active()) << "run when the tab is first shown";
+    EXPECT_EQ(especies(), QStringList({"CONV.", "DEP", "P R E", "T I T"})) << "the conversion type's direct row is not listed";
+    EXPECT_EQ(aba().QUANTIDADE_TOTAL->text(), "4");
+    EXPECT_EQ(aba().VALOR_TOTAL->text(), "1.644,50") << "10,00 + 450,00 + 150,00 + 1034,50";
+    EXPECT_FALSE(janela->b_detalhes->isEnabled());
+
+    struct Caso {
+        const char* especie;
+        int titulos;
+        bool modifica, cancelaTitulo, imprime;
+    };
+    const Caso casos[] = {
+        {"T I T", 1, true, false, false}, {"DEP", 3, true, true, false}, {"P R E", 1, true, false, false}, {"CONV.", 1, false, false, true},
+    };
+    test::SalvaRetrato(*janela, "liquidacao_liquidados.png");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", c.especie));
+        EXPECT_EQ(detalhe(), c.titulos);
+        EXPECT_EQ(aba().b_modifica->isEnabled(), c.modifica);
+        EXPECT_EQ(aba().SpeedButton2->isEnabled(), c.cancelaTitulo);
+        EXPECT_EQ(aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()), c.imprime);
+    }
+    // The conversion's notes: its destination title.
+    Previas previas;
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    aba().B_ImprimeClick();
+    EXPECT_EQ(previas.paginas.size(), 1u);
+    EXPECT_EQ(consulta("SELECT string_agg(CAST(numero AS text), ',') FROM tulva.clausula_in WHERE chave = 0"),
+              QString::number(qint64(destino)));
+
+    ASSERT_TRUE(TF_Recebimento_Titulo::EscolheEmpresa(aba().DBLookupComboBox2, 48));
+    aba().SpeedButton1Click();
+    EXPECT_EQ(especies(), QStringList({"P R E"}));
+    aba().AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-9));
+    aba().AdrockDateTimeEdit2->setDate(QDate::currentDate().addDays(-8));
+    aba().SpeedButton1Click();
+    EXPECT_TRUE(aba().Q_Baixa->isEmpty());
+    EXPECT_FALSE(aba().b_cancelar->isEnabled());
+    EXPECT_FALSE(aba().b_modifica->isEnabled());
+    EXPECT_FALSE(aba().Q_Recebimento->active());
+}
+
+TEST_F(TitulosLiquidados, OneTitleOfTheMovementAndEachWholeCancellation)
+{
+    abreAba();
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    ASSERT_TRUE(aba().Q_Recebimento->locate("SEQUENCIAL_TITULO_RECEBER", 102));
+    aba().SpeedButton2Click(); // no question
+    EXPECT_EQ(ui.messages().size(), 0);
+    EXPECT_EQ(banco().exec("SELECT CAST(CAST(valor AS numeric(15,2)) AS text) FROM tulva_fin.movimento_bancario "
+                           "WHERE sequencial_movimento_bancario = :m", {{"m", movimento}}).value(0, 0).toString(),
+              "300.00");
+    EXPECT_EQ(consulta("SELECT coalesce(valor_recebido, 0) || ' ' || (data_baixa IS NOT NULL) || ' ' || codigo_tipo_baixa "
+                       "FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 102"),
+              "200.00 true 48")
+        << "102 keeps its cheque and the seed's 50,00: still settled, by the cheque";
+    EXPECT_EQ(detalhe(), 2);
+
+    for (const char* especie : {"DEP", "P R E", "CONV.", "T I T"}) {
+        SCOPED_TRACE(especie);
+        ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", especie));
+        ui.answer(QMessageBox::Yes);
+        aba().b_cancelarClick();
+        EXPECT_EQ(ui.texts().last(), "Deseja Realmente Cancelar a Baixa ?");
+        EXPECT_FALSE(especies().contains(especie));
+    }
+    EXPECT_TRUE(aba().Q_Baixa->isEmpty());
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102, 105) "
+                       "AND data_baixa IS NULL"),
+              "3");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 103 AND data_baixa IS NOT NULL"),
+              "1")
+        << "103 keeps its earlier full receipt";
+}
+
+TEST_F(TitulosLiquidados, WithoutTheRightOnlyModifyStays)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = tulva.usuario_banco()");
+    janela = std::make_unique<TF_Recebimento_Titulo>();
+    janela->show();
+    abreAba();
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    EXPECT_FALSE(aba().b_cancelar->isEnabled());
+    EXPECT_FALSE(aba().SpeedButton2->isEnabled());
+    EXPECT_TRUE(aba().b_modifica->isEnabled());
 }
 
 } // namespace
