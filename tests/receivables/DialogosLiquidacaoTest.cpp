@@ -2,6 +2,7 @@
 // the reader's line, the proposals, "OK" posting, "Cancela" leaving nothing behind, and the
 // caller's earlier work kept in return mode.
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/AbaTitulosLiquidados.h"
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/PostagemCheque.h"
@@ -304,6 +305,51 @@ TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWor
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), antes) << "both destinations gone";
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.item_conversao_receber"), "0");
     EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
+}
+
+// Return mode: the console of a goods return (customer 32's titles 102 and 105) inside the
+// wizard's open transaction. A cancelled conversion leaves the wizard's work; a cheque posted
+// joins it, and the transaction stays the wizard's to end.
+TEST_F(DialogosLiquidacao, ReturnModeKeepsTheWizardsWorkAndTransaction)
+{
+    receivables::devolucoes::ContextoDevolucao contexto;
+    contexto.codigoEmpresa = 1;
+    janela = std::make_unique<TF_Recebimento_Titulo>();
+    janela->devolucao = true;
+    janela->contexto = &contexto;
+    TF_Recebimento_Titulo::EscolheEmpresa(janela->DBLookupComboBox3, 0);
+    janela->DataBase->setDate(QDate::currentDate());
+    janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
+    janela->ComboBox1Change();
+    janela->Edit2->setText("32");
+    janela->show();
+    banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
+    const QString xid = consulta("SELECT CAST(txid_current() AS text)");
+
+    tipo("49");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        destino(ui, d, "1.234,50", nullptr);
+        d.B_CancelaClick();
+        return d.result();
+    });
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.item_conversao_receber"), "0");
+
+    tipo("48");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        chequeDigitado(d, -1);
+        d.B_OKClick();
+        return d.result();
+    });
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 105"), "1");
+    EXPECT_EQ(consulta("SELECT observacao FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105"), "DEVOLUCAO");
+    EXPECT_EQ(consulta("SELECT CAST(txid_current() AS text)"), xid) << "still the wizard's transaction";
 }
 
 // The settled tab over one settlement of each kind made today by the postings: 101 by a bank
