@@ -21,6 +21,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
@@ -463,7 +464,7 @@ TEST_F(TitulosLiquidados, FourKindsForThePeriodAndAType)
               QString::number(qint64(destino)));
 
     ASSERT_TRUE(TF_Recebimento_Titulo::EscolheEmpresa(aba().DBLookupComboBox2, 48));
-    aba().SpeedButton1Click();
+    aba().ExecutaConsulta1->trigger(); // F9
     EXPECT_EQ(especies(), QStringList({"P R E"}));
     aba().AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-9));
     aba().AdrockDateTimeEdit2->setDate(QDate::currentDate().addDays(-8));

@@ -11,6 +11,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "frame/TF_Single_Form.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
 namespace tulva::receivables::liquidacao {
@@ -220,6 +222,17 @@ UNION ALL SELECT 0, '<Todos>'
     SpeedButton2->setEnabled(false);
     b_modifica->setEnabled(false);
 
+    // The tab's pop-up menu: the console's "&Sair" (Esc) and "Executa Consulta" (F9).
+    QMenu* menu = ui.menu(QStringLiteral("PopupMenuLiquidados"));
+    if (console->Sair1) menu->addAction(console->Sair1);
+    ExecutaConsulta1 = ui.item(menu, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"), Qt::Key_F9);
+    ExecutaConsulta1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    pagina->addAction(ExecutaConsulta1);
+    if (console->Sair1) pagina->addAction(console->Sair1);
+    pagina->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui.on(ExecutaConsulta1, [this] {
+        if (SpeedButton1->isVisible()) SpeedButton1Click();
+    });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     ui.on(b_cancelar, [this] { b_cancelarClick(); });
     ui.on(SpeedButton2, [this] { SpeedButton2Click(); });

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -57,6 +58,7 @@ public:
     QPushButton* b_modifica = nullptr;
     QLabel* QUANTIDADE_TOTAL = nullptr;
     QLabel* VALOR_TOTAL = nullptr;
+    QAction* ExecutaConsulta1 = nullptr; // F9
 
 private:
     void depoisDeAbrir();
