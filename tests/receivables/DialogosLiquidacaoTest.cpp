@@ -11,6 +11,8 @@
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include "frame/FrameTestSupport.h"
+#include "frame/Rotinas.h"
+#include "receivables/liquidacao/LeitorCheque.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -22,6 +24,8 @@
 #include "support/Seeds.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
@@ -33,6 +37,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace tulva;
 using namespace tulva::receivables::liquidacao;
@@ -205,6 +213,60 @@ TEST_F(DialogosLiquidacao, BarcodeLengthAndDueDates)
     janela->b_baixarClick();
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 AND data_baixa IS NOT NULL"),
               "1");
+}
+
+// The workstation's reader: a line typed into the barcode field ("L"), and a serial reader ("S")
+// on a pseudo-terminal whose packet fills the cheque while the entry is the active window.
+TEST_F(DialogosLiquidacao, TheWorkstationsReaderTypedOrSerial)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const QString escravo = QString::fromLatin1(ptsname(master));
+    banco().execute("UPDATE tulva.config_tulva SET utiliza_leitor_cheque = 1");
+    banco().execute("INSERT INTO tulva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                    "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                    "VALUES (1, :estacao, 'L', :porta, 57600, 8, 1, 'Nenhum', 'Nenhum')",
+                    {{"estacao", frame::NomeEstacao().toUpper()}, {"porta", escravo}});
+    tipo("48");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        ui.onModal([&d](QDialog&) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            EXPECT_TRUE(e.DBEdit_Banco->isReadOnly()) << "the reader fills the bank";
+            EXPECT_FALSE(e.DBEdit4->isReadOnly()) << "a typing reader writes into the barcode field";
+            EXPECT_FALSE(e.leitor->aberto());
+            e.DBEdit4->setText("34100012<0180003825>800000105021");
+            e.DBEdit4Exit();
+            EXPECT_EQ(d.Q_Cheque_Pre->field("NUMERO_CHEQUE").asString(), "000382");
+            EXPECT_EQ(d.Q_Cheque_Pre->field("CODIGO_BARRA").asString(), "341000120180003825800000105021");
+            return int(QDialog::Rejected);
+        });
+        d.SpeedButton1Click();
+        banco().execute("UPDATE tulva_pcp.parametro_balanca SET tipo_leitor = 'S'");
+        ui.onModal([&d, master](QDialog&) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            EXPECT_TRUE(e.leitor->aberto());
+            EXPECT_EQ(e.ComLed1->toolTip(), "Leitor Ativado");
+            EXPECT_EQ(e.leitor->configuracao().velocidade, 2400) << "57600 keeps the design rate";
+            EXPECT_TRUE(e.DBEdit4->isReadOnly()) << "a serial reader: the field unlocked by its button";
+            e.show();
+            e.activateWindow();
+            QApplication::setActiveWindow(&e);
+            const QByteArray pacote("\x02<34100012<0180003825>800000105021:\x03");
+            EXPECT_EQ(::write(master, pacote.constData(), size_t(pacote.size())), pacote.size());
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return d.Q_Cheque_Pre->field("NUMERO_CONTA").asString() == "010502"; }, 10000));
+            EXPECT_EQ(d.Q_Cheque_Pre->field("CODIGO_BANCO").asString(), "341");
+            return int(QDialog::Rejected);
+        });
+        d.SpeedButton1Click();
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    ::close(master);
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
 }
 
 // The previews shown, instead of a window.

@@ -100,6 +100,11 @@ TEST_F(PostagensLiquidacao, OneTitleByTwoChequesComparedAtCents)
         << "an empty account written as 0";
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.link_recebimento_cheque"), "2");
     EXPECT_EQ(titulos("105"), "105:1234.50:48:true");
+    EXPECT_EQ(banco().exec("SELECT CAST(tulva_fin_pkg_cheque_pre.valor_aberto(:c) AS numeric(15,2)) || ' ' || "
+                           "CAST(tulva_fin_pkg_cheque_pre.valor_aberto(:c, CAST(current_date - 1 AS timestamp)) AS numeric(15,2))",
+                           {{"c", a}}).value(0, 0).toString(),
+              "0.00 500.00")
+        << "the cheque's share of the receipt it paid, none before the receipt's day";
     EXPECT_TRUE(ValoresConferem(0.1 + 0.2, 0.30));
     EXPECT_FALSE(ValoresConferem(1000, 999.99));
 }
