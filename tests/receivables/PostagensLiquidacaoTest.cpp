@@ -267,6 +267,41 @@ TEST_F(PostagensLiquidacao, ModifyWritesTheFourAccountsOnly)
               "1234 100.00");
 }
 
+TEST_F(PostagensLiquidacao, DestinationWithoutNprAndItsCostAccount)
+{
+    banco().execute("DELETE FROM tulva_fin.especie_titulo WHERE codigo_especie = 'NPR'");
+    TituloDestino t = PropoeTituloDestino(banco(), 105, QDate::currentDate(), 100);
+    EXPECT_TRUE(t.especie.isEmpty()) << "no species until the user chooses one";
+
+    // 7101 a revenue account that is company 1's ledger account, 7102 a revenue one of company
+    // 2's ledger only, 7103 of an expense group, 7104 with children in company 1's ledger.
+    banco().execute("INSERT INTO tulva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES "
+                    "(71, 'RECEITAS', 'R'), (72, 'DESPESAS', 'D') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) "
+                    "VALUES (7101, 'A', 1, 1, 71), (7102, 'B', 1, 1, 71), (7103, 'C', 1, 1, 72), (7104, 'D', 1, 1, 71)");
+    banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, codigo_conta_pai) VALUES "
+                    "(97101, 1, '7101', NULL), (97102, 2, '7102', NULL), (97104, 1, '7104', NULL), (97105, 1, '7104.1', 97104)");
+    const QString grupoEmpenho = "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !";
+    const QString grupoConta = "A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !";
+    const QString invalida = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                             "É necessário configurá-la no cadastro de Plano de Contas! ";
+    struct Caso {
+        QVariant empenho;
+        int plano;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {QVariant(), 1, ""},         {7101, 0, ""},       {7102, 0, ""},       {7103, 0, grupoEmpenho},
+        {7103, 2, grupoConta},       {7101, 1, ""},       {7102, 1, invalida}, {7104, 1, invalida},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QString("%1 / %2").arg(c.empenho.toString()).arg(c.plano).toStdString());
+        t.empenho = c.empenho;
+        t.empresa = 1;
+        EXPECT_EQ(ConfereEmpenhoDestino(banco(), t, c.plano), c.esperado);
+    }
+}
+
 TEST(TipoDaLinha, TheKeysDecideTheKind)
 {
     struct Caso {
