@@ -12,6 +12,7 @@
 
 #include "frame/FrameTestSupport.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "receivables/liquidacao/LeitorCheque.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -213,6 +214,42 @@ TEST_F(DialogosLiquidacao, BarcodeLengthAndDueDates)
     janela->b_baixarClick();
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 AND data_baixa IS NOT NULL"),
               "1");
+}
+
+TEST_F(DialogosLiquidacao, AccountAndBankLookups)
+{
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, nome, ativa) VALUES (9902, 9901, 1, '1002', 'OUTRA CONTA', 'S'), "
+                    "(9903, 9901, 1, '1003', 'OUTRA INATIVA', 'N')");
+    tipo("48");
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        ui.onModal([](QDialog& p) {
+            auto& pesquisa = dynamic_cast<frame::TF_PesquisaGlobal&>(p);
+            EXPECT_FALSE(pesquisa.Query->locate(QStringLiteral("Conta"), "1003")) << "an inactive account is not offered";
+            EXPECT_TRUE(pesquisa.Query->locate(QStringLiteral("Conta"), "1002"));
+            return int(QDialog::Accepted);
+        });
+        d.b_contaClick();
+        EXPECT_EQ(d.Edit3->text(), "1002");
+        EXPECT_EQ(d.seq_conta, 9902);
+        EXPECT_EQ(d.Label_Conta->text(), "OUTRA CONTA");
+        ui.onModal([&d, this](QDialog&) {
+            ui.onModal([](QDialog& p) {
+                auto& pesquisa = dynamic_cast<frame::TF_PesquisaGlobal&>(p);
+                EXPECT_TRUE(pesquisa.Query->locate(QStringLiteral("Código"), 341));
+                return int(QDialog::Accepted);
+            });
+            d.detalhe->b_banco->click();
+            EXPECT_EQ(d.Q_Cheque_Pre->field("CODIGO_BANCO").asString(), "341");
+            EXPECT_EQ(d.detalhe->Label_Banco->text(), "BANCO 341");
+            return int(QDialog::Rejected);
+        });
+        d.SpeedButton1Click();
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
 }
 
 // The workstation's reader: a line typed into the barcode field ("L"), and a serial reader ("S")

@@ -4,6 +4,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
@@ -36,6 +37,19 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
 QString moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 QVariant chaves(const QList<double>& l) { return platform::arrayLiteral(QVariantList(l.begin(), l.end())); }
+
+// A lookup dialog over the SQL; column coluna (from 1) of the chosen row, Null when cancelled.
+QVariant pesquisa(QWidget* dono, const QString& sql, int coluna, bool palavra, const platform::Params& parametros = {})
+{
+    frame::TF_PesquisaGlobal dialogo(dono);
+    dialogo.Query->setSql(sql);
+    for (const platform::Param& p : parametros.items()) dialogo.Query->bind(p.name, p.value);
+    dialogo.ResultField = coluna;
+    dialogo.WordSearch = palavra;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    return resultado;
+}
 
 } // namespace
 
@@ -126,6 +140,7 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.codi
     lbTotalCheque = botoesCheque.display(QStringLiteral("lbTotalCheque"), QStringLiteral("Total"));
 
     ui.on(Edit3, &QLineEdit::editingFinished, [this] { Edit3Exit(); });
+    ui.on(b_conta, [this] { b_contaClick(); });
     ui.on(b_modifica, [this] { b_modificaClick(); });
     ui.on(b_exclui, [this] { b_excluiClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
@@ -221,6 +236,28 @@ SELECT c.nome, b.codigo_banco || ' - ' || coalesce(b.nome, ''), a.codigo_agencia
     Label_Conta->setText(r.value(0, 0).toString());
     Label_Banco->setText(r.value(0, 1).toString() + QStringLiteral(" / ") + r.value(0, 2).toString());
     return true;
+}
+
+void TF_Recebimento_Titulo_Cheque::b_contaClick()
+{
+    if (!b_conta->isEnabled()) return;
+    const QVariant conta = pesquisa(this, QStringLiteral(R"(
+SELECT c.numero_conta AS "Conta", c.nome AS "Nome", a.nome AS "Agência", b.nome AS "Banco"
+  FROM tulva_fin.conta_corrente c
+  JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+  LEFT JOIN tulva_fin.banco b ON b.codigo_banco = a.codigo_banco
+ WHERE upper(c.nome) LIKE :wordsearch AND c.ativa = 'S'
+   AND tulva_fin_pkg_tipo_baixa.permissao_conta_corrente(CAST(:tipo AS numeric), c.sequencial_conta_corrente) = 1
+   AND (coalesce((SELECT g.utiliza_empresa_local FROM tulva.config_tulva g LIMIT 1), 0) <> 1
+        OR c.codigo_empresa = CAST(:local AS numeric)
+        OR c.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.filial e WHERE e.codigo_empresa_filial = CAST(:local AS numeric)))
+ ORDER BY 2)"),
+                                    1, true,
+                                    {{QStringLiteral("tipo"), platform::numberOrZero(console_->Edit3->text().trimmed())},
+                                     {QStringLiteral("local"), console_->EscolhaLocal()}});
+    if (conta.isNull()) return;
+    Edit3->setText(conta.toString());
+    Edit3Exit();
 }
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick()
@@ -362,6 +399,16 @@ SELECT e.codigo_especie FROM tulva_fin.parametros p
     DBVencimentoOriginal->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
     DBVencimento->onExit = [this](QWidget&) { VencimentoExit(); };
     ui.on(B_Porta, [this] { B_PortaClick(); });
+    ui.on(b_banco, [this] {
+        if (!b_banco->isEnabled()) return;
+        const QVariant codigo = pesquisa(this, QStringLiteral(R"(
+SELECT nome AS "Banco", codigo_banco AS "Código" FROM tulva_fin.banco WHERE upper(nome) LIKE :wordsearch ORDER BY 1)"),
+                                         2, true);
+        if (codigo.isNull()) return;
+        MainTable->field(QStringLiteral("CODIGO_BANCO")).setValue(codigo);
+        BancoExit();
+        DBEdit_Banco->setFocus();
+    });
     ui.on(B_CodigoBarra, [this] {
         DBEdit4->setReadOnly(false);
         DBEdit4->setFocus();

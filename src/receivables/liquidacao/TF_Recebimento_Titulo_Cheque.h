@@ -46,6 +46,7 @@ public:
     void Prepara();
     // The deposit account's exit step; silencioso: no message (the opening's run).
     bool Edit3Exit(bool silencioso = false);
+    void b_contaClick(); // the accounts' lookup
     void b_excluiClick();
     void SpeedButton1Click(); // "Adiciona"
     void SpeedButton2Click(); // "Modifica"
