@@ -61,6 +61,27 @@ SELECT w.sequencial_movimento_bancario, w.sequencial_titulo_receber, coalesce(w.
     return chave.toDouble();
 }
 
+int PostaRecebimentoFatura(platform::Connection& banco)
+{
+    platform::Transaction unidade(banco);
+    const platform::Result escritos = banco.exec(QStringLiteral(R"(
+INSERT INTO tulva_fin.recebimento_fatura
+  (sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2,
+   desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2, observacao, usuario)
+SELECT w.sequencial_titulo_receber, coalesce(w.conta_acrescimo1, 0), w.codigo_tipo_baixa, w.valor_bruto, w.valor_liquido,
+       w.acrescimo1, w.acrescimo2, w.desconto1, w.desconto2, w.data, coalesce(w.conta_acrescimo2, 0),
+       coalesce(w.conta_desconto1, 0), coalesce(w.conta_desconto2, 0), w.observacao, tulva.usuario_banco()
+  FROM tulva_fin.work_recebimento w
+ WHERE w.sequencial_movimento_bancario > 0 AND w.sequencial_cheque_pre > 0 AND w.sequencial_titulo_receber > 0
+RETURNING sequencial_titulo_receber)"));
+    if (escritos.rowCount() == 0) throw platform::Error(QStringLiteral("Falta Dados !"));
+    QList<double> titulos;
+    for (int i = 0; i < escritos.rowCount(); ++i) titulos << escritos.value(i, 0).toDouble();
+    settlement::GravaLiquidacao(banco, titulos);
+    unidade.commit();
+    return escritos.rowCount();
+}
+
 bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie)
 {
     return banco

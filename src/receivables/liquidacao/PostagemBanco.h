@@ -31,6 +31,12 @@ struct MovimentoRecebimento {
 // leaves the database as it was (the caller's earlier work kept). Returns the movement's key.
 double PostaRecebimentoBanco(platform::Connection& banco, const MovimentoRecebimento& movimento);
 
+// Posts the staged titles of a cash, payroll or cancellation settlement (letters D, F and N):
+// each becomes a RECEBIMENTO_FATURA row (an empty account written as 0, its key the database's)
+// and the settlement rule decides the titles, in one unit of work inside the caller's
+// transaction. Nothing staged: platform::Error "Falta Dados !". Returns the rows written.
+int PostaRecebimentoFatura(platform::Connection& banco);
+
 // True when a movement of the account already carries the document under the species (the
 // check of sequential documents).
 bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie);

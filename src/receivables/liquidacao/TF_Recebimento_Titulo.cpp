@@ -18,7 +18,9 @@
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
+#include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,6 +58,38 @@ const QString kCondicaoRepresentante = QStringLiteral("\n AND codigo_representan
 const QString kCondicaoMes = QStringLiteral(
     "\n AND (CAST(:MES AS integer) = 0 OR EXTRACT(MONTH FROM data_vencimento) = CAST(:MES AS integer)) ");
 
+// The session's staged titles with what the dialogs show of them.
+const QString kSqlStaging = QStringLiteral(R"(
+SELECT w.*, t.codigo_cliente, t.codigo_empenho, t.codigo_empresa, t.codigo_indice, t.numero_titulo, t.data_vencimento,
+       t.data_desconto, t.desconto, t.valor, t.codigo_representante, t.id_especie_cobranca, s.codigo_especie,
+       a1.conta AS conta_ca1, a2.conta AS conta_ca2, d1.conta AS conta_cd1, d2.conta AS conta_cd2,
+       tulva_fin_pkg_titulo_receber.valor_aberto(w.sequencial_titulo_receber, CAST(w.data AS timestamp)) AS valor_aberto,
+       coalesce(w.acrescimo1 + w.acrescimo2, 0) AS acrescimos, coalesce(w.desconto1 + w.desconto2, 0) AS descontos
+  FROM tulva_fin.work_recebimento w
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = w.conta_acrescimo1
+  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = w.conta_acrescimo2
+  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = w.conta_desconto1
+  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = w.conta_desconto2
+ WHERE w.sequencial_movimento_bancario > 0 AND w.sequencial_cheque_pre > 0 AND w.sequencial_titulo_receber > 0
+ ORDER BY t.numero_titulo, w.sequencial_titulo_receber)");
+
+// A staged row by its three keys; an account is kept only for an amount other than 0.
+const QString kChavesStaging = QStringLiteral(R"(
+ WHERE sequencial_movimento_bancario = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AND sequencial_cheque_pre = :OLD_SEQUENCIAL_CHEQUE_PRE
+   AND sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER)");
+const QString kModificaStaging = QStringLiteral(R"(
+UPDATE tulva_fin.work_recebimento
+   SET valor_bruto = CAST(:VALOR_BRUTO AS numeric), valor_liquido = CAST(:VALOR_LIQUIDO AS numeric),
+       acrescimo1 = CAST(:ACRESCIMO1 AS numeric), acrescimo2 = CAST(:ACRESCIMO2 AS numeric),
+       desconto1 = CAST(:DESCONTO1 AS numeric), desconto2 = CAST(:DESCONTO2 AS numeric),
+       data = date_trunc('day', CAST(:DATA AS timestamp)), observacao = :OBSERVACAO,
+       conta_acrescimo1 = CASE WHEN coalesce(CAST(:ACRESCIMO1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_ACRESCIMO1 AS numeric) END,
+       conta_acrescimo2 = CASE WHEN coalesce(CAST(:ACRESCIMO2 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_ACRESCIMO2 AS numeric) END,
+       conta_desconto1 = CASE WHEN coalesce(CAST(:DESCONTO1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_DESCONTO1 AS numeric) END,
+       conta_desconto2 = CASE WHEN coalesce(CAST(:DESCONTO2 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_DESCONTO2 AS numeric) END)");
+
 const QString kSqlEmpresas = QStringLiteral(R"(
 SELECT codigo_empresa, '(' || lpad(CAST(codigo_empresa AS text), 2, '0') || ') ' || razao_social AS nome
   FROM tulva_fis.empresa
@@ -88,6 +122,20 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
             if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
     };
     DS_Titulo_Aberto = ui.source(QStringLiteral("DS_Titulo_Aberto"), Q_Titulo_Aberto);
+    Q_Recebimento_Titulo = ui.query(QStringLiteral("Q_Recebimento_Titulo"), kSqlStaging);
+    Q_Recebimento_Titulo->setCachedUpdates(true);
+    Upd_Recebimento_Titulo = new platform::UpdateSql(this);
+    Upd_Recebimento_Titulo->setObjectName(QStringLiteral("Upd_Recebimento_Titulo"));
+    Upd_Recebimento_Titulo->modifySql = kModificaStaging + kChavesStaging;
+    Upd_Recebimento_Titulo->deleteSql = QStringLiteral("DELETE FROM tulva_fin.work_recebimento") + kChavesStaging;
+    Q_Recebimento_Titulo->setUpdateObject(Upd_Recebimento_Titulo);
+    Q_Recebimento_Titulo->beforePost = [this](platform::Dataset& d) { DerivaContas(d, EmpresaLocal()); };
+    Q_Recebimento_Titulo->afterOpen = [](platform::Dataset& d) {
+        for (const char* nome : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR",
+                                 "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
+    };
+    DS_Recebimento_Titulo = ui.source(QStringLiteral("DS_Recebimento_Titulo"), Q_Recebimento_Titulo);
     Q_Local = ui.query(QStringLiteral("Q_Local"), kSqlEmpresas + QStringLiteral("\n ORDER BY 2"));
     Q_Empresa = ui.query(QStringLiteral("Q_Empresa"),
                          kSqlEmpresas + QStringLiteral("\nUNION ALL SELECT 0, '(0) <Todas> '\n ORDER BY 2"));
@@ -177,7 +225,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     resize(900, 560);
 }
 
-TF_Recebimento_Titulo::~TF_Recebimento_Titulo() { Q_Titulo_Aberto->afterOpen = nullptr; }
+TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
+{
+    Q_Titulo_Aberto->afterOpen = nullptr;
+    Q_Recebimento_Titulo->afterOpen = nullptr;
+    Q_Recebimento_Titulo->beforePost = nullptr;
+}
+
+void TF_Recebimento_Titulo::AbreStaging()
+{
+    Q_Recebimento_Titulo->close();
+    Q_Recebimento_Titulo->open();
+}
 
 bool TF_Recebimento_Titulo::EscolheEmpresa(QComboBox* combo, const QVariant& codigo)
 {
@@ -629,6 +688,17 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
             erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
             throw platform::Abort();
         }
+    }
+    if (QStringLiteral("DFN").contains(v_tipo_baixa)) {
+        // The one title through the per-title dialog; confirmed, its receipt and the rule.
+        AbreStaging();
+        TF_Recebimento_Titulo_Banco_Detalhe detalhe(this);
+        detalhe.devolucao = devolucao;
+        detalhe.empresa_local = EscolhaLocal();
+        detalhe.AdrockDBDateTimeEdit1->setEnabled(true);
+        detalhe.AlteraRegistro(*Q_Recebimento_Titulo);
+        Q_Recebimento_Titulo->close();
+        if (detalhe.Tag == 1) PostaRecebimentoFatura(banco());
     }
     if (v_tipo_baixa == QStringLiteral("B")) {
         TF_Recebimento_Titulo_Banco dialogo(this);

@@ -19,6 +19,7 @@ namespace tulva::platform {
 class DBGrid;
 class DataSource;
 class Query;
+class UpdateSql;
 } // namespace tulva::platform
 
 namespace tulva::receivables::devolucoes {
@@ -84,6 +85,12 @@ public:
     platform::Query* Q_Local = nullptr;
     platform::Query* Q_Empresa = nullptr;
     platform::DataSource* DS_Titulo_Aberto = nullptr;
+    // The staged titles of this session (work_recebimento with their titles and the account
+    // numbers), cached, written through Upd_Recebimento_Titulo; a post derives the account codes.
+    platform::Query* Q_Recebimento_Titulo = nullptr;
+    platform::DataSource* DS_Recebimento_Titulo = nullptr;
+    platform::UpdateSql* Upd_Recebimento_Titulo = nullptr;
+    void AbreStaging();
 
     QComboBox* DBLookupComboBox1 = nullptr; // "&Local"
     QComboBox* DBLookupComboBox3 = nullptr; // "&Empresa"

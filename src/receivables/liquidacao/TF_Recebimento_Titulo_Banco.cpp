@@ -15,11 +15,13 @@
 #include "platform/Query.h"
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
 namespace tulva::receivables::liquidacao {
@@ -52,20 +54,9 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* 
     Label9 = topo.display(QStringLiteral("Label9"), QStringLiteral("Total"), at(5, 1));
     topo.stretchColumn(2);
 
-    Q_Selecionados = ui.query(QStringLiteral("Q_Selecionados"), QStringLiteral(R"(
-SELECT w.sequencial_titulo_receber, s.codigo_especie, t.numero_titulo, w.valor_bruto,
-       coalesce(w.acrescimo1 + w.acrescimo2, 0) AS acrescimos, coalesce(w.desconto1 + w.desconto2, 0) AS descontos,
-       w.valor_liquido
-  FROM tulva_fin.work_recebimento w
-  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
-  LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
- ORDER BY t.numero_titulo)"));
-    Q_Selecionados->afterOpen = [](platform::Dataset& d) {
-        for (const char* nome : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
-            if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
-    };
+    Q_Selecionados = console->Q_Recebimento_Titulo;
     platform::Area titulos = corpo.group(QStringLiteral("GroupBox1"), QStringLiteral("Títulos Selecionados"), Arrange::Column, grow());
-    DBGrid1 = titulos.grid(QStringLiteral("DBGrid1"), ui.source(QStringLiteral("DS_Selecionados"), Q_Selecionados),
+    DBGrid1 = titulos.grid(QStringLiteral("DBGrid1"), console->DS_Recebimento_Titulo,
                            {
                                {QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("Espécie"), 60},
                                {QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 100},
@@ -76,8 +67,19 @@ SELECT w.sequencial_titulo_receber, s.codigo_especie, t.numero_titulo, w.valor_b
                            },
                            grow());
     DBGrid1->setReadOnly(true);
-    b_exclui = titulos.button(QStringLiteral("b_exclui"), QStringLiteral("Exclui"));
+    platform::Area botoes = titulos.nested(Arrange::Row);
+    botoes.stretch();
+    b_modifica = botoes.button(QStringLiteral("b_modifica"), QStringLiteral("Modifica"));
+    b_exclui = botoes.button(QStringLiteral("b_exclui"), QStringLiteral("Exclui"));
+    ui.on(b_modifica, [this] { b_modificaClick(); });
     ui.on(b_exclui, [this] { b_excluiClick(); });
+    ui.on(DBGrid1, &platform::DBGrid::doubleClicked, [this] { b_modificaClick(); });
+    PopupMenu1 = ui.menu("PopupMenu1");
+    ui.item(PopupMenu1, "Modifica1", "&Modifica", Qt::Key_Return, b_modifica);
+    ui.item(PopupMenu1, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(DBGrid1, &QWidget::customContextMenuRequested, [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->mapToGlobal(p)); });
+    Detalhe = new TF_Recebimento_Titulo_Banco_Detalhe(this);
     ui.on(Edit3, &QLineEdit::editingFinished, [this] { Edit3Exit(); });
     ui.on(Edit5, &QLineEdit::editingFinished, [this] { Edit5Exit(); });
     ui.on(Edit7, &QLineEdit::editingFinished, [this] { Edit7Exit(); });
@@ -165,16 +167,21 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit()
     }
 }
 
+void TF_Recebimento_Titulo_Banco::b_modificaClick()
+{
+    if (!Q_Selecionados->active() || Q_Selecionados->isEmpty()) return;
+    const QVariant titulo = Q_Selecionados->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
+    Detalhe->devolucao = console_->devolucao;
+    Detalhe->empresa_local = console_->EscolhaLocal();
+    Detalhe->AlteraRegistro(*Q_Selecionados);
+    atualizaTotal();
+    Q_Selecionados->locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), titulo);
+}
+
 void TF_Recebimento_Titulo_Banco::b_excluiClick()
 {
-    if (Q_Selecionados->isEmpty()) return;
-    if (platform::Messages::padrao(QStringLiteral("Deseja excluir registro?"), QMessageBox::Question,
-                                   QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    banco().exec(QStringLiteral("DELETE FROM tulva_fin.work_recebimento WHERE sequencial_titulo_receber = :titulo"),
-                 {{QStringLiteral("titulo"), Q_Selecionados->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value()}});
-    atualizaTotal();
+    if (!Q_Selecionados->active() || Q_Selecionados->isEmpty()) return;
+    if (Detalhe->ExcluiRegistro(*Q_Selecionados)) atualizaTotal();
 }
 
 void TF_Recebimento_Titulo_Banco::B_OKClick()

@@ -7,6 +7,7 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace tulva::platform {
@@ -17,6 +18,7 @@ class Query;
 namespace tulva::receivables::liquidacao {
 
 class TF_Recebimento_Titulo;
+class TF_Recebimento_Titulo_Banco_Detalhe;
 
 // "Recebimento Título": the bank settlement of the titles the console staged (type letter B):
 // account, history, species, document and date, the staged titles with their total; "&OK"
@@ -37,6 +39,8 @@ public:
     void Edit3Exit();
     void Edit5Exit();
     void Edit7Exit();
+    // "Modifica": the per-title dialog on the current staged title, then the total again.
+    void b_modificaClick();
     void b_excluiClick();
     void B_OKClick() override;
 
@@ -48,9 +52,12 @@ public:
     QLineEdit* Edit7 = nullptr; // document
     QDateEdit* DateEdit1 = nullptr;
     QLabel* Label9 = nullptr;   // total
-    platform::Query* Q_Selecionados = nullptr;
+    platform::Query* Q_Selecionados = nullptr; // the console's staging dataset
     platform::DBGrid* DBGrid1 = nullptr;
+    QPushButton* b_modifica = nullptr;
     QPushButton* b_exclui = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    TF_Recebimento_Titulo_Banco_Detalhe* Detalhe = nullptr; // owned: lives as long as this dialog
 
 private:
     void atualizaTotal();
