@@ -1,10 +1,13 @@
 // The per-title settlement dialog on real rows: a cash settlement through it (its balance, the
 // missing-account messages, the invoice receipt and the rule over the title), leaving it, return
 // mode (nothing of the dialog kept, a full return at zero), "Modifica" and "Exclui" in the bank
-// dialog, and the accounts of a settlement changed with the amounts locked.
+// dialog, the accounts of a settlement changed with the amounts locked, the lookups of the
+// console and of the bank dialog, the list ordered by a column title, the company's history.
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,129 @@ TEST_F(DetalheRecebimento, AccountsChangedWithTheAmountsLocked)
     EXPECT_EQ(consulta("SELECT valor_bruto || ' ' || valor_liquido || ' ' || acrescimo1 || ' ' || conta_acrescimo1 "
                        "FROM tulva_fin.work_recebimento"),
               "150.00 159.00 9.00 8003");
+}
+
+QStringList coluna(platform::Query& q, const char* nome)
+{
+    QStringList l;
+    for (q.first(); !q.eof(); q.next()) l << q.field(nome).asString();
+    return l;
+}
+
+TEST_F(DetalheRecebimento, ConsoleLookupsAndTheListOrderedByAColumnTitle)
+{
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES "
+                    "(43, 'OUTRA', 'X', 1), (44, 'PAGAR', 'B', 0), (45, 'RESTRITA', 'D', 1)");
+    banco().execute("INSERT INTO tulva_fin.tipo_baixa_usuario VALUES (45, 'OUTRO_USUARIO')");
+    abre();
+    platform::Query& lista = *janela->Q_Titulo_Aberto;
+    janela->DBGrid3->onTitleClick(*janela->DBGrid3, 5); // "Vencimento"
+    EXPECT_EQ(coluna(lista, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"102", "105", "101"}));
+    janela->DataBase->setDate(QDate::currentDate().addDays(1));
+    janela->DataBaseExit();
+    EXPECT_EQ(coluna(lista, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"102", "105", "101"})) << "a refresh keeps the order";
+    janela->DBGrid3->onTitleClick(*janela->DBGrid3, 3); // "Título"
+    EXPECT_EQ(coluna(lista, "NUMERO_TITULO"), QStringList({"NF1001-1", "NF1002-1", "NF1005-1"}));
+
+    // F3 in the type field: receivable types of the six letters the user may use.
+    ui.onModal([](QDialog& dialogo) {
+        auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+        const QStringList codigos = coluna(*p.Query, "Código");
+        EXPECT_LT(codigos.indexOf("42"), codigos.indexOf("41")) << "by description: A VISTA, BANCO";
+        for (const char* fora : {"43", "44", "45"}) EXPECT_FALSE(codigos.contains(fora)) << fora;
+        EXPECT_TRUE(p.Query->locate("Código", 42));
+        EXPECT_EQ(p.Query->field("Tipo").asString(), "A Vista");
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(janela->Edit3, Qt::Key_F3);
+    EXPECT_EQ(janela->Edit3->text(), "42");
+    EXPECT_EQ(janela->Label4->text(), "A VISTA");
+    EXPECT_TRUE(janela->b_baixar->isEnabled());
+
+    // The customer's and the representative's lookups.
+    const struct {
+        int criterio;
+        int codigo;
+        const char* nome;
+    } casos[] = {{TF_Recebimento_Titulo::Cliente, 32, "BETA DISTRIBUIDORA S/A"},
+                 {TF_Recebimento_Titulo::Representante, 31, "AGENTE NORTE"}};
+    for (const auto& c : casos) {
+        janela->ComboBox1->setCurrentIndex(c.criterio);
+        janela->ComboBox1Change();
+        ui.onModal([&c](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal2&>(dialogo);
+            EXPECT_TRUE(p.Query->locate("Código", c.codigo)) << c.nome;
+            return int(QDialog::Accepted);
+        });
+        janela->b_cliente->click();
+        EXPECT_EQ(janela->Edit2->text(), QString::number(c.codigo));
+        EXPECT_EQ(janela->Label2->text(), c.nome);
+    }
+}
+
+TEST_F(DetalheRecebimento, BankDialogLookupsAndTheCompanysIndex)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (9901, 'BANCO TESTE') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (9901, 9901, '1')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, nome, ativa) VALUES (9901, 9901, 1, '1001', 'CONTA MOVIMENTO', 'S'), "
+                    "(9902, 9901, 1, '1002', 'CONTA ENCERRADA', 'N')");
+    banco().execute("INSERT INTO tulva_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento) "
+                    "VALUES (5, 'RECEBIMENTO', 'DEP'), (6, 'RECEBIMENTO EMPRESA', 'CRE')");
+    banco().execute("INSERT INTO tulva_fin.especie_movimento VALUES ('DEP', 'DEPOSITO', 'C'), ('CRE', 'CREDITO', 'C'), "
+                    "('TAR', 'TARIFA', 'D')");
+    banco().execute("UPDATE tulva_fis.empresa SET codigo_historico_recebimento = 6, codigo_indice = 1 WHERE codigo_empresa = 1");
+    banco().execute("UPDATE tulva_fin.tipo_baixa SET sequencial_conta_corrente = 9901, codigo_historico_bancario = 5 "
+                    "WHERE codigo_tipo_baixa = 41");
+    const QString indice = consulta("SELECT descricao FROM tulva_fin.indice WHERE codigo_indice = 1");
+    abre();
+    tipo("41");
+    atual(101);
+    ui.onModal([&](QDialog& dialogo) {
+        auto& b = dynamic_cast<TF_Recebimento_Titulo_Banco&>(dialogo);
+        EXPECT_EQ(b.Edit5->text(), "5") << "the type's history takes the company's place";
+        EXPECT_EQ(b.Label14->text(), indice);
+        EXPECT_EQ(b.Label_Conta->text(), "CONTA MOVIMENTO");
+        EXPECT_EQ(b.Label_Banco->text(), "9901 - BANCO TESTE");
+        EXPECT_TRUE(b.b_conta->isEnabled());
+        ui.onModal([](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_EQ(coluna(*p.Query, "Conta"), QStringList({"1001"})) << "active accounts only";
+            p.Query->first();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(b.Edit3, Qt::Key_F3);
+        EXPECT_EQ(b.seq_conta, 9901);
+        ui.onModal([](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_TRUE(p.Query->locate("Código", 6));
+            return int(QDialog::Accepted);
+        });
+        b.b_historico->click();
+        EXPECT_EQ(b.Edit5->text(), "6");
+        EXPECT_EQ(b.Label_Historico->text(), "RECEBIMENTO EMPRESA");
+        EXPECT_EQ(b.Edit6->text(), "CRE") << "the history's species";
+        ui.onModal([](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_EQ(coluna(*p.Query, "Espécie"), QStringList({"CRE", "DEP"})) << "credit species only";
+            EXPECT_TRUE(p.Query->locate("Espécie", "DEP"));
+            return int(QDialog::Accepted);
+        });
+        b.b_especie->click();
+        EXPECT_EQ(b.Edit6->text(), "DEP");
+        return int(QDialog::Rejected);
+    });
+    janela->b_baixarClick();
+
+    // An account the type may not be moved off: read-only and without its lookup.
+    banco().execute("UPDATE tulva_fin.tipo_baixa SET permite_alterar_conta = 0 WHERE codigo_tipo_baixa = 41");
+    ui.onModal([](QDialog& dialogo) {
+        auto& b = dynamic_cast<TF_Recebimento_Titulo_Banco&>(dialogo);
+        EXPECT_TRUE(b.Edit3->isReadOnly());
+        EXPECT_FALSE(b.b_conta->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    janela->b_baixarClick();
 }
 
 } // namespace

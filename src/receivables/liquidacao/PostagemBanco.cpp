@@ -96,18 +96,23 @@ SELECT count(*) FROM tulva_fin.movimento_bancario m
            > 0;
 }
 
+QString CondicaoContaRecebimento()
+{
+    return QStringLiteral(R"(
+       c.ativa = 'S'
+   AND tulva_fin_pkg_tipo_baixa.permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1
+   AND (coalesce((SELECT g.utiliza_empresa_local FROM tulva.config_tulva g LIMIT 1), 0) <> 1
+        OR c.codigo_empresa = :local
+        OR c.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.filial e WHERE e.codigo_empresa_filial = :local)))");
+}
+
 QVariant ContaRecebimento(platform::Connection& banco, const QString& numero, double tipoBaixa, const QVariant& empresaLocal)
 {
     const platform::Result r = banco.exec(QStringLiteral(R"(
 SELECT c.sequencial_conta_corrente
   FROM tulva_fin.conta_corrente c
   JOIN tulva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
- WHERE c.numero_conta = :numero
-   AND c.ativa = 'S'
-   AND tulva_fin_pkg_tipo_baixa.permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1
-   AND (coalesce((SELECT g.utiliza_empresa_local FROM tulva.config_tulva g LIMIT 1), 0) <> 1
-        OR c.codigo_empresa = :local
-        OR c.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.filial e WHERE e.codigo_empresa_filial = :local))
+ WHERE c.numero_conta = :numero AND)") + CondicaoContaRecebimento() + QStringLiteral(R"(
  ORDER BY c.sequencial_conta_corrente
  LIMIT 1)"),
                                           {{QStringLiteral("numero"), numero.trimmed()},

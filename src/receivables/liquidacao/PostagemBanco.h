@@ -41,6 +41,11 @@ int PostaRecebimentoFatura(platform::Connection& banco);
 // check of sequential documents).
 bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie);
 
+// The condition on an account `c` (tulva_fin.conta_corrente) the settlement type :tipo may
+// receive into: active, permitted to the type and, with utiliza_empresa_local 1, of the local
+// company :local or one of its branches.
+QString CondicaoContaRecebimento();
+
 // The active account of that number the settlement type may receive into (and, with the setting
 // utiliza_empresa_local 1, of the local company or one of its branches): its key, or Null.
 QVariant ContaRecebimento(platform::Connection& banco, const QString& numero, double tipoBaixa, const QVariant& empresaLocal);

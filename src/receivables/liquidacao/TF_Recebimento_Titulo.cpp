@@ -2,8 +2,11 @@
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
@@ -15,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
@@ -24,6 +28,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +220,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
     ui.on(b_executa, [this] { b_executaClick(); });
     ui.on(b_detalhes, [this] { b_detalhesClick(); });
+    ui.on(b_cliente, [this] { b_clienteClick(); });
+    ui.on(b_tipobaixa, [this] { b_tipobaixaClick(); });
+    Edit2->installEventFilter(this);
+    Edit3->installEventFilter(this);
+    DBGrid3->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     ui.on(b_baixar, [this] { b_baixarClick(); });
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 
@@ -521,6 +531,55 @@ void TF_Recebimento_Titulo::Edit3Exit()
     b_baixar->setEnabled(false);
     Edit3->setFocus();
     throw platform::Abort();
+}
+
+void TF_Recebimento_Titulo::b_clienteClick()
+{
+    const bool cliente = ComboBox1->currentIndex() == Cliente;
+    const QString sql = cliente ? QStringLiteral(R"(
+SELECT razao_social AS "Razão Social", codigo_cliente AS "Código", nome_fantazia AS "Fantasia" FROM tulva_fin.cliente)")
+                                : QStringLiteral(R"(
+SELECT razao_social AS "Razão Social", codigo_representante AS "Código", nome_fantasia AS "Fantasia"
+  FROM tulva_fin.representante)");
+    QVariant codigo;
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.Open(sql, 2, codigo, frame::pgWordSearch);
+    if (codigo.isNull()) return;
+    Edit2->setText(codigo.toString());
+    Edit2Exit();
+}
+
+void TF_Recebimento_Titulo::b_tipobaixaClick()
+{
+    const QVariant codigo = frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",
+       CASE tipo WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco' WHEN 'N' THEN 'Cancelamento'
+                 WHEN 'F' THEN 'Desconto Folha' WHEN 'D' THEN 'A Vista' WHEN 'V' THEN 'Conversão' END AS "Tipo"
+  FROM tulva_fin.tipo_baixa
+ WHERE upper(descricao) LIKE :wordsearch
+   AND tipo IN ('C', 'B', 'N', 'D', 'F', 'V')
+   AND receber = 1
+   AND tulva_fin_pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+ ORDER BY descricao)"),
+                                                   {}, 2);
+    if (codigo.isNull()) return;
+    Edit3->setText(codigo.toString());
+    Edit3Exit();
+}
+
+bool TF_Recebimento_Titulo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        if (objeto == Edit2) {
+            platform::Guarded([this] { b_clienteClick(); });
+            return true;
+        }
+        if (objeto == Edit3) {
+            platform::Guarded([this] { b_tipobaixaClick(); });
+            return true;
+        }
+    }
+    return TF_Single_Form::eventFilter(objeto, evento);
 }
 
 void TF_Recebimento_Titulo::b_detalhesClick()

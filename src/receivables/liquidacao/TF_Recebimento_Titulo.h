@@ -72,6 +72,10 @@ public:
     void DataBaseExit();
     void DBLookupComboBox1Exit();
     void Edit3Exit();
+    // F3 in Edit2 or b_cliente: the customers (or representatives) by word search.
+    void b_clienteClick();
+    // F3 in Edit3 or b_tipobaixa: the receivable settlement types the user may use.
+    void b_tipobaixaClick();
     void b_detalhesClick();
     void PageControl1Change();
     // "&Baixar": checks the type and the staged titles' collection species against it, reads the
@@ -118,6 +122,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void carregaEmpresas(QComboBox* combo, platform::Query& lista);

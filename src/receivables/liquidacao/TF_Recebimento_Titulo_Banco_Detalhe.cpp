@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
 
 #include <QCloseEvent>
@@ -289,7 +290,7 @@ bool TF_Recebimento_Titulo_Banco_Detalhe::eventFilter(QObject* objeto, QEvent* e
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3)
         for (int i = 0; i < 4; ++i)
             if (objeto == Contas[i]) {
-                PesquisaConta(i);
+                platform::Guarded([this, i] { PesquisaConta(i); });
                 return true;
             }
     return TF_DetailGrid2::eventFilter(objeto, evento);
