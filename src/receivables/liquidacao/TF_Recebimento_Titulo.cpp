@@ -44,16 +44,20 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
 
 // The open titles of a company (0: every company the user may work with) of a local company,
-// with the fine, the interest and the updated value at the base date.
+// with the fine, the interest and the updated value at the base date (the one rule of
+// valores_titulo, joined into the plan from the row's columns); the companies permitted asked
+// once each, not once a title.
 const QString kSqlTitulosAbertos = QStringLiteral(R"(
 SELECT * FROM (
-  SELECT v.*, tulva_fin_pkg_titulo_receber.valor_multa(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_multa,
-         tulva_fin_pkg_titulo_receber.valor_mora(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_mora,
-         tulva_fin_pkg_titulo_receber.valor_atualizado(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_atualizado
+  SELECT v.*, x.valor_multa, x.valor_mora, x.valor_atualizado
     FROM tulva_fin.v_titulo_receber_aberto v
+   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
+           v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
+           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date)) x
    WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
      AND v.codigo_empresa_local = :LOCAL
-     AND tulva.permissao_empresa(v.codigo_empresa) = 1) z
+     AND v.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e
+                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)) z
  WHERE 1 = 1)");
 
 const QString kCondicaoChaves = QStringLiteral("\n AND sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))");
