@@ -94,6 +94,8 @@ $$;
 -- WORK_RECEBIMENTO: the titles of the settlement being prepared, private to the database session
 -- that staged them (as TULVA.CLAUSULA_IN's rows are): the table is reached only through the view,
 -- which shows and takes the rows of the current session, so two consoles never share a staging.
+-- The view leaves the session column out, so a row written through it always takes the
+-- session's default and no check of each row is needed.
 CREATE TABLE tulva_fin.work_recebimento_linha (
   sessao                        varchar(40)  NOT NULL DEFAULT tulva.sessao_banco(),
   sequencial_movimento_bancario numeric      NOT NULL,
@@ -121,8 +123,7 @@ CREATE VIEW tulva_fin.work_recebimento AS
          codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data,
          conta_acrescimo2, conta_desconto1, conta_desconto2, observacao
     FROM tulva_fin.work_recebimento_linha
-   WHERE sessao = tulva.sessao_banco()
-  WITH CASCADED CHECK OPTION;
+   WHERE sessao = tulva.sessao_banco();
 
 -- The financial parameters of a settlement: the default ledger accounts of the additions and
 -- discounts, and which of a title's fine, interest, early discount and abatement go into each.

@@ -38,11 +38,12 @@ VALUES (:chave, :conta, date_trunc('day', CAST(:data AS timestamp)), CAST(:histo
                 {QStringLiteral("documento"), m.documento},
                 {QStringLiteral("valor"), staged.value(0, 1)},
                 {QStringLiteral("empresa"), staged.value(0, 2)}});
+    // The staged rows take the movement's key and date, and each becomes its receipt, in one pass.
     banco.exec(QStringLiteral(R"(
-UPDATE tulva_fin.work_recebimento
-   SET sequencial_movimento_bancario = :chave, data = date_trunc('day', CAST(:data AS timestamp)))"),
-               {{QStringLiteral("chave"), chave}, {QStringLiteral("data"), m.data}});
-    banco.exec(QStringLiteral(R"(
+WITH carimbados AS (
+  UPDATE tulva_fin.work_recebimento
+     SET sequencial_movimento_bancario = :chave, data = date_trunc('day', CAST(:data AS timestamp))
+  RETURNING *)
 INSERT INTO tulva_fin.recebimento_titulo
   (sequencial_movimento_bancario, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto,
    valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,
@@ -50,9 +51,8 @@ INSERT INTO tulva_fin.recebimento_titulo
 SELECT w.sequencial_movimento_bancario, w.sequencial_titulo_receber, coalesce(w.conta_acrescimo1, 0), w.codigo_tipo_baixa,
        w.valor_bruto, w.valor_liquido, w.acrescimo1, w.acrescimo2, w.desconto1, w.desconto2, w.data,
        coalesce(w.conta_acrescimo2, 0), coalesce(w.conta_desconto1, 0), coalesce(w.conta_desconto2, 0), tulva.usuario_banco()
-  FROM tulva_fin.work_recebimento w
- WHERE w.sequencial_movimento_bancario = :chave)"),
-               {{QStringLiteral("chave"), chave}});
+  FROM carimbados w)"),
+               {{QStringLiteral("chave"), chave}, {QStringLiteral("data"), m.data}});
     QList<double> titulos;
     for (const QString& k : staged.value(0, 3).toString().remove(QLatin1Char('{')).remove(QLatin1Char('}')).split(QLatin1Char(',')))
         if (!k.isEmpty()) titulos << k.toDouble();
