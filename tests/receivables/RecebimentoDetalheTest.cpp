@@ -2,7 +2,8 @@
 // missing-account messages, the invoice receipt and the rule over the title), leaving it, return
 // mode (nothing of the dialog kept, a full return at zero), "Modifica" and "Exclui" in the bank
 // dialog, the accounts of a settlement changed with the amounts locked, the lookups of the
-// console and of the bank dialog, the list ordered by a column title, the company's history.
+// console and of the bank dialog, the list ordered by a column title, the company's history, and
+// the bank dialog opened on an existing movement.
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 
 #include "frame/FrameTestSupport.h"
@@ -393,6 +394,51 @@ TEST_F(DetalheRecebimento, BankDialogLookupsAndTheCompanysIndex)
         return int(QDialog::Rejected);
     });
     janela->b_baixarClick();
+}
+
+TEST_F(DetalheRecebimento, BankDialogOnAnExistingMovementChangesItsHistoryDocumentAndTotalOnly)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (9901, 'BANCO TESTE') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (9901, 9901, '1')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                    "numero_conta, nome, ativa) VALUES (9901, 9901, 1, '1001', 'CONTA MOVIMENTO', 'S')");
+    banco().execute("INSERT INTO tulva_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento) "
+                    "VALUES (5, 'RECEBIMENTO', 'DEP'), (6, 'RECEBIMENTO EMPRESA', 'CRE')");
+    banco().execute("INSERT INTO tulva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, "
+                    "codigo_historico, codigo_especie_movimento, documento, origem, valor, codigo_empresa) "
+                    "VALUES (777, 9901, current_date - 2, 5, 'DEP', 'DOC1', 'R', 100, 1)");
+    abre();
+    tipo("41");
+    const QString movimento = "SELECT codigo_historico || ' ' || documento || ' ' || valor || ' ' || codigo_empresa || ' ' || "
+                              "(CAST(data AS date) = current_date - 2) FROM tulva_fin.movimento_bancario "
+                              "WHERE sequencial_movimento_bancario = 777";
+    {
+        // Nothing staged: refused, the movement as it was.
+        TF_Recebimento_Titulo_Banco b(janela.get());
+        b.EditaMovimento(777);
+        b.B_OKClick();
+        EXPECT_EQ(ui.texts().last(), "Falta Dados !");
+        EXPECT_EQ(consulta(movimento), "5 DOC1 100.00 1 true");
+    }
+    banco().execute("INSERT INTO tulva_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, "
+                    "sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, "
+                    "desconto1, desconto2, data) VALUES (777, 1, 101, 41, 100, 100, 0, 0, 0, 0, current_date - 2), "
+                    "(777, 1, 102, 41, 150, 159, 9, 0, 0, 0, current_date - 2)");
+    TF_Recebimento_Titulo_Banco b(janela.get());
+    b.EditaMovimento(777);
+    EXPECT_EQ(b.Edit3->text(), "1001");
+    EXPECT_EQ(b.Edit7->text(), "DOC1");
+    EXPECT_EQ(b.Label9->text(), "259,00");
+    for (QWidget* w : std::initializer_list<QWidget*>{b.b_conta, b.b_especie, b.DateEdit1, b.b_exclui})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(b.Edit3->isReadOnly());
+    b.Edit5->setText("6");
+    b.Edit5Exit();
+    b.Edit7->setText("DOC2");
+    b.B_OKClick();
+    EXPECT_EQ(consulta(movimento), "6 DOC2 259.00 1 true") << "its company and date kept";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 777"), "0")
+        << "no receipt written";
 }
 
 } // namespace

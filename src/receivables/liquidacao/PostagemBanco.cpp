@@ -82,15 +82,42 @@ RETURNING sequencial_titulo_receber)"));
     return escritos.rowCount();
 }
 
-bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie)
+void AlteraMovimentoRecebimento(platform::Connection& banco, const MovimentoRecebimento& m)
+{
+    const QString faltaDados = QStringLiteral("Falta Dados !");
+    if (m.movimento.isNull() || m.contaCorrente == 0 || !m.data.isValid() || m.especie.trimmed().isEmpty()
+        || m.historico.toString().trimmed().isEmpty())
+        throw platform::Error(faltaDados);
+    platform::Transaction unidade(banco);
+    const qint64 alterados = banco.execute(QStringLiteral(R"(
+UPDATE tulva_fin.movimento_bancario m
+   SET sequencial_conta_corrente = :conta, data = date_trunc('day', CAST(:data AS timestamp)),
+       codigo_historico = CAST(:historico AS integer), codigo_especie_movimento = :especie, documento = :documento,
+       origem = 'R', valor = s.total
+  FROM (SELECT sum(w.valor_liquido) AS total FROM tulva_fin.work_recebimento w) s
+ WHERE m.sequencial_movimento_bancario = :chave AND s.total IS NOT NULL)"),
+                                           {{QStringLiteral("chave"), m.movimento},
+                                            {QStringLiteral("conta"), m.contaCorrente},
+                                            {QStringLiteral("data"), m.data},
+                                            {QStringLiteral("historico"), m.historico.toString().trimmed()},
+                                            {QStringLiteral("especie"), m.especie.trimmed()},
+                                            {QStringLiteral("documento"), m.documento}});
+    if (alterados != 1) throw platform::Error(faltaDados);
+    unidade.commit();
+}
+
+bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie,
+                        const QVariant& exceto)
 {
     return banco
                .exec(QStringLiteral(R"(
 SELECT count(*) FROM tulva_fin.movimento_bancario m
- WHERE m.sequencial_conta_corrente = :conta AND m.documento = :documento AND m.codigo_especie_movimento = :especie)"),
+ WHERE m.sequencial_conta_corrente = :conta AND m.documento = :documento AND m.codigo_especie_movimento = :especie
+   AND m.sequencial_movimento_bancario IS DISTINCT FROM CAST(:exceto AS numeric))"),
                      {{QStringLiteral("conta"), contaCorrente},
                       {QStringLiteral("documento"), documento.trimmed()},
-                      {QStringLiteral("especie"), especie.trimmed()}})
+                      {QStringLiteral("especie"), especie.trimmed()},
+                      {QStringLiteral("exceto"), exceto}})
                .value(0, 0)
                .toInt()
            > 0;

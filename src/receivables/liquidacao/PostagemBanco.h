@@ -37,9 +37,16 @@ double PostaRecebimentoBanco(platform::Connection& banco, const MovimentoRecebim
 // transaction. Nothing staged: platform::Error "Falta Dados !". Returns the rows written.
 int PostaRecebimentoFatura(platform::Connection& banco);
 
+// An existing movement's history, document and the others given, its value the staged net
+// total, in one unit of work inside the caller's transaction (its company and receipts kept).
+// Nothing staged, data missing or no such movement: platform::Error "Falta Dados !", nothing
+// written.
+void AlteraMovimentoRecebimento(platform::Connection& banco, const MovimentoRecebimento& movimento);
+
 // True when a movement of the account already carries the document under the species (the
-// check of sequential documents).
-bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie);
+// check of sequential documents); `exceto`, a movement left out (the one being changed).
+bool DocumentoDuplicado(platform::Connection& banco, double contaCorrente, const QString& documento, const QString& especie,
+                        const QVariant& exceto = {});
 
 // The condition on an account `c` (tulva_fin.conta_corrente) the settlement type :tipo may
 // receive into: active, permitted to the type and, with utiliza_empresa_local 1, of the local

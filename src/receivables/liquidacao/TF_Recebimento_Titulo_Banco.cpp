@@ -158,6 +158,36 @@ SELECT c.numero_conta, coalesce(b.permite_alterar_conta, 1), b.codigo_historico_
     if (!Edit3->text().trimmed().isEmpty()) platform::Guarded([this] { mostraConta(); });
 }
 
+void TF_Recebimento_Titulo_Banco::EditaMovimento(double movimento)
+{
+    operacao = QStringLiteral("A");
+    seq_movimento_bancario = movimento;
+    atualizaTotal();
+    documentoSequencial_ = frame::LeConfig(banco(), QStringLiteral("gera_doc_sequencial_bancario")).toInt() == 1;
+    const platform::Result m = banco().exec(QStringLiteral(R"(
+SELECT c.numero_conta, m.codigo_historico, m.codigo_especie_movimento, m.documento, m.data, m.sequencial_conta_corrente
+  FROM tulva_fin.movimento_bancario m
+  LEFT JOIN tulva_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente
+ WHERE m.sequencial_movimento_bancario = :chave)"),
+                                            {{QStringLiteral("chave"), movimento}});
+    if (m.rowCount() > 0) {
+        Edit3->setText(m.value(0, 0).toString());
+        Edit5->setText(m.value(0, 1).toString());
+        leHistorico();
+        Edit6->setText(m.value(0, 2).toString());
+        Edit7->setText(m.value(0, 3).toString());
+        DateEdit1->setDate(m.value(0, 4).toDate());
+        seq_conta = m.value(0, 5).toDouble();
+        mostraConta();
+    }
+    Edit3->setReadOnly(true);
+    b_conta->setEnabled(false);
+    Edit6->setReadOnly(true);
+    b_especie->setEnabled(false);
+    DateEdit1->setEnabled(false);
+    b_exclui->setEnabled(false);
+}
+
 void TF_Recebimento_Titulo_Banco::leHistorico()
 {
     const platform::Result h = banco().exec(QStringLiteral(R"(
@@ -272,7 +302,8 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit()
 
 void TF_Recebimento_Titulo_Banco::Edit7Exit()
 {
-    if (documentoSequencial_ && DocumentoDuplicado(banco(), seq_conta, Edit7->text(), Edit6->text())) {
+    const QVariant proprio = operacao == QStringLiteral("N") ? QVariant() : seq_movimento_bancario;
+    if (documentoSequencial_ && DocumentoDuplicado(banco(), seq_conta, Edit7->text(), Edit6->text(), proprio)) {
         erro(QStringLiteral("ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"));
         Edit7->setFocus();
         throw platform::Abort();
@@ -292,7 +323,7 @@ void TF_Recebimento_Titulo_Banco::b_modificaClick()
 
 void TF_Recebimento_Titulo_Banco::b_excluiClick()
 {
-    if (!Q_Selecionados->active() || Q_Selecionados->isEmpty()) return;
+    if (!b_exclui->isEnabled() || !Q_Selecionados->active() || Q_Selecionados->isEmpty()) return;
     if (Detalhe->ExcluiRegistro(*Q_Selecionados)) atualizaTotal();
 }
 
@@ -308,7 +339,8 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
     m.documento = Edit7->text();
     m.movimento = seq_movimento_bancario;
     try {
-        PostaRecebimentoBanco(banco(), m);
+        if (operacao == QStringLiteral("N")) PostaRecebimentoBanco(banco(), m);
+        else AlteraMovimentoRecebimento(banco(), m);
     } catch (const platform::Error& e) {
         erro(QString::fromUtf8(e.what()));
         return;

@@ -31,11 +31,15 @@ public:
 
     double seq_conta = 0;
     QVariant seq_movimento_bancario;
-    QString operacao = QStringLiteral("N"); // only new receipts are built: no caller edits a movement
+    QString operacao = QStringLiteral("N"); // "N" a new receipt; any other: the movement EditaMovimento opened
 
     // As the console prepares it: the base date, the staged total, the document proposal and the
     // settlement type's account and history.
     void Prepara();
+    // Opens the dialog on an existing movement instead (operacao "A"): its account, history,
+    // species, document and date shown; account, species, date and "Exclui" locked; "&OK"
+    // writes the history, document and the staged total into it (AlteraMovimentoRecebimento).
+    void EditaMovimento(double movimento);
     void Edit3Exit();
     void Edit5Exit();
     void Edit7Exit();
