@@ -38,6 +38,8 @@ using namespace tulva::receivables::liquidacao;
 
 namespace {
 
+QStringList coluna(platform::Query& q, const char* nome);
+
 // Company 1, local 1: titles 101 (100,00), 102 (200,00 with 50,00 received, 10 days overdue:
 // fine 4,00 and interest 5,00, both in addition 1 with account 3.1.01) and 105 (1234,50) open.
 class DetalheRecebimento : public ::testing::Test {
@@ -263,7 +265,16 @@ TEST_F(DetalheRecebimento, AccountsChangedWithTheAmountsLocked)
         EXPECT_TRUE(d.Contas[0]->isEnabled());
         EXPECT_FALSE(d.Contas[1]->isEnabled()) << "the parameters close account 2";
         EXPECT_FALSE(d.BotoesConta[1]->isEnabled());
-        poe(d, "CONTA_CA1", "3.1.02");
+        // F3 in account 1: the ledger accounts of company 1 and its branches only.
+        ui.onModal([](QDialog& dialogo) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(dialogo);
+            EXPECT_EQ(coluna(*p.Query, "Descrição"), QStringList({"DESCONTOS CONCEDIDOS", "JUROS RECEBIDOS"}));
+            EXPECT_TRUE(p.Query->locate("Conta Contábil", "3.1.02"));
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(d.Contas[0], Qt::Key_F3);
+        EXPECT_EQ(d.MainTable->field("CONTA_CA1").asString(), "3.1.02");
+        EXPECT_EQ(d.DescricoesConta[0]->text(), "DESCONTOS CONCEDIDOS");
         d.B_GravaClick();
         return int(QDialog::Accepted);
     });
