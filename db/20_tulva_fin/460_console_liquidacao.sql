@@ -2,39 +2,76 @@
 -- the updated value as parts of their own, the settlement types a user may use, and the staging
 -- table of the settlement being prepared.
 
--- The fine and the daily interest the updated value adds (valor_atualizado_regra): the fine is
--- the rule with no interest, the interest what the rule adds beyond the fine, so the open value,
--- the fine and the interest always add up to the updated value.
+-- The open value, the fine, the daily interest and the updated value of a title on a day, from
+-- one reading of the title and its receipts: the fine is the updated value's rule
+-- (valor_atualizado_regra) with no interest, the interest what the rule adds beyond the fine, so
+-- the open value, the fine and the interest always add up to the updated value. From the
+-- title's columns (valores_titulo) for a query that reads the rows anyway, or by its key; both
+-- set-returning SQL functions, so that a query over many titles has them written into its plan
+-- (OFFSET 0 keeps each sum of receipts a single step of the row, not one per use).
+CREATE FUNCTION tulva_fin_pkg_titulo_receber.valores_titulo(
+  p_titulo numeric, p_valor numeric, p_abatimento numeric, p_data_baixa timestamp, p_multa numeric, p_mora_diaria numeric,
+  p_vencimento timestamp, p_vencimento_original timestamp, p_especie_cobranca numeric, p_data date)
+RETURNS TABLE (valor_aberto numeric, valor_multa numeric, valor_mora numeric, valor_atualizado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT x.aberto, x.com_multa - x.aberto, x.atualizado - x.com_multa, x.atualizado
+    FROM (SELECT a.aberto,
+                 tulva_fin_pkg_titulo_receber.valor_atualizado_regra(a.aberto, p_valor, p_multa, 0, a.vencimento, p_data, NULL)
+                   AS com_multa,
+                 tulva_fin_pkg_titulo_receber.valor_atualizado_regra(a.aberto, p_valor, p_multa, p_mora_diaria, a.vencimento,
+                   p_data, (SELECT c.calculo_mora FROM tulva.config_tulva c LIMIT 1)) AS atualizado
+            FROM (SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(p_valor, p_abatimento, p_data_baixa,
+                           (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
+                             WHERE v.sequencial_titulo_receber = p_titulo AND v.data::date <= p_data),
+                           p_data) AS aberto,
+                         CAST(CASE WHEN (SELECT e.impressao_vencimento_fat FROM tulva_fin.especie_cobranca e
+                                          WHERE e.id_especie_cobranca = p_especie_cobranca) = 'O'
+                                   THEN p_vencimento_original ELSE p_vencimento END AS date) AS vencimento
+                   OFFSET 0) a
+           OFFSET 0) x
+$$;
+
+CREATE FUNCTION tulva_fin_pkg_titulo_receber.valores_na_data(p_titulo numeric, p_data date)
+RETURNS TABLE (valor_aberto numeric, valor_multa numeric, valor_mora numeric, valor_atualizado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT x.*
+    FROM tulva_fin.titulo_receber t
+   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
+           t.sequencial_titulo_receber, t.valor, t.abatimento, t.data_baixa, t.multa, t.mora_diaria, t.data_vencimento,
+           t.data_vencimento_original, t.id_especie_cobranca, p_data) x
+   WHERE t.sequencial_titulo_receber = p_titulo
+$$;
+
 CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_multa(p_titulo numeric, p_data timestamp DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT tulva_fin_pkg_titulo_receber.valor_atualizado_regra(a.aberto, t.valor, t.multa, 0,
-             CASE WHEN e.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END::date,
-             coalesce(p_data::date, current_date), NULL) - a.aberto
-      FROM tulva_fin.titulo_receber t
-      LEFT JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
-     CROSS JOIN LATERAL (SELECT tulva_fin_pkg_titulo_receber.valor_aberto(p_titulo, coalesce(p_data::date, current_date)) AS aberto) a
-     WHERE t.sequencial_titulo_receber = p_titulo), 0)
+  SELECT coalesce((SELECT v.valor_multa
+                     FROM tulva_fin_pkg_titulo_receber.valores_na_data(p_titulo, coalesce(p_data::date, current_date)) v), 0)
 $$;
 
 CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_mora(p_titulo numeric, p_data timestamp DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT tulva_fin_pkg_titulo_receber.valor_atualizado(p_titulo, p_data)
-         - tulva_fin_pkg_titulo_receber.valor_aberto(p_titulo, coalesce(p_data::date, current_date))
-         - tulva_fin_pkg_titulo_receber.valor_multa(p_titulo, p_data)
+  SELECT coalesce((SELECT v.valor_mora
+                     FROM tulva_fin_pkg_titulo_receber.valores_na_data(p_titulo, coalesce(p_data::date, current_date)) v), 0)
 $$;
 
 -- TULVA_FIN.V_TITULO_RECEBER_ABERTO: the titles not written off with something open today, with
--- the favoured party (DESCRICAO), the species code and the days overdue.
+-- the favoured party (DESCRICAO), the species code and the days overdue; the open value read
+-- once per title, in the view's plan (OFFSET 0: one sum of receipts for the test and the column).
 CREATE VIEW tulva_fin.v_titulo_receber_aberto AS
   SELECT t.*, c.razao_social AS descricao, s.codigo_especie,
          greatest(current_date - t.data_vencimento::date, 0) AS dias_atraso,
-         tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) AS valor_aberto
+         a.valor_aberto
     FROM tulva_fin.titulo_receber t
     LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
     LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
+   CROSS JOIN LATERAL (
+         SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa,
+                  (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
+                    WHERE v.sequencial_titulo_receber = t.sequencial_titulo_receber AND v.data::date <= current_date),
+                  current_date) AS valor_aberto
+          OFFSET 0) a
    WHERE t.data_baixa IS NULL
-     AND tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) > 0;
+     AND a.valor_aberto > 0;
 
 -- Settlement types: RECEBER 1 for the types of receivables. A type with rows in
 -- TIPO_BAIXA_USUARIO is open to the users listed only; one without rows to every user.
@@ -57,6 +94,8 @@ $$;
 -- WORK_RECEBIMENTO: the titles of the settlement being prepared, private to the database session
 -- that staged them (as TULVA.CLAUSULA_IN's rows are): the table is reached only through the view,
 -- which shows and takes the rows of the current session, so two consoles never share a staging.
+-- The view leaves the session column out, so a row written through it always takes the
+-- session's default and no check of each row is needed.
 CREATE TABLE tulva_fin.work_recebimento_linha (
   sessao                        varchar(40)  NOT NULL DEFAULT tulva.sessao_banco(),
   sequencial_movimento_bancario numeric      NOT NULL,
@@ -84,8 +123,7 @@ CREATE VIEW tulva_fin.work_recebimento AS
          codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data,
          conta_acrescimo2, conta_desconto1, conta_desconto2, observacao
     FROM tulva_fin.work_recebimento_linha
-   WHERE sessao = tulva.sessao_banco()
-  WITH CASCADED CHECK OPTION;
+   WHERE sessao = tulva.sessao_banco();
 
 -- The financial parameters of a settlement: the default ledger accounts of the additions and
 -- discounts, and which of a title's fine, interest, early discount and abatement go into each.

@@ -2,8 +2,11 @@
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
@@ -15,16 +18,20 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
 #include "receivables/liquidacao/AbaTitulosLiquidados.h"
+#include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,16 +47,20 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
 
 // The open titles of a company (0: every company the user may work with) of a local company,
-// with the fine, the interest and the updated value at the base date.
+// with the fine, the interest and the updated value at the base date (the one rule of
+// valores_titulo, joined into the plan from the row's columns); the companies permitted asked
+// once each, not once a title.
 const QString kSqlTitulosAbertos = QStringLiteral(R"(
 SELECT * FROM (
-  SELECT v.*, tulva_fin_pkg_titulo_receber.valor_multa(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_multa,
-         tulva_fin_pkg_titulo_receber.valor_mora(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_mora,
-         tulva_fin_pkg_titulo_receber.valor_atualizado(v.sequencial_titulo_receber, CAST(:DATA_BASE AS timestamp)) AS valor_atualizado
+  SELECT v.*, x.valor_multa, x.valor_mora, x.valor_atualizado
     FROM tulva_fin.v_titulo_receber_aberto v
+   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
+           v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
+           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date)) x
    WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
      AND v.codigo_empresa_local = :LOCAL
-     AND tulva.permissao_empresa(v.codigo_empresa) = 1) z
+     AND v.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e
+                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)) z
  WHERE 1 = 1)");
 
 const QString kCondicaoChaves = QStringLiteral("\n AND sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))");
@@ -58,6 +69,38 @@ const QString kCondicaoCliente = QStringLiteral("\n AND codigo_cliente = :CODIGO
 const QString kCondicaoRepresentante = QStringLiteral("\n AND codigo_representante = :CODIGO ");
 const QString kCondicaoMes = QStringLiteral(
     "\n AND (CAST(:MES AS integer) = 0 OR EXTRACT(MONTH FROM data_vencimento) = CAST(:MES AS integer)) ");
+
+// The session's staged titles with what the dialogs show of them.
+const QString kSqlStaging = QStringLiteral(R"(
+SELECT w.*, t.codigo_cliente, t.codigo_empenho, t.codigo_empresa, t.codigo_indice, t.numero_titulo, t.data_vencimento,
+       t.data_desconto, t.desconto, t.valor, t.codigo_representante, t.id_especie_cobranca, s.codigo_especie,
+       a1.conta AS conta_ca1, a2.conta AS conta_ca2, d1.conta AS conta_cd1, d2.conta AS conta_cd2,
+       tulva_fin_pkg_titulo_receber.valor_aberto(w.sequencial_titulo_receber, CAST(w.data AS timestamp)) AS valor_aberto,
+       coalesce(w.acrescimo1 + w.acrescimo2, 0) AS acrescimos, coalesce(w.desconto1 + w.desconto2, 0) AS descontos
+  FROM tulva_fin.work_recebimento w
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = w.conta_acrescimo1
+  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = w.conta_acrescimo2
+  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = w.conta_desconto1
+  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = w.conta_desconto2
+ WHERE w.sequencial_movimento_bancario > 0 AND w.sequencial_cheque_pre > 0 AND w.sequencial_titulo_receber > 0
+ ORDER BY t.numero_titulo, w.sequencial_titulo_receber)");
+
+// A staged row by its three keys; an account is kept only for an amount other than 0.
+const QString kChavesStaging = QStringLiteral(R"(
+ WHERE sequencial_movimento_bancario = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AND sequencial_cheque_pre = :OLD_SEQUENCIAL_CHEQUE_PRE
+   AND sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER)");
+const QString kModificaStaging = QStringLiteral(R"(
+UPDATE tulva_fin.work_recebimento
+   SET valor_bruto = CAST(:VALOR_BRUTO AS numeric), valor_liquido = CAST(:VALOR_LIQUIDO AS numeric),
+       acrescimo1 = CAST(:ACRESCIMO1 AS numeric), acrescimo2 = CAST(:ACRESCIMO2 AS numeric),
+       desconto1 = CAST(:DESCONTO1 AS numeric), desconto2 = CAST(:DESCONTO2 AS numeric),
+       data = date_trunc('day', CAST(:DATA AS timestamp)), observacao = :OBSERVACAO,
+       conta_acrescimo1 = CASE WHEN coalesce(CAST(:ACRESCIMO1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_ACRESCIMO1 AS numeric) END,
+       conta_acrescimo2 = CASE WHEN coalesce(CAST(:ACRESCIMO2 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_ACRESCIMO2 AS numeric) END,
+       conta_desconto1 = CASE WHEN coalesce(CAST(:DESCONTO1 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_DESCONTO1 AS numeric) END,
+       conta_desconto2 = CASE WHEN coalesce(CAST(:DESCONTO2 AS numeric), 0) = 0 THEN NULL ELSE CAST(:CONTA_DESCONTO2 AS numeric) END)");
 
 const QString kSqlEmpresas = QStringLiteral(R"(
 SELECT codigo_empresa, '(' || lpad(CAST(codigo_empresa AS text), 2, '0') || ') ' || razao_social AS nome
@@ -91,6 +134,20 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
             if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
     };
     DS_Titulo_Aberto = ui.source(QStringLiteral("DS_Titulo_Aberto"), Q_Titulo_Aberto);
+    Q_Recebimento_Titulo = ui.query(QStringLiteral("Q_Recebimento_Titulo"), kSqlStaging);
+    Q_Recebimento_Titulo->setCachedUpdates(true);
+    Upd_Recebimento_Titulo = new platform::UpdateSql(this);
+    Upd_Recebimento_Titulo->setObjectName(QStringLiteral("Upd_Recebimento_Titulo"));
+    Upd_Recebimento_Titulo->modifySql = kModificaStaging + kChavesStaging;
+    Upd_Recebimento_Titulo->deleteSql = QStringLiteral("DELETE FROM tulva_fin.work_recebimento") + kChavesStaging;
+    Q_Recebimento_Titulo->setUpdateObject(Upd_Recebimento_Titulo);
+    Q_Recebimento_Titulo->beforePost = [this](platform::Dataset& d) { DerivaContas(d, EmpresaLocal()); };
+    Q_Recebimento_Titulo->afterOpen = [](platform::Dataset& d) {
+        for (const char* nome : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR",
+                                 "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("##,###,##0.00");
+    };
+    DS_Recebimento_Titulo = ui.source(QStringLiteral("DS_Recebimento_Titulo"), Q_Recebimento_Titulo);
     Q_Local = ui.query(QStringLiteral("Q_Local"), kSqlEmpresas + QStringLiteral("\n ORDER BY 2"));
     Q_Empresa = ui.query(QStringLiteral("Q_Empresa"),
                          kSqlEmpresas + QStringLiteral("\nUNION ALL SELECT 0, '(0) <Todas> '\n ORDER BY 2"));
@@ -171,6 +228,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
     ui.on(b_executa, [this] { b_executaClick(); });
     ui.on(b_detalhes, [this] { b_detalhesClick(); });
+    ui.on(b_cliente, [this] { b_clienteClick(); });
+    ui.on(b_tipobaixa, [this] { b_tipobaixaClick(); });
+    Edit2->installEventFilter(this);
+    Edit3->installEventFilter(this);
+    DBGrid3->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     ui.on(b_baixar, [this] { b_baixarClick(); });
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
 
@@ -181,7 +243,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     resize(900, 560);
 }
 
-TF_Recebimento_Titulo::~TF_Recebimento_Titulo() { Q_Titulo_Aberto->afterOpen = nullptr; }
+TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
+{
+    Q_Titulo_Aberto->afterOpen = nullptr;
+    Q_Recebimento_Titulo->afterOpen = nullptr;
+    Q_Recebimento_Titulo->beforePost = nullptr;
+}
+
+void TF_Recebimento_Titulo::AbreStaging()
+{
+    Q_Recebimento_Titulo->close();
+    Q_Recebimento_Titulo->open();
+}
 
 bool TF_Recebimento_Titulo::EscolheEmpresa(QComboBox* combo, const QVariant& codigo)
 {
@@ -468,6 +541,55 @@ void TF_Recebimento_Titulo::Edit3Exit()
     throw platform::Abort();
 }
 
+void TF_Recebimento_Titulo::b_clienteClick()
+{
+    const bool cliente = ComboBox1->currentIndex() == Cliente;
+    const QString sql = cliente ? QStringLiteral(R"(
+SELECT razao_social AS "Razão Social", codigo_cliente AS "Código", nome_fantazia AS "Fantasia" FROM tulva_fin.cliente)")
+                                : QStringLiteral(R"(
+SELECT razao_social AS "Razão Social", codigo_representante AS "Código", nome_fantasia AS "Fantasia"
+  FROM tulva_fin.representante)");
+    QVariant codigo;
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.Open(sql, 2, codigo, frame::pgWordSearch);
+    if (codigo.isNull()) return;
+    Edit2->setText(codigo.toString());
+    Edit2Exit();
+}
+
+void TF_Recebimento_Titulo::b_tipobaixaClick()
+{
+    const QVariant codigo = frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT descricao AS "Descrição", codigo_tipo_baixa AS "Código",
+       CASE tipo WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco' WHEN 'N' THEN 'Cancelamento'
+                 WHEN 'F' THEN 'Desconto Folha' WHEN 'D' THEN 'A Vista' WHEN 'V' THEN 'Conversão' END AS "Tipo"
+  FROM tulva_fin.tipo_baixa
+ WHERE upper(descricao) LIKE :wordsearch
+   AND tipo IN ('C', 'B', 'N', 'D', 'F', 'V')
+   AND receber = 1
+   AND tulva_fin_pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+ ORDER BY descricao)"),
+                                                   {}, 2);
+    if (codigo.isNull()) return;
+    Edit3->setText(codigo.toString());
+    Edit3Exit();
+}
+
+bool TF_Recebimento_Titulo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        if (objeto == Edit2) {
+            platform::Guarded([this] { b_clienteClick(); });
+            return true;
+        }
+        if (objeto == Edit3) {
+            platform::Guarded([this] { b_tipobaixaClick(); });
+            return true;
+        }
+    }
+    return TF_Single_Form::eventFilter(objeto, evento);
+}
+
 void TF_Recebimento_Titulo::b_detalhesClick()
 {
     if (!Q_Titulo_Aberto->active() || Q_Titulo_Aberto->isEmpty()) return;
@@ -633,6 +755,17 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
             erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
             throw platform::Abort();
         }
+    }
+    if (QStringLiteral("DFN").contains(v_tipo_baixa)) {
+        // The one title through the per-title dialog; confirmed, its receipt and the rule.
+        AbreStaging();
+        TF_Recebimento_Titulo_Banco_Detalhe detalhe(this);
+        detalhe.devolucao = devolucao;
+        detalhe.empresa_local = EscolhaLocal();
+        detalhe.AdrockDBDateTimeEdit1->setEnabled(true);
+        detalhe.AlteraRegistro(*Q_Recebimento_Titulo);
+        Q_Recebimento_Titulo->close();
+        if (detalhe.Tag == 1) PostaRecebimentoFatura(banco());
     }
     if (v_tipo_baixa == QStringLiteral("B")) {
         TF_Recebimento_Titulo_Banco dialogo(this);

@@ -19,6 +19,7 @@ namespace tulva::platform {
 class DBGrid;
 class DataSource;
 class Query;
+class UpdateSql;
 } // namespace tulva::platform
 
 namespace tulva::receivables::devolucoes {
@@ -73,6 +74,10 @@ public:
     void DataBaseExit();
     void DBLookupComboBox1Exit();
     void Edit3Exit();
+    // F3 in Edit2 or b_cliente: the customers (or representatives) by word search.
+    void b_clienteClick();
+    // F3 in Edit3 or b_tipobaixa: the receivable settlement types the user may use.
+    void b_tipobaixaClick();
     void b_detalhesClick();
     void PageControl1Change();
     // "&Baixar": checks the type and the staged titles' collection species against it, reads the
@@ -86,6 +91,12 @@ public:
     platform::Query* Q_Local = nullptr;
     platform::Query* Q_Empresa = nullptr;
     platform::DataSource* DS_Titulo_Aberto = nullptr;
+    // The staged titles of this session (work_recebimento with their titles and the account
+    // numbers), cached, written through Upd_Recebimento_Titulo; a post derives the account codes.
+    platform::Query* Q_Recebimento_Titulo = nullptr;
+    platform::DataSource* DS_Recebimento_Titulo = nullptr;
+    platform::UpdateSql* Upd_Recebimento_Titulo = nullptr;
+    void AbreStaging();
 
     QComboBox* DBLookupComboBox1 = nullptr; // "&Local"
     QComboBox* DBLookupComboBox3 = nullptr; // "&Empresa"
@@ -114,6 +125,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void carregaEmpresas(QComboBox* combo, platform::Query& lista);
