@@ -46,11 +46,12 @@ const char* const kSqlRomaneio = R"(
 
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
-QVariantList Lista(const QList<double>& v)
+// A list of keys bound as one array parameter.
+QVariant Lista(const QList<double>& v)
 {
     QVariantList l;
     for (double d : v) l << d;
-    return l;
+    return platform::arrayLiteral(l);
 }
 
 QVariantList Coluna(const platform::Result& r)

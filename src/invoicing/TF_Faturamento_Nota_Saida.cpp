@@ -40,7 +40,7 @@ const char* const kSqlTitulos = R"(
 
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
-// The titles list held for one call: made, its row filter on one title (0: none), opened.
+// The titles list held for one call: made and opened on one title (-1: on none, for a new one).
 std::unique_ptr<receivables::TF_Titulo_Receber_Novo> ListaDeTitulos(double empresa, double chave)
 {
     auto lista = std::make_unique<receivables::TF_Titulo_Receber_Novo>();
@@ -123,7 +123,7 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick()
     const int titulos = banco().scalar(u"SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = :nota"_s,
                                        {{u"nota"_s, valor("SEQUENCIAL_NOTA_SAIDA")}}).toInt();
 
-    auto lista = ListaDeTitulos(valor("CODIGO_EMPRESA").toDouble(), 0);
+    auto lista = ListaDeTitulos(valor("CODIGO_EMPRESA").toDouble(), -1);
     platform::Query& titulo = *lista->Q_Titulo_Receber;
     titulo.insert(); // the list's defaults of a new title
     const auto define = [&](const char* campo, const QVariant& v) {
@@ -144,6 +144,7 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick()
     define("ORIGEM", u"F"_s);
 
     receivables::TF_Titulo_Receber_Novo_Detalhe& detalhe = *lista->Detalhe;
+    detalhe.TravaOrigem = true;
     detalhe.RG_Origem->setEnabled(false);
     detalhe.EscondeBotao(detalhe.B_Novo);
     detalhe.Novo1->setVisible(false);
