@@ -2,6 +2,7 @@
 #include "invoicing/TF_Faturamento.h"
 
 #include "invoicing/RegrasFaturamento.h"
+#include "invoicing/TF_Faturamento_Impressao.h"
 #include "invoicing/TF_Nota_Faturada.h"
 
 #include "boleto_issuing/NossoNumero.h"
@@ -21,6 +22,8 @@
 #include "platform/Query.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSet>
@@ -43,6 +46,23 @@ const char* const kSqlRomaneio = R"(
       FROM tulva_ven.romaneio r
      WHERE r.data_baixa IS NULL AND r.codigo_empresa = :empresa
      ORDER BY r.sequencial_romaneio)";
+
+// The open boleto titles (collection species of type 'CO') of the notes printed; the account the
+// title's, else the bank's default. The print appends the note list and the order.
+const char* const kSqlImpressaoBoleto = R"(
+    SELECT titulo_receber.sequencial_titulo_receber, titulo_receber.numero_titulo, titulo_receber.data_emissao,
+           titulo_receber.data_vencimento, titulo_receber.valor, titulo_receber.codigo_banco,
+           coalesce(titulo_receber.sequencial_conta_corrente, banco.sequencial_conta_corrente) AS sequencial_conta_corrente,
+           cliente.razao_social, cliente.cpf_cnpj, nota_saida.nota_saida, nota_saida.sequencial_nota_saida,
+           CAST(:numero_primeiro_boleto AS numeric) AS numero_primeiro_boleto, CAST(:data_base AS date) AS data_base
+      FROM tulva_mat.nota_saida nota_saida
+      JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = nota_saida.sequencial_nota_saida
+      JOIN tulva_fin.titulo_receber titulo_receber ON titulo_receber.sequencial_titulo_receber = r.sequencial_titulo_receber
+      JOIN tulva_fin.especie_cobranca especie ON especie.id_especie_cobranca = titulo_receber.id_especie_cobranca
+      LEFT JOIN tulva_fin.banco banco ON banco.codigo_banco = titulo_receber.codigo_banco
+      LEFT JOIN tulva_fin.cliente cliente ON cliente.codigo_cliente = titulo_receber.codigo_cliente
+     WHERE especie.tipo = 'CO' AND titulo_receber.data_baixa IS NULL
+       AND (CAST(:banco AS numeric) = 0 OR titulo_receber.codigo_banco = CAST(:banco AS numeric)))";
 
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
@@ -75,6 +95,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e-&Doc"_s, {}, B_Sair);
     b_MDFe = AdicionaBotao(u"b_MDFe"_s, u"MDF-&e"_s, {}, B_Sair);
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
+    b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, {}, B_Sair);
     b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, kAindaNao, B_Sair);
     b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, kAindaNao, B_Sair);
     btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, kAindaNao, B_Sair);
@@ -86,6 +107,13 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
         if (auto* f = d.findField(u"FRETE"_s)) f->displayFormat = u"#,0.00"_s;
     };
     DS_Romaneio = ui.source("DS_Romaneio", Q_Romaneio);
+    sql_impressao_boleto = QString::fromUtf8(kSqlImpressaoBoleto);
+    Q_Impressao_Boleto = ui.query("Q_Impressao_Boleto", sql_impressao_boleto);
+    RDprint.TamanhoQteLinhas = 24;
+    RDprint.TamanhoQteColunas = 82;
+    RDprint.TamanhoQteLPP = platform::LinesPerInch::Seis;
+    RDprint.FonteTamanhoPadrao = platform::Pitch::S12cpp;
+    RDprint.UsaGerenciadorImpr = false;
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area data = corpo.panel("pnlDataFaturamento", Arrange::Row);
@@ -117,6 +145,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     ui.on(b_Monitoramento, [this] { b_MonitoramentoClick(); });
     ui.on(btnEditarPedido, [this] { btnEditarPedidoClick(); });
     ui.on(b_imprime_duplicata, [this] { b_imprime_duplicataClick(); });
+    ui.on(b_imprime_boleto, [this] { b_imprime_boletoClick(); });
     F_Faturamento = this;
     resize(900, 560);
 }
@@ -270,6 +299,66 @@ void TF_Faturamento::b_imprime_duplicataClick()
                                       platform::ExportKind::ImpressaoDuplicata, &formulario);
     } catch (const frame::ErroCarregandoDll&) {
         platform::Messages::erro(u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+    }
+}
+
+void TF_Faturamento::b_imprime_boletoClick()
+{
+    TF_Faturamento_Impressao dialogo(this);
+    if (Q_Romaneio->active() && !Q_Romaneio->isEmpty()) {
+        const QString atual = Q_Romaneio->field(u"SEQUENCIAL_ROMANEIO"_s).asString();
+        dialogo.edRomaneioInicial->setText(atual);
+        dialogo.edRomaneioFinal->setText(atual);
+    }
+    if (platform::Dialogs::exec(dialogo) != QDialog::Accepted) return;
+    ImpressaoBoletos i;
+    i.romaneioInicial = dialogo.edRomaneioInicial->text().toDouble();
+    i.romaneioFinal = dialogo.edRomaneioFinal->text().toDouble();
+    i.primeiroBoleto = dialogo.edPrimeiroBoleto->text().toDouble();
+    i.banco = dialogo.edBanco->text().toDouble();
+    i.dataBase = dialogo.edDataBase->date();
+    i.metodo = dialogo.cbMetodo->currentData().toString();
+    ImprimeBoletos(i);
+}
+
+void TF_Faturamento::ImprimeBoletos(const ImpressaoBoletos& impressao)
+{
+    if (impressao.metodo != u"M") return;
+    const platform::Result notas = banco().exec(uR"(
+        SELECT DISTINCT ns.sequencial_nota_saida
+          FROM tulva_ven.item_romaneio ir
+          JOIN tulva_mat.nota_saida ns ON ns.sequencial_pedido = ir.sequencial_pedido
+         WHERE ir.sequencial_romaneio BETWEEN :inicial AND :final AND ns.situacao IN ('G', 'I'))"_s,
+                                                {{u"inicial"_s, impressao.romaneioInicial}, {u"final"_s, impressao.romaneioFinal}});
+    if (notas.rowCount() == 0) {
+        platform::Messages::advertencia(u"Não há boletos a serem impressos !"_s);
+        platform::abortSilently();
+    }
+    // The notes travel as one bound list, never as text pasted into the statement.
+    Q_Impressao_Boleto->close();
+    Q_Impressao_Boleto->setSql(sql_impressao_boleto
+                               + u"\n   AND nota_saida.sequencial_nota_saida = ANY(CAST(:notas AS numeric[]))"
+                                 u"\n ORDER BY titulo_receber.numero_titulo"_s);
+    Q_Impressao_Boleto->bind(u"notas"_s, platform::arrayLiteral(Coluna(notas)))
+        .bind(u"numero_primeiro_boleto"_s, impressao.primeiroBoleto)
+        .bind(u"banco"_s, impressao.banco)
+        .bind(u"data_base"_s, impressao.dataBase);
+    Q_Impressao_Boleto->open();
+    if (Q_Impressao_Boleto->isEmpty()) {
+        platform::Messages::advertencia(u"Não há boletos a serem impressos para este banco!"_s);
+        platform::abortSilently();
+    }
+    if (Q_Impressao_Boleto->field(u"SEQUENCIAL_CONTA_CORRENTE"_s).isNull()) {
+        platform::Messages::advertencia(u"Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"_s);
+        platform::abortSilently();
+    }
+    const QString rotina = banco().scalar(u"SELECT procedure_imprime_boleto FROM tulva_fin.banco WHERE codigo_banco = :banco"_s,
+                                          {{u"banco"_s, Q_Impressao_Boleto->field(u"CODIGO_BANCO"_s).value()}}).toString();
+    QDialog* formulario = this;
+    try {
+        frame::ChamaRotinaConfigurada(rotina, platform::ExportKind::ImpressaoBoleto, &formulario);
+    } catch (const frame::ErroCarregandoDll&) {
+        platform::Messages::erro(u"Não foi possível executar a impressão de boletos do banco"_s, u"Erro na impressão"_s);
     }
 }
 

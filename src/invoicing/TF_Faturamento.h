@@ -1,6 +1,9 @@
 #pragma once
 
 #include "frame/TF_Single_Form.h"
+#include "platform/printing/MatrixPrinter.h"
+
+#include <QDate>
 
 #include <QList>
 #include <QPointer>
@@ -49,6 +52,12 @@ public:
     QPushButton* b_Monitoramento = nullptr;
     QPushButton* btnEditarPedido = nullptr;
     QPushButton* b_imprime_duplicata = nullptr;
+    QPushButton* b_imprime_boleto = nullptr;
+    // The boleto rows of the matrix print and its printer (design geometry), which the bank's
+    // print routine receives through the address of the console's variable.
+    platform::Query* Q_Impressao_Boleto = nullptr;
+    platform::MatrixPrinter RDprint;
+    QString sql_impressao_boleto; // Q_Impressao_Boleto's design text, ending in its WHERE clause
 
     // The chosen romaneios, in the order shown.
     QList<double> RomaneiosSelecionados() const;
@@ -66,6 +75,19 @@ public:
     // The duplicatas of the notes of the chosen romaneios (situation 'G' or 'I') under key 1, then
     // the configured layout imprime_duplicata with the browser's form variable.
     void b_imprime_duplicataClick();
+    // The print dialog (TF_Faturamento_Impressao), then ImprimeBoletos with what it holds.
+    void b_imprime_boletoClick();
+    struct ImpressaoBoletos {
+        double romaneioInicial = 0, romaneioFinal = 0;
+        double primeiroBoleto = 0;
+        double banco = 0; // 0: any bank
+        QDate dataBase;
+        QString metodo;   // "M": the matrix print
+    };
+    // The matrix print: the notes of the romaneio range in situation 'G' or 'I' bound as one list
+    // into Q_Impressao_Boleto, then the bank's PROCEDURE_IMPRIME_BOLETO (of the first row's bank)
+    // with the address of the console's variable. Other methods print nothing here.
+    void ImprimeBoletos(const ImpressaoBoletos& impressao);
 
 protected:
     void FormShow() override;

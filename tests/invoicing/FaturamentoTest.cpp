@@ -4,6 +4,7 @@
 // and a note's titles made and changed through the title detail.
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Faturamento.h"
+#include "invoicing/TF_Faturamento_Impressao.h"
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
 #include "invoicing/TF_Formulario_Inicial.h"
 #include "invoicing/TF_Nota_Faturada.h"
@@ -307,6 +308,65 @@ TEST_F(Faturamento, TheDuplicataPrintsHandTheirNotesOverAndAnswerAnUnlistedLayou
     console.b_imprime_duplicataClick();
     EXPECT_EQ(ultima(), naoImprimiu.toStdString());
     EXPECT_EQ(chave(1), (QVariantList{8101.0, 8201.0})) << "8102 is cancelled";
+}
+
+// The console's matrix boleto print: the notes of the romaneio range bound as one list into
+// Q_Impressao_Boleto (only the open "CO" titles of those notes, in title order), each refusal with
+// its message, and the bank's routine dispatched by name; the dialog's values reach the print.
+TEST_F(Faturamento, TheMatrixBoletoPrintBindsTheRangesNotesAndDispatchesToTheBanksRoutine)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 31");
+    banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor,"
+                    " id_especie_cobranca, codigo_banco) VALUES (8211, 1, '5003-1', 300, 31, 1), (8212, 1, '5003-2', 10, 31, 1)");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_banco = 1 WHERE sequencial_titulo_receber = 8111");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET data_baixa = current_date WHERE sequencial_titulo_receber = 8212");
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+                    " VALUES (8211, 8201), (8212, 8201)");
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO 1') ON CONFLICT DO NOTHING");
+    banco().execute("UPDATE tulva_fin.banco SET sequencial_conta_corrente = NULL, procedure_imprime_boleto = 'ex_boleto_que_nao_existe'"
+                    " WHERE codigo_banco = 1");
+    TF_Faturamento console;
+    console.AtualizaLista();
+    EXPECT_EQ(console.RDprint.TamanhoQteLinhas, 24);
+    EXPECT_EQ(console.RDprint.TamanhoQteColunas, 82);
+    EXPECT_FALSE(console.RDprint.UsaGerenciadorImpr);
+    using I = TF_Faturamento::ImpressaoBoletos;
+    const QDate base(2026, 3, 20);
+    EXPECT_THROW(console.ImprimeBoletos(I{83, 83, 1, 0, base, "M"}), platform::Abort) << "closed 83's order has no note";
+    EXPECT_EQ(ultima(), "Não há boletos a serem impressos !");
+    EXPECT_THROW(console.ImprimeBoletos(I{81, 82, 1, 237, base, "M"}), platform::Abort);
+    EXPECT_EQ(ultima(), "Não há boletos a serem impressos para este banco!");
+    EXPECT_THROW(console.ImprimeBoletos(I{81, 82, 1, 0, base, "M"}), platform::Abort);
+    EXPECT_EQ(ultima(), "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+    banco().execute("UPDATE tulva_fin.banco SET sequencial_conta_corrente = 102 WHERE codigo_banco = 1");
+    console.ImprimeBoletos(I{81, 82, 17, 0, base, "M"});
+    EXPECT_EQ(ultima(), "Não foi possível executar a impressão de boletos do banco");
+    EXPECT_EQ(ui.messages().last().title().toStdString(), "Erro na impressão");
+    platform::Query& q = *console.Q_Impressao_Boleto;
+    QStringList titulos;
+    for (q.first(); !q.eof(); q.next()) titulos << q.field("NUMERO_TITULO").asString();
+    EXPECT_EQ(titulos, (QStringList{"5001-1", "5003-1"})) << "the settled 5003-2 is not printed";
+    EXPECT_EQ(q.field("NUMERO_PRIMEIRO_BOLETO").asInteger(), 17);
+    EXPECT_EQ(q.field("DATA_BASE").value().toDate(), base);
+    EXPECT_FALSE(q.sql().contains("8101")) << "the notes are bound, not written into the statement";
+    const int mensagens = ui.texts().size();
+    console.ImprimeBoletos(I{81, 82, 1, 0, base, "L"});
+    EXPECT_EQ(ui.texts().size(), mensagens) << "only the matrix method prints here";
+
+    // The button: the dialog's range, first number, bank and date reach the print.
+    ui.onModal([&](QDialog& d) {
+        auto& f = dynamic_cast<TF_Faturamento_Impressao&>(d);
+        EXPECT_EQ(f.edRomaneioInicial->text(), "81") << "the current romaneio";
+        f.edRomaneioFinal->setText("81");
+        f.edPrimeiroBoleto->setText("40");
+        f.edDataBase->setDate(base);
+        return int(QDialog::Accepted);
+    });
+    console.b_imprime_boletoClick();
+    titulos.clear();
+    for (q.first(); !q.eof(); q.next()) titulos << q.field("NUMERO_TITULO").asString();
+    EXPECT_EQ(titulos, QStringList{"5001-1"});
+    EXPECT_EQ(q.field("NUMERO_PRIMEIRO_BOLETO").asInteger(), 40);
 }
 
 // Each recording block is one unit inside the caller's transaction: the savepoint taken before it
