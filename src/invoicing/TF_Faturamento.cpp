@@ -6,6 +6,7 @@
 #include "invoicing/TF_Nota_Faturada.h"
 
 #include "boleto_issuing/NossoNumero.h"
+#include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace tulva::invoicing {
@@ -80,6 +82,22 @@ QVariantList Coluna(const platform::Result& r)
     for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0);
     return l;
 }
+
+// The e-Doc console as the boleto form sees its document manager.
+class GerenciadorEdoc : public boleto_issuing::GerenciadorDocumentos {
+public:
+    explicit GerenciadorEdoc(const fiscal_docs::console::TF_eDoc& edoc) : edoc_(edoc) {}
+    bool Exibido() const override { return edoc_.isVisible(); }
+    bool AbaNFeVisivel() const override { return aba(edoc_.TabSheetNFe); }
+    bool AbaNFSeVisivel() const override { return aba(edoc_.TabSheetNFSe); }
+
+private:
+    bool aba(QWidget* pagina) const
+    {
+        return edoc_.PageControl && pagina && edoc_.PageControl->isTabVisible(edoc_.PageControl->indexOf(pagina));
+    }
+    const fiscal_docs::console::TF_eDoc& edoc_;
+};
 
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 
@@ -300,6 +318,57 @@ void TF_Faturamento::b_imprime_duplicataClick()
     } catch (const frame::ErroCarregandoDll&) {
         platform::Messages::erro(u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
     }
+}
+
+void TF_Faturamento::EtapaBoletos(double romaneio)
+{
+    platform::Connection& db = banco();
+    struct LimpaChaves {
+        platform::Connection& db;
+        ~LimpaChaves()
+        {
+            try {
+                frame::LimpaClausulaIn(db, 7);
+                frame::LimpaClausulaIn(db, 9);
+            } catch (...) {} // a broken connection: the first error says why
+        }
+    } limpa{db};
+    frame::LimpaClausulaIn(db, 7);
+    frame::LimpaClausulaIn(db, 9);
+    const platform::Result notas = db.exec(uR"(
+        SELECT ns.id_nota_fiscal, ns.sequencial_nota_saida, ns.codigo_empresa
+          FROM tulva_ven.romaneio r
+          JOIN tulva_ven.item_romaneio ir ON ir.sequencial_romaneio = r.sequencial_romaneio
+          JOIN tulva_mat.nota_saida ns ON ns.sequencial_pedido = ir.sequencial_pedido
+         WHERE r.sequencial_romaneio = :romaneio OR r.sequencial_romaneio_mestre = :romaneio
+         ORDER BY ns.sequencial_nota_saida)"_s,
+                                           {{u"romaneio"_s, romaneio}});
+    QVariantList ids, chaves;
+    for (int i = 0; i < notas.rowCount(); ++i) {
+        if (!notas.isNull(i, 0)) ids << notas.value(i, 0);
+        chaves << notas.value(i, 1);
+    }
+    frame::GravaClausulaInNumeros(db, 7, ids);
+    frame::GravaClausulaInNumeros(db, 9, chaves);
+    boleto_issuing::TF_eDocImpressaoBoleto boletos(this);
+    boletos.Faturamento = 1;
+    if (notas.rowCount() == 0) return;
+    boletos.Empresa = notas.value(0, 2).toDouble();
+    fiscal_docs::console::TF_eDoc edoc(this); // the document manager, never shown here
+    const GerenciadorEdoc gerenciador(edoc);
+    boletos.GerenciadorDocumentosAtivo = &gerenciador;
+    const platform::Result homologacoes = db.exec(uR"(
+        SELECT DISTINCT t.id_especie_cobranca, t.sequencial_conta_corrente, cc.numero_conta
+          FROM tulva_fin.relacionamento_titulo_receber r
+          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+          LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = t.sequencial_conta_corrente
+         WHERE r.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 9)
+         ORDER BY 1, 2)"_s);
+    for (int i = 0; i < homologacoes.rowCount(); ++i)
+        if (!frame::VerificaHomologacaoBoleto(db, homologacoes.value(i, 2).toString(), true, homologacoes.value(i, 0).toDouble(),
+                                              homologacoes.value(i, 1).toDouble()))
+            return;
+    boletos.GerenciarGeracaoBoleto(boleto_issuing::opVisualizar, false, true);
 }
 
 void TF_Faturamento::b_imprime_boletoClick()

@@ -89,6 +89,14 @@ public:
     // with the address of the console's variable. Other methods print nothing here.
     void ImprimeBoletos(const ImpressaoBoletos& impressao);
 
+    // The boleto step after a romaneio is invoiced: the NF-e ids of the notes of the romaneio and of
+    // the romaneios grouped under it under key 7, their notes under key 9; when there is a note
+    // and every charge species and account of their titles is homologated, the boleto form
+    // (Faturamento 1, the notes' company) makes their boletos for viewing, lent an e-Doc console
+    // that is not shown as its document manager. Keys 7 and 9 are empty again afterwards, also
+    // after a failure. The invoicing run that calls it is not built here.
+    void EtapaBoletos(double romaneio);
+
 protected:
     void FormShow() override;
 };

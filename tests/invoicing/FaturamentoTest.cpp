@@ -15,6 +15,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
+#include "platform/Messages.h"
 #include "platform/Query.h"
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/JanelasNotas.h"
@@ -367,6 +368,52 @@ TEST_F(Faturamento, TheMatrixBoletoPrintBindsTheRangesNotesAndDispatchesToTheBan
     for (q.first(); !q.eof(); q.next()) titulos << q.field("NUMERO_TITULO").asString();
     EXPECT_EQ(titulos, QStringList{"5001-1"});
     EXPECT_EQ(q.field("NUMERO_PRIMEIRO_BOLETO").asInteger(), 40);
+}
+
+// The boleto step hands the notes of the romaneio and of the romaneios grouped under it over
+// under keys 7 (NF-e ids) and 9 (notes) for its call, and stops at a species and account without
+// homologation; the keys are empty again afterwards, and a romaneio without notes asks nothing.
+TEST_F(Faturamento, TheBoletoStepHandsTheRomaneiosNotesOverUnderKeys7And9ForItsCall)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO 1') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, nome) VALUES (8001, 1, 'CENTRO')");
+    banco().execute("INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,"
+                    " nome) VALUES (8001, 8001, 1, '8001-9', 'CONTA DO FATURAMENTO')");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_banco = 1, sequencial_conta_corrente = 8001"
+                    " WHERE sequencial_titulo_receber = 8111");
+    QVariantList chave7, chave9;
+    QStringList avisos;
+    platform::Messages::setScript([&](const platform::MessageRequest& m) {
+        avisos << m.text;
+        chave7 = chave(7);
+        chave9 = chave(9);
+        return QMessageBox::Ok;
+    });
+    TF_Faturamento console;
+    console.EtapaBoletos(81);
+    ASSERT_EQ(avisos.size(), 1) << avisos.join(" | ").toStdString();
+    EXPECT_TRUE(avisos[0].contains("Não está homologada a impressão de boleto para a conta \" 8001-9 \", espécie de cobrança 00031"))
+        << avisos[0].toStdString();
+    EXPECT_EQ(chave7, (QVariantList{8101.0, 8102.0, 8201.0})) << "82 is grouped under 81";
+    EXPECT_EQ(chave9, (QVariantList{8101.0, 8102.0, 8201.0}));
+    EXPECT_TRUE(chave(7).isEmpty());
+    EXPECT_TRUE(chave(9).isEmpty());
+    console.EtapaBoletos(83);
+    EXPECT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(chave(9).isEmpty());
+    // Homologated: the boleto form runs over the titles of the notes of key 9 (8111 is the one
+    // with a bank, and its account has no beneficiary code, which the run reports).
+    banco().execute("INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca)"
+                    " VALUES (8001, 8001, 31)");
+    avisos.clear();
+    try {
+        console.EtapaBoletos(81);
+    } catch (const std::exception& e) {
+        avisos << QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(avisos.join(" | ").contains("título 8111")) << avisos.join(" | ").toStdString();
+    EXPECT_TRUE(chave(9).isEmpty());
+    platform::Messages::setScript({});
 }
 
 // Each recording block is one unit inside the caller's transaction: the savepoint taken before it
