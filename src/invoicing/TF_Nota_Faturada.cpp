@@ -173,6 +173,13 @@ bool TF_Nota_Faturada::PedeFormularioInicial(double empresa)
         platform::Messages::erro(u"Número Inválido!"_s);
         platform::abortSilently();
     }
+    // Printing the forms here (no electronic notes, or environment 2), a number other than the
+    // proposal is printed only when the user confirms it.
+    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && *numero != ultima + 1
+        && !platform::Messages::confirmacao(u"A última Nota de Saída impressa foi a %1.\nConfirma a Impressão da Nota de número: %2 ?"_s
+                                                .arg(qint64(ultima))
+                                                .arg(qint64(*numero))))
+        platform::abortSilently();
     numero_nota_inicial = *numero;
     return true;
 }

@@ -78,7 +78,10 @@ protected:
     void FormShow() override;
 
 private:
-    // "Formulário Inicial": the first form number, proposed from the company's last one.
+    // "Formulário Inicial": the first form number, proposed from the company's last one plus one;
+    // false when cancelled, "Número Inválido!" and an abort for a text that is no number, and,
+    // without electronic notes or in environment 2, another number than the proposal asked to
+    // confirm (No aborts).
     bool PedeFormularioInicial(double empresa);
     double romaneio_ = 0;
 };

@@ -224,14 +224,19 @@ TEST_F(Faturamento, TheNotePrintDispatchesByTheSettingsAndAsksTheFirstFormNumber
         bool aborta;             // "Número Inválido!"
         bool chama;
         double inicial;
+        QMessageBox::StandardButton confirma = QMessageBox::NoButton; // another number than 5003
     } casos[] = {
         {"no form, empty name", "", 0, 0, 0, "", nullptr, false, true, 0},
         {"no form, unlisted name", "FRIG", 0, 0, 0, "ex_leiaute_que_nao_existe", nullptr, false, true, 0},
         {"electronic notes in production", "", 0, 1, 1, "ex_x", nullptr, false, false, 0},
         {"electronic notes in environment 2", "", 0, 1, 2, "ex_x", nullptr, false, true, 0},
-        {"form confirmed", "", 1, 0, 0, "ex_x", "5010", false, true, 5010},
         {"form cancelled", "", 1, 0, 0, "ex_x", nullptr, false, false, 0},
         {"form number not a number", "", 1, 0, 0, "ex_x", "50a", true, false, 0},
+        {"the proposed number", "", 1, 0, 0, "ex_x", "5003", false, true, 5003},
+        {"another number confirmed", "", 1, 0, 0, "ex_x", "5010", false, true, 5010, QMessageBox::Yes},
+        {"another number refused", "", 1, 0, 0, "ex_x", "5010", true, false, 0, QMessageBox::No},
+        {"another number with electronic notes in environment 2", "", 1, 1, 2, "ex_x", "5010", false, true, 5010,
+         QMessageBox::Yes},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -256,10 +261,13 @@ TEST_F(Faturamento, TheNotePrintDispatchesByTheSettingsAndAsksTheFirstFormNumber
                 f.Edit1->setText(c.digitado);
                 return int(QDialog::Accepted);
             });
+        if (c.confirma != QMessageBox::NoButton) ui.answer(c.confirma);
         const int mensagens = ui.texts().size();
         if (c.aborta) {
             EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
-            EXPECT_EQ(ultima(), "Número Inválido!");
+            EXPECT_EQ(ultima(), c.confirma == QMessageBox::No
+                                    ? "A última Nota de Saída impressa foi a 5002.\nConfirma a Impressão da Nota de número: 5010 ?"
+                                    : "Número Inválido!");
         } else {
             b->b_imprime_notaClick();
             EXPECT_EQ(ui.texts().size() > mensagens && ultima() == naoImprimiu.toStdString(), c.chama);
