@@ -50,6 +50,18 @@ const char* const kSqlParametros = R"(
     SELECT coalesce(p.utiliza_nfe, 0) AS utiliza_nfe, coalesce(p.tipo_ambiente, 0) AS tipo_ambiente
       FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
 
+// Open while the browser stands on a romaneio: its orders of marchant agents (commission type 3),
+// and whether it is distributed ("C").
+const char* const kSqlVerificaMarchant = R"(
+    SELECT count(*) AS quantidade
+      FROM tulva_ven.item_romaneio ir
+      JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+      JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
+     WHERE ir.sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND r.id_tipo_comissao = 3)";
+const char* const kSqlVerificaDistribuicao = R"(
+    SELECT count(*) AS quantidade FROM tulva_ven.romaneio
+     WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND distribuir = 'C')";
+
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
@@ -77,6 +89,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     };
     DS_Nota_Fiscal = ui.source("DS_Nota_Fiscal", Q_Nota_Fiscal);
     Q_Parametros = ui.query("Q_Parametros", QString::fromUtf8(kSqlParametros));
+    Q_VerificaMarchant = ui.query("Q_VerificaMarchant", QString::fromUtf8(kSqlVerificaMarchant));
+    Q_VerificaDistribuicao = ui.query("Q_VerificaDistribuicao", QString::fromUtf8(kSqlVerificaDistribuicao));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {
@@ -132,6 +146,11 @@ void TF_Nota_Faturada::AbreNotas(double romaneio)
     Q_Parametros->close();
     Q_Parametros->bind(u"codigo_empresa"_s, Q_Nota_Fiscal->isEmpty() ? QVariant() : Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).value());
     Q_Parametros->open();
+    for (platform::Query* q : {Q_VerificaMarchant, Q_VerificaDistribuicao}) {
+        q->close();
+        q->bind(u"SEQUENCIAL_ROMANEIO"_s, romaneio);
+        q->open();
+    }
     utiliza_nfe = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"UTILIZA_NFE"_s).asInteger();
     tipo_ambiente = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"TIPO_AMBIENTE"_s).asInteger();
     controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble();

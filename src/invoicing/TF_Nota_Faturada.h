@@ -28,7 +28,8 @@ public:
     explicit TF_Nota_Faturada(QWidget* parent = nullptr);
     ~TF_Nota_Faturada() override;
 
-    // The browser on a romaneio's notes, with the company's parameters of its first note.
+    // The browser on a romaneio's notes, with the company's parameters of its first note and the
+    // romaneio's marchant and distribution counts.
     void AbreNotas(double romaneio);
     double romaneio() const { return romaneio_; }
 
@@ -58,6 +59,8 @@ public:
     platform::Query* Q_Nota_Fiscal = nullptr;
     platform::DataSource* DS_Nota_Fiscal = nullptr;
     platform::Query* Q_Parametros = nullptr;
+    platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's orders of marchant agents
+    platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

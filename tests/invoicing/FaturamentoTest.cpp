@@ -588,6 +588,23 @@ TEST_F(Faturamento, TitlesFromANoteNeedItsAgentAndSpeciesAndOriginFNeedsTheNoteW
     EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE numero_titulo = 'SEM-NOTA'").toInt(), 0);
 }
 
+// What the layouts read of the romaneio the browser stands on.
+TEST_F(Faturamento, TheBrowserCountsTheRomaneiosMarchantOrdersAndItsDistribution)
+{
+    banco().execute("UPDATE tulva_fin.representante SET id_tipo_comissao = 3 WHERE codigo_representante = 31");
+    TF_Nota_Faturada b;
+    const auto conta = [&](double romaneio) {
+        b.AbreNotas(romaneio);
+        return std::pair{b.Q_VerificaMarchant->field("QUANTIDADE").asInteger(), b.Q_VerificaDistribuicao->field("QUANTIDADE").asInteger()};
+    };
+    EXPECT_EQ(conta(81), (std::pair{1, 0})) << "order 811's agent; 812 has none";
+    EXPECT_EQ(conta(82), (std::pair{1, 1}));
+    EXPECT_EQ(b.romaneio(), 82);
+    EXPECT_EQ(TF_Nota_Faturada::Extenso1(1234.05), "MIL DUZENTOS E TRINTA E QUATRO REAIS E CINCO CENTAVOS");
+    EXPECT_EQ(b.RDprint.TamanhoQteColunas, 170);
+    EXPECT_EQ(b.RDPrintDup.TamanhoQteLinhas, 36);
+}
+
 TEST_F(Faturamento, TheNoteWindowsGlobalsClearThemselvesWhenTheirWindowsGo)
 {
     auto browser = std::make_unique<TF_Nota_Faturada>();
