@@ -1,10 +1,9 @@
--- What the invoicing windows read of an outgoing note: its company, exit date, agent, charge
--- species and totals; SITUACAO "G" generated, "I" printed.
+-- What the invoicing windows read of an outgoing note: its company, exit date, agent and totals
+-- (its charge species is 100's); SITUACAO "G" generated, "I" printed.
 ALTER TABLE tulva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS codigo_empresa       numeric,
   ADD COLUMN IF NOT EXISTS data_saida           timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_representante numeric,
-  ADD COLUMN IF NOT EXISTS id_especie_cobranca  numeric,
   ADD COLUMN IF NOT EXISTS total_produtos       numeric(15,2);
 
 -- The last note number a company printed on its pre-printed forms.

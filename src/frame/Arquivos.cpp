@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -66,6 +67,20 @@ bool AbreArquivo(const QString& arquivo)
         return !absoluto.isEmpty() && abridor()(absoluto);
     }
     return iniciaPrograma(QStringLiteral("programas/abre_arquivo"), QStringLiteral("xdg-open"), arquivo);
+}
+
+bool AbreEnderecoHttp(const QString& endereco)
+{
+    static const QRegularExpression forma(QStringLiteral(
+        "^http://([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*)"
+        ":([0-9]{1,5})(/[A-Za-z0-9._~/-]*)?$"));
+    const QRegularExpressionMatch m = forma.match(endereco);
+    if (!m.hasMatch()) return false;
+    const int porta = m.captured(5).toInt();
+    if (porta < 1 || porta > 65535) return false;
+    // The address begins with "http": no program takes it for an option.
+    return QProcess::startDetached(platform::setting(QStringLiteral("programas/abre_arquivo"), QStringLiteral("xdg-open")),
+                                   {endereco});
 }
 
 void DefineAbridorArquivo(std::function<bool(const QString& arquivo)> novo) { abridor() = std::move(novo); }

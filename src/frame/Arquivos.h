@@ -14,6 +14,11 @@ namespace tulva::frame {
 // default); false when the file does not exist, is not a regular file or the opener cannot be
 // started.
 bool AbreArquivo(const QString& arquivo);
+// Opens a plain http address with the same opener, the address its only argument: "http://", a
+// host name or IPv4 address, ":", a port number (1-65535) and a path of URL characters ("/" first)
+// or none; false for anything else (another scheme, user information, a query, blanks) or when
+// the opener cannot be started. A routine put in place of the opener is not asked: it takes files.
+bool AbreEnderecoHttp(const QString& endereco);
 // Puts, for this process, a routine of its own in place of the desktop's opener: it gets the
 // absolute name of an existing regular file and returns whether it was done. A run that shows
 // nothing (the demo) keeps the file instead; an empty routine brings the desktop's opener back.

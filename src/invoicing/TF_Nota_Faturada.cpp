@@ -50,14 +50,10 @@ const char* const kSqlParametros = R"(
     SELECT coalesce(p.utiliza_nfe, 0) AS utiliza_nfe, coalesce(p.tipo_ambiente, 0) AS tipo_ambiente
       FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
 
-// Open while the browser stands on a romaneio: its orders of marchant agents (commission type 3),
-// and whether it is distributed ("C").
+// Open while the browser stands on a romaneio: its marchant orders (the one count of
+// tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
 const char* const kSqlVerificaMarchant = R"(
-    SELECT count(*) AS quantidade
-      FROM tulva_ven.item_romaneio ir
-      JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
-      JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
-     WHERE ir.sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND r.id_tipo_comissao = 3)";
+    SELECT tulva_ven.qtd_marchant_romaneio(CAST(:SEQUENCIAL_ROMANEIO AS numeric)) AS quantidade)";
 const char* const kSqlVerificaDistribuicao = R"(
     SELECT count(*) AS quantidade FROM tulva_ven.romaneio
      WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND distribuir = 'C')";

@@ -59,7 +59,7 @@ public:
     platform::Query* Q_Nota_Fiscal = nullptr;
     platform::DataSource* DS_Nota_Fiscal = nullptr;
     platform::Query* Q_Parametros = nullptr;
-    platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's orders of marchant agents
+    platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;

@@ -256,6 +256,104 @@ TEST_F(ConsoleEdoc, RomaneioEntrySelectionOperations)
     EXPECT_TRUE(ui.texts().contains(kNenhum));
 }
 
+// Romaneio 73: titles by note and by order, an account-and-order shipment, re-delivered orders
+// whose delivery control is in F here, in P, or in F for another romaneio, a marchant order, and
+// items loaded by reader.
+TEST_F(ConsoleEdoc, RomaneioListsCollectionShipmentOrderAndRedeliveryByItsDeliveryControl)
+{
+    banco().execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO tulva_ven.romaneio (sequencial_romaneio, distribuir) VALUES (73, 'C');
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo)
+        VALUES (81, 'Boleto', 'CO'), (82, 'Carteira', 'CA');
+        INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (900, 'Banco Nove'), (901, 'Banco Um');
+        INSERT INTO tulva_fin.tipo_comissao (codigo_tipo_comissao, composicao) VALUES (1, 'R'), (2, 'C');
+        INSERT INTO tulva_fin.representante (codigo_representante, id_entidade, codigo_tipo_comissao)
+        VALUES (60, 50, 1), (61, 50, 2);
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (500, 'Marchante', 50);
+        INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega,
+                                      codigo_cliente, codigo_representante, id_especie_cobranca)
+        VALUES (7301, 301, 1, 0, 500, 60, NULL), (7302, 302, 1, 0, 500, 61, 82), (7303, 303, 1, 0, NULL, NULL, NULL),
+               (7399, 399, 1, 0, NULL, NULL, NULL), (7304, 304, 1, 1, NULL, NULL, NULL),
+               (7305, 305, 1, 1, NULL, NULL, NULL), (7306, 306, 1, 1, NULL, NULL, NULL);
+        INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+        VALUES (73, 7301), (73, 7302), (73, 7303), (73, 7304), (73, 7305), (73, 7306);
+        INSERT INTO tulva_ven.controle_entrega (sequencial_pedido, sequencial_romaneio, situacao)
+        VALUES (7304, 73, 'P'), (7305, 73, 'F'), (7306, 71, 'F');
+        INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_nota_fiscal, sequencial_pedido,
+                                          id_especie_cobranca)
+        VALUES (7301, 7301, '1', 7301, 7301, 82), (7302, 7302, '1', 7302, 7302, NULL),
+               (7303, 7303, '1', 7303, 7399, 82), (7304, 7304, '1', 7304, 7304, NULL),
+               (7305, 7305, '1', 7305, 7305, NULL), (7306, 7306, '1', 7306, 7306, NULL);
+        INSERT INTO tulva_ven.embarque_conta_ordem (sequencial_nota_saida, sequencial_pedido) VALUES (7303, 7303);
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento,
+                                           especie, serie, numero_documento, nome_dest, valor_total)
+        SELECT n, 1, 'D', 1, 1, 'NFE', '1', n, 'Cliente ' || n, n FROM generate_series(7301, 7306) n;
+        -- 7301: a title of its own and one of its order; 7302: only its order's; a title of the
+        -- order that names another note is not the note's.
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,
+                                              id_especie_cobranca, codigo_banco)
+        VALUES (73012, 1, '7301-2', 82, 901), (73011, 1, '7301-1', 81, 900), (73021, 1, '7302-1', 82, 900),
+               (73022, 1, '7302-2', 81, 901);
+        INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
+                                                             sequencial_pedido)
+        VALUES (73012, NULL, 7301), (73011, 7301, 7301), (73021, NULL, 7302), (73022, 7399, 7302);
+        INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque)
+        VALUES (1, 7301, 1, 'L'), (2, 7301, 1, 'L'), (3, 7301, 1, 'M'), (4, 7302, 1, NULL);
+    END $$)"));
+    frame::GravaClausulaIn(banco(), 14, 73);
+    duranteModal([&](TF_eDoc& j) {
+        platform::Query& q = *j.Q_Romaneio;
+        struct Linha {
+            int documento;
+            QString especie, banco, duplicata, pedido, reentrega;
+        };
+        const Linha esperadas[] = {
+            {7301, "Boleto", "Banco Nove", "S", "301", "Não"},   // its own title; species of the note (order has none)
+            {7302, "Carteira", "Banco Nove", "S", "302", "Não"}, // the order's title; the order's species CA
+            {7303, "", "", "S", "303", "Não"},                   // shipped for order 7303 on account and order
+            {7305, "", "", "N", "305", "Sim"},                   // re-delivered, out again from this romaneio
+        };
+        ASSERT_EQ(q.recordCount(), 4);
+        q.first();
+        for (const Linha& e : esperadas) {
+            SCOPED_TRACE(e.documento);
+            EXPECT_EQ(q.field(QStringLiteral("NUMERO_DOCUMENTO")).asInteger(), e.documento);
+            EXPECT_EQ(q.field(QStringLiteral("ESPECIE_COBRANCA")).asString(), e.especie);
+            EXPECT_EQ(q.field(QStringLiteral("BANCO")).asString(), e.banco);
+            EXPECT_EQ(q.field(QStringLiteral("DUPLICATA")).asString(), e.duplicata);
+            EXPECT_EQ(q.field(QStringLiteral("SEQUENCIAL_PEDIDO")).asString(), e.pedido);
+            EXPECT_EQ(q.field(QStringLiteral("REENTREGA")).asString(), e.reentrega);
+            EXPECT_EQ(q.field(QStringLiteral("DISTRIBUIR")).asString(), "C");
+            EXPECT_EQ(q.field(QStringLiteral("MARCHANT")).asInteger(), 1) << "only 7301's agent is of composition R";
+            q.next();
+        }
+        // The grid shows the collection columns under their captions.
+        QStringList titulos;
+        for (int c = 0; c < j.DBTVRomaneio->model()->columnCount(); ++c)
+            titulos << j.DBTVRomaneio->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos.indexOf("Esp. Cob"), titulos.indexOf("Valor Total") + 1);
+        EXPECT_EQ(titulos.indexOf("Banco"), titulos.indexOf("Valor Total") + 2);
+
+        // The hand-over counts each order's items loaded by reader.
+        platform::Query* sel = j.selecionarNFe();
+        ASSERT_EQ(sel->recordCount(), 4);
+        QMap<qint64, qint64> leitor;
+        QMap<qint64, QString> pedidos;
+        for (sel->first(); !sel->eof(); sel->next()) {
+            leitor[sel->field(QStringLiteral("ID_NOTA_FISCAL")).asInteger()] =
+                sel->field(QStringLiteral("QTD_ITENS_LEITOR")).asInteger();
+            pedidos[sel->field(QStringLiteral("ID_NOTA_FISCAL")).asInteger()] =
+                sel->field(QStringLiteral("NUMERO_PEDIDO")).asString();
+        }
+        EXPECT_EQ(leitor.value(7301), 2);
+        EXPECT_EQ(leitor.value(7302), 0);
+        EXPECT_EQ(pedidos.value(7303), "303") << "the shipment's order, as in the romaneio grid";
+        EXPECT_EQ(j.V_QtdeReentradaSelecionado, 1);
+    });
+    janela->gerenciarRomaneio();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
 TEST_F(ConsoleEdoc, NfeTabHandsOverItsNoteUnderKeyOneAndClearsKeyTen)
 {
     frame::GravaClausulaIn(banco(), 10, 555);

@@ -52,7 +52,7 @@ protected:
                        TIMESTAMP '2018-06-10 09:00:00', 1, 1, 3, 0, 'AJUSTE', '123.456.789-09', 'SC',
                        'CLIENTE DOIS', NULL, 'F', NULL),
                    (3, 902, '35180611222333000181550010000000011000000019', '55', '1', 1,
-                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-77', 'EX',
+                       TIMESTAMP '2018-06-10 10:00:00', 1, 1, 1, 1, 'EXPORTACAO', 'A-7788', 'EX',
                        'BUYER', 50.00, 'F', NULL),
                    (4, 901, '  ', '55', '1', 606, NULL, 1, 1, 1, 0, 'VENDA', NULL, 'PR', 'X', 1, 'F', NULL),
                    (5, 903, '51180612345678909550900000000011000000017', '55', '900', 1, NULL, 1, 1, 1, 0,
@@ -102,6 +102,15 @@ struct CsrtImplantado {
     QByteArray anterior;
 };
 
+// The two field names that are not the layout's: a server instruction and the retained FCP-ST alias.
+QSet<QString> NomesForaDoLeiaute() { return {QStringLiteral("impressora"), QStringLiteral("vfcpsrret_w06b")}; }
+// Fields whose value the text writes in a form of its own, which the emission server turns into
+// the layout's: the dates and times without their offset.
+QSet<QString> ValoresProprios()
+{
+    return {QStringLiteral("dhemi_b09"), QStringLiteral("dhsaient_b10"), QStringLiteral("dhcont_b28")};
+}
+
 console::TNFe nota(qint64 id)
 {
     console::TNFe n;
@@ -133,7 +142,7 @@ TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
         {"dhEmi_B09", "2018-06-10T08:30:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
         {"indPres_B25b", "9"}, {"procEmi_B26", "0"}, {"CNPJ_C02", "78393592000146"}, {"CNPJ_E02", "11222333000181"},
         {"xNome_E04", "CLIENTE UM"}, {"vNF_W16", "100.00"}, {"vIPIDevol_W12a", "0.00"}, {"impressora", "PDF01"},
-        {"idCSRT_ZD08", "1"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
+        {"idCSRT_ZD08", "01"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
     };
     for (const auto& c : campos) EXPECT_EQ(campo(l, QString::fromLatin1(c.nome)), QString::fromUtf8(c.valor)) << c.nome;
     for (const char* ausente : {"indPag_B05", "CPF_E03", "CPF_C02a", "chave", "id_nota"})
@@ -182,7 +191,7 @@ TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
     EXPECT_EQ(campo(l, QStringLiteral("xNome_E04")), "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
     EXPECT_TRUE(tem(l, QStringLiteral("CNPJ_E02")));
     EXPECT_EQ(campo(l, QStringLiteral("CNPJ_E02")), QString());
-    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-77");
+    EXPECT_EQ(campo(l, QStringLiteral("idEstrangeiro_E03a")), "A-7788");
     EXPECT_EQ(campo(l, QStringLiteral("idDest_B11a")), "3");
     for (const char* ausente : {"vIPIDevol_W12a", "idCSRT_ZD08", "hashCSRT_ZD09", "impressora", "CPF_E03"})
         EXPECT_FALSE(tem(l, QString::fromLatin1(ausente))) << ausente;
@@ -369,28 +378,22 @@ TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
                 'PARANAGUA', 'PR');
         INSERT INTO tulva_nfe.nota_fiscal_item_adicao VALUES (15, 2, 'FAB A', 1.50)
     )"));
+    // The key passwords, the eight digits the layout wants (the note id stands in only without one).
+    executa(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET senha_chave_acesso = lpad(id_nota_fiscal::text, 8, '0')"));
     auto csrt = std::make_unique<CsrtImplantado>();
     const TextoNFe texto(*banco, {1, 2, 3, 8}, ContextoNFe{QString(), QStringLiteral("PDF01")});
     csrt.reset();
-    QStringList desconhecidos;
+    // The 3.x company's note (3) against the 3.10 layout, the others against 4.00.
+    const test::LeiauteXsd leiaute310 = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v3.10.xsd"));
+    QStringList faltas;
     QSet<QString> vistos;
     for (qint64 id : {1, 2, 3, 8}) {
         console::TNFe n = nota(id);
         texto.gerarTX2NFe(n);
-        for (const QString& linha : n.NFe) {
-            if (!linha.contains(u'=') || linha.startsWith(QLatin1String("INCLUIRPARTE=")) ||
-                linha.startsWith(QLatin1String("SALVARPARTE=")))
-                continue;
-            const QString nome = linha.section(u'=', 0, 0);
-            vistos.insert(nome.toLower());
-            // The two names that are not the layout's: a server instruction and the retained FCP-ST alias.
-            if (nome.compare(QLatin1String("impressora"), Qt::CaseInsensitive) == 0 ||
-                nome.compare(QLatin1String("vFCPSRRet_W06B"), Qt::CaseInsensitive) == 0)
-                continue;
-            if (!leiaute.declara(test::TagTx2(nome))) desconhecidos.append(nome);
-        }
+        for (const QString& linha : n.NFe) vistos.insert(linha.section(u'=', 0, 0).toLower());
+        faltas += test::ConfereTx2(id == 3 ? leiaute310 : leiaute, n.NFe, NomesForaDoLeiaute(), ValoresProprios());
     }
-    EXPECT_TRUE(desconhecidos.isEmpty()) << desconhecidos.join(u' ').toStdString();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     // The check saw the header, billing, readers, items, DI and additions, and both payment groups.
     for (const char* nome : {"nnf_b08", "ndup_y08", "cnpj_ga02", "cprod_i02", "ndi_i19", "nadicao_i26", "tpag_ya02",
                              "cnpj_yb02", "hashcsrt_zd09"})
@@ -434,4 +437,106 @@ TEST_F(TextoNFeTest, AFailedStoreIsReportedAndLeavesTheTransactionUsable)
     EXPECT_EQ(texto.gravaArquivos({n}), QString());
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT arquivo_tx2 FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString(),
               n.NFe.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(TextoNFeTest, TotalsLeaveTheFcpOutAndPlatesGoOnlyWhereTheNoteStaysInTheState)
+{
+    executa(QStringLiteral(R"(
+        UPDATE tulva_fis.empresa SET codigo_municipio = '4106902' WHERE codigo_empresa = 901;
+        UPDATE tulva_nfe.nota_fiscal SET base_icms = 100, valor_icms = 18, valor_fcp = 2, valor_icms_st = 10,
+               valor_fcp_st = 1, valor_fcp_st_ret = 0.5, documento_transp = '11.222.333/0001-81',
+               nome_transportadora = 'TRANSPORTES', uf_transp = 'PR', placa = 'ABC1D23', uf_placa = 'PR',
+               rntc = '123', sequencial_romaneio = 71, codigo_municipio_dest = '4106902', ind_ie_dest = 9,
+               valor_icms_ret = 0
+         WHERE id_nota_fiscal IN (1, 2);
+        INSERT INTO tulva_ven.romaneio (sequencial_romaneio, placa_reboque, transbordo_carga, sequencial_romaneio_mestre)
+        VALUES (70, 'xyz-9 k.88', NULL, NULL), (71, 'AAA0000', 1, 70);
+        INSERT INTO tulva_fro.equipamento VALUES ('XYZ9K88', 'SC');
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
+        UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1 WHERE id_nota_fiscal = 1
+    )"));
+    struct Caso {
+        qint64 nota;
+        int naoEnviaIntermunicipal;
+        const char* municipio;
+        bool placas;
+    };
+    // Note 1 stays in PR, note 2 goes to SC; with the setting, note 1 must also stay in the city.
+    for (const Caso& caso : {Caso{1, 0, "4106902", true}, Caso{2, 0, "4106902", false}, Caso{1, 1, "4106902", true},
+                             Caso{1, 1, "4113700", false}, Caso{1, 0, "4113700", true}}) {
+        banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET codigo_municipio_dest = :m WHERE id_nota_fiscal = 1"),
+                       {{QStringLiteral("m"), QString::fromLatin1(caso.municipio)}});
+        executa(QStringLiteral("INSERT INTO tulva_ven.parametros (codigo_empresa, nao_enviar_transp_op_intermun) "
+                               "VALUES (901, %1) ON CONFLICT (codigo_empresa) DO UPDATE "
+                               "SET nao_enviar_transp_op_intermun = EXCLUDED.nao_enviar_transp_op_intermun")
+                    .arg(caso.naoEnviaIntermunicipal));
+        const TextoNFe texto(*banco, {caso.nota}, ContextoNFe{});
+        console::TNFe n = nota(caso.nota);
+        texto.gerarTX2NFe(n);
+        SCOPED_TRACE(std::to_string(caso.nota) + " " + caso.municipio + " " + std::to_string(caso.naoEnviaIntermunicipal));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vBC_W03")), QStringLiteral("100.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vICMS_W04")), QStringLiteral("16.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCP_W04H")), QStringLiteral("2.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vST_W06")), QStringLiteral("8.50"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCPST_W06A")), QStringLiteral("1.00"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("vFCPSRRet_W06B")), QStringLiteral("0.50"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("CNPJ_X04")), QStringLiteral("11222333000181"));
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("xNome_X06")), QStringLiteral("TRANSPORTES"));
+        EXPECT_FALSE(tem(n.NFe, QStringLiteral("vServ_X12")));
+        EXPECT_EQ(tem(n.NFe, QStringLiteral("placa_X19")), caso.placas);
+        if (caso.placas) {
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("UF_X20")), QStringLiteral("PR"));
+            // The transshipped romaneio travels on its master's trailer, cleaned of its marks.
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("placa_X23")), QStringLiteral("XYZ9K88"));
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("UF_X24")), QStringLiteral("SC"));
+        } else {
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("UF_X20")));
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("placa_X23")));
+        }
+        // Without a state registration the recipient is a final consumer; the intermediary
+        // indicator only where the presence indicator allows it (note 2 is an adjustment, 0).
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("indFinal_B25a")), QStringLiteral("1"));
+        EXPECT_FALSE(tem(n.NFe, QStringLiteral("IE_E17")));
+        if (caso.nota == 1)
+            EXPECT_EQ(campo(n.NFe, QStringLiteral("indIntermed_B25c")), QStringLiteral("1"));
+        else
+            EXPECT_FALSE(tem(n.NFe, QStringLiteral("indIntermed_B25c")));
+    }
+}
+
+// The layout check itself: a value its type refuses and a field the layout lacks fail by name.
+TEST(LeiauteXsdTipos, DecimalsLengthsAndEnumerationsOfThePublishedLayout)
+{
+    const test::LeiauteXsd leiaute = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
+    struct Caso {
+        const char* linha;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"vBC_N15=100.00", true},   {"vBC_N15=0", true},           {"vBC_N15=100.5", false},
+        {"vBC_N15=1,00", false},     {"qCom_I10=3.3334", true},     {"qCom_I10=3.33341", false},
+        {"tpAmb_B24=2", true},       {"tpAmb_B24=3", false},        {"UF_E12=EX", true},
+        {"UF_E12=XX", false},        {"xNome_E04=" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH", true},
+        {"xNome_E04=" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHI", false},
+        {"CNPJ_E02=11222333000181", true}, {"CNPJ_E02=1122233300018", false},
+        {"hashCSRT_ZD09=aWv6LeEM4X6u4+qBI2OYZ8grigw=", true}, {"hashCSRT_ZD09=aWv6LeEM", false},
+        {"cEAN_I03=SEM GTIN", true}, {"nNFx_B08=1", false},        {"det_H01=1", false},
+    };
+    for (const Caso& c : casos) {
+        const QStringList faltas = test::ConfereTx2(leiaute, {QString::fromUtf8(c.linha)});
+        EXPECT_EQ(faltas.isEmpty(), c.aceita) << c.linha << ": " << faltas.join(u' ').toStdString();
+        if (!faltas.isEmpty())
+            EXPECT_TRUE(faltas.first().startsWith(QString::fromUtf8(c.linha).section(u'=', 0, 0).toLower())) << c.linha;
+    }
+}
+
+TEST_F(TextoNFeTest, TheServerPrinterIsTheUsersPreferenceWhenInUseAndAnotherThanTheListsFirstIsChosen)
+{
+    EXPECT_EQ(ImpressoraEdoc(*banco, 1), QString()); // no preference row
+    banco->execute(QStringLiteral("INSERT INTO tulva.usuario_preferencias (usuario, impressora, utiliza_impressao_edoc) "
+                                  "VALUES (tulva.usuario_banco(), 'EXPEDICAO-2', 1)"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 1), QStringLiteral("EXPEDICAO-2"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 0), QString()); // the list's first item: the server's default
+    banco->execute(QStringLiteral("UPDATE tulva.usuario_preferencias SET utiliza_impressao_edoc = 0"));
+    EXPECT_EQ(ImpressoraEdoc(*banco, 2), QString());
 }

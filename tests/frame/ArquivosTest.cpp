@@ -7,6 +7,8 @@
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
 
+#include "support/Programas.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -213,6 +215,20 @@ TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
     }
     EXPECT_EQ(linhas, (QStringList{perigoso, perigoso}));
     qputenv("TULVA_CONFIG", antes);
+}
+
+// A checked http address goes to the opener as its only argument; anything else never starts it.
+TEST(AbreArquivo, HttpAddressIsCheckedAndHandedToTheOpener)
+{
+    tulva::test::Programas programas;
+    const char* recusados[] = {"https://127.0.0.1:8080/x/", "http://127.0.0.1/x/", "http://127.0.0.1:0/",
+                               "http://127.0.0.1:65536/", "http://host:80/a b", "http://u@host:80/",
+                               "http://host:80/?q=1", "http://-host:80/", "http://host;id:80/", "", "-h"};
+    for (const char* e : recusados) EXPECT_FALSE(AbreEnderecoHttp(QString::fromLatin1(e))) << e;
+    EXPECT_TRUE(AbreEnderecoHttp(QStringLiteral("http://emissor.local:8080/tulva-nfe/")));
+    EXPECT_TRUE(AbreEnderecoHttp(QStringLiteral("http://10.0.0.5:80")));
+    EXPECT_EQ(programas.dados("abre_arquivo", 2),
+              (QStringList{"http://emissor.local:8080/tulva-nfe/", "http://10.0.0.5:80"}));
 }
 
 // A routine of the process in place of the opener gets the file's absolute name, only for an

@@ -591,7 +591,9 @@ TEST_F(Faturamento, TitlesFromANoteNeedItsAgentAndSpeciesAndOriginFNeedsTheNoteW
 // What the layouts read of the romaneio the browser stands on.
 TEST_F(Faturamento, TheBrowserCountsTheRomaneiosMarchantOrdersAndItsDistribution)
 {
-    banco().execute("UPDATE tulva_fin.representante SET id_tipo_comissao = 3 WHERE codigo_representante = 31");
+    // Agent 31 is the customers' own entity (the fixture's) and paid on resale.
+    banco().execute("INSERT INTO tulva_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (3, 'REVENDA', 'R')");
+    banco().execute("UPDATE tulva_fin.representante SET codigo_tipo_comissao = 3 WHERE codigo_representante = 31");
     TF_Nota_Faturada b;
     const auto conta = [&](double romaneio) {
         b.AbreNotas(romaneio);

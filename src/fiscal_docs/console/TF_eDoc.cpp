@@ -53,7 +53,10 @@ const char* const kSqlNFe = R"(
      WHERE nf.id_nota_fiscal = :id_nota_fiscal
        AND (v.visualizar = 1 OR :codigo_pais = 5860))";
 
-// The fiscal notes of the outgoing notes of the romaneios in key 14, by note number.
+// The fiscal notes of the outgoing notes of the romaneios in key 14, by note number. A note's order
+// is the account-and-order shipment's when there is one, else its own; a re-delivered order is
+// listed only once its delivery control in this romaneio is in situation F. The collection species
+// and bank are the first title's related to the note, else to the order.
 const char* const kSqlRomaneio = R"(
     SELECT CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS sel,
            coalesce(nf.modelo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento,
@@ -61,15 +64,39 @@ const char* const kSqlRomaneio = R"(
            substr(tulva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo,
            nf.categoria, nf.id_entidade_dest, nf.codigo_entidade_dest, nf.nome_dest,
            nf.data_emissao, nf.data_saida_entrada, nf.valor_total,
+           t.especie_cobranca, t.banco,
            nf.usuario_criacao AS criacao, nf.data_criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao,
            nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao, nf.peso_bruto,
-           ir.sequencial_romaneio, p.numero_pedido AS sequencial_pedido, nf.nome_transportadora,
+           ir.sequencial_romaneio, r.distribuir,
+           tulva_ven.qtd_marchant_romaneio(ir.sequencial_romaneio) AS marchant,
+           CASE WHEN ec.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata,
+           p.numero_pedido AS sequencial_pedido, nf.nome_transportadora,
            CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega
-      FROM tulva_ven.item_romaneio ir
-      JOIN tulva_mat.nota_saida ns ON ns.sequencial_pedido = ir.sequencial_pedido
+      FROM tulva_mat.nota_saida ns
+      LEFT JOIN tulva_ven.embarque_conta_ordem eco ON eco.sequencial_nota_saida = ns.sequencial_nota_saida
+      JOIN tulva_ven.item_romaneio ir
+        ON ir.sequencial_pedido = coalesce(eco.sequencial_pedido, ns.sequencial_pedido)
+      JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = ir.sequencial_romaneio
       JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
-      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
+      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+      LEFT JOIN tulva_fin.especie_cobranca ec
+        ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca)
+      LEFT JOIN LATERAL (
+        SELECT e.descricao AS especie_cobranca, b.nome AS banco
+          FROM tulva_fin.relacionamento_titulo_receber rel
+          JOIN tulva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rel.sequencial_titulo_receber
+          LEFT JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = tr.id_especie_cobranca
+          LEFT JOIN tulva_fin.banco b ON b.codigo_banco = tr.codigo_banco
+         WHERE rel.sequencial_nota_saida = ns.sequencial_nota_saida
+            OR (rel.sequencial_nota_saida IS NULL AND rel.sequencial_pedido = ir.sequencial_pedido)
+         ORDER BY rel.sequencial_nota_saida IS NULL, tr.sequencial_titulo_receber
+         LIMIT 1) t ON true
      WHERE ir.sequencial_romaneio IN (SELECT numero FROM tulva.clausula_in WHERE chave = 14)
+       AND (coalesce(p.reentrega, 0) <> 1
+            OR EXISTS (SELECT 1 FROM tulva_ven.controle_entrega ce
+                        WHERE ce.sequencial_pedido = ir.sequencial_pedido
+                          AND ce.sequencial_romaneio = ir.sequencial_romaneio
+                          AND ce.situacao = 'F'))
      ORDER BY nf.numero_documento, nf.id_nota_fiscal)";
 
 // The notes of the order's settlements, from six sources; a note of an open settlement only once
@@ -131,12 +158,15 @@ const char* const kSqlNFeSelecionada = R"(
            tulva_nfe_pkg_nota_fiscal.linha_digitavel_nota(nf.sequencial_nota) AS linha_digitavel,
            0 AS cte_importado_terceiro, 0 AS id_recepcao_produto, 0 AS sequencial_pedido_destino,
            0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido,
+           (SELECT count(*) FROM tulva_ven.item_pedido ip
+             WHERE ip.sequencial_pedido = p.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor,
            CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega, p.numero_pedido
       FROM tulva_nfe.nota_fiscal nf
       LEFT JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
       LEFT JOIN tulva_ven.parametros v ON v.codigo_empresa = nf.codigo_empresa
       LEFT JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
-      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
+      LEFT JOIN tulva_ven.embarque_conta_ordem eco ON eco.sequencial_nota_saida = ns.sequencial_nota_saida
+      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = coalesce(eco.sequencial_pedido, ns.sequencial_pedido)
      WHERE nf.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
      ORDER BY nf.data_criacao, nf.serie, nf.especie, nf.numero_documento)";
 
@@ -262,6 +292,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
         {"DATA_EMISSAO", "Emissão", 145, {}, true},
         {"DATA_SAIDA_ENTRADA", "Movimento", 145, {}, true},
         {"VALOR_TOTAL", "Valor Total", 85, {}, true},
+        {"ESPECIE_COBRANCA", "Esp. Cob", 90, {}, true},
+        {"BANCO", "Banco", 110, {}, true},
         {"CATEGORIA", "Categoria", 90, {}, true},
         {"CRIACAO", "Usuário Criação", 95, {}, true},
         {"ID_NOTA_FISCAL", "ID", 0, {}, true, false},

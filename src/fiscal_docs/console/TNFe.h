@@ -17,4 +17,18 @@ struct TNFe {
     QString descricao_situacao;
 };
 
+// How a point-of-sale receipt is sent: as NFC-e, as NF-e through the receipt path, or as CF-e SAT.
+enum class TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+// One point-of-sale receipt as its text builder works on it: the receipt's key, its text lines,
+// access key, situation and how it is sent.
+struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe;
+    QString chave_acesso;
+    QString situacao;
+    QString descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = TTipoEnvioNFCe::teNFCE;
+};
+
 } // namespace tulva::fiscal_docs::console

@@ -34,9 +34,19 @@ void escreverTags(QStringList& lista, const platform::Result& resultado, int lin
         // Most values hold no control character (nor U+0080-U+009F, whose UTF-8 starts with
         // 0xC2) and no blank at either end: they go as they are.
         bool simples = texto.isEmpty() || (texto.front() != ' ' && texto.back() != ' ');
+        bool ascii = true;
         for (qsizetype i = 0; simples && i < texto.size(); ++i) {
             const auto b = static_cast<unsigned char>(texto[i]);
             simples = b >= 0x20 && b != 0x7F && b != 0xC2;
+            ascii = ascii && b < 0x80;
+        }
+        // The common case, a plain ASCII value, is written in one allocation.
+        if (simples && ascii) {
+            QString linha;
+            linha.reserve(prefixos[coluna].size() + texto.size());
+            linha.append(prefixos[coluna]).append(QLatin1StringView(texto.data(), texto.size()));
+            lista.append(std::move(linha));
+            continue;
         }
         const QString valor = QString::fromUtf8(texto.data(), texto.size());
         lista.append(prefixos[coluna] + (simples ? valor : ValorTx2(valor)));

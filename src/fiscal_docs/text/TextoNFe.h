@@ -57,12 +57,21 @@ private:
         QString serie;
         QDate vigenciaIntermediador; // note 2020.006 1.00's validity date
     };
-    void verificaMeioPagamento(const console::TNFe& nfe, const QStringList& lista, const Nota& n) const;
+    void verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const;
     platform::Connection& banco_;
     QString ambiente_;
     QHash<qint64, Nota> notas_;
     std::unique_ptr<LoteTx2> lote_;
 };
+
+// The server printer of the header's "impressora" line: the user's preferred one
+// (TULVA.USUARIO_PREFERENCIAS) when the preference exists and is in use and the console's printer
+// list has a choice other than its first item (escolhaNaLista above 0); otherwise empty.
+QString ImpressoraEdoc(platform::Connection& banco, int escolhaNaLista);
+
+// The installations whose products counted per box at shipping go per box (setting
+// edoc/instalacoes_unidade_caixa, names separated by commas), upper case.
+QVariantList InstalacoesUnidadeCaixa();
 
 // The NF-e blocks as tables, in the order of the text (header, billing, readers).
 const std::vector<Bloco>& BlocosNFe();

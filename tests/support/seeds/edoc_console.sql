@@ -2,7 +2,8 @@
 -- electronic notes through the emission server (its port set by the test), company 4 prints its
 -- notes itself; notes 901 (in editing), 902 (cancelled), 903 (hidden from the manager), 904 (a
 -- cattle-purchase entry note of order 61) and 905 (company 4); romaneio 71 with 51 notes
--- 7101-7151 of company 1 (every seventh authorised, 7102 re-delivered), romaneio 72 with notes
+-- 7101-7151 of company 1 (every seventh authorised, 7102 re-delivered and out again: its delivery
+-- control in situation F), romaneio 72 with notes
 -- 7201-7202 of company 3; purchase order 61: settlement 611 (closed) with one note of each of
 -- the six sources 6101-6106, settlement 612 (open) with 6107 (in editing, not listed) and 6108
 -- (authorised).
@@ -39,6 +40,7 @@ SELECT n, n - 7000, CASE WHEN n >= 7201 THEN 3 ELSE 1 END, CASE WHEN n = 7102 TH
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
 SELECT CASE WHEN n >= 7201 THEN 72 ELSE 71 END, n
   FROM (SELECT generate_series(7101, 7151) AS n UNION ALL SELECT generate_series(7201, 7202)) s;
+INSERT INTO tulva_ven.controle_entrega (sequencial_pedido, sequencial_romaneio, situacao) VALUES (7102, 71, 'F');
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_nota_fiscal, sequencial_pedido)
 SELECT n, n, '1', n, n
   FROM (SELECT generate_series(7101, 7151) AS n UNION ALL SELECT generate_series(7201, 7202)) s;

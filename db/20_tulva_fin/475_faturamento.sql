@@ -4,7 +4,3 @@ ALTER TABLE tulva_fin.titulo_receber ADD COLUMN IF NOT EXISTS titulo_adiantament
 
 -- The export that prints a bank's pre-printed boletos on the matrix printer.
 ALTER TABLE tulva_fin.banco ADD COLUMN IF NOT EXISTS procedure_imprime_boleto varchar(100);
-
--- An agent paid as a marchant has commission type 3; the invoicing browser counts a romaneio's
--- orders of such agents.
-ALTER TABLE tulva_fin.representante ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric;

@@ -1,0 +1,34 @@
+-- What the document console lists of a romaneio's orders: the romaneio's distribution flag, an
+-- order's collection species, an item's loading mode ("L" by barcode reader), the delivery
+-- control of a re-delivered order in a romaneio (situation "F" once it left again), and the
+-- account-and-order shipment that ships another order under an outgoing note.
+ALTER TABLE tulva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);
+ALTER TABLE tulva_ven.pedido ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric;
+ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);
+
+CREATE TABLE IF NOT EXISTS tulva_ven.controle_entrega (
+  sequencial_pedido   numeric NOT NULL,
+  sequencial_romaneio numeric NOT NULL,
+  situacao            varchar(1),
+  PRIMARY KEY (sequencial_pedido, sequencial_romaneio)
+);
+
+CREATE TABLE IF NOT EXISTS tulva_ven.embarque_conta_ordem (
+  sequencial_nota_saida numeric PRIMARY KEY,
+  sequencial_pedido     numeric NOT NULL
+);
+
+-- The romaneio's marchant orders: those whose representative is the customer's own entity with a
+-- commission type of composition "R". One definition for every reader of the count.
+CREATE OR REPLACE FUNCTION tulva_ven.qtd_marchant_romaneio(p_sequencial_romaneio numeric)
+RETURNS bigint LANGUAGE sql STABLE AS $$
+  SELECT count(*)
+    FROM tulva_ven.item_romaneio ir
+    JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+    JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+    JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
+    JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao
+   WHERE ir.sequencial_romaneio = p_sequencial_romaneio
+     AND r.id_entidade = c.id_entidade
+     AND t.composicao = 'R'
+$$;

@@ -1,0 +1,285 @@
+// The outside emitter's NF-e generation run: the requested notes, the kind's queries read once a
+// batch, the records, the log rows, the file and the list of notes left without text.
+#include "fiscal_docs/emitter_text/GeracaoTextoNFe.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/Rotinas.h"
+#include "frame/Sessao.h"
+#include "platform/Ansi.h"
+#include "platform/Error.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <memory>
+
+namespace tulva::fiscal_docs::emitter_text {
+
+namespace {
+
+const QChar kCR = QChar(13);
+
+// Notes whose items, referenced notes, titles and observations are read in one go.
+constexpr int kLoteNotas = 200;
+
+[[noreturn]] void Falha(const QString& texto, const std::exception& e)
+{
+    const auto* nosso = dynamic_cast<const platform::Error*>(&e);
+    throw platform::Error(texto + kCR + (nosso ? nosso->message() : QString::fromUtf8(e.what())));
+}
+
+qint64 Chave(const QVariant& v) { return v.toLongLong(); }
+
+// The rows of a batch's query by note key, each note's rows in the query's order.
+QHash<qint64, QList<Linha>> PorNota(platform::Connection& banco, const QString& sql, const QString& notas,
+                                    const QString& tpnf, const QString& texto)
+{
+    QHash<qint64, QList<Linha>> linhas;
+    if (sql.isEmpty()) return linhas;
+    try {
+        platform::Params p{{QStringLiteral("notas"), notas}};
+        if (sql.contains(QStringLiteral(":tpnf"))) p.bind(QStringLiteral("tpnf"), tpnf);
+        const platform::Result r = banco.exec(sql, p);
+        const int coluna = r.columnIndex(QStringLiteral("sequencial_nota"));
+        if (coluna < 0) throw platform::Error(QStringLiteral("A consulta não tem a coluna SEQUENCIAL_NOTA."));
+        for (int i = 0; i < r.rowCount(); ++i) linhas[Chave(r.value(i, coluna))] << LinhaDe(r, i);
+    } catch (const std::exception& e) {
+        Falha(texto, e);
+    }
+    return linhas;
+}
+
+const char* const kLogSaida = R"(
+    INSERT INTO tulva_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe, data_criacao, usuario_criacao)
+    SELECT u.chave, u.nfe, localtimestamp(0), tulva.usuario_banco()
+      FROM unnest(CAST(:chaves AS numeric[]), CAST(:textos AS text[])) AS u(chave, nfe)
+    ON CONFLICT (sequencial_nota_saida) DO UPDATE
+       SET nfe = excluded.nfe, data_criacao = excluded.data_criacao, usuario_criacao = excluded.usuario_criacao)";
+const char* const kLogEntrada = R"(
+    INSERT INTO tulva_mat.arquivo_texto_nfe_entrada (sequencial_nota_entrada, nfe, data_criacao, usuario_criacao)
+    SELECT u.chave, u.nfe, localtimestamp(0), tulva.usuario_banco()
+      FROM unnest(CAST(:chaves AS numeric[]), CAST(:textos AS text[])) AS u(chave, nfe)
+    ON CONFLICT (sequencial_nota_entrada) DO UPDATE
+       SET nfe = excluded.nfe, data_criacao = excluded.data_criacao, usuario_criacao = excluded.usuario_criacao)";
+
+// The log rows of a batch, in one statement that commits by itself: on a connection of its own
+// when the caller's is inside a transaction.
+class RegistroLog {
+public:
+    RegistroLog(platform::Connection& banco, LogTexto log) : banco_(banco), log_(log) {}
+    void grava(const QVariantList& chaves, const QVariantList& textos)
+    {
+        if (chaves.isEmpty()) return;
+        try {
+            platform::Connection* c = &banco_;
+            if (banco_.inTransaction()) {
+                if (!propria_) propria_ = frame::AbreConexaoDaSessao(banco_);
+                c = propria_.get();
+            }
+            c->execute(QString::fromUtf8(log_ == LogTexto::Saida ? kLogSaida : kLogEntrada),
+                       {{QStringLiteral("chaves"), platform::arrayLiteral(chaves)},
+                        {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
+        } catch (const std::exception& e) {
+            Falha(QStringLiteral(" - Erro ao registro de log: "), e);
+        }
+    }
+
+private:
+    platform::Connection& banco_;
+    LogTexto log_;
+    std::unique_ptr<platform::Connection> propria_;
+};
+
+QString Observacoes(const QList<Linha>& linhas)
+{
+    QString o;
+    for (const Linha& l : linhas) o += l.value(QStringLiteral("observacao")).toString() + u' ';
+    return o;
+}
+
+} // namespace
+
+ParametrosEmissor LeParametrosEmissor(platform::Connection& banco, const QVariant& empresa)
+{
+    const platform::Result r = banco.exec(QStringLiteral(R"(
+        SELECT pasta_destino_nfe, identificacao_ambiente_nfe, trim(ip_nfe) AS ip_nfe,
+               trim(CAST(porta_nfe AS text)) AS porta_nfe, tipo_emissor, imprime_danfe_conferencia
+          FROM tulva_ven.parametros
+         WHERE codigo_empresa = :empresa)"),
+                                          {{QStringLiteral("empresa"), empresa}});
+    ParametrosEmissor p;
+    if (r.rowCount() == 0) return p;
+    p.pasta = r.value(0, 0).toString();
+    p.ambiente = r.value(0, 1).toInt();
+    p.ip = r.value(0, 2).toString();
+    p.porta = r.value(0, 3).toString();
+    p.tipoEmissor = r.value(0, 4).toInt();
+    p.danfeConferencia = r.value(0, 5).toInt() == 1;
+    return p;
+}
+
+QString NomeArquivoTexto(qint64 menor, qint64 maior, const QString& usuario, const QString& carimbo,
+                         const QString& romaneio)
+{
+    auto limpa = [](QString t) {
+        for (QChar c : QStringLiteral("\\/:*?\"<>|")) t.remove(c);
+        return t;
+    };
+    return QStringLiteral("NFe_%1-%2_%3_%4%5.txt").arg(menor).arg(maior).arg(limpa(usuario), carimbo, limpa(romaneio));
+}
+
+QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
+{
+    return QStringLiteral("http://") + parametros.ip + u':' + parametros.porta + QStringLiteral("/tulva-nfe/");
+}
+
+const TiposNotaTexto& TiposNotaPadrao()
+{
+    static const TiposNotaTexto tipos;
+    return tipos;
+}
+
+ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto& tipos, const QList<qint64>& notas,
+                              const QString& tpnf, double nfini, const Progresso& progresso)
+{
+    auto etapa = [&](Etapa e) {
+        if (progresso.etapa) progresso.etapa(e);
+    };
+    ResultadoGeracao res;
+    res.parametros = LeParametrosEmissor(banco, frame::EmpresaAtual(banco));
+    const ParametrosEmissor& par = res.parametros;
+
+    const TipoNotaTexto* tipo = nullptr;
+    for (const TipoNotaTexto& t : tipos)
+        if (t.codigo == tpnf) tipo = &t;
+
+    // The requested notes under key 1, and those found in their table in request order.
+    frame::LimpaClausulaIn(banco, 1);
+    QVariantList chaves;
+    for (qint64 n : notas) chaves << n;
+    if (!chaves.isEmpty()) frame::GravaClausulaInNumeros(banco, 1, chaves);
+    QList<NotaSolicitada> solicitadas;
+    if (tipo && !notas.isEmpty()) {
+        const platform::Result r = banco.exec(tipo->solicitadas);
+        QHash<qint64, NotaSolicitada> achadas;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const QString codigo = r.value(i, QStringLiteral("codigo")).toString();
+            const QString nome = r.value(i, QStringLiteral("nome")).toString();
+            achadas.insert(Chave(r.value(i, QStringLiteral("sequencial_nota"))),
+                           {QString::number(Chave(r.value(i, QStringLiteral("sequencial_nota")))),
+                            QStringLiteral("%1").arg(r.value(i, QStringLiteral("numero")).toLongLong(), 9, 10, QChar(u'0')),
+                            r.value(i, QStringLiteral("serie")).toString().rightJustified(3, u'0'),
+                            (codigo + QStringLiteral(" - ") + nome).left(40)});
+        }
+        for (qint64 n : notas)
+            if (achadas.contains(n)) solicitadas << achadas.value(n);
+    }
+
+    etapa(Etapa::Buscando);
+    platform::Result cabecalho;
+    try {
+        if (!tipo) throw platform::Error(QStringLiteral("Tipo de nota \"%1\" desconhecido.").arg(tpnf));
+        cabecalho = banco.exec(tipo->cabecalho);
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s): "), e);
+    }
+    res.notasLidas = cabecalho.rowCount();
+
+    QSet<QString> geradas;
+    if (res.notasLidas > 0) {
+        etapa(Etapa::Montando);
+        frame::LimpaClausulaIn(banco, 2);
+        QVariantList ids;
+        for (int i = 0; i < cabecalho.rowCount(); ++i) ids << cabecalho.value(i, QStringLiteral("id_nota_fiscal"));
+        frame::GravaClausulaInNumeros(banco, 2, ids);
+
+        if (par.tipoEmissor != 1) {
+            const bool escreve = par.tipoEmissor == 2;
+            RegistroLog log(banco, tipo->log);
+            QString corpo;
+            qint64 menor = 999999999, maior = 0;
+            QString romaneio;
+            for (int inicio = 0; inicio < cabecalho.rowCount(); inicio += kLoteNotas) {
+                const int fim = std::min<int>(inicio + kLoteNotas, cabecalho.rowCount());
+                QVariantList lote;
+                for (int i = inicio; i < fim; ++i) lote << cabecalho.value(i, QStringLiteral("sequencial_nota"));
+                const QString notasLote = platform::arrayLiteral(lote);
+                const auto observacoes = PorNota(banco, tipo->observacao, notasLote, tpnf,
+                                                 QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "));
+                QHash<qint64, QList<Linha>> itens, referenciadas, titulos;
+                if (escreve) {
+                    referenciadas = PorNota(banco, tipo->referenciadas, notasLote, tpnf,
+                                            QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): "));
+                    itens = PorNota(banco, tipo->itens, notasLote, tpnf,
+                                    QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: "));
+                    titulos = PorNota(banco, tipo->titulos, notasLote, tpnf,
+                                      QStringLiteral(" - Erro ao selecionar as informações do(s) título(s): "));
+                }
+                QVariantList chavesLog, textosLog;
+                for (int i = inicio; i < fim; ++i) {
+                    if (progresso.avanca) progresso.avanca();
+                    NotaTexto nota;
+                    nota.tipo = tpnf;
+                    nota.cabecalho = LinhaDe(cabecalho, i);
+                    const qint64 chave = Chave(nota.cabecalho.value(QStringLiteral("sequencial_nota")));
+                    nota.observacao = Observacoes(observacoes.value(chave)).left(kTamanhoObservacao);
+                    // A test run of a kind that numbers itself counts on from the number the user gave.
+                    qint64 numero;
+                    if (tipo->numeraHomologacao && nfini > -1 && par.ambiente == 2)
+                        numero = qint64(nfini++);
+                    else
+                        numero = nota.cabecalho.value(QStringLiteral("nnf")).toLongLong();
+                    nota.numero = QString::number(numero);
+                    if (!escreve) {
+                        geradas.insert(QString::number(chave));
+                        continue;
+                    }
+                    nota.itens = itens.value(chave);
+                    nota.referenciadas = referenciadas.value(chave);
+                    nota.titulos = titulos.value(chave);
+                    const TextoNota texto = EscreveNotaTexto(nota);
+                    if (!texto.recusa.isEmpty()) {
+                        res.recusas << texto.recusa;
+                        continue;
+                    }
+                    geradas.insert(QString::number(chave));
+                    menor = std::min(menor, numero);
+                    maior = std::max(maior, numero);
+                    if (tipo->parteRomaneio)
+                        romaneio = QStringLiteral("(Romaneio_%1)")
+                                       .arg(nota.cabecalho.value(QStringLiteral("sequencial_romaneio")).toString());
+                    chavesLog << chave;
+                    textosLog << CabecalhoArquivo(1) + texto.texto;
+                    corpo += texto.texto;
+                    ++res.geradas;
+                }
+                log.grava(chavesLog, textosLog);
+            }
+
+            etapa(Etapa::Gravando);
+            // A run whose every note was refused leaves no file of no notes behind.
+            if (escreve && res.geradas > 0) {
+                const QString nome = NomeArquivoTexto(menor, maior, frame::UsuarioBanco(banco),
+                                                      frame::DataServidor(banco).toString(QStringLiteral("ddMMyyyyhhmmss")),
+                                                      romaneio);
+                QSaveFile arquivo(QDir(par.pasta).filePath(nome));
+                const QByteArray bytes = platform::toAnsi(CabecalhoArquivo(res.geradas) + corpo);
+                if (par.pasta.isEmpty() || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
+                    !arquivo.commit())
+                    throw platform::Error(QStringLiteral(" - Erro ao salvar o arquivo: ") + nome + kCR +
+                                          QStringLiteral("Verifique se o caminho ") + par.pasta +
+                                          QStringLiteral(" está acessível.") + kCR + arquivo.errorString());
+                res.arquivo = nome;
+            }
+        }
+    }
+
+    if (par.tipoEmissor == 2)
+        for (const NotaSolicitada& s : solicitadas)
+            if (!geradas.contains(s.chave)) res.faltantes << s;
+    return res;
+}
+
+} // namespace tulva::fiscal_docs::emitter_text
