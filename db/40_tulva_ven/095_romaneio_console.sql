@@ -1,7 +1,9 @@
 -- What the document console lists of a romaneio's orders: the romaneio's distribution flag, an
 -- order's collection species, an item's loading mode ("L" by barcode reader), the delivery
 -- control of a re-delivered order in a romaneio (situation "F" once it left again), and the
--- account-and-order shipment that ships another order under an outgoing note.
+-- account-and-order shipment that ships another order under an outgoing note; the fiscal model code
+-- an order category issues under (a note without its own model shows its order category's).
+ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS modelo varchar(2);
 ALTER TABLE tulva_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir varchar(1);
 ALTER TABLE tulva_ven.pedido ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric;
 ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);

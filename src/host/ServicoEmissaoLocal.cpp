@@ -94,6 +94,8 @@ struct ServicoEmissaoLocal::Estado {
     std::map<QString, Resposta> substitutos;    // by path
     std::map<std::pair<QString, QString>, QString> cadastros; // registry answers by document and UF
     QList<Documento> documentos;                // in the order they arrived
+    std::map<QString, Documento> resultados;    // a key's result in place of the authorisation
+    std::map<QString, bool> numeroAutomatico;   // by family
     qint64 protocolos = 0;
 
     QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
@@ -198,6 +200,7 @@ struct ServicoEmissaoLocal::Estado {
                 d.envemail = QStringLiteral("Nao");
                 // An authorised NF-e's XML: the fixture's document under this key.
                 if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
+                aplicaResultado(d);
                 documentos.removeIf([&](const Documento& x) { return x.chave == d.chave; });
                 documentos.append(d);
                 continue;
@@ -212,6 +215,20 @@ struct ServicoEmissaoLocal::Estado {
             if (nome == u"SERIE" || nome.startsWith(u"SERIE_")) aberto->serie = valor;
         }
         return texto(QStringLiteral("envia.txt"), {{QStringLiteral("lote"), lote}, {QStringLiteral("documentos"), QString::number(quantos)}});
+    }
+
+    // The test's result for the document's key, over what the server made of it.
+    void aplicaResultado(Documento& d) const
+    {
+        const auto r = resultados.find(d.chave);
+        if (r == resultados.end()) return;
+        const Documento& x = r->second;
+        d.protocolo = x.protocolo;
+        d.cstat = x.cstat;
+        d.motivo = x.motivo;
+        d.situacao = x.situacao;
+        d.dtAutorizacao = x.dtAutorizacao;
+        d.xml = x.xml;
     }
 
     QString campoConsulta(const Documento& d, const QString& nome) const
@@ -273,6 +290,7 @@ struct ServicoEmissaoLocal::Estado {
             return texto(QStringLiteral("cancela.txt"), valores);
         }
         if (operacao == u"xml") return d->xml.isEmpty() ? texto(QStringLiteral("documento_nao_encontrado.txt"), valores) : d->xml;
+        aplicaResultado(*d);
         return texto(QStringLiteral("resolve.txt"), valores);
     }
 
@@ -281,6 +299,14 @@ struct ServicoEmissaoLocal::Estado {
         bool vencimento = false;
         Valor(c.campos, QStringLiteral("GETVENCIMENTOCERTIFICADO"), &vencimento);
         if (vencimento) return texto(QStringLiteral("vencimento_certificado.txt"));
+        bool configuracao = false;
+        Valor(c.campos, QStringLiteral("GetConfig"), &configuracao);
+        if (configuracao) {
+            std::lock_guard trava(mutex);
+            return QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=%2\r\n")
+                .arg(modos.count(familia) ? modos[familia] : QStringLiteral("Normal"))
+                .arg(numeroAutomatico.count(familia) && numeroAutomatico[familia] ? 1 : 0);
+        }
         bool muda = false;
         const QString novo = Valor(c.campos, QStringLiteral("Modo"), &muda).trimmed();
         std::lock_guard trava(mutex);
@@ -421,6 +447,18 @@ void ServicoEmissaoLocal::defineDocumento(const Documento& documento)
     std::lock_guard trava(estado_->mutex);
     estado_->documentos.removeIf([&](const Documento& x) { return x.chave == documento.chave; });
     estado_->documentos.append(documento);
+}
+
+void ServicoEmissaoLocal::defineResultado(const QString& chave, const Documento& resultado)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->resultados[chave] = resultado;
+}
+
+void ServicoEmissaoLocal::setNumeroAutomatico(const QString& familia, bool ativo)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->numeroAutomatico[familia.toLower()] = ativo;
 }
 
 void ServicoEmissaoLocal::defineCadastro(const QString& documento, const QString& uf, const QString& resposta)

@@ -14,15 +14,20 @@ namespace tulva::host {
 //   envia (POST arquivo: a TX2 batch)  the batch and its documents kept: each document's key is
 //                                      the value of its first "ID..." field after its letters
 //                                      (NFe...), or one made of the batch and its place; number
-//                                      and series from its nNF/serie fields; each authorised
+//                                      and series from its nNF/serie fields; each authorised,
+//                                      or given the result defineResultado set for its key
 //   consulta (GET Campos, Filtro lote=<n> or chave=<key>, limite, Visao, Ordem)
 //                                      one line a document of the batch or the key, the fields
 //                                      of Campos in order, joined by the delimiter (never the XML)
 //   resolve, descarta, cancela (POST chaveNota / ChaveNota ...)
-//                                      the key's state changed (a cancelled one "CANCELADA")
+//                                      the key's state changed (a cancelled one "CANCELADA", a
+//                                      resolved one its defineResultado result, a discarded one
+//                                      forgotten)
 //   status (GET)                       the family's status reply, MODOATUAL its current mode
-//   modo (GET Modo=<mode>, or GETVENCIMENTOCERTIFICADO)
-//                                      the family's mode set, or the certificate's expiry
+//   modo (GET Modo=<mode>, GETVENCIMENTOCERTIFICADO or GetConfig=1)
+//                                      the family's mode set, the certificate's expiry, or the
+//                                      configuration's name=value lines (ModoOperacao,
+//                                      NumeroAutomatico)
 //   xml (GET ChaveNota)                an authorised NF-e's XML (the fixture nfe_autorizada.xml,
 //                                      valid against the NF-e 4.00 package, under the key); a key
 //                                      without one is an EXCEPTION reply
@@ -92,6 +97,13 @@ public:
     QList<Documento> documentos() const;
     // Replaces (or adds) the document of its key: a test gives a result of its own.
     void defineDocumento(const Documento& documento);
+
+    // The result a document of this key gets when it arrives in a batch or is resolved, in place
+    // of the authorisation: its protocol, code, reason, situation, date and XML (a test's
+    // rejection, denial, EPEC or contingency answer). Kept until replaced.
+    void defineResultado(const QString& chave, const Documento& resultado);
+    // The GetConfig reply's NumeroAutomatico of a family (0 unless set).
+    void setNumeroAutomatico(const QString& familia, bool ativo);
 
     // The registry's answer to a document (as the client sends it) in a UF, until replaced.
     void defineCadastro(const QString& documento, const QString& uf, const QString& resposta);

@@ -285,9 +285,13 @@ TEST_F(ConsoleEdoc, RomaneioListsCollectionShipmentOrderAndRedeliveryByItsDelive
                (7303, 7303, '1', 7303, 7399, 82), (7304, 7304, '1', 7304, 7304, NULL),
                (7305, 7305, '1', 7305, 7305, NULL), (7306, 7306, '1', 7306, 7306, NULL);
         INSERT INTO tulva_ven.embarque_conta_ordem (sequencial_nota_saida, sequencial_pedido) VALUES (7303, 7303);
+        -- 7302 takes its order category's model; 7303's own model wins over its order's category.
+        INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, modelo) VALUES (73, 'Cupom', '65');
+        UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 73 WHERE sequencial_pedido IN (7302, 7303);
         INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento,
                                            especie, serie, numero_documento, nome_dest, valor_total)
         SELECT n, 1, 'D', 1, 1, 'NFE', '1', n, 'Cliente ' || n, n FROM generate_series(7301, 7306) n;
+        UPDATE tulva_nfe.nota_fiscal SET modelo = '55' WHERE id_nota_fiscal = 7303;
         -- 7301: a title of its own and one of its order; 7302: only its order's; a title of the
         -- order that names another note is not the note's.
         INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,
@@ -305,11 +309,11 @@ TEST_F(ConsoleEdoc, RomaneioListsCollectionShipmentOrderAndRedeliveryByItsDelive
         platform::Query& q = *j.Q_Romaneio;
         struct Linha {
             int documento;
-            QString especie, banco, duplicata, pedido, reentrega;
+            QString especie, banco, duplicata, pedido, reentrega, modelo = QStringLiteral("55");
         };
         const Linha esperadas[] = {
             {7301, "Boleto", "Banco Nove", "S", "301", "Não"},   // its own title; species of the note (order has none)
-            {7302, "Carteira", "Banco Nove", "S", "302", "Não"}, // the order's title; the order's species CA
+            {7302, "Carteira", "Banco Nove", "S", "302", "Não", "65"}, // the order's title and category; species CA
             {7303, "", "", "S", "303", "Não"},                   // shipped for order 7303 on account and order
             {7305, "", "", "N", "305", "Sim"},                   // re-delivered, out again from this romaneio
         };
@@ -323,6 +327,7 @@ TEST_F(ConsoleEdoc, RomaneioListsCollectionShipmentOrderAndRedeliveryByItsDelive
             EXPECT_EQ(q.field(QStringLiteral("DUPLICATA")).asString(), e.duplicata);
             EXPECT_EQ(q.field(QStringLiteral("SEQUENCIAL_PEDIDO")).asString(), e.pedido);
             EXPECT_EQ(q.field(QStringLiteral("REENTREGA")).asString(), e.reentrega);
+            EXPECT_EQ(q.field(QStringLiteral("MODELO")).asString(), e.modelo);
             EXPECT_EQ(q.field(QStringLiteral("DISTRIBUIR")).asString(), "C");
             EXPECT_EQ(q.field(QStringLiteral("MARCHANT")).asInteger(), 1) << "only 7301's agent is of composition R";
             q.next();

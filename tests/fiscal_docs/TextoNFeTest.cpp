@@ -452,7 +452,9 @@ TEST_F(TextoNFeTest, TotalsLeaveTheFcpOutAndPlatesGoOnlyWhereTheNoteStaysInTheSt
         INSERT INTO tulva_ven.romaneio (sequencial_romaneio, placa_reboque, transbordo_carga, sequencial_romaneio_mestre)
         VALUES (70, 'xyz-9 k.88', NULL, NULL), (71, 'AAA0000', 1, 70);
         INSERT INTO tulva_fro.equipamento VALUES ('XYZ9K88', 'SC');
-        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
+        -- The indicator is written under version 1.10 and kept only while 1.00 is in force too.
+        INSERT INTO tulva_nfe.nota_tecnica_vigencia VALUES ('2020.006', '1.00', 901, '55', 'P', DATE '2021-04-05'),
+                                                           ('2020.006', '1.10', 901, '55', 'P', DATE '2021-04-05');
         UPDATE tulva_nfe.nota_fiscal SET utiliza_intermediador = 1 WHERE id_nota_fiscal = 1
     )"));
     struct Caso {

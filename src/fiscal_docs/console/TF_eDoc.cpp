@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -33,8 +34,6 @@ namespace tulva::fiscal_docs::console {
 namespace {
 
 const QString kNenhumDocumento = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
-const QString kFalhaComunicacao =
-    QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
 
 // The e-Doc panel's height, which the window loses when the company prints its notes itself.
 constexpr int kAlturaEdoc = 150;
@@ -56,10 +55,11 @@ const char* const kSqlNFe = R"(
 // The fiscal notes of the outgoing notes of the romaneios in key 14, by note number. A note's order
 // is the account-and-order shipment's when there is one, else its own; a re-delivered order is
 // listed only once its delivery control in this romaneio is in situation F. The collection species
-// and bank are the first title's related to the note, else to the order.
+// and bank are the first title's related to the note, else to the order; the model is the note's,
+// else its order category's.
 const char* const kSqlRomaneio = R"(
     SELECT CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS sel,
-           coalesce(nf.modelo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento,
+           coalesce(nf.modelo, cp.modelo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento,
            substr(tulva_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota,
            substr(tulva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo,
            nf.categoria, nf.id_entidade_dest, nf.codigo_entidade_dest, nf.nome_dest,
@@ -79,6 +79,7 @@ const char* const kSqlRomaneio = R"(
       JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = ir.sequencial_romaneio
       JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
       LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+      LEFT JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
       LEFT JOIN tulva_fin.especie_cobranca ec
         ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca)
       LEFT JOIN LATERAL (
@@ -238,6 +239,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     DS_OrdemCompra = ui.source("DS_OrdemCompra", Q_OrdemCompra);
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    lblInfoCertificado = corpo.label("lblInfoCertificado", {});
+    lblInfoCertificado->setAlignment(Qt::AlignCenter);
+    lblInfoCertificado->setStyleSheet(QStringLiteral("color: red"));
     PageControl = corpo.tabs("PageControl", grow());
 
     // NFe: the one note, as read-only fields.
@@ -356,6 +360,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     lblSefaz = edoc.display("lblSefaz", "Sefaz", at(1, 1, 1, 2));
     comboModo = edoc.combo("comboModo", "Modo", at(2, 1));
     btnAtualizaStatus = edoc.button("btnAtualizaStatus", "Atualiza", at(2, 2), "Consulta e Atualiza Status Serviço");
+    lblInfoDataCertificado = edoc.display("lblInfoDataCertificado", "Data Certificado", at(5, 1, 1, 2));
     platform::Area motivo = edoc.group("GroupBoxMotivoContingencia", "Motivo Contingência", Arrange::Column, at(3, 0, 1, 3));
     GroupBoxMotivoContingencia = motivo.as<QGroupBox>();
     ComboBoxMotivoContingencia = motivo.combo("ComboBoxMotivoContingencia");
@@ -380,6 +385,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnEnvia = botoes.button("btnEnvia", "Envia");
     btnResolve = botoes.button("btnResolve", "Resolve");
     btnCancela = botoes.button("btnCancela", "Cancela");
+    lblImprime = botoes.label("lblImprime", "DANFE");
     btnImprime = botoes.button("btnImprime", "Imprime");
     btnPreview = botoes.button("btnPreview", "Preview");
     btnReenviaEmail = botoes.button("btnReenviaEmail", "Reenvia Email");
@@ -397,11 +403,14 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnInutiliza, [this] { cliente_->limpaLog(); });
+    ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
     ui.on(btnAtualizaStatus, [this] { btnAtualizaStatusClick(); });
     ui.on(TimerAtualizaStatus, &QTimer::timeout, [this] { btnAtualizaStatus->setEnabled(true); });
     ui.on(b_SelecionarTodos, [this] { marcaTodos(true); });
     ui.on(b_DesmarcarTodos, [this] { marcaTodos(false); });
     ui.on(b_InverterSelecao, [this] { inverteSelecao(); });
+    ui.on(comboModo, &QComboBox::activated, [this](int item) { comboModoCloseUp(item); });
+    ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { if (!abrindo_ && isVisible()) configurarAbaAtiva(); });
     resize(1000, 605);
 }
 
@@ -604,15 +613,9 @@ void TF_eDoc::FormShow()
     // of send, cancel and resolve until it is closed.
     FSemControle = false;
     exibirFalhaComunicacao(false, {});
-    try {
-        atualizaStatus();
-    } catch (const platform::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        FSemControle = true;
-        platform::Messages::atencao(kFalhaComunicacao);
-        exibirFalhaComunicacao(true, QString::fromUtf8(e.what()));
-    }
+    aplicaPermissaoFSDA();
+    verificarComunicacaoManager();
+    if (!FSemControle && cliente_->configurado()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
@@ -645,6 +648,7 @@ void TF_eDoc::atualizaStatus()
     lblAmbiente->setText(l.ambiente);
     lblSefaz->setText(l.sefaz);
     if (l.itemModo && *l.itemModo < comboModo->count()) comboModo->setCurrentIndex(*l.itemModo);
+    itemModoServidor = comboModo->currentIndex();
     GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
 }
 
@@ -654,6 +658,7 @@ void TF_eDoc::ExibirStatusManager(const QString& resposta)
     lblAmbiente->setText(s.ambiente);
     lblSefaz->setText(s.sefaz);
     if (s.itemModo < comboModo->count()) comboModo->setCurrentIndex(s.itemModo);
+    itemModoServidor = comboModo->currentIndex();
     GroupBoxMotivoContingencia->setVisible(s.motivoVisivel);
 }
 
@@ -701,9 +706,26 @@ void TF_eDoc::verificaSemControle(ProcessoControlado processo) const
 
 // Send, resolve and cancel: the refusal while the server is out of control; the families' own
 // steps follow it.
-void TF_eDoc::btnEnviaClick() { verificaSemControle(ProcessoControlado::Envio); }
-void TF_eDoc::btnResolveClick() { verificaSemControle(ProcessoControlado::Resolver); }
-void TF_eDoc::btnCancelaClick() { verificaSemControle(ProcessoControlado::Cancelamento); }
+void TF_eDoc::btnEnviaClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Envio);
+    if (!enviaNFe || !queryAtiva()) return;
+    habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([this] { habilitarBotoes(true, false); });
+    enviaNFe();
+}
+void TF_eDoc::btnResolveClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Resolver);
+    if (resolveNFe && queryAtiva()) resolveNFe();
+}
+void TF_eDoc::btnCancelaClick()
+{
+    VerificarDataFaturamentoRomaneio();
+    verificaSemControle(ProcessoControlado::Cancelamento);
+}
 
 void TF_eDoc::btnAtualizaStatusClick()
 {

@@ -8,11 +8,14 @@
 // another company, configures the client for the company of the active tab's query.
 
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/console/RegrasConsole.h"
 #include "fiscal_docs/console/TNFe.h"
 #include "frame/TF_Single_Form.h"
 
 #include <QPointer>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -76,6 +79,38 @@ public:
     // The NF-e status query of "Atualiza", shown; errors in red in the log.
     void atualizaStatus();
 
+    // The NF-e mode chosen in the mode combo, and the contingency reason (the reason combo's text).
+    TFormaEmissao formaEmissaoNFe() const;
+    QString motivoContingencia() const;
+    // Before send, resolve and cancel, with the billing-date control on: every romaneio note in
+    // normal emission must belong to the chosen billing date, else an error and an abort.
+    void VerificarDataFaturamentoRomaneio();
+    // The emission modes: FS-DA allowed for the company (TULVA_VEN.PARAMETROS
+    // permite_contigencia_fsda, 1 when empty); the combo drawn with FS-DA grey when it is not.
+    bool permiteContingenciaFSDA(double empresa);
+    bool vPermiteContigenciaFSDA = true;
+    // The combo's item of the mode the server last said it holds (status reads, changes made).
+    int itemModoServidor = 0;
+    // The user's choice in the mode combo: FS-DA refused when forbidden, then asked, then the
+    // mode changed at the server for the active family.
+    void comboModoCloseUp(int item);
+    // The mode request of the family; failures never raise: an error box, and for NF-e the
+    // status read again so the combo shows the server's mode.
+    void alterarModo(FamiliaModo familia, const QString& descricao);
+    // The certificate strip for the family word ("nfe", "cte", "mdfe", "nfse"); a failure is
+    // shown and the caller goes on.
+    void VerificaVencimentoCertificado(const QString& familia);
+    // The probe at show: the mode path answered, then the status; any failure leaves the
+    // console without control until it is closed.
+    void verificarComunicacaoManager();
+    // The page change: the romaneio tab's buttons, print caption, client and status.
+    void configurarAbaAtiva();
+    QLabel *lblInfoCertificado = nullptr, *lblInfoDataCertificado = nullptr, *lblImprime = nullptr;
+
+    // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
+    // run them after the console's own checks.
+    std::function<void()> enviaNFe, resolveNFe;
+
     ClienteEdoc& cliente() { return *cliente_; }
     double empresaConfigurada() const { return empresaConfigurada_; }
 
@@ -134,6 +169,7 @@ protected:
 
 private:
     void mostraSoAba(QWidget* aba);
+    void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
     // company uses electronic notes.
     bool abreParametros(double empresa);
@@ -150,6 +186,9 @@ private:
     void btnResolveClick();
     void btnCancelaClick();
     void btnAtualizaStatusClick();
+    // The commitment term's model (the company's ID_DOCUMENTO_TERMO_COMPROMISSO) for the
+    // romaneios of the selected notes, joined by line breaks, shown for viewing.
+    void btnTermoCompromissoClick();
     void marcaTodos(bool marca);
     void inverteSelecao();
     platform::Query* consultaDaSelecao() const;

@@ -18,7 +18,10 @@
 #include "receivables/ConsultaTitulo.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/liquidacao/RegrasRecebimento.h"
+#include "receivables/liquidacao/AbaTitulosLiquidados.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -155,6 +158,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     DBGrid3->setReadOnly(true);
     platform::Area liquidados = corpo.page(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Títulos Liquidados"), Arrange::Column);
     TabSheet2 = liquidados.widget();
+    Liquidados = new AbaTitulosLiquidados(this, TabSheet2);
     b_detalhes = AdicionaBotao(QStringLiteral("b_detalhes"), QStringLiteral("&Detalhes"), {}, B_Sair);
 
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
@@ -476,7 +480,7 @@ void TF_Recebimento_Titulo::PageControl1Change()
     if (PageControl1->currentIndex() == 0) {
         if (Q_Titulo_Aberto->active() && !Q_Titulo_Aberto->isEmpty()) b_detalhes->setEnabled(true);
     } else {
-        b_detalhes->setEnabled(false);
+        Liquidados->Prepara();
     }
 }
 
@@ -632,6 +636,16 @@ SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
     }
     if (v_tipo_baixa == QStringLiteral("B")) {
         TF_Recebimento_Titulo_Banco dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
+    }
+    if (v_tipo_baixa == QStringLiteral("V")) {
+        TF_Recebimento_Titulo_Conversao dialogo(this);
+        dialogo.Prepara();
+        platform::Dialogs::exec(dialogo);
+    }
+    if (v_tipo_baixa == QStringLiteral("C")) {
+        TF_Recebimento_Titulo_Cheque dialogo(this);
         dialogo.Prepara();
         platform::Dialogs::exec(dialogo);
     }

@@ -27,6 +27,8 @@ struct ContextoDevolucao;
 
 namespace tulva::receivables::liquidacao {
 
+class AbaTitulosLiquidados;
+
 // "Liquidação de Títulos": the settlement console. Its first tab gathers open receivable titles
 // by one of six criteria and takes a settlement type for "&Baixar". Two modes, set by the opener
 // before showing: standalone (the user picks local company, company, base date and criterion)
@@ -108,6 +110,7 @@ public:
     QPushButton* b_baixar = nullptr;
     platform::DBGrid* DBGrid3 = nullptr;
     QPushButton* b_detalhes = nullptr;
+    AbaTitulosLiquidados* Liquidados = nullptr; // the second tab, "Títulos Liquidados"
 
 protected:
     void FormShow() override;

@@ -1,0 +1,138 @@
+// The settled titles' cancellations and the change of a settlement's accounts.
+#include "receivables/liquidacao/CancelamentoLiquidacao.h"
+
+#include "platform/Connection.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "settlement/GravaLiquidacao.h"
+
+namespace tulva::receivables::liquidacao {
+
+namespace {
+
+QList<double> coluna(const platform::Result& r)
+{
+    QList<double> l;
+    for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toDouble();
+    return l;
+}
+
+QVariant contaOuZero(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty() ? QVariant(0) : v; }
+
+} // namespace
+
+bool TipoDaLinha(double titulo, double movimento, double cheque, double recebimentoFatura, TipoLiquidacao& tipo)
+{
+    if (titulo != 0 && movimento == 0 && cheque == 0) tipo = TipoLiquidacao::Direta;
+    else if (titulo == 0 && movimento != 0 && cheque == 0) tipo = TipoLiquidacao::Movimento;
+    else if (titulo == 0 && movimento == 0 && cheque != 0) tipo = TipoLiquidacao::Cheque;
+    else if (recebimentoFatura != 0 && titulo == 0 && movimento == 0 && cheque == 0) tipo = TipoLiquidacao::Conversao;
+    else return false;
+    return true;
+}
+
+QList<double> CancelaLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave)
+{
+    const platform::Params p{{QStringLiteral("chave"), chave}};
+    platform::Transaction unidade(banco);
+    QList<double> titulos;
+    switch (tipo) {
+    case TipoLiquidacao::Direta:
+        titulos = coluna(banco.exec(QStringLiteral(R"(
+DELETE FROM tulva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = :chave
+RETURNING sequencial_titulo_receber)"),
+                                    p));
+        break;
+    case TipoLiquidacao::Movimento:
+        titulos = coluna(banco.exec(QStringLiteral(R"(
+DELETE FROM tulva_fin.recebimento_titulo WHERE sequencial_movimento_bancario = :chave
+RETURNING sequencial_titulo_receber)"),
+                                    p));
+        banco.exec(QStringLiteral("DELETE FROM tulva_fin.movimento_bancario WHERE sequencial_movimento_bancario = :chave"), p);
+        break;
+    case TipoLiquidacao::Cheque:
+        titulos = coluna(banco.exec(QStringLiteral(R"(
+SELECT DISTINCT r.sequencial_titulo_receber
+  FROM tulva_fin.link_recebimento_cheque l
+  JOIN tulva_fin.recebimento_titulo_cheque r ON r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque
+ WHERE l.sequencial_cheque_pre = :chave)"),
+                                    p));
+        banco.exec(QStringLiteral("CALL tulva_fin_pkg_cheque_pre.excluir(:chave)"), p);
+        break;
+    case TipoLiquidacao::Conversao:
+        titulos = coluna(banco.exec(QStringLiteral(R"(
+DELETE FROM tulva_fin.item_conversao_receber WHERE sequencial_conversao = :chave
+RETURNING sequencial_titulo_origem)"),
+                                    p));
+        titulos.removeAll(0);
+        banco.exec(QStringLiteral("DELETE FROM tulva_fin.conversao_titulo_receber WHERE sequencial_conversao = :chave"), p);
+        break;
+    }
+    settlement::GravaLiquidacao(banco, titulos);
+    unidade.commit();
+    return titulos;
+}
+
+bool CancelaTituloMovimento(platform::Connection& banco, double movimento, double titulo)
+{
+    const platform::Params p{{QStringLiteral("movimento"), movimento}, {QStringLiteral("titulo"), titulo}};
+    platform::Transaction unidade(banco);
+    banco.exec(QStringLiteral(R"(
+DELETE FROM tulva_fin.recebimento_titulo
+ WHERE sequencial_movimento_bancario = :movimento AND sequencial_titulo_receber = :titulo)"),
+               p);
+    // The title follows the receipts it keeps (another movement's, a cheque's), not 0 outright.
+    settlement::GravaLiquidacao(banco, {titulo});
+    const platform::Result soma = banco.exec(QStringLiteral(R"(
+SELECT count(*) AS contador, coalesce(sum(valor_liquido), 0) AS valor
+  FROM tulva_fin.recebimento_titulo WHERE sequencial_movimento_bancario = :movimento)"),
+                                             p);
+    const bool removido = soma.value(0, 0).toInt() == 0;
+    if (removido)
+        banco.exec(QStringLiteral("DELETE FROM tulva_fin.movimento_bancario WHERE sequencial_movimento_bancario = :movimento"), p);
+    else
+        banco.exec(QStringLiteral("UPDATE tulva_fin.movimento_bancario SET valor = :valor WHERE sequencial_movimento_bancario = :movimento"),
+                   {{QStringLiteral("movimento"), movimento}, {QStringLiteral("valor"), soma.value(0, 1)}});
+    unidade.commit();
+    return removido;
+}
+
+void GravaContasLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave, double titulo, const ContasLiquidacao& c)
+{
+    platform::Params p{{QStringLiteral("chave"), chave},
+                       {QStringLiteral("a1"), contaOuZero(c.acrescimo1)},
+                       {QStringLiteral("a2"), contaOuZero(c.acrescimo2)},
+                       {QStringLiteral("d1"), contaOuZero(c.desconto1)},
+                       {QStringLiteral("d2"), contaOuZero(c.desconto2)}};
+    switch (tipo) {
+    case TipoLiquidacao::Direta:
+        banco.exec(QStringLiteral(R"(
+UPDATE tulva_fin.recebimento_fatura
+   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
+       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
+ WHERE sequencial_recebimento_fatura = :chave)"),
+                   p);
+        break;
+    case TipoLiquidacao::Movimento:
+        p.bind(QStringLiteral("titulo"), titulo);
+        banco.exec(QStringLiteral(R"(
+UPDATE tulva_fin.recebimento_titulo
+   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
+       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
+ WHERE sequencial_movimento_bancario = :chave AND sequencial_titulo_receber = :titulo)"),
+                   p);
+        break;
+    case TipoLiquidacao::Cheque:
+        banco.exec(QStringLiteral(R"(
+UPDATE tulva_fin.recebimento_titulo_cheque
+   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
+       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
+ WHERE id_recebimento_titulo_cheque = :chave)"),
+                   p);
+        break;
+    case TipoLiquidacao::Conversao: // a conversion's origins carry no accounts ("&Modifica" is off for it)
+        break;
+    }
+}
+
+} // namespace tulva::receivables::liquidacao
