@@ -3,6 +3,7 @@
 #include "host/DemoBoletos.h"
 #include "host/DemoCheques.h"
 #include "host/DemoTitulos.h"
+#include "host/DemoFaturamento.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
@@ -36,14 +37,16 @@ int main(int argc, char** argv)
         "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
         "           backs and copy listing printed into files\n"
         "  titulos  three sample titles searched, marked and exported through tulva-host in tulvafin's titles\n"
-        "           list, its comma-separated file printed; one more made through the title detail\n\n"
-        "The boletos, remittance, return, parametros, payment, cheque and titles roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
+        "           list, its comma-separated file printed; one more made through the title detail\n"
+        "  faturamento  a sample romaneio's note opened through tulva-host in tulvafat's invoicing console and\n"
+        "           its title added in the title detail\n\n"
+        "The boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques or titulos"));
+                                                "retorno-pagamento, cheques, titulos or faturamento"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -72,6 +75,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"retorno-pagamento") tulva::host::DemoRetornoPagamento(parser.value(out), cout);
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
+        else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

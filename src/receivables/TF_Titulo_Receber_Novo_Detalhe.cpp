@@ -630,7 +630,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     platform::Connection& db = banco();
     // 1-2. The state of the last show forgotten; the settings read again.
     if (!consulta_) DestravaControles();
-    RG_Origem->setEnabled(true);
+    RG_Origem->setEnabled(!TravaOrigem);
     PesquisarConta = false;
     mora = 0;
     multa = 0;

@@ -68,6 +68,9 @@ public:
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     bool vErroHomologacao = false;
     bool vMostrouTelaImpressaoBoleto = false;
+    // Set by an opener (the outgoing-note window's new title): the origin group stays disabled
+    // through the show steps.
+    bool TravaOrigem = false;
 
     // The openers hide tool-bar buttons ("G&erar Parcelas" in a consultation, "&Novo" for an invoiced title).
     using frame::TF_Global_Form::EscondeBotao;

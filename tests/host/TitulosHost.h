@@ -29,8 +29,8 @@ inline std::unique_ptr<platform::Connection> BancoComTitulos()
     return banco;
 }
 
-// tulvafin's titles list (`ex_titulo_receber`) run through tulva-host with a roteiro of these steps.
-inline HostRun RodaNaListaDeTitulos(const QString& passos)
+// A window export of a library run through tulva-host with a roteiro of these steps.
+inline HostRun RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& passos)
 {
     QTemporaryDir pasta;
     const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
@@ -39,7 +39,13 @@ inline HostRun RodaNaListaDeTitulos(const QString& passos)
         return {-1, {}, QStringLiteral("the roteiro could not be written to %1").arg(roteiro)};
     r.close();
     return RunHostProgram({QStringLiteral("--database"), TestDatabase::instance().conninfo(), QStringLiteral("--roteiro"), roteiro,
-                           QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber")});
+                           biblioteca, exportacao});
+}
+
+// tulvafin's titles list (`ex_titulo_receber`) run through tulva-host with a roteiro of these steps.
+inline HostRun RodaNaListaDeTitulos(const QString& passos)
+{
+    return RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber"), passos);
 }
 
 } // namespace tulva::test

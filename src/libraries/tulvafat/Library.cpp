@@ -2,7 +2,13 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
-// Receivables are linked into tulvafat as into tulvafin; its windows call them as invoicing arrives.
-#include "receivables/ConsultaTitulosReceber.h"
+#include "frame/MostraFormulario.h"
+#include "invoicing/TF_Faturamento.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
+
+// "Faturamento de Saída".
+void executa_faturamento(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Connection.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace tulva::invoicing {
+
+// The rules behind the invoicing windows' handlers, apart from the windows.
+
+// "&Multi CTe" works on exactly one selected romaneio: the warning for none or several.
+std::optional<QString> RecusaMultiCTe(int selecionados);
+
+// Trip monitoring needs a selected romaneio and, for each selected romaneio whose type is not
+// "I", every NF-e authorised. `pendentes` counts the selected romaneios that fail the second.
+std::optional<QString> RecusaMonitoramento(int selecionados, int pendentes);
+
+// The "T" branch of the monitoring layout: a romaneio waiting ("P") goes back to 0 before the
+// monitoring window opens. One unit.
+void ReiniciaMonitoramento(platform::Connection& banco, double romaneio);
+
+// Companies of these lines of business keep the selected notes under key 0 of TULVA.CLAUSULA_IN;
+// the others in the browser's text `clausula_in`.
+bool NotasNaChaveZero(const QString& ramoAtividade);
+
+// The number typed in "Formulário Inicial"; empty when the text is not a number.
+std::optional<double> NumeroFormulario(const QString& texto);
+
+// Whether "&Nota Fiscal" calls the configured layout: only without electronic notes, or with them
+// in environment 2, and only when no form number is asked for or its dialog was confirmed.
+bool ChamaLeiauteNota(int utiliza_nfe, int tipo_ambiente, double controla_formulario, bool formularioConfirmado);
+
+// The browser's padding routines: the text left-padded with blanks (RetRec) or zeros (RetZero) to
+// `largura`, unchanged when it is that long or longer.
+QString RetRec(const QString& texto, int largura);
+QString RetZero(const QString& texto, int largura);
+
+// A title made from a note is numbered after it: the note's number, "-" and its counter.
+QString NumeroTituloDaNota(const QVariant& nota, int contador);
+
+// What printing a note records. Each is one unit on the connection: a transaction of its own, or a
+// savepoint inside the caller's, which stays open; the caller's work is never committed here.
+// A title's number becomes `nota` followed by the part of its old number from its "-" (a number
+// without "-" becomes `nota` alone).
+//
+// AtualizaTitulo: every title of the order related to this note or to no note, renumbered.
+void AtualizaTitulo(platform::Connection& banco, const QVariant& nota, const QVariant& pedido, const QVariant& notaSaida);
+// AtualizaNotaC: the note printed (SITUACAO 'I', its series, species and number), the order's
+// DATA_IMPRESSAO_NOTA now, its titles renumbered as AtualizaTitulo, the company's
+// NOTA_SAIDA_SEQUENCIA at `nota`, the note's current-account entries given `nota` as document.
+void AtualizaNotaC(platform::Connection& banco, const QVariant& serie, const QVariant& especie, const QVariant& nota,
+                   const QVariant& notaSaida, const QVariant& pedido, const QVariant& empresa);
+// AtualizaNota: as AtualizaNotaC with series '1' and the species kept, the advance titles
+// (TITULO_ADIANTAMENTO 1) keeping their number, and no current-account entries.
+void AtualizaNota(platform::Connection& banco, const QVariant& nota, const QVariant& empresa, const QVariant& pedido,
+                  const QVariant& notaSaida);
+
+} // namespace tulva::invoicing

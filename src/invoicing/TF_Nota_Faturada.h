@@ -1,0 +1,92 @@
+#pragma once
+
+#include "frame/TF_Single_Form.h"
+#include "platform/printing/MatrixPrinter.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace tulva::platform {
+class DataSource;
+class DBGrid;
+class Query;
+} // namespace tulva::platform
+
+namespace tulva::invoicing {
+
+// The invoiced-notes browser: the notes of one romaneio (Q_Nota_Fiscal, several chosen at once in
+// DBGrid1). It sets receivables' F_Nota_Faturada while it lives (the titles list relates a title
+// saved from a note to its current note), and hands the print layouts the address of a variable
+// that holds it: they read and set the fields and routines below.
+//
+// "&Nota Fiscal" and "&Duplicata" dispatch to the configured layouts (imprime_nota_saida,
+// imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The boleto
+// print window and the freight bill ("Gerar CTRC") are disabled with a hint until they arrive.
+class TF_Nota_Faturada : public frame::TF_Single_Form {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Faturada(QWidget* parent = nullptr);
+    ~TF_Nota_Faturada() override;
+
+    // The browser on a romaneio's notes, with the company's parameters of its first note and the
+    // romaneio's marchant and distribution counts.
+    void AbreNotas(double romaneio);
+    double romaneio() const { return romaneio_; }
+
+    // Fields the layouts read and set.
+    QString sql_impressao;
+    QString clausula_in;
+    QString sql_impressao_duplicata;
+    QString extenso, texto1, texto2, texto3, CondEspeciais;
+    bool VerificouCondEspeciais = false;
+    double controla_formulario = 0;
+    double numero_nota_inicial = 0;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int num = 0;
+    QFile F; // the browser's text file, target of pula_linha
+
+    // The browser's routines (RegrasFaturamento.h).
+    static QString RetRec(const QString& texto, int largura);
+    static QString RetZero(const QString& texto, int largura);
+    void pula_linha();
+    // Extenso1: the amount in words, upper case.
+    static QString Extenso1(double valor);
+
+    // The matrix printers the layouts configure and print on (design geometry of each).
+    platform::MatrixPrinter RDprint, RDprint1, RDprint4, RDPrintDup;
+
+    platform::Query* Q_Nota_Fiscal = nullptr;
+    platform::DataSource* DS_Nota_Fiscal = nullptr;
+    platform::Query* Q_Parametros = nullptr;
+    platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
+    platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
+    platform::DBGrid* DBGrid1 = nullptr;
+    QPushButton* b_detalhe = nullptr;
+    QPushButton* b_imprime_nota = nullptr;
+    QPushButton* b_imprime_duplicata = nullptr;
+    QPushButton* b_imprime_boleto = nullptr;
+    QPushButton* b_Exportacao_Frete = nullptr;
+
+    // The chosen notes' keys, in the order shown, with their situation's text.
+    QList<std::pair<double, QString>> NotasSelecionadas() const;
+
+    void b_detalheClick();
+    void b_imprime_notaClick();
+    void b_imprime_duplicataClick();
+    void b_imprime_boletoClick();
+    void b_Exportacao_FreteClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    // "Formulário Inicial": the first form number, proposed from the company's last one plus one;
+    // false when cancelled, "Número Inválido!" and an abort for a text that is no number, and,
+    // without electronic notes or in environment 2, another number than the proposal asked to
+    // confirm (No aborts).
+    bool PedeFormularioInicial(double empresa);
+    double romaneio_ = 0;
+};
+
+} // namespace tulva::invoicing

@@ -1,0 +1,54 @@
+// Outgoing invoicing through the host program: tulva-host opens tulvafat's "Faturamento de
+// Saída", a roteiro goes from romaneio 81 to its note 5001 in "Detalhes Nota Fiscal" and adds the
+// note's title, which is stored with origin "F" and related to the note and its order.
+#include "HostRun.h"
+#include "TitulosHost.h"
+#include "platform/Connection.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+
+namespace {
+
+TEST(FaturamentoHost, TheConsoleGoesToARomaneiosNoteAndAddsItsTitle)
+{
+    auto banco = test::BancoComTitulos();
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 81")).toInt() == 0)
+        test::Semeia(*banco, "faturamento");
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'"));
+    banco->execute(QStringLiteral("UPDATE tulva_fin.representante SET id_entidade = 31 WHERE codigo_representante = 31"));
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=81\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=5001\n"
+                                                              "click b_detalhe\n"
+                                                              "wait F_Faturamento_Nota_Saida\n"
+                                                              "click b_adicionartitulo\n"
+                                                              "wait F_Titulo_Receber_Novo_Detalhe\n"
+                                                              "type DBE_VencimentoOriginal 20/04/2026\n"
+                                                              "type DBE_Valor 1450\n"
+                                                              "click F_Titulo_Receber_Novo_Detalhe/B_Grava\n"
+                                                              "gone F_Titulo_Receber_Novo_Detalhe\n"
+                                                              "click F_Faturamento_Nota_Saida/B_Sair\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    const platform::Result t = banco->exec(QStringLiteral(
+        "SELECT t.numero_titulo, t.valor, t.origem, t.codigo_cliente, r.sequencial_pedido"
+        "  FROM tulva_fin.titulo_receber t JOIN tulva_fin.relacionamento_titulo_receber r"
+        "    ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+        " WHERE r.sequencial_nota_saida = 8101 ORDER BY t.numero_titulo"));
+    ASSERT_EQ(t.rowCount(), 2) << run.out.toStdString();
+    EXPECT_EQ(t.value(1, 0).toString(), QStringLiteral("5001-2"));
+    EXPECT_EQ(t.value(1, 1).toDouble(), 1450);
+    EXPECT_EQ(t.value(1, 2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(t.value(1, 3).toInt(), 31);
+    EXPECT_EQ(t.value(1, 4).toInt(), 811);
+}
+
+} // namespace
