@@ -51,6 +51,13 @@ QString SqlBoletoLaser();
 // Daycoval codes read from the account's collection parameters.
 QString SqlBoletoAvulso();
 
+// The web-service variant of the laser text (the boleto web client's field map reads its
+// columns): the one title :TITULO_RECEBER, its note the first by key, with the constant
+// "SacadoEnderecoPais" ('Brasil') and the title's ID_INTEGRACAO_PLUGBOLETO. Parameters
+// :OPCAO_VALOR, :DATA_BASE and :TITULO_RECEBER. A title of any charge species, unless
+// somenteCobranca keeps those of TIPO "CO" only.
+QString SqlBoletoPlugBoleto(bool somenteCobranca = false);
+
 // The boleto observation of an account: its own OBSERVACAO_BOLETO when it uses its own
 // (UTILIZA_OBSERVACAO_BOLETO 1), else its bank's; with GERAR_OBS_PADRAO_VARIAVEIS, the account's
 // choice of the standard variables text (0 with the bank's observation). One row always, for
@@ -61,6 +68,9 @@ inline QString CriterioTitulos() { return QStringLiteral("CRITERIO-00"); }
 inline QString CriterioNotas() { return QStringLiteral("CRITERIO-01"); }
 inline QString CriterioTitulosPlugBoleto() { return QStringLiteral("CRITERIO-02"); }
 inline QString BlocoEmailEmpresa() { return QStringLiteral("EMAIL-EMPRESA"); }
+// On as given: charge species of TIPO "CO" only. Off as given: the one title :TITULO_RECEBER.
+inline QString BlocoEspecieCobranca() { return QStringLiteral("ESPECIE-CO"); }
+inline QString BlocoTituloUnico() { return QStringLiteral("TITULO-UNICO"); }
 
 // The text with the selection blocks (CRITERIO-*) named in criterios on and the other ones off.
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios);

@@ -292,7 +292,28 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     // The boleto actions come with the boleto section: until then the buttons only show.
     for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setEnabled(false);
     botoes.stretch();
-    boleto.stretch();
+    // The boletos recorded for the title, newest first (the boleto windows write them).
+    qryTituloReceberBoleto = ui.query("qryTituloReceberBoleto", QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ b.id_titulo_receber_boleto, b.sequencial_titulo_receber, b.boleto_impresso, b.nome_arquivo,
+               b.usuario_criacao, b.data_criacao, b.origem, b.valor_boleto, b.justificativa,
+               CASE WHEN b.origem = 'A' THEN 'Faturamento' ELSE 'Manual' END AS descricao_origem
+          FROM tulva_fin.titulo_receber_boleto b
+         WHERE b.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER
+         ORDER BY b.data_criacao DESC)"));
+    qryTituloReceberBoleto->beforeOpen = [this](platform::Dataset&) {
+        qryTituloReceberBoleto->bind(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), valor("CHAVE"));
+    };
+    qryTituloReceberBoleto->afterOpen = [this](platform::Dataset&) {
+        qryTituloReceberBoleto->field(QStringLiteral("VALOR_BOLETO")).displayFormat = QStringLiteral(",0.00");
+    };
+    DS_TituloReceberBoleto = ui.source("DS_TituloReceberBoleto", qryTituloReceberBoleto);
+    grdBoletos = boleto.grid(QStringLiteral("grdBoletos"), DS_TituloReceberBoleto,
+                             {{QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("Origem")},
+                              {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criação")},
+                              {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário")},
+                              {QStringLiteral("VALOR_BOLETO"), QStringLiteral("Valor Boleto")},
+                              {QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa")}},
+                             platform::grow());
     const auto pagina = [&](QWidget** p, const char* nome, const char* titulo) {
         platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
         *p = a.widget();
@@ -809,6 +830,12 @@ void TF_Titulo_Receber_Novo_Detalhe::TravaBoletoPorAutorizacao()
     frame::HabilitaControles(pnlBoletoBotoes, false);
     B_Visualiza->setEnabled(true);
     B_Envia->setEnabled(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ReabreBoletos()
+{
+    qryTituloReceberBoleto->close();
+    if (Q_Titulo_Receber->active() && !Q_Titulo_Receber->isEmpty()) qryTituloReceberBoleto->open();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::BloqueiaControles()

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace tulva::platform {
 class DBDateEdit;
+class DBGrid;
 class DBEdit;
 class DBLookupComboBox;
 class DBMemo;
@@ -248,6 +249,11 @@ public:
     QPushButton* B_Atualizar = nullptr;
     QPushButton* B_Complementar = nullptr;
     QPushButton* B_Substituir = nullptr;
+    // "Boleto": the title's recorded boletos, newest first.
+    platform::Query* qryTituloReceberBoleto = nullptr;
+    platform::DataSource* DS_TituloReceberBoleto = nullptr;
+    platform::DBGrid* grdBoletos = nullptr;
+    void ReabreBoletos();
 
     // "Lucros e Perdas".
     platform::DBDateEdit* DBE_DataLucroPerda = nullptr;

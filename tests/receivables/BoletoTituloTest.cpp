@@ -1,0 +1,323 @@
+// "Impressão Boleto" through the real titles list and detail, on the boleto seed's titles: each
+// button in both modes, the base date's rules, "Envia" and the web service's path against the
+// fake service on 127.0.0.1.
+#include "ListaDetalheSupport.h"
+#include "boleto_web/ServicoFalso.h"
+#include "boleto_web/ServicoNasConfiguracoes.h"
+#include "frame/ClausulaIn.h"
+#include "platform/DBControls.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "support/Programas.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+using namespace tulva;
+using receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto;
+using namespace boleto_web::teste;
+using boleto_web::Json;
+
+namespace {
+
+class BoletoTitulo : public test::ListaDetalheTeste {
+protected:
+    static void SetUpTestSuite()
+    {
+        ListaDetalheTeste::SetUpTestSuite();
+        auto banco = test::SessaoPreparada(1);
+        if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6001")).toInt() == 0)
+            test::Semeia(*banco, {"boleto_titulos"});
+    }
+    void Prepara() override
+    {
+        // The boleto seed's titles as the list reads them: a commitment and a title species.
+        executa(R"(
+            UPDATE tulva_fin.titulo_receber SET codigo_empenho = coalesce(codigo_empenho, 1),
+                   sequencial_especie_titulo = coalesce(sequencial_especie_titulo, 31),
+                   codigo_empresa_local = coalesce(codigo_empresa_local, codigo_empresa)
+             WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013;
+            DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013;
+            DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber BETWEEN 6001 AND 6013;
+            UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL, situacao_aprovacao = NULL
+             WHERE sequencial_titulo_receber IN (6003, 6004, 6006);
+            UPDATE tulva_fin.conta_corrente SET nosso_numero_fim = NULL WHERE sequencial_conta_corrente = 614;
+            UPDATE tulva_fin.parametros SET enviar_email_boleto = 0 WHERE codigo_empresa = 1)");
+    }
+
+    // The dialog on a title of the list, as the detail's new-boleto button opens it, shown.
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> abre(int titulo, bool lote = false)
+    {
+        abreNo(titulo);
+        auto f = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto>(janela.get());
+        f->ImpressaoBoletoPelaTelaTituloReceber = lote;
+        f->setSequencialTitulo(titulo);
+        f->habilitaOpcaoValorDocumento(false);
+        f->show();
+        return f;
+    }
+    int boletos(int titulo)
+    {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1")
+                                  .arg(titulo)).toInt();
+    }
+    QStringList inconsistencias(int titulo)
+    {
+        QStringList r;
+        const auto linhas = banco().exec(QStringLiteral("SELECT mensagem FROM tulva_fin.titulo_receb_inconsistencia "
+                                                        "WHERE sequencial_titulo_receber = %1 ORDER BY 1").arg(titulo));
+        for (int i = 0; i < linhas.rowCount(); ++i) r << linhas.value(i, 0).toString();
+        return r;
+    }
+    // Whether the tool bar shows the button.
+    static bool naBarra(TF_Titulo_Receber_Novo_Detalhe_Boleto& f, QPushButton* botao)
+    {
+        for (QAction* a : f.ToolBar1->actions())
+            if (f.ToolBar1->widgetForAction(a) == botao) return a->isVisible();
+        return false;
+    }
+    int avisos()
+    {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva.notificacao")).toInt();
+    }
+};
+
+TEST_F(BoletoTitulo, VisualizaGeneratesOnceThenShowsTheStoredFile)
+{
+    test::Programas programas;
+    auto f = abre(6003);
+    f->mmJustificativa->setPlainText(QStringLiteral("Segunda via"));
+    f->B_Visualiza->click();
+    ASSERT_EQ(boletos(6003), 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(f->getNovoBoletoGerado());
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT justificativa FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6003")),
+              QStringLiteral("Segunda via"));
+    // The choices are left on the list for a run's later titles; the option group is locked.
+    EXPECT_EQ(janela->ImprimeVisualiza, QStringLiteral("V"));
+    EXPECT_EQ(janela->ImpressaoBoletoJustificativa, QStringLiteral("Segunda via"));
+    EXPECT_FALSE(f->rdgValorDocumento->isEnabled());
+    // A second press shows the stored file and generates nothing.
+    f->B_Visualiza->click();
+    EXPECT_EQ(boletos(6003), 1);
+    EXPECT_EQ(programas.dados("abre_arquivo", 2).size(), 2);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(BoletoTitulo, InputChecksRefuseInteractivelyAndEndABatchActionQuietly)
+{
+    struct Caso {
+        const char* justificativa;
+        bool semData;
+        bool lote;
+        int boletosDepois;
+        const char* aviso;
+    } casos[] = {
+        {"123456789", false, false, 0, "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."},
+        {"1234567890", true, false, 0, "ATENÇÃO: É necessário informar a Data Base. Por favor verifique."},
+        {"123456789", false, true, 0, "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."},
+        {"1234567890", false, false, 1, nullptr},
+    };
+    test::Programas programas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.justificativa);
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6004"));
+        const int antes = ui.messages().size();
+        auto f = abre(6004, c.lote);
+        f->mmJustificativa->setPlainText(QString::fromUtf8(c.justificativa));
+        if (c.semData) f->setDataBase({});
+        f->B_Imprime->click();
+        EXPECT_EQ(boletos(6004), c.boletosDepois);
+        if (c.aviso) {
+            ASSERT_EQ(ui.messages().size(), antes + 1);
+            EXPECT_EQ(ui.messages().last().text, QString::fromUtf8(c.aviso));
+        }
+        // A refused batch action records nothing and leaves the window as it was.
+        EXPECT_TRUE(inconsistencias(6004).isEmpty());
+    }
+}
+
+TEST_F(BoletoTitulo, ReadOnlyDateSkipsTheChecksOfVisualizaButNotOfEnvia)
+{
+    test::Programas programas;
+    executa("UPDATE tulva_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
+    auto f = abre(6006);
+    f->HabilitaDesabilitaComponentes(false);
+    EXPECT_FALSE(f->DataBase().isValid());
+    EXPECT_FALSE(f->mmJustificativa->isEnabled());
+    ASSERT_TRUE(f->B_Envia->isEnabled());
+    f->B_Envia->click();
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("ATENÇÃO: É necessário informar a Data Base. Por favor verifique."));
+    EXPECT_EQ(boletos(6006), 0);
+    f->B_Visualiza->click();
+    EXPECT_EQ(boletos(6006), 1) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(BoletoTitulo, UpdatedValueProposesAndChecksTheLaterOfDueDateAndToday)
+{
+    test::Programas programas;
+    const QDate hoje = banco().scalar(QStringLiteral("SELECT current_date")).toDate();
+    struct Caso {
+        int diasVencimento;     // the list row's first due date, from today
+        int diasProposta;       // the base date proposed
+        const char* recusa;     // a base date a day before the proposal is refused so
+    } casos[] = {
+        {10, 10, "A Data Base não pode ser menor que a data de vencimento!"},
+        {-30, 0, "A Data Base não pode ser menor que a data corrente!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.diasVencimento);
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET data_vencimento_original = current_date + %1 "
+                                       "WHERE sequencial_titulo_receber = 6004").arg(c.diasVencimento));
+        auto f = abre(6004);
+        f->mmJustificativa->setPlainText(QStringLiteral("Valor atualizado"));
+        f->rdgValorDocumento->setItemIndex(2);
+        EXPECT_EQ(f->DataBase(), hoje.addDays(c.diasProposta));
+        f->setDataBase(hoje.addDays(c.diasProposta - 1));
+        f->B_Visualiza->click();
+        ASSERT_FALSE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().last().text, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(boletos(6004), 0);
+        // Options 0 and 1 leave the date alone.
+        f->rdgValorDocumento->setItemIndex(1);
+        EXPECT_EQ(f->DataBase(), hoje.addDays(c.diasProposta - 1));
+    }
+}
+
+TEST_F(BoletoTitulo, BatchEngineErrorBecomesTheTitlesInconsistencyAndCloses)
+{
+    // Title 6012 has no bank: the generation refuses it, raised in a batch.
+    auto f = abre(6012, true);
+    f->mmJustificativa->setPlainText(QStringLiteral("Lote de boletos"));
+    f->B_Imprime->click();
+    EXPECT_EQ(boletos(6012), 0);
+    ASSERT_EQ(inconsistencias(6012).size(), 1);
+    EXPECT_FALSE(inconsistencias(6012)[0].isEmpty());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+    // Interactively the same error is a dialog, and nothing is recorded.
+    auto g = abre(6012, false);
+    g->mmJustificativa->setPlainText(QStringLiteral("Lote de boletos"));
+    g->B_Imprime->click();
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(inconsistencias(6012).size(), 1);
+    EXPECT_TRUE(g->isVisible());
+}
+
+TEST_F(BoletoTitulo, EnviaQueuesOneNoticeAndReportsANoticeThatQueuedNothing)
+{
+    test::Programas programas;
+    // Without ENVIAR_EMAIL_BOLETO there is no "Envia".
+    {
+        auto f = abre(6003);
+        EXPECT_FALSE(f->B_Envia->isEnabled());
+        EXPECT_FALSE(naBarra(*f, f->B_Envia));
+    }
+    test::Semeia(banco(), "boleto_avisos");
+    struct Caso {
+        int entidade;
+        int avisos;
+        const char* mensagem;
+    } casos[] = {
+        {9701, 1, "Notificação de Envio de E-mail gerado com sucesso!"},
+        {9702, 0, "Falha ao gerar Notificação de Envio de E-mail."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entidade);
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6003"));
+        banco().execute(QStringLiteral("UPDATE tulva_fin.cliente SET id_entidade = %1 WHERE codigo_cliente = 602").arg(c.entidade));
+        const int antes = avisos();
+        auto f = abre(6003);
+        ASSERT_TRUE(f->B_Envia->isEnabled());
+        EXPECT_TRUE(naBarra(*f, f->B_Envia));
+        f->mmJustificativa->setPlainText(QStringLiteral("Envio ao cliente"));
+        f->B_Envia->click();
+        EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(avisos() - antes, c.avisos);
+        ASSERT_FALSE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().last().text, QString::fromUtf8(c.mensagem));
+        // Once generated, "Envia" only queues the notice again.
+        f->B_Envia->click();
+        EXPECT_EQ(boletos(6003), 1);
+        EXPECT_EQ(avisos() - antes, 2 * c.avisos);
+    }
+}
+
+class BoletoTituloWeb : public BoletoTitulo {
+protected:
+    void Prepara() override
+    {
+        BoletoTitulo::Prepara();
+        // Title 6004's account remits through the web service and the title has no number yet.
+        executa(R"(
+            UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '.', id_integracao_plugboleto = NULL
+             WHERE sequencial_titulo_receber = 6004;
+            UPDATE tulva_fin.conta_corrente SET tipo_remessa = 'PA'
+             WHERE sequencial_conta_corrente = (SELECT sequencial_conta_corrente FROM tulva_fin.titulo_receber
+                                                 WHERE sequencial_titulo_receber = 6004))");
+        servico.responde(kLote, [](const Chamada&) {
+            return Resposta{200, Envelope({{"_sucesso", {{{"idintegracao", "W6004"}}}}, {"_falha", Json::array()}}).dump()};
+        });
+        servico.responde(kBoletos, [](const Chamada& c) {
+            return Resposta{200, Envelope(Json::array({{{"idintegracao", c.idIntegracao}, {"situacao", "EMITIDO"},
+                                                        {"pdf", ""}}})).dump()};
+        });
+        servico.responde(kImpressao, [](const Chamada&) { return Resposta{200, Envelope({{"protocolo", "P-W6004"}}).dump()}; });
+        servico.responde(kArquivo, [](const Chamada& c) { return Resposta{200, "%PDF-" + c.parametro, "application/pdf"}; });
+    }
+    QString nossoNumero()
+    {
+        return banco().scalar(QStringLiteral("SELECT numero_titulo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004"))
+            .toString();
+    }
+
+    ServicoFalso servico;
+    ServicoNasConfiguracoes configuracao{servico};
+};
+
+TEST_F(BoletoTituloWeb, TitleWithoutNumberIsNumberedThenRegisteredStoredAndOpened)
+{
+    test::Programas programas;
+    auto f = abre(6004);
+    f->mmJustificativa->setPlainText(QStringLiteral("Boleto pelo servico"));
+    f->B_Visualiza->click();
+    EXPECT_NE(nossoNumero(), QStringLiteral(".")) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(servico.chamadas(kLote).size(), 1u);
+    // The registered boleto carries the number the database gave.
+    EXPECT_NE(servico.chamadas(kLote)[0].corpo.find(nossoNumero().toStdString()), std::string::npos);
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT id_integracao_plugboleto FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004")),
+              QStringLiteral("W6004"));
+    EXPECT_EQ(programas.dados("abre_arquivo", 1).size(), 1);
+}
+
+TEST_F(BoletoTituloWeb, FailingNumberSendsNothingAndIsReported)
+{
+    // The account's range is over: the database refuses the number.
+    executa(R"(
+        UPDATE tulva_fin.conta_corrente SET nosso_numero_ini = 1, nosso_numero_fim = 1, numero_boleto = 5
+         WHERE sequencial_conta_corrente IN (
+               SELECT unnest(ARRAY[t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente])
+                 FROM tulva_fin.titulo_receber t LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
+                WHERE t.sequencial_titulo_receber = 6004);
+        UPDATE tulva_fin.banco SET numero_boleto = 5
+         WHERE codigo_banco = (SELECT codigo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004))");
+    for (bool lote : {false, true}) {
+        SCOPED_TRACE(lote);
+        const int antes = ui.messages().size();
+        auto f = abre(6004, lote);
+        f->mmJustificativa->setPlainText(QStringLiteral("Boleto pelo servico"));
+        f->B_Imprime->click();
+        EXPECT_EQ(nossoNumero(), QStringLiteral("."));
+        EXPECT_TRUE(servico.chamadas(kLote).empty());
+        if (lote) {
+            EXPECT_EQ(ui.messages().size(), antes);
+            EXPECT_EQ(inconsistencias(6004).size(), 1);
+        } else {
+            EXPECT_EQ(ui.messages().size(), antes + 1);
+            EXPECT_TRUE(inconsistencias(6004).isEmpty());
+        }
+    }
+}
+
+} // namespace
