@@ -5,8 +5,11 @@
 #include "boleto_web/ServicoFalso.h"
 #include "boleto_web/ServicoNasConfiguracoes.h"
 #include "frame/ClausulaIn.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/Uncaught.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "support/Programas.h"
 
 #include <QDateEdit>
@@ -16,6 +19,7 @@
 
 using namespace tulva;
 using receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto;
+using receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar;
 using namespace boleto_web::teste;
 using boleto_web::Json;
 
@@ -318,6 +322,166 @@ TEST_F(BoletoTituloWeb, FailingNumberSendsNothingAndIsReported)
             EXPECT_TRUE(inconsistencias(6004).isEmpty());
         }
     }
+}
+
+
+// "Título a Receber Detalhe - Boleto Complementar" on title 6003 (bank 741, account 613).
+class BoletoComplementar : public BoletoTitulo {
+protected:
+    void Prepara() override
+    {
+        BoletoTitulo::Prepara();
+        executa(R"(
+            UPDATE tulva_fin.parametros SET separador_sufixo_parcela = '-' WHERE codigo_empresa = 1;
+            UPDATE tulva_fin.titulo_receber SET numero_titulo = 'A-2-X' WHERE sequencial_titulo_receber = 6003)");
+    }
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> abreComplementar(int titulo)
+    {
+        abreNo(titulo);
+        auto f = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(&detalhe());
+        // An error of a handler fails the test with its text (the silent abort stays silent).
+        platform::setUncaughtHandler([](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                if (!dynamic_cast<const platform::Abort*>(&x)) ADD_FAILURE() << x.what();
+            } catch (...) {
+            }
+        });
+        f->show();
+        return f;
+    }
+    QVariant de(int titulo, const char* coluna)
+    {
+        return banco().scalar(QStringLiteral("SELECT %1 FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                                  .arg(QString::fromLatin1(coluna)).arg(titulo));
+    }
+};
+
+TEST_F(BoletoComplementar, ProposesTheNextFreeInstalmentAndTheLaterDueDate)
+{
+    const QDate hoje = banco().scalar(QStringLiteral("SELECT current_date")).toDate();
+    struct Caso {
+        const char* tomados;   // numbers other titles of the customer already carry
+        int diasVencimento;
+        const char* proposto;
+        int diasProposta;
+    } casos[] = {
+        {"", -20, "A-3/X", 0},
+        {"A-3/X", 15, "A-4/X", 15},
+        {"A-3/X,A-4/X", 15, "A-5/X", 15},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.proposto);
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 96000 AND 96009"));
+        int chave = 96000;
+        for (const QString& n : QString::fromLatin1(c.tomados).split(u',', Qt::SkipEmptyParts))
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                                           "codigo_cliente, sequencial_especie_titulo, valor) SELECT :k, 1, :n, codigo_cliente, "
+                                           "sequencial_especie_titulo, 1 FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6003"),
+                            {{QStringLiteral("k"), chave++}, {QStringLiteral("n"), n}});
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET data_vencimento = current_date + %1 "
+                                       "WHERE sequencial_titulo_receber = 6003").arg(c.diasVencimento));
+        auto f = abreComplementar(6003);
+        EXPECT_EQ(f->edtTitulo->text(), QString::fromLatin1(c.proposto)) << ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(f->edtDataVencimento->date(), hoje.addDays(c.diasProposta));
+        EXPECT_EQ(f->edtBanco->Value(), 741);
+        EXPECT_EQ(f->v_sequencial_conta_corrente, 613);
+        EXPECT_EQ(f->B_Gravar->text(), QStringLiteral("&Gravar"));
+        EXPECT_FALSE(f->b_imprime->isEnabled());
+    }
+}
+
+TEST_F(BoletoComplementar, CollectedSpeciesLocksTheBankAndAnotherUnlocksIt)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.especie_cobranca SET codigo_banco = 104 WHERE id_especie_cobranca = 31"));
+    auto f = abreComplementar(6003);
+    const int bancoDaEspecie = 104;
+    f->edtEspecieCobranca->setValue(31); // "CO"
+    f->edtEspecieCobrancaExit();
+    EXPECT_FALSE(f->edtBanco->isEnabled());
+    EXPECT_FALSE(f->btnBanco->isEnabled());
+    EXPECT_EQ(f->edtBanco->Value(), bancoDaEspecie);
+    EXPECT_EQ(f->v_sequencial_conta_corrente, 0);
+    f->edtEspecieCobranca->setValue(604); // not collected
+    f->edtEspecieCobrancaExit();
+    EXPECT_TRUE(f->edtBanco->isEnabled());
+    EXPECT_TRUE(f->btnBanco->isEnabled());
+}
+
+TEST_F(BoletoComplementar, GravarMakesTheTitleTheRuleSettlesTheOriginAndDesfazerUndoesBoth)
+{
+    auto f = abreComplementar(6003);
+    const double aberto = lista().field(QStringLiteral("VALOR_ABERTO")).asFloat();
+    f->cxRadioGroupValor->setItemIndex(0); // "Aberto"
+    f->B_Gravar->click();
+    const double novo = f->TituloGerado();
+    ASSERT_GT(novo, 0) << ui.texts().join(u'|').toStdString();
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Conversão realizada com sucesso! Gerado a Chave ") + QString::number(qint64(novo)));
+    EXPECT_EQ(f->B_Gravar->text(), QStringLiteral("&Desfazer"));
+    EXPECT_TRUE(f->b_imprime->isEnabled());
+    EXPECT_TRUE(f->b_detalhe->isEnabled());
+    EXPECT_EQ(de(novo, "numero_titulo").toString(), QStringLiteral("A-3/X"));
+    EXPECT_DOUBLE_EQ(de(novo, "valor").toDouble(), aberto);
+    EXPECT_EQ(de(novo, "numero_titulo_banco").toString(), QStringLiteral("."));
+    // The conversion covers what was open: the rule writes the origin off.
+    EXPECT_FALSE(de(6003, "data_baixa").isNull());
+
+    // Undo is refused while the new title has a recorded boleto.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo) VALUES (:t, 'x.pdf')"),
+                    {{QStringLiteral("t"), novo}});
+    ui.answer(QMessageBox::Yes);
+    f->B_Gravar->click();
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Operação não permitida o boleto já foi impresso!"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = %1").arg(novo)).toInt(), 1);
+
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1").arg(novo));
+    ui.answer(QMessageBox::Yes);
+    f->B_Gravar->click();
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Conversão desfeita com sucesso!"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = %1").arg(novo)).toInt(), 0);
+    EXPECT_TRUE(de(6003, "data_baixa").isNull());
+    EXPECT_EQ(f->B_Gravar->text(), QStringLiteral("&Gravar"));
+    EXPECT_FALSE(f->b_imprime->isEnabled());
+}
+
+TEST_F(BoletoComplementar, ImprimeIssuesThroughTheBoletoDialogOrShowsTheStoredFile)
+{
+    test::Programas programas;
+    auto f = abreComplementar(6003);
+    f->B_Gravar->click();
+    const double novo = f->TituloGerado();
+    ASSERT_GT(novo, 0);
+    // Without homologation of the account and species only the warning comes.
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto h USING tulva_fin.titulo_receber t "
+                                   "WHERE t.sequencial_titulo_receber = %1 AND h.sequencial_conta_corrente = t.sequencial_conta_corrente "
+                                   "AND h.id_especie_cobranca = t.id_especie_cobranca").arg(novo));
+    const int dialogos = ui.modalRuns();
+    f->b_imprime->click();
+    EXPECT_EQ(ui.modalRuns(), dialogos);
+    ASSERT_FALSE(ui.messages().isEmpty());
+    // With it, "Impressão Boleto" opens on the new title.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado) "
+                                   "SELECT 96001, sequencial_conta_corrente, id_especie_cobranca, 'S' FROM tulva_fin.titulo_receber "
+                                   "WHERE sequencial_titulo_receber = %1").arg(novo));
+    double aberto = 0;
+    ui.onModal([&](QDialog& d) {
+        if (auto* b = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(&d)) aberto = b->SequencialTitulo;
+        return QDialog::Rejected;
+    });
+    f->b_imprime->click();
+    EXPECT_EQ(aberto, novo) << ui.texts().join(u'|').toStdString();
+    // A recorded boleto is shown from its stored file, without the dialog.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso) "
+                                   "VALUES (:t, 'complemento.pdf', :pdf)"),
+                    {{QStringLiteral("t"), novo}, {QStringLiteral("pdf"), QByteArray("%PDF-1.4 complemento")}});
+    const int modais = ui.modalRuns();
+    f->b_imprime->click();
+    const QStringList abertos = programas.dados("abre_arquivo", 1);
+    ASSERT_EQ(abertos.size(), 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("complemento.pdf")));
+    EXPECT_EQ(ui.modalRuns(), modais);
 }
 
 } // namespace
