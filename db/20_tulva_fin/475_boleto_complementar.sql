@@ -72,3 +72,17 @@ BEGIN
   DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = ANY (coalesce(v_titulos, '{}'));
   DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (coalesce(v_titulos, '{}'));
 END $$;
+
+-- 1 when the title carries the bank-withdrawal instruction: its company's cancellation
+-- instruction (TULVA_VEN.PARAMETROS.CODIGO_INSTRUCAO_CANCELAMENTO) among the title's
+-- collection instructions; 0 otherwise.
+ALTER TABLE tulva_ven.parametros ADD COLUMN IF NOT EXISTS codigo_instrucao_cancelamento numeric;
+CREATE FUNCTION tulva_fin_pkg_titulo_receber.possui_retirada_banco(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (
+           SELECT 1 FROM tulva_fin.titulo_receber t
+             JOIN tulva_ven.parametros p ON p.codigo_empresa = t.codigo_empresa
+             JOIN tulva_fin.instrucao_titulo i ON i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                              AND i.codigo_instrucao_cobranca = p.codigo_instrucao_cancelamento
+            WHERE t.sequencial_titulo_receber = p_titulo) THEN 1 ELSE 0 END
+$$;

@@ -33,6 +33,7 @@ class Query;
 
 namespace tulva::receivables {
 
+class AbaBoletoTitulo;
 class AbaComentariosTitulo;
 class AbaInstrucoesTitulo;
 class AbaObservacoesTitulo;
@@ -56,6 +57,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo* lista);
+    ~TF_Titulo_Receber_Novo_Detalhe() override;
 
     // Form state other windows and the save rules read or set.
     bool PesquisarConta = false;
@@ -254,6 +256,8 @@ public:
     platform::DataSource* DS_TituloReceberBoleto = nullptr;
     platform::DBGrid* grdBoletos = nullptr;
     void ReabreBoletos();
+    // The tab's actions (AbaBoletoTitulo.h).
+    std::unique_ptr<AbaBoletoTitulo> Boleto;
 
     // "Lucros e Perdas".
     platform::DBDateEdit* DBE_DataLucroPerda = nullptr;

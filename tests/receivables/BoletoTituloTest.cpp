@@ -8,6 +8,7 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Uncaught.h"
+#include "receivables/AbaBoletoTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "support/Programas.h"
@@ -482,6 +483,110 @@ TEST_F(BoletoComplementar, ImprimeIssuesThroughTheBoletoDialogOrShowsTheStoredFi
     ASSERT_EQ(abertos.size(), 1) << ui.texts().join(u'|').toStdString();
     EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("complemento.pdf")));
     EXPECT_EQ(ui.modalRuns(), modais);
+}
+
+} // namespace
+
+namespace {
+
+// The detail's "Boleto" actions on titles with a boleto recorded: 6003 (nothing received) and
+// 6013 (receipts of the seed).
+class AcoesBoleto : public BoletoComplementar {
+protected:
+    void Prepara() override
+    {
+        BoletoComplementar::Prepara();
+        executa(R"(
+            INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso)
+            VALUES (6003, 'b6003.pdf', '%PDF-1.4 6003'), (6013, 'b6013.pdf', '%PDF-1.4 6013');
+            INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, atualiza_titulo, campo_modificacao,
+                                                      tipo_complemento)
+            VALUES (96001, 'RETIRADA DO BANCO', 0, NULL, NULL), (96002, 'ALTERA VALOR', 1, 'V', 'N')
+            ON CONFLICT DO NOTHING;
+            UPDATE tulva_ven.parametros SET codigo_instrucao_cancelamento = 96001 WHERE codigo_empresa = 1;
+            UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (601, 602, 603))");
+        if (banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.parametros WHERE codigo_empresa = 1")).toInt() == 0)
+            executa("INSERT INTO tulva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (1, 96001)");
+    }
+    void instrucao(int titulo, int codigo)
+    {
+        banco().execute(QStringLiteral("INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+                                       "codigo_instrucao_cobranca) VALUES (nextval('tulva_fin.sq_instrucao_titulo'), %1, %2)")
+                            .arg(titulo).arg(codigo));
+    }
+    // One action of the shown detail on its "Boleto" tab; the messages it gave.
+    QStringList acao(int titulo, void (receivables::AbaBoletoTitulo::*botao)(), std::function<int(QDialog&)> janela = {})
+    {
+        const int antes = ui.messages().size();
+        altera(titulo, [&] {
+            if (janela) ui.onModal(janela);
+            detalhe().PageControl1->setCurrentWidget(detalhe().TS_Boleto);
+            for (QPushButton* b : {detalhe().B_Visualiza, detalhe().B_Atualizar}) b->setEnabled(true);
+            platform::Guarded([&] { (detalhe().Boleto.get()->*botao)(); });
+        });
+        QStringList r;
+        for (int i = antes; i < ui.messages().size(); ++i) r << ui.messages()[i].text;
+        return r;
+    }
+};
+
+TEST_F(AcoesBoleto, DecisionTableOfTheBoletoActions)
+{
+    using A = receivables::AbaBoletoTitulo;
+    const QString complementar =
+        u"Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"_qs;
+    // A receipt in the history: a new boleto or a substitute is refused, advising "Complementar".
+    EXPECT_EQ(acao(6013, &A::AtualizarClick), QStringList{complementar});
+    EXPECT_EQ(acao(6013, &A::SubstituirClick), QStringList{complementar});
+    // Nothing received: a complement is refused, advising "Substituir".
+    EXPECT_EQ(acao(6003, &A::ComplementarClick),
+              QStringList{u"Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"_qs});
+    // Without the withdrawal instruction the substitute names the instruction.
+    EXPECT_EQ(acao(6003, &A::SubstituirClick),
+              QStringList{u"Operação não permitida! O título não possui a instrução (96001) de retirada do banco. Por favor verifique!"_qs});
+    // A value changed by instruction after the boleto stops a new boleto.
+    instrucao(6003, 96002);
+    EXPECT_EQ(acao(6003, &A::AtualizarClick),
+              QStringList{u"Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!"_qs});
+    // With the withdrawal instruction the substitute window opens, captioned as such.
+    instrucao(6003, 96001);
+    QString legenda, origem;
+    acao(6003, &A::SubstituirClick, [&](QDialog& d) {
+        if (auto* c = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar*>(&d)) {
+            legenda = c->windowTitle();
+            origem = c->v_origem_processo;
+        }
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(legenda, u"Título a Receber Detalhe - Boleto Substituto"_qs);
+    EXPECT_EQ(origem, u"S"_qs);
+    // A title made by a boleto conversion gets neither.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino, origem) "
+                                   "VALUES (96001, 6003, 'B')"));
+    EXPECT_EQ(acao(6003, &A::ComplementarClick),
+              QStringList{u"Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "_qs});
+}
+
+TEST_F(AcoesBoleto, AnNfeNotAuthorisedStopsEveryActionAndVisualizaShowsTheStoredFile)
+{
+    using A = receivables::AbaBoletoTitulo;
+    test::Programas programas;
+    EXPECT_TRUE(acao(6003, &A::VisualizaClick).isEmpty()) << ui.texts().join(u'|').toStdString();
+    const QStringList abertos = programas.dados("abre_arquivo", 1);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(u"b6003.pdf"_qs));
+    executa(R"(
+        INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (96001, 'P', 777);
+        INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal)
+        VALUES (96001, 777, '1', 'N', 96001);
+        INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (6003, 96001))");
+    const QStringList recusa{u"Só é possível visualizar o boleto se a Nota Fiscal 777 estiver Autorizada! Por favor, verifique!"_qs};
+    for (auto botao : {&A::VisualizaClick, &A::AtualizarClick, &A::ComplementarClick, &A::SubstituirClick})
+        EXPECT_EQ(acao(6003, botao), recusa);
+    // Without a boleto "Visualiza" offers to issue one; "No" does nothing.
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6003"));
+    ui.answer(QMessageBox::No);
+    EXPECT_EQ(acao(6003, &A::VisualizaClick), QStringList{u"ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"_qs});
 }
 
 } // namespace
