@@ -4,6 +4,7 @@
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
+#include "platform/DBControls.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
@@ -16,6 +17,7 @@
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tulva::receivables {
@@ -128,6 +130,80 @@ void AbaBoletoTitulo::AtualizarClick()
     boleto.habilitaOpcaoValorDocumento(desconto.rowCount() > 0 && desconto.value(0, 0).toInt() == 1);
     platform::Dialogs::exec(boleto);
     if (boleto.getNovoBoletoGerado()) detalhe_.ReabreBoletos();
+}
+
+void AbaBoletoTitulo::AtualizarLista()
+{
+    TF_Titulo_Receber_Novo& lista = detalhe_.Lista();
+    platform::Query& q = *lista.Q_Titulo_Receber;
+    platform::Connection& banco = q.database()->connection();
+    TF_Titulo_Receber_Novo_Detalhe_Boleto janela(&detalhe_);
+    QList<QVariant> chaves;
+    for (q.first(); !q.eof(); q.next())
+        if (q.field(u"check"_s).asString() == u"1"_s && q.field(u"QTDE_BOLETOS"_s).asInteger() == 0)
+            chaves << q.field(u"CHAVE"_s).value();
+    for (const QVariant& chave : chaves) {
+        if (!q.locate(u"CHAVE"_s, chave)) continue;
+        const double titulo = platform::valueOrZero(chave);
+        const auto campo = [&](const char* c) { return q.field(QString::fromLatin1(c)).value(); };
+        banco.execute(u"DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :t"_s, {{u"t"_s, titulo}});
+        if (platform::textOf(campo("TIPO_COBRANCA")).trimmed() != u"CO"_s) {
+            lista.InsereInconsistencia(titulo, u"Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"_s);
+            continue;
+        }
+        if (!platform::isNull(campo("DATA_BAIXA"))) {
+            lista.InsereInconsistencia(titulo, u"Não é permitido gerar boleto de títulos liquidados!"_s);
+            continue;
+        }
+        bool recusado = false;
+        try {
+            VerificaSituacaoNota(chave, true);
+        } catch (const platform::Error& e) {
+            lista.InsereInconsistencia(titulo, e.message());
+            recusado = true;
+        }
+        detalhe_.HistoricoRecebimento->CarregaBaixas(chave);
+        if (detalhe_.HistoricoRecebimento->TemBaixas()) throw platform::Error(kUseComplementar);
+        Q_InstrucaoValor->close();
+        Q_InstrucaoValor->bind(u"titulo"_s, chave);
+        Q_InstrucaoValor->open();
+        if (!Q_InstrucaoValor->isEmpty())
+            throw platform::Error(
+                u"Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!"_s);
+        const bool correspondente = platform::valueOrZero(campo("SEQ_CONTA_CORRESPONDENTE")) > 0;
+        const double conta = platform::valueOrZero(campo(correspondente ? "SEQ_CONTA_CORRESPONDENTE" : "SEQUENCIAL_CONTA_CORRENTE"));
+        const double especie = platform::valueOrZero(campo("ID_ESPECIE_COBRANCA"));
+        if (platform::valueOrZero(campo("SEQUENCIAL_CONTA_CORRENTE")) <= 0) {
+            lista.InsereInconsistencia(titulo, u"Não foi informado a Conta Corrente no Título a Receber!"_s);
+            detalhe_.vErroHomologacao = false;
+            continue;
+        }
+        const QString numero = platform::textOf(campo(correspondente ? "NUMERO_CONTA_CORRESPONDENTE" : "NUMERO_CONTA"));
+        if (!frame::VerificaHomologacaoBoleto(banco, numero, false, especie, conta)) {
+            detalhe_.vErroHomologacao = true;
+            const QString numeroConta = platform::textOf(banco.scalar(
+                u"SELECT numero_conta FROM tulva_fin.conta_corrente WHERE sequencial_conta_corrente = :c"_s,
+                {{u"c"_s, campo("SEQUENCIAL_CONTA_CORRENTE")}}));
+            lista.InsereInconsistencia(titulo, u"ATENÇÃO: Não está homologada a impressão de boleto para a conta \" "_s + numeroConta
+                                                   + u" \", espécie de cobrança "_s + QStringLiteral("%1").arg(qint64(especie), 5, 10, QChar(u'0'))
+                                                   + u" e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!"_s);
+            continue;
+        }
+        if (recusado) continue;
+        janela.ImpressaoBoletoPelaTelaTituloReceber = true;
+        janela.setSequencialTitulo(titulo);
+        if (!detalhe_.vMostrouTelaImpressaoBoleto) {
+            detalhe_.vMostrouTelaImpressaoBoleto = true;
+            janela.HabilitaDesabilitaComponentes(lista.BoletosNovos > 0);
+            platform::Dialogs::exec(janela);
+        } else {
+            janela.setDataBase(lista.ImpressaoBoletoDataBase);
+            janela.mmJustificativa->setPlainText(lista.ImpressaoBoletoJustificativa);
+            janela.rdgValorDocumento->setItemIndex(lista.ImpressaoBoletoValorDocumento);
+            (lista.ImprimeVisualiza == u"V"_s ? janela.B_Visualiza : janela.B_Imprime)->click();
+            janela.B_Sair->click();
+        }
+    }
 }
 
 void AbaBoletoTitulo::ComplementarClick() { Converte(u"C"_s); }

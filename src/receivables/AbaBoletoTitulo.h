@@ -29,6 +29,10 @@ public:
     void AtualizarClick();
     void ComplementarClick();
     void SubstituirClick();
+    // "Atualizar" driven by the list's boleto run: every marked title of the list without a
+    // boleto, refused ones recorded as their inconsistencies; a receipt history or a value
+    // changed by instruction ends the run with its error (platform::Error).
+    void AtualizarLista();
 
     platform::Query* Q_InstrucaoValor = nullptr;
     platform::Query* Q_VerficaConversao = nullptr;

@@ -1,6 +1,8 @@
 // "Títulos a Receber": the titles list window, its filter panel, marks, listing, export and manual-title report.
 #include "receivables/TF_Titulo_Receber_Novo.h"
 
+#include "receivables/BoletoListaTitulos.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -210,6 +212,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     ui.on(cbAbertos, &QCheckBox::clicked, [this] { SituacaoClicada(cbAbertos); });
     ui.on(cbLiquidados, &QCheckBox::clicked, [this] { SituacaoClicada(cbLiquidados); });
     ui.on(cbVencidos, &QCheckBox::clicked, [this] { SituacaoClicada(cbVencidos); });
+    ui.on(B_Boleto, [this] { ExecutaBoletosDaLista(*this); });
     ui.on(B_SelecionarTodos, [this] { MarcaTodos(0, 1); });
     ui.on(B_DesmarcarTodos, [this] { MarcaTodos(1, 0); });
     ui.on(B_InverterSelecao, [this] {
@@ -298,8 +301,6 @@ void TF_Titulo_Receber_Novo::FormShow()
     vSelecao = false;
     Pesquisa();
     TF_EntryGrid2::FormShow();
-    // The boleto run is not part of this window yet.
-    B_Boleto->setEnabled(false);
     cbCampo->setCurrentIndex(0);
     CampoEscolhido();
     consulta = false;

@@ -71,6 +71,9 @@ public:
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     bool vErroHomologacao = false;
     bool vMostrouTelaImpressaoBoleto = false;
+    // The homologation checks that stopped titles of the list's boleto run (their divergence
+    // rows kept for the run's report, removed after it).
+    QList<double> VerificacoesHomologacao;
 
     // The openers hide tool-bar buttons ("G&erar Parcelas" in a consultation, "&Novo" for an invoiced title).
     using frame::TF_Global_Form::EscondeBotao;

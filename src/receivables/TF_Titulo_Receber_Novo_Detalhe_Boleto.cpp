@@ -258,8 +258,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::VisualizaImprime(bool visualiza)
         }
         rdgValorDocumento->setEnabled(false);
         if (ImpressaoBoletoPelaTelaTituloReceber) {
-            if (F_Titulo_Receber_Novo_Detalhe)
-                F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = eDocImpressaoBoleto->VDivergenciaHomologacao;
+            GuardaVerificacao();
             close();
         }
     } catch (const platform::Abort&) {
@@ -271,11 +270,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::VisualizaImprime(bool visualiza)
             Messages::erro(TextoDoErro(e));
             platform::abortSilently();
         }
-        if (F_Titulo_Receber_Novo_Detalhe)
-            F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = eDocImpressaoBoleto->VDivergenciaHomologacao;
+        GuardaVerificacao();
         if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->InsereInconsistencia(SequencialTitulo, TextoDoErro(e));
         close();
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::GuardaVerificacao()
+{
+    if (!F_Titulo_Receber_Novo_Detalhe) return;
+    F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = eDocImpressaoBoleto->VDivergenciaHomologacao;
+    // The check's rows stay for the run's report, which removes them.
+    if (eDocImpressaoBoleto->VerificacaoHomologacao > 0)
+        F_Titulo_Receber_Novo_Detalhe->VerificacoesHomologacao << eDocImpressaoBoleto->VerificacaoHomologacao;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::AbreQueriesPlugBoleto()

@@ -96,6 +96,8 @@ private:
     void RestauraSQLPlugBoleto();
     void BoletoPlugBoleto(bool visualiza);
     QDate VencimentoDaLista() const;
+    // In a batch: the generation's divergence flag and check number handed to the detail.
+    void GuardaVerificacao();
 };
 
 } // namespace tulva::receivables

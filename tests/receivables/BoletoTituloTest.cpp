@@ -590,3 +590,105 @@ TEST_F(AcoesBoleto, AnNfeNotAuthorisedStopsEveryActionAndVisualizaShowsTheStored
 }
 
 } // namespace
+
+namespace {
+
+// The list's "&Boleto" over company 1's titles of the boleto seed.
+class RodadaBoletos : public BoletoTitulo {
+protected:
+    void Prepara() override
+    {
+        BoletoTitulo::Prepara();
+        // The accounts of the new titles in homologation: issued without a stored key.
+        executa(R"(
+            UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (601, 602, 603);
+            DELETE FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto BETWEEN 96000 AND 96099;
+            INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+            SELECT 96000 + row_number() OVER (), p.conta, p.especie, '0'
+              FROM (SELECT DISTINCT sequencial_conta_corrente AS conta, id_especie_cobranca AS especie
+                      FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (6003, 6004, 6006)) p
+             WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto h
+                                WHERE h.sequencial_conta_corrente = p.conta AND h.id_especie_cobranca = p.especie))");
+    }
+    void abreEmpresa()
+    {
+        lista().close();
+        receivables::DefineParametrosTitulos(lista(), 1, 0, true, true, true);
+        lista().open();
+    }
+    void marca(std::initializer_list<int> chaves)
+    {
+        auto* modelo = janela->grd_TituloReceber->model();
+        const int gerar = janela->grd_TituloReceber->columnOfField(QStringLiteral("check"));
+        for (int r = 0; r < lista().recordCount(); ++r)
+            if (std::find(chaves.begin(), chaves.end(), lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt()) != chaves.end())
+                EXPECT_TRUE(modelo->setData(modelo->index(r, gerar), Qt::Checked, Qt::CheckStateRole));
+    }
+};
+
+TEST_F(RodadaBoletos, OneDialogTheOthersReplayedAndRefusalsRecorded)
+{
+    test::Programas programas;
+    abreEmpresa();
+    marca({6003, 6004, 6006, 6010, 6011});
+    ui.answer(QMessageBox::Yes); // "Confirma a geração dos boletos dos Títulos selecionados?"
+    int dialogos = 0;
+    ui.onModal([&](QDialog& d) {
+        if (auto* b = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(&d)) {
+            ++dialogos;
+            b->mmJustificativa->setPlainText(QStringLiteral("Rodada de boletos"));
+            b->B_Imprime->click();
+        }
+        return QDialog::Rejected;
+    });
+    janela->B_Boleto->click();
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"));
+    EXPECT_EQ(dialogos, 1) << ui.texts().join(u'|').toStdString();
+    // The dialog's choices replayed for the others: one boleto each, with its justification.
+    for (int t : {6003, 6004, 6006}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(boletos(t), 1);
+        EXPECT_EQ(banco().scalar(QStringLiteral("SELECT justificativa FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1").arg(t)),
+                  QStringLiteral("Rodada de boletos"));
+        EXPECT_TRUE(inconsistencias(t).isEmpty()) << inconsistencias(t).join(u'|').toStdString();
+    }
+    EXPECT_EQ(inconsistencias(6010), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
+    EXPECT_EQ(inconsistencias(6011),
+              QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
+    EXPECT_EQ(janela->ImprimeVisualiza, QStringLiteral("I"));
+    // The list reopened: no marks, the counts fresh.
+    ASSERT_TRUE(lista().locate(QStringLiteral("CHAVE"), 6003));
+    EXPECT_EQ(lista().field(QStringLiteral("QTDE_BOLETOS")).asInteger(), 1);
+    EXPECT_NE(lista().field(QStringLiteral("check")).asString(), QStringLiteral("1"));
+
+    // Marked again, the titles with boletos are printed from their files; the dialog once.
+    marca({6003, 6004});
+    ui.answer(QMessageBox::Yes);
+    dialogos = 0;
+    ui.onModal([&](QDialog& d) {
+        if (auto* b = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(&d)) {
+            ++dialogos;
+            b->B_Visualiza->click();
+        }
+        return QDialog::Rejected;
+    });
+    janela->B_Boleto->click();
+    EXPECT_EQ(dialogos, 1) << ui.texts().join(u'|').toStdString();
+    // The dialog's title is issued again by its "Visualiza" (the dialog generates for a title
+    // it has not generated yet); the next one is previewed from its stored file.
+    EXPECT_EQ(boletos(6003), 2);
+    EXPECT_EQ(boletos(6004), 1);
+    EXPECT_EQ(janela->ImprimeVisualiza, QStringLiteral("V"));
+    EXPECT_GE(programas.dados("abre_arquivo", 2).size(), 2);
+}
+
+TEST_F(RodadaBoletos, NothingMarkedIsAWarning)
+{
+    abreEmpresa();
+    janela->B_Boleto->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Nenhum título foi selecionado."));
+}
+
+} // namespace

@@ -103,7 +103,7 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndOffersItsRecordButtons)
     EXPECT_EQ(janela->DBLKEmpresa->currentText(), "<Todas>");
     EXPECT_EQ(ordenadas(), QList<int>({101, 105, 302, 303, 304, 306, 307})); // open and not yet due
     for (QPushButton* b : {janela->B_Novo, janela->B_Altera, janela->B_Exclui}) EXPECT_TRUE(b->isEnabled());
-    EXPECT_FALSE(janela->B_Boleto->isEnabled());
+    EXPECT_TRUE(janela->B_Boleto->isEnabled());
     EXPECT_TRUE(janela->B_Exportar->isEnabled());
     EXPECT_EQ(janela->cbOperador->currentText(), "Contendo");
     janela->cbCampo->setCurrentIndex(1); // "Chave": numbers compare only
