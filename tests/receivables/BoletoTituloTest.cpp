@@ -11,6 +11,8 @@
 #include "receivables/AbaBoletoTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "platform/printing/PrintServices.h"
+#include "platform/printing/Report.h"
 #include "support/Programas.h"
 
 #include <QDateEdit>
@@ -689,6 +691,59 @@ TEST_F(RodadaBoletos, NothingMarkedIsAWarning)
     janela->B_Boleto->click();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Nenhum título foi selecionado."));
+}
+
+} // namespace
+
+namespace {
+
+// The divergence report as the preview gets it: the texts of its first page, each time.
+class PreviewDivergencias : public platform::PrintServices {
+public:
+    PreviewDivergencias() { platform::setPrintServices(this); }
+    ~PreviewDivergencias() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource& pages, const QString&, bool) override
+    {
+        if (auto* r = dynamic_cast<const platform::RenderedReport*>(&pages)) paginas << r->pageTexts(0).join(u'|');
+        return std::nullopt;
+    }
+    QStringList paginas;
+};
+
+TEST_F(RodadaBoletos, HomologationDivergenceReportsThisRunsRowsOnlyAndRemovesThem)
+{
+    test::Programas programas;
+    PreviewDivergencias preview;
+    // Title 6004's pair is homologated with no key stored: its key diverges. Another session's
+    // check has a row of its own.
+    executa(R"(
+        UPDATE tulva_fin.homologacao_boleto SET homologado = 'S'
+         WHERE (sequencial_conta_corrente, id_especie_cobranca) =
+               (SELECT sequencial_conta_corrente, id_especie_cobranca FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6004);
+        INSERT INTO tulva_fin.divergencia_homologacao_boleto (id_verificacao, sequencial_conta_corrente, id_especie_cobranca,
+                                                              sequencial_titulo_receber, campo_alterado, valor_antigo, valor_novo)
+        VALUES (-7, 613, 601, 6003, 'CAMPO DE OUTRA SESSAO', 'a', 'b'))");
+    abreEmpresa();
+    marca({6003, 6004});
+    ui.answer(QMessageBox::Yes);
+    ui.onModal([&](QDialog& d) {
+        if (auto* b = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(&d)) {
+            b->mmJustificativa->setPlainText(QStringLiteral("Rodada de boletos"));
+            b->B_Imprime->click();
+        }
+        return QDialog::Rejected;
+    });
+    janela->B_Boleto->click();
+    EXPECT_EQ(boletos(6003), 1);
+    EXPECT_EQ(boletos(6004), 0);
+    EXPECT_EQ(inconsistencias(6004).size(), 1) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(preview.paginas.size(), 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(preview.paginas[0].contains(QStringLiteral("Divergências Homologação Boleto")));
+    EXPECT_FALSE(preview.paginas[0].contains(QStringLiteral("CAMPO DE OUTRA SESSAO")));
+    // The run's rows are gone; the other session's stay.
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao <> -7")).toInt(), 0);
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.divergencia_homologacao_boleto WHERE id_verificacao = -7")).toInt(), 1);
 }
 
 } // namespace
