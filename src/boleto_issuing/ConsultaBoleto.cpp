@@ -266,11 +266,13 @@ QString SqlBoletoAvulso()
     return sql;
 }
 
-QString SqlBoletoPlugBoleto(bool somenteCobranca)
+QString SqlBoletoPlugBoleto(bool somenteCobranca, const QString& selecao, bool emailEmpresa)
 {
-    // The laser text on the one title, with no note selection: its note is the first by key.
-    QString interna = frame::AtivaTrechoSQL(TrechosConsultaBoleto(SqlBoletoLaser(), {}), {BlocoTituloUnico()}, true);
+    // The laser text with the one selection asked and no note selection: the note is the first by key.
+    QString interna = TrechosConsultaBoleto(SqlBoletoLaser(), selecao == CriterioTitulosPlugBoleto() ? QStringList{selecao} : QStringList{});
+    if (selecao == BlocoTituloUnico()) interna = frame::AtivaTrechoSQL(interna, {BlocoTituloUnico()}, true);
     if (!somenteCobranca) interna = frame::AtivaTrechoSQL(interna, {BlocoEspecieCobranca()}, false);
+    if (!emailEmpresa) interna = frame::AtivaTrechoSQL(interna, {BlocoEmailEmpresa()}, false);
     return QStringLiteral(R"(
 SELECT q.*, 'Brasil' AS "SacadoEnderecoPais", tw.id_integracao_plugboleto
   FROM (%1) q

@@ -51,12 +51,17 @@ QString SqlBoletoLaser();
 // Daycoval codes read from the account's collection parameters.
 QString SqlBoletoAvulso();
 
-// The web-service variant of the laser text (the boleto web client's field map reads its
-// columns): the one title :TITULO_RECEBER, its note the first by key, with the constant
+// The web-service variant of the laser text, the one text of every caller that sends titles to
+// the boleto web service (the boleto web client's field map reads its columns): the titles of
+// one selection, selecao: BlocoTituloUnico() the one title :TITULO_RECEBER (the receivables'
+// boleto windows) or CriterioTitulosPlugBoleto() those under key 66 (the homologation's test
+// titles); no note selection (a title's note is its first by key); the constant
 // "SacadoEnderecoPais" ('Brasil') and the title's ID_INTEGRACAO_PLUGBOLETO. Parameters
-// :OPCAO_VALOR, :DATA_BASE and :TITULO_RECEBER. A title of any charge species, unless
-// somenteCobranca keeps those of TIPO "CO" only.
-QString SqlBoletoPlugBoleto(bool somenteCobranca = false);
+// :OPCAO_VALOR, :DATA_BASE (and :TITULO_RECEBER). A title of any charge species unless
+// somenteCobranca keeps those of TIPO "CO"; emailEmpresa false switches EMAIL-EMPRESA off for a
+// caller that gives the column its own form.
+QString SqlBoletoPlugBoleto(bool somenteCobranca = false, const QString& selecao = QStringLiteral("TITULO-UNICO"),
+                            bool emailEmpresa = true);
 
 // The boleto observation of an account: its own OBSERVACAO_BOLETO when it uses its own
 // (UTILIZA_OBSERVACAO_BOLETO 1), else its bank's; with GERAR_OBS_PADRAO_VARIAVEIS, the account's
