@@ -14,8 +14,10 @@
 #include "platform/printing/PrintServices.h"
 #include "platform/printing/Report.h"
 #include "support/Programas.h"
+#include "support/Retrato.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -95,6 +97,7 @@ TEST_F(BoletoTitulo, VisualizaGeneratesOnceThenShowsTheStoredFile)
     test::Programas programas;
     auto f = abre(6003);
     f->mmJustificativa->setPlainText(QStringLiteral("Segunda via"));
+    test::SalvaRetrato(*f, QStringLiteral("impressao-boleto.png"));
     f->B_Visualiza->click();
     ASSERT_EQ(boletos(6003), 1) << ui.texts().join(u'|').toStdString();
     EXPECT_TRUE(f->getNovoBoletoGerado());
@@ -386,6 +389,7 @@ TEST_F(BoletoComplementar, ProposesTheNextFreeInstalmentAndTheLaterDueDate)
         banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET data_vencimento = current_date + %1 "
                                        "WHERE sequencial_titulo_receber = 6003").arg(c.diasVencimento));
         auto f = abreComplementar(6003);
+        if (c.diasVencimento > 0) test::SalvaRetrato(*f, QStringLiteral("boleto-complementar.png"));
         EXPECT_EQ(f->edtTitulo->text(), QString::fromLatin1(c.proposto)) << ui.texts().join(u'|').toStdString();
         EXPECT_EQ(f->edtDataVencimento->date(), hoje.addDays(c.diasProposta));
         EXPECT_EQ(f->edtBanco->Value(), 741);
@@ -426,6 +430,15 @@ TEST_F(BoletoComplementar, GravarMakesTheTitleTheRuleSettlesTheOriginAndDesfazer
     EXPECT_TRUE(f->b_imprime->isEnabled());
     EXPECT_TRUE(f->b_detalhe->isEnabled());
     EXPECT_EQ(de(novo, "numero_titulo").toString(), QStringLiteral("A-3/X"));
+    // "Detalhes" shows the new title read-only.
+    QString chaveMostrada;
+    ui.onModal([&](QDialog& d) {
+        if (auto* e = d.findChild<QLineEdit*>(QStringLiteral("DBE_SEQUENCIAL_TITULO_RECEBER"))) chaveMostrada = e->text();
+        test::SalvaRetrato(d, QStringLiteral("detalhes-titulo-receber.png"));
+        return QDialog::Rejected;
+    });
+    f->b_detalhe->click();
+    EXPECT_EQ(chaveMostrada, QString::number(qint64(novo)));
     EXPECT_DOUBLE_EQ(de(novo, "valor").toDouble(), aberto);
     EXPECT_EQ(de(novo, "numero_titulo_banco").toString(), QStringLiteral("."));
     // The conversion covers what was open: the rule writes the origin off.
