@@ -2,6 +2,7 @@
 #include "receivables/TF_Titulo_Receber_Novo.h"
 
 #include "receivables/BoletoListaTitulos.h"
+#include "receivables/TF_Titulo_Receber_Inconsistencias.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
@@ -159,9 +160,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     gerado.button = [](const platform::GridRow& r) {
         return MostraInconsistencias(r.value(QStringLiteral("GERADO")), r.value(QStringLiteral("QTDE_INCONSISTENCIAS")));
     };
-    gerado.onButton = [] {}; // the inconsistencies window comes with the boleto run
+    gerado.onButton = [this] {
+        TF_Titulo_Receber_Inconsistencias inconsistencias(this, Q_Titulo_Receber->field(QStringLiteral("CHAVE")).value());
+        platform::Dialogs::exec(inconsistencias);
+    };
     gerado.buttonHint = QStringLiteral("Visualizar as inconsistências");
-    gerado.buttonEnabled = false;
     grd_TituloReceber->setColumns({
         somente("CODIGO_EMPRESA", "Empresa", 50),
         somente("CHAVE", "Chave", 60),

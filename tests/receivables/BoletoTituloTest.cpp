@@ -7,8 +7,10 @@
 #include "frame/ClausulaIn.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/DBGrid.h"
 #include "platform/Uncaught.h"
 #include "receivables/AbaBoletoTitulo.h"
+#include "receivables/TF_Titulo_Receber_Inconsistencias.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "platform/printing/PrintServices.h"
@@ -676,6 +678,25 @@ TEST_F(RodadaBoletos, OneDialogTheOthersReplayedAndRefusalsRecorded)
     ASSERT_TRUE(lista().locate(QStringLiteral("CHAVE"), 6003));
     EXPECT_EQ(lista().field(QStringLiteral("QTDE_BOLETOS")).asInteger(), 1);
     EXPECT_NE(lista().field(QStringLiteral("check")).asString(), QStringLiteral("1"));
+
+    // "Gerado" of the settled title shows its inconsistency.
+    QStringList mostradas;
+    ui.onModal([&](QDialog& d) {
+        if (auto* w = qobject_cast<receivables::TF_Titulo_Receber_Inconsistencias*>(&d)) {
+            for (w->Q_Inconsistencias->first(); !w->Q_Inconsistencias->eof(); w->Q_Inconsistencias->next())
+                mostradas << w->Q_Inconsistencias->field(QStringLiteral("MENSAGEM")).asString();
+            test::SalvaRetrato(d, QStringLiteral("inconsistencias-titulo.png"));
+        }
+        return QDialog::Rejected;
+    });
+    const int coluna = janela->grd_TituloReceber->columnOfField(QStringLiteral("GERADO"));
+    auto* modelo = qobject_cast<platform::DatasetModel*>(janela->grd_TituloReceber->model());
+    ASSERT_NE(modelo, nullptr);
+    for (int r = 0; r < lista().recordCount(); ++r) {
+        if (lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt() == 6010)
+            EXPECT_TRUE(modelo->pressButton(modelo->index(r, coluna)));
+    }
+    EXPECT_EQ(mostradas, QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
 
     // Marked again, the titles with boletos are printed from their files; the dialog once.
     marca({6003, 6004});

@@ -177,7 +177,7 @@ TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
     EXPECT_EQ(cor(103), QColor(Qt::black));
     EXPECT_EQ(cor(104), QColor(Qt::black));
     EXPECT_EQ(cor(105), QColor(Qt::white)); // the current row, on navy
-    // The "Gerado" button, disabled until the inconsistencies window comes, on 101 only (no boleto
+    // The "Gerado" button (the inconsistencies window), on 101 only (no boleto
     // generated and one inconsistency).
     const int gerado = janela->grd_TituloReceber->columnOfField("GERADO");
     for (int r = 0; r < lista().recordCount(); ++r) {
