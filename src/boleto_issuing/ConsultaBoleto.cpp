@@ -123,7 +123,7 @@ const char* const kOrigem = R"(
   JOIN tulva_fis.empresa emp ON emp.codigo_empresa = tr.codigo_empresa
   LEFT JOIN tulva_fin.cep cep_emp ON cep_emp.cep = emp.cep
   LEFT JOIN tulva_fin.cidade cid_emp ON cid_emp.codigo_cidade = cep_emp.codigo_cidade
-  JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = tr.id_especie_cobranca AND e.tipo = 'CO'
+  JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = tr.id_especie_cobranca /*ESPECIE-CO(I)*/ AND e.tipo = 'CO' /*ESPECIE-CO(F)*/
   LEFT JOIN tulva_fin.instrucao_cliente icl ON icl.codigo_cliente = cli.codigo_cliente
   %BANCO% tulva_fin.banco b ON b.codigo_banco = tr.codigo_banco
   LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = b.sequencial_conta_corrente
@@ -142,6 +142,7 @@ const char* const kOrigem = R"(
  WHERE tr.data_baixa IS NULL
    /*CRITERIO-00(I)*/ AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 10) /*CRITERIO-00(F)*/
    /*CRITERIO-02(R) AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 66) CRITERIO-02(R)*/
+   /*TITULO-UNICO(R) AND tr.sequencial_titulo_receber = :TITULO_RECEBER TITULO-UNICO(R)*/
    %ONDE%)";
 
 // The selection of notes, in the note's sub-query of both texts.
@@ -263,6 +264,20 @@ QString SqlBoletoAvulso()
     // The note's join is inner: its selection in the sub-query selects the titles.
     static const QString sql = Monta({kColunasAvulso, "", "JOIN", kNotaAvulso, kDeAvulso, ""});
     return sql;
+}
+
+QString SqlBoletoPlugBoleto(bool somenteCobranca, const QString& selecao, bool emailEmpresa)
+{
+    // The laser text with the one selection asked and no note selection: the note is the first by key.
+    QString interna = TrechosConsultaBoleto(SqlBoletoLaser(), selecao == CriterioTitulosPlugBoleto() ? QStringList{selecao} : QStringList{});
+    if (selecao == BlocoTituloUnico()) interna = frame::AtivaTrechoSQL(interna, {BlocoTituloUnico()}, true);
+    if (!somenteCobranca) interna = frame::AtivaTrechoSQL(interna, {BlocoEspecieCobranca()}, false);
+    if (!emailEmpresa) interna = frame::AtivaTrechoSQL(interna, {BlocoEmailEmpresa()}, false);
+    return QStringLiteral(R"(
+SELECT q.*, 'Brasil' AS "SacadoEnderecoPais", tw.id_integracao_plugboleto
+  FROM (%1) q
+  JOIN tulva_fin.titulo_receber tw ON tw.sequencial_titulo_receber = q.sequencial_titulo_receber)")
+        .arg(interna);
 }
 
 QString SqlObservacaoBanco()

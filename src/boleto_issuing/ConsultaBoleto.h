@@ -51,6 +51,18 @@ QString SqlBoletoLaser();
 // Daycoval codes read from the account's collection parameters.
 QString SqlBoletoAvulso();
 
+// The web-service variant of the laser text, the one text of every caller that sends titles to
+// the boleto web service (the boleto web client's field map reads its columns): the titles of
+// one selection, selecao: BlocoTituloUnico() the one title :TITULO_RECEBER (the receivables'
+// boleto windows) or CriterioTitulosPlugBoleto() those under key 66 (the homologation's test
+// titles); no note selection (a title's note is its first by key); the constant
+// "SacadoEnderecoPais" ('Brasil') and the title's ID_INTEGRACAO_PLUGBOLETO. Parameters
+// :OPCAO_VALOR, :DATA_BASE (and :TITULO_RECEBER). A title of any charge species unless
+// somenteCobranca keeps those of TIPO "CO"; emailEmpresa false switches EMAIL-EMPRESA off for a
+// caller that gives the column its own form.
+QString SqlBoletoPlugBoleto(bool somenteCobranca = false, const QString& selecao = QStringLiteral("TITULO-UNICO"),
+                            bool emailEmpresa = true);
+
 // The boleto observation of an account: its own OBSERVACAO_BOLETO when it uses its own
 // (UTILIZA_OBSERVACAO_BOLETO 1), else its bank's; with GERAR_OBS_PADRAO_VARIAVEIS, the account's
 // choice of the standard variables text (0 with the bank's observation). One row always, for
@@ -61,6 +73,9 @@ inline QString CriterioTitulos() { return QStringLiteral("CRITERIO-00"); }
 inline QString CriterioNotas() { return QStringLiteral("CRITERIO-01"); }
 inline QString CriterioTitulosPlugBoleto() { return QStringLiteral("CRITERIO-02"); }
 inline QString BlocoEmailEmpresa() { return QStringLiteral("EMAIL-EMPRESA"); }
+// On as given: charge species of TIPO "CO" only. Off as given: the one title :TITULO_RECEBER.
+inline QString BlocoEspecieCobranca() { return QStringLiteral("ESPECIE-CO"); }
+inline QString BlocoTituloUnico() { return QStringLiteral("TITULO-UNICO"); }
 
 // The text with the selection blocks (CRITERIO-*) named in criterios on and the other ones off.
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios);

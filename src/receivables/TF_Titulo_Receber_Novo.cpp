@@ -1,6 +1,9 @@
 // "Títulos a Receber": the titles list window, its filter panel, marks, listing, export and manual-title report.
 #include "receivables/TF_Titulo_Receber_Novo.h"
 
+#include "receivables/BoletoListaTitulos.h"
+#include "receivables/TF_Titulo_Receber_Inconsistencias.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -157,9 +160,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     gerado.button = [](const platform::GridRow& r) {
         return MostraInconsistencias(r.value(QStringLiteral("GERADO")), r.value(QStringLiteral("QTDE_INCONSISTENCIAS")));
     };
-    gerado.onButton = [] {}; // the inconsistencies window comes with the boleto run
+    gerado.onButton = [this] {
+        TF_Titulo_Receber_Inconsistencias inconsistencias(this, Q_Titulo_Receber->field(QStringLiteral("CHAVE")).value());
+        platform::Dialogs::exec(inconsistencias);
+    };
     gerado.buttonHint = QStringLiteral("Visualizar as inconsistências");
-    gerado.buttonEnabled = false;
     grd_TituloReceber->setColumns({
         somente("CODIGO_EMPRESA", "Empresa", 50),
         somente("CHAVE", "Chave", 60),
@@ -210,6 +215,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     ui.on(cbAbertos, &QCheckBox::clicked, [this] { SituacaoClicada(cbAbertos); });
     ui.on(cbLiquidados, &QCheckBox::clicked, [this] { SituacaoClicada(cbLiquidados); });
     ui.on(cbVencidos, &QCheckBox::clicked, [this] { SituacaoClicada(cbVencidos); });
+    ui.on(B_Boleto, [this] { ExecutaBoletosDaLista(*this); });
     ui.on(B_SelecionarTodos, [this] { MarcaTodos(0, 1); });
     ui.on(B_DesmarcarTodos, [this] { MarcaTodos(1, 0); });
     ui.on(B_InverterSelecao, [this] {
@@ -298,8 +304,6 @@ void TF_Titulo_Receber_Novo::FormShow()
     vSelecao = false;
     Pesquisa();
     TF_EntryGrid2::FormShow();
-    // The boleto run is not part of this window yet.
-    B_Boleto->setEnabled(false);
     cbCampo->setCurrentIndex(0);
     CampoEscolhido();
     consulta = false;

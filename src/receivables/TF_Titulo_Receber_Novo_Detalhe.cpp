@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "receivables/AbaBoletoTitulo.h"
 #include "receivables/AbaComentariosTitulo.h"
 #include "receivables/AbaInstrucoesTitulo.h"
 #include "receivables/AbaObservacoesTitulo.h"
@@ -289,10 +290,36 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     B_Atualizar = botoes.button(QStringLiteral("B_Atualizar"), QStringLiteral("Atualizar"));
     B_Complementar = botoes.button(QStringLiteral("B_Complementar"), QStringLiteral("Complementar"));
     B_Substituir = botoes.button(QStringLiteral("B_Substituir"), QStringLiteral("Substituir"));
-    // The boleto actions come with the boleto section: until then the buttons only show.
+    // Enabled by the tab's rule when the tab is shown.
     for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setEnabled(false);
     botoes.stretch();
-    boleto.stretch();
+    // The boletos recorded for the title, newest first (the boleto windows write them).
+    qryTituloReceberBoleto = ui.query("qryTituloReceberBoleto", QStringLiteral(R"(
+        SELECT /*PRG# 4050*/ b.id_titulo_receber_boleto, b.sequencial_titulo_receber, b.boleto_impresso, b.nome_arquivo,
+               b.usuario_criacao, b.data_criacao, b.origem, b.valor_boleto, b.justificativa,
+               CASE WHEN b.origem = 'A' THEN 'Faturamento' ELSE 'Manual' END AS descricao_origem
+          FROM tulva_fin.titulo_receber_boleto b
+         WHERE b.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER
+         ORDER BY b.data_criacao DESC)"));
+    qryTituloReceberBoleto->beforeOpen = [this](platform::Dataset&) {
+        qryTituloReceberBoleto->bind(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), valor("CHAVE"));
+    };
+    qryTituloReceberBoleto->afterOpen = [this](platform::Dataset&) {
+        qryTituloReceberBoleto->field(QStringLiteral("VALOR_BOLETO")).displayFormat = QStringLiteral(",0.00");
+    };
+    DS_TituloReceberBoleto = ui.source("DS_TituloReceberBoleto", qryTituloReceberBoleto);
+    grdBoletos = boleto.grid(QStringLiteral("grdBoletos"), DS_TituloReceberBoleto,
+                             {{QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("Origem")},
+                              {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criação")},
+                              {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário")},
+                              {QStringLiteral("VALOR_BOLETO"), QStringLiteral("Valor Boleto")},
+                              {QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa")}},
+                             platform::grow());
+    Boleto = std::make_unique<AbaBoletoTitulo>(*this);
+    ui.on(B_Visualiza, [this] { Boleto->VisualizaClick(); });
+    ui.on(B_Atualizar, [this] { Boleto->AtualizarClick(); });
+    ui.on(B_Complementar, [this] { Boleto->ComplementarClick(); });
+    ui.on(B_Substituir, [this] { Boleto->SubstituirClick(); });
     const auto pagina = [&](QWidget** p, const char* nome, const char* titulo) {
         platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
         *p = a.widget();
@@ -811,6 +838,14 @@ void TF_Titulo_Receber_Novo_Detalhe::TravaBoletoPorAutorizacao()
     B_Envia->setEnabled(true);
 }
 
+TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() = default;
+
+void TF_Titulo_Receber_Novo_Detalhe::ReabreBoletos()
+{
+    qryTituloReceberBoleto->close();
+    if (Q_Titulo_Receber->active() && !Q_Titulo_Receber->isEmpty()) qryTituloReceberBoleto->open();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::BloqueiaControles()
 {
     // The states before the first lock of a showing are kept, to be given back by the next
@@ -856,8 +891,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
         const bool pode = (!vazio(valor("ID_ESPECIE_COBRANCA")) && vazio(valor("SEQUENCIAL_NOTA_SAIDA"))
                            && config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_A"))
                           || valor("TIPO_COBRANCA").toString() == QStringLiteral("CO") || valor("ORIGEM").toString() == QStringLiteral("F");
-        // The boleto actions are not part of the window yet: the buttons show what they would do.
-        for (QPushButton* b : {B_Visualiza, B_Envia, B_Atualizar, B_Complementar, B_Substituir}) b->setProperty("permitido", pode);
+        for (QPushButton* b : {B_Visualiza, B_Atualizar, B_Complementar, B_Substituir}) b->setEnabled(pode);
+        ReabreBoletos();
     }
     if (!consulta_) {
         HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace tulva::platform {
 class DBDateEdit;
+class DBGrid;
 class DBEdit;
 class DBLookupComboBox;
 class DBMemo;
@@ -32,6 +33,7 @@ class Query;
 
 namespace tulva::receivables {
 
+class AbaBoletoTitulo;
 class AbaComentariosTitulo;
 class AbaInstrucoesTitulo;
 class AbaObservacoesTitulo;
@@ -55,6 +57,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo* lista);
+    ~TF_Titulo_Receber_Novo_Detalhe() override;
 
     // Form state other windows and the save rules read or set.
     bool PesquisarConta = false;
@@ -71,6 +74,9 @@ public:
     // Set by an opener (the outgoing-note window's new title): the origin group stays disabled
     // through the show steps.
     bool TravaOrigem = false;
+    // The homologation checks that stopped titles of the list's boleto run (their divergence
+    // rows kept for the run's report, removed after it).
+    QList<double> VerificacoesHomologacao;
 
     // The openers hide tool-bar buttons ("G&erar Parcelas" in a consultation, "&Novo" for an invoiced title).
     using frame::TF_Global_Form::EscondeBotao;
@@ -251,6 +257,13 @@ public:
     QPushButton* B_Atualizar = nullptr;
     QPushButton* B_Complementar = nullptr;
     QPushButton* B_Substituir = nullptr;
+    // "Boleto": the title's recorded boletos, newest first.
+    platform::Query* qryTituloReceberBoleto = nullptr;
+    platform::DataSource* DS_TituloReceberBoleto = nullptr;
+    platform::DBGrid* grdBoletos = nullptr;
+    void ReabreBoletos();
+    // The tab's actions (AbaBoletoTitulo.h).
+    std::unique_ptr<AbaBoletoTitulo> Boleto;
 
     // "Lucros e Perdas".
     platform::DBDateEdit* DBE_DataLucroPerda = nullptr;

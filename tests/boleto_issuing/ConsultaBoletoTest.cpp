@@ -332,6 +332,35 @@ TEST_F(ConsultaBoleto, ManualNoteTextDifferences)
     EXPECT_FALSE(linhas.at(6001).count(QStringLiteral("tipo_impressao_plugboleto")));
 }
 
+// The web-service variant: the one title asked, of any charge species unless told, with the
+// laser row's columns and the two the service's field map adds.
+TEST_F(ConsultaBoleto, WebVariantSelectsTheOneTitleOfAnySpecies)
+{
+    struct Caso {
+        int titulo;
+        bool somenteCobranca;
+        bool linha;
+    } casos[] = {{6003, false, true}, {6011, false, true}, {6011, true, false}, {6010, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        platform::Query web(db_);
+        web.setSql(SqlBoletoPlugBoleto(c.somenteCobranca));
+        web.bind(QStringLiteral("OPCAO_VALOR"), 0).bind(QStringLiteral("DATA_BASE"), QDate(2026, 4, 15));
+        web.bind(QStringLiteral("TITULO_RECEBER"), c.titulo);
+        web.open();
+        ASSERT_EQ(web.recordCount(), c.linha ? 1 : 0); // 6010 is written off
+        if (!c.linha) continue;
+        EXPECT_EQ(web.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger(), c.titulo);
+        EXPECT_EQ(web.field(QStringLiteral("SacadoEnderecoPais")).asString(), QStringLiteral("Brasil"));
+        EXPECT_TRUE(web.field(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).isNull());
+        // The laser row's columns, the same values.
+        seleciona(10, {c.titulo});
+        const Linhas laser = abre(SqlBoletoLaser(), {CriterioTitulos()});
+        if (laser.count(c.titulo))
+            EXPECT_EQ(Texto(web.field(QStringLiteral("VALOR"))), laser.at(c.titulo).at(QStringLiteral("valor")));
+    }
+}
+
 // The texts as given have both blocks on (key 66's off); switching leaves each parameter bound
 // once by name, and never touches the company e-mail's block.
 TEST_F(ConsultaBoleto, TextsCarryBothBlocksOnAndTheirParametersOnce)
@@ -341,8 +370,9 @@ TEST_F(ConsultaBoleto, TextsCarryBothBlocksOnAndTheirParametersOnce)
         EXPECT_TRUE(sql.contains(QStringLiteral("/*CRITERIO-01(I)*/")));
         EXPECT_TRUE(sql.contains(QStringLiteral("/*CRITERIO-02(R)")));
         const QString desligado = TrechosConsultaBoleto(sql, {});
-        EXPECT_EQ(desligado.count(QStringLiteral("(I)*/")), 1) << "only EMAIL-EMPRESA stays on";
+        EXPECT_EQ(desligado.count(QStringLiteral("(I)*/")), 2) << "only EMAIL-EMPRESA and ESPECIE-CO stay on";
         EXPECT_TRUE(desligado.contains(QStringLiteral("/*EMAIL-EMPRESA(I)*/")));
+        EXPECT_TRUE(desligado.contains(QStringLiteral("/*ESPECIE-CO(I)*/")));
         EXPECT_EQ(TrechosConsultaBoleto(desligado, {CriterioTitulos(), CriterioNotas()}), sql);
         EXPECT_EQ(sql.count(QStringLiteral(":OPCAO_VALOR")), 2);
         EXPECT_EQ(sql.count(QStringLiteral(":DATA_BASE")), 3);

@@ -97,19 +97,19 @@ TEST(BaseForms7, ProviderFlagsOfKeyAndIgnoredFields)
 {
     platform::MemDataset d;
     for (const char* nome : {"ID", "NOME", "CALCULADO"}) d.addField(nome, platform::FieldType::String, 10).required = true;
-    cob::TCF_Global_Form7::SetFlagField(d, QStringLiteral("CALCULADO"), platform::ProviderFlags::none());
+    frame::TCF_Global_Form7::SetFlagField(d, QStringLiteral("CALCULADO"), platform::ProviderFlags::none());
     EXPECT_EQ(d.field("CALCULADO").providerFlags, platform::ProviderFlags::none());
     EXPECT_FALSE(d.field("CALCULADO").required);
     EXPECT_TRUE(d.field("NOME").required);
-    cob::TCF_Global_Form7::SetFlagKey(d, QStringLiteral("ID"));
+    frame::TCF_Global_Form7::SetFlagKey(d, QStringLiteral("ID"));
     EXPECT_EQ(d.field("ID").providerFlags, (platform::ProviderFlags{true, true, true}));
     EXPECT_EQ(d.field("NOME").providerFlags, (platform::ProviderFlags{true, false, false}));
-    EXPECT_THROW(cob::TCF_Global_Form7::SetFlagField(d, QStringLiteral("NAO_HA"), {}), platform::Error);
+    EXPECT_THROW(frame::TCF_Global_Form7::SetFlagField(d, QStringLiteral("NAO_HA"), {}), platform::Error);
 }
 
 TEST(BaseForms7, EnterLeavesAMemoInThisGeneration)
 {
-    cob::TCF_Global_Form7 janela;
+    frame::TCF_Global_Form7 janela;
     auto* memo = new QTextEdit(janela.Corpo);
     auto* depois = new QLineEdit(janela.Corpo);
     auto* layout = new QVBoxLayout(janela.Corpo);
@@ -135,7 +135,7 @@ TEST(BaseForms7, DialogAndDetailButtons)
     EXPECT_EQ(dialogo.result(), QDialog::Rejected);
 
     // "Novo" of a detail form runs its show step again, for the next record.
-    struct Detalhe : cob::TCF_DetailGrid7 {
+    struct Detalhe : frame::TCF_DetailGrid7 {
         int mostras = 0;
         void FormShow() override { ++mostras; }
     } detalhe;

@@ -1,4 +1,4 @@
-// The list/detail pair of tulvacob: TCF_EntryGrid7, TCF_DetailGrid7 and TtlDataControl on a
+// The list/detail pair of tulvacob: TCF_EntryGrid7, frame::TCF_DetailGrid7 and TtlDataControl on a
 // real table, with the user's answers scripted.
 #include "CobTestSupport.h"
 
@@ -28,7 +28,7 @@ public:
         controle = new TtlDataControl(this);
         controle->MainTable = Main_CDS;
         controle->FormDetail = [this](QWidget* dono) {
-            auto* detalhe = new cob::TCF_DetailGrid7(dono);
+            auto* detalhe = new frame::TCF_DetailGrid7(dono);
             detalhe->setObjectName(QStringLiteral("F_DetalheTeste"));
             controle->setButtonPost(detalhe->B_Grava);
             controle->setButtonPostInsert(detalhe->B_Novo, {}, [this] {
@@ -43,7 +43,7 @@ public:
         TCF_EntryGrid7::Main_CDSAfterOpen();
     }
     void mostra() { FormShow(); }
-    cob::TCF_DetailGrid7* detalhe() const { return static_cast<cob::TCF_DetailGrid7*>(controle->formDetail()); }
+    frame::TCF_DetailGrid7* detalhe() const { return static_cast<frame::TCF_DetailGrid7*>(controle->formDetail()); }
 
     TtlDataControl* controle;
     // The detail form's work before the new row of its "Novo".

@@ -103,7 +103,7 @@ TEST_F(ListaTitulos, ShownItSearchesWithThePanelAndOffersItsRecordButtons)
     EXPECT_EQ(janela->DBLKEmpresa->currentText(), "<Todas>");
     EXPECT_EQ(ordenadas(), QList<int>({101, 105, 302, 303, 304, 306, 307})); // open and not yet due
     for (QPushButton* b : {janela->B_Novo, janela->B_Altera, janela->B_Exclui}) EXPECT_TRUE(b->isEnabled());
-    EXPECT_FALSE(janela->B_Boleto->isEnabled());
+    EXPECT_TRUE(janela->B_Boleto->isEnabled());
     EXPECT_TRUE(janela->B_Exportar->isEnabled());
     EXPECT_EQ(janela->cbOperador->currentText(), "Contendo");
     janela->cbCampo->setCurrentIndex(1); // "Chave": numbers compare only
@@ -177,7 +177,7 @@ TEST_F(ListaTitulos, RowsAreBlueOpenRedOverdueBlackSettled)
     EXPECT_EQ(cor(103), QColor(Qt::black));
     EXPECT_EQ(cor(104), QColor(Qt::black));
     EXPECT_EQ(cor(105), QColor(Qt::white)); // the current row, on navy
-    // The "Gerado" button, disabled until the inconsistencies window comes, on 101 only (no boleto
+    // The "Gerado" button (the inconsistencies window), on 101 only (no boleto
     // generated and one inconsistency).
     const int gerado = janela->grd_TituloReceber->columnOfField("GERADO");
     for (int r = 0; r < lista().recordCount(); ++r) {

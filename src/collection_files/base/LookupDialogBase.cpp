@@ -1,7 +1,7 @@
 // What tulvacob's two lookup dialogs share: the search panel, the grid and the row chosen.
 #include "collection_files/base/LookupDialogBase.h"
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "platform/Uncaught.h"
 
 #include <QAction>

@@ -21,7 +21,7 @@
 
 namespace tulva::cob {
 
-TCF_EntryGrid7::TCF_EntryGrid7(QWidget* parent) : TCF_Global_Form7(parent)
+TCF_EntryGrid7::TCF_EntryGrid7(QWidget* parent) : frame::TCF_Global_Form7(parent)
 {
     platform::FormBuilder ui(this);
     B_Novo = AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
@@ -73,7 +73,7 @@ void TCF_EntryGrid7::showEvent(QShowEvent* event)
 {
     // The filter panel is made by the descendant's constructor, after this one.
     if (!event->spontaneous()) LigaMenuFiltro();
-    TCF_Global_Form7::showEvent(event);
+    frame::TCF_Global_Form7::showEvent(event);
 }
 
 void TCF_EntryGrid7::FormShow()

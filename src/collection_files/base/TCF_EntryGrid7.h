@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 
 class QAction;
 class QMenu;
@@ -25,7 +25,7 @@ namespace tulva::cob {
 // At every showing the program's rights are read from the session (NO_Insert, NO_Update,
 // NO_Delete), the list opens and the buttons follow it (also after every post and delete).
 // A window that replaces FormShow or Main_CDSAfterOpen calls the base's.
-class TCF_EntryGrid7 : public TCF_Global_Form7 {
+class TCF_EntryGrid7 : public frame::TCF_Global_Form7 {
     Q_OBJECT
 public:
     explicit TCF_EntryGrid7(QWidget* parent = nullptr);

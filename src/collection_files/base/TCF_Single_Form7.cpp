@@ -33,7 +33,7 @@ bool LigaItensFiltro(QWidget* janela, QAction* localizar, QAction* limparFiltro)
     return filtro != nullptr;
 }
 
-TCF_Single_Form7::TCF_Single_Form7(QWidget* parent) : TCF_Global_Form7(parent)
+TCF_Single_Form7::TCF_Single_Form7(QWidget* parent) : frame::TCF_Global_Form7(parent)
 {
     setWindowTitle(QStringLiteral("<coloque um título aqui>"));
     platform::FormBuilder ui(this);
@@ -51,10 +51,10 @@ bool TCF_Single_Form7::LocalizaFiltro() { return LigaItensFiltro(this, Localizar
 void TCF_Single_Form7::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) LocalizaFiltro();
-    TCF_Global_Form7::showEvent(event);
+    frame::TCF_Global_Form7::showEvent(event);
 }
 
-TCF_Dialog_Form7::TCF_Dialog_Form7(QWidget* parent) : TCF_Global_Form7(parent)
+TCF_Dialog_Form7::TCF_Dialog_Form7(QWidget* parent) : frame::TCF_Global_Form7(parent)
 {
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a operação"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QStringLiteral("Cancelar a operação"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 
 class QAction;
 class QMenu;
@@ -21,7 +21,7 @@ bool LigaItensFiltro(QWidget* janela, QAction* localizar, QAction* limparFiltro)
 // window's filter panel when it has one (LocalizaFiltro: the panel is made by the descendant's
 // constructor, so the search runs when the window is shown, before its FormShow), and Sair1
 // (Ctrl+F4).
-class TCF_Single_Form7 : public TCF_Global_Form7 {
+class TCF_Single_Form7 : public frame::TCF_Global_Form7 {
     Q_OBJECT
 public:
     explicit TCF_Single_Form7(QWidget* parent = nullptr);
@@ -42,7 +42,7 @@ protected:
 // OK/Cancel dialog of tulvacob: "&OK" (B_OK, "Confirma a operação") and "&Cancela" (B_Cancela,
 // "Cancelar a operação"). A descendant's B_OKClick does its work and then calls the base's to
 // close with OK.
-class TCF_Dialog_Form7 : public TCF_Global_Form7 {
+class TCF_Dialog_Form7 : public frame::TCF_Global_Form7 {
     Q_OBJECT
 public:
     explicit TCF_Dialog_Form7(QWidget* parent = nullptr);

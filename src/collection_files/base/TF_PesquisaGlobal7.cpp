@@ -2,7 +2,7 @@
 #include "collection_files/base/TF_PesquisaGlobal7.h"
 
 #include "collection_files/base/Biblioteca7.h"
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"

@@ -2,7 +2,7 @@
 #include "collection_files/base/TtlDataControl.h"
 
 #include "collection_files/base/Biblioteca7.h"
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "collection_files/base/TGlobal_Library.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"

@@ -1,7 +1,7 @@
 // The filter panel of a list window.
 #include "collection_files/base/TtlFiltro.h"
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "platform/DBControls.h"
 #include "platform/Dataset.h"
 #include "platform/Error.h"

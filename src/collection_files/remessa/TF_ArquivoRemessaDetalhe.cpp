@@ -46,7 +46,7 @@
 namespace tulva::cob::remessa {
 
 TF_ArquivoRemessaDetalhe::TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, QWidget* parent)
-    : TCF_DetailGrid7(parent), console_(console)
+    : frame::TCF_DetailGrid7(parent), console_(console)
 {
     using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_ArquivoRemessaDetalhe"));
@@ -692,7 +692,7 @@ void TF_ArquivoRemessaDetalhe::B_NovoClick()
     // A web-service account's "Novo" is the wizard, which the data control opens instead of its
     // new row.
     if (ContaPlugBoleto()) return;
-    TCF_DetailGrid7::B_NovoClick();
+    frame::TCF_DetailGrid7::B_NovoClick();
 }
 
 void TF_ArquivoRemessaDetalhe::NovoPlugBoleto()
@@ -757,12 +757,12 @@ bool TF_ArquivoRemessaDetalhe::eventFilter(QObject* watched, QEvent* event)
         platform::Guarded([this] { EvMostraErrosRemessa(); });
         return true;
     }
-    return TCF_DetailGrid7::eventFilter(watched, event);
+    return frame::TCF_DetailGrid7::eventFilter(watched, event);
 }
 
 void TF_ArquivoRemessaDetalhe::closeEvent(QCloseEvent* event)
 {
-    TCF_DetailGrid7::closeEvent(event);
+    frame::TCF_DetailGrid7::closeEvent(event);
     // The remittance is no longer being built here: the clean-up may take it when it is empty.
     // (Releasing a lock this session does not hold only gives a warning from the server.)
     if (event->isAccepted() && console_ && console_->Main_CDS->active() && !console_->Main_CDS->isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "collection_files/remessa/ContratoRemessa.h"
 
 #include <QPointer>
@@ -26,7 +26,7 @@ class TF_ArquivoRemessa;
 
 // "Arquivo de Remessa Detalhe": one remittance of the console (its current row) with the
 // instructions it carries. Writers reach the remittance being generated through Geracao.
-class TF_ArquivoRemessaDetalhe : public TCF_DetailGrid7 {
+class TF_ArquivoRemessaDetalhe : public frame::TCF_DetailGrid7 {
     Q_OBJECT
 public:
     TF_ArquivoRemessaDetalhe(TF_ArquivoRemessa* console, QWidget* parent = nullptr);

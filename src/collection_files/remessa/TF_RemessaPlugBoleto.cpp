@@ -52,7 +52,7 @@ void Limpa(QLineEdit* caixa)
 } // namespace
 
 TF_RemessaPlugBoleto::TF_RemessaPlugBoleto(TF_ArquivoRemessa* console, QWidget* parent)
-    : TCF_Global_Form7(parent), console_(console)
+    : frame::TCF_Global_Form7(parent), console_(console)
 {
     using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_RemessaPlugBoleto"));

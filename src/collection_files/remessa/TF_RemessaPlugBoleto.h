@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,7 +38,7 @@ struct AdicaoInstrucoes;
 // distributed (selection key 99); "Remove" takes marked instructions out again, "Próximo" goes to
 // the remittances made (TF_RemessaPlugBoleto_Detalhe), "&Cancela" undoes the run. Closing the
 // window by its own button keeps what the run made.
-class TF_RemessaPlugBoleto : public TCF_Global_Form7 {
+class TF_RemessaPlugBoleto : public frame::TCF_Global_Form7 {
     Q_OBJECT
 public:
     TF_RemessaPlugBoleto(TF_ArquivoRemessa* console, QWidget* parent = nullptr);

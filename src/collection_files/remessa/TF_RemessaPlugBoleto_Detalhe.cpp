@@ -19,7 +19,7 @@
 namespace tulva::cob::remessa {
 
 TF_RemessaPlugBoleto_Detalhe::TF_RemessaPlugBoleto_Detalhe(TF_ArquivoRemessa* console, QWidget* parent)
-    : TCF_Global_Form7(parent), console_(console)
+    : frame::TCF_Global_Form7(parent), console_(console)
 {
     using platform::Arrange, platform::at, platform::grow;
     setObjectName(QStringLiteral("F_RemessaPlugBoleto_Detalhe"));
@@ -77,7 +77,7 @@ void TF_RemessaPlugBoleto_Detalhe::B_ConcluirClick()
 void TF_RemessaPlugBoleto_Detalhe::done(int resultado)
 {
     Q_Geradas->close();
-    TCF_Global_Form7::done(resultado);
+    frame::TCF_Global_Form7::done(resultado);
     if (FormularioAnterior) FormularioAnterior->show();
 }
 

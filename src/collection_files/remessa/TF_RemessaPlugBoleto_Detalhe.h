@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ class TF_RemessaPlugBoleto;
 // account made today whose numbers the run wrote (selection key 77), with their kind, titles and
 // value. "Voltar" (or any other way of closing) goes back to the first step; "Concluir" ends the
 // wizard, the remittances kept.
-class TF_RemessaPlugBoleto_Detalhe : public TCF_Global_Form7 {
+class TF_RemessaPlugBoleto_Detalhe : public frame::TCF_Global_Form7 {
     Q_OBJECT
 public:
     TF_RemessaPlugBoleto_Detalhe(TF_ArquivoRemessa* console, QWidget* parent = nullptr);

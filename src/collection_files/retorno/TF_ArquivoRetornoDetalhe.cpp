@@ -35,13 +35,13 @@
 namespace tulva::cob::retorno {
 
 TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent)
-    : TCF_DetailGrid7(parent), console_(console)
+    : frame::TCF_DetailGrid7(parent), console_(console)
 {
     montaJanela();
 }
 
 TF_ArquivoRetornoDetalhe::TF_ArquivoRetornoDetalhe(double sequencialRetorno, QWidget* parent)
-    : TCF_DetailGrid7(parent), sequencialRetorno_(sequencialRetorno)
+    : frame::TCF_DetailGrid7(parent), sequencialRetorno_(sequencialRetorno)
 {
     montaJanela();
     EscondeBotao(B_Novo);
@@ -341,7 +341,7 @@ void TF_ArquivoRetornoDetalhe::done(int resultado)
 {
     if (qryRetorno->active() && qryRetorno->isEmpty())
         platform::Guarded([this] { ExcluiLogsRetornoSemItens(banco(), sequencialRetorno_); });
-    TCF_DetailGrid7::done(resultado);
+    frame::TCF_DetailGrid7::done(resultado);
 }
 
 void TF_ArquivoRetornoDetalhe::cdsRetornoAfterScroll()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 #include "collection_files/retorno/RetornoCobranca.h"
 
 #include <QPointer>
@@ -44,7 +44,7 @@ class TF_ArquivoRetorno;
 // return is stored by the import too, before its items, and otherwise exists only in the list.
 // Opened on a stored return alone (no console), it has nothing to save: the account chosen is
 // written at once, and "Novo" and "Grava" are hidden.
-class TF_ArquivoRetornoDetalhe : public TCF_DetailGrid7 {
+class TF_ArquivoRetornoDetalhe : public frame::TCF_DetailGrid7 {
     Q_OBJECT
 public:
     TF_ArquivoRetornoDetalhe(TF_ArquivoRetorno* console, QWidget* parent = nullptr);

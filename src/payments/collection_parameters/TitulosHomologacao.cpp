@@ -92,12 +92,11 @@ QString SqlPlugBoletoHomologacao()
     // without one). The unnamed column is the title's due date plus five days, as the service's
     // test boletos have always carried it; no member reads it.
     using namespace boleto_issuing;
-    const QString titulos = frame::AtivaTrechoSQL(
-        TrechosConsultaBoleto(SqlBoletoLaser(), {CriterioTitulosPlugBoleto()}), {BlocoEmailEmpresa()}, false);
+    const QString titulos = SqlBoletoPlugBoleto(true, CriterioTitulosPlugBoleto(), false);
     return QStringLiteral(R"(
         SELECT q.*,
                coalesce(nullif(trim(emp.email_financeiro), ''), '%1') AS email_financeiro,
-               'Brasil' AS "SacadoEnderecoPais", '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
+               '0000' AS endereco_numero_plugboleto, '00000000000' AS "SacadoCelular",
                '0000000000' AS "SacadoTelefone", '0' AS "TituloCodigoMulta", tr.data_vencimento + 5,
                '01' AS "TituloCodProtesto", '01' AS "TituloDocEspecie"
           FROM (%2) q

@@ -15,14 +15,14 @@ namespace tulva::platform {
 class Dataset;
 }
 
-namespace tulva::cob {
+namespace tulva::frame {
 
-// Root of the seventh generation of windows (tulvacob's; an invoicing window of this generation
-// would take it and TCF_DetailGrid7 down into the frame):
+// Root of the seventh generation of windows (tulvacob's windows and the receivables'
+// inconsistencies window):
 // caption "<Inserir um Título>" until replaced, the tool bar Panel_ToolBar with its bottom line
 // Bevel_Panel, the strip Panel_TopToolBar and ToolBar1, and Enter as the root's, except that in
 // this generation a memo gets no exception: Enter leaves it for the next control as well.
-class TCF_Global_Form7 : public frame::TF_Global_Form {
+class TCF_Global_Form7 : public TF_Global_Form {
     Q_OBJECT
 public:
     explicit TCF_Global_Form7(QWidget* parent = nullptr);
@@ -73,4 +73,4 @@ protected:
     virtual void B_SairClick() { close(); }
 };
 
-} // namespace tulva::cob
+} // namespace tulva::frame

@@ -1,5 +1,5 @@
 // tulvacob's base of every window: what all its windows share.
-#include "collection_files/base/TCF_Global_Form7.h"
+#include "frame/TCF_Global_Form7.h"
 
 #include "platform/Abort.h"
 #include "platform/Dataset.h"
@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace tulva::cob {
+namespace tulva::frame {
 
 TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TF_Global_Form(parent)
 {
@@ -103,4 +103,4 @@ TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent) : TCF_Global_Form7(parent)
     Exclui1 = ui.item(Child_PopupMenu, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
-} // namespace tulva::cob
+} // namespace tulva::frame
