@@ -594,11 +594,13 @@ SELECT i.nitem AS nItem_H02,
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY i.id_nota_fiscal, i.nitem)";
 
-// The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport a
-// container row of an indirect export of an export sale (each its ExportInd), or a detExport
-// with the drawback act alone when the item has no export row. An item's quantity is spread
-// over its container rows truncated to four decimals, the first row taking the remainder, so
-// the rows add up to the item (10 over three: 3.3334, 3.3333, 3.3333).
+// The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
+// export line of an export sale's item (each its ExportInd), or a detExport with the drawback act
+// alone when the item has no export line. The lines come from the entry notes the item's service
+// item exports, for a note of an indirect-export sale (origin "A"); else from the container rows
+// of an indirect export, where the item's quantity is spread truncated to four decimals, the
+// first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
+// 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
 // The item's export registration on its order (Q_TagsNFeItemExportacao, first row): its drawback
 // and registration numbers as plain fields of the item.
 const char* const kRegistroExportacao = R"(
@@ -610,16 +612,44 @@ SELECT nullif(trim(i.drawback_pedido), '') AS nDraw_I51,
    AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL)";
 
 const char* const kLinhasExportacao = R"(
-WITH linhas AS (
-  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, ce.numero_re,
-         row_number() OVER w AS linha, count(*) OVER (PARTITION BY i.id_item_nota) AS linhas
+WITH itens AS (
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, i.sequencial_item_nota_servico,
+         i.sequencial_item_pedido, nf.sequencial_pedido,
+         coalesce(nf.origem = 'A' AND nf.venda_exportacao_indireta = 1, false) AS servico
     FROM tulva_nfe.vw_item_nfe2 i
     JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-    JOIN tulva_ven.container c ON c.sequencial_pedido = nf.sequencial_pedido AND c.exportacao_indireta = 1
+   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
+fontes AS (
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso,
+         lpad(left(ce.numero_re, 12), 12, '0') AS numero_re, true AS rateio, NULL::numeric AS exportada,
+         c.id_container AS ordem, ce.sequencia AS ordem2
+    FROM itens i
+    JOIN tulva_ven.container c ON c.sequencial_pedido = i.sequencial_pedido AND c.exportacao_indireta = 1
     JOIN tulva_ven.container_nota_entrada ce ON ce.id_container = c.id_container
     JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ce.id_nota_entrada
-   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'
-  WINDOW w AS (PARTITION BY i.id_item_nota ORDER BY c.id_container, ce.sequencia))
+   WHERE NOT i.servico
+  UNION ALL
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, left(x.numero_re, 12),
+         false, x.quantidade_exportada, x.id_item_nota_exportacao, 0
+    FROM itens i
+    JOIN tulva_mat.item_nota_exportacao x ON x.sequencial_item_nota_servico = i.sequencial_item_nota_servico
+    JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = x.sequencial_nota_entrada
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ne.id_nota_fiscal
+   WHERE i.servico
+  UNION ALL
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, left(p.numero_re, 12),
+         false, p.quantidade_exportada, p.id_item_pedido_exportacao, 0
+    FROM itens i
+    JOIN tulva_ven.item_pedido_exportacao p ON p.sequencial_item_pedido = i.sequencial_item_pedido
+    JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = p.sequencial_nota_entrada
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ne.id_nota_fiscal
+   WHERE NOT i.servico
+     AND NOT EXISTS (SELECT 1 FROM tulva_ven.container c
+                      WHERE c.sequencial_pedido = i.sequencial_pedido AND c.exportacao_indireta = 1)),
+linhas AS (
+  SELECT f.*, row_number() OVER (PARTITION BY f.id_item_nota ORDER BY f.ordem, f.ordem2) AS linha,
+         count(*) OVER (PARTITION BY f.id_item_nota) AS linhas
+    FROM fontes f)
 )";
 const char* const kDetExport = R"(
 SELECT nullif(trim(i.drawback), '') AS nDraw_I51,
@@ -630,9 +660,10 @@ SELECT nullif(trim(i.drawback), '') AS nDraw_I51,
    AND (l.linha IS NOT NULL OR nullif(trim(i.drawback), '') IS NOT NULL)
  ORDER BY i.id_item_nota, l.linha)";
 const char* const kExportInd = R"(
-SELECT lpad(left(l.numero_re, 12), 12, '0') AS nRE_I53,
+SELECT l.numero_re AS nRE_I53,
        l.chave_acesso AS chNFe_I54,
-       to_char(CASE WHEN l.linha = 1 THEN l.quantidade - (l.linhas - 1) * trunc(l.quantidade / l.linhas, 4)
+       to_char(CASE WHEN NOT l.rateio THEN l.exportada
+                    WHEN l.linha = 1 THEN l.quantidade - (l.linhas - 1) * trunc(l.quantidade / l.linhas, 4)
                     ELSE trunc(l.quantidade / l.linhas, 4) END, 'FM99999999990.0000') AS qExport_I55,
        l.id_nota_fiscal::text || '/' || l.id_item_nota || '/exp' || l.linha || '/ind' AS chave
   FROM linhas l
