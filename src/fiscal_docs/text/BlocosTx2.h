@@ -36,11 +36,14 @@ struct Bloco {
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the
-// server parses and plans each once. It must not outlive the connection nor the block tables.
+// server parses and plans each once: a batch's queries travel together (one pipeline) and run on
+// their generic plans (the batch's keys change, not the plan). It must not outlive the connection
+// nor the block tables.
 class ConsultasTx2 {
 public:
     explicit ConsultasTx2(platform::Connection& banco) : banco_(banco) {}
     platform::Statement& consulta(const Bloco& bloco);
+    platform::Connection& banco() const { return banco_; }
 
 private:
     platform::Connection& banco_;
