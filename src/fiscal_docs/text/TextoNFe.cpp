@@ -21,6 +21,8 @@ namespace {
 // The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
 // The vehicle's plates go only where the note stays in the state (4.x; with the company's
 // setting for intermunicipal operations, only where it stays in the municipality).
+// The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
+// every column that reads them, each reading running their functions again).
 const char* const kCabecalho = R"(
 SELECT p.versao_xml AS versao_A02,
        'NFe' || nf.chave_acesso AS ID_A03,
@@ -164,9 +166,10 @@ SELECT p.versao_xml AS versao_A02,
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
   LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
   LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
- CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc) d
+ CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc OFFSET 0) d
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_transp), '') AS doc,
-                            coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp) t
+                            coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp
+                     OFFSET 0) t
  CROSS JOIN LATERAL (
        SELECT nullif(upper(translate(coalesce(nullif(trim(r.placa_reboque2), ''), r.placa_reboque), '- .', '')), '') AS placa
          FROM (SELECT CASE WHEN ro.transbordo_carga = 1 AND rm.sequencial_romaneio IS NOT NULL
@@ -188,7 +191,7 @@ SELECT p.versao_xml AS versao_A02,
                    THEN left(coalesce(p.versao_xml, ''), 1) = '3' OR nf.uf_dest = 'EX' OR nf.uf_dest = e.uf
                    ELSE nf.uf_dest = e.uf AND nf.codigo_municipio_dest = e.codigo_municipio END AS placas,
               left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
-              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash) x
+              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash OFFSET 0) x
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
@@ -429,7 +432,8 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box.
+// box at shipping with more than one unit a box goes per box. The laterals' flags are worked out
+// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again).
 const char* const kItens = R"(
 WITH notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
@@ -579,18 +583,18 @@ SELECT i.nitem AS nItem_H02,
               nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
               NOT nf.v3 AND i.tag_icms = '051' AND i.valor_icms_diferido > 0 AS diferimento,
               coalesce(i.codigo_anp, 0) <> 0 AS combustivel,
-              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal) x
- CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
+              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal OFFSET 0) x
+ CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst OFFSET 0) c0
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
                             AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
                             NOT x.v3 AND c0.cst IN ('00', '10', '20', '51', '70', '90')
                             AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT x.consumidor_interestadual AS fcp,
-                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st) c
+                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st OFFSET 0) c
  CROSS JOIN LATERAL (
        SELECT i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
               i.cst_cofins IN ('01', '02')
-              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota) pc
+              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota OFFSET 0) pc
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY i.id_nota_fiscal, i.nitem)";
 
