@@ -38,6 +38,13 @@ platform::Statement& ConsultasTx2::consulta(const Bloco& bloco)
     return *preparada;
 }
 
+platform::Statement& ConsultasTx2::consulta(const QString& sql)
+{
+    auto& preparada = outras_[sql];
+    if (!preparada) preparada = std::shared_ptr<platform::Statement>(banco_.prepare(sql));
+    return *preparada;
+}
+
 LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
                  platform::Params parametros)
 {

@@ -43,11 +43,14 @@ class ConsultasTx2 {
 public:
     explicit ConsultasTx2(platform::Connection& banco) : banco_(banco) {}
     platform::Statement& consulta(const Bloco& bloco);
+    // Another query of the run's batches (a family's checks before its blocks), prepared once.
+    platform::Statement& consulta(const QString& sql);
     platform::Connection& banco() const { return banco_; }
 
 private:
     platform::Connection& banco_;
     QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
+    QHash<QString, std::shared_ptr<platform::Statement>> outras_;
 };
 
 // The blocks of one batch, each query run once for all its documents.

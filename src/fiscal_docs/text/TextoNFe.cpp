@@ -433,7 +433,9 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
 // box at shipping with more than one unit a box goes per box. The laterals' flags are worked out
-// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again).
+// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again). The
+// note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
+// the sort read it again, behind the ninety columns of the row, for every two items of a note.
 const char* const kItens = R"(
 WITH notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
@@ -596,7 +598,7 @@ SELECT i.nitem AS nItem_H02,
               i.cst_cofins IN ('01', '02')
               OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota OFFSET 0) pc
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
- ORDER BY i.id_nota_fiscal, i.nitem)";
+ ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
 
 // The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
 // export line of an export sale's item (each its ExportInd), or a detExport with the drawback act
@@ -782,9 +784,10 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     }
     const QString rotulo = contexto.rotuloAmbiente.trimmed();
     ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-    const platform::Result r = banco.exec(QString::fromUtf8(kVerificacoes),
-                                          {{QStringLiteral("notas"), platform::arrayLiteral(ids)},
-                                           {QStringLiteral("ambiente"), ambiente_}});
+    const platform::Params verificacoes{{QStringLiteral("notas"), platform::arrayLiteral(ids)},
+                                        {QStringLiteral("ambiente"), ambiente_}};
+    const platform::Result r = consultas ? consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes)
+                                         : banco.exec(QString::fromUtf8(kVerificacoes), verificacoes);
     QVariantList hashNotas, hashValores;
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
