@@ -397,3 +397,82 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     for (const QStringList& r : refs) EXPECT_FALSE(Tem(r, "mod_BA21"));
     banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT outras"));
 }
+
+// The indirect export 105 with its lines from the other two sources: the entry notes its manual
+// note's service item exports (origin "A", an indirect-export sale: they take the container's
+// place), and, without a container, the order item's export rows; each line its own quantity and
+// registration (the first 12 characters, unpadded). Undone after the test.
+TEST_F(TextoNFeGolden, TheExportLinesOfTheServiceItemAndOfTheOrderItem)
+{
+    const auto texto105 = [] {
+        const TextoNFe texto(*banco, {105}, ContextoNFe{});
+        console::TNFe n;
+        n.id_nota = 105;
+        texto.gerarTX2NFe(n);
+        return n.NFe;
+    };
+    struct Linha {
+        const char* re;
+        const char* chave;
+        const char* quantidade;
+    };
+    const auto confere = [](const QStringList& t, const std::vector<Linha>& esperadas) {
+        const auto itens = Itens(t);
+        ASSERT_EQ(itens.size(), 1u);
+        const auto detalhes = Partes(itens[0], "detExport");
+        ASSERT_EQ(detalhes.size(), esperadas.size());
+        for (size_t k = 0; k < esperadas.size(); ++k) {
+            EXPECT_EQ(Campo(detalhes[k], "nDraw_I51"), "20260000001");
+            const auto ind = Partes(detalhes[k], "ExportInd");
+            ASSERT_EQ(ind.size(), 1u);
+            EXPECT_EQ(Campo(ind[0], "nRE_I53"), esperadas[k].re) << k;
+            EXPECT_EQ(Campo(ind[0], "chNFe_I54"), esperadas[k].chave) << k;
+            EXPECT_EQ(Campo(ind[0], "qExport_I55"), esperadas[k].quantidade) << k;
+        }
+    };
+    const char* const k181 = "41261199888777000166550010000018101000018106";
+    const char* const k182 = "41261199888777000166550010000018201000018200";
+    const char* const k183 = "41261199888777000166550010000018301000018305";
+    banco->execute(QStringLiteral("SAVEPOINT fontes"));
+    for (const char* c : {
+             "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, origem, id_nota_fiscal)"
+             " VALUES (81, 'C', 181), (82, 'C', 182), (83, 'C', 183)",
+             // The service item exports 6.5 of 181 and 3.5 of 182 (in the order of its rows) and
+             // names a shipment note of an export lot, which is no export line.
+             "UPDATE tulva_nfe.nota_fiscal_item SET sequencial_item_nota_servico = 5001, sequencial_item_pedido = 6001"
+             " WHERE id_item_nota = 1051",
+             "INSERT INTO tulva_mat.item_nota_exportacao VALUES (12, 5001, 82, NULL, 10, 3.5, '2699887766'),"
+             " (11, 5001, 81, NULL, 10, 6.5, '2611122233344455'), (13, 5001, NULL, 300, 10, 1, '2600000000')",
+             // The order item exports all 10 of 183.
+             "INSERT INTO tulva_ven.item_pedido_exportacao VALUES (21, 6001, 83, 10, 10, '2612345009')",
+         })
+        banco->execute(QString::fromUtf8(c));
+
+    // Origin "F": the container's three rows still, the order item's row left aside.
+    auto t = texto105();
+    ASSERT_EQ(Partes(Itens(t)[0], "detExport").size(), 3u);
+    EXPECT_EQ(Campo(Partes(Partes(Itens(t)[0], "detExport")[2], "ExportInd")[0], "chNFe_I54"), k183);
+
+    // A manual note of an indirect-export sale: the service item's entry notes.
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET origem = 'A', venda_exportacao_indireta = 1"
+                                  " WHERE id_nota_fiscal = 105"));
+    t = texto105();
+    confere(t, {{"261112223334", k181, "6.5000"}, {"2699887766", k182, "3.5000"}});
+    const test::LeiauteXsd v400 = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v4.00.xsd"));
+    for (const QString& l : t.filter(QRegularExpression(QStringLiteral("^(nre_i53|chnfe_i54|qexport_i55)="))))
+        EXPECT_EQ(v400.recusa(test::TagTx2(l.section(u'=', 0, 0)), l.section(u'=', 1)), QString()) << l.toStdString();
+
+    // Origin "A" without the indirect-export mark, and then without the container: the order
+    // item's row.
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET venda_exportacao_indireta = 0 WHERE id_nota_fiscal = 105"));
+    ASSERT_EQ(Partes(Itens(texto105())[0], "detExport").size(), 3u);
+    banco->execute(QStringLiteral("UPDATE tulva_ven.container SET exportacao_indireta = 0 WHERE id_container = 71"));
+    confere(texto105(), {{"2612345009", k183, "10.0000"}});
+
+    // Not an export category's sale: no export line, the drawback act alone.
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET sub_operacao = NULL WHERE id_nota_fiscal = 105"));
+    const auto detalhes = Partes(Itens(texto105())[0], "detExport");
+    ASSERT_EQ(detalhes.size(), 1u);
+    EXPECT_EQ(detalhes[0], QStringList{QStringLiteral("ndraw_i51=20260000001")});
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT fontes"));
+}

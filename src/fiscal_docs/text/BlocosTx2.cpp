@@ -38,6 +38,13 @@ platform::Statement& ConsultasTx2::consulta(const Bloco& bloco)
     return *preparada;
 }
 
+platform::Statement& ConsultasTx2::consulta(const QString& sql)
+{
+    auto& preparada = outras_[sql];
+    if (!preparada) preparada = std::shared_ptr<platform::Statement>(banco_.prepare(sql));
+    return *preparada;
+}
+
 LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
                  platform::Params parametros)
 {
@@ -58,19 +65,41 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
     for (const QString& d : documentos) chaves.append(d);
     parametros.bind(QStringLiteral("documentos"), platform::arrayLiteral(chaves));
 
-    std::function<std::unique_ptr<Lido>(const Bloco&)> leBloco = [&](const Bloco& bloco) {
+    // The blocks in table order, nested ones after their parent.
+    std::vector<Lido*> ordem;
+    std::function<std::unique_ptr<Lido>(const Bloco&)> montaBloco = [&](const Bloco& bloco) {
         auto lido = std::make_unique<Lido>();
         lido->bloco = &bloco;
-        lido->resultado = consultas ? consultas->consulta(bloco).exec(parametros) : banco->exec(bloco.sql, parametros);
+        ordem.push_back(lido.get());
+        for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(montaBloco(filho));
+        return lido;
+    };
+    for (const Bloco& bloco : blocos) lidos_.push_back(montaBloco(bloco));
+
+    if (consultas) {
+        // One round trip for the batch's queries, each on its generic plan: planning them again
+        // for every batch's keys cost more than running them.
+        std::vector<platform::Statement*> consultasLote;
+        for (Lido* lido : ordem) consultasLote.push_back(&consultas->consulta(*lido->bloco));
+        const platform::ScopedSetting generico(consultas->banco(), QStringLiteral("plan_cache_mode"),
+                                               QStringLiteral("force_generic_plan"));
+        std::vector<platform::Result> resultados;
+        {
+            platform::Pipeline pipeline(consultas->banco());
+            for (platform::Statement* consulta : consultasLote) pipeline.add(*consulta, parametros);
+            resultados = pipeline.finish();
+        }
+        for (size_t i = 0; i < ordem.size(); ++i) ordem[i]->resultado = std::move(resultados[i]);
+    } else {
+        for (Lido* lido : ordem) lido->resultado = banco->exec(lido->bloco->sql, parametros);
+    }
+    for (Lido* lido : ordem) {
         const platform::Result& r = lido->resultado;
         lido->prefixos = PrefixosTx2(r);
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
-        for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(leBloco(filho));
-        return lido;
-    };
-    for (const Bloco& bloco : blocos) lidos_.push_back(leBloco(bloco));
+    }
 }
 
 LoteTx2::~LoteTx2() = default;

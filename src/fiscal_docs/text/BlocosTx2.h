@@ -36,15 +36,21 @@ struct Bloco {
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the
-// server parses and plans each once. It must not outlive the connection nor the block tables.
+// server parses and plans each once: a batch's queries travel together (one pipeline) and run on
+// their generic plans (the batch's keys change, not the plan). It must not outlive the connection
+// nor the block tables.
 class ConsultasTx2 {
 public:
     explicit ConsultasTx2(platform::Connection& banco) : banco_(banco) {}
     platform::Statement& consulta(const Bloco& bloco);
+    // Another query of the run's batches (a family's checks before its blocks), prepared once.
+    platform::Statement& consulta(const QString& sql);
+    platform::Connection& banco() const { return banco_; }
 
 private:
     platform::Connection& banco_;
     QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
+    QHash<QString, std::shared_ptr<platform::Statement>> outras_;
 };
 
 // The blocks of one batch, each query run once for all its documents.

@@ -21,6 +21,8 @@ namespace {
 // The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
 // The vehicle's plates go only where the note stays in the state (4.x; with the company's
 // setting for intermunicipal operations, only where it stays in the municipality).
+// The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
+// every column that reads them, each reading running their functions again).
 const char* const kCabecalho = R"(
 SELECT p.versao_xml AS versao_A02,
        'NFe' || nf.chave_acesso AS ID_A03,
@@ -164,9 +166,10 @@ SELECT p.versao_xml AS versao_A02,
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
   LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
   LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
- CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc) d
+ CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc OFFSET 0) d
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_transp), '') AS doc,
-                            coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp) t
+                            coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp
+                     OFFSET 0) t
  CROSS JOIN LATERAL (
        SELECT nullif(upper(translate(coalesce(nullif(trim(r.placa_reboque2), ''), r.placa_reboque), '- .', '')), '') AS placa
          FROM (SELECT CASE WHEN ro.transbordo_carga = 1 AND rm.sequencial_romaneio IS NOT NULL
@@ -188,7 +191,7 @@ SELECT p.versao_xml AS versao_A02,
                    THEN left(coalesce(p.versao_xml, ''), 1) = '3' OR nf.uf_dest = 'EX' OR nf.uf_dest = e.uf
                    ELSE nf.uf_dest = e.uf AND nf.codigo_municipio_dest = e.codigo_municipio END AS placas,
               left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
-              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash) x
+              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash OFFSET 0) x
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
@@ -429,7 +432,10 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box.
+// box at shipping with more than one unit a box goes per box. The laterals' flags are worked out
+// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again). The
+// note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
+// the sort read it again, behind the ninety columns of the row, for every two items of a note.
 const char* const kItens = R"(
 WITH notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
@@ -579,26 +585,28 @@ SELECT i.nitem AS nItem_H02,
               nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
               NOT nf.v3 AND i.tag_icms = '051' AND i.valor_icms_diferido > 0 AS diferimento,
               coalesce(i.codigo_anp, 0) <> 0 AS combustivel,
-              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal) x
- CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst) c0
+              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal OFFSET 0) x
+ CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst OFFSET 0) c0
  CROSS JOIN LATERAL (SELECT c0.cst,
                             (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
                             AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
                             NOT x.v3 AND c0.cst IN ('00', '10', '20', '51', '70', '90')
                             AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT x.consumidor_interestadual AS fcp,
-                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st) c
+                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st OFFSET 0) c
  CROSS JOIN LATERAL (
        SELECT i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
               i.cst_cofins IN ('01', '02')
-              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota) pc
+              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota OFFSET 0) pc
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
- ORDER BY i.id_nota_fiscal, i.nitem)";
+ ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
 
-// The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport a
-// container row of an indirect export of an export sale (each its ExportInd), or a detExport
-// with the drawback act alone when the item has no export row. An item's quantity is spread
-// over its container rows truncated to four decimals, the first row taking the remainder, so
-// the rows add up to the item (10 over three: 3.3334, 3.3333, 3.3333).
+// The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
+// export line of an export sale's item (each its ExportInd), or a detExport with the drawback act
+// alone when the item has no export line. The lines come from the entry notes the item's service
+// item exports, for a note of an indirect-export sale (origin "A"); else from the container rows
+// of an indirect export, where the item's quantity is spread truncated to four decimals, the
+// first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
+// 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
 // The item's export registration on its order (Q_TagsNFeItemExportacao, first row): its drawback
 // and registration numbers as plain fields of the item.
 const char* const kRegistroExportacao = R"(
@@ -610,16 +618,44 @@ SELECT nullif(trim(i.drawback_pedido), '') AS nDraw_I51,
    AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL)";
 
 const char* const kLinhasExportacao = R"(
-WITH linhas AS (
-  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, ce.numero_re,
-         row_number() OVER w AS linha, count(*) OVER (PARTITION BY i.id_item_nota) AS linhas
+WITH itens AS (
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, i.sequencial_item_nota_servico,
+         i.sequencial_item_pedido, nf.sequencial_pedido,
+         coalesce(nf.origem = 'A' AND nf.venda_exportacao_indireta = 1, false) AS servico
     FROM tulva_nfe.vw_item_nfe2 i
     JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-    JOIN tulva_ven.container c ON c.sequencial_pedido = nf.sequencial_pedido AND c.exportacao_indireta = 1
+   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
+fontes AS (
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso,
+         lpad(left(ce.numero_re, 12), 12, '0') AS numero_re, true AS rateio, NULL::numeric AS exportada,
+         c.id_container AS ordem, ce.sequencia AS ordem2
+    FROM itens i
+    JOIN tulva_ven.container c ON c.sequencial_pedido = i.sequencial_pedido AND c.exportacao_indireta = 1
     JOIN tulva_ven.container_nota_entrada ce ON ce.id_container = c.id_container
     JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ce.id_nota_entrada
-   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'
-  WINDOW w AS (PARTITION BY i.id_item_nota ORDER BY c.id_container, ce.sequencia))
+   WHERE NOT i.servico
+  UNION ALL
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, left(x.numero_re, 12),
+         false, x.quantidade_exportada, x.id_item_nota_exportacao, 0
+    FROM itens i
+    JOIN tulva_mat.item_nota_exportacao x ON x.sequencial_item_nota_servico = i.sequencial_item_nota_servico
+    JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = x.sequencial_nota_entrada
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ne.id_nota_fiscal
+   WHERE i.servico
+  UNION ALL
+  SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso, left(p.numero_re, 12),
+         false, p.quantidade_exportada, p.id_item_pedido_exportacao, 0
+    FROM itens i
+    JOIN tulva_ven.item_pedido_exportacao p ON p.sequencial_item_pedido = i.sequencial_item_pedido
+    JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = p.sequencial_nota_entrada
+    JOIN tulva_nfe.nota_fiscal e ON e.id_nota_fiscal = ne.id_nota_fiscal
+   WHERE NOT i.servico
+     AND NOT EXISTS (SELECT 1 FROM tulva_ven.container c
+                      WHERE c.sequencial_pedido = i.sequencial_pedido AND c.exportacao_indireta = 1)),
+linhas AS (
+  SELECT f.*, row_number() OVER (PARTITION BY f.id_item_nota ORDER BY f.ordem, f.ordem2) AS linha,
+         count(*) OVER (PARTITION BY f.id_item_nota) AS linhas
+    FROM fontes f)
 )";
 const char* const kDetExport = R"(
 SELECT nullif(trim(i.drawback), '') AS nDraw_I51,
@@ -630,9 +666,10 @@ SELECT nullif(trim(i.drawback), '') AS nDraw_I51,
    AND (l.linha IS NOT NULL OR nullif(trim(i.drawback), '') IS NOT NULL)
  ORDER BY i.id_item_nota, l.linha)";
 const char* const kExportInd = R"(
-SELECT lpad(left(l.numero_re, 12), 12, '0') AS nRE_I53,
+SELECT l.numero_re AS nRE_I53,
        l.chave_acesso AS chNFe_I54,
-       to_char(CASE WHEN l.linha = 1 THEN l.quantidade - (l.linhas - 1) * trunc(l.quantidade / l.linhas, 4)
+       to_char(CASE WHEN NOT l.rateio THEN l.exportada
+                    WHEN l.linha = 1 THEN l.quantidade - (l.linhas - 1) * trunc(l.quantidade / l.linhas, 4)
                     ELSE trunc(l.quantidade / l.linhas, 4) END, 'FM99999999990.0000') AS qExport_I55,
        l.id_nota_fiscal::text || '/' || l.id_item_nota || '/exp' || l.linha || '/ind' AS chave
   FROM linhas l
@@ -747,9 +784,10 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     }
     const QString rotulo = contexto.rotuloAmbiente.trimmed();
     ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-    const platform::Result r = banco.exec(QString::fromUtf8(kVerificacoes),
-                                          {{QStringLiteral("notas"), platform::arrayLiteral(ids)},
-                                           {QStringLiteral("ambiente"), ambiente_}});
+    const platform::Params verificacoes{{QStringLiteral("notas"), platform::arrayLiteral(ids)},
+                                        {QStringLiteral("ambiente"), ambiente_}};
+    const platform::Result r = consultas ? consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes)
+                                         : banco.exec(QString::fromUtf8(kVerificacoes), verificacoes);
     QVariantList hashNotas, hashValores;
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
