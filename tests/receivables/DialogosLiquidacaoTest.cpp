@@ -146,6 +146,48 @@ TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
               "2");
 }
 
+// "Modifica" of a staged title: the per-title dialog changes the staged row, the total follows
+// and the cheque posts what was changed.
+TEST_F(DialogosLiquidacao, ModifyOfAStagedTitleChangesItsRowAndTheTotal)
+{
+    banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                    "VALUES (8003, 1, '3.1.02', 'DESCONTOS CONCEDIDOS')");
+    tipo("48");
+    marca(101);
+    marca(102);
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        EXPECT_EQ(d.Label_Total->text(), "259,00");
+        EXPECT_TRUE(d.Q_Titulos->locate("SEQUENCIAL_TITULO_RECEBER", 102));
+        ui.onModal([](QDialog& dialogo) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(dialogo);
+            platform::Query& q = *e.MainTable;
+            EXPECT_EQ(q.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 102);
+            EXPECT_TRUE(e.DBEdit9->isEnabled()) << "the staged amounts stay open";
+            q.edit();
+            q.field("DESCONTO1").setValue(9);
+            q.field("CONTA_CD1").setValue("3.1.02");
+            e.B_GravaClick();
+            return int(QDialog::Accepted);
+        });
+        d.b_modificaClick();
+        EXPECT_EQ(d.Label_Total->text(), "241,00") << "102's net balanced from its gross 150,00 less the discount, read again";
+        EXPECT_EQ(d.Q_Titulos->field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 102) << "the cursor stays on the title";
+        EXPECT_EQ(d.Q_Titulos->field("DESCONTOS").asFloat(), 9);
+        QString proposto;
+        chequeDigitado(d, -1, &proposto);
+        EXPECT_EQ(proposto.toDouble(), 241);
+        d.B_OKClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT valor_liquido || ' ' || desconto1 || ' ' || conta_desconto1 FROM tulva_fin.recebimento_titulo_cheque "
+                       "WHERE sequencial_titulo_receber = 102"),
+              "141.00 9.00 8003");
+    EXPECT_EQ(consulta("SELECT valor_liquido = 100 FROM tulva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 101"),
+              "true");
+}
+
 TEST_F(DialogosLiquidacao, MismatchRefusedAndCancelaLeavesNothingButTheCallersWork)
 {
     // The caller's earlier work in its open transaction, as the goods-return wizard's.
