@@ -7,6 +7,7 @@
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/PostagemCheque.h"
 #include "receivables/liquidacao/PostagemConversao.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Cheque.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,48 @@ TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102) "
                        "AND codigo_tipo_baixa = 48 AND data_baixa IS NOT NULL"),
               "2");
+}
+
+// "Modifica" of a staged title: the per-title dialog changes the staged row, the total follows
+// and the cheque posts what was changed.
+TEST_F(DialogosLiquidacao, ModifyOfAStagedTitleChangesItsRowAndTheTotal)
+{
+    banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                    "VALUES (8003, 1, '3.1.02', 'DESCONTOS CONCEDIDOS')");
+    tipo("48");
+    marca(101);
+    marca(102);
+    ui.onModal([this](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        EXPECT_EQ(d.Label_Total->text(), "259,00");
+        EXPECT_TRUE(d.Q_Titulos->locate("SEQUENCIAL_TITULO_RECEBER", 102));
+        ui.onModal([](QDialog& dialogo) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(dialogo);
+            platform::Query& q = *e.MainTable;
+            EXPECT_EQ(q.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 102);
+            EXPECT_TRUE(e.DBEdit9->isEnabled()) << "the staged amounts stay open";
+            q.edit();
+            q.field("DESCONTO1").setValue(9);
+            q.field("CONTA_CD1").setValue("3.1.02");
+            e.B_GravaClick();
+            return int(QDialog::Accepted);
+        });
+        d.b_modificaClick();
+        EXPECT_EQ(d.Label_Total->text(), "241,00") << "102's net balanced from its gross 150,00 less the discount, read again";
+        EXPECT_EQ(d.Q_Titulos->field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 102) << "the cursor stays on the title";
+        EXPECT_EQ(d.Q_Titulos->field("DESCONTOS").asFloat(), 9);
+        QString proposto;
+        chequeDigitado(d, -1, &proposto);
+        EXPECT_EQ(proposto.toDouble(), 241);
+        d.B_OKClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT valor_liquido || ' ' || desconto1 || ' ' || conta_desconto1 FROM tulva_fin.recebimento_titulo_cheque "
+                       "WHERE sequencial_titulo_receber = 102"),
+              "141.00 9.00 8003");
+    EXPECT_EQ(consulta("SELECT valor_liquido = 100 FROM tulva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 101"),
+              "true");
 }
 
 TEST_F(DialogosLiquidacao, MismatchRefusedAndCancelaLeavesNothingButTheCallersWork)
@@ -605,6 +649,122 @@ TEST_F(TitulosLiquidados, OneTitleOfTheMovementAndEachWholeCancellation)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 103 AND data_baixa IS NOT NULL"),
               "1")
         << "103 keeps its earlier full receipt";
+}
+
+// "&Modifica" of each kind: the dialog on the posted row with its amounts locked; saved, the
+// four accounts change and nothing else (not the amounts, not the movement's other receipts);
+// the next "&Baixar" puts the staging back.
+TEST_F(TitulosLiquidados, ModifyWritesTheFourAccountsOfEachKindOnly)
+{
+    banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
+                    "(8001, 1, '3.1.01', 'JUROS RECEBIDOS'), (8003, 1, '3.1.02', 'DESCONTOS CONCEDIDOS')");
+    // Amounts and an account of their own on every posted row, so a change of either shows.
+    for (const char* tabela : {"recebimento_fatura", "recebimento_titulo", "recebimento_titulo_cheque"})
+        banco().execute(QStringLiteral("UPDATE tulva_fin.%1 SET acrescimo1 = 1.25, desconto2 = 0.50, "
+                                       "valor_liquido = valor_liquido + 0.75, conta_acrescimo1 = 8001")
+                            .arg(tabela));
+    struct Caso {
+        const char* especie;
+        double titulo;
+        const char* tabela;
+        const char* chave; // the row's key in its table
+    };
+    const Caso casos[] = {
+        {"T I T", 103, "recebimento_fatura", "sequencial_recebimento_fatura = 9301"},
+        {"DEP", 105, "recebimento_titulo", "sequencial_titulo_receber = 105 AND sequencial_movimento_bancario > 0"},
+        {"P R E", 102, "recebimento_titulo_cheque", "sequencial_titulo_receber = 102"},
+    };
+    const auto linha = [this](const Caso& c, const char* colunas) {
+        return consulta(QStringLiteral("SELECT %1 FROM tulva_fin.%2 WHERE %3").arg(colunas, c.tabela, c.chave));
+    };
+    const char* valores = "valor_bruto || ' ' || valor_liquido || ' ' || acrescimo1 || ' ' || acrescimo2 || ' ' || "
+                          "desconto1 || ' ' || desconto2 || ' ' || data";
+    const char* contas = "coalesce(conta_acrescimo1, -1) || ' ' || coalesce(conta_acrescimo2, -1) || ' ' || "
+                         "coalesce(conta_desconto1, -1) || ' ' || coalesce(conta_desconto2, -1)";
+    abreAba();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        const QString antes = linha(c, valores);
+        ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", c.especie));
+        ASSERT_TRUE(aba().DBGrid2->dataSource()->dataset()->locate("SEQUENCIAL_TITULO_RECEBER", c.titulo));
+        ui.onModal([&c](QDialog& dialogo) {
+            auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(dialogo);
+            platform::Query& q = *d.MainTable;
+            EXPECT_EQ(q.recordCount(), 1);
+            EXPECT_EQ(q.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), c.titulo);
+            EXPECT_EQ(q.field("CONTA_CA1").asString(), "3.1.01") << "the account's number shown";
+            EXPECT_EQ(d.DescricoesConta[0]->text(), "JUROS RECEBIDOS");
+            for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdit6, d.DBEdit7, d.DBEdit8, d.DBEdit9, d.DBEdit10,
+                                                               d.RadioButton1, d.RadioButton2, d.AdrockDBDateTimeEdit1})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(d.Contas[3]->isEnabled());
+            q.edit();
+            q.field("CONTA_CA1").setValue("3.1.02");
+            q.field("CONTA_CD2").setValue("3.1.01");
+            d.B_GravaClick();
+            return int(QDialog::Accepted);
+        });
+        aba().b_modificaClick();
+        EXPECT_EQ(linha(c, contas), "8003 0 0 8001") << "an empty account is written as 0";
+        EXPECT_EQ(linha(c, valores), antes) << "the amounts and the date as posted";
+    }
+    EXPECT_EQ(banco().exec("SELECT string_agg(sequencial_titulo_receber || ':' || conta_acrescimo1, ' ' "
+                           "ORDER BY sequencial_titulo_receber) FROM tulva_fin.recebimento_titulo "
+                           "WHERE sequencial_movimento_bancario = :m",
+                           {{"m", movimento}}).value(0, 0).toString(),
+              "101:8001 102:8001 105:8003")
+        << "the movement's other receipts untouched";
+
+    // Leaving the dialog writes nothing.
+    const Caso& direta = casos[0];
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", direta.especie));
+    ui.onModal([](QDialog& dialogo) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(dialogo);
+        d.MainTable->edit();
+        d.MainTable->field("CONTA_CA1").setValue("");
+        d.MainTable->cancel();
+        d.B_SairClick();
+        return int(QDialog::Rejected);
+    });
+    aba().b_modificaClick();
+    EXPECT_EQ(linha(direta, contas), "8003 0 0 8001");
+
+    // "&Baixar" puts the staging text and its update object back.
+    janela->PageControl1->setCurrentIndex(0);
+    tipo("42");
+    janela->b_baixarClick(); // no title chosen: only the staging emptied
+    EXPECT_EQ(janela->Q_Recebimento_Titulo->updateObject(), janela->Upd_Recebimento_Titulo);
+    staging(101, 42, 100);
+    janela->AbreStaging();
+    EXPECT_EQ(janela->Q_Recebimento_Titulo->recordCount(), 1);
+    EXPECT_EQ(janela->Q_Recebimento_Titulo->field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 101);
+    EXPECT_NE(janela->Q_Recebimento_Titulo->findField("SEQUENCIAL_CHEQUE_PRE"), nullptr) << "the staging's own columns";
+}
+
+// In return mode the dialog only confirms: nothing of a posted row changes.
+TEST_F(TitulosLiquidados, ModifyInReturnModeChangesNothing)
+{
+    banco().execute("INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
+                    "(8003, 1, '3.1.02', 'DESCONTOS CONCEDIDOS')");
+    banco().execute("UPDATE tulva_fin.recebimento_titulo SET conta_acrescimo1 = 8003, acrescimo1 = 0");
+    abreAba();
+    janela->devolucao = true;
+    const QString antes = consulta("SELECT string_agg(row(r.*)::text, ';' ORDER BY id_recebimento_titulo) FROM tulva_fin.recebimento_titulo r");
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    bool aberto = false;
+    ui.onModal([&aberto](QDialog& dialogo) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(dialogo);
+        aberto = true;
+        d.MainTable->edit();
+        EXPECT_EQ(d.MainTable->field("CONTA_CA1").asString(), "3.1.02");
+        d.MainTable->field("CONTA_CA1").setValue(""); // saved, this would clear the account
+        d.B_GravaClick();
+        return int(QDialog::Accepted);
+    });
+    aba().b_modificaClick();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(consulta("SELECT string_agg(row(r.*)::text, ';' ORDER BY id_recebimento_titulo) FROM tulva_fin.recebimento_titulo r"),
+              antes);
 }
 
 TEST_F(TitulosLiquidados, WithoutTheRightOnlyModifyStays)

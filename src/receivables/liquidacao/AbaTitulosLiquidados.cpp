@@ -13,6 +13,7 @@
 #include "platform/Query.h"
 #include "frame/TF_Single_Form.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Conversao.h"
 
 #include <QComboBox>
@@ -211,6 +212,16 @@ UNION ALL SELECT 0, '<Todos>'
  ORDER BY 1, 2)"));
     for (platform::Query* q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque, Q_Recebimento_Conversao})
         q->afterOpen = formataDetalhe;
+    // "&Modifica": a posted row's four accounts, by the kind's key.
+    const auto atualizacao = [this](const char* nome, TipoLiquidacao tipo) {
+        auto* u = new platform::UpdateSql(this);
+        u->setObjectName(QString::fromLatin1(nome));
+        u->modifySql = SqlContasLiquidacao(tipo);
+        return u;
+    };
+    Upd_Recebimento_Titulo4 = atualizacao("Upd_Recebimento_Titulo4", TipoLiquidacao::Direta);
+    Upd_Recebimento_Titulo2 = atualizacao("Upd_Recebimento_Titulo2", TipoLiquidacao::Movimento);
+    Upd_Recebimento_Titulo3 = atualizacao("Upd_Recebimento_Titulo3", TipoLiquidacao::Cheque);
     DS_Detalhe = ui.source(QStringLiteral("DS_Detalhe"), Q_Recebimento);
     platform::Area detalhes = aba.group(QStringLiteral("GroupBox4"), QStringLiteral("Detalhes do Movimento"), Arrange::Column, grow());
     DBGrid2 = detalhes.grid(QStringLiteral("DBGrid2"), DS_Detalhe, colunasDetalhe(), grow());
@@ -371,11 +382,42 @@ void AbaTitulosLiquidados::SpeedButton2Click()
 void AbaTitulosLiquidados::b_modificaClick()
 {
     TipoLiquidacao tipo;
-    if (!TipoAtual(tipo) || tipo == TipoLiquidacao::Conversao || !DS_Detalhe->dataset() || DS_Detalhe->dataset()->isEmpty()) return;
-    // Call point of the per-title dialog with its amounts locked (the bank settlement's): opened
-    // on the posted row under DBGrid2's cursor, its save writes the four accounts through
-    // GravaContasLiquidacao (tipo; the direct settlement's, the movement's or the cheque
-    // receipt's key; the title) and asks the settlement rule nothing.
+    platform::Dataset* detalhe = DS_Detalhe->dataset();
+    if (!TipoAtual(tipo) || tipo == TipoLiquidacao::Conversao || !detalhe || !detalhe->active() || detalhe->isEmpty()) return;
+    const auto valor = [detalhe](const char* coluna) { return detalhe->field(QString::fromLatin1(coluna)).value(); };
+    // The console's staging dataset over the posted row under DBGrid2's cursor, written by the
+    // kind's update object (the four accounts only).
+    platform::Query& registro = *console_->Q_Recebimento_Titulo;
+    registro.close();
+    switch (tipo) {
+    case TipoLiquidacao::Direta:
+        registro.setSql(TF_Recebimento_Titulo::SqlRegistroLiquidacao(
+            QStringLiteral("tulva_fin.recebimento_fatura"),
+            QStringLiteral("work_recebimento.sequencial_recebimento_fatura = :SEQUENCIAL_RECEBIMENTO_FATURA")));
+        registro.bind(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), valor("SEQUENCIAL_RECEBIMENTO_FATURA"));
+        registro.setUpdateObject(Upd_Recebimento_Titulo4);
+        break;
+    case TipoLiquidacao::Movimento:
+        registro.setSql(TF_Recebimento_Titulo::SqlRegistroLiquidacao(
+            QStringLiteral("tulva_fin.recebimento_titulo"),
+            QStringLiteral("work_recebimento.sequencial_movimento_bancario = :SEQUENCIAL_MOVIMENTO_BANCARIO"
+                           "\n   AND work_recebimento.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER")));
+        registro.bind(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), valor("SEQUENCIAL_MOVIMENTO_BANCARIO"));
+        registro.bind(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), valor("SEQUENCIAL_TITULO_RECEBER"));
+        registro.setUpdateObject(Upd_Recebimento_Titulo2);
+        break;
+    case TipoLiquidacao::Cheque:
+        registro.setSql(TF_Recebimento_Titulo::SqlRegistroLiquidacao(
+            QStringLiteral("tulva_fin.recebimento_titulo_cheque"),
+            QStringLiteral("work_recebimento.id_recebimento_titulo_cheque = :ID_RECEBIMENTO_TITULO_CHEQUE")));
+        registro.bind(QStringLiteral("ID_RECEBIMENTO_TITULO_CHEQUE"), valor("ID_RECEBIMENTO_TITULO_CHEQUE"));
+        registro.setUpdateObject(Upd_Recebimento_Titulo3);
+        break;
+    case TipoLiquidacao::Conversao: return;
+    }
+    registro.open();
+    if (registro.isEmpty()) return;
+    AlteraContasLiquidacao(console_, registro, console_->EmpresaLocal(), console_->devolucao);
 }
 
 void AbaTitulosLiquidados::B_ImprimeClick()

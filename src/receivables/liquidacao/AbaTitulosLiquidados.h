@@ -14,6 +14,7 @@ namespace tulva::platform {
 class DBGrid;
 class DataSource;
 class Query;
+class UpdateSql;
 } // namespace tulva::platform
 
 namespace tulva::receivables::liquidacao {
@@ -35,7 +36,10 @@ public:
     void SpeedButton1Click(); // runs the list
     void b_cancelarClick();   // cancels the current settlement
     void SpeedButton2Click(); // cancels the current title of a bank movement
-    void b_modificaClick();   // the accounts of the current posted row
+    // The ledger accounts of the posted row under DBGrid2's cursor: the console's staging
+    // dataset re-pointed to it (until the next "&Baixar"), the per-title dialog with the
+    // amounts locked; its save writes the four accounts only, in return mode nothing.
+    void b_modificaClick();
     void B_ImprimeClick();    // the promissory notes of a conversion
     // The kind of the list's current row (false without a row).
     bool TipoAtual(TipoLiquidacao& tipo) const;
@@ -59,6 +63,10 @@ public:
     QLabel* QUANTIDADE_TOTAL = nullptr;
     QLabel* VALOR_TOTAL = nullptr;
     QAction* ExecutaConsulta1 = nullptr; // F9
+    // The four accounts of a posted row: a direct settlement's, a movement's receipt, a cheque's.
+    platform::UpdateSql* Upd_Recebimento_Titulo4 = nullptr;
+    platform::UpdateSql* Upd_Recebimento_Titulo2 = nullptr;
+    platform::UpdateSql* Upd_Recebimento_Titulo3 = nullptr;
 
 private:
     void depoisDeAbrir();

@@ -97,42 +97,48 @@ SELECT count(*) AS contador, coalesce(sum(valor_liquido), 0) AS valor
     return removido;
 }
 
-void GravaContasLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave, double titulo, const ContasLiquidacao& c)
+QString SqlContasLiquidacao(TipoLiquidacao tipo)
 {
-    platform::Params p{{QStringLiteral("chave"), chave},
-                       {QStringLiteral("a1"), contaOuZero(c.acrescimo1)},
-                       {QStringLiteral("a2"), contaOuZero(c.acrescimo2)},
-                       {QStringLiteral("d1"), contaOuZero(c.desconto1)},
-                       {QStringLiteral("d2"), contaOuZero(c.desconto2)}};
+    const QString contas = QStringLiteral(R"(
+   SET conta_acrescimo1 = coalesce(CAST(:CONTA_ACRESCIMO1 AS numeric), 0),
+       conta_acrescimo2 = coalesce(CAST(:CONTA_ACRESCIMO2 AS numeric), 0),
+       conta_desconto1 = coalesce(CAST(:CONTA_DESCONTO1 AS numeric), 0),
+       conta_desconto2 = coalesce(CAST(:CONTA_DESCONTO2 AS numeric), 0))");
     switch (tipo) {
     case TipoLiquidacao::Direta:
-        banco.exec(QStringLiteral(R"(
-UPDATE tulva_fin.recebimento_fatura
-   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
-       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
- WHERE sequencial_recebimento_fatura = :chave)"),
-                   p);
-        break;
+        return QStringLiteral("UPDATE tulva_fin.recebimento_fatura") + contas
+               + QStringLiteral("\n WHERE sequencial_recebimento_fatura = :OLD_SEQUENCIAL_RECEBIMENTO_FATURA");
     case TipoLiquidacao::Movimento:
-        p.bind(QStringLiteral("titulo"), titulo);
-        banco.exec(QStringLiteral(R"(
-UPDATE tulva_fin.recebimento_titulo
-   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
-       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
- WHERE sequencial_movimento_bancario = :chave AND sequencial_titulo_receber = :titulo)"),
-                   p);
-        break;
+        return QStringLiteral("UPDATE tulva_fin.recebimento_titulo") + contas
+               + QStringLiteral("\n WHERE sequencial_movimento_bancario = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"
+                                "\n   AND sequencial_titulo_receber = :OLD_SEQUENCIAL_TITULO_RECEBER");
     case TipoLiquidacao::Cheque:
-        banco.exec(QStringLiteral(R"(
-UPDATE tulva_fin.recebimento_titulo_cheque
-   SET conta_acrescimo1 = CAST(:a1 AS numeric), conta_acrescimo2 = CAST(:a2 AS numeric),
-       conta_desconto1 = CAST(:d1 AS numeric), conta_desconto2 = CAST(:d2 AS numeric)
- WHERE id_recebimento_titulo_cheque = :chave)"),
-                   p);
-        break;
+        return QStringLiteral("UPDATE tulva_fin.recebimento_titulo_cheque") + contas
+               + QStringLiteral("\n WHERE id_recebimento_titulo_cheque = :OLD_ID_RECEBIMENTO_TITULO_CHEQUE");
     case TipoLiquidacao::Conversao: // a conversion's origins carry no accounts ("&Modifica" is off for it)
         break;
     }
+    return {};
+}
+
+void GravaContasLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave, double titulo, const ContasLiquidacao& c)
+{
+    const QString sql = SqlContasLiquidacao(tipo);
+    if (sql.isEmpty()) return;
+    platform::Params p{{QStringLiteral("CONTA_ACRESCIMO1"), contaOuZero(c.acrescimo1)},
+                       {QStringLiteral("CONTA_ACRESCIMO2"), contaOuZero(c.acrescimo2)},
+                       {QStringLiteral("CONTA_DESCONTO1"), contaOuZero(c.desconto1)},
+                       {QStringLiteral("CONTA_DESCONTO2"), contaOuZero(c.desconto2)}};
+    switch (tipo) {
+    case TipoLiquidacao::Direta: p.bind(QStringLiteral("OLD_SEQUENCIAL_RECEBIMENTO_FATURA"), chave); break;
+    case TipoLiquidacao::Movimento:
+        p.bind(QStringLiteral("OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"), chave);
+        p.bind(QStringLiteral("OLD_SEQUENCIAL_TITULO_RECEBER"), titulo);
+        break;
+    case TipoLiquidacao::Cheque: p.bind(QStringLiteral("OLD_ID_RECEBIMENTO_TITULO_CHEQUE"), chave); break;
+    case TipoLiquidacao::Conversao: break;
+    }
+    banco.exec(sql, p);
 }
 
 } // namespace tulva::receivables::liquidacao

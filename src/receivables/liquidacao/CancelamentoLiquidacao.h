@@ -6,6 +6,7 @@
 // the receipts it keeps. Any failure leaves the database as it was.
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 
 namespace tulva::platform {
@@ -40,5 +41,11 @@ struct ContasLiquidacao {
 };
 void GravaContasLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave, double titulo,
                            const ContasLiquidacao& contas);
+// The one UPDATE of those four columns for the kind (empty for a conversion), run by
+// GravaContasLiquidacao and by the settled tab's update objects: its values
+// :CONTA_ACRESCIMO1 to :CONTA_DESCONTO2 (Null written as 0), its keys the row's keys as read,
+// :OLD_SEQUENCIAL_RECEBIMENTO_FATURA (Direta), :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO and
+// :OLD_SEQUENCIAL_TITULO_RECEBER (Movimento), :OLD_ID_RECEBIMENTO_TITULO_CHEQUE (Cheque).
+QString SqlContasLiquidacao(TipoLiquidacao tipo);
 
 } // namespace tulva::receivables::liquidacao

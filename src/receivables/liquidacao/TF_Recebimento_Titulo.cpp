@@ -70,22 +70,31 @@ const QString kCondicaoRepresentante = QStringLiteral("\n AND codigo_representan
 const QString kCondicaoMes = QStringLiteral(
     "\n AND (CAST(:MES AS integer) = 0 OR EXTRACT(MONTH FROM data_vencimento) = CAST(:MES AS integer)) ");
 
-// The session's staged titles with what the dialogs show of them.
-const QString kSqlStaging = QStringLiteral(R"(
-SELECT w.*, t.codigo_cliente, t.codigo_empenho, t.codigo_empresa, t.codigo_indice, t.numero_titulo, t.data_vencimento,
-       t.data_desconto, t.desconto, t.valor, t.codigo_representante, t.id_especie_cobranca, s.codigo_especie,
+// What the dialogs show of a settlement row besides its own columns (the row aliased
+// work_recebimento): its title's, the account numbers of its account codes, the open value on its
+// date, the additions and discounts summed.
+const QString kColunasRegistro = QStringLiteral(R"(
+       t.codigo_cliente, t.codigo_empenho, t.codigo_empresa, t.numero_titulo, t.data_vencimento,
+       t.data_desconto, t.desconto, t.valor, t.codigo_representante, s.codigo_especie,
        a1.conta AS conta_ca1, a2.conta AS conta_ca2, d1.conta AS conta_cd1, d2.conta AS conta_cd2,
-       tulva_fin_pkg_titulo_receber.valor_aberto(w.sequencial_titulo_receber, CAST(w.data AS timestamp)) AS valor_aberto,
-       coalesce(w.acrescimo1 + w.acrescimo2, 0) AS acrescimos, coalesce(w.desconto1 + w.desconto2, 0) AS descontos
-  FROM tulva_fin.work_recebimento w
-  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
+       tulva_fin_pkg_titulo_receber.valor_aberto(work_recebimento.sequencial_titulo_receber,
+                                                 CAST(work_recebimento.data AS timestamp)) AS valor_aberto,
+       coalesce(work_recebimento.acrescimo1 + work_recebimento.acrescimo2, 0) AS acrescimos,
+       coalesce(work_recebimento.desconto1 + work_recebimento.desconto2, 0) AS descontos)");
+const QString kJuncoesRegistro = QStringLiteral(R"(
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = work_recebimento.sequencial_titulo_receber
   LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
-  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = w.conta_acrescimo1
-  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = w.conta_acrescimo2
-  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = w.conta_desconto1
-  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = w.conta_desconto2
- WHERE w.sequencial_movimento_bancario > 0 AND w.sequencial_cheque_pre > 0 AND w.sequencial_titulo_receber > 0
- ORDER BY t.numero_titulo, w.sequencial_titulo_receber)");
+  LEFT JOIN tulva_fis.conta_contabil a1 ON a1.codigo_conta_contabil = work_recebimento.conta_acrescimo1
+  LEFT JOIN tulva_fis.conta_contabil a2 ON a2.codigo_conta_contabil = work_recebimento.conta_acrescimo2
+  LEFT JOIN tulva_fis.conta_contabil d1 ON d1.codigo_conta_contabil = work_recebimento.conta_desconto1
+  LEFT JOIN tulva_fis.conta_contabil d2 ON d2.codigo_conta_contabil = work_recebimento.conta_desconto2)");
+
+// The session's staged titles with what the dialogs show of them.
+const QString kSqlStaging = QStringLiteral("\nSELECT work_recebimento.*, t.codigo_indice, t.id_especie_cobranca,") + kColunasRegistro
+                            + QStringLiteral("\n  FROM tulva_fin.work_recebimento") + kJuncoesRegistro + QStringLiteral(R"(
+ WHERE work_recebimento.sequencial_movimento_bancario > 0 AND work_recebimento.sequencial_cheque_pre > 0
+   AND work_recebimento.sequencial_titulo_receber > 0
+ ORDER BY t.numero_titulo, work_recebimento.sequencial_titulo_receber)");
 
 // A staged row by its three keys; an account is kept only for an amount other than 0.
 const QString kChavesStaging = QStringLiteral(R"(
@@ -248,6 +257,22 @@ TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
     Q_Titulo_Aberto->afterOpen = nullptr;
     Q_Recebimento_Titulo->afterOpen = nullptr;
     Q_Recebimento_Titulo->beforePost = nullptr;
+}
+
+QString TF_Recebimento_Titulo::SqlRegistroLiquidacao(const QString& tabela, const QString& condicao)
+{
+    // A posted row has no remark: the column stays for the dialog, empty.
+    return QStringLiteral("\nSELECT work_recebimento.*, CAST(NULL AS varchar) AS observacao,") + kColunasRegistro
+           + QStringLiteral("\n  FROM ") + tabela + QStringLiteral(" work_recebimento") + kJuncoesRegistro
+           + QStringLiteral("\n WHERE ") + condicao;
+}
+
+void TF_Recebimento_Titulo::RestauraStaging()
+{
+    if (Q_Recebimento_Titulo->sql() == kSqlStaging && Q_Recebimento_Titulo->updateObject() == Upd_Recebimento_Titulo) return;
+    Q_Recebimento_Titulo->close();
+    Q_Recebimento_Titulo->setSql(kSqlStaging);
+    Q_Recebimento_Titulo->setUpdateObject(Upd_Recebimento_Titulo);
 }
 
 void TF_Recebimento_Titulo::AbreStaging()
@@ -632,6 +657,7 @@ void TF_Recebimento_Titulo::b_baixarClick()
         throw platform::Abort();
     }
     Edit3Exit();
+    RestauraStaging();
     banco().execute(QStringLiteral("DELETE FROM tulva_fin.work_recebimento"));
     const QList<double> titulos = TitulosEscolhidos();
     if (titulos.isEmpty()) return;

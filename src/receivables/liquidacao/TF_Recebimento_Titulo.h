@@ -97,6 +97,12 @@ public:
     platform::DataSource* DS_Recebimento_Titulo = nullptr;
     platform::UpdateSql* Upd_Recebimento_Titulo = nullptr;
     void AbreStaging();
+    // The staging dataset's text over a posted settlement row instead (the settled tab's
+    // "&Modifica"): the same columns and account-number joins over `tabela` aliased
+    // work_recebimento, filtered by `condicao`. The dataset keeps it until "&Baixar" calls
+    // RestauraStaging, which puts back the staging's text and update object.
+    static QString SqlRegistroLiquidacao(const QString& tabela, const QString& condicao);
+    void RestauraStaging();
 
     QComboBox* DBLookupComboBox1 = nullptr; // "&Local"
     QComboBox* DBLookupComboBox3 = nullptr; // "&Empresa"

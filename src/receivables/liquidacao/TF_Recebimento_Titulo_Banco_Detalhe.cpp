@@ -296,11 +296,14 @@ bool TF_Recebimento_Titulo_Banco_Detalhe::eventFilter(QObject* objeto, QEvent* e
     return TF_DetailGrid2::eventFilter(objeto, evento);
 }
 
-bool AlteraContasLiquidacao(QWidget* parent, platform::Query& liquidacao, const QVariant& empresaLocal)
+bool AlteraContasLiquidacao(QWidget* parent, platform::Query& liquidacao, const QVariant& empresaLocal, bool devolucao)
 {
     TF_Recebimento_Titulo_Banco_Detalhe dialogo(parent);
     dialogo.valores_travados = true;
+    dialogo.devolucao = devolucao;
     dialogo.empresa_local = empresaLocal;
+    // Only the accounts are written: a remark typed here would be dropped.
+    dialogo.DBMemo1->setReadOnly(true);
     dialogo.AlteraRegistro(liquidacao);
     return dialogo.Tag == 1;
 }

@@ -92,7 +92,8 @@ private:
 // The ledger accounts of a posted settlement changed with its amounts locked: the dialog on the
 // current row of `liquidacao` (a cached query with the columns above and its update object,
 // DerivaContas run by its beforePost), the accounts and lookups open as the local company's
-// parameters allow. True when the user confirmed with "Grava" and the row was saved.
-bool AlteraContasLiquidacao(QWidget* parent, platform::Query& liquidacao, const QVariant& empresaLocal);
+// parameters allow. True when the user confirmed with "Grava" (and, outside return mode, the
+// row was saved). In return mode (devolucao) nothing is written.
+bool AlteraContasLiquidacao(QWidget* parent, platform::Query& liquidacao, const QVariant& empresaLocal, bool devolucao = false);
 
 } // namespace tulva::receivables::liquidacao

@@ -22,6 +22,7 @@
 #include "receivables/liquidacao/PostagemCheque.h"
 #include "receivables/liquidacao/TF_Configura_Leitor.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -142,6 +143,7 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.codi
     ui.on(Edit3, &QLineEdit::editingFinished, [this] { Edit3Exit(); });
     ui.on(b_conta, [this] { b_contaClick(); });
     ui.on(b_modifica, [this] { b_modificaClick(); });
+    ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
     ui.on(b_exclui, [this] { b_excluiClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     ui.on(SpeedButton2, [this] { SpeedButton2Click(); });
@@ -262,9 +264,22 @@ SELECT c.numero_conta AS "Conta", c.nome AS "Nome", a.nome AS "Agência", b.nome
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick()
 {
-    // The per-title dialog of the bank settlement opens here on the current staged title, in
-    // edit mode, then the total is read again.
+    // The per-title dialog on the current staged title through the console's staging dataset
+    // (its update object and account derivation), saved inside this dialog's unit; then the
+    // titles and their total are read again.
+    if (!Q_Titulos->active() || Q_Titulos->isEmpty()) return;
+    const QVariant titulo = Q_Titulos->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
+    platform::Query& staging = *console_->Q_Recebimento_Titulo;
+    console_->AbreStaging();
+    if (staging.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), titulo)) {
+        TF_Recebimento_Titulo_Banco_Detalhe dialogo(this);
+        dialogo.devolucao = console_->devolucao;
+        dialogo.empresa_local = console_->EscolhaLocal();
+        dialogo.AlteraRegistro(staging);
+    }
+    staging.close();
     reabreTitulos();
+    Q_Titulos->locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), titulo);
 }
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick()

@@ -53,7 +53,8 @@ public:
     void SpeedButton3Click(); // "Exclui"
     void B_OKClick() override;
     void B_CancelaClick() override;
-    // Where the per-title dialog of the bank settlement opens on the current staged title.
+    // "Modifica" of the titles (or a double click): the per-title dialog on the current staged
+    // title, then the total read again.
     void b_modificaClick();
 
     // The console's staged titles and this dialog's cheques.
