@@ -1275,4 +1275,12 @@ void Dataset::notify(Notice notice, Field* field)
     }
 }
 
+double sumOf(Dataset& dataset, const QString& field)
+{
+    double total = 0;
+    for (dataset.first(); !dataset.eof(); dataset.next()) total += valueOrZero(dataset.field(field).value());
+    dataset.first();
+    return total;
+}
+
 } // namespace tulva::platform

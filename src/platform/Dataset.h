@@ -271,4 +271,8 @@ private:
     bool defining_ = false;
 };
 
+// The sum of a numeric field over every row the dataset shows (Null as 0), leaving the cursor on
+// the first row: the totals the dialogs show under their grids.
+double sumOf(Dataset& dataset, const QString& field);
+
 } // namespace tulva::platform

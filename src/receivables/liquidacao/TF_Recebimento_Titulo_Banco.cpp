@@ -106,11 +106,7 @@ void TF_Recebimento_Titulo_Banco::atualizaTotal()
 {
     Q_Selecionados->close();
     Q_Selecionados->open();
-    double total = 0;
-    for (Q_Selecionados->first(); !Q_Selecionados->eof(); Q_Selecionados->next())
-        total += Q_Selecionados->field(QStringLiteral("VALOR_LIQUIDO")).value().toDouble();
-    Q_Selecionados->first();
-    Label9->setText(moeda(total));
+    Label9->setText(moeda(platform::sumOf(*Q_Selecionados, QStringLiteral("VALOR_LIQUIDO"))));
 }
 
 void TF_Recebimento_Titulo_Banco::Prepara()

@@ -180,11 +180,7 @@ void TF_Recebimento_Titulo_Cheque::reabreCheques()
 {
     Q_Cheque_Pre->close();
     Q_Cheque_Pre->open();
-    double total = 0;
-    for (Q_Cheque_Pre->first(); !Q_Cheque_Pre->eof(); Q_Cheque_Pre->next())
-        total += Q_Cheque_Pre->field(QStringLiteral("VALOR")).asFloat();
-    Q_Cheque_Pre->first();
-    lbTotalCheque->setText(moeda(total));
+    lbTotalCheque->setText(moeda(platform::sumOf(*Q_Cheque_Pre, QStringLiteral("VALOR"))));
 }
 
 void TF_Recebimento_Titulo_Cheque::aplicaRegraUmCheque()

@@ -65,7 +65,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
     lbCliente = corpo.label(QStringLiteral("lbCliente"), {});
 
     Q_Origem = ui.query(QStringLiteral("Q_Recebimento_Titulo"), QStringLiteral(R"(
-SELECT /* 8003 */ w.sequencial_titulo_receber, t.codigo_empresa, s.codigo_especie, t.numero_titulo, t.data_vencimento,
+SELECT w.sequencial_titulo_receber, t.codigo_empresa, s.codigo_especie, t.numero_titulo, t.data_vencimento,
        w.valor_bruto, w.data, t.codigo_cliente
   FROM tulva_fin.work_recebimento w
   JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = w.sequencial_titulo_receber
@@ -89,7 +89,7 @@ SELECT /* 8003 */ w.sequencial_titulo_receber, t.codigo_empresa, s.codigo_especi
     Label_Total = botoesOrigem.display(QStringLiteral("Label_Total"), QStringLiteral("Total"));
 
     Q_Titulo_Destino = ui.query(QStringLiteral("Q_Titulo_Destino"), QStringLiteral(R"(
-SELECT /* 8003 */ t.codigo_empresa, t.sequencial_titulo_receber, e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor
+SELECT t.codigo_empresa, t.sequencial_titulo_receber, e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor
   FROM tulva_fin.titulo_receber t
   LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
  WHERE t.sequencial_titulo_receber = ANY (CAST(:CHAVES AS numeric[]))
@@ -134,7 +134,7 @@ TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao()
 
 double TF_Recebimento_Titulo_Conversao::TotalOrigens() const
 {
-    return banco().exec(QStringLiteral("SELECT /* 8003 */ coalesce(sum(valor_bruto), 0) FROM tulva_fin.work_recebimento")).value(0, 0).toDouble();
+    return banco().exec(QStringLiteral("SELECT coalesce(sum(valor_bruto), 0) FROM tulva_fin.work_recebimento")).value(0, 0).toDouble();
 }
 
 void TF_Recebimento_Titulo_Conversao::reabreOrigens()
@@ -148,11 +148,7 @@ void TF_Recebimento_Titulo_Conversao::reabreDestinos()
 {
     Q_Titulo_Destino->close();
     Q_Titulo_Destino->open();
-    double total = 0;
-    for (Q_Titulo_Destino->first(); !Q_Titulo_Destino->eof(); Q_Titulo_Destino->next())
-        total += Q_Titulo_Destino->field(QStringLiteral("VALOR")).asFloat();
-    Q_Titulo_Destino->first();
-    Total_Titulo->setText(moeda(total));
+    Total_Titulo->setText(moeda(platform::sumOf(*Q_Titulo_Destino, QStringLiteral("VALOR"))));
 }
 
 void TF_Recebimento_Titulo_Conversao::Prepara()
