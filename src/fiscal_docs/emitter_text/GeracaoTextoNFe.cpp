@@ -1,6 +1,7 @@
 // The outside emitter's NF-e generation run: the requested notes, the kind's queries read once a
 // batch, the records, the log rows, the file and the list of notes left without text.
 #include "fiscal_docs/emitter_text/GeracaoTextoNFe.h"
+#include "fiscal_docs/emitter_text/TiposNota.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
@@ -137,7 +138,7 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
 
 const TiposNotaTexto& TiposNotaPadrao()
 {
-    static const TiposNotaTexto tipos;
+    static const TiposNotaTexto tipos = {TipoFaturamento()};
     return tipos;
 }
 
