@@ -1,0 +1,315 @@
+// Kind "F" of the outside emitter's text through the generation run on real PostgreSQL: the file of
+// the seed's notes against its golden (golden/emissor/), every record read back by the layout's
+// positions against the rows, the access keys' check digits, the notes left out; tables of cases
+// for the titles' discount, amounts in the Brazilian form and the transport party.
+#include "fiscal_docs/emitter_text/GeracaoTextoNFe.h"
+#include "fiscal_docs/emitter_text/TiposNota.h"
+
+#include "frame/Sessao.h"
+#include "platform/Ansi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs::emitter_text;
+
+namespace {
+
+// A note's records: tag and fields.
+using Registro = QStringList;
+QList<QList<Registro>> NotasDoTexto(const QString& texto)
+{
+    QList<QList<Registro>> notas;
+    for (const QString& linha : texto.split(u'\r', Qt::SkipEmptyParts)) {
+        QStringList campos = linha.chopped(1).split(u'|');
+        if (campos.first() == u"NOTA FISCAL") continue;
+        if (campos.first() == u"A") notas << QList<Registro>{};
+        notas.last() << campos;
+    }
+    return notas;
+}
+
+QList<Registro> DoTag(const QList<Registro>& nota, const QString& tag)
+{
+    QList<Registro> r;
+    for (const Registro& reg : nota)
+        if (reg.first() == tag) r << reg;
+    return r;
+}
+Registro Um(const QList<Registro>& nota, const QString& tag)
+{
+    const auto r = DoTag(nota, tag);
+    EXPECT_EQ(r.size(), 1) << tag.toStdString();
+    return r.value(0);
+}
+
+// The NF-e key's check digit, mod 11 over weights 2 to 9 from the right.
+QChar DigitoChave(const QString& chave43)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = chave43.size() - 1; i >= 0; --i) {
+        soma += chave43[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+class TextoFaturamento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe"));
+        banco->begin();
+        test::Semeia(*banco, {"empresa", "emissor_faturamento"});
+        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET pasta_destino_nfe = :pasta, tipo_emissor = 2 "
+                                      "WHERE codigo_empresa = 1"),
+                       {{"pasta", pasta.path()}});
+    }
+    void TearDown() override
+    {
+        if (banco->inTransaction()) banco->rollback();
+    }
+    QString texto(const ResultadoGeracao& r) const
+    {
+        QFile f(QDir(pasta.path()).filePath(r.arquivo));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << r.arquivo.toStdString();
+        return platform::fromAnsi(f.readAll());
+    }
+    ResultadoGeracao roda(const QList<qint64>& notas)
+    {
+        return GeraTextoNFe(*banco, TiposNotaPadrao(), notas, QStringLiteral("F"), -1);
+    }
+    QVariant valor(const QString& sql) { return banco->exec(sql).value(0, 0); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<platform::Connection> banco;
+};
+
+} // namespace
+
+TEST_F(TextoFaturamento, GoldenFileReadBackAgainstTheRows)
+{
+    const ResultadoGeracao r = roda({601, 602, 603, 604, 605, 606});
+    ASSERT_EQ(r.geradas, 3) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    EXPECT_TRUE(t.startsWith(QStringLiteral("NOTA FISCAL|3|\rA|4.00|NFe")));
+
+    // The golden: one record a line.
+    QString legivel = t;
+    legivel.replace(u'\r', u'\n');
+    QFile golden(QStringLiteral(TULVA_EMISSOR_GOLDEN_DIR "/faturamento.txt"));
+    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(legivel.toUtf8());
+    } else {
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), legivel.toStdString());
+    }
+
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 3);
+
+    // Every note: its key and check digit, cNF, serie digits, the number, the issuer.
+    const QList<qint64> chaves = {601, 602, 603};
+    for (int n = 0; n < 3; ++n) {
+        const auto& nota = notas[n];
+        const QString id = Um(nota, "A").value(2);
+        ASSERT_EQ(id.size(), 47) << id.toStdString();
+        const QString chave = id.mid(3);
+        EXPECT_EQ(chave[43], DigitoChave(chave.left(43))) << chave.toStdString();
+        const Registro b = Um(nota, "B");
+        EXPECT_EQ(b.value(1), chave.left(2));                                       // cUF
+        EXPECT_EQ(b.value(2), QStringLiteral("%1").arg(chaves[n], 9, 10, QChar(u'0'))); // cNF
+        EXPECT_EQ(b.value(14), chave.right(1));                                      // cDV
+        EXPECT_EQ(b.value(7), QString::number(1501 + n));                            // nNF
+        EXPECT_EQ(chave.mid(25, 9), QStringLiteral("%1").arg(1501 + n, 9, 10, QChar(u'0')));
+        EXPECT_EQ(b.value(10), u"1");                                                // tpNF
+        EXPECT_EQ(b.value(16), u"1");                                                // finNFe
+        EXPECT_EQ(b.value(17), u"3");                                                // procEmi
+        // Items: one H a row of the note, numbered from 1.
+        const int linhas = valor(QStringLiteral("SELECT count(*) FROM tulva_ven.item_saida_produto WHERE "
+                                                "sequencial_nota_saida = %1").arg(chaves[n])).toInt();
+        const auto hs = DoTag(nota, "H");
+        ASSERT_EQ(hs.size(), linhas);
+        for (int i = 0; i < hs.size(); ++i) EXPECT_EQ(hs[i].value(1), QString::number(i + 1));
+        // vNF is the note's total.
+        EXPECT_EQ(Um(nota, "W02").value(14),
+                  valor(QStringLiteral("SELECT to_char(valor_total_nota, 'FM9999999990.00') FROM tulva_mat.nota_saida "
+                                       "WHERE sequencial_nota_saida = %1").arg(chaves[n])).toString());
+    }
+    // The serie "1-U" as its digits, none as 1; company 2's agricultural note its own series.
+    EXPECT_EQ(Um(notas[0], "B").value(6), u"1");
+    EXPECT_EQ(Um(notas[1], "B").value(6), u"1");
+    EXPECT_EQ(Um(notas[2], "B").value(6), u"2");
+
+    // Note 601: issuer, SUFRAMA, delivery place, carrier, weights, titles, pauta, observations.
+    const auto& n1 = notas[0];
+    EXPECT_EQ(Um(n1, "C"), (Registro{"C", "Frigorifico Teste Ltda", "Frigo Teste", "281234567", " ", "9988", "1011201"}));
+    EXPECT_EQ(Um(n1, "C05"), (Registro{"C05", "Rua A", "10", " ", "Centro", "5002704", "Campo Grande", "MS", "79000000",
+                                       "1058", "BRASIL", "6733214455"}));
+    EXPECT_EQ(Um(n1, "E"), (Registro{"E", "Mercado Norte Ltda", "041234561", "123456789"}));
+    EXPECT_EQ(Um(n1, "E02"), (Registro{"E02", "44555666000177"}));
+    EXPECT_EQ(Um(n1, "G"), (Registro{"G", "44555666000177", "Rua do Porto", "12", " ", "Distrito Industrial", "1302603",
+                                     "Manaus", "AM"}));
+    EXPECT_EQ(Um(n1, "X03"), (Registro{"X03", "Transportes Rapidos Ltda", " ", "Rua das Cargas 90", "MS", "Campo Grande"}));
+    EXPECT_EQ(Um(n1, "X04"), (Registro{"X04", "55666777000188"}));
+    EXPECT_EQ(Um(n1, "X18"), (Registro{"X18", "abc1d23", "MS", " "}));
+    // Weights rounded to the company's two decimals, written with three.
+    EXPECT_EQ(Um(n1, "X26"), (Registro{"X26", "12", "CAIXA", "FRIGO", " ", "480.460", "500.460"}));
+    EXPECT_EQ(Um(n1, "X33"), (Registro{"X33", "L-998"}));
+    // Titles: VOrig over all three (the third valued by its index, 167.25 x 2), the discount each
+    // title's value times its own rate (400 x 5% + 500 x 2%); listed only those whose
+    // representative's commission is not "R"; DVenc the original due date where the kind says so.
+    const double vorig = valor(QStringLiteral("SELECT 400 + 500 + 167.25 * 2")).toDouble();
+    EXPECT_EQ(Um(n1, "Y02"), (Registro{"Y02", "1501", QString::number(vorig, 'f', 2), "30.00",
+                                       QString::number(vorig - 30, 'f', 2)}));
+    EXPECT_EQ(DoTag(n1, "Y07"), (QList<Registro>{{"Y07", "1501-1", "2026-04-09", "400.00"},
+                                                 {"Y07", "1501-2", "2026-05-10", "500.00"}}));
+    const auto itens = DoTag(n1, "I");
+    EXPECT_EQ(DoTag(n1, "H").value(0), (Registro{"H", "1", "Pauta Fiscal: Prod.: 1001 Valor Pauta: 45.50."}));
+    // Item 1: weighed by its batch (25.125), billed by its weight less 5 %: 25.5 x 38.00.
+    EXPECT_EQ(itens.value(0).mid(1, 18),
+              (Registro{"1001", " ", "PICANHA BOVINA (10)", "02013000", " ", " ", "5101", "KG", "25.1250", "40.0000",
+                        "969.00", " ", "KG", "25.5000", "40.0000", " ", " ", " "}));
+    EXPECT_EQ(Um(n1, "N04"), (Registro{"N04", "0", "20", "3", "5.00", "969.00", "12.00", "116.28"}));
+    // Item 2 with ST: its own unit, the ST values, no reduction.
+    EXPECT_EQ(Um(n1, "N03"), (Registro{"N03", "0", "10", "3", "265.50", "12.00", "31.86", "4", " ", " ", "300.00",
+                                       "17.00", "19.14"}));
+    const QString z = Um(n1, "Z").value(2);
+    EXPECT_TRUE(z.startsWith(QStringLiteral("Romaneio: 71. Nro pedido: 7101. Seq.: 3. Motorista: Joao Motorista. "
+                                            "Valor frete: 1.234.567,89.  Base Calculo Frete: 1.234.567,89 Valor ICMS "
+                                            "frete: 148.148,15 Aliq.: 12,00. Nro lacre: L-998. Entregar na doca 2. "
+                                            "Cadastro SUFRAMA nro: 123456789 Validade: 31/12/2027. Esta NF-e acompanha "
+                                            "selo fiscal nro. SF-77. Pedido urgente. ")))
+        << z.toStdString();
+    // The public-body row: sum of round((969 - 48.45) x 12%) and 265.50 x 12%.
+    EXPECT_TRUE(z.contains(QStringLiteral("VALOR DO ICMS DESCONTADO R$ 142,33 Nat. Op.: 5101 Base Calc. Prod.: 1.234,50 "
+                                          "Valor ICMS Prod.: 148,14 Aliq.: 12,00 ICMS proprio da vend; ")))
+        << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("Isento conformeDecreto 1"))) << "the ICMS group of the customer's region";
+    EXPECT_FALSE(z.contains(QStringLiteral("Outra regiao")));
+    EXPECT_EQ(Um(n1, "Z").value(1), u"Observacaodo fisco");
+
+    // Note 602: the foreign customer, the issuer carrying, no title.
+    const auto& n2 = notas[1];
+    EXPECT_EQ(Um(n2, "E03"), (Registro{"E03", " "}));
+    EXPECT_EQ(Um(n2, "E05"), (Registro{"E05", "Calle 1", "SN", " ", "Centro", "9999999", "Exterior", "EX", " ", "5860",
+                                       "PARAGUAY", "59521555"}));
+    EXPECT_TRUE(DoTag(n2, "G").isEmpty());
+    EXPECT_EQ(Um(n2, "X"), (Registro{"X", "0"}));
+    EXPECT_EQ(Um(n2, "X03"), (Registro{"X03", "Frigorifico Teste Ltda", "281234567", "Rua A 10", "MS", "Campo Grande"}));
+    EXPECT_EQ(Um(n2, "X04"), (Registro{"X04", "12345678000190"}));
+    EXPECT_EQ(Um(n2, "Y02"), (Registro{"Y02", "", "", "", ""}));
+    EXPECT_TRUE(DoTag(n2, "Y07").isEmpty());
+    EXPECT_TRUE(Um(n2, "Z").value(2).startsWith(QStringLiteral("Pais destino: Paraguay. Romaneio: 71.")));
+    EXPECT_EQ(itens.size(), 2);
+    EXPECT_EQ(Um(n2, "I").value(3), u"BEEF RUMP CAP (20)");
+
+    // Note 603: company 2's rural property as recipient; the customer carrying (a natural person:
+    // X05 and no registration); in production, no weights shown.
+    const auto& n3 = notas[2];
+    EXPECT_EQ(Um(n3, "E"), (Registro{"E", "Fazenda Boa Vista", "289998881", " "}));
+    EXPECT_EQ(Um(n3, "E05"), (Registro{"E05", "Estrada do Barreiro km 12", "SN", " ", "Sem bairro", "5003702", "Dourados",
+                                       "MS", "79800000", "1058", "BRASIL", "7998765432"}));
+    EXPECT_EQ(Um(n3, "C05").value(2), u"SN");
+    EXPECT_EQ(Um(n3, "X03"), (Registro{"X03", "Cliente Rural", " ", "Rua Rural 7", "MS", "Dourados"}));
+    EXPECT_EQ(Um(n3, "X05"), (Registro{"X05", "11122233344"}));
+    EXPECT_EQ(Um(n3, "B").value(15), u"1");
+    EXPECT_EQ(Um(n3, "X26").mid(5), (Registro{" ", " "}));
+
+    // Left out: no tax line (604), a category without fiscal validity in production (605), a
+    // company postal code not in the table (606).
+    QStringList faltantes;
+    for (const NotaSolicitada& s : r.faltantes) faltantes << s.chave;
+    EXPECT_EQ(faltantes, (QStringList{"604", "605", "606"}));
+}
+
+TEST_F(TextoFaturamento, TransportPartyByCarrierAndFreight)
+{
+    // {carrier, TIPO_FRETE, X record, its number, X03 name}
+    struct Caso {
+        const char* transportadora;
+        const char* frete;
+        const char* tag;
+        const char* numero;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"51", "F", "X04", "55666777000188", "Transportes Rapidos Ltda"},
+        {"52", "F", "X04", "44555666000177", "Mercado Norte Ltda"},
+        {"52", "C", "X04", "12345678000190", "Frigorifico Teste Ltda"},
+        {"52", "T", "X05", "", " "},
+        {"NULL", "F", "X05", "", " "},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_transportadora = %1, tipo_frete = '%2' "
+                                      "WHERE sequencial_nota_saida = 601")
+                           .arg(QString::fromLatin1(c.transportadora), QString::fromLatin1(c.frete)));
+        const ResultadoGeracao r = roda({601});
+        const auto notas = NotasDoTexto(texto(r));
+        ASSERT_EQ(notas.size(), 1);
+        const QString ctx = QStringLiteral("%1/%2").arg(QString::fromLatin1(c.transportadora), QString::fromLatin1(c.frete));
+        EXPECT_EQ(Um(notas[0], QString::fromLatin1(c.tag)), (Registro{c.tag, c.numero})) << ctx.toStdString();
+        EXPECT_EQ(Um(notas[0], "X03").value(1), QString::fromLatin1(c.nome)) << ctx.toStdString();
+        QDir(pasta.path()).remove(r.arquivo);
+    }
+}
+
+TEST_F(TextoFaturamento, TitleDiscountIsEachTitlesValueTimesItsRate)
+{
+    // {values, discount rates, VOrig, VDesc, VLiq}
+    struct Caso {
+        QList<double> valores, descontos;
+        const char *vorig, *vdesc, *vliq;
+    };
+    const QList<Caso> casos = {
+        {{100, 100, 100}, {5, 5, 5}, "300.00", "15.00", "285.00"},
+        {{1000, 10}, {0, 10}, "1010.00", "1.00", "1009.00"},
+        {{250.5, 749.5}, {2, 0}, "1000.00", "5.01", "994.99"},
+        {{80}, {0}, "80.00", " ", "80.00"},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_pedido = 81 "
+                                      "OR sequencial_nota_saida = 601"));
+        for (int i = 0; i < c.valores.size(); ++i) {
+            banco->execute(QStringLiteral(R"(
+                INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+                                                      codigo_representante, data_emissao, data_vencimento, valor, desconto)
+                VALUES (:k, 1, :n, 9101, 91, '2026-03-10', '2026-04-10', :v, :d)
+                ON CONFLICT (sequencial_titulo_receber) DO UPDATE SET valor = excluded.valor, desconto = excluded.desconto)"),
+                           {{"k", 97000 + i}, {"n", QStringLiteral("T-%1").arg(i)}, {"v", c.valores[i]}, {"d", c.descontos[i]}});
+            banco->execute(QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, "
+                                          "sequencial_nota_saida) VALUES (:k, 601)"),
+                           {{"k", 97000 + i}});
+        }
+        const platform::Result r = banco->exec(TitulosNotaSaida(), {{"notas", QStringLiteral("{601}")}});
+        ASSERT_EQ(r.rowCount(), c.valores.size());
+        EXPECT_EQ(r.value(0, "vorig").toString(), QString::fromLatin1(c.vorig));
+        EXPECT_EQ(r.value(0, "vdesc").toString(), QString::fromLatin1(c.vdesc)) << c.vorig;
+        EXPECT_EQ(r.value(0, "vliq").toString(), QString::fromLatin1(c.vliq));
+    }
+}
+
+TEST_F(TextoFaturamento, AmountsInTheBrazilianFormWhateverTheirSize)
+{
+    const QList<std::pair<const char*, const char*>> casos = {
+        {"1234.5", "1.234,50"}, {"1000000", "1.000.000,00"}, {"0.5", "0,50"}, {"-1234.567", "-1.234,57"},
+        {"123456789012.34", "123.456.789.012,34"}};
+    for (const auto& [valor, texto] : casos)
+        EXPECT_EQ(this->valor(QStringLiteral("SELECT tulva.valor_brasileiro(%1)").arg(QString::fromLatin1(valor))).toString(),
+                  QString::fromLatin1(texto));
+    // The public body's ICMS of a million or more is written whole, never masked.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.item_saida_produto SET base_calculo_icms = 10000000, aliquota_reducao = 0 "
+                                  "WHERE sequencial_item_saida_produto = 6011"));
+    const ResultadoGeracao r = roda({601});
+    EXPECT_TRUE(texto(r).contains(QStringLiteral("VALOR DO ICMS DESCONTADO R$ 1.200.031,86 ")));
+}
