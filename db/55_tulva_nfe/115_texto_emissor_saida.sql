@@ -250,11 +250,17 @@ $$;
 -- The 44-digit access key of an NF-e of model 55 and its mod-11 check digit: state, year and
 -- month, issuer's CNPJ, model, series, number, emission type, code (the note key) and the digit.
 CREATE FUNCTION tulva_mat.digito_chave_nfe(p_chave text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN r.resto < 2 THEN '0' ELSE (11 - r.resto)::text END
-    FROM (SELECT sum(substr(p_chave, i, 1)::int * (2 + (43 - i) % 8)) % 11 AS resto
-            FROM generate_series(1, 43) i) r
-$$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  soma int := 0;
+  peso int := 2;
+BEGIN
+  FOR i IN REVERSE length(p_chave)..1 LOOP
+    soma := soma + (ascii(substr(p_chave, i, 1)) - 48) * peso;
+    peso := CASE WHEN peso = 9 THEN 2 ELSE peso + 1 END;
+  END LOOP;
+  RETURN CASE WHEN soma % 11 < 2 THEN '0' ELSE (11 - soma % 11)::text END;
+END $$;
 
 CREATE FUNCTION tulva_mat.chave_acesso_nfe_partes(p_uf varchar, p_emissao timestamp, p_cnpj varchar,
                                                   p_serie varchar, p_numero numeric, p_codigo numeric)
@@ -326,6 +332,7 @@ $$;
 -- decimals, no thousands separator, at least one integer digit; a blank when there is none.
 CREATE FUNCTION tulva_nfe.numero_texto(p_valor numeric, p_casas int) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_valor IS NULL THEN ' '
-              ELSE to_char(round(p_valor, p_casas), 'FM999999999999990' || CASE WHEN p_casas > 0 THEN '.' || repeat('0', p_casas) ELSE '' END) END
+  -- round() gives the number exactly that scale, and its text is the emitter's form (to_char,
+  -- some ten times slower, would cost most of an item query's time).
+  SELECT coalesce(round(p_valor, p_casas)::text, ' ')
 $$;

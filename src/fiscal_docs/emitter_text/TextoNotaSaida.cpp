@@ -6,19 +6,24 @@ namespace tulva::fiscal_docs::emitter_text {
 QString TitulosNotaSaida()
 {
     return QStringLiteral(R"(
-    WITH titulo AS (
-      SELECT DISTINCT ON (n.sequencial_nota_saida, tr.sequencial_titulo_receber)
-             n.sequencial_nota_saida, tr.sequencial_titulo_receber, tr.numero_titulo, tr.codigo_representante,
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, n.sequencial_pedido, n.data_emissao
+        FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))),
+    relacionado AS (
+      SELECT n.*, r.sequencial_titulo_receber
+        FROM nota n JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = n.sequencial_nota_saida
+      UNION
+      SELECT n.*, r.sequencial_titulo_receber
+        FROM nota n JOIN tulva_fin.relacionamento_titulo_receber r
+          ON r.sequencial_pedido = n.sequencial_pedido AND r.sequencial_nota_saida IS NULL),
+    titulo AS (
+      SELECT n.sequencial_nota_saida, tr.sequencial_titulo_receber, tr.numero_titulo, tr.codigo_representante,
              tr.desconto, ec.impressao_vencimento_fat, tr.data_vencimento, tr.data_vencimento_original,
              tr.valor * CASE WHEN tr.codigo_indice IS NULL THEN 1
                              ELSE coalesce(tulva_fin.valor_indice(tr.codigo_indice, n.data_emissao), 1) END AS valor
-        FROM tulva_mat.nota_saida n
-        JOIN tulva_fin.relacionamento_titulo_receber rel
-          ON rel.sequencial_nota_saida = n.sequencial_nota_saida
-          OR (rel.sequencial_nota_saida IS NULL AND rel.sequencial_pedido = n.sequencial_pedido)
-        JOIN tulva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rel.sequencial_titulo_receber
-        LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = tr.id_especie_cobranca
-       WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))),
+        FROM relacionado n
+        JOIN tulva_fin.titulo_receber tr ON tr.sequencial_titulo_receber = n.sequencial_titulo_receber
+        LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = tr.id_especie_cobranca),
     total AS (
       SELECT sequencial_nota_saida, sum(valor) AS vorig, sum(valor * coalesce(desconto, 0) / 100) AS vdesc
         FROM titulo GROUP BY sequencial_nota_saida)

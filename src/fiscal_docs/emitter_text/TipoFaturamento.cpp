@@ -177,7 +177,14 @@ const char* const kCabecalho = R"(
      ORDER BY n.nota_saida, n.sequencial_nota_saida)";
 
 // The items of the batch's notes, numbered from 1 in the order read.
+// The note's ICMS total is asked once a note, not once an item.
 const char* const kItens = R"(
+    WITH nota AS MATERIALIZED (
+      SELECT n.sequencial_nota_saida, n.codigo_cliente, tulva_fis.valor_icms(n.sequencial_nota_saida) AS valor_icms,
+             coalesce(p.identificacao_ambiente_nfe, 2) AS ambiente
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
+       WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[])))
     SELECT i.sequencial_nota_saida AS sequencial_nota,
            row_number() OVER (PARTITION BY i.sequencial_nota_saida ORDER BY i.sequencial_item_saida_produto) AS nitem,
            CASE WHEN i.valor_unitario < pauta.preco
@@ -201,11 +208,11 @@ const char* const kItens = R"(
            tulva_nfe.numero_texto(round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2), 2)
              AS vprod,
            ' ' AS vdesc,
-           tulva_nfe.numero_texto(CASE WHEN coalesce(tulva_fis.valor_icms(i.sequencial_nota_saida), 0) = 0 THEN 0
+           tulva_nfe.numero_texto(CASE WHEN coalesce(n.valor_icms, 0) = 0 THEN 0
                                        ELSE i.base_calculo_icms END, 2) AS vbc,
            tulva_nfe.numero_texto(i.aliquota_icms_nfe, 2) AS picms,
            tulva_nfe.numero_texto(i.valor_icms_nfe, 2) AS vicms,
-           CASE WHEN coalesce(i.aliquota_reducao, 0) = 0 AND (a.ambiente = 2 OR t.cst = '90') THEN ' '
+           CASE WHEN coalesce(i.aliquota_reducao, 0) = 0 AND (n.ambiente = 2 OR t.cst = '90') THEN ' '
                 ELSE tulva_nfe.numero_texto(coalesce(i.aliquota_reducao, 0), 2) END AS predbc,
            coalesce(left(i.modalidade_icms_st, 1), ' ') AS modbcst,
            CASE WHEN i.modalidade_icms_st IS NULL OR coalesce(i.aliquota_reducao, 0) = 0 THEN ' '
@@ -231,7 +238,7 @@ const char* const kItens = R"(
            tulva_nfe.numero_texto(i.valor_cofins_nfe, 4) AS valiqprod_cofins,
            t.*
       FROM tulva_ven.item_saida_produto i
-      JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+      JOIN nota n ON n.sequencial_nota_saida = i.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
       LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
@@ -239,8 +246,6 @@ const char* const kItens = R"(
       LEFT JOIN LATERAL (SELECT max(ip.preco) AS preco FROM tulva_ven.item_preco ip
                           WHERE ip.codigo_tabela = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c)
                             AND ip.sequencial_produto = i.sequencial_produto AND ip.preco > 0) pauta ON true
-      CROSS JOIN LATERAL (SELECT coalesce(p.identificacao_ambiente_nfe, 2) AS ambiente
-                            FROM (SELECT 1) u LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa) a
       CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
                                       WHEN i.codigo_unidade_medida IS NULL THEN i.peso
                                       ELSE i.quantidade END AS faturada) q
