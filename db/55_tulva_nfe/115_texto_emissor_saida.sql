@@ -336,3 +336,40 @@ LANGUAGE sql IMMUTABLE AS $$
   -- some ten times slower, would cost most of an item query's time).
   SELECT coalesce(round(p_valor, p_casas)::text, ' ')
 $$;
+
+-- The transport party of a note (X03 and its X04/X05 column): the carrier; a carrier whose CGC
+-- holds no digit stands for the party TIPO_FRETE names: "F" the recipient given, "C" the issuer,
+-- any other none; no carrier at all: X05 with an empty number. Registrations only for legal persons.
+CREATE FUNCTION tulva_nfe.transporte_texto(p_transportadora numeric, p_tipo_frete varchar, p_empresa numeric,
+                                           p_tipo_pessoa varchar, p_cgc varchar, p_nome varchar, p_ie varchar,
+                                           p_uf varchar, p_endereco varchar, p_numero varchar, p_cidade varchar)
+RETURNS TABLE (doc text, nome text, ie text, ender text, mun text, uf text)
+LANGUAGE sql STABLE AS $$
+  WITH t AS (
+    SELECT tr.*, etr.tipo_entidade, etr.cpf_cnpj AS cpf_cnpj_entidade,
+           tr.sequencial_transportadora IS NOT NULL AND tulva.so_numero(tr.cgc) = '' AS sem_cnpj
+      FROM (SELECT 1) u
+      LEFT JOIN tulva_ven.transportadora tr ON tr.sequencial_transportadora = p_transportadora
+      LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = tr.id_entidade)
+  SELECT CASE WHEN t.sequencial_transportadora IS NULL THEN 'X05|'
+              WHEN t.tipo_entidade = 'J' THEN 'X04|' || lpad(tulva.so_numero(t.cgc), 14, '0')
+              ELSE 'X05|' || lpad(tulva.so_numero(t.cpf_cnpj_entidade), 11, '0') END,
+         t.razao_social,
+         CASE WHEN t.tipo_entidade = 'J' THEN tulva.completar_ie(t.inscricao_estadual, t.uf, 'J') END,
+         t.endereco || ' ' || coalesce(t.numero, ''), t.cidade, t.uf
+    FROM t WHERE t.sequencial_transportadora IS NULL OR NOT t.sem_cnpj
+  UNION ALL
+  SELECT CASE WHEN p_tipo_pessoa = 'J' THEN 'X04|' || lpad(tulva.so_numero(p_cgc), 14, '0')
+              ELSE 'X05|' || lpad(tulva.so_numero(p_cgc), 11, '0') END,
+         p_nome, CASE WHEN p_tipo_pessoa = 'J' THEN tulva.completar_ie(p_ie, p_uf, 'J') END,
+         p_endereco || ' ' || coalesce(p_numero, ''), p_cidade, p_uf
+    FROM t WHERE t.sem_cnpj AND p_tipo_frete = 'F'
+  UNION ALL
+  SELECT 'X04|' || lpad(tulva.so_numero(e.cgc), 14, '0'), e.razao_social,
+         tulva.completar_ie(e.inscricao_estadual, e.uf, e.tipo_pessoa), e.endereco || ' ' || coalesce(e.numero, ''),
+         e.cidade, e.uf
+    FROM t JOIN tulva_fis.empresa e ON e.codigo_empresa = p_empresa WHERE t.sem_cnpj AND p_tipo_frete = 'C'
+  UNION ALL
+  SELECT 'X05|', NULL, NULL, NULL, NULL, NULL
+    FROM t WHERE t.sem_cnpj AND p_tipo_frete IS DISTINCT FROM 'F' AND p_tipo_frete IS DISTINCT FROM 'C'
+$$;

@@ -70,7 +70,7 @@ const char* const kCabecalho = R"(
            tulva_nfe.numero_texto(coalesce(ts.cofins, 0), 2) AS vcofins,
            tulva_nfe.numero_texto(n.despesas_acessorias, 2) AS voutro,
            tulva_nfe.numero_texto(n.valor_total_nota, 2) AS vnf,
-           -- Transport: a carrier whose CGC holds no digit stands for the party TIPO_FRETE names.
+           -- Transport: the carrier, or the party its freight names (the customer for "F").
            CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modfrete,
            coalesce(x.nome, ' ') AS xnome_trans, coalesce(nullif(x.ie, ''), ' ') AS ie_trans,
            coalesce(x.ender, ' ') AS xender_trans, coalesce(x.uf, ' ') AS uf_trans,
@@ -135,43 +135,15 @@ const char* const kCabecalho = R"(
       LEFT JOIN tulva_fin.cidade prcid ON prcid.codigo_cidade = prcep.codigo_cidade
       LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
       LEFT JOIN tulva_fin.cidade lecid ON lecid.codigo_cidade = le.codigo_cidade
-      LEFT JOIN tulva_ven.transportadora tr ON tr.sequencial_transportadora = n.sequencial_transportadora
-      LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = tr.id_entidade
       CROSS JOIN LATERAL (
         SELECT e.ramo_atividade = 'AGRI' AND pr.sequencial_propriedade IS NOT NULL AS agri,
                cl.tipo_pessoa = 'E' AS exterior,
                CASE WHEN cl.tipo_pessoa = 'E' THEN ' '
                     WHEN cl.tipo_pessoa = 'J' THEN lpad(tulva.so_numero(cl.cgc), 14, '0')
                     ELSE lpad(tulva.so_numero(cl.cgc), 11, '0') END AS cnpjdest) d
-      CROSS JOIN LATERAL (
-        SELECT * FROM (
-          -- The carrier itself; none at all: X05 with an empty number.
-          SELECT 1 AS caso,
-                 CASE WHEN tr.sequencial_transportadora IS NULL THEN 'X05|'
-                      WHEN etr.tipo_entidade = 'J' THEN 'X04|' || lpad(tulva.so_numero(tr.cgc), 14, '0')
-                      ELSE 'X05|' || lpad(tulva.so_numero(etr.cpf_cnpj), 11, '0') END AS doc,
-                 tr.razao_social AS nome,
-                 CASE WHEN etr.tipo_entidade = 'J' THEN tulva.completar_ie(tr.inscricao_estadual, tr.uf, 'J') END AS ie,
-                 tr.endereco || ' ' || coalesce(tr.numero, '') AS ender, tr.cidade AS mun, tr.uf AS uf
-           WHERE tr.sequencial_transportadora IS NULL OR tulva.so_numero(tr.cgc) <> ''
-          UNION ALL
-          -- Paid by the customer.
-          SELECT 2, CASE WHEN cl.tipo_pessoa = 'J' THEN 'X04|' || lpad(tulva.so_numero(cl.cgc), 14, '0')
-                         ELSE 'X05|' || lpad(tulva.so_numero(cl.cgc), 11, '0') END,
-                 cl.razao_social,
-                 CASE WHEN cl.tipo_pessoa = 'J' THEN tulva.completar_ie(cl.inscricao_estadual, cl.uf, 'J') END,
-                 cl.endereco || ' ' || coalesce(cl.numero, ''), cl.cidade, cl.uf
-           WHERE tr.sequencial_transportadora IS NOT NULL AND tulva.so_numero(tr.cgc) = '' AND n.tipo_frete = 'F'
-          UNION ALL
-          -- Paid by the issuer.
-          SELECT 3, 'X04|' || lpad(tulva.so_numero(e.cgc), 14, '0'), e.razao_social,
-                 tulva.completar_ie(e.inscricao_estadual, e.uf, e.tipo_pessoa),
-                 e.endereco || ' ' || coalesce(e.numero, ''), e.cidade, e.uf
-           WHERE tr.sequencial_transportadora IS NOT NULL AND tulva.so_numero(tr.cgc) = '' AND n.tipo_frete = 'C'
-          UNION ALL
-          SELECT 4, 'X05|', NULL, NULL, NULL, NULL, NULL
-           WHERE tr.sequencial_transportadora IS NOT NULL AND tulva.so_numero(tr.cgc) = ''
-             AND n.tipo_frete IS DISTINCT FROM 'F' AND n.tipo_frete IS DISTINCT FROM 'C') c) x
+      CROSS JOIN LATERAL tulva_nfe.transporte_texto(n.sequencial_transportadora, n.tipo_frete, n.codigo_empresa,
+                                                    cl.tipo_pessoa, cl.cgc, cl.razao_social, cl.inscricao_estadual,
+                                                    cl.uf, cl.endereco, cl.numero, cl.cidade) x
      WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
        AND (a.ambiente <> 1 OR coalesce(cat.gera_doc_sem_validade_fiscal, 0) <> 1)
      ORDER BY n.nota_saida, n.sequencial_nota_saida)";
