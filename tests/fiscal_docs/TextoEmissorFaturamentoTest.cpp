@@ -61,6 +61,22 @@ QChar DigitoChave(const QString& chave43)
     return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
 }
 
+// The text against its golden, one record a line; TULVA_UPDATE_GOLDEN=1 rewrites it (then read
+// back by the tests below before it is committed).
+void ComparaGolden(const QString& texto, const char* nome)
+{
+    QString legivel = texto;
+    legivel.replace(u'\r', u'\n');
+    QFile golden(QStringLiteral(TULVA_EMISSOR_GOLDEN_DIR "/") + QString::fromLatin1(nome));
+    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(legivel.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome;
+    EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), legivel.toStdString()) << nome;
+}
+
 class TextoFaturamento : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,9 +100,9 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << r.arquivo.toStdString();
         return platform::fromAnsi(f.readAll());
     }
-    ResultadoGeracao roda(const QList<qint64>& notas)
+    ResultadoGeracao roda(const QList<qint64>& notas, const QString& tipo = QStringLiteral("F"))
     {
-        return GeraTextoNFe(*banco, TiposNotaPadrao(), notas, QStringLiteral("F"), -1);
+        return GeraTextoNFe(*banco, TiposNotaPadrao(), notas, tipo, -1);
     }
     QVariant valor(const QString& sql) { return banco->exec(sql).value(0, 0); }
 
@@ -103,17 +119,7 @@ TEST_F(TextoFaturamento, GoldenFileReadBackAgainstTheRows)
     const QString t = texto(r);
     EXPECT_TRUE(t.startsWith(QStringLiteral("NOTA FISCAL|3|\rA|4.00|NFe")));
 
-    // The golden: one record a line.
-    QString legivel = t;
-    legivel.replace(u'\r', u'\n');
-    QFile golden(QStringLiteral(TULVA_EMISSOR_GOLDEN_DIR "/faturamento.txt"));
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(legivel.toUtf8());
-    } else {
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), legivel.toStdString());
-    }
+    ComparaGolden(t, "faturamento.txt");
 
     const auto notas = NotasDoTexto(t);
     ASSERT_EQ(notas.size(), 3);
@@ -312,4 +318,60 @@ TEST_F(TextoFaturamento, AmountsInTheBrazilianFormWhateverTheirSize)
                                   "WHERE sequencial_item_saida_produto = 6011"));
     const ResultadoGeracao r = roda({601});
     EXPECT_TRUE(texto(r).contains(QStringLiteral("VALOR DO ICMS DESCONTADO R$ 1.200.031,86 ")));
+}
+
+TEST_F(TextoFaturamento, ManualNoteGoldenReadBack)
+{
+    test::Semeia(*banco, "emissor_avulsa");
+    const ResultadoGeracao r = roda({611, 612, 613}, QStringLiteral("A"));
+    ASSERT_EQ(r.geradas, 2) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "avulsa.txt");
+    auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 2);
+    // No order is set for manual notes: take them by their number.
+    if (Um(notas[0], "B").value(7) != u"1601") std::swap(notas[0], notas[1]);
+    const auto& n = notas[0];
+    const Registro b = Um(n, "B");
+    EXPECT_EQ(b.value(4), u"1") << "the note's own payment condition";
+    EXPECT_EQ(b.value(16), u"2") << "a complementary note";
+    const QString chave = Um(n, "A").value(2).mid(3);
+    EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+    // The complemented note 601 has no key: B14 with its state, month, issuer, model 01, series, number.
+    EXPECT_TRUE(DoTag(n, "B13").isEmpty());
+    EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "12345678000190", "01", "1", "1501"}));
+    // The cattle producer's property as recipient, the customer's number.
+    EXPECT_EQ(Um(n, "E"), (Registro{"E", "Pecuarista Silva", "287776665", "123456789"}));
+    EXPECT_EQ(Um(n, "E02"), (Registro{"E02", "44555666000177"}));
+    EXPECT_EQ(Um(n, "E05"), (Registro{"E05", "Linha 4", "200", " ", "Assentamento", "5003702", "Dourados", "MS",
+                                      "79800000", "1058", "BRASIL", "9232321010"}));
+    // The discounts summed; the note's plate; weights shown as 0 when the note has none.
+    EXPECT_EQ(Um(n, "W02").value(8), u"15.00");
+    EXPECT_EQ(Um(n, "X18"), (Registro{"X18", "xyz987", "MS", " "}));
+    EXPECT_EQ(Um(n, "X26").mid(5), (Registro{"0.000", "0.000"}));
+    EXPECT_TRUE(DoTag(n, "X33").isEmpty());
+    // Items in their order: the one without product coded by the note's CFOP, its discount blank;
+    // the product's weight unit and weight, its discount 10.00.
+    const auto itens = DoTag(n, "I");
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].value(1), u"1001");
+    EXPECT_EQ(itens[0].value(3), u"Picanha complemento (2)");
+    EXPECT_EQ(itens[0].mid(8, 4), (Registro{"KG", "4.5000", "20.0000", "90.00"}));
+    EXPECT_EQ(itens[0].value(18), u"10.00");
+    EXPECT_EQ(itens[1].value(1), u"CFOP5101");
+    EXPECT_EQ(itens[1].value(3), u"Diferenca depreco (1)");
+    EXPECT_EQ(itens[1].value(8), u"UN");
+    EXPECT_EQ(itens[1].value(18), u" ");
+    EXPECT_EQ(DoTag(n, "Y07"), (QList<Registro>{{"Y07", "1601-1", "2026-04-20", "155.00"}}));
+    EXPECT_EQ(Um(n, "Y02"), (Registro{"Y02", "1601", "155.00", " ", "155.00"}));
+    // Freight, body and additional texts, tabs removed; then the referenced note's heading.
+    EXPECT_EQ(Um(n, "Z").value(2),
+              QStringLiteral("Vlr frete: 20,00. Complementode preco. Ref. NF 1501. Nota Complementar referente a: Nota "
+                             "fiscal Nro. 1501 emitida em: 10/03/2026"));
+    // Note 613 names 602 by its key.
+    EXPECT_EQ(Um(notas[1], "B13"), (Registro{"B13", "50260312345678000190550010000015021000006022"}));
+    EXPECT_EQ(Um(notas[1], "B").value(16), u"1");
+    // 612's customer has no postal code in the table.
+    ASSERT_EQ(r.faltantes.size(), 1);
+    EXPECT_EQ(r.faltantes[0].chave, u"612");
 }

@@ -9,6 +9,7 @@ namespace tulva::fiscal_docs::emitter_text {
 // A, B and C values come from the one definition tulva_nfe.emitente_texto; the item tags from
 // tulva_nfe.tags_item_texto.
 TipoNotaTexto TipoFaturamento(); // "F", the invoicing note of a romaneio
+TipoNotaTexto TipoAvulsa();      // "A", the manual note
 
 // What the outgoing kinds "F" and "A" share: the receivable titles of a note (by its order or by the
 // note itself, each valued by its index at the issue date; VOrig, VDesc and VLiq over all of them,
