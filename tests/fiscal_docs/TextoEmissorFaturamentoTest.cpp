@@ -375,3 +375,66 @@ TEST_F(TextoFaturamento, ManualNoteGoldenReadBack)
     ASSERT_EQ(r.faltantes.size(), 1);
     EXPECT_EQ(r.faltantes[0].chave, u"612");
 }
+
+TEST_F(TextoFaturamento, SupplyEntryNoteGoldenReadBack)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada"});
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe_entrada"));
+    const ResultadoGeracao r = roda({701, 702, 703}, QStringLiteral("ES"));
+    ASSERT_EQ(r.geradas, 2) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "entrada_suprimento.txt");
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 2);
+    for (const auto& nota : notas) {
+        const QString chave = Um(nota, "A").value(2).mid(3);
+        EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+        EXPECT_EQ(Um(nota, "B").value(10), u"0") << "an entry note";
+        EXPECT_TRUE(DoTag(nota, "Y").isEmpty() && DoTag(nota, "X33").isEmpty() && DoTag(nota, "G").isEmpty());
+        EXPECT_EQ(Um(nota, "Z").value(1), u" ");
+    }
+    // 701: the supplier's entity, 60 characters of its name; the model's code; the entry date.
+    const auto& n1 = notas[0];
+    const Registro b = Um(n1, "B");
+    EXPECT_EQ(b.value(5), u"55");
+    EXPECT_EQ(b.value(6), u"3");
+    EXPECT_EQ(b.value(7), u"5501");
+    EXPECT_EQ(b.value(9), u"2026-03-16");
+    EXPECT_EQ(b.value(3), u"Compra para industrializacao / Compra de material de uso e c") << "60 characters";
+    EXPECT_EQ(Um(n1, "E").value(1), QStringLiteral("Embalagens Paulista Industria e Comercio de Plasticos e Pape"));
+    EXPECT_EQ(Um(n1, "E").value(1).size(), 60);
+    EXPECT_EQ(Um(n1, "E02"), (Registro{"E02", "33444555000166"}));
+    EXPECT_EQ(Um(n1, "E05"), (Registro{"E05", "Rua da Mooca", "1200", " ", "Mooca", "3550308", "Sao Paulo", "SP",
+                                       "01000000", "1058", "BRASIL", "1122223333"}));
+    // Totals: ICMS, IPI, PIS and COFINS from the entry tax lines.
+    EXPECT_EQ(Um(n1, "W02"), (Registro{"W02", "1100.00", "180.00", "0.00", "0.00", "1100.00", "30.00", " ", "5.00", " ",
+                                       "50.00", "16.50", "76.00", "0.00", "1180.00"}));
+    EXPECT_EQ(Um(n1, "X"), (Registro{"X", "0"}));
+    EXPECT_EQ(Um(n1, "X04"), (Registro{"X04", "55666777000188"}));
+    EXPECT_EQ(Um(n1, "X18"), (Registro{"X18", "qwe4r56", "SP", " "}));
+    EXPECT_EQ(Um(n1, "X26"), (Registro{"X26", "22", "CAIXA", " ", " ", "120.120", "125.500"}));
+    EXPECT_EQ(Um(n1, "Z").value(2), u"Pedido de compra 88. Entregaparcial");
+    // Items: the details, else the material's name; modBCST 3 and ST values whatever the modality.
+    const auto itens = DoTag(n1, "I");
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].mid(1, 11), (Registro{"3001", " ", "Caixa 40x30 parda", "02013000", " ", " ", "1101", "UN",
+                                             "500.0000", "2.0000", "1000.00"}));
+    EXPECT_EQ(itens[1].value(3), u"FITA ADESIVA");
+    EXPECT_EQ(Um(n1, "N04"), (Registro{"N04", "0", "20", "3", "10.00", "1000.00", "18.00", "180.00"}));
+    EXPECT_EQ(Um(n1, "N10"), (Registro{"N10", "0", "90", "3", " ", "0.00", "0.00", "0.00", "3", " ", "5.00",
+                                       "0.00", "0.00", "0.00"}));
+    // 702: the customer's entity with the producer's property: its street, district, postal code,
+    // registration as a producer; no carrier.
+    const auto& n2 = notas[1];
+    EXPECT_EQ(Um(n2, "B").value(6), u"1");
+    EXPECT_EQ(Um(n2, "E"), (Registro{"E", "Mercado Norte Ltda", "287776665", " "}));
+    EXPECT_EQ(Um(n2, "E05"), (Registro{"E05", "Linha 4", "200", " ", "Assentamento", "1302603", "Manaus", "AM",
+                                       "79800000", "1058", "BRASIL", "9232321010"}));
+    EXPECT_EQ(Um(n2, "X05"), (Registro{"X05", ""}));
+    EXPECT_EQ(Um(n2, "X26").mid(5), (Registro{" ", " "}));
+    // The log rows are the entry notes'.
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada "
+                                   "IN (701, 702)")).toInt(), 2);
+    ASSERT_EQ(r.faltantes.size(), 1);
+    EXPECT_EQ(r.faltantes[0].chave, u"703");
+}
