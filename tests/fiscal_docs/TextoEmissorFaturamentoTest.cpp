@@ -438,3 +438,42 @@ TEST_F(TextoFaturamento, SupplyEntryNoteGoldenReadBack)
     ASSERT_EQ(r.faltantes.size(), 1);
     EXPECT_EQ(r.faltantes[0].chave, u"703");
 }
+
+TEST_F(TextoFaturamento, CustomerReturnGoldenReadBack)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_devolucao_saida"});
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe_entrada"));
+    const ResultadoGeracao r = roda({801, 802}, QStringLiteral("DS"));
+    ASSERT_EQ(r.geradas, 1) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "devolucao_saida.txt");
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 1);
+    const auto& n = notas[0];
+    const QString chave = Um(n, "A").value(2).mid(3);
+    EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+    EXPECT_EQ(Um(n, "B").value(10), u"0");
+    // The returned notes: 601 on paper (the customer's CNPJ, its series "1-U" as 1), 602 by its key.
+    EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "44555666000177", "01", "1", "1501"}));
+    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", "50260312345678000190550010000015021000006022"}));
+    EXPECT_EQ(Um(n, "E"), (Registro{"E", "Mercado Norte Ltda", "041234561", "123456789"}));
+    // The carrier without CNPJ and freight "F": the customer carries.
+    EXPECT_EQ(Um(n, "X04"), (Registro{"X04", "44555666000177"}));
+    EXPECT_EQ(Um(n, "X03").value(1), u"Mercado Norte Ltda");
+    EXPECT_EQ(Um(n, "X18"), (Registro{"X18", " ", " ", " "}));
+    EXPECT_EQ(Um(n, "X26").mid(1, 2), (Registro{"3", "CAIXA"})) << "the returned quantities";
+    // Items numbered on across the returned notes, weighed; vProd weight x unit value.
+    const auto hs = DoTag(n, "H");
+    ASSERT_EQ(hs.size(), 2);
+    EXPECT_EQ(hs[1].value(1), u"2");
+    const auto itens = DoTag(n, "I");
+    EXPECT_EQ(itens[0].mid(1, 11), (Registro{"1001", " ", "Picanha", " ", " ", " ", "1201", "KG", "2.5000", "40.0000",
+                                             "100.00"}));
+    EXPECT_EQ(Um(n, "N10").value(4), u" ") << "ICMS 90 without reduction";
+    // infCpl, straight after it the ICMS group's text, then the returned notes' heading.
+    EXPECT_EQ(Um(n, "Z").value(2), QStringLiteral("Devolucao poravariaIsento conformeDecreto 1 Entrada devolucao referente "
+                                                  "a: Nota fiscal Nro. 1501 emitida em: 10/03/2026 Nota fiscal Nro. 1502 "
+                                                  "emitida em: 11/03/2026"));
+    ASSERT_EQ(r.faltantes.size(), 1);
+    EXPECT_EQ(r.faltantes[0].chave, u"802");
+}

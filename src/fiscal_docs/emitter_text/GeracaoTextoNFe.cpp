@@ -138,7 +138,7 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
 
 const TiposNotaTexto& TiposNotaPadrao()
 {
-    static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoEntradaSuprimento()};
+    static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoEntradaSuprimento(), TipoDevolucaoSaida()};
     return tipos;
 }
 
