@@ -477,3 +477,43 @@ TEST_F(TextoFaturamento, CustomerReturnGoldenReadBack)
     ASSERT_EQ(r.faltantes.size(), 1);
     EXPECT_EQ(r.faltantes[0].chave, u"802");
 }
+
+TEST_F(TextoFaturamento, ReturnToSupplierNumbersItemsAcrossSources)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_devolucao_entrada"});
+    const ResultadoGeracao r = roda({621, 622}, QStringLiteral("DE"));
+    ASSERT_EQ(r.geradas, 1) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "devolucao_entrada.txt");
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 1);
+    const auto& n = notas[0];
+    const QString chave = Um(n, "A").value(2).mid(3);
+    EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+    EXPECT_EQ(Um(n, "B").value(4), u"0");
+    // The entry note given back, on paper: the supplier's state, CNPJ and the note's number.
+    EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "35", "2603", "33444555000166", "01", "3", "5501"}));
+    EXPECT_EQ(Um(n, "E"), (Registro{"E", "Embalagens Paulista", "110042490114", " "}));
+    EXPECT_EQ(Um(n, "E02"), (Registro{"E02", "33444555000166"}));
+    EXPECT_EQ(Um(n, "E05"), (Registro{"E05", "Rua da Mooca", "1200", " ", "-", "3550308", "Sao Paulo", "SP", "01000000",
+                                      "1058", "BRASIL", "1122223333"}));
+    // Items: {nItem, cProd, xProd, CFOP, unit, vProd}, cattle first then material, numbered on.
+    const auto hs = DoTag(n, "H");
+    const auto is = DoTag(n, "I");
+    ASSERT_EQ(is.size(), 3);
+    const QList<QStringList> esperados = {{"1", "CFOP5201", "Bovino macho12 meses", "5202", "CB", "50.00"},
+                                          {"2", "CFOP5201", "Bovino femea", "5202", "CB", "40.00"},
+                                          {"3", "3001", "CAIXA DE PAPELAO 40X30", "5202", "UN", "40.00"}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((QStringList{hs[i].value(1), is[i].value(1), is[i].value(3), is[i].value(7), is[i].value(8),
+                               is[i].value(11)}),
+                  esperados[i]);
+    // No carrier: X05 with an empty number; the return's plate, volumes and weights.
+    EXPECT_EQ(Um(n, "X05"), (Registro{"X05", ""}));
+    EXPECT_EQ(Um(n, "X18"), (Registro{"X18", "MNO1234", "SP", " "}));
+    EXPECT_EQ(Um(n, "X26"), (Registro{"X26", "3", "FARDO", " ", " ", "12.500", "13.000"}));
+    // Neither body nor additional observation: ". .", then the heading of the notes given back.
+    EXPECT_TRUE(Um(n, "Z").value(2).startsWith(QStringLiteral(". ."))) << Um(n, "Z").value(2).toStdString();
+    ASSERT_EQ(r.faltantes.size(), 1);
+    EXPECT_EQ(r.faltantes[0].chave, u"622");
+}

@@ -138,7 +138,8 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
 
 const TiposNotaTexto& TiposNotaPadrao()
 {
-    static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoEntradaSuprimento(), TipoDevolucaoSaida()};
+    static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoDevolucaoEntrada(), TipoDevolucaoSaida(),
+                                         TipoEntradaSuprimento()};
     return tipos;
 }
 
