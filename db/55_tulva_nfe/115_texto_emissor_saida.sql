@@ -22,7 +22,7 @@ ALTER TABLE tulva_ven.entidade
 
 ALTER TABLE tulva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf numeric;
 
-CREATE TABLE tulva_fin.pais (
+CREATE TABLE IF NOT EXISTS tulva_fin.pais (
   codigo_pais  numeric PRIMARY KEY,
   descricao    varchar(60),
   codigo_bacen numeric
@@ -32,7 +32,7 @@ ALTER TABLE tulva_fin.cliente
   ADD COLUMN IF NOT EXISTS data_validade_suframa timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_pais           numeric;
 
-CREATE TABLE tulva_fin.local_entrega (
+CREATE TABLE IF NOT EXISTS tulva_fin.local_entrega (
   sequencial_local_entrega numeric PRIMARY KEY,
   codigo_cliente           numeric,
   endereco                 varchar(60),
@@ -41,7 +41,7 @@ CREATE TABLE tulva_fin.local_entrega (
   codigo_cidade            numeric
 );
 
-CREATE TABLE tulva_ven.condicao_pagamento (
+CREATE TABLE IF NOT EXISTS tulva_ven.condicao_pagamento (
   codigo_condicao_pagamento numeric PRIMARY KEY,
   descricao                 varchar(60),
   tipo_condicao             numeric(1)
@@ -65,7 +65,7 @@ ALTER TABLE tulva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS calcula_icms_sobre_frete     numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS categoria_serosa             numeric(1) DEFAULT 0;
 
-CREATE TABLE tulva_ven.transportadora (
+CREATE TABLE IF NOT EXISTS tulva_ven.transportadora (
   sequencial_transportadora numeric PRIMARY KEY,
   id_entidade               numeric,
   razao_social              varchar(60),
@@ -80,7 +80,7 @@ CREATE TABLE tulva_ven.transportadora (
 );
 
 -- The agricultural recipient of a note: a rural property with its own entity and address.
-CREATE TABLE tulva_agr.propriedade_rural (
+CREATE TABLE IF NOT EXISTS tulva_agr.propriedade_rural (
   sequencial_propriedade numeric PRIMARY KEY,
   id_entidade            numeric,
   nome                   varchar(60),
@@ -115,12 +115,12 @@ ALTER TABLE tulva_mat.nota_saida
 
 -- CFOP natures and the note's tax lines (CODIGO_TIPO_IMPOSTO 1 ICMS, 2 IPI, 3 PIS, 4 COFINS,
 -- 8 ICMS-ST).
-CREATE TABLE tulva_mat.natureza_operacao (
+CREATE TABLE IF NOT EXISTS tulva_mat.natureza_operacao (
   codigo_natureza_operacao numeric(6,1) PRIMARY KEY,
   descricao                varchar(60)
 );
 
-CREATE TABLE tulva_fis.tributacao_saida (
+CREATE TABLE IF NOT EXISTS tulva_fis.tributacao_saida (
   sequencial_nota_saida    numeric NOT NULL,
   codigo_tipo_imposto      numeric NOT NULL,
   codigo_tipo_tributacao   numeric,
@@ -132,7 +132,7 @@ CREATE TABLE tulva_fis.tributacao_saida (
 );
 CREATE INDEX ON tulva_fis.tributacao_saida (sequencial_nota_saida);
 
-CREATE TABLE tulva_fis.classificacao_fiscal (
+CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal (
   sequencial_classificacao_fiscal numeric PRIMARY KEY,
   codigo_ncm                      varchar(12)
 );
@@ -145,7 +145,7 @@ ALTER TABLE tulva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms           numeric;
 
 -- The items of an invoicing note, with their batch weighing.
-CREATE TABLE tulva_ven.item_saida_produto (
+CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto (
   sequencial_item_saida_produto numeric PRIMARY KEY,
   sequencial_nota_saida         numeric NOT NULL,
   sequencial_produto            numeric,
@@ -181,21 +181,21 @@ CREATE TABLE tulva_ven.item_saida_produto (
 );
 CREATE INDEX ON tulva_ven.item_saida_produto (sequencial_nota_saida);
 
-CREATE TABLE tulva_ven.item_saida_produto_lote (
+CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto_lote (
   sequencial_item_saida_produto numeric PRIMARY KEY,
   peso                          numeric(15,4)
 );
 
 -- Price tables (the pauta's is TULVA.CONFIG_TULVA.TABELA_PAUTA) and the ICMS groups' texts by
 -- category, group and region.
-CREATE TABLE tulva_ven.item_preco (
+CREATE TABLE IF NOT EXISTS tulva_ven.item_preco (
   codigo_tabela      numeric NOT NULL,
   sequencial_produto numeric NOT NULL,
   preco              numeric(15,4)
 );
 ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS tabela_pauta numeric;
 
-CREATE TABLE tulva_ven.item_grupo_icms (
+CREATE TABLE IF NOT EXISTS tulva_ven.item_grupo_icms (
   sequencial_categoria_pedido numeric,
   sequencial_grupo_icms       numeric,
   codigo_regiao_uf            numeric,
@@ -204,7 +204,7 @@ CREATE TABLE tulva_ven.item_grupo_icms (
 
 -- An amount in the Brazilian form, whatever its size: "." between thousands, "," before the
 -- two decimals, "-" in front of a negative amount.
-CREATE FUNCTION tulva.valor_brasileiro(p_valor numeric) RETURNS text
+CREATE OR REPLACE FUNCTION tulva.valor_brasileiro(p_valor numeric) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN p_valor IS NULL THEN NULL
               ELSE translate(to_char(round(p_valor, 2), 'FM999,999,999,999,999,990.00'), ',.', '.,') END
@@ -212,7 +212,7 @@ $$;
 
 -- The state registration as the emitter takes it: its digits, "ISENTO" for a legal person
 -- without one, empty for a natural person without one.
-CREATE FUNCTION tulva.completar_ie(p_ie varchar, p_uf varchar, p_tipo_pessoa varchar) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva.completar_ie(p_ie varchar, p_uf varchar, p_tipo_pessoa varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN upper(trim(p_ie)) = 'ISENTO' THEN 'ISENTO'
               WHEN coalesce(tulva.so_numero(p_ie), '') <> '' THEN tulva.so_numero(p_ie)
@@ -221,7 +221,7 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The note's CFOP natures, each once, in code order.
-CREATE FUNCTION tulva_ven.concatena_cfop_saida(p_nota numeric) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva_ven.concatena_cfop_saida(p_nota numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
   SELECT string_agg(coalesce(n.descricao, to_char(c.cfop, 'FM0000')), ' / ' ORDER BY c.cfop)
     FROM (SELECT DISTINCT trunc(t.codigo_natureza_operacao) AS cfop, t.codigo_natureza_operacao AS codigo
@@ -230,26 +230,26 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The ICMS totals of an outgoing note from its tax lines.
-CREATE FUNCTION tulva_fis.base_icms(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.base_icms(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(base_calculo) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1
 $$;
-CREATE FUNCTION tulva_fis.valor_icms(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.valor_icms(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(imposto_debitado) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 1
 $$;
-CREATE FUNCTION tulva_fis.base_icms_substituicao(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.base_icms_substituicao(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(base_calculo) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 8
 $$;
-CREATE FUNCTION tulva_fis.valor_icms_substituicao(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.valor_icms_substituicao(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(imposto_debitado) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND codigo_tipo_imposto = 8
 $$;
 
 -- The 44-digit access key of an NF-e of model 55 and its mod-11 check digit: state, year and
 -- month, issuer's CNPJ, model, series, number, emission type, code (the note key) and the digit.
-CREATE FUNCTION tulva_mat.digito_chave_nfe(p_chave text) RETURNS text
+CREATE OR REPLACE FUNCTION tulva_mat.digito_chave_nfe(p_chave text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
   soma int := 0;
@@ -262,7 +262,7 @@ BEGIN
   RETURN CASE WHEN soma % 11 < 2 THEN '0' ELSE (11 - soma % 11)::text END;
 END $$;
 
-CREATE FUNCTION tulva_mat.chave_acesso_nfe_partes(p_uf varchar, p_emissao timestamp, p_cnpj varchar,
+CREATE OR REPLACE FUNCTION tulva_mat.chave_acesso_nfe_partes(p_uf varchar, p_emissao timestamp, p_cnpj varchar,
                                                   p_serie varchar, p_numero numeric, p_codigo numeric)
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT k || tulva_mat.digito_chave_nfe(k)
@@ -274,7 +274,7 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The access key of a note: origin "S" an outgoing note (the entry origins come with their kinds).
-CREATE FUNCTION tulva_mat.chave_acesso_nfe(p_nota numeric, p_origem varchar) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva_mat.chave_acesso_nfe(p_nota numeric, p_origem varchar) RETURNS varchar
 LANGUAGE sql STABLE AS $$
   SELECT tulva_mat.chave_acesso_nfe_partes(e.uf, n.data_emissao, e.cgc, n.serie, n.nota_saida, n.sequencial_nota_saida)
     FROM tulva_mat.nota_saida n
@@ -283,17 +283,17 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- A city name with initial capitals.
-CREATE FUNCTION tulva_nfe.nome_cidade_texto(p_nome varchar) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva_nfe.nome_cidade_texto(p_nome varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT initcap(trim(p_nome)) $$;
 
 -- A telephone as its last ten digits.
-CREATE FUNCTION tulva_nfe.fone_texto(p_fone varchar) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva_nfe.fone_texto(p_fone varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(nullif(right(tulva.so_numero(p_fone), 10), ''), ' ') $$;
 
 -- The values of the groups A, B (but natOp, indPag, mod, finNFe) and C that every kind computes
 -- the same way from the issuing company, its parameters and the note: one row, or none when the
 -- company's postal code or its city is missing (the note then has no text).
-CREATE FUNCTION tulva_nfe.emitente_texto(p_empresa numeric, p_chave numeric, p_chave_acesso varchar,
+CREATE OR REPLACE FUNCTION tulva_nfe.emitente_texto(p_empresa numeric, p_chave numeric, p_chave_acesso varchar,
                                          p_serie varchar, p_emissao timestamp, p_saida timestamp,
                                          p_tpnf varchar, p_observacoes varchar, p_kind varchar)
 RETURNS TABLE (versao text, id text, cuf text, cnf text, serie text, demi text, dsaient text, tpnf text,
@@ -330,7 +330,7 @@ $$;
 
 -- An amount, quantity or rate as the emitter reads it: a point before the given number of
 -- decimals, no thousands separator, at least one integer digit; a blank when there is none.
-CREATE FUNCTION tulva_nfe.numero_texto(p_valor numeric, p_casas int) RETURNS text
+CREATE OR REPLACE FUNCTION tulva_nfe.numero_texto(p_valor numeric, p_casas int) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   -- round() gives the number exactly that scale, and its text is the emitter's form (to_char,
   -- some ten times slower, would cost most of an item query's time).
@@ -340,7 +340,7 @@ $$;
 -- The transport party of a note (X03 and its X04/X05 column): the carrier; a carrier whose CGC
 -- holds no digit stands for the party TIPO_FRETE names: "F" the recipient given, "C" the issuer,
 -- any other none; no carrier at all: X05 with an empty number. Registrations only for legal persons.
-CREATE FUNCTION tulva_nfe.transporte_texto(p_transportadora numeric, p_tipo_frete varchar, p_empresa numeric,
+CREATE OR REPLACE FUNCTION tulva_nfe.transporte_texto(p_transportadora numeric, p_tipo_frete varchar, p_empresa numeric,
                                            p_tipo_pessoa varchar, p_cgc varchar, p_nome varchar, p_ie varchar,
                                            p_uf varchar, p_endereco varchar, p_numero varchar, p_cidade varchar)
 RETURNS TABLE (doc text, nome text, ie text, ender text, mun text, uf text)

@@ -10,13 +10,13 @@ ALTER TABLE tulva_mat.nota_saida
 ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS nota_complemento numeric(1) DEFAULT 0;
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS codigo_unidade_peso varchar(6);
 
-CREATE TABLE tulva_mat.nota_saida_desconto (
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_saida_desconto (
   sequencial_nota_saida numeric NOT NULL,
   valor                 numeric(15,2)
 );
 
 -- A cattle producer's property.
-CREATE TABLE tulva_pec.propriedade_rural (
+CREATE TABLE IF NOT EXISTS tulva_pec.propriedade_rural (
   sequencial_propriedade_rural numeric PRIMARY KEY,
   id_entidade                  numeric,
   nome                         varchar(60),
@@ -29,7 +29,7 @@ CREATE TABLE tulva_pec.propriedade_rural (
   cnpj                         varchar(20)
 );
 
-CREATE TABLE tulva_mat.item_nota_servico (
+CREATE TABLE IF NOT EXISTS tulva_mat.item_nota_servico (
   sequencial_item_nota_servico numeric PRIMARY KEY,
   sequencial_nota_saida        numeric NOT NULL,
   sequencial_produto           numeric,
@@ -68,7 +68,7 @@ CREATE TABLE tulva_mat.item_nota_servico (
 CREATE INDEX ON tulva_mat.item_nota_servico (sequencial_nota_saida);
 
 -- The note's CFOP: the highest of its tax lines, as an integer.
-CREATE FUNCTION tulva_ven.codigo_natureza(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_ven.codigo_natureza(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT trunc(max(codigo_natureza_operacao)) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota
 $$;

@@ -39,13 +39,13 @@ ALTER TABLE tulva_ven.entidade
   ADD COLUMN IF NOT EXISTS cep          varchar(9),
   ADD COLUMN IF NOT EXISTS fone         varchar(20);
 
-CREATE TABLE tulva_fis.modelo_documento_efd (
+CREATE TABLE IF NOT EXISTS tulva_fis.modelo_documento_efd (
   id_modelo_documento_efd numeric PRIMARY KEY,
   codigo                  varchar(2)
 );
 ALTER TABLE tulva_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric;
 
-CREATE TABLE tulva_mat.tributacao_entrada (
+CREATE TABLE IF NOT EXISTS tulva_mat.tributacao_entrada (
   sequencial_nota_entrada  numeric NOT NULL,
   codigo_tipo_imposto      numeric NOT NULL,
   codigo_natureza_operacao numeric(6,1),
@@ -92,25 +92,25 @@ ALTER TABLE tulva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS valor_cofins_nfe           numeric(15,2);
 
 -- The ICMS totals of an entry note from its entry tax lines (1 ICMS, 8 ICMS-ST).
-CREATE FUNCTION tulva_mat.f_base_icms(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_mat.f_base_icms(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(base_calculo) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1
 $$;
-CREATE FUNCTION tulva_mat.f_valor_icms(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_mat.f_valor_icms(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(imposto_creditado) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 1
 $$;
-CREATE FUNCTION tulva_fis.base_icms_substituicao_entr(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.base_icms_substituicao_entr(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(base_calculo) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 8
 $$;
-CREATE FUNCTION tulva_fis.valor_icms_substituicao_entr(p_nota numeric) RETURNS numeric
+CREATE OR REPLACE FUNCTION tulva_fis.valor_icms_substituicao_entr(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT sum(imposto_creditado) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = p_nota AND codigo_tipo_imposto = 8
 $$;
 
 -- The entry note's CFOP natures, each once, in code order.
-CREATE FUNCTION tulva_mat.concatena_cfop_entrada(p_nota numeric) RETURNS varchar
+CREATE OR REPLACE FUNCTION tulva_mat.concatena_cfop_entrada(p_nota numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
   SELECT string_agg(coalesce(n.descricao, to_char(c.codigo, 'FM0000')), ' / ' ORDER BY c.codigo)
     FROM (SELECT DISTINCT t.codigo_natureza_operacao AS codigo

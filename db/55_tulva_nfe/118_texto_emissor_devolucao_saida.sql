@@ -2,7 +2,7 @@
 -- of the entry note, the outgoing notes it names and the items returned from each.
 ALTER TABLE tulva_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_propriedade numeric;
 
-CREATE TABLE tulva_ven.devolucao_cliente (
+CREATE TABLE IF NOT EXISTS tulva_ven.devolucao_cliente (
   sequencial_devolucao_cliente numeric PRIMARY KEY,
   sequencial_nota_entrada      numeric NOT NULL,
   sequencial_transportadora    numeric,
@@ -10,13 +10,13 @@ CREATE TABLE tulva_ven.devolucao_cliente (
 );
 CREATE INDEX ON tulva_ven.devolucao_cliente (sequencial_nota_entrada);
 
-CREATE TABLE tulva_ven.devolucao_cliente_nota (
+CREATE TABLE IF NOT EXISTS tulva_ven.devolucao_cliente_nota (
   sequencial_devolucao_cliente_nota numeric PRIMARY KEY,
   sequencial_devolucao_cliente      numeric NOT NULL,
   sequencial_nota_saida             numeric NOT NULL
 );
 
-CREATE TABLE tulva_ven.devolucao_cliente_item (
+CREATE TABLE IF NOT EXISTS tulva_ven.devolucao_cliente_item (
   sequencial_devolucao_cliente_item numeric PRIMARY KEY,
   sequencial_devolucao_cliente_nota numeric NOT NULL,
   sequencial_produto                numeric,

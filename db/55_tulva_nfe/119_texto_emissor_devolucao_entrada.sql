@@ -4,7 +4,7 @@ ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_fornecedor nume
 ALTER TABLE tulva_mat.nota_entrada ADD COLUMN IF NOT EXISTS chave_acesso_nfe varchar(44);
 ALTER TABLE tulva_agr.propriedade_rural ADD COLUMN IF NOT EXISTS complemento varchar(60);
 
-CREATE TABLE tulva_mat.nota_devolucao (
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_devolucao (
   sequencial_nota_devolucao numeric PRIMARY KEY,
   sequencial_nota_saida     numeric NOT NULL,
   codigo_natureza_operacao  numeric(6,1),
@@ -19,13 +19,13 @@ CREATE TABLE tulva_mat.nota_devolucao (
 );
 CREATE INDEX ON tulva_mat.nota_devolucao (sequencial_nota_saida);
 
-CREATE TABLE tulva_mat.entrada_nota_devolucao (
+CREATE TABLE IF NOT EXISTS tulva_mat.entrada_nota_devolucao (
   sequencial_nota_devolucao numeric NOT NULL,
   sequencial_nota_entrada   numeric NOT NULL
 );
 
 -- The items given back: cattle items of the returned entry notes, and materials of the return.
-CREATE TABLE tulva_pec.item_nota_devolucao (
+CREATE TABLE IF NOT EXISTS tulva_pec.item_nota_devolucao (
   sequencial_item_nota_devolucao numeric PRIMARY KEY,
   sequencial_nota_entrada        numeric NOT NULL,
   descricao                      varchar(200),
@@ -43,7 +43,7 @@ CREATE TABLE tulva_pec.item_nota_devolucao (
   valor_cofins_nfe numeric(15,2)
 );
 
-CREATE TABLE tulva_mat.item_nota_devolucao (
+CREATE TABLE IF NOT EXISTS tulva_mat.item_nota_devolucao (
   sequencial_item_nota_devolucao numeric PRIMARY KEY,
   sequencial_nota_devolucao      numeric NOT NULL,
   codigo_material                numeric,

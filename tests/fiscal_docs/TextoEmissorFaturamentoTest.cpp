@@ -517,3 +517,41 @@ TEST_F(TextoFaturamento, ReturnToSupplierNumbersItemsAcrossSources)
     ASSERT_EQ(r.faltantes.size(), 1);
     EXPECT_EQ(r.faltantes[0].chave, u"622");
 }
+
+TEST_F(TextoFaturamento, MilkNoteWritesEachRowOncePerTaxLine)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_cooperados"});
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe_entrada"));
+    const ResultadoGeracao r = roda({711}, QStringLiteral("EC"));
+    ASSERT_EQ(r.geradas, 1) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "cooperados.txt");
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 1);
+    const auto& n = notas[0];
+    const QString chave = Um(n, "A").value(2).mid(3);
+    EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+    // The property's CNPJ makes the member a legal person; its registration as a producer, its
+    // postal code's city, its telephone.
+    EXPECT_EQ(Um(n, "E02"), (Registro{"E02", "66777888000199"}));
+    EXPECT_EQ(Um(n, "E").value(2), u"285554443");
+    EXPECT_EQ(Um(n, "E05"), (Registro{"E05", "Estrada do Leite", "5", " ", "Rural", "5003702", "Dourados", "MS", "79800000",
+                                      "1058", "BRASIL", "6734445555"}));
+    EXPECT_EQ(Um(n, "X18"), (Registro{"X18", " ", " ", " "}));
+    // {cProd, CFOP, qCom, vUnCom, vProd}: milk 1 at 2.10 (150.6 l, 151 x 2.10) and at 2.30, the
+    // composition of milk 3 (2.5 l rounds to 3), each under both tax lines; milk 2 and the rows of
+    // no quantity are not written.
+    const QList<QStringList> esperados = {
+        {"1", "1101", "150.6000", "2.1000", "317.10"}, {"1", "1556", "150.6000", "2.1000", "317.10"},
+        {"1", "1101", "10.0000", "2.3000", "23.00"},   {"1", "1556", "10.0000", "2.3000", "23.00"},
+        {"3", "1101", "2.5000", "0.5000", "1.50"},     {"3", "1556", "2.5000", "0.5000", "1.50"}};
+    const auto is = DoTag(n, "I");
+    ASSERT_EQ(is.size(), esperados.size());
+    for (int i = 0; i < is.size(); ++i)
+        EXPECT_EQ((QStringList{is[i].value(1), is[i].value(7), is[i].value(9), is[i].value(10), is[i].value(11)}),
+                  esperados[i])
+            << i;
+    EXPECT_EQ(DoTag(n, "N06").size(), 6);
+    EXPECT_EQ(DoTag(n, "Q04").value(0), (Registro{"Q04", "07"}));
+    EXPECT_EQ(DoTag(n, "H").last().value(1), u"6");
+}

@@ -139,7 +139,7 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
 const TiposNotaTexto& TiposNotaPadrao()
 {
     static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoDevolucaoEntrada(), TipoDevolucaoSaida(),
-                                         TipoEntradaSuprimento()};
+                                         TipoEntradaSuprimento(), TipoCooperados()};
     return tipos;
 }
 

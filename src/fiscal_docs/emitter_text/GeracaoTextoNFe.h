@@ -92,7 +92,7 @@ QString NomeArquivoTexto(qint64 menor, qint64 maior, const QString& usuario, con
 // checks it before it goes to the desktop's opener).
 QString EnderecoEmissorWeb(const ParametrosEmissor& parametros);
 
-// The system's kinds (TiposNota.h): today "F", "A", "DE", "DS" and "ES"; a kind not yet in the table fails as unknown.
+// The system's kinds (TiposNota.h): today "F", "A", "DE", "DS", "ES" and "EC" ("FE" still to come); a kind not yet in the table fails as unknown.
 const TiposNotaTexto& TiposNotaPadrao();
 
 } // namespace tulva::fiscal_docs::emitter_text
