@@ -115,7 +115,8 @@ void PsqlCopyConsultas(benchmark::State& state)
     for (auto _ : state)
         bench::Psql({QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 1, g FROM generate_series(1, %1) g")
                          .arg(kNotas),
-                     QStringLiteral("COPY (%1) TO STDOUT").arg(tipo.cabecalho),
+                     QStringLiteral("COPY (%1) TO STDOUT")
+                         .arg(QString(tipo.cabecalho).replace(QStringLiteral(":produtoras"), QStringLiteral("'{}'"))),
                      QStringLiteral("COPY (%1) TO STDOUT").arg(QString(tipo.itens).replace(QStringLiteral(":notas"), notas)),
                      QStringLiteral("COPY (%1) TO STDOUT").arg(QString(tipo.titulos).replace(QStringLiteral(":notas"), notas)),
                      QStringLiteral("COPY (%1) TO STDOUT")
@@ -129,7 +130,7 @@ void PsqlCopyConsultas(benchmark::State& state)
 double SegundosEscrita(platform::Connection& banco)
 {
     const TipoNotaTexto tipo = TipoFaturamento();
-    const platform::Result cab = banco.exec(tipo.cabecalho);
+    const platform::Result cab = banco.exec(tipo.cabecalho, {{QStringLiteral("produtoras"), QStringLiteral("{}")}});
     const QString notas = ListaNotas().mid(1).chopped(1);
     auto porNota = [&](const QString& sql) {
         QHash<qint64, QList<Linha>> l;

@@ -7,11 +7,13 @@
 
 #include "frame/Sessao.h"
 #include "platform/Ansi.h"
+#include "platform/Settings.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -554,4 +556,40 @@ TEST_F(TextoFaturamento, MilkNoteWritesEachRowOncePerTaxLine)
     EXPECT_EQ(DoTag(n, "N06").size(), 6);
     EXPECT_EQ(DoTag(n, "Q04").value(0), (Registro{"Q04", "07"}));
     EXPECT_EQ(DoTag(n, "H").last().value(1), u"6");
+}
+
+TEST_F(TextoFaturamento, ProducerTextForTheConfiguredCompanies)
+{
+    // {setting, JSON the query reads}
+    const QList<std::pair<const char*, const char*>> casos = {
+        {"", "{}"},
+        {"12.345.678/0001-90", R"({"12345678000190":""})"},
+        {"12345678000190=Produtor Teste Ltda|98765432000110", R"({"12345678000190":"Produtor Teste Ltda","98765432000110":""})"},
+        {"|=sem cnpj|", "{}"},
+    };
+    for (const auto& [texto, json] : casos)
+        EXPECT_EQ(ProdutorasConfiguradas(QString::fromUtf8(texto)).toStdString(), json) << texto;
+
+    // Through the run: the deployed setting names company 1 with a producer name; its SIF number.
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET sif = '1234' WHERE codigo_empresa = 1"));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("tulva.ini"));
+    const QByteArray antigo = qgetenv("TULVA_CONFIG");
+    ASSERT_TRUE(QFile::copy(platform::settingsFile(), ini));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(kChaveProdutoras, QStringLiteral("12345678000190=Produtor Teste Ltda"));
+    }
+    qputenv("TULVA_CONFIG", ini.toUtf8());
+    const ResultadoGeracao r = roda({601, 602});
+    qputenv("TULVA_CONFIG", antigo);
+    const auto notas = NotasDoTexto(texto(r));
+    ASSERT_EQ(notas.size(), 2);
+    EXPECT_TRUE(Um(notas[0], "Z").value(2).startsWith(
+        QStringLiteral("MERCADORIA PRODUZIDA POR Produtor Teste Ltda SIF 1234. Romaneio: 71.")))
+        << Um(notas[0], "Z").value(2).toStdString();
+    // Without the setting the text is not written.
+    QDir(pasta.path()).remove(r.arquivo);
+    const ResultadoGeracao sem = roda({601});
+    EXPECT_FALSE(texto(sem).contains(QStringLiteral("MERCADORIA PRODUZIDA")));
 }

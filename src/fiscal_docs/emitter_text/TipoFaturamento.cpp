@@ -86,6 +86,9 @@ const char* const kCabecalho = R"(
            coalesce(r.numero_lacre, ' ') AS nlacre,
            -- The additional information, its parts in order; amounts in the Brazilian form.
            coalesce(nullif(translate(concat(
+             CASE WHEN prod.cnpj IS NOT NULL AND nullif(trim(e.sif), '') IS NOT NULL
+                  THEN 'MERCADORIA PRODUZIDA POR ' || coalesce(nullif(prod.nome, ''), e.razao_social) || ' SIF '
+                       || e.sif || '. ' END,
              CASE WHEN d.exterior THEN 'País destino: ' || pais.descricao || '. ' END,
              'Romaneio: ' || n.sequencial_romaneio || '. ',
              CASE WHEN pe.numero_pedido IS NOT NULL THEN 'Nro pedido: ' || pe.numero_pedido || '. ' END,
@@ -114,6 +117,9 @@ const char* const kCabecalho = R"(
       CROSS JOIN LATERAL tulva_nfe.emitente_texto(n.codigo_empresa, n.sequencial_nota_saida,
                                                   tulva_mat.chave_acesso_nfe(n.sequencial_nota_saida, 'S'), n.serie,
                                                   n.data_emissao, n.data_saida, '1', n.observacoes, 'F') a
+      -- The companies configured to print their producer, by CNPJ (the deployed setting).
+      LEFT JOIN LATERAL (SELECT j.key AS cnpj, j.value AS nome FROM jsonb_each_text(CAST(:produtoras AS jsonb)) j
+                          WHERE j.key = tulva.so_numero(e.cgc)) prod ON true
       JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
       JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
       JOIN LATERAL (SELECT sum(t.imposto_debitado) FILTER (WHERE t.codigo_tipo_imposto = 3) AS pis,
