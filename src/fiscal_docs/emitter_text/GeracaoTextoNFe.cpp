@@ -1,15 +1,20 @@
 // The outside emitter's NF-e generation run: the requested notes, the kind's queries read once a
 // batch, the records, the log rows, the file and the list of notes left without text.
 #include "fiscal_docs/emitter_text/GeracaoTextoNFe.h"
+#include "fiscal_docs/emitter_text/TiposNota.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "frame/Sessao.h"
 #include "platform/Ansi.h"
 #include "platform/Error.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -135,9 +140,20 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros)
     return QStringLiteral("http://") + parametros.ip + u':' + parametros.porta + QStringLiteral("/tulva-nfe/");
 }
 
+QString ProdutorasConfiguradas(const QString& texto)
+{
+    QJsonObject produtoras;
+    for (const QString& item : texto.split(u'|', Qt::SkipEmptyParts)) {
+        const QString cnpj = item.section(u'=', 0, 0).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        if (!cnpj.isEmpty()) produtoras.insert(cnpj, item.section(u'=', 1).trimmed());
+    }
+    return QString::fromUtf8(QJsonDocument(produtoras).toJson(QJsonDocument::Compact));
+}
+
 const TiposNotaTexto& TiposNotaPadrao()
 {
-    static const TiposNotaTexto tipos;
+    static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoDevolucaoEntrada(), TipoDevolucaoSaida(),
+                                         TipoEntradaSuprimento(), TipoCooperados()};
     return tipos;
 }
 
@@ -181,7 +197,10 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
     platform::Result cabecalho;
     try {
         if (!tipo) throw platform::Error(QStringLiteral("Tipo de nota \"%1\" desconhecido.").arg(tpnf));
-        cabecalho = banco.exec(tipo->cabecalho);
+        platform::Params p;
+        if (tipo->cabecalho.contains(QStringLiteral(":produtoras")))
+            p.bind(QStringLiteral("produtoras"), ProdutorasConfiguradas(platform::setting(kChaveProdutoras)));
+        cabecalho = banco.exec(tipo->cabecalho, p);
     } catch (const std::exception& e) {
         Falha(QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s): "), e);
     }

@@ -92,8 +92,14 @@ QString NomeArquivoTexto(qint64 menor, qint64 maior, const QString& usuario, con
 // checks it before it goes to the desktop's opener).
 QString EnderecoEmissorWeb(const ParametrosEmissor& parametros);
 
-// The seven kinds of the system. Their queries come with the notes' values; until then the table
-// is empty and every kind fails as unknown.
+// The companies whose notes print "MERCADORIA PRODUZIDA POR", a deployed setting: CNPJs separated
+// by "|", each optionally followed by "=" and the producer name that replaces the legal name
+// ("12345678000190=Produtor Ltda|98765432000110"). ProdutorasConfiguradas gives them as the JSON
+// object (CNPJ digits to name, empty for the legal name) that a header query reads as :produtoras.
+inline const QString kChaveProdutoras = QStringLiteral("emissor_nfe/produtoras");
+QString ProdutorasConfiguradas(const QString& texto);
+
+// The system's kinds (TiposNota.h): today "F", "A", "DE", "DS", "ES" and "EC" ("FE" still to come); a kind not yet in the table fails as unknown.
 const TiposNotaTexto& TiposNotaPadrao();
 
 } // namespace tulva::fiscal_docs::emitter_text
