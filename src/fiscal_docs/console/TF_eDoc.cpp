@@ -401,6 +401,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnInutiliza, [this] { cliente_->limpaLog(); });
+    ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
+    ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
     ui.on(btnAtualizaStatus, [this] { btnAtualizaStatusClick(); });
     ui.on(TimerAtualizaStatus, &QTimer::timeout, [this] { btnAtualizaStatus->setEnabled(true); });

@@ -110,6 +110,10 @@ public:
     // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
     // run them after the console's own checks.
     std::function<void()> enviaNFe, resolveNFe;
+    // The output buttons "Imprime" and "Preview", installed by the printing room
+    // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
+    // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
+    std::function<void()> imprimeFacade, previewFacade, definirImpressaoUnidadeTributada;
 
     ClienteEdoc& cliente() { return *cliente_; }
     double empresaConfigurada() const { return empresaConfigurada_; }
