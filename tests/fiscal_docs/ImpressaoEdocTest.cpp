@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -281,6 +283,17 @@ TEST_F(ImpressaoEdoc, ConferenceDanfeReadsItsRowsOnce)
     EXPECT_TRUE(p1.contains(QStringLiteral("Valor ICMS: 160,00")));
     EXPECT_TRUE(p1.contains(QStringLiteral("PAGAMENTO A PRAZO")));
     EXPECT_TRUE(p1.contains(QStringLiteral("Frete: 9-Sem Frete")));
+
+    // The first page as docs/edoc/ shows it.
+    if (const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR"); !pasta.isEmpty()) {
+        const QSizeF mm = paginas.pageSizeMm(0);
+        QImage imagem(QSize(int(mm.width() / 25.4 * 110), int(mm.height() / 25.4 * 110)), QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter pintor(&imagem);
+        paginas.paintPage(0, pintor, QRectF(QPointF(0, 0), QSizeF(imagem.size())));
+        pintor.end();
+        imagem.save(QDir(pasta).filePath(QStringLiteral("danfe-conferencia.png")));
+    }
 
     relatorio.defineTarja(printing::Tarja(true));
     const QString pdf = QDir::temp().filePath(QStringLiteral("danfe-conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
