@@ -9,6 +9,7 @@
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/Programas.h"
@@ -17,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMessageBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -303,4 +306,42 @@ TEST_F(ImpressaoEdoc, ConferenceDanfeReadsItsRowsOnce)
     EXPECT_TRUE(texto.contains(QStringLiteral("Cancelado")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Picanha")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Cliente 7113")));
+}
+
+TEST_F(ImpressaoEdoc, ThePrintPanelsCancellationsReachTheCancellationRunWithTheirPrintFlag)
+{
+    QList<int> pedidos;
+    int verificacoes = 0;
+    bool habilitadoDurante = true, habilitadoDepois = false, grupoVisivel = false;
+    QString logDaFalha;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        printing::InstalaImpressao(j);
+        j.verificaSelecaoCancelamento = [&] { ++verificacoes; };
+        j.gerenciaCancelamento = [&](int pImprime) {
+            pedidos << pImprime;
+            habilitadoDurante = j.BtnCancelaIntegral->isEnabled() || j.btnDocumentosPy->isEnabled();
+            if (pImprime == 1) throw platform::Error(QStringLiteral("Falha no cancelamento"));
+            return true;
+        };
+        ui.answer(QMessageBox::Yes);
+        j.BtnCancelaIntegral->click();
+        grupoVisivel = j.GroupBoxCancelamento->isVisible();
+        ui.answer(QMessageBox::No);   // refused: the run is not reached
+        j.BtnCancelaIntegral->click();
+        ui.answer(QMessageBox::Yes);
+        j.cancelarImpressao(1);
+        logDaFalha = j.MemoProgresso->toPlainText();
+        habilitadoDepois = j.BtnCancelaIntegral->isEnabled() && j.btnDocumentosPy->isEnabled() && j.btnComprovantePy->isEnabled();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarNFe(901);
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(pedidos, (QList<int>{0, 1}));
+    EXPECT_EQ(verificacoes, 3);
+    EXPECT_EQ(ui.texts().count(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?")), 3);
+    EXPECT_FALSE(habilitadoDurante);
+    EXPECT_TRUE(grupoVisivel);
+    EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
+    EXPECT_TRUE(habilitadoDepois);
 }

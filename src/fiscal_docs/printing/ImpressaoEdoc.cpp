@@ -15,6 +15,8 @@
 #include "platform/Query.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <memory>
@@ -292,11 +294,44 @@ void ImpressaoEdoc::previewNotas(Familia familia)
     conferenciaDanfe(cancelada, false);
 }
 
+void ImpressaoEdoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
+{
+    janela_.BtnCancelaIntegral->setEnabled(habilitar);
+    janela_.btnDocumentosPy->setEnabled(habilitar || habilitarCasoException);
+    janela_.btnComprovantePy->setEnabled(habilitar || habilitarCasoException);
+    janela_.BtnCancelaFormulario->setEnabled(habilitar && janela_.PageControl->currentWidget() == janela_.TabSheetRomaneio);
+}
+
+void ImpressaoEdoc::cancelarImpressao(int pImprime)
+{
+    if (!janela_.gerenciaCancelamento) return;
+    try {
+        janela_.selecionarNFe();
+        if (janela_.verificaSelecaoCancelamento) janela_.verificaSelecaoCancelamento();
+        if (platform::Messages::confirmacao(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"))) {
+            habilitaControlesImpressao(false, false);
+            const bool confirmado = janela_.gerenciaCancelamento(pImprime);
+            if (confirmado && janela_.TabSheetNFe->isVisible()) {
+                janela_.GroupBoxCancelamento->setFixedHeight(50);
+                janela_.GroupBoxCancelamento->show();
+            }
+        }
+    } catch (const platform::Abort&) {
+        habilitaControlesImpressao(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+    habilitaControlesImpressao(true, false);
+}
+
 void InstalaImpressao(console::TF_eDoc& janela)
 {
     auto impressao = std::make_shared<ImpressaoEdoc>(janela);
     janela.imprimeFacade = [impressao] { impressao->imprimeFacade(); };
     janela.previewFacade = [impressao] { impressao->previewFacade(); };
+    janela.cancelarImpressao = [impressao](int pImprime) { impressao->cancelarImpressao(pImprime); };
 }
 
 } // namespace tulva::fiscal_docs::printing

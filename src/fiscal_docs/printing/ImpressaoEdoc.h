@@ -31,6 +31,17 @@ public:
     // The preview of the NF-e (romaneio, order) and NFS-e tabs.
     void previewNFe();
 
+    // The print panel's cancellation of the selected notes (pImprime 0 "Integral", 1
+    // "Formulário"): the cancellation's selection check, "Deseja realmente Cancelar esta(s)
+    // Nota(s)?", then the cancellation run with the print flag; a confirmed cancellation on the NF-e
+    // tab shows its "Cancelamento" group. A failure is logged in red; the panel's buttons are
+    // enabled again in every case. Nothing happens until the cancellation room is installed.
+    void cancelarImpressao(int pImprime);
+    // The print panel's buttons: "Integral", "Documentos" and "Comprovante" to `habilitar`,
+    // "Formulário" only on the Romaneio tab; with `habilitarCasoException` "Documentos" and
+    // "Comprovante" enabled whatever `habilitar` says.
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+
     // The conference DANFE of the notes in selection key 5, with the stripe for a cancelled note:
     // on screen (TF_Preview), or straight to the spooler. False when key 5 holds no note.
     // Replaceable by tests and by the report's room; by default the report of this room.
