@@ -289,7 +289,8 @@ void ImpressaoEdoc::previewNotas(Familia familia)
         platform::Messages::advertencia(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
         return;
     }
-    if (!conferenciaDanfe) return;
+    // The NFS-e tab's conference report comes with the NFS-e family; the DANFE is for NF-e only.
+    if (!conferenciaDanfe || familia == Familia::NFSe) return;
     BotoesDesabilitados botoes(janela_);
     conferenciaDanfe(cancelada, false);
 }
