@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <condition_variable>
@@ -73,6 +74,34 @@ QString Valor(const QList<QPair<QString, QString>>& campos, const QString& nome,
 
 // The access key of the authorised NF-e fixture, replaced by each document's own.
 const QString kChaveFixture = QStringLiteral("50260312345678000190550010000005011000005017");
+
+// A one-page PDF whose only text is the document's line, so that a reader (pdftotext) can tell
+// the merged documents apart: built with its cross-reference offsets counted, nothing else used.
+QByteArray PdfDocumento(const QString& chave)
+{
+    QByteArray texto = "DANFE " + chave.toLatin1();
+    texto.replace('\\', "").replace('(', "").replace(')', "");
+    const QByteArray conteudo = "BT /F1 14 Tf 72 760 Td (" + texto + ") Tj ET";
+    const QList<QByteArray> objetos = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + QByteArray::number(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> posicoes;
+    for (qsizetype i = 0; i < objetos.size(); ++i) {
+        posicoes << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype p : posicoes) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
 
 QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 
@@ -359,6 +388,14 @@ struct ServicoEmissaoLocal::Estado {
             resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
         } else if (operacao == u"modo") resposta = modo(c, familia);
         else if (operacao == u"conscad") resposta = cadastro(c);
+        else if (operacao == u"imprime" && Valor(c.campos, QStringLiteral("url")) == u"1")
+            // A PDF address on the stand-in itself, under the key (NFS-e: the RPS number when
+            // the note has no key).
+            resposta = QStringLiteral("http://127.0.0.1:%1/pdf/%2.pdf")
+                           .arg(porta)
+                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                               !c.campo(QStringLiteral("ChaveNota")).isEmpty() ? c.campo(QStringLiteral("ChaveNota"))
+                                                                                : c.campo(QStringLiteral("NumRPS")))));
         else resposta = texto(QStringLiteral("operacao.txt"), {{QStringLiteral("operacao"), operacao}});
         responde(200, resposta.toUtf8());
     }
@@ -372,6 +409,21 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
     const char* caminho = R"(/ManagerAPIWeb/([A-Za-z]+)/([A-Za-z]+))";
     e.servidor.Get(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
     e.servidor.Post(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
+    // The PDFs the imprime addresses name (a test may replace one's answer by its path).
+    e.servidor.Get(R"(/pdf/([^/]+)\.pdf)", [&e](const httplib::Request& req, httplib::Response& res) {
+        const Chamada c = e.registra(req);
+        {
+            std::lock_guard trava(e.mutex);
+            if (const auto s = e.substitutos.find(c.caminho); s != e.substitutos.end()) {
+                res.status = s->second.status;
+                res.set_content(s->second.corpo.toStdString(), "application/pdf");
+                return;
+            }
+        }
+        res.status = 200;
+        const QByteArray pdf = PdfDocumento(QString::fromStdString(req.matches[1]));
+        res.set_content(pdf.toStdString(), "application/pdf");
+    });
     // Any other path: recorded and answered 404.
     const auto desconhecido = [&e](const httplib::Request& req, httplib::Response& res) {
         e.registra(req);

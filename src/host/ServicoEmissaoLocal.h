@@ -31,7 +31,10 @@ namespace tulva::host {
 //   xml (GET ChaveNota)                an authorised NF-e's XML (the fixture nfe_autorizada.xml,
 //                                      valid against the NF-e 4.00 package, under the key); a key
 //                                      without one is an EXCEPTION reply
-//   exportaxml, imprime, inutiliza, email, consultaoffline
+//   imprime (GET ChaveNota, url=1)     the address of the document's PDF on the stand-in,
+//                                      /pdf/<key>.pdf (NFS-e without key: its NumRPS); a
+//                                      one-page PDF whose text is "DANFE <key>"
+//   exportaxml, imprime (other), inutiliza, email, consultaoffline
 //                                      the operation acknowledged
 //   nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF)
 //                                      the taxpayer registry's answer for the document and UF

@@ -374,6 +374,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnImprimeNota = impressao.button("btnImprimeNota", "Imprime");
     BtnCancelaIntegral = impressao.button("BtnCancelaIntegral", "Integral");
     BtnCancelaFormulario = impressao.button("BtnCancelaFormulario", "Formulário");
+    btnComprovantePy = impressao.button("btnComprovantePy", "Comprovante");
+    btnDocumentosPy = impressao.button("btnDocumentosPy", "Documentos");
     pnlImpressao->hide();
     TimerAtualizaStatus = new QTimer(this);
     TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
@@ -403,6 +405,10 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnInutiliza, [this] { cliente_->limpaLog(); });
+    ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
+    ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
+    ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
+    ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
     ui.on(btnAtualizaStatus, [this] { btnAtualizaStatusClick(); });
     ui.on(TimerAtualizaStatus, &QTimer::timeout, [this] { btnAtualizaStatus->setEnabled(true); });

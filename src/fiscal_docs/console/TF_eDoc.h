@@ -110,6 +110,17 @@ public:
     // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
     // run them after the console's own checks.
     std::function<void()> enviaNFe, resolveNFe;
+    // The output buttons "Imprime" and "Preview", installed by the printing room
+    // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
+    // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
+    std::function<void()> imprimeFacade, previewFacade, definirImpressaoUnidadeTributada;
+    // The print panel's "Integral" (0) and "Formulário" (1) cancellations, installed by the
+    // printing room; the cancellation's selection check and its run (which shows the dialog with
+    // the print flag and returns whether the cancellation was confirmed), installed by the
+    // cancellation room (none: the buttons do nothing).
+    std::function<void(int pImprime)> cancelarImpressao;
+    std::function<void()> verificaSelecaoCancelamento;
+    std::function<bool(int pImprime)> gerenciaCancelamento;
 
     ClienteEdoc& cliente() { return *cliente_; }
     double empresaConfigurada() const { return empresaConfigurada_; }
@@ -156,7 +167,8 @@ public:
     QPushButton* btnAtualizaStatus = nullptr;
     QTimer* TimerAtualizaStatus = nullptr;
     QGroupBox* pnlImpressao = nullptr;
-    QPushButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
+    QPushButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
+                *btnComprovantePy = nullptr, *btnDocumentosPy = nullptr;
 
     // The operation buttons.
     QPushButton *btnEnvia = nullptr, *btnResolve = nullptr, *btnCancela = nullptr, *btnImprime = nullptr,

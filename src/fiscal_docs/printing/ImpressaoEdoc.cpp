@@ -1,0 +1,338 @@
+// The console's "Imprime" and "Preview" for the NF-e and NFS-e notes.
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
+
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
+#include "frame/Arquivos.h"
+#include "frame/ClausulaIn.h"
+#include "frame/Biblioteca.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Http.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace tulva::fiscal_docs::printing {
+
+using console::kPreto;
+using console::kVermelho;
+
+struct ImpressaoEdoc::Nota {
+    double id = 0;
+    QString numero, serie, situacao, chave, cidade;
+    int formaEmissao = 1;
+    bool tarjaCancelada = false;
+    bool pdf = false;
+    DocumentoImpressao documento() const { return {chave, cidade, numero, serie}; }
+};
+
+namespace {
+
+using Nota = ImpressaoEdoc::Nota;
+
+platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
+
+QList<Nota> notasSelecionadas(platform::Query* q)
+{
+    QList<Nota> notas;
+    if (!q->active()) return notas;
+    const platform::Field& id = q->field(QStringLiteral("ID_NOTA_FISCAL"));
+    const platform::Field& numero = q->field(QStringLiteral("NUMERO_DOCUMENTO"));
+    const platform::Field& serie = q->field(QStringLiteral("SERIE"));
+    const platform::Field& situacao = q->field(QStringLiteral("SITUACAO"));
+    const platform::Field& chave = q->field(QStringLiteral("CHAVE_ACESSO"));
+    const platform::Field& forma = q->field(QStringLiteral("FORMA_EMISSAO"));
+    const platform::Field& tarja = q->field(QStringLiteral("NFE_TARJA_CANCELADA"));
+    const platform::Field& pdf = q->field(QStringLiteral("IMPRIME_DOCUMENTO_PDF"));
+    const platform::Field& cidade = q->field(QStringLiteral("CIDADE_EMPRESA"));
+    for (int linha = 0; linha < q->recordCount(); ++linha) {
+        Nota n;
+        n.id = q->valueAt(linha, id).toDouble();
+        n.numero = q->valueAt(linha, numero).toString();
+        n.serie = q->valueAt(linha, serie).toString();
+        n.situacao = q->valueAt(linha, situacao).toString().trimmed();
+        n.chave = q->valueAt(linha, chave).toString().trimmed();
+        n.cidade = q->valueAt(linha, cidade).toString();
+        const QVariant f = q->valueAt(linha, forma);
+        n.formaEmissao = f.isNull() ? 1 : f.toInt();
+        n.tarjaCancelada = q->valueAt(linha, tarja).toInt() == 1;
+        n.pdf = q->valueAt(linha, pdf).toInt() != 0;
+        notas << n;
+    }
+    return notas;
+}
+
+QString nomeFamilia(Familia familia) { return familia == Familia::NFSe ? QStringLiteral("NFS-e") : QStringLiteral("NF-e"); }
+
+// The run's buttons disabled until it ends, whatever way it ends.
+struct BotoesDesabilitados {
+    console::TF_eDoc& janela;
+    explicit BotoesDesabilitados(console::TF_eDoc& j) : janela(j) { janela.habilitarBotoes(false, false); }
+    ~BotoesDesabilitados() { janela.habilitarBotoes(true, false); }
+};
+
+void gravaChave5(const QVariantList& ids)
+{
+    if (!ids.isEmpty()) frame::GravaClausulaInNumeros(banco(), 5, ids);
+}
+
+} // namespace
+
+ImpressaoEdoc::ImpressaoEdoc(console::TF_eDoc& janela) : janela_(janela)
+{
+    conferenciaDanfe = [](bool cancelada, bool naImpressora) {
+        RelatorioDanfeConferencia relatorio(banco());
+        relatorio.defineTarja(Tarja(cancelada));
+        if (relatorio.notas() == 0) return false;
+        if (naImpressora) {
+            const QString arquivo = frame::PastaPrivadaUsuario() + QStringLiteral("/DanfeConferencia.pdf");
+            if (!relatorio.exportPdf(arquivo) || !frame::ImprimeArquivo(arquivo))
+                throw platform::Error(QStringLiteral("Não foi possível imprimir o DANFE de conferência."));
+        } else {
+            relatorio.preview();
+        }
+        return true;
+    };
+}
+
+Familia ImpressaoEdoc::familiaNotas() const
+{
+    return janela_.PageControl->currentWidget() == janela_.TabSheetNFSe ? Familia::NFSe : Familia::NFe;
+}
+
+void ImpressaoEdoc::imprimeFacade()
+{
+    // The MDF-e and CT-e tabs come with their families; every other tab prints notes.
+    imprimeNFe(familiaNotas());
+}
+
+void ImpressaoEdoc::previewFacade()
+{
+    try {
+        previewNFe();
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+}
+
+QString ImpressaoEdoc::baixaPdf(Familia familia, const Nota& nota)
+{
+    const QString documento = nomeFamilia(familia) + u' ' + nota.numero;
+    try {
+        const RequisicaoImpressao r = RequisicaoEnderecoPdf(familia, nota.documento());
+        const QString endereco = janela_.cliente().get(r.caminho, r.consulta).trimmed();
+        if (!EnderecoPdfPermitido(endereco, janela_.cliente().ServerURL()))
+            throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do Manager eDoc: ")
+                                  + platform::HttpDestination(endereco));
+        platform::HttpRequest pedido;
+        pedido.url = endereco;
+        const platform::HttpResponse resposta = platform::HttpCall(pedido);
+        if (resposta.status != 200)
+            throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2")
+                                      .arg(resposta.status)
+                                      .arg(platform::HttpDestination(endereco)));
+        if (!resposta.body.startsWith("%PDF-")) throw platform::Error(QStringLiteral("o arquivo recebido não é um PDF"));
+        const QString nome = familia == Familia::NFSe ? nota.numero : nota.chave;
+        return frame::GravaDocumentoPrivado(nome, resposta.body, QStringLiteral(".pdf"));
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QStringLiteral("Falha no download da ") + documento + QStringLiteral(": ") + QString::fromUtf8(e.what()),
+                          kVermelho);
+        return {};
+    }
+}
+
+QString ImpressaoEdoc::juntaBaixados(Familia familia)
+{
+    juntado_ = frame::JuntaPDF(baixados_, NomeArquivoJuntado(familia, QDateTime::currentDateTime()), frame::PastaPrivadaUsuario());
+    return juntado_;
+}
+
+void ImpressaoEdoc::imprimeNFe(Familia familia)
+{
+    baixados_.clear();
+    juntado_.clear();
+    QString pulados;
+    int impressos = 0;
+    QList<Nota> notas;
+    try {
+        frame::LimpaClausulaIn(banco(), 5);
+        BotoesDesabilitados botoes(janela_);
+        notas = notasSelecionadas(janela_.selecionarNFe());
+        if (notas.isEmpty()) {
+            platform::Messages::advertencia(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+            return;
+        }
+        if (janela_.definirImpressaoUnidadeTributada) janela_.definirImpressaoUnidadeTributada();
+        QVariantList conferencia;
+        if (notas.first().pdf) {
+            for (const Nota& n : notas) {
+                if (!Imprimivel(familia, Operacao::Imprime, n.situacao, n.formaEmissao)) {
+                    conferencia << n.id;
+                    continue;
+                }
+                const QString arquivo = baixaPdf(familia, n);
+                if (!arquivo.isEmpty()) baixados_ << arquivo;
+            }
+            if (!baixados_.isEmpty()) {
+                if (!frame::ImprimeArquivo(juntaBaixados(familia)))
+                    throw platform::Error(QStringLiteral("Não foi possível enviar o arquivo ") + juntado_ + QStringLiteral(" à impressora."));
+                impressos = baixados_.size();
+            }
+        } else {
+            const QString impressora = janela_.ImpressoraSelecionadaEdoc();
+            for (const Nota& n : notas) {
+                if (Imprimivel(familia, Operacao::Imprime, n.situacao, n.formaEmissao)) {
+                    const RequisicaoImpressao r = RequisicaoServidorImprime(familia, n.documento(), impressora);
+                    try {
+                        janela_.cliente().get(r.caminho, r.consulta);
+                        ++impressos;
+                    } catch (const platform::Abort&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        janela_.exibirLog({}, kVermelho);
+                        janela_.exibirLog(QStringLiteral("Falha na impressão da ") + nomeFamilia(familia) + u' ' + n.numero
+                                              + QStringLiteral(": ") + QString::fromUtf8(e.what()),
+                                          kVermelho);
+                        AcrescentaPulado(pulados, n.numero);
+                    }
+                } else if (n.situacao == u"C" && n.tarjaCancelada) {
+                    conferencia << n.id;
+                    ++impressos;
+                } else {
+                    AcrescentaPulado(pulados, n.numero);
+                }
+            }
+        }
+        gravaChave5(conferencia);
+        const RelatorioImpressao relatorio = MensagemImpressao(impressos, pulados);
+        if (relatorio.aviso) platform::Messages::advertencia(relatorio.texto);
+        else platform::Messages::informacao(relatorio.texto);
+        // A cancelled last note of a company that keeps a local copy: the conference DANFE with
+        // the cancelled stripe, straight to the printer.
+        const Nota& ultima = notas.last();
+        if (ultima.situacao == u"C" && ultima.tarjaCancelada && conferenciaDanfe) conferenciaDanfe(true, true);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+}
+
+void ImpressaoEdoc::previewNFe() { previewNotas(familiaNotas()); }
+
+void ImpressaoEdoc::previewNotas(Familia familia)
+{
+    baixados_.clear();
+    juntado_.clear();
+    QList<Nota> notas;
+    bool temConferencia = false;
+    try {
+        frame::LimpaClausulaIn(banco(), 5);
+        BotoesDesabilitados botoes(janela_);
+        notas = notasSelecionadas(janela_.selecionarNFe());
+        if (notas.isEmpty()) {
+            platform::Messages::advertencia(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        } else {
+            if (familia == Familia::NFe && janela_.definirImpressaoUnidadeTributada) janela_.definirImpressaoUnidadeTributada();
+            if (familia == Familia::NFe) janela_.exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), kPreto);
+            QVariantList conferencia;
+            for (const Nota& n : notas) {
+                if (Imprimivel(familia, Operacao::Preview, n.situacao, n.formaEmissao)) {
+                    if (familia == Familia::NFe)
+                        janela_.exibirLog((janela_.PageControl->currentWidget() == janela_.TabSheetNFSe
+                                               ? QStringLiteral("Realizando download da NFS-e ")
+                                               : QStringLiteral("Realizando download da NF-e "))
+                                              + n.numero + QStringLiteral(" ..."),
+                                          kPreto);
+                    const QString arquivo = baixaPdf(familia, n);
+                    if (!arquivo.isEmpty()) baixados_ << arquivo;
+                } else {
+                    conferencia << n.id;
+                }
+                if (familia == Familia::NFe) QCoreApplication::processEvents();
+            }
+            gravaChave5(conferencia);
+            temConferencia = !conferencia.isEmpty();
+            if (!baixados_.isEmpty()) {
+                if (familia == Familia::NFe)
+                    janela_.exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), kPreto);
+                if (!frame::AbreArquivo(juntaBaixados(familia)))
+                    throw platform::Error(QStringLiteral("Não foi possível abrir o arquivo ") + juntado_ + u'.');
+            }
+        }
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+    // The conference: what the server cannot render yet, from the database.
+    if (!temConferencia) return;
+    const bool cancelada = !notas.isEmpty() && notas.last().situacao == u"C";
+    if (cancelada && !notas.last().tarjaCancelada) {
+        platform::Messages::advertencia(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
+        return;
+    }
+    // The NFS-e tab's conference report comes with the NFS-e family; the DANFE is for NF-e only.
+    if (!conferenciaDanfe || familia == Familia::NFSe) return;
+    BotoesDesabilitados botoes(janela_);
+    conferenciaDanfe(cancelada, false);
+}
+
+void ImpressaoEdoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
+{
+    janela_.BtnCancelaIntegral->setEnabled(habilitar);
+    janela_.btnDocumentosPy->setEnabled(habilitar || habilitarCasoException);
+    janela_.btnComprovantePy->setEnabled(habilitar || habilitarCasoException);
+    janela_.BtnCancelaFormulario->setEnabled(habilitar && janela_.PageControl->currentWidget() == janela_.TabSheetRomaneio);
+}
+
+void ImpressaoEdoc::cancelarImpressao(int pImprime)
+{
+    if (!janela_.gerenciaCancelamento) return;
+    try {
+        janela_.selecionarNFe();
+        if (janela_.verificaSelecaoCancelamento) janela_.verificaSelecaoCancelamento();
+        if (platform::Messages::confirmacao(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"))) {
+            habilitaControlesImpressao(false, false);
+            const bool confirmado = janela_.gerenciaCancelamento(pImprime);
+            if (confirmado && janela_.TabSheetNFe->isVisible()) {
+                janela_.GroupBoxCancelamento->setFixedHeight(50);
+                janela_.GroupBoxCancelamento->show();
+            }
+        }
+    } catch (const platform::Abort&) {
+        habilitaControlesImpressao(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+    habilitaControlesImpressao(true, false);
+}
+
+void InstalaImpressao(console::TF_eDoc& janela)
+{
+    auto impressao = std::make_shared<ImpressaoEdoc>(janela);
+    janela.imprimeFacade = [impressao] { impressao->imprimeFacade(); };
+    janela.previewFacade = [impressao] { impressao->previewFacade(); };
+    janela.cancelarImpressao = [impressao](int pImprime) { impressao->cancelarImpressao(pImprime); };
+}
+
+} // namespace tulva::fiscal_docs::printing
