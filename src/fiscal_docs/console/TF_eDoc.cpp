@@ -401,7 +401,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
-    ui.on(btnInutiliza, [this] { cliente_->limpaLog(); });
+    ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
     ui.on(btnAtualizaStatus, [this] { btnAtualizaStatusClick(); });
     ui.on(TimerAtualizaStatus, &QTimer::timeout, [this] { btnAtualizaStatus->setEnabled(true); });

@@ -123,6 +123,10 @@ public:
     // The EPEC dialog, only in Normal mode; installed by the NF-e room (it runs the NF-e resolve).
     void btnContingenciaClick();
     std::function<void()> abreContingenciaEPEC;
+
+    // "Inutiliza": MDF-e not built ("Falta Desenvolver!"), the CT-e dialog on the CT-e and trip
+    // tabs, else the NF-e dialog (NFS-e mode on the NFS-e tab), for the configured company.
+    void btnInutilizaClick();
     QWidget *pnlAlerta = nullptr, *pnlDocumentoContingencia = nullptr;
     QLabel* lblTextoDocumentosPendentes = nullptr;
     QPushButton* btnContingencia = nullptr;

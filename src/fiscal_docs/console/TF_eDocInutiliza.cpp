@@ -1,0 +1,24 @@
+// The console's "Inutiliza": the family's inutilization dialog through the console's client.
+#include "fiscal_docs/console/TF_Inutilizacao_eDoc.h"
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QTabWidget>
+
+namespace tulva::fiscal_docs::console {
+
+void TF_eDoc::btnInutilizaClick()
+{
+    cliente_->limpaLog();
+    QWidget* aba = PageControl->currentWidget();
+    if (aba == TabSheetMDFe) {
+        platform::Messages::informacao(QStringLiteral("Falta Desenvolver!"));
+        return;
+    }
+    TF_Inutilizacao_eDoc dialogo(*cliente_, empresaConfigurada_, this);
+    dialogo.setarTipoInutilizacao(aba == TabSheetNFSe ? 1 : 0);
+    platform::Dialogs::exec(dialogo);
+}
+
+} // namespace tulva::fiscal_docs::console
