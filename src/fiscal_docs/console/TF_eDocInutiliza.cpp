@@ -1,4 +1,5 @@
 // The console's "Inutiliza": the family's inutilization dialog through the console's client.
+#include "fiscal_docs/console/TF_Inutilizacao_CTe.h"
 #include "fiscal_docs/console/TF_Inutilizacao_eDoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "platform/Dialogs.h"
@@ -14,6 +15,11 @@ void TF_eDoc::btnInutilizaClick()
     QWidget* aba = PageControl->currentWidget();
     if (aba == TabSheetMDFe) {
         platform::Messages::informacao(QStringLiteral("Falta Desenvolver!"));
+        return;
+    }
+    if (aba == TabSheetCTe || aba == TabSheetViagem) {
+        TF_Inutilizacao_CTe cte(*cliente_, empresaConfigurada_, 0, this);
+        platform::Dialogs::exec(cte);
         return;
     }
     TF_Inutilizacao_eDoc dialogo(*cliente_, empresaConfigurada_, this);
