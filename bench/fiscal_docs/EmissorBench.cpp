@@ -82,7 +82,7 @@ void setUp()
                        "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
                        "SELECT g, t, 1, 5101, 200, 12, 24 FROM generate_series(1, %1) g, unnest(ARRAY[1, 3, 4]) t")
             .arg(kNotas),
-        QStringLiteral("INSERT INTO tulva_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+        QStringLiteral("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
                        "sequencial_produto, codigo_natureza_operacao, tipo_unidade_medida, quantidade, peso, valor_unitario, "
                        "desconto, situacao_icms, situacao_pis, situacao_cofins, modalidade_icms, base_calculo_icms, "
                        "aliquota_icms_nfe, valor_icms_nfe, aliquota_reducao, base_calculo_pis, aliquota_percentual_pis, "

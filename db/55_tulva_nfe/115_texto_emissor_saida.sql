@@ -65,19 +65,6 @@ ALTER TABLE tulva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS calcula_icms_sobre_frete     numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS categoria_serosa             numeric(1) DEFAULT 0;
 
-CREATE TABLE IF NOT EXISTS tulva_ven.transportadora (
-  sequencial_transportadora numeric PRIMARY KEY,
-  id_entidade               numeric,
-  razao_social              varchar(60),
-  cgc                       varchar(20),
-  inscricao_estadual        varchar(20),
-  endereco                  varchar(60),
-  numero                    varchar(10),
-  cidade                    varchar(60),
-  uf                        varchar(2),
-  placa_veiculo             varchar(10),
-  uf_placa                  varchar(2)
-);
 
 -- The agricultural recipient of a note: a rural property with its own entity and address.
 CREATE TABLE IF NOT EXISTS tulva_agr.propriedade_rural (
@@ -146,7 +133,7 @@ ALTER TABLE tulva_ven.produto
 
 -- The items of an invoicing note, with their batch weighing.
 CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto (
-  sequencial_item_saida_produto numeric PRIMARY KEY,
+  id_item_saida_produto numeric PRIMARY KEY,
   sequencial_nota_saida         numeric NOT NULL,
   sequencial_produto            numeric,
   codigo_natureza_operacao      numeric(6,1),
@@ -182,7 +169,7 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto (
 CREATE INDEX ON tulva_ven.item_saida_produto (sequencial_nota_saida);
 
 CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto_lote (
-  sequencial_item_saida_produto numeric PRIMARY KEY,
+  id_item_saida_produto numeric PRIMARY KEY,
   peso                          numeric(15,4)
 );
 

@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS tulva_ven.devolucao_cliente_nota (
 );
 
 CREATE TABLE IF NOT EXISTS tulva_ven.devolucao_cliente_item (
-  sequencial_devolucao_cliente_item numeric PRIMARY KEY,
+  id_devolucao_cliente_item numeric PRIMARY KEY,
   sequencial_devolucao_cliente_nota numeric NOT NULL,
   sequencial_produto                numeric,
   codigo_natureza_operacao          numeric(6,1),

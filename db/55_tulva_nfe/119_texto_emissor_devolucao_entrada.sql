@@ -26,7 +26,7 @@ CREATE TABLE IF NOT EXISTS tulva_mat.entrada_nota_devolucao (
 
 -- The items given back: cattle items of the returned entry notes, and materials of the return.
 CREATE TABLE IF NOT EXISTS tulva_pec.item_nota_devolucao (
-  sequencial_item_nota_devolucao numeric PRIMARY KEY,
+  id_item_nota_devolucao         numeric PRIMARY KEY,
   sequencial_nota_entrada        numeric NOT NULL,
   descricao                      varchar(200),
   codigo_unidade_medida          varchar(6),

@@ -317,7 +317,7 @@ TEST_F(TextoFaturamento, AmountsInTheBrazilianFormWhateverTheirSize)
                   QString::fromLatin1(texto));
     // The public body's ICMS of a million or more is written whole, never masked.
     banco->execute(QStringLiteral("UPDATE tulva_ven.item_saida_produto SET base_calculo_icms = 10000000, aliquota_reducao = 0 "
-                                  "WHERE sequencial_item_saida_produto = 6011"));
+                                  "WHERE id_item_saida_produto = 6011"));
     const ResultadoGeracao r = roda({601});
     EXPECT_TRUE(texto(r).contains(QStringLiteral("VALOR DO ICMS DESCONTADO R$ 1.200.031,86 ")));
 }

@@ -242,6 +242,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     lblInfoCertificado = corpo.label("lblInfoCertificado", {});
     lblInfoCertificado->setAlignment(Qt::AlignCenter);
     lblInfoCertificado->setStyleSheet(QStringLiteral("color: red"));
+    montaAlertaEPEC(ui, corpo);
     PageControl = corpo.tabs("PageControl", grow());
 
     // NFe: the one note, as read-only fields.
@@ -404,7 +405,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
-    ui.on(btnInutiliza, [this] { cliente_->limpaLog(); });
+    ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
     ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
@@ -618,6 +619,8 @@ void TF_eDoc::FormShow()
     // The server reached through its status query; a failure leaves the console without control
     // of send, cancel and resolve until it is closed.
     FSemControle = false;
+    pnlAlerta->hide();
+    pnlAlerta->setEnabled(false);
     exibirFalhaComunicacao(false, {});
     aplicaPermissaoFSDA();
     verificarComunicacaoManager();
@@ -627,6 +630,9 @@ void TF_eDoc::FormShow()
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnObservacaoOrdemCompra->setVisible(PageControl->currentWidget() == TabSheetOrdemCompra);
     btnImprimeNota->setEnabled(true);
+    // A missing interval aborts here, and the count is skipped.
+    HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(formaEmissaoNFe());
 }
 
 void TF_eDoc::atualizaStatus()

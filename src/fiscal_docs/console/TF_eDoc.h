@@ -32,6 +32,8 @@ class QTimer;
 class QWidget;
 
 namespace tulva::platform {
+class Area;
+class FormBuilder;
 class DBEdit;
 class DBGrid;
 class DataSource;
@@ -122,6 +124,25 @@ public:
     std::function<void()> verificaSelecaoCancelamento;
     std::function<bool(int pImprime)> gerenciaCancelamento;
 
+    // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
+    // settings; with the control on and no interval the timer stops, a warning is shown and the
+    // calling operation aborts silently (platform::Abort).
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    // The company's pending EPEC notes counted into the strip, only in Normal mode with the
+    // control on; otherwise the strip keeps its state.
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    // The EPEC dialog, only in Normal mode; installed by the NF-e room (it runs the NF-e resolve).
+    void btnContingenciaClick();
+    std::function<void()> abreContingenciaEPEC;
+
+    // "Inutiliza": MDF-e not built ("Falta Desenvolver!"), the CT-e dialog on the CT-e and trip
+    // tabs, else the NF-e dialog (NFS-e mode on the NFS-e tab), for the configured company.
+    void btnInutilizaClick();
+    QWidget *pnlAlerta = nullptr, *pnlDocumentoContingencia = nullptr;
+    QLabel* lblTextoDocumentosPendentes = nullptr;
+    QPushButton* btnContingencia = nullptr;
+    QTimer* TimerStandBy = nullptr;
+
     ClienteEdoc& cliente() { return *cliente_; }
     double empresaConfigurada() const { return empresaConfigurada_; }
 
@@ -180,6 +201,7 @@ protected:
     void FormShow() override;
 
 private:
+    void montaAlertaEPEC(platform::FormBuilder& ui, platform::Area& corpo);
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the

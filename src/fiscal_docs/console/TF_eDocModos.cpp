@@ -118,6 +118,11 @@ void TF_eDoc::alterarModo(FamiliaModo familia, const QString& descricao)
             platform::Messages::informacao(contingencia ? QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ")
                                                               + descricao + QStringLiteral("\rInforme o Motivo da Contingência.")
                                                         : QStringLiteral("Modo de Emissão alterado com sucesso para ") + descricao);
+        if (familia == FamiliaModo::NFe) {
+            // The EPEC count re-armed and recounted under the new mode.
+            HabilitarControleContingenciaEPEC(true);
+            TrataIndicadoresContingencia(formaEmissaoNFe());
+        }
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {

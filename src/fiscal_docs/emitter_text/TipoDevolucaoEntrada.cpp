@@ -100,7 +100,7 @@ const char* const kItens = R"(
         JOIN tulva_mat.nota_devolucao dv ON dv.sequencial_nota_saida = n.sequencial_nota_saida
        WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))),
     item AS (
-      SELECT n.sequencial_nota_saida, 1 AS fonte, g.sequencial_item_nota_devolucao AS ordem,
+      SELECT n.sequencial_nota_saida, 1 AS fonte, g.id_item_nota_devolucao AS ordem,
              'CFOP' || to_char(trunc(n.natureza_devolucao), 'FM0000') AS cprod,
              translate(g.descricao, E'\r\n', '') AS xprod, to_char(n.cfop_nota, 'FM0000') AS cfop,
              g.codigo_unidade_medida AS unidade, g.quantidade, g.valor_unitario, g.valor_total, g.situacao_icms, g.situacao_ipi, g.situacao_pis, g.situacao_cofins, g.modalidade_icms, g.modalidade_icms_st, g.base_calculo_icms, g.aliquota_icms_nfe, g.valor_icms_nfe, g.reducao_base_icms, g.base_calculo_icms_st, g.aliquota_icms_st, g.valor_icms_st, g.valor_ipi_nfe, g.base_calculo_ipi, g.aliquota_ipi_nfe, g.base_calculo_pis, g.aliquota_percentual_pis, g.valor_pis_nfe, g.base_calculo_cofins, g.aliquota_percentual_cofins, g.valor_cofins_nfe

@@ -114,7 +114,7 @@ const char* const kItens = R"(
         FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = ANY (CAST(:notas AS numeric[])))
     SELECT n.sequencial_nota_entrada AS sequencial_nota,
            row_number() OVER (PARTITION BY n.sequencial_nota_entrada
-                              ORDER BY dn.sequencial_devolucao_cliente_nota, i.sequencial_devolucao_cliente_item) AS nitem,
+                              ORDER BY dn.sequencial_devolucao_cliente_nota, i.id_devolucao_cliente_item) AS nitem,
            ' ' AS infadprod, coalesce(pr.codigo_produto::text, ' ') AS cprod, coalesce(pr.descricao, ' ') AS xprod,
            ' ' AS ncm, to_char(trunc(i.codigo_natureza_operacao), 'FM0000') AS cfop,
            coalesce(pr.codigo_unidade_medida, ' ') AS ucom, coalesce(pr.codigo_unidade_medida, ' ') AS utrib,
@@ -154,7 +154,7 @@ const char* const kItens = R"(
       LEFT JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
       CROSS JOIN LATERAL tulva_nfe.tags_item_texto(i.situacao_icms, i.situacao_ipi, i.situacao_pis, i.situacao_cofins,
                                                    i.modalidade_icms) t
-     ORDER BY n.sequencial_nota_entrada, dn.sequencial_devolucao_cliente_nota, i.sequencial_devolucao_cliente_item)";
+     ORDER BY n.sequencial_nota_entrada, dn.sequencial_devolucao_cliente_nota, i.id_devolucao_cliente_item)";
 
 // The outgoing notes the return names.
 const char* const kReferenciadas = R"(

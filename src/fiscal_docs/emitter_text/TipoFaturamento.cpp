@@ -164,7 +164,7 @@ const char* const kItens = R"(
         LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
        WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[])))
     SELECT i.sequencial_nota_saida AS sequencial_nota,
-           row_number() OVER (PARTITION BY i.sequencial_nota_saida ORDER BY i.sequencial_item_saida_produto) AS nitem,
+           row_number() OVER (PARTITION BY i.sequencial_nota_saida ORDER BY i.id_item_saida_produto) AS nitem,
            CASE WHEN i.valor_unitario < pauta.preco
                 THEN 'Pauta Fiscal: Prod.: ' || pr.codigo_produto || ' Valor Pauta: '
                      || tulva_nfe.numero_texto(pauta.preco, 2) || '.'
@@ -177,7 +177,7 @@ const char* const kItens = R"(
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida, ' ') AS ucom,
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida, ' ') AS utrib,
            tulva_nfe.numero_texto(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                       WHEN lote.sequencial_item_saida_produto IS NOT NULL THEN lote.peso
+                                       WHEN lote.id_item_saida_produto IS NOT NULL THEN lote.peso
                                        WHEN i.codigo_unidade_medida IS NULL THEN i.peso
                                        ELSE i.quantidade END, 4) AS qcom,
            tulva_nfe.numero_texto(q.faturada, 4) AS qtrib,
@@ -220,7 +220,7 @@ const char* const kItens = R"(
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
       LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
-      LEFT JOIN tulva_ven.item_saida_produto_lote lote ON lote.sequencial_item_saida_produto = i.sequencial_item_saida_produto
+      LEFT JOIN tulva_ven.item_saida_produto_lote lote ON lote.id_item_saida_produto = i.id_item_saida_produto
       LEFT JOIN LATERAL (SELECT max(ip.preco) AS preco FROM tulva_ven.item_preco ip
                           WHERE ip.codigo_tabela = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c)
                             AND ip.sequencial_produto = i.sequencial_produto AND ip.preco > 0) pauta ON true
@@ -230,7 +230,7 @@ const char* const kItens = R"(
       CROSS JOIN LATERAL tulva_nfe.tags_item_texto(i.situacao_icms, i.situacao_ipi, i.situacao_pis, i.situacao_cofins,
                                                    i.modalidade_icms) t
      WHERE i.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))
-     ORDER BY i.sequencial_nota_saida, i.sequencial_item_saida_produto)";
+     ORDER BY i.sequencial_nota_saida, i.id_item_saida_produto)";
 
 } // namespace
 

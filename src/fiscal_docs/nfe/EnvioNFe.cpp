@@ -1,5 +1,7 @@
 // The NF-e send, results and resolve of the document manager console.
 #include "fiscal_docs/nfe/EnvioNFe.h"
+#include "fiscal_docs/nfe/TF_eDocContingenciaEPEC.h"
+#include "platform/Dialogs.h"
 
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
@@ -390,7 +392,11 @@ void EnvioNFe::enviarFacade()
     }
 }
 
-void EnvioNFe::resolverNFeFacade()
+void EnvioNFe::resolverNFeFacade() { resolve(true); }
+
+void EnvioNFe::resolverSelecaoNFe() { resolve(false); }
+
+void EnvioNFe::resolve(bool daGrade)
 {
     try {
         janela_.cliente().limpaLog();
@@ -399,7 +405,12 @@ void EnvioNFe::resolverNFeFacade()
             platform::Messages::advertencia(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
             return;
         }
-        janela_.selecionarNFe();
+        if (daGrade) {
+            janela_.selecionarNFe();
+        } else {
+            janela_.Q_NFeSelecionada->close();
+            janela_.Q_NFeSelecionada->open();
+        }
         if (!verificaSelecaoEnvioResolve(u'R')) return;
         if (!janela_.Q_NFeSelecionada->isEmpty()) janela_.atualizaStatus();
         for (const NotaSelecionada& n : notasSelecionadas()) {
@@ -426,6 +437,10 @@ void InstalaNFe(console::TF_eDoc& janela)
     auto envio = std::make_shared<EnvioNFe>(janela);
     janela.enviaNFe = [envio] { envio->enviarFacade(); };
     janela.resolveNFe = [envio] { envio->resolverNFeFacade(); };
+    janela.abreContingenciaEPEC = [&janela, envio] {
+        TF_eDocContingenciaEPEC dialogo(janela, *envio);
+        platform::Dialogs::exec(dialogo);
+    };
 }
 
 } // namespace tulva::fiscal_docs::nfe

@@ -31,6 +31,9 @@ public:
     // an exception is logged in red and the selection re-marked.
     void enviarFacade();
     void resolverNFeFacade();
+    // The resolve over the notes already written under selection key 1 (the EPEC dialog's
+    // ticked notes), not the console's grid.
+    void resolverSelecaoNFe();
 
     // 'E' (send) or 'R' (resolve) over the selection written by selecionarNFe; each failing test
     // warns, and the answer is false.
@@ -50,6 +53,7 @@ public:
     std::function<void(const console::TRetornoManager&)> setarSituacaoNFeCancelada;
 
 private:
+    void resolve(bool daGrade);
     struct NotaSelecionada {
         double id = 0;
         QString chave;

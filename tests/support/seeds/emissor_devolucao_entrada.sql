@@ -20,7 +20,7 @@ INSERT INTO tulva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota
                                       especie_volume, peso_liquido, peso_bruto)
 VALUES (91, 621, 5201, NULL, 'F', 'MNO-1 234', 'SP', 3, 'FARDO', 12.5, 13);
 INSERT INTO tulva_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (91, 701);
-INSERT INTO tulva_pec.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_entrada, descricao,
+INSERT INTO tulva_pec.item_nota_devolucao (id_item_nota_devolucao, sequencial_nota_entrada, descricao,
                                            codigo_unidade_medida, quantidade, valor_unitario, valor_total, situacao_icms,
                                            situacao_pis, situacao_cofins)
 VALUES (9101, 701, E'Bovino macho\r\n12 meses', 'CB', 1, 50.00, 50.00, '041', '007', '007'),

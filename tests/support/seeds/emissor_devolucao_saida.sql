@@ -20,7 +20,7 @@ VALUES (81, 801, 52, 'F'), (82, 802, NULL, 'F');
 INSERT INTO tulva_ven.devolucao_cliente_nota (sequencial_devolucao_cliente_nota, sequencial_devolucao_cliente,
                                               sequencial_nota_saida)
 VALUES (811, 81, 601), (812, 81, 602), (821, 82, 601);
-INSERT INTO tulva_ven.devolucao_cliente_item (sequencial_devolucao_cliente_item, sequencial_devolucao_cliente_nota,
+INSERT INTO tulva_ven.devolucao_cliente_item (id_devolucao_cliente_item, sequencial_devolucao_cliente_nota,
     sequencial_produto, codigo_natureza_operacao, quantidade, peso, valor_unitario, situacao_icms, situacao_pis,
     situacao_cofins, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, reducao_base_icms)
 VALUES (8111, 811, 1001, 1201, 2, 2.5, 40.00, '000', '001', '001', '3', 100.00, 12, 12.00, 0),

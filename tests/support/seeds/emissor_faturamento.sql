@@ -114,7 +114,7 @@ INSERT INTO tulva_ven.item_preco (codigo_tabela, sequencial_produto, preco) VALU
 INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)
 VALUES (61, 5, 1, E'Isento conforme\r\nDecreto 1'), (61, 6, 1, '  '), (61, 5, 3, 'Outra região');
 
-INSERT INTO tulva_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
     codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto,
     situacao_icms, situacao_ipi, situacao_pis, situacao_cofins, modalidade_icms, modalidade_icms_st,
     base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, aliquota_reducao, base_calculo_icms_st, aliquota_icms_st,
@@ -128,7 +128,7 @@ VALUES (6011, 601, 1001, 5101, NULL, 'P', 10, 25.5, 40.00, 5, '020', '052', '001
         0, 0, 0, 0, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0),
        (6031, 603, 1002, 5102.1, NULL, 'P', 2, 10, 10.00, 0, '090', NULL, '007', '007', NULL, NULL,
         0, 0, 0, 0, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO tulva_ven.item_saida_produto_lote (sequencial_item_saida_produto, peso) VALUES (6011, 25.125);
+INSERT INTO tulva_ven.item_saida_produto_lote (id_item_saida_produto, peso) VALUES (6011, 25.125);
 
 INSERT INTO tulva_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (1, 'Normal', 'N'), (2, 'Rede', 'R')
 ON CONFLICT DO NOTHING;
