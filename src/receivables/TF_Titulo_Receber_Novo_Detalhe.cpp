@@ -317,6 +317,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                              platform::grow());
     Boleto = std::make_unique<AbaBoletoTitulo>(*this);
     ui.on(B_Visualiza, [this] { Boleto->VisualizaClick(); });
+    ui.on(B_Envia, [this] { Boleto->EnviaClick(); });
     ui.on(B_Atualizar, [this] { Boleto->AtualizarClick(); });
     ui.on(B_Complementar, [this] { Boleto->ComplementarClick(); });
     ui.on(B_Substituir, [this] { Boleto->SubstituirClick(); });
