@@ -702,6 +702,101 @@ TEST_F(AcoesBoleto, EnviaAttachesTheNewestBoletoWithTheNoticesTags)
     EXPECT_EQ(avisos(), antes + 1);
 }
 
+// The "Serasa/PEFIN" tab: the item's titles and its boleto, viewed once its batch is closed,
+// leaving no temporary title behind, also when the boleto cannot be stored.
+TEST_F(AcoesBoleto, SerasaTabListsTheItemAndViewsItsBoletoWithoutATemporaryTitle)
+{
+    test::Programas programas;
+    struct Aba {
+        int origens = -1, boletos = -1;
+        bool visualiza = false;
+        QString erro;
+    };
+    // The tab shown on 6003, and optionally its "Visualiza".
+    const auto aba = [&](bool visualiza) {
+        Aba a;
+        altera(6003, [&] {
+            detalhe().PageControl1->setCurrentWidget(detalhe().TS_Serasa);
+            a.origens = detalhe().Serasa->Q_OrigemSerasa->recordCount();
+            a.boletos = detalhe().Serasa->Q_BoletoSerasa->recordCount();
+            a.visualiza = detalhe().Serasa->B_VisualizaSerasa->isEnabled();
+            if (visualiza) {
+                // A database error reaches the handler's caller: kept as the view's answer.
+                platform::setUncaughtHandler([&](std::exception_ptr e) {
+                    try {
+                        std::rethrow_exception(e);
+                    } catch (const std::exception& x) {
+                        if (!dynamic_cast<const platform::Abort*>(&x)) a.erro = QString::fromUtf8(x.what());
+                    }
+                });
+                detalhe().Serasa->B_VisualizaSerasa->click();
+                platform::setUncaughtHandler({});
+            }
+        });
+        return a;
+    };
+    const auto titulos = [&] { return banco().scalar(u"SELECT count(*) FROM tulva_fin.titulo_receber"_qs).toInt(); };
+    const auto item = [&](const char* coluna) {
+        return banco().scalar(QStringLiteral("SELECT %1 FROM tulva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 96001")
+                                  .arg(QString::fromLatin1(coluna)));
+    };
+
+    // No item: both lists empty, "Visualiza" off.
+    Aba a = aba(false);
+    EXPECT_EQ(a.origens, 0);
+    EXPECT_EQ(a.boletos, 0);
+    EXPECT_FALSE(a.visualiza);
+
+    executa(R"(
+        INSERT INTO tulva_fin.serasa_pefin (id_serasa_pefin, codigo_empresa, numero_remessa) VALUES (96001, 1, 55);
+        INSERT INTO tulva_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, indicador_tipo_comunicado,
+                                                 numero_titulo, data_emissao, data_vencimento, data_base, valor_boleto,
+                                                 id_especie_cobranca)
+        SELECT 96001, 96001, 1, 'B', 'PEFIN-55', current_date, current_date + 10, current_date, 150, t.id_especie_cobranca
+          FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 6003;
+        INSERT INTO tulva_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, indicador_tipo_comunicado)
+        VALUES (96002, 96001, 1, 'A');
+        INSERT INTO tulva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)
+        VALUES (96001, 6003), (96001, 6004), (96002, 6003), (96002, 6005))");
+    // The batch still open: refused, nothing made.
+    const int antes = titulos();
+    a = aba(true);
+    EXPECT_EQ(a.origens, 2); // the "B" item's titles only
+    EXPECT_EQ(a.boletos, 1);
+    EXPECT_TRUE(a.visualiza);
+    EXPECT_EQ(ui.texts().last(), u"Atenção! Não é possivel visualizar o boleto pois a remessa 55 ainda não foi fechada. Por favor, verifique!"_qs);
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("boleto_impresso").isNull());
+
+    // The temporary title's nosso número is refused (the account's range is over): nothing of
+    // the view stays.
+    executa("UPDATE tulva_fin.serasa_pefin SET data_fechamento = current_date, usuario_fechamento = 'ANA' WHERE id_serasa_pefin = 96001");
+    banco().execute(u"SAVEPOINT sem_numero"_qs);
+    executa(R"(
+        UPDATE tulva_fin.conta_corrente SET nosso_numero_ini = 1, nosso_numero_fim = 1, numero_boleto = 5
+         WHERE sequencial_conta_corrente IN (
+               SELECT unnest(ARRAY[t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente])
+                 FROM tulva_fin.titulo_receber t LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
+                WHERE t.sequencial_titulo_receber = 6003);
+        UPDATE tulva_fin.banco SET numero_boleto = 5
+         WHERE codigo_banco = (SELECT codigo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6003))");
+    EXPECT_EQ(aba(true).erro, u"A faixa de nosso-número da conta corrente BRP Cobrança acabou!"_qs);
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("boleto_impresso").isNull());
+    EXPECT_TRUE(item("sequencial_titulo_gerado").isNull());
+    banco().execute(u"ROLLBACK TO SAVEPOINT sem_numero"_qs);
+
+    // Stored: the boleto on the item, shown, and the temporary title gone.
+    const int mensagens = ui.texts().size();
+    EXPECT_EQ(aba(true).erro, QString());
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{}) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("sequencial_titulo_gerado").isNull());
+    EXPECT_TRUE(item("boleto_impresso").toByteArray().startsWith("%PDF"));
+    EXPECT_FALSE(item("nome_arquivo").toString().isEmpty());
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva.clausula_in WHERE chave = 10"_qs).toInt(), 0);
+}
+
 } // namespace
 
 namespace {
