@@ -22,9 +22,10 @@ SELECT 1 FROM tulva_fin.titulo_receber tr
   JOIN tulva_fin.parametros p ON p.codigo_empresa = tr.codigo_empresa
  WHERE p.enviar_email_boleto = 1 AND tr.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER)";
 
-// The notice's data: title, client, company and its automatic text and notification process,
-// and the title's note. A title of several notes gives one row per note: the first note by key
-// is used (a relation without note comes last).
+// The notice's data: title, client, company, its parameters' automatic text and notification
+// process, and the title's note. A title of several notes gives one row per note: the first note
+// by key is used (a relation without note comes last). The company's parameters may be missing
+// (the detail's e-mail window then leaves subject and message to the user).
 const char* const kSqlDadosEmail = R"(
 SELECT p.enviar_email_boleto, p.id_auto_texto, atxt.assunto, atxt.texto AS mensagem, pn.remetente_default,
        cl.id_entidade, cl.razao_social, cl.cpf_cnpj AS cliente_cnpj, pn.id_processo_notificacao,
@@ -33,7 +34,7 @@ SELECT p.enviar_email_boleto, p.id_auto_texto, atxt.assunto, atxt.texto AS mensa
        ns.nota_saida, tr.data_vencimento
   FROM tulva_fin.titulo_receber tr
   JOIN tulva_fin.cliente cl ON cl.codigo_cliente = tr.codigo_cliente
-  JOIN tulva_fin.parametros p ON p.codigo_empresa = tr.codigo_empresa AND p.enviar_email_boleto = 1
+  LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = tr.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = tr.codigo_empresa
   LEFT JOIN tulva.auto_texto atxt ON atxt.id_auto_texto = p.id_auto_texto
   LEFT JOIN tulva.processo_notificacao pn ON pn.id_processo_notificacao = atxt.id_processo_notificacao
@@ -63,11 +64,47 @@ SELECT nf.numero_documento, nf.serie
 
 const QString kSemParametros = QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados.");
 
+// The entity's tags of a notice, from its row of kSqlDadosEmail.
+QList<frame::TTag> TagsAviso(const platform::Result& dados)
+{
+    const auto texto = [&dados](const char* coluna) { return platform::textOf(dados.value(0, QString::fromLatin1(coluna))); };
+    QList<frame::TTag> tags;
+    const struct {
+        const char* tag;
+        const char* coluna;
+    } colunas[] = {
+        {"<EMPRESA_CNPJ>", "empresa_cnpj"},         {"<EMPRESA_RAZAO_SOCIAL>", "empresa_razao_social"},
+        {"<EMPRESA_ENDERECO>", "empresa_endereco"}, {"<EMPRESA_CEP>", "empresa_cep"},
+        {"<EMPRESA_UF>", "empresa_uf"},             {"<EMPRESA_CIDADE>", "empresa_cidade"},
+        {"<CLIENTE_CNPJ>", "cliente_cnpj"},         {"<CLIENTE_RAZAO_SOCIAL>", "razao_social"},
+    };
+    for (const auto& t : colunas) tags.append({QString::fromLatin1(t.tag), texto(t.coluna)});
+    // The client's account statement is not part of a boleto notice: its tags are emptied.
+    for (const char* vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>"})
+        tags.append({QString::fromLatin1(vazia), QString()});
+    tags.append({QStringLiteral("<TITULO_DATA_VENCIMENTO>"), texto("data_vencimento")});
+    tags.append({QStringLiteral("<TITULO_NUMERO_NOTA>"), texto("nota_saida")});
+    return tags;
+}
+
 } // namespace
 
 bool AvisoAceito(ResultadoAviso resultado)
 {
     return resultado != ResultadoAviso::SemEnderecoAvisado;
+}
+
+std::optional<DadosAvisoBoleto> LeDadosAvisoBoleto(platform::Connection& banco, double SequencialTitulo)
+{
+    const auto dados =
+        banco.exec(QString::fromUtf8(kSqlDadosEmail), {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), SequencialTitulo}});
+    if (dados.rowCount() == 0) return std::nullopt;
+    const auto valor = [&dados](const char* coluna) { return dados.value(0, QString::fromLatin1(coluna)); };
+    return DadosAvisoBoleto{valor("id_entidade"),      valor("razao_social"), valor("codigo_empresa"),
+                            valor("enviar_email_boleto"), valor("id_processo_notificacao"), valor("remetente_default"),
+                            valor("assunto"),          valor("mensagem"),     TagsAviso(dados)};
 }
 
 QString ListaEmailsEntidade(platform::Connection& banco, double entidade)
@@ -98,7 +135,6 @@ ResultadoAviso GerarNotificacaoEnvioBoleto(TF_eDocImpressaoBoleto& form, double 
         return ResultadoAviso::SemParametros;
     }
     const auto valor = [&dados](const char* coluna) { return dados.value(0, QString::fromLatin1(coluna)); };
-    const auto texto = [&valor](const char* coluna) { return platform::textOf(valor(coluna)); };
     const QString destinatarios = ListaEmailsEntidade(banco, valor("id_entidade").toDouble());
 
     frame::TNotificacoes n;
@@ -112,23 +148,7 @@ ResultadoAviso GerarNotificacaoEnvioBoleto(TF_eDocImpressaoBoleto& form, double 
     n.codigoEmpresa = valor("codigo_empresa");
     n.idProcesso = valor("id_processo_notificacao");
     n.Entidade.idEntidade = valor("id_entidade");
-    const struct {
-        const char* tag;
-        const char* coluna;
-    } tags[] = {
-        {"<EMPRESA_CNPJ>", "empresa_cnpj"},         {"<EMPRESA_RAZAO_SOCIAL>", "empresa_razao_social"},
-        {"<EMPRESA_ENDERECO>", "empresa_endereco"}, {"<EMPRESA_CEP>", "empresa_cep"},
-        {"<EMPRESA_UF>", "empresa_uf"},             {"<EMPRESA_CIDADE>", "empresa_cidade"},
-        {"<CLIENTE_CNPJ>", "cliente_cnpj"},         {"<CLIENTE_RAZAO_SOCIAL>", "razao_social"},
-    };
-    for (const auto& t : tags) n.Entidade.adicionarTag(QString::fromLatin1(t.tag), texto(t.coluna));
-    // The client's account statement is not part of a boleto notice: its tags are emptied.
-    for (const char* vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
-                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
-                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>"})
-        n.Entidade.adicionarTag(QString::fromLatin1(vazia), QString());
-    n.Entidade.adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), texto("data_vencimento"));
-    n.Entidade.adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), texto("nota_saida"));
+    n.Entidade.ListaTags = TagsAviso(dados);
 
     const QString arquivo = Caminho.isEmpty() ? form.carregarBoleto(SequencialTitulo) : Caminho;
     if (!arquivo.isEmpty()) {

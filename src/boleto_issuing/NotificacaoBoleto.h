@@ -1,6 +1,10 @@
 #pragma once
 
+#include "frame/Notificacoes.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -30,6 +34,26 @@ enum class ResultadoAviso {
 // (the document manager then reports the failure); every other case, "nothing queued"
 // included, is true, as the callers of the form expect.
 bool AvisoAceito(ResultadoAviso resultado);
+
+// What a title's notice is made of, read by the one query of the boleto notices: the client's
+// entity and name, the company, the company's sending flag, its automatic text (subject,
+// message) with that text's notification process and its sender, and the entity's tags filled
+// from the title, its client, company and first note (the client's account-statement tags
+// empty). The title's own e-mail window ("Envia" of the title detail) reads the same.
+struct DadosAvisoBoleto {
+    QVariant idEntidade;
+    QVariant razaoSocial;
+    QVariant codigoEmpresa;
+    QVariant enviarEmailBoleto;
+    QVariant idProcesso;
+    QVariant remetente;
+    QVariant assunto;
+    QVariant mensagem;
+    QList<frame::TTag> tags;
+};
+
+// None when the title, its client or its company is missing.
+std::optional<DadosAvisoBoleto> LeDadosAvisoBoleto(platform::Connection& banco, double SequencialTitulo);
 
 // The recipients of an entity: its finance addresses in the order of the address, joined by
 // ";"; empty when it has none.

@@ -1,7 +1,9 @@
 // The title detail's boleto actions.
 #include "receivables/AbaBoletoTitulo.h"
 
+#include "boleto_issuing/NotificacaoBoleto.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
+#include "frame/TF_Notify.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -17,6 +19,9 @@
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -94,6 +99,56 @@ void AbaBoletoTitulo::VisualizaClick()
                          QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         AtualizarClick();
+}
+
+void AbaBoletoTitulo::EnviaClick()
+{
+    if (!detalhe_.B_Envia->isEnabled()) return;
+    if (!TemBoletos()) {
+        if (Messages::padrao(u"ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"_s, QMessageBox::Warning,
+                             QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            AtualizarClick();
+        return;
+    }
+    VerificaSituacaoNota(chave(), false);
+    if (!Messages::confirmacao(u"Deseja Gerar Notificação para o Título Selecionado?"_s)) return;
+
+    platform::Connection& banco = detalhe_.Q_Titulo_Receber->database()->connection();
+    const double titulo = platform::valueOrZero(chave());
+    const auto dados = boleto_issuing::LeDadosAvisoBoleto(banco, titulo);
+    if (!dados) throw platform::Error(u"Não foi possível ler o cliente e a empresa do título."_s);
+    // The newest boleto, written under the name part of its recorded name into the private boleto
+    // folder (never a path the stored name makes up).
+    boleto_issuing::TF_eDocImpressaoBoleto boletos(&detalhe_);
+    boletos.Empresa = platform::valueOrZero(detalhe_.Q_Titulo_Receber->field(u"CODIGO_EMPRESA"_s).value());
+    const QString arquivo = boletos.carregarBoleto(titulo);
+    if (arquivo.isEmpty()) throw platform::Error(u"Não foi possível gravar o arquivo do boleto do título."_s);
+    struct Remove {
+        QString arquivo;
+        ~Remove() { QFile::remove(arquivo); }
+    } remove{arquivo};
+    const QString nome = QFileInfo(arquivo).fileName();
+
+    frame::TEntidade entidade;
+    entidade.idEntidade = dados->idEntidade;
+    entidade.ListaTags = dados->tags;
+    entidade.adicionarTag(u"<LISTA_ANEXO>"_s, nome);
+    entidade.adicionarTag(u"<RAZAO_SOCIAL_REPRESENTANTE>"_s,
+                          platform::textOf(detalhe_.Lista().Q_Titulo_Receber->field(u"NOME_REPRESENTANTE"_s).value()));
+    for (const QString& vazia : {u"<DATA_REMESSA>"_s, u"<CONTA_REMESSA>"_s, u"<AGENCIA_REMESSA>"_s, u"<CLIENTE_TITULOS_VENCIMENTO_DIA>"_s})
+        entidade.adicionarTag(vazia, QString());
+
+    frame::TF_Notify janela(&detalhe_, &banco);
+    janela.gerenciarNotificacoes(u"TULVA_VEN.ENTIDADE"_s, {entidade}, true, dados->codigoEmpresa, 1);
+    janela.adicionarAnexo({nome, arquivo, frame::TF_Notify::getTamanhoArquivoFormatado(arquivo), {}});
+    // The company's automatic text when it sends boleto e-mails, only the text of process 1;
+    // otherwise the user types subject and message.
+    if (dados->enviarEmailBoleto.toInt() == 1 && dados->idProcesso.toInt() == 1) {
+        janela.edtAssunto->setText(platform::textOf(dados->assunto));
+        janela.meMensagens->appendPlainText(platform::textOf(dados->mensagem));
+    }
+    platform::Dialogs::exec(janela);
 }
 
 void AbaBoletoTitulo::AtualizarClick()

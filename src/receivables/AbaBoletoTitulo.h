@@ -27,6 +27,10 @@ public:
 
     void VisualizaClick();
     void AtualizarClick();
+    // "Envia": the title's newest boleto attached to the notification window ("Notificação")
+    // for the customer's entity, the notice's tags filled by boleto_issuing::LeDadosAvisoBoleto;
+    // the boleto's file, written into the boleto folder, is removed once the window is closed.
+    void EnviaClick();
     void ComplementarClick();
     void SubstituirClick();
     // "Atualizar" driven by the list's boleto run: every marked title of the list without a

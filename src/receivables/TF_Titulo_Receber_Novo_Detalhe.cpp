@@ -317,6 +317,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                              platform::grow());
     Boleto = std::make_unique<AbaBoletoTitulo>(*this);
     ui.on(B_Visualiza, [this] { Boleto->VisualizaClick(); });
+    ui.on(B_Envia, [this] { Boleto->EnviaClick(); });
     ui.on(B_Atualizar, [this] { Boleto->AtualizarClick(); });
     ui.on(B_Complementar, [this] { Boleto->ComplementarClick(); });
     ui.on(B_Substituir, [this] { Boleto->SubstituirClick(); });
@@ -330,6 +331,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         ui, pagina(&TS_HistoricoRecebimento, "TS_HistoricoRecebimento", "Histórico Recebimento"), DS_Titulo_Receber);
     Conversao = std::make_unique<AbaConversao>(ui, pagina(&TS_Conversao, "TS_Conversao", "Conversão"));
     Serasa = std::make_unique<AbaSerasa>(ui, pagina(&TS_Serasa, "TS_Serasa", "Serasa/PEFIN"));
+    ui.on(Serasa->B_VisualizaSerasa,
+          [this] { Serasa->VisualizaClick(this, ImpressaoBoletoPelaTelaTituloReceber, valor("CODIGO_EMPRESA")); });
     platform::Area lp = corpo.page(PageControl1, QStringLiteral("TS_LucrosPerdas"), QStringLiteral("Lucros e Perdas"), Arrange::Grid);
     TS_LucrosPerdas = lp.widget();
     DBE_DataLucroPerda = lp.dateEdit(QStringLiteral("DBE_DataLucroPerda"), campo("DATA_LUCRO_PERDA"), QStringLiteral("Data"), at(0, 1));
@@ -887,6 +890,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControlChange()
     else if (aba == TS_Comissao) Comissao->Ativa(valor("CHAVE"));
     else if (aba == TS_Negociacao) Negociacao->Ativa(valor("RETORNADO_CARTEIRA_COBRANCA"));
     else if (aba == TS_Comentarios) Comentarios->Abre();
+    else if (aba == TS_Serasa) Serasa->Ativa(valor("CHAVE"));
     if (PageControl1->currentWidget() == TS_Boleto) {
         const bool pode = (!vazio(valor("ID_ESPECIE_COBRANCA")) && vazio(valor("SEQUENCIAL_NOTA_SAIDA"))
                            && config("CALCULO_FATURAMENTO").toString() == QStringLiteral("METODO_A"))

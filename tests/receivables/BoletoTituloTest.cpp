@@ -4,7 +4,9 @@
 #include "ListaDetalheSupport.h"
 #include "boleto_web/ServicoFalso.h"
 #include "boleto_web/ServicoNasConfiguracoes.h"
+#include "boleto/SaidaBoleto.h"
 #include "frame/ClausulaIn.h"
+#include "frame/TF_Notify.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -19,6 +21,7 @@
 #include "support/Retrato.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -604,6 +607,194 @@ TEST_F(AcoesBoleto, AnNfeNotAuthorisedStopsEveryActionAndVisualizaShowsTheStored
     banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6003"));
     ui.answer(QMessageBox::No);
     EXPECT_EQ(acao(6003, &A::VisualizaClick), QStringList{u"ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"_qs});
+}
+
+// "Envia": the newest boleto in the notification window, the notice's tags filled, the
+// company's automatic text only when it sends boleto e-mails; the boleto's file gone afterwards.
+TEST_F(AcoesBoleto, EnviaAttachesTheNewestBoletoWithTheNoticesTags)
+{
+    test::Semeia(banco(), "boleto_avisos");
+    executa(R"(
+        INSERT INTO tulva.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
+        VALUES (1, 'Financeiro', 'financeiro@frigorifico.test') ON CONFLICT (id_processo_notificacao) DO NOTHING;
+        UPDATE tulva.auto_texto SET id_processo_notificacao = 1 WHERE id_auto_texto = 9701;
+        INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, data_criacao)
+        VALUES (6003, '../../velho.pdf', '%PDF-1.4 velho', now() - interval '1 day');
+        UPDATE tulva_fin.titulo_receber_boleto SET nome_arquivo = '../outra/pasta/b6003.pdf'
+         WHERE sequencial_titulo_receber = 6003 AND boleto_impresso = '%PDF-1.4 6003')");
+    const auto avisos = [&] { return banco().scalar(u"SELECT count(*) FROM tulva.notificacao"_qs).toInt(); };
+    // One "Envia" on 6003; what the notification window showed, and its attachment's path.
+    struct Janela {
+        bool aberta = false;
+        QString assunto, mensagem, anexo, caminho, tags;
+    };
+    // semJanela: the window is not expected (no step is scripted for it; any modal run counts).
+    const auto envia = [&](bool envia, bool semJanela = false) {
+        Janela j;
+        altera(6003, [&] {
+            const int modais = ui.modalRuns();
+            if (!semJanela) ui.onModal([&](QDialog& d) {
+                auto* n = qobject_cast<frame::TF_Notify*>(&d);
+                if (!n) return int(QDialog::Rejected);
+                j.aberta = true;
+                j.assunto = n->edtAssunto->text();
+                j.mensagem = n->meMensagens->toPlainText();
+                if (!n->anexos().isEmpty()) {
+                    j.anexo = n->anexos()[0].nomeArquivo.toString();
+                    j.caminho = n->anexos()[0].caminhoArquivo.toString();
+                    EXPECT_TRUE(QFile::exists(j.caminho));
+                }
+                if (!envia) return int(QDialog::Rejected);
+                n->B_Enviar->click();
+                return n->result();
+            });
+            detalhe().PageControl1->setCurrentWidget(detalhe().TS_Boleto);
+            detalhe().B_Envia->setEnabled(true);
+            platform::Guarded([&] { detalhe().Boleto->EnviaClick(); });
+            if (semJanela) j.aberta = ui.modalRuns() != modais;
+        });
+        return j;
+    };
+
+    // With the company's boleto e-mails: its automatic text, sent with the tags replaced.
+    ui.answer(QMessageBox::Yes); // "Deseja Gerar Notificação para o Título Selecionado?"
+    const int antes = avisos();
+    const Janela com = envia(true);
+    ASSERT_TRUE(com.aberta) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(com.anexo, u"b6003.pdf"_qs); // the newest boleto, under the name part of its stored name
+    EXPECT_TRUE(com.caminho.startsWith(boleto::PastaPdfBoleto()));
+    EXPECT_FALSE(QFile::exists(com.caminho));
+    EXPECT_TRUE(com.assunto.startsWith(u"Boleto da nota <TITULO_NUMERO_NOTA>"_qs));
+    ASSERT_EQ(avisos(), antes + 1);
+    const auto r = banco().exec(uR"(
+        SELECT n.destinatario, n.assunto, n.mensagem,
+               (SELECT string_agg(a.nome_arquivo || ':' || convert_from(a.anexo, 'UTF8'), ',') FROM tulva.notificacao_anexo a
+                 WHERE a.id_notificacao = n.id_notificacao) AS anexos
+          FROM tulva.notificacao n ORDER BY n.id_notificacao DESC LIMIT 1)"_qs);
+    EXPECT_EQ(r.value(0, "destinatario").toString(), u"contas@cliente.test;maria@cliente.test"_qs);
+    const QString razao = banco().scalar(u"SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = 1"_qs).toString();
+    EXPECT_TRUE(r.value(0, "assunto").toString().endsWith(u" - "_qs + razao)) << r.value(0, "assunto").toString().toStdString();
+    const QString mensagem = r.value(0, "mensagem").toString();
+    EXPECT_TRUE(mensagem.contains(u"[] Anexo: b6003.pdf"_qs)) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(u'<')) << mensagem.toStdString();
+    EXPECT_EQ(r.value(0, "anexos").toString(), u"b6003.pdf:%PDF-1.4 6003"_qs);
+
+    // Without them the user types subject and message; closing the window queues nothing.
+    executa("UPDATE tulva_fin.parametros SET enviar_email_boleto = 0 WHERE codigo_empresa = 1");
+    ui.answer(QMessageBox::Yes);
+    const Janela sem = envia(false);
+    ASSERT_TRUE(sem.aberta);
+    EXPECT_TRUE(sem.assunto.isEmpty());
+    EXPECT_TRUE(sem.mensagem.isEmpty());
+    EXPECT_FALSE(QFile::exists(sem.caminho));
+    EXPECT_EQ(avisos(), antes + 1);
+
+    // "No" to the question opens nothing; without a boleto the offer to issue one comes first.
+    ui.answer(QMessageBox::No);
+    EXPECT_FALSE(envia(true, true).aberta);
+    banco().execute(u"DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6003"_qs);
+    ui.answer(QMessageBox::No);
+    const QString oferta = u"ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"_qs;
+    const auto ofertas = [&] { return ui.texts().count(oferta); };
+    const int antesOferta = ofertas();
+    EXPECT_FALSE(envia(true, true).aberta);
+    EXPECT_EQ(ofertas(), antesOferta + 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(avisos(), antes + 1);
+}
+
+// The "Serasa/PEFIN" tab: the item's titles and its boleto, viewed once its batch is closed,
+// leaving no temporary title behind, also when the boleto cannot be stored.
+TEST_F(AcoesBoleto, SerasaTabListsTheItemAndViewsItsBoletoWithoutATemporaryTitle)
+{
+    test::Programas programas;
+    struct Aba {
+        int origens = -1, boletos = -1;
+        bool visualiza = false;
+        QString erro;
+    };
+    // The tab shown on 6003, and optionally its "Visualiza".
+    const auto aba = [&](bool visualiza) {
+        Aba a;
+        altera(6003, [&] {
+            detalhe().PageControl1->setCurrentWidget(detalhe().TS_Serasa);
+            a.origens = detalhe().Serasa->Q_OrigemSerasa->recordCount();
+            a.boletos = detalhe().Serasa->Q_BoletoSerasa->recordCount();
+            a.visualiza = detalhe().Serasa->B_VisualizaSerasa->isEnabled();
+            if (visualiza) {
+                // A database error reaches the handler's caller: kept as the view's answer.
+                platform::setUncaughtHandler([&](std::exception_ptr e) {
+                    try {
+                        std::rethrow_exception(e);
+                    } catch (const std::exception& x) {
+                        if (!dynamic_cast<const platform::Abort*>(&x)) a.erro = QString::fromUtf8(x.what());
+                    }
+                });
+                detalhe().Serasa->B_VisualizaSerasa->click();
+                platform::setUncaughtHandler({});
+            }
+        });
+        return a;
+    };
+    const auto titulos = [&] { return banco().scalar(u"SELECT count(*) FROM tulva_fin.titulo_receber"_qs).toInt(); };
+    const auto item = [&](const char* coluna) {
+        return banco().scalar(QStringLiteral("SELECT %1 FROM tulva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 96001")
+                                  .arg(QString::fromLatin1(coluna)));
+    };
+
+    // No item: both lists empty, "Visualiza" off.
+    Aba a = aba(false);
+    EXPECT_EQ(a.origens, 0);
+    EXPECT_EQ(a.boletos, 0);
+    EXPECT_FALSE(a.visualiza);
+
+    executa(R"(
+        INSERT INTO tulva_fin.serasa_pefin (id_serasa_pefin, codigo_empresa, numero_remessa) VALUES (96001, 1, 55);
+        INSERT INTO tulva_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, indicador_tipo_comunicado,
+                                                 numero_titulo, data_emissao, data_vencimento, data_base, valor_boleto,
+                                                 id_especie_cobranca)
+        SELECT 96001, 96001, 1, 'B', 'PEFIN-55', current_date, current_date + 10, current_date, 150, t.id_especie_cobranca
+          FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 6003;
+        INSERT INTO tulva_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, indicador_tipo_comunicado)
+        VALUES (96002, 96001, 1, 'A');
+        INSERT INTO tulva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)
+        VALUES (96001, 6003), (96001, 6004), (96002, 6003), (96002, 6005))");
+    // The batch still open: refused, nothing made.
+    const int antes = titulos();
+    a = aba(true);
+    EXPECT_EQ(a.origens, 2); // the "B" item's titles only
+    EXPECT_EQ(a.boletos, 1);
+    EXPECT_TRUE(a.visualiza);
+    EXPECT_EQ(ui.texts().last(), u"Atenção! Não é possivel visualizar o boleto pois a remessa 55 ainda não foi fechada. Por favor, verifique!"_qs);
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("boleto_impresso").isNull());
+
+    // The temporary title's nosso número is refused (the account's range is over): nothing of
+    // the view stays.
+    executa("UPDATE tulva_fin.serasa_pefin SET data_fechamento = current_date, usuario_fechamento = 'ANA' WHERE id_serasa_pefin = 96001");
+    banco().execute(u"SAVEPOINT sem_numero"_qs);
+    executa(R"(
+        UPDATE tulva_fin.conta_corrente SET nosso_numero_ini = 1, nosso_numero_fim = 1, numero_boleto = 5
+         WHERE sequencial_conta_corrente IN (
+               SELECT unnest(ARRAY[t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente])
+                 FROM tulva_fin.titulo_receber t LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
+                WHERE t.sequencial_titulo_receber = 6003);
+        UPDATE tulva_fin.banco SET numero_boleto = 5
+         WHERE codigo_banco = (SELECT codigo_banco FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 6003))");
+    EXPECT_EQ(aba(true).erro, u"A faixa de nosso-número da conta corrente BRP Cobrança acabou!"_qs);
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("boleto_impresso").isNull());
+    EXPECT_TRUE(item("sequencial_titulo_gerado").isNull());
+    banco().execute(u"ROLLBACK TO SAVEPOINT sem_numero"_qs);
+
+    // Stored: the boleto on the item, shown, and the temporary title gone.
+    const int mensagens = ui.texts().size();
+    EXPECT_EQ(aba(true).erro, QString());
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{}) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item("sequencial_titulo_gerado").isNull());
+    EXPECT_TRUE(item("boleto_impresso").toByteArray().startsWith("%PDF"));
+    EXPECT_FALSE(item("nome_arquivo").toString().isEmpty());
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva.clausula_in WHERE chave = 10"_qs).toInt(), 0);
 }
 
 } // namespace
