@@ -135,6 +135,39 @@ TEST_F(BlocosTx2, QueriesPreparedForARunGiveEachBatchTheSameTextAsPlainOnes)
     }
 }
 
+// A read started while the batch before it is written (its pipeline in flight, the connection
+// used meanwhile) gives the same text; the session's plan setting is as before once the answers
+// are in, after a faulty started read too, whose error comes at its collection.
+TEST_F(BlocosTx2, AStartedReadOverlappingTheBatchBeforeGivesTheSameText)
+{
+    const std::vector<Bloco> blocos = tabela();
+    const QString plano = banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString();
+    ConsultasTx2 consultas(*banco);
+    const LoteTx2 primeiro(consultas, blocos, {QStringLiteral("1")}, {}, LeituraLote::Iniciada);
+    const LoteTx2 segundo(consultas, blocos, {QStringLiteral("2")}, {}, LeituraLote::Iniciada);
+    QStringList a1, a2, b1, b2;
+    primeiro.escreve(a1, QStringLiteral("1"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString(), plano);
+    segundo.escreve(a2, QStringLiteral("2"));
+    const LoteTx2 simples(*banco, blocos, {QStringLiteral("1"), QStringLiteral("2")});
+    simples.escreve(b1, QStringLiteral("1"));
+    simples.escreve(b2, QStringLiteral("2"));
+    EXPECT_FALSE(a1.isEmpty());
+    EXPECT_EQ(a1, b1);
+    EXPECT_EQ(a2, b2);
+
+    const std::vector<Bloco> errado{{FormaBloco::Campos, QStringLiteral("SELECT nada FROM t_nota")}};
+    banco->execute(QStringLiteral("SAVEPOINT antes"));
+    try {
+        const LoteTx2 falho(consultas, errado, {QStringLiteral("1")}, {}, LeituraLote::Iniciada);
+        EXPECT_THROW(falho.coleta(), std::runtime_error);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the start failed: " << e.what();
+    }
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT antes"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString(), plano);
+}
+
 TEST(CaminhoTx2, ARowNestsUnderItsPathWithoutTheLastPart)
 {
     EXPECT_EQ(PaiDoCaminho(QStringLiteral("12")), QStringLiteral("12"));

@@ -46,12 +46,21 @@ public:
     // Another query of the run's batches (a family's checks before its blocks), prepared once.
     platform::Statement& consulta(const QString& sql);
     platform::Connection& banco() const { return banco_; }
+    // The session's plan_cache_mode before the run's first batch, put back after each batch's
+    // read.
+    QString planoAnterior();
 
 private:
     platform::Connection& banco_;
+    QString planoAnterior_;
     QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
     QHash<QString, std::shared_ptr<platform::Statement>> outras_;
 };
+
+// How a batch on prepared queries is read: whole at once, or started (its pipeline sent to the
+// server) and collected later, at coleta() or the first escreve(), so that the writing of the
+// batch before overlaps the server's work on this one.
+enum class LeituraLote { Inteira, Iniciada };
 
 // The blocks of one batch, each query run once for all its documents.
 class LoteTx2 {
@@ -62,18 +71,26 @@ public:
             platform::Params parametros = {});
     // The same on the queries prepared for the run.
     LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
-            platform::Params parametros = {});
+            platform::Params parametros = {}, LeituraLote leitura = LeituraLote::Inteira);
     ~LoteTx2();
+
+    // Collects the answers of a started read (nothing when read whole); a database error passes
+    // on with the database's text.
+    void coleta() const;
 
     // Adds the document's blocks, in table order, to the list.
     void escreve(QStringList& lista, const QString& documento) const;
 
 private:
     struct Lido;
+    struct Pendente;
     void le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
             const QStringList& documentos, platform::Params parametros);
+    void indexa() const;
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
+    std::vector<Lido*> ordem_;                 // the blocks in table order, nested after parent
+    mutable std::unique_ptr<Pendente> pendente_; // a started read not collected yet
 };
 
 // The path of the row or document a row's path nests in ("12/3" for "12/3/1"; "12" for "12").

@@ -773,7 +773,7 @@ const std::vector<Bloco>& BlocosNFe()
 }
 
 TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
-                   ConsultasTx2* consultas)
+                   ConsultasTx2* consultas, LeituraLote leitura)
     : banco_(banco)
 {
     QVariantList ids;
@@ -816,7 +816,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
                                 {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
                                 {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
                                 {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
-    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros))
+    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura)
                       : std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos, std::move(parametros));
 }
 
