@@ -387,10 +387,10 @@ SELECT coalesce(ce.uf_saida, nf.uf_embarque) AS UFSaidaPais_ZA02,
                      JOIN tulva_ven.invoice iv ON iv.id_invoice = c.id_invoice
                      JOIN tulva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
                     WHERE c.sequencial_pedido = nf.sequencial_pedido AND ov.tipo = 'FE')
- ORDER BY nf.id_nota_fiscal)";
+ ORDER BY nf.id_nota_fiscal, ce.uf_saida, ce.local_saida)";
 
 // The contributor observation (Q_ObsCont, the first that has a text): a branch's order
-// observation, a cattle settlement's early-slaughter incentive map for an entry note holding a
+// observation, a cattle settlement's (the lowest, so the plan never picks it) early-slaughter incentive map for an entry note holding a
 // species that earns it, then the container's coverage value when the company sends it.
 const char* const kObsCont = R"(
 SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
@@ -409,6 +409,7 @@ SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
                       AND EXISTS (SELECT 1 FROM tulva_nfe.vw_item_nfe2 i
                                     JOIN tulva_pec.especie_gado eg ON eg.codigo_especie = i.codigo_especie
                                    WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND eg.incentivo_precoce = 1)
+                    ORDER BY an.id_acerto, an.tipo
                     LIMIT 1) END),
        (3, 'ValorContainer',
         CASE WHEN nf.origem = 'F' AND vp.inclui_valor_container_xml = 1 AND nf.valor_cobertura_container > 0
@@ -607,15 +608,16 @@ SELECT i.nitem AS nItem_H02,
 // of an indirect export, where the item's quantity is spread truncated to four decimals, the
 // first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
 // 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
-// The item's export registration on its order (Q_TagsNFeItemExportacao, first row): its drawback
-// and registration numbers as plain fields of the item.
+// The item's export registration on its order (Q_TagsNFeItemExportacao, first row in a fixed
+// order, as the export group's): its drawback and registration numbers as plain fields of the item.
 const char* const kRegistroExportacao = R"(
 SELECT nullif(trim(i.drawback_pedido), '') AS nDraw_I51,
        i.registro_exportacao_pedido AS nRE_I53,
        i.id_nota_fiscal::text || '/' || i.id_item_nota || '/re' AS chave
   FROM tulva_nfe.vw_item_nfe2 i
  WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
-   AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL)";
+   AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL
+ ORDER BY i.id_nota_fiscal, i.id_item_nota, i.registro_exportacao_pedido, i.drawback_pedido)";
 
 const char* const kLinhasExportacao = R"(
 WITH itens AS (
