@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/text/EscritorTx2.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tulva::fiscal_docs::text {
@@ -11,6 +12,8 @@ struct LoteTx2::Lido {
     const Bloco* bloco = nullptr;
     platform::Result resultado;
     QStringList prefixos;
+    int proprias = 0; // the columns the block writes itself, from the first
+    int de = 0;       // a block in its parent's row: its first column there
     QHash<QString, QList<int>> porPai; // the rows under each parent path, in query order
     std::vector<std::unique_ptr<Lido>> filhos;
 };
@@ -107,7 +110,7 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
     std::function<std::unique_ptr<Lido>(const Bloco&)> montaBloco = [&](const Bloco& bloco) {
         auto lido = std::make_unique<Lido>();
         lido->bloco = &bloco;
-        ordem_.push_back(lido.get());
+        if (bloco.colunasDoPai == 0) ordem_.push_back(lido.get());
         for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(montaBloco(filho));
         return lido;
     };
@@ -151,6 +154,15 @@ void LoteTx2::indexa() const
     for (Lido* lido : ordem_) {
         const platform::Result& r = lido->resultado;
         lido->prefixos = PrefixosTx2(r);
+        int reservadas = 0;
+        for (const auto& filho : lido->filhos) reservadas += filho->bloco->colunasDoPai;
+        lido->proprias = std::max(0, int(lido->prefixos.size()) - reservadas);
+        int de = lido->proprias;
+        for (const auto& filho : lido->filhos) {
+            if (filho->bloco->colunasDoPai == 0) continue;
+            filho->de = de;
+            de += filho->bloco->colunasDoPai;
+        }
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
@@ -158,6 +170,20 @@ void LoteTx2::indexa() const
 }
 
 LoteTx2::~LoteTx2() = default;
+
+void LoteTx2::escreveLinha(QStringList& lista, const Lido& lido, int linha) const
+{
+    escreverTags(lista, lido.resultado, linha, lido.prefixos, 0, lido.proprias);
+    const QString caminho = caminhoDaLinha(lido.resultado, linha);
+    for (const auto& filho : lido.filhos) {
+        if (filho->bloco->colunasDoPai == 0) {
+            escreveBloco(lista, *filho, caminho);
+            continue;
+        }
+        const int ate = std::min(int(lido.prefixos.size()), filho->de + filho->bloco->colunasDoPai);
+        escreverTags(lista, lido.resultado, linha, lido.prefixos, filho->de, ate);
+    }
+}
 
 void LoteTx2::escreve(QStringList& lista, const QString& documento) const
 {
@@ -178,9 +204,7 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }
-        escreverTags(lista, lido.resultado, linha, lido.prefixos);
-        const QString caminho = caminhoDaLinha(lido.resultado, linha);
-        for (const auto& filho : lido.filhos) escreveBloco(lista, *filho, caminho);
+        escreveLinha(lista, lido, linha);
         switch (bloco.forma) {
         case FormaBloco::Parte: lista.append(SalvarParte(bloco.grupo)); break;
         case FormaBloco::Cobranca: lista.append(kSalvarCobranca); break;

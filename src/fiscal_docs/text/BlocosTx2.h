@@ -28,11 +28,19 @@ enum class FormaBloco {
 // "12/3/1" an import declaration of that item, "12/3/1/2" one of its additions). A block's rows
 // are written under the row (or document) whose path is theirs without its last part, in the
 // query's order. The families' texts are tables of these blocks.
+//
+// A nested block may have no query of its own (colunasDoPai above 0): its fields are then the
+// last columns of its parent's row before the path, colunasDoPai of them (the blocks of this kind
+// in the order of the parent's nested blocks, the first one's columns first), and the parent
+// writes only the columns before them. It is written at its place among the parent's nested
+// blocks as a block of one row would be; the parent's query makes its fields Null where the
+// block would have no row, and Null writes no line.
 struct Bloco {
     FormaBloco forma;
     QString sql;
     QString grupo = {};
     std::vector<Bloco> filhos = {};
+    int colunasDoPai = 0;
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the
@@ -88,6 +96,7 @@ private:
             const QStringList& documentos, platform::Params parametros);
     void indexa() const;
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
+    void escreveLinha(QStringList& lista, const Lido& lido, int linha) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
     std::vector<Lido*> ordem_;                 // the blocks in table order, nested after parent
     mutable std::unique_ptr<Pendente> pendente_; // a started read not collected yet
