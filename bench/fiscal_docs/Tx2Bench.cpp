@@ -72,24 +72,36 @@ void TextoTx2(benchmark::State& state)
     qint64 bytes = 0;
     QElapsedTimer relogio;
     relogio.start();
+    // Each batch's read is sent before the batch before it is written, so that the writing
+    // overlaps the server's work.
+    const auto escreve = [&](const text::TextoNFe& texto, const std::vector<qint64>& ids) {
+        texto.coleta();
+        QElapsedTimer escrita;
+        escrita.start();
+        QStringList lote;
+        for (qint64 id : ids) {
+            console::TNFe nfe;
+            nfe.id_nota = id;
+            texto.gerarTX2NFe(nfe);
+            lote.append(nfe.NFe);
+        }
+        const QString saida = lote.join(QStringLiteral("\r\n"));
+        escritaNs += escrita.nsecsElapsed();
+        bytes += saida.size();
+    };
     for (auto _ : state) {
+        std::unique_ptr<text::TextoNFe> anterior;
+        std::vector<qint64> idsAnterior;
         for (int inicio = 1; inicio <= kNotas; inicio += kLote) {
             std::vector<qint64> ids;
             for (int id = inicio; id < inicio + kLote && id <= kNotas; ++id) ids.push_back(id);
-            const text::TextoNFe texto(*banco, ids, text::ContextoNFe{}, &consultas);
-            QElapsedTimer escrita;
-            escrita.start();
-            QStringList lote;
-            for (qint64 id : ids) {
-                console::TNFe nfe;
-                nfe.id_nota = id;
-                texto.gerarTX2NFe(nfe);
-                lote.append(nfe.NFe);
-            }
-            const QString saida = lote.join(QStringLiteral("\r\n"));
-            escritaNs += escrita.nsecsElapsed();
-            bytes += saida.size();
+            auto texto = std::make_unique<text::TextoNFe>(*banco, ids, text::ContextoNFe{}, &consultas,
+                                                          text::LeituraLote::Iniciada);
+            if (anterior) escreve(*anterior, idsAnterior);
+            anterior = std::move(texto);
+            idsAnterior = std::move(ids);
         }
+        if (anterior) escreve(*anterior, idsAnterior);
     }
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;

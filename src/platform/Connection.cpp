@@ -353,8 +353,17 @@ std::unique_ptr<Connection> Connection::borrow(PGconn* handle)
     return std::unique_ptr<Connection>(new Connection(handle, false));
 }
 
+void Connection::settle()
+{
+    if (Pipeline* p = sent_) {
+        sent_ = nullptr;
+        p->collect();
+    }
+}
+
 Result Connection::exec(const QString& sql, const Params& params)
 {
+    settle();
     const ParsedSql parsed = parseSql(sql);
     std::vector<Bound> bound;
     bound.reserve(parsed.names.size());
@@ -440,6 +449,7 @@ void Statement::deallocate()
 Result Statement::exec(const Params& params)
 {
     if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
+    conn_->settle();
     BoundSet set(parsed_.names, params);
     std::vector<bool> nulls;
     for (const Bound& b : set.bound) nulls.push_back(b.null);
@@ -493,6 +503,7 @@ void Statement::ensurePrepared(const std::vector<unsigned>& valueTypes, const st
 void Statement::stream(const Params& params, const std::function<void(const Result&)>& perResult)
 {
     if (!conn_) throw DatabaseError(QStringLiteral("08003"), QStringLiteral("a conexão do comando preparado foi fechada"));
+    conn_->settle();
     BoundSet set(parsed_.names, params);
     std::vector<bool> nulls;
     for (const Bound& b : set.bound) nulls.push_back(b.null);
@@ -538,6 +549,7 @@ void Statement::stream(const Params& params, const std::function<void(const Resu
 Pipeline::Pipeline(Connection& connection) : conn_(connection)
 {
     if (conn_.copying_) throw Error(QStringLiteral("Pipeline: a conexão está numa cópia"));
+    conn_.settle();
     if (!PQenterPipelineMode(conn_.conn_)) throwResultError(conn_.conn_, nullptr);
 }
 
@@ -563,7 +575,7 @@ void Pipeline::fail(int call, const QString& state, const QString& message)
 
 void Pipeline::add(Statement& statement, const Params& params)
 {
-    if (finished_) throw Error(QStringLiteral("Pipeline: já terminado"));
+    if (finished_ || sent_) throw Error(QStringLiteral("Pipeline: já terminado"));
     if (statement.conn_ != &conn_) throw Error(QStringLiteral("Pipeline: comando de outra conexão"));
     BoundSet set(statement.parsed_.names, params);
     const int call = calls_++;
@@ -624,12 +636,29 @@ void Pipeline::readOne()
     if (!answered) fail(p.call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
 }
 
-std::vector<Result> Pipeline::finish()
+void Pipeline::send()
 {
-    if (finished_) throw Error(QStringLiteral("Pipeline: já terminado"));
-    finished_ = true;
+    if (finished_ || sent_) throw Error(QStringLiteral("Pipeline: já enviado"));
+    sent_ = true;
     PGconn* pg = conn_.conn_;
-    const bool synced = PQpipelineSync(pg) == 1;
+    // The sync closes the pipeline and, on a blocking connection, flushes it to the server.
+    if (PQpipelineSync(pg) != 1) {
+        if (next_ < pending_.size())
+            fail(pending_[next_].call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+        collected_ = true;
+        PQexitPipelineMode(pg);
+        return;
+    }
+    conn_.sent_ = this;
+}
+
+void Pipeline::collect()
+{
+    if (collected_) return;
+    collected_ = true;
+    if (conn_.sent_ == this) conn_.sent_ = nullptr;
+    PGconn* pg = conn_.conn_;
+    const bool synced = sent_ || PQpipelineSync(pg) == 1;
     while (next_ < pending_.size()) {
         if (!synced || PQstatus(pg) != CONNECTION_OK) {
             fail(pending_[next_].call, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
@@ -641,6 +670,14 @@ std::vector<Result> Pipeline::finish()
     if (synced && PQstatus(pg) == CONNECTION_OK)
         if (PGresult* r = PQgetResult(pg)) PQclear(r);
     PQexitPipelineMode(pg);
+}
+
+std::vector<Result> Pipeline::finish()
+{
+    if (finished_) throw Error(QStringLiteral("Pipeline: já terminado"));
+    finished_ = true;
+    collect();
+    PGconn* pg = conn_.conn_;
     std::vector<PGresult*> raw;
     raw.swap(raw_);
     if (failed_ >= 0) {
@@ -665,6 +702,7 @@ std::unique_ptr<Statement> Connection::prepare(const QString& sql)
 
 void Connection::stream(const QString& sql, const Params& params, const std::function<void(const Result&)>& perRow)
 {
+    settle();
     const ParsedSql parsed = parseSql(sql);
     BoundSet set(parsed.names, params);
     if (!PQsendQueryParams(conn_, parsed.text.constData(), static_cast<int>(set.bound.size()), set.types.data(),
@@ -696,6 +734,7 @@ std::unique_ptr<CopyWriter> Connection::copyIn(const QString& table, const QStri
         quoted << c;
     }
     const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, quoted.join(QStringLiteral(", ")));
+    settle();
     PGresult* res = PQexec(conn_, sql.toUtf8().constData());
     if (PQresultStatus(res) != PGRES_COPY_IN) throwResultError(conn_, res);
     PQclear(res);

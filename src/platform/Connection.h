@@ -143,14 +143,21 @@ public:
     void add(Statement& statement, const Params& params = {});
     // Waits for the answers of every call queued and returns their results in the order of add.
     std::vector<Result> finish();
+    // Sends every call queued, and the end of the pipeline, at once: the server runs them while
+    // the caller does other work, and finish() then collects the answers. No call is added after
+    // it. A statement run on the connection meanwhile first reads the answers owed (kept for
+    // finish), so the connection is never used out of turn.
+    void send();
     int size() const { return calls_; }
 
 private:
+    friend class Connection;
     struct Pending {
         int call = -1;                   // index of the caller's call it belongs to
         Statement* prepareOf = nullptr;  // set for a prepare of our own before that call
     };
     void readOne();
+    void collect(); // reads every answer owed and leaves pipeline mode
     void fail(int call, const QString& state, const QString& message);
 
     Connection& conn_;
@@ -162,6 +169,8 @@ private:
     QString failState_;
     QString failMessage_;
     bool finished_ = false;
+    bool sent_ = false;      // send() was called
+    bool collected_ = false; // every answer read, pipeline mode left
 };
 
 // The failure of one call of a Pipeline: index() is the failing call's, counted from 0 in the
@@ -224,12 +233,15 @@ private:
     // The result as a Result, or the server's error thrown; resolve looks up the names of types
     // without a fixed OID (a streamed row after the first has the first's columns).
     Result checked(PGresult* result, bool resolve = true);
+    // Reads the answers of a pipeline sent and not collected yet, before another statement.
+    void settle();
 
     PGconn* conn_;
     bool owned_;
     quint64 serial_;
     std::set<Statement*> statements_; // live statements, told when the connection goes
     bool copying_ = false;
+    Pipeline* sent_ = nullptr; // a pipeline sent whose answers are still owed
     std::map<unsigned, QString> typeNames_; // names of types without a fixed OID (orafce's date)
     QHash<QByteArray, QDateTime> timestamps_; // timestamps read, by the server's text
 };

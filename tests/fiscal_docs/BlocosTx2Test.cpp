@@ -135,6 +135,79 @@ TEST_F(BlocosTx2, QueriesPreparedForARunGiveEachBatchTheSameTextAsPlainOnes)
     }
 }
 
+// A read started while the batch before it is written (its pipeline in flight, the connection
+// used meanwhile) gives the same text; the session's plan setting is as before once the answers
+// are in, after a faulty started read too, whose error comes at its collection.
+TEST_F(BlocosTx2, AStartedReadOverlappingTheBatchBeforeGivesTheSameText)
+{
+    const std::vector<Bloco> blocos = tabela();
+    const QString plano = banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString();
+    ConsultasTx2 consultas(*banco);
+    const LoteTx2 primeiro(consultas, blocos, {QStringLiteral("1")}, {}, LeituraLote::Iniciada);
+    const LoteTx2 segundo(consultas, blocos, {QStringLiteral("2")}, {}, LeituraLote::Iniciada);
+    QStringList a1, a2, b1, b2;
+    primeiro.escreve(a1, QStringLiteral("1"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString(), plano);
+    segundo.escreve(a2, QStringLiteral("2"));
+    const LoteTx2 simples(*banco, blocos, {QStringLiteral("1"), QStringLiteral("2")});
+    simples.escreve(b1, QStringLiteral("1"));
+    simples.escreve(b2, QStringLiteral("2"));
+    EXPECT_FALSE(a1.isEmpty());
+    EXPECT_EQ(a1, b1);
+    EXPECT_EQ(a2, b2);
+
+    const std::vector<Bloco> errado{{FormaBloco::Campos, QStringLiteral("SELECT nada FROM t_nota")}};
+    banco->execute(QStringLiteral("SAVEPOINT antes"));
+    try {
+        const LoteTx2 falho(consultas, errado, {QStringLiteral("1")}, {}, LeituraLote::Iniciada);
+        EXPECT_THROW(falho.coleta(), std::runtime_error);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the start failed: " << e.what();
+    }
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT antes"));
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString(), plano);
+}
+
+// Groups read from their parent's own row (no query of their own) take the parent's last
+// columns, in the order of its nested blocks, and go at their places among them; a Null writes
+// no line, so a group whose fields are all Null writes nothing.
+TEST_F(BlocosTx2, AGroupFromItsParentsRowTakesTheLastColumnsAtItsPlace)
+{
+    const QString doc = QString::fromLatin1(kDoc);
+    const std::vector<Bloco> blocos{
+        {FormaBloco::Item,
+         QStringLiteral("SELECT cprod AS cProd_I02, CASE WHEN item = 1 THEN 'RE-' || cprod END AS nRE_I53, "
+                        "lower(cprod) AS xPed_I60, nota || '/' || item AS chave "
+                        "FROM (SELECT nota AS id, * FROM t_item) i ")
+             + doc + QStringLiteral(" ORDER BY item"),
+         {},
+         {{FormaBloco::Parte,
+           QStringLiteral("SELECT ndi AS nDI_I19, nota || '/' || item || '/' || di AS chave "
+                          "FROM (SELECT nota AS id, * FROM t_di) d ")
+               + doc,
+           QStringLiteral("DI")},
+          {FormaBloco::Primeira, {}, {}, {}, 1},
+          {FormaBloco::Parte, QStringLiteral("SELECT 'x' AS a_b, nota || '/' || item || '/x' AS chave "
+                                             "FROM (SELECT nota AS id, * FROM t_item) i ") + doc
+                                  + QStringLiteral(" AND item = 2"),
+           QStringLiteral("X")},
+          {FormaBloco::Primeira, {}, {}, {}, 1}}},
+    };
+    ConsultasTx2 consultas(*banco);
+    const LoteTx2 preparado(consultas, blocos, {QStringLiteral("1"), QStringLiteral("2")});
+    const LoteTx2 simples(*banco, blocos, {QStringLiteral("1"), QStringLiteral("2")});
+    for (const LoteTx2* lote : {&preparado, &simples}) {
+        QStringList um, dois;
+        lote->escreve(um, QStringLiteral("1"));
+        lote->escreve(dois, QStringLiteral("2"));
+        EXPECT_EQ(um, (QStringList{"INCLUIRITEM", "cprod_i02=A", "nre_i53=RE-A", "xped_i60=a", "SALVARITEM",
+                                   "INCLUIRITEM", "cprod_i02=B", "INCLUIRPARTE=X", "a_b=x", "SALVARPARTE=X",
+                                   "xped_i60=b", "SALVARITEM"}));
+        EXPECT_EQ(dois, (QStringList{"INCLUIRITEM", "cprod_i02=C", "INCLUIRPARTE=DI", "ndi_i19=DI-1",
+                                     "SALVARPARTE=DI", "nre_i53=RE-C", "xped_i60=c", "SALVARITEM"}));
+    }
+}
+
 TEST(CaminhoTx2, ARowNestsUnderItsPathWithoutTheLastPart)
 {
     EXPECT_EQ(PaiDoCaminho(QStringLiteral("12")), QStringLiteral("12"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 using tulva::platform::Connection;
 using tulva::platform::DatabaseError;
 using tulva::platform::Transaction;
@@ -404,6 +406,58 @@ TEST(Pipeline, AFailureInTheMiddleNamesItsCallAndSkipsTheRest)
         abandonado.add(*insere, {{"n", 9}});
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM pipeline_t").toInt(), 1);
+}
+
+// send() puts the calls on the server before finish() is called (another session sees the lock
+// the first call takes); a statement run meanwhile first reads the answers owed, and finish()
+// still hands them back, or the failure of the call that failed, not the other statement's.
+TEST(Pipeline, SentCallsRunBeforeFinishAndAnotherStatementWaitsForThem)
+{
+    auto db = TestDatabase::instance().connect();
+    auto outra = TestDatabase::instance().connect();
+    const int pid = db->scalar("SELECT pg_backend_pid()").toInt();
+    auto trava = db->prepare("SELECT pg_advisory_lock(62062)");
+    auto eco = db->prepare("SELECT :n::int");
+    {
+        Pipeline pipeline(*db);
+        pipeline.add(*trava);
+        for (int n = 0; n < 3; ++n) pipeline.add(*eco, {{"n", n}});
+        pipeline.send();
+        EXPECT_THROW(pipeline.add(*eco, {{"n", 9}}), tulva::platform::Error);
+        QElapsedTimer limite;
+        limite.start();
+        bool travado = false;
+        while (!travado && limite.elapsed() < 30000)
+            travado = outra->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 62062 "
+                                    "AND granted AND pid = CAST(:pid AS int)", {{"pid", pid}}).toInt() == 1;
+        EXPECT_TRUE(travado) << "the sent calls did not reach the server";
+        EXPECT_EQ(db->scalar("SELECT 41 + 1").toInt(), 42);
+        const auto r = pipeline.finish();
+        ASSERT_EQ(int(r.size()), 4);
+        for (int n = 0; n < 3; ++n) EXPECT_EQ(r[n + 1].value(0, 0).toInt(), n);
+        db->execute("SELECT pg_advisory_unlock(62062)");
+    }
+    {
+        Pipeline pipeline(*db);
+        pipeline.add(*eco, {{"n", 1}});
+        pipeline.add(*eco, {{"n", "x"}});
+        pipeline.send();
+        EXPECT_EQ(db->scalar("SELECT 7").toInt(), 7);
+        try {
+            pipeline.finish();
+            FAIL() << "the bad value went through";
+        } catch (const PipelineError& e) {
+            EXPECT_EQ(e.index(), 1);
+            EXPECT_EQ(e.sqlState(), "22P02");
+        }
+    }
+    // A sent pipeline given up without finish() leaves the connection usable.
+    {
+        Pipeline abandonado(*db);
+        abandonado.add(*eco, {{"n", 3}});
+        abandonado.send();
+    }
+    EXPECT_EQ(db->scalar("SELECT 8").toInt(), 8);
 }
 
 TEST(Pipeline, ALostConnectionIsAFailureOfTheFirstUnansweredCall)

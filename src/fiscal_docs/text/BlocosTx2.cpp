@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/text/EscritorTx2.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tulva::fiscal_docs::text {
@@ -11,8 +12,40 @@ struct LoteTx2::Lido {
     const Bloco* bloco = nullptr;
     platform::Result resultado;
     QStringList prefixos;
+    int proprias = 0; // the columns the block writes itself, from the first
+    int de = 0;       // a block in its parent's row: its first column there
     QHash<QString, QList<int>> porPai; // the rows under each parent path, in query order
     std::vector<std::unique_ptr<Lido>> filhos;
+};
+
+// A read started and not collected: its pipeline in flight, which sets plan_cache_mode before
+// the block queries and puts it back after them. A failed query skips the rest of the pipeline,
+// the setting's return too: it is then put back on its own.
+struct LoteTx2::Pendente {
+    ConsultasTx2* consultas = nullptr;
+    std::unique_ptr<platform::Pipeline> pipeline;
+    std::vector<platform::Result> finish()
+    {
+        const std::unique_ptr<platform::Pipeline> p = std::move(pipeline);
+        try {
+            return p->finish();
+        } catch (const std::exception&) {
+            try {
+                consultas->banco().exec(QStringLiteral("SELECT set_config('plan_cache_mode', :valor, false)"),
+                                        {{QStringLiteral("valor"), consultas->planoAnterior()}});
+            } catch (const std::exception&) {
+            }
+            throw;
+        }
+    }
+    ~Pendente()
+    {
+        if (!pipeline) return;
+        try {
+            finish();
+        } catch (const std::exception&) {
+        }
+    }
 };
 
 QString PaiDoCaminho(const QString& caminho)
@@ -38,6 +71,13 @@ platform::Statement& ConsultasTx2::consulta(const Bloco& bloco)
     return *preparada;
 }
 
+QString ConsultasTx2::planoAnterior()
+{
+    if (planoAnterior_.isNull())
+        planoAnterior_ = banco_.scalar(QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString();
+    return planoAnterior_;
+}
+
 platform::Statement& ConsultasTx2::consulta(const QString& sql)
 {
     auto& preparada = outras_[sql];
@@ -52,9 +92,10 @@ LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, 
 }
 
 LoteTx2::LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
-                 platform::Params parametros)
+                 platform::Params parametros, LeituraLote leitura)
 {
     le(nullptr, &consultas, blocos, documentos, std::move(parametros));
+    if (leitura == LeituraLote::Inteira) coleta();
 }
 
 void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
@@ -66,11 +107,10 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
     parametros.bind(QStringLiteral("documentos"), platform::arrayLiteral(chaves));
 
     // The blocks in table order, nested ones after their parent.
-    std::vector<Lido*> ordem;
     std::function<std::unique_ptr<Lido>(const Bloco&)> montaBloco = [&](const Bloco& bloco) {
         auto lido = std::make_unique<Lido>();
         lido->bloco = &bloco;
-        ordem.push_back(lido.get());
+        if (bloco.colunasDoPai == 0) ordem_.push_back(lido.get());
         for (const Bloco& filho : bloco.filhos) lido->filhos.push_back(montaBloco(filho));
         return lido;
     };
@@ -78,24 +118,51 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
 
     if (consultas) {
         // One round trip for the batch's queries, each on its generic plan: planning them again
-        // for every batch's keys cost more than running them.
+        // for every batch's keys cost more than running them. The pipeline goes out now; its
+        // answers are collected by coleta().
         std::vector<platform::Statement*> consultasLote;
-        for (Lido* lido : ordem) consultasLote.push_back(&consultas->consulta(*lido->bloco));
-        const platform::ScopedSetting generico(consultas->banco(), QStringLiteral("plan_cache_mode"),
-                                               QStringLiteral("force_generic_plan"));
-        std::vector<platform::Result> resultados;
-        {
-            platform::Pipeline pipeline(consultas->banco());
-            for (platform::Statement* consulta : consultasLote) pipeline.add(*consulta, parametros);
-            resultados = pipeline.finish();
-        }
-        for (size_t i = 0; i < ordem.size(); ++i) ordem[i]->resultado = std::move(resultados[i]);
+        for (Lido* lido : ordem_) consultasLote.push_back(&consultas->consulta(*lido->bloco));
+        const QString anterior = consultas->planoAnterior();
+        platform::Statement& define =
+            consultas->consulta(QStringLiteral("SELECT set_config('plan_cache_mode', :valor, false)"));
+        auto pendente = std::make_unique<Pendente>();
+        pendente->consultas = consultas;
+        pendente->pipeline = std::make_unique<platform::Pipeline>(consultas->banco());
+        pendente->pipeline->add(define, {{QStringLiteral("valor"), QStringLiteral("force_generic_plan")}});
+        for (platform::Statement* consulta : consultasLote) pendente->pipeline->add(*consulta, parametros);
+        pendente->pipeline->add(define, {{QStringLiteral("valor"), anterior}});
+        pendente->pipeline->send();
+        pendente_ = std::move(pendente);
     } else {
-        for (Lido* lido : ordem) lido->resultado = banco->exec(lido->bloco->sql, parametros);
+        for (Lido* lido : ordem_) lido->resultado = banco->exec(lido->bloco->sql, parametros);
+        indexa();
     }
-    for (Lido* lido : ordem) {
+}
+
+void LoteTx2::coleta() const
+{
+    if (!pendente_) return;
+    const std::unique_ptr<Pendente> pendente = std::move(pendente_);
+    std::vector<platform::Result> resultados = pendente->finish();
+    // The setting's two calls around the block queries' answers.
+    for (size_t i = 0; i < ordem_.size(); ++i) ordem_[i]->resultado = std::move(resultados[i + 1]);
+    indexa();
+}
+
+void LoteTx2::indexa() const
+{
+    for (Lido* lido : ordem_) {
         const platform::Result& r = lido->resultado;
         lido->prefixos = PrefixosTx2(r);
+        int reservadas = 0;
+        for (const auto& filho : lido->filhos) reservadas += filho->bloco->colunasDoPai;
+        lido->proprias = std::max(0, int(lido->prefixos.size()) - reservadas);
+        int de = lido->proprias;
+        for (const auto& filho : lido->filhos) {
+            if (filho->bloco->colunasDoPai == 0) continue;
+            filho->de = de;
+            de += filho->bloco->colunasDoPai;
+        }
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
@@ -104,8 +171,23 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
 
 LoteTx2::~LoteTx2() = default;
 
+void LoteTx2::escreveLinha(QStringList& lista, const Lido& lido, int linha) const
+{
+    escreverTags(lista, lido.resultado, linha, lido.prefixos, 0, lido.proprias);
+    const QString caminho = caminhoDaLinha(lido.resultado, linha);
+    for (const auto& filho : lido.filhos) {
+        if (filho->bloco->colunasDoPai == 0) {
+            escreveBloco(lista, *filho, caminho);
+            continue;
+        }
+        const int ate = std::min(int(lido.prefixos.size()), filho->de + filho->bloco->colunasDoPai);
+        escreverTags(lista, lido.resultado, linha, lido.prefixos, filho->de, ate);
+    }
+}
+
 void LoteTx2::escreve(QStringList& lista, const QString& documento) const
 {
+    coleta();
     for (const auto& lido : lidos_) escreveBloco(lista, *lido, documento);
 }
 
@@ -122,9 +204,7 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }
-        escreverTags(lista, lido.resultado, linha, lido.prefixos);
-        const QString caminho = caminhoDaLinha(lido.resultado, linha);
-        for (const auto& filho : lido.filhos) escreveBloco(lista, *filho, caminho);
+        escreveLinha(lista, lido, linha);
         switch (bloco.forma) {
         case FormaBloco::Parte: lista.append(SalvarParte(bloco.grupo)); break;
         case FormaBloco::Cobranca: lista.append(kSalvarCobranca); break;

@@ -28,11 +28,19 @@ enum class FormaBloco {
 // "12/3/1" an import declaration of that item, "12/3/1/2" one of its additions). A block's rows
 // are written under the row (or document) whose path is theirs without its last part, in the
 // query's order. The families' texts are tables of these blocks.
+//
+// A nested block may have no query of its own (colunasDoPai above 0): its fields are then the
+// last columns of its parent's row before the path, colunasDoPai of them (the blocks of this kind
+// in the order of the parent's nested blocks, the first one's columns first), and the parent
+// writes only the columns before them. It is written at its place among the parent's nested
+// blocks as a block of one row would be; the parent's query makes its fields Null where the
+// block would have no row, and Null writes no line.
 struct Bloco {
     FormaBloco forma;
     QString sql;
     QString grupo = {};
     std::vector<Bloco> filhos = {};
+    int colunasDoPai = 0;
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the
@@ -46,12 +54,21 @@ public:
     // Another query of the run's batches (a family's checks before its blocks), prepared once.
     platform::Statement& consulta(const QString& sql);
     platform::Connection& banco() const { return banco_; }
+    // The session's plan_cache_mode before the run's first batch, put back after each batch's
+    // read.
+    QString planoAnterior();
 
 private:
     platform::Connection& banco_;
+    QString planoAnterior_;
     QHash<const Bloco*, std::shared_ptr<platform::Statement>> preparadas_;
     QHash<QString, std::shared_ptr<platform::Statement>> outras_;
 };
+
+// How a batch on prepared queries is read: whole at once, or started (its pipeline sent to the
+// server) and collected later, at coleta() or the first escreve(), so that the writing of the
+// batch before overlaps the server's work on this one.
+enum class LeituraLote { Inteira, Iniciada };
 
 // The blocks of one batch, each query run once for all its documents.
 class LoteTx2 {
@@ -62,18 +79,27 @@ public:
             platform::Params parametros = {});
     // The same on the queries prepared for the run.
     LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
-            platform::Params parametros = {});
+            platform::Params parametros = {}, LeituraLote leitura = LeituraLote::Inteira);
     ~LoteTx2();
+
+    // Collects the answers of a started read (nothing when read whole); a database error passes
+    // on with the database's text.
+    void coleta() const;
 
     // Adds the document's blocks, in table order, to the list.
     void escreve(QStringList& lista, const QString& documento) const;
 
 private:
     struct Lido;
+    struct Pendente;
     void le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
             const QStringList& documentos, platform::Params parametros);
+    void indexa() const;
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
+    void escreveLinha(QStringList& lista, const Lido& lido, int linha) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
+    std::vector<Lido*> ordem_;                 // the blocks in table order, nested after parent
+    mutable std::unique_ptr<Pendente> pendente_; // a started read not collected yet
 };
 
 // The path of the row or document a row's path nests in ("12/3" for "12/3/1"; "12" for "12").

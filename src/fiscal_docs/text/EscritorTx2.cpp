@@ -28,7 +28,13 @@ QStringList PrefixosTx2(const platform::Result& resultado)
 
 void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos)
 {
-    for (int coluna = 0; coluna < prefixos.size(); ++coluna) {
+    escreverTags(lista, resultado, linha, prefixos, 0, int(prefixos.size()));
+}
+
+void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos,
+                  int de, int ate)
+{
+    for (int coluna = de; coluna < ate; ++coluna) {
         if (resultado.isNull(linha, coluna)) continue;
         const QByteArrayView texto = resultado.text(linha, coluna);
         // Most values hold no control character (nor U+0080-U+009F, whose UTF-8 starts with

@@ -38,6 +38,9 @@ void escreverTags(QStringList& lista, const platform::Result& resultado, int lin
 // The same over many rows of one result: the "name=" of each written column, made once.
 QStringList PrefixosTx2(const platform::Result& resultado);
 void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos);
+// The same for the columns from `de` up to (not including) `ate` only.
+void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos,
+                  int de, int ate);
 
 // Takes the next batch number (sequence tulva_nfe.sq_numero_lote) and adds "NumLote=" + it;
 // the caller adds kFormatoTx2 next.

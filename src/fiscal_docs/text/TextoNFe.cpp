@@ -387,10 +387,10 @@ SELECT coalesce(ce.uf_saida, nf.uf_embarque) AS UFSaidaPais_ZA02,
                      JOIN tulva_ven.invoice iv ON iv.id_invoice = c.id_invoice
                      JOIN tulva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
                     WHERE c.sequencial_pedido = nf.sequencial_pedido AND ov.tipo = 'FE')
- ORDER BY nf.id_nota_fiscal)";
+ ORDER BY nf.id_nota_fiscal, ce.uf_saida, ce.local_saida)";
 
 // The contributor observation (Q_ObsCont, the first that has a text): a branch's order
-// observation, a cattle settlement's early-slaughter incentive map for an entry note holding a
+// observation, a cattle settlement's (the lowest, so the plan never picks it) early-slaughter incentive map for an entry note holding a
 // species that earns it, then the container's coverage value when the company sends it.
 const char* const kObsCont = R"(
 SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
@@ -409,6 +409,7 @@ SELECT o.campo AS xCampo_Z05, trim(o.texto) AS xTexto_Z06,
                       AND EXISTS (SELECT 1 FROM tulva_nfe.vw_item_nfe2 i
                                     JOIN tulva_pec.especie_gado eg ON eg.codigo_especie = i.codigo_especie
                                    WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND eg.incentivo_precoce = 1)
+                    ORDER BY an.id_acerto, an.tipo
                     LIMIT 1) END),
        (3, 'ValorContainer',
         CASE WHEN nf.origem = 'F' AND vp.inclui_valor_container_xml = 1 AND nf.valor_cobertura_container > 0
@@ -436,6 +437,9 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // once an item (OFFSET 0: inlined, each of the columns reading them worked them out again). The
 // note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
 // the sort read it again, behind the ninety columns of the row, for every two items of a note.
+// Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
+// written after the DI groups; Null without a registration): a group of the item's own row, not
+// a second read of the items.
 const char* const kItens = R"(
 WITH notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
@@ -574,6 +578,10 @@ SELECT i.nitem AS nItem_H02,
        CASE WHEN x.difal THEN i.valor_fcp_uf_dest END AS vFCPUFDest_NA13,
        CASE WHEN x.difal THEN i.valor_icms_uf_dest END AS vICMSUFDest_NA15,
        CASE WHEN x.difal THEN i.valor_icms_uf_remet END AS vICMSUFRemet_NA17,
+       CASE WHEN nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL
+            THEN nullif(trim(i.drawback_pedido), '') END AS nDraw_I51,
+       CASE WHEN nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL
+            THEN i.registro_exportacao_pedido END AS nRE_I53,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
@@ -607,15 +615,6 @@ SELECT i.nitem AS nItem_H02,
 // of an indirect export, where the item's quantity is spread truncated to four decimals, the
 // first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
 // 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
-// The item's export registration on its order (Q_TagsNFeItemExportacao, first row): its drawback
-// and registration numbers as plain fields of the item.
-const char* const kRegistroExportacao = R"(
-SELECT nullif(trim(i.drawback_pedido), '') AS nDraw_I51,
-       i.registro_exportacao_pedido AS nRE_I53,
-       i.id_nota_fiscal::text || '/' || i.id_item_nota || '/re' AS chave
-  FROM tulva_nfe.vw_item_nfe2 i
- WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
-   AND nullif(trim(i.registro_exportacao_pedido), '') IS NOT NULL)";
 
 const char* const kLinhasExportacao = R"(
 WITH itens AS (
@@ -760,7 +759,7 @@ const std::vector<Bloco>& BlocosNFe()
         {FormaBloco::Item, QString::fromUtf8(kItens), {},
          {{FormaBloco::Parte, QString::fromUtf8(kDi), QStringLiteral("DI"),
            {{FormaBloco::Parte, QString::fromUtf8(kAdicoes), QStringLiteral("ADI")}}},
-          {FormaBloco::Primeira, QString::fromUtf8(kRegistroExportacao)},
+          {FormaBloco::Primeira, {}, {}, {}, 2}, // the export registration, from the item's row
           {FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kDetExport),
            QStringLiteral("detExport"),
            {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
@@ -773,7 +772,7 @@ const std::vector<Bloco>& BlocosNFe()
 }
 
 TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
-                   ConsultasTx2* consultas)
+                   ConsultasTx2* consultas, LeituraLote leitura)
     : banco_(banco)
 {
     QVariantList ids;
@@ -816,7 +815,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
                                 {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
                                 {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
                                 {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
-    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros))
+    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura)
                       : std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos, std::move(parametros));
 }
 

@@ -31,9 +31,13 @@ public:
 class TextoNFe {
 public:
     // consultas, when given, holds the block queries prepared for the run's batches (same
-    // connection).
+    // connection); with LeituraLote::Iniciada the blocks' read is only sent, and collected at
+    // coleta() or the first note written, so that the caller writes the batch before meanwhile.
     TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
-             ConsultasTx2* consultas = nullptr);
+             ConsultasTx2* consultas = nullptr, LeituraLote leitura = LeituraLote::Inteira);
+
+    // Collects a started read of the blocks (a database error passes on).
+    void coleta() const { lote_->coleta(); }
 
     // Builds the note's block into nfe.NFe and sets nfe.chave_acesso. Refuses (platform::Error,
     // the server's messages as they stand) a blank key, a natural-person company's series outside
