@@ -190,19 +190,25 @@ int anoDeHoje()
 
 } // namespace
 
-QVariant DataRetorno(const QString& texto)
+QVariant DataRetorno(QStringView texto)
 {
     if (texto.size() != 8 && texto.size() != 6) return {};
     for (QChar c : texto)
         if (c < u'0' || c > u'9') return {};
-    int ano = texto.mid(4).toInt();
+    // Every character is a digit: the parts are read in place, with no string made for them.
+    const auto parte = [&texto](qsizetype de, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = de; i < de + n; ++i) v = v * 10 + (texto[i].unicode() - u'0');
+        return v;
+    };
+    int ano = parte(4, texto.size() - 4);
     if (texto.size() == 6) {
         // The year ending in those two digits that lies within fifty years of today.
         const int inicio = anoDeHoje() - 50;
         ano += inicio - inicio % 100;
         if (ano < inicio) ano += 100;
     }
-    const QDate d(ano, texto.mid(2, 2).toInt(), texto.left(2).toInt());
+    const QDate d(ano, parte(2, 2), parte(0, 2));
     return d.isValid() ? QVariant(d) : QVariant();
 }
 

@@ -64,6 +64,6 @@ private:
 QString CampoRetorno(const QString& linha, int de, int ate);
 // A date of the file, DDMMYYYY or DDMMYY (a two-digit year is taken within fifty years of
 // today); zeros, or a date that does not exist, give Null.
-QVariant DataRetorno(const QString& texto);
+QVariant DataRetorno(QStringView texto);
 
 } // namespace tulva::bank_files

@@ -93,8 +93,8 @@ QVariant converte(const Conversao& c, QStringView texto, bool& valido)
         // The layout's empty form is no date; anything else must be one (no SeInvalido here).
         if (t.isEmpty() || t.count(u'0') == t.size()) return {};
         if (t.size() == c.digitosData && soDigitos(t)) {
-            const QString ddmm = c.anoPrimeiro ? t.mid(6, 2).toString() + t.mid(4, 2).toString() + t.left(4).toString() : t.toString();
-            const QVariant d = DataRetorno(ddmm);
+            const QVariant d = c.anoPrimeiro ? DataRetorno(t.mid(6, 2).toString() + t.mid(4, 2).toString() + t.left(4).toString())
+                                             : DataRetorno(t);
             if (!d.isNull()) return d;
         }
         break;

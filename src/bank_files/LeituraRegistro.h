@@ -90,6 +90,12 @@ public:
     QVariant valor(const QString& nome) const;
     QString texto(const QString& nome) const { return valor(nome).toString(); }
     double numero(const QString& nome) const;
+    // The value of a name the table may not have (null: it has none), found by one search.
+    const QVariant* procura(const QString& nome) const
+    {
+        const auto it = indice_.constFind(nome);
+        return it == indice_.constEnd() ? nullptr : &valores_[*it];
+    }
 
     // The names in the table's order, and their values in the same order.
     const QStringList& nomes() const { return nomes_; }

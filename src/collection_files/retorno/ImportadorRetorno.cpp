@@ -102,7 +102,7 @@ QVariant ItemLido::valor(const QString& nome) const
 {
     if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return *d;
     for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
-        if (v->tem(nome)) return v->valor(nome);
+        if (const QVariant* lido = v->procura(nome)) return *lido;
     return cabecalhos_.value(nome);
 }
 
@@ -122,6 +122,14 @@ public:
                 const RecusaLinha& recusa)
         : layout_(layout), itemNovo_(itemNovo), recusa_(recusa), cabecalhos_(valoresArquivo)
     {
+        // Where each kind's fields go in the item, found once for the file (-1: no column).
+        posicoes_.reserve(layout.registros.size());
+        for (const RegistroRetorno& r : layout.registros) {
+            std::vector<qsizetype> p;
+            p.reserve(r.campos.campos().size());
+            for (const auto& c : r.campos.campos()) p.push_back(PosicaoColunaArquivoRetorno(c.nome));
+            posicoes_.push_back(std::move(p));
+        }
     }
 
     // The kind of record of a line: the first whose marks hold (null: none, as trailers).
@@ -218,8 +226,10 @@ private:
 
     void acrescenta(ItemLido& item, const RegistroRetorno& r, const ValoresLidos& v, int numero)
     {
-        for (qsizetype i = 0; i < v.nomes().size(); ++i)
-            if (ExisteColunaArquivoRetorno(v.nomes()[i])) item.item[v.nomes()[i]] = v.valores()[i];
+        // The values come in the table's order, the order its places were found in.
+        const std::vector<qsizetype>& posicoes = posicoes_[size_t(&r - layout_.registros.data())];
+        for (qsizetype i = 0; i < v.valores().size(); ++i)
+            if (posicoes[size_t(i)] >= 0) item.item.naPosicao(posicoes[size_t(i)]) = v.valores()[i];
         item.linhas.push_back(numero);
         item.registros_ << r.nome;
         item.valores_.push_back(v);
@@ -230,6 +240,7 @@ private:
     const ItemRetorno& itemNovo_;
     const RecusaLinha& recusa_;
     QHash<QString, QVariant> cabecalhos_;
+    std::vector<std::vector<qsizetype>> posicoes_; // by kind of record, the item's column of each field
     int titulos_ = 0;
     bool aberto_ = false; // the last item may still take its Complemento
 };

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,7 +108,21 @@ int indiceColuna(const char* coluna)
         for (size_t k = 0; k < i->nomes.size(); ++k) i->posicoes.emplace(i->nomes[k], int(k));
         return i;
     }();
-    if (const auto it = indice->posicoes.find(std::string_view(coluna)); it != indice->posicoes.end()) return it->second;
+    // The code names columns by literals, whose addresses stay: each thread keeps the places it
+    // found by the name's address, and compares the name with the place's before taking one.
+    struct Lembrado {
+        const char* nome = nullptr;
+        int posicao = -1;
+    };
+    thread_local std::array<Lembrado, 256> lembrados;
+    const auto endereco = reinterpret_cast<std::uintptr_t>(coluna);
+    Lembrado& lembrado = lembrados[(endereco ^ (endereco >> 8)) & 255];
+    if (lembrado.nome == coluna && std::strcmp(indice->nomes[size_t(lembrado.posicao)].c_str(), coluna) == 0)
+        return lembrado.posicao;
+    if (const auto it = indice->posicoes.find(std::string_view(coluna)); it != indice->posicoes.end()) {
+        lembrado = {coluna, it->second};
+        return it->second;
+    }
     return indiceColuna(QString::fromUtf8(coluna));
 }
 
@@ -115,7 +130,15 @@ int indiceColuna(const char* coluna)
 
 const QStringList& ColunasArquivoRetorno() { return kColunas; }
 
-bool ExisteColunaArquivoRetorno(const QString& coluna) { return indiceColunas().contains(coluna.toUpper()); }
+bool ExisteColunaArquivoRetorno(const QString& coluna) { return PosicaoColunaArquivoRetorno(coluna) >= 0; }
+
+int PosicaoColunaArquivoRetorno(const QString& coluna)
+{
+    // As given first: names are written in capitals almost always, and a copy costs more than the search.
+    if (const auto it = indiceColunas().constFind(coluna); it != indiceColunas().constEnd()) return *it;
+    const auto it = indiceColunas().constFind(coluna.toUpper());
+    return it == indiceColunas().constEnd() ? -1 : *it;
+}
 
 ItemRetorno::ItemRetorno() { valores_.resize(kColunas.size()); }
 
@@ -994,7 +1017,10 @@ public:
     GravacaoItens& operator=(const GravacaoItens&) = delete;
 
     // Stores the items; `maisPartes` when the reading goes on with other parts of the file.
-    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate, bool maisPartes)
+    // `soltos`: the items of a part stored before, which the reading let go of; the thread that
+    // copies this part frees them, so that the reading does not wait for their memory.
+    void guarda(std::vector<ItemRetorno>::const_iterator de, std::vector<ItemRetorno>::const_iterator ate, bool maisPartes,
+                std::vector<ItemRetorno> soltos = {})
     {
         recebidos_ += ate - de;
         if (!transacao_ || de == ate) return;
@@ -1012,12 +1038,14 @@ public:
         // The thread's own copy of the part: the items share their values with the staging set,
         // which the reading no longer changes, and the staging set lets go of them at will.
         parte_.assign(de, ate);
-        copia_ = std::thread([this] {
+        copia_ = std::thread([this, soltos = std::move(soltos)]() mutable {
             try {
                 copiaItens(*paralela_, retorno_, parte_.cbegin(), parte_.cend());
             } catch (...) {
                 falha_ = std::current_exception();
             }
+            soltos.clear();
+            parte_.clear();
         });
     }
 
@@ -1106,8 +1134,10 @@ void ImportacaoRetorno::GuardaItens(bool maisPartes)
 {
     // Nothing new: the items written last stay, so that `itens` keeps the file's last part.
     if (!gravacao_ || itens.size() == guardados_) return;
+    std::vector<ItemRetorno> soltos(std::make_move_iterator(itens.begin()),
+                                    std::make_move_iterator(itens.begin() + qsizetype(guardados_)));
     itens.erase(itens.begin(), itens.begin() + qsizetype(guardados_));
-    gravacao_->guarda(itens.cbegin(), itens.cend(), maisPartes);
+    gravacao_->guarda(itens.cbegin(), itens.cend(), maisPartes, std::move(soltos));
     guardados_ = itens.size();
 }
 

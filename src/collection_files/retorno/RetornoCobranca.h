@@ -28,6 +28,8 @@ using namespace bank_files;
 // The columns of TULVA_FIN.ARQUIVO_RETORNO an import fills, in the order they are written.
 const QStringList& ColunasArquivoRetorno();
 bool ExisteColunaArquivoRetorno(const QString& coluna); // any case
+// The column's place in ColunasArquivoRetorno() (any case); -1 when the table has no such column.
+int PosicaoColunaArquivoRetorno(const QString& coluna);
 
 // One imported item: a row of TULVA_FIN.ARQUIVO_RETORNO before it is stored. A column is named as
 // in the table (any case); a name the table does not have is refused.
@@ -43,6 +45,8 @@ public:
     QVariant valor(const char* coluna) const;
     double numero(const char* coluna) const;
     QString texto(const char* coluna) const;
+    // The same by the column's place (PosicaoColunaArquivoRetorno), for a reader that found it once.
+    QVariant& naPosicao(qsizetype posicao) { return valores_[posicao]; }
     const QVariantList& valores() const { return valores_; }
 
 private:
