@@ -113,4 +113,30 @@ TEST_F(GravaLiquidacao, TheReaderGivesTheReceiptsInTheOrderTheyWereMade)
     EXPECT_EQ(lidos.value(9002).recebimentos.at(1).data.date(), QDate(2026, 12, 6)); // its receipt's day
 }
 
+TEST_F(GravaLiquidacao, ARerunRewritesOnlyTheTitlesWhoseSettlementChanges)
+{
+    const QList<double> todos{9001, 9002, 9003, 9004, 9005, 9006, 9007};
+    settlement::GravaLiquidacao(*banco_, todos);
+    const QString decididos = titulos();
+    // A row's physical place moves when it is rewritten.
+    const auto lugares = [&] {
+        return banco_->scalar(QStringLiteral(R"(
+            SELECT string_agg(sequencial_titulo_receber || '@' || ctid::text, ' ' ORDER BY sequencial_titulo_receber)
+              FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 9001 AND 9099)"))
+            .toString();
+    };
+    const QString antes = lugares();
+    settlement::GravaLiquidacao(*banco_, todos);
+    EXPECT_EQ(lugares(), antes);
+    EXPECT_EQ(titulos(), decididos);
+    // 9003's partial receipt removed: that title alone is rewritten, reopened at zero.
+    banco_->execute(QStringLiteral("DELETE FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 9003"));
+    settlement::GravaLiquidacao(*banco_, todos);
+    const QStringList a = antes.split(u' '), d = lugares().split(u' ');
+    ASSERT_EQ(a.size(), d.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i] != d[i], a[i].startsWith(u"9003@")) << qPrintable(a[i]) << " " << qPrintable(d[i]);
+    EXPECT_TRUE(titulos().contains(QStringLiteral("9003:0.00:-:-:- "))) << qPrintable(titulos());
+}
+
 } // namespace
