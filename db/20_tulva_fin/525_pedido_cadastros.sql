@@ -10,8 +10,7 @@ ALTER TABLE tulva_fin.cliente
 
 ALTER TABLE tulva_fin.representante
   ADD COLUMN IF NOT EXISTS venda_padrao               varchar(1),
-  ADD COLUMN IF NOT EXISTS percentual_limite_pedido   numeric(7,2),
-  ADD COLUMN IF NOT EXISTS codigo_entidade_repres     numeric;
+  ADD COLUMN IF NOT EXISTS percentual_limite_pedido   numeric(7,2);
 
 CREATE TABLE IF NOT EXISTS tulva_fin.situacao_cliente (
   sequencial_situacao_cliente numeric PRIMARY KEY,
