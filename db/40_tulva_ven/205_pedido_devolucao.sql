@@ -226,3 +226,15 @@ CREATE OR REPLACE FUNCTION tulva_ven_pkg_tabela_preco.valor_unitario_tabela(
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT preco_tabela FROM tulva_ven.item_preco WHERE sequencial_tabela_preco = p_tabela AND sequencial_produto = p_produto
 $$;
+
+-- A grouped (distribution) order and the orders it invoiced: the grouped order's note and titles
+-- stand for each of them.
+CREATE TABLE IF NOT EXISTS tulva_ven.distribuicao_pedido (
+  id_distribuicao_pedido numeric PRIMARY KEY,
+  sequencial_pedido      numeric NOT NULL
+);
+CREATE TABLE IF NOT EXISTS tulva_ven.item_distribuicao_pedido (
+  id_distribuicao_pedido numeric NOT NULL,
+  sequencial_pedido      numeric NOT NULL,
+  PRIMARY KEY (id_distribuicao_pedido, sequencial_pedido)
+);

@@ -1,3 +1,3 @@
 tulva_test(pedido_devolucao_test
-           SOURCES CabecalhoPedidoDevolucaoTest.cpp
+           SOURCES CabecalhoPedidoDevolucaoTest.cpp AtualizacaoPedidoDevolvidoTest.cpp
            LIBS tulva_receivables_devolucoes)
