@@ -238,3 +238,4 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_distribuicao_pedido (
   sequencial_pedido      numeric NOT NULL,
   PRIMARY KEY (id_distribuicao_pedido, sequencial_pedido)
 );
+ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS operacao varchar(1);
