@@ -4,8 +4,11 @@
 
 #include "frame/FrameTestSupport.h"
 #include "receivables/devolucoes/TF_Instrucao_Titulo.h"
+#include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +78,7 @@ TEST_F(Assistente, AReturnWalksItsPagesAndConcludingKeepsItsWork)
         EXPECT_FALSE(avancar(a)->isEnabled());
         motivo(a, "61003");
         EXPECT_EQ(a.LbMotivo->text(), "AVARIA");
+        test::SalvaRetrato(a, "assistente_devolucao.png");
         avancar(a)->click();
         passos << QString::number(a.paginaAtual());
         EXPECT_FALSE(avancar(a)->isEnabled()); // until the order update ran
@@ -153,6 +157,52 @@ TEST_F(Assistente, AFailingOrderUpdateIsShownUndoneAndMayBeRetried)
     });
     EXPECT_EQ(ExecutaAssistenteDevolucao(c), 0);
     EXPECT_EQ(devolucoes(), 0);
+}
+
+TEST_F(Assistente, AnIntegralReturnTakesTheIntegralInstructionAndTheSettlementConsole)
+{
+    c.extensao = C::Integral;
+    c.codigo_instrucao_integral = 12;
+    QString instrucao;
+    bool integral = false, devolucaoConsole = false;
+    int criterio = -1;
+    QString cliente;
+    ui.onModal([&](QDialog& d) {
+        auto& a = static_cast<TF_DevolucaoMercadoriaAssistente&>(d);
+        motivo(a, "61003");
+        avancar(a)->click();
+        a.B_AtualizaPedido->click();
+        avancar(a)->click();
+        EXPECT_EQ(a.paginaAtual(), int(PgInstrucaoIntegral));
+        a.B_Instrucao[PgInstrucaoIntegral]->click();
+        EXPECT_FALSE(a.paginas[PgInstrucaoIntegral].voltar->isEnabled());
+        avancar(a)->click();
+        EXPECT_EQ(a.paginaAtual(), int(PgBaixaTitulo));
+        EXPECT_FALSE(avancar(a)->isEnabled()); // until the settlement ran
+        a.B_BaixaTitulo->click();
+        EXPECT_TRUE(avancar(a)->isEnabled());
+        avancar(a)->click();
+        return int(QDialog::Accepted);
+    });
+    ui.onModal([&](QDialog& d) {
+        instrucao = static_cast<TF_Instrucao_Titulo&>(d).Edit_Instrucao->text();
+        return int(QDialog::Rejected);
+    });
+    ui.onModal([&](QDialog& d) {
+        auto& console = static_cast<receivables::liquidacao::TF_Recebimento_Titulo&>(d);
+        devolucaoConsole = console.devolucao;
+        integral = console.devolucao_integral;
+        criterio = console.ComboBox1->currentIndex();
+        cliente = console.Edit2->text();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ExecutaAssistenteDevolucao(c), 1);
+    EXPECT_EQ(instrucao, "12");
+    EXPECT_TRUE(devolucaoConsole);
+    EXPECT_TRUE(integral);
+    EXPECT_EQ(criterio, int(receivables::liquidacao::TF_Recebimento_Titulo::Cliente));
+    EXPECT_EQ(cliente, "61");
+    EXPECT_EQ(devolucoes(), 1);
 }
 
 TEST_F(Assistente, ButtonsByTypeAndExtent)

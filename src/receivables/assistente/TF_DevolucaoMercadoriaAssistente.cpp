@@ -105,6 +105,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
             EditMotivo = acoes.lineEdit("EditMotivo", QStringLiteral("Motivo"));
             EditMotivo->setValidator(new QIntValidator(0, 999999999, EditMotivo));
             B_PesquisaMotivo = acoes.button("B_PesquisaMotivo", "...");
+            B_PesquisaMotivo->setFixedWidth(28);
             LbMotivo = acoes.label("LbMotivo", {});
             break;
         case PgTituloReceber: B_TituloReceber = acoes.button("B_TituloReceber", "&Título a Receber"); break;
@@ -116,6 +117,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
             EditPedidoAbatimento = acoes.lineEdit("EditPedidoAbatimento", QStringLiteral("Pedido"));
             EditPedidoAbatimento->setReadOnly(true);
             B_PesquisaPedido = acoes.button("B_PesquisaPedido", "...");
+            B_PesquisaPedido->setFixedWidth(28);
             break;
         case PgEscolha:
             RbInstrucao = acoes.radio("RbInstrucao", QStringLiteral("Instrução"));
