@@ -239,3 +239,15 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_distribuicao_pedido (
   PRIMARY KEY (id_distribuicao_pedido, sequencial_pedido)
 );
 ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS operacao varchar(1);
+
+-- What an order item's price check reads: the product's line, weights and day-production flag,
+-- and the settings of the price check.
+ALTER TABLE tulva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_linha              numeric,
+  ADD COLUMN IF NOT EXISTS peso_bruto                    numeric(15,4),
+  ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
+  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 0;
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS utiliza_tabela_preco        numeric(1),
+  ADD COLUMN IF NOT EXISTS valor_unitario_tabela_preco varchar(1),
+  ADD COLUMN IF NOT EXISTS limite_itens_pedido         numeric;
