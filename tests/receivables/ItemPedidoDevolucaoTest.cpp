@@ -85,4 +85,34 @@ TEST_F(ItemPedido, TheItemLimitRefusesAtTheLimitOnly)
     EXPECT_EQ(valida(9100, 1, 11, false, 3), "ok");
 }
 
+TEST_F(ItemPedido, ItemsFromTheReturnOncePerProduct)
+{
+    ContextoDevolucao c;
+    c.tipo = ContextoDevolucao::Refaturamento;
+    c.idDevolucaoPedido = 555;
+    c.itens = {{.SEQUENCIAL_PRODUTO = 2, .TIPO_UNIDADE_MEDIDA = "U", .QUANTIDADE = 24, .QUANTIDADE_CAIXAS = 2, .VALOR_UNITARIO = 9,
+                .UNIDADE_MEDIDA_FATURAMENTO = "CX", .QUANTIDADE_FATURAMENTO = 2, .VALOR_UNITARIO_FATURAMENTO = 108,
+                .VALOR_UNITARIO_TABELA = 8.5},
+               {.SEQUENCIAL_PRODUTO = 3, .TIPO_UNIDADE_MEDIDA = "P", .QUANTIDADE = 12.5, .QUANTIDADE_CAIXAS = 1, .VALOR_UNITARIO = 7},
+               {.SEQUENCIAL_PRODUTO = 1, .TIPO_UNIDADE_MEDIDA = "P", .QUANTIDADE = 3}}; // product 1 is already an item
+    EXPECT_EQ(AdicionaItensDevolucao(*banco, c, 9100), 2);
+    const auto r = banco->exec("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, unidade_medida_faturamento,"
+                               "       valor_unitario_faturamento, valor_unitario_tabela, modo_embarque, expedido"
+                               "  FROM tulva_ven.item_pedido WHERE sequencial_pedido = 9100 AND sequencial_item_pedido <> 91001"
+                               " ORDER BY sequencial_produto");
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, 1).toDouble(), 2);   // a unit item by its box count
+    EXPECT_EQ(r.value(0, 2).toDouble(), 9);   // a billing unit keeps the unit value
+    EXPECT_EQ(r.value(0, 4).toString(), "CX");
+    EXPECT_EQ(r.value(0, 5).toDouble(), 108);
+    EXPECT_EQ(r.value(0, 6).toDouble(), 8.5); // re-invoicing: the returned table value
+    EXPECT_EQ(r.value(0, 7).toString(), "B");
+    EXPECT_EQ(r.value(1, 1).toDouble(), 12.5); // a weight item by its quantity
+    EXPECT_EQ(r.value(1, 2).toDouble(), 0);    // no billing unit: no unit value
+    EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 555 AND sequencial_pedido = 9100").toInt(), 1);
+    // A second click adds nothing and links once.
+    EXPECT_EQ(AdicionaItensDevolucao(*banco, c, 9100), 0);
+    EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 555").toInt(), 1);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/Connection.h"
+#include "platform/Database.h"
 
 namespace tulva::receivables::devolucoes {
 
@@ -97,6 +98,51 @@ std::optional<RecusaPedido> ValidaItemPedido(platform::Connection& banco, QVaria
             item["VALOR_UNITARIO_TABELA"] = precoMinimo.value_or(0);
     }
     return std::nullopt;
+}
+
+int AdicionaItensDevolucao(platform::Connection& banco, const ContextoDevolucao& c, double pedido)
+{
+    platform::Transaction passo(banco);
+    // 5122
+    banco.execute(R"(INSERT INTO tulva_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido)
+                     SELECT nextval('tulva_ven.sq_devolucao_pedido_refaturado'), :id, :pedido
+                      WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.devolucao_pedido_refaturado
+                                         WHERE id_devolucao_pedido = :id AND sequencial_pedido = :pedido))",
+                  {{"id", c.idDevolucaoPedido}, {"pedido", pedido}});
+    const bool refaturamento = c.tipo == ContextoDevolucao::Refaturamento;
+    QVariantList produtos, quantidades, unitarios, unidades, umFat, qtdFat, vuFat, vuTabela;
+    for (const ItemDevolvido& i : c.itens) {
+        produtos << i.SEQUENCIAL_PRODUTO;
+        quantidades << (i.TIPO_UNIDADE_MEDIDA == QLatin1String("U") ? i.QUANTIDADE_CAIXAS : i.QUANTIDADE);
+        unitarios << (i.UNIDADE_MEDIDA_FATURAMENTO.isEmpty() ? 0.0 : i.VALOR_UNITARIO);
+        unidades << i.TIPO_UNIDADE_MEDIDA;
+        umFat << (i.UNIDADE_MEDIDA_FATURAMENTO.isEmpty() ? QVariant() : QVariant(i.UNIDADE_MEDIDA_FATURAMENTO));
+        qtdFat << i.QUANTIDADE_FATURAMENTO;
+        vuFat << i.VALOR_UNITARIO_FATURAMENTO;
+        vuTabela << (refaturamento ? QVariant(i.VALOR_UNITARIO_TABELA) : QVariant());
+    }
+    // One statement for the whole list, in the list's order; a product listed twice is added once.
+    const qint64 n = banco.execute(R"(
+        INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+               tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
+               quantidade_faturamento, valor_unitario_faturamento, valor_unitario_tabela)
+        SELECT nextval('tulva_ven.sq_item_pedido'), :pedido, r.produto, r.quantidade, r.unitario, r.unidade, 'B',
+               p.permite_carregar_producao_dia, 1, r.um_fat, r.qtd_fat, r.vu_fat, r.vu_tabela
+          FROM (SELECT DISTINCT ON (produto) *
+                  FROM unnest(CAST(:produtos AS numeric[]), CAST(:quantidades AS numeric[]), CAST(:unitarios AS numeric[]),
+                              CAST(:unidades AS varchar[]), CAST(:umfat AS varchar[]), CAST(:qtdfat AS numeric[]),
+                              CAST(:vufat AS numeric[]), CAST(:vutabela AS numeric[])) WITH ORDINALITY
+                       AS u(produto, quantidade, unitario, unidade, um_fat, qtd_fat, vu_fat, vu_tabela, ordem)
+                 ORDER BY produto, ordem) r
+          LEFT JOIN tulva_ven.produto p ON p.sequencial_produto = r.produto
+         WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_pedido i WHERE i.sequencial_pedido = :pedido AND i.sequencial_produto = r.produto)
+         ORDER BY r.ordem)",
+        {{"pedido", pedido}, {"produtos", platform::arrayLiteral(produtos)}, {"quantidades", platform::arrayLiteral(quantidades)},
+         {"unitarios", platform::arrayLiteral(unitarios)}, {"unidades", platform::arrayLiteral(unidades)},
+         {"umfat", platform::arrayLiteral(umFat)}, {"qtdfat", platform::arrayLiteral(qtdFat)},
+         {"vufat", platform::arrayLiteral(vuFat)}, {"vutabela", platform::arrayLiteral(vuTabela)}});
+    passo.commit();
+    return int(n);
 }
 
 } // namespace tulva::receivables::devolucoes

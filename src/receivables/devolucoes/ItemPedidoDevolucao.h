@@ -1,5 +1,6 @@
 #pragma once
 
+#include "receivables/devolucoes/ContextoDevolucao.h"
 #include "receivables/devolucoes/RegrasPedidoDevolucao.h"
 
 #include <QVariantMap>
@@ -20,6 +21,14 @@ namespace tulva::receivables::devolucoes {
 // A refusal comes back to be shown; database errors are thrown.
 std::optional<RecusaPedido> ValidaItemPedido(platform::Connection& banco, QVariantMap& item, double pedido,
                                              int limiteItens, bool refaturamento);
+
+// "&Adiciona Itens": the returned items of the context become items of the order, each product
+// once (a product the order already has is skipped): a unit item by its box count, a weight item
+// by its quantity; the unit value only for an item with a billing unit (else 0); the billing
+// columns as returned; the table value only for a re-invoicing return. The first call for an
+// order links it to the return (TULVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO). All or nothing, in a
+// savepoint. Returns how many items were added.
+int AdicionaItensDevolucao(platform::Connection& banco, const ContextoDevolucao& c, double pedido);
 
 // UTILIZA_TABELA_PRECO is 1; false when unset, anything else, or unreadable.
 bool ValidaTabelaPreco(platform::Connection& banco);
