@@ -41,11 +41,6 @@ CREATE TABLE IF NOT EXISTS tulva_fin.local_entrega (
   codigo_cidade            numeric
 );
 
-CREATE TABLE IF NOT EXISTS tulva_ven.condicao_pagamento (
-  codigo_condicao_pagamento numeric PRIMARY KEY,
-  descricao                 varchar(60),
-  tipo_condicao             numeric(1)
-);
 
 ALTER TABLE tulva_ven.romaneio
   ADD COLUMN IF NOT EXISTS placa_veiculo     varchar(10),
@@ -55,8 +50,7 @@ ALTER TABLE tulva_ven.romaneio
 
 ALTER TABLE tulva_ven.pedido
   ADD COLUMN IF NOT EXISTS sequencial_local_entrega  numeric,
-  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
-  ADD COLUMN IF NOT EXISTS ordem_carregamento        varchar(20);
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric;
 
 ALTER TABLE tulva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
@@ -173,13 +167,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_saida_produto_lote (
   peso                          numeric(15,4)
 );
 
--- Price tables (the pauta's is TULVA.CONFIG_TULVA.TABELA_PAUTA) and the ICMS groups' texts by
--- category, group and region.
-CREATE TABLE IF NOT EXISTS tulva_ven.item_preco (
-  codigo_tabela      numeric NOT NULL,
-  sequencial_produto numeric NOT NULL,
-  preco              numeric(15,4)
-);
+-- The price table of the pauta (TULVA.CONFIG_TULVA.TABELA_PAUTA; the price tables themselves are
+-- db/40_tulva_ven/205's) and the ICMS groups' texts by category, group and region.
 ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS tabela_pauta numeric;
 
 CREATE TABLE IF NOT EXISTS tulva_ven.item_grupo_icms (

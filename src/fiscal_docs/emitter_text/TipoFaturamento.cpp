@@ -92,7 +92,7 @@ const char* const kCabecalho = R"(
              CASE WHEN d.exterior THEN 'País destino: ' || pais.descricao || '. ' END,
              'Romaneio: ' || n.sequencial_romaneio || '. ',
              CASE WHEN pe.numero_pedido IS NOT NULL THEN 'Nro pedido: ' || pe.numero_pedido || '. ' END,
-             CASE WHEN nullif(trim(pe.ordem_carregamento), '') IS NOT NULL THEN 'Seq.: ' || pe.ordem_carregamento || '. ' END,
+             CASE WHEN pe.ordem_carregamento IS NOT NULL THEN 'Seq.: ' || pe.ordem_carregamento || '. ' END,
              CASE WHEN emot.nome IS NOT NULL THEN 'Motorista: ' || emot.nome || '. ' END,
              CASE WHEN n.frete > 0 AND p.exibe_valor_frete_nfe = 1
                   THEN 'Valor frete: ' || tulva.valor_brasileiro(n.frete) || '. ' END,
@@ -221,9 +221,9 @@ const char* const kItens = R"(
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
       LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
       LEFT JOIN tulva_ven.item_saida_produto_lote lote ON lote.id_item_saida_produto = i.id_item_saida_produto
-      LEFT JOIN LATERAL (SELECT max(ip.preco) AS preco FROM tulva_ven.item_preco ip
-                          WHERE ip.codigo_tabela = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c)
-                            AND ip.sequencial_produto = i.sequencial_produto AND ip.preco > 0) pauta ON true
+      LEFT JOIN LATERAL (SELECT max(ip.preco_tabela) AS preco FROM tulva_ven.item_preco ip
+                          WHERE ip.sequencial_tabela_preco = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c)
+                            AND ip.sequencial_produto = i.sequencial_produto AND ip.preco_tabela > 0) pauta ON true
       CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
                                       WHEN i.codigo_unidade_medida IS NULL THEN i.peso
                                       ELSE i.quantidade END AS faturada) q

@@ -57,7 +57,8 @@ INSERT INTO tulva_agr.propriedade_rural (sequencial_propriedade, id_entidade, in
 VALUES (31, 8103, '28.999.888-1', 'Estrada do Barreiro km 12', '79800-000', '(67) 99876-5432');
 INSERT INTO tulva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_cidade)
 VALUES (41, 9101, 'Rua do Porto', '12', 'Distrito Industrial', 7004);
-INSERT INTO tulva_ven.condicao_pagamento (codigo_condicao_pagamento, descricao, tipo_condicao) VALUES (5, '30/60/90', 1);
+INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao, tipo_condicao)
+VALUES (5, 5, '30/60/90', 1);
 INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, id_entidade) VALUES (77, 'JMOT', 8106);
 INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, inscricao_estadual,
                                       endereco, numero, cidade, uf)
@@ -109,8 +110,8 @@ INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, de
 VALUES (1001, 1001, 'Picanha', 'PICANHA BOVINA', 'BEEF RUMP CAP', 'KG', 1, 5),
        (1002, 1002, 'Costela', 'COSTELA BOVINA', 'BEEF RIBS', 'KG', 2, 6);
 UPDATE tulva.config_tulva SET tabela_pauta = 3;
-INSERT INTO tulva_ven.item_preco (codigo_tabela, sequencial_produto, preco) VALUES (3, 1001, 40), (3, 1001, 45.5), (3, 1002, 0),
-                                                                                 (4, 1002, 99);
+INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)
+VALUES (3, 1001, 45.5), (3, 1002, 0), (4, 1002, 99);
 INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)
 VALUES (61, 5, 1, E'Isento conforme\r\nDecreto 1'), (61, 6, 1, '  '), (61, 5, 3, 'Outra região');
 

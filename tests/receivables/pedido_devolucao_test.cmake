@@ -1,0 +1,3 @@
+tulva_test(pedido_devolucao_test
+           SOURCES CabecalhoPedidoDevolucaoTest.cpp AtualizacaoPedidoDevolvidoTest.cpp ItemPedidoDevolucaoTest.cpp
+           LIBS tulva_receivables_devolucoes)
