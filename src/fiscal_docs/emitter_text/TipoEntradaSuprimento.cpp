@@ -1,6 +1,7 @@
 // Kind "ES" of the outside emitter's text: the supply entry note, from a supplier or a customer,
 // and its items.
 #include "fiscal_docs/emitter_text/TiposNota.h"
+#include "fiscal_docs/emitter_text/TotaisNotaEntrada.h"
 
 namespace tulva::fiscal_docs::emitter_text {
 
@@ -43,19 +44,7 @@ const char* const kCabecalho = R"(
            coalesce(replace(coalesce(pp.cep, ent.cep), '-', ''), ' ') AS cepdest,
            '1058' AS cpaisdest, 'BRASIL' AS xpaisdest,
            tulva_nfe.fone_texto(coalesce(ent.fone, pp.telefone)) AS fonedest,
-           tulva_nfe.numero_texto(coalesce(tulva_mat.f_base_icms(n.sequencial_nota_entrada), 0), 2) AS vbc_icms,
-           tulva_nfe.numero_texto(coalesce(tulva_mat.f_valor_icms(n.sequencial_nota_entrada), 0), 2) AS vicms,
-           tulva_nfe.numero_texto(coalesce(tulva_fis.base_icms_substituicao_entr(n.sequencial_nota_entrada), 0), 2)
-             AS vbcst_icms,
-           tulva_nfe.numero_texto(coalesce(tulva_fis.valor_icms_substituicao_entr(n.sequencial_nota_entrada), 0), 2) AS vst,
-           tulva_nfe.numero_texto(n.total_produtos, 2) AS vprod,
-           CASE WHEN p.exibe_valor_frete_nfe = 0 THEN ' ' ELSE tulva_nfe.numero_texto(n.frete, 2) END AS vfrete,
-           ' ' AS vseg, tulva_nfe.numero_texto(n.descontos, 2) AS vdesc, ' ' AS vii,
-           tulva_nfe.numero_texto(coalesce(ts.ipi, 0), 2) AS vipi,
-           tulva_nfe.numero_texto(coalesce(ts.pis, 0), 2) AS vpis,
-           tulva_nfe.numero_texto(coalesce(ts.cofins, 0), 2) AS vcofins,
-           tulva_nfe.numero_texto(n.despesas_acessorias, 2) AS voutro,
-           tulva_nfe.numero_texto(n.valor_total, 2) AS vnf,
+)" TULVA_TOTAIS_NOTA_ENTRADA R"(
            CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modfrete,
            -- Always the note's own carrier; none: X05 with an empty number.
            coalesce(tr.razao_social, ' ') AS xnome_trans,
