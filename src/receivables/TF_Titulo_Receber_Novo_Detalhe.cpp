@@ -274,10 +274,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     cambio.stretchColumn(4);
     doc.stretchColumn(6);
 
-    // The tabs whose contents come with their own units are empty pages until then.
-    const auto vazia = [&](QWidget** pagina, const char* nome, const char* titulo) {
-        *pagina = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column).widget();
-    };
     const platform::Area instrucoes = corpo.page(PageControl1, QStringLiteral("TS_Instrucoes"), QStringLiteral("Instruções"), Arrange::Column);
     TS_Instrucoes = instrucoes.widget();
     Instrucoes = new AbaInstrucoesTitulo(*this, instrucoes);

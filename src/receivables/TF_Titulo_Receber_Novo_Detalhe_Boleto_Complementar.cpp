@@ -211,7 +211,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::ProximoNumeroTitulo(dou
               LEFT JOIN tulva_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
              WHERE t.sequencial_titulo_receber = :sequencial)"_s,
                                   {{u"sequencial"_s, chave}});
-        const NumeroDividido d = DivideNumeroTitulo(r.value(0, 0).toString(), r.value(0, 1).toString(), {.somenteDigitos = true});
+        const NumeroDividido d = DivideNumeroTitulo(r.value(0, 0).toString(), r.value(0, 1).toString(), {.terceiroSeparador = {}, .somenteDigitos = true});
         const int n = d.contador;
         QString numero = frame::FormataNumeroTituloReceber(banco, d.prefixo.trimmed().isEmpty() ? QString::number(n) : d.prefixo,
                                                            QString(), QString(), n, empresa);

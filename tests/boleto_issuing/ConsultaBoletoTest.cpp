@@ -356,8 +356,9 @@ TEST_F(ConsultaBoleto, WebVariantSelectsTheOneTitleOfAnySpecies)
         // The laser row's columns, the same values.
         seleciona(10, {c.titulo});
         const Linhas laser = abre(SqlBoletoLaser(), {CriterioTitulos()});
-        if (laser.count(c.titulo))
+        if (laser.count(c.titulo)) {
             EXPECT_EQ(Texto(web.field(QStringLiteral("VALOR"))), laser.at(c.titulo).at(QStringLiteral("valor")));
+        }
     }
 }
 

@@ -248,10 +248,14 @@ TEST_F(LeiauteTexto, PisAndCofinsTablesAndTheirValueRecords)
         }
         EXPECT_EQ(Tags(r).contains("Q07"), c.q07);
         EXPECT_EQ(Tags(r).contains("S07"), c.q07);
-        if (c.q07) EXPECT_EQ(Registro(r, "S07"), (QStringList{"500.00", "7.60"}));
+        if (c.q07) {
+            EXPECT_EQ(Registro(r, "S07"), (QStringList{"500.00", "7.60"}));
+        }
         EXPECT_EQ(Tags(r).contains("R"), c.r);
         EXPECT_EQ(Tags(r).contains("R02"), c.r);
-        if (c.r) EXPECT_EQ(Registro(r, "R02"), (QStringList{"500.00", "1.65"}));
+        if (c.r) {
+            EXPECT_EQ(Registro(r, "R02"), (QStringList{"500.00", "1.65"}));
+        }
         // The order: Q, its tag record, [Q07], [R, R02], S, its tag record, [S07].
         const qsizetype q = Tags(r).indexOf("Q");
         EXPECT_EQ(Tags(r).value(q + 1), QStringLiteral("Q") + QString::fromLatin1(c.tag));
@@ -287,7 +291,9 @@ TEST_F(LeiauteTexto, IpiRecordsOnlyWhenTheInstallationRecoversIpi)
         if (c.tags.isEmpty()) continue;
         EXPECT_EQ(Registro(r, "O"), (QStringList{" ", " ", " ", " ", "999"}));
         EXPECT_EQ(Registro(r, c.tags[1]), c.registroTag);
-        if (c.tags.size() == 3) EXPECT_EQ(Registro(r, "O10"), (QStringList{"500.00", "1.50"}));
+        if (c.tags.size() == 3) {
+            EXPECT_EQ(Registro(r, "O10"), (QStringList{"500.00", "1.50"}));
+        }
     }
 }
 

@@ -163,7 +163,9 @@ TEST_F(ModosConsole, CertificateStripByDaysLeft)
         });
         EXPECT_EQ(faixa, QString::fromUtf8(c.texto));
         EXPECT_EQ(estilo.contains("red"), c.vermelha);
-        if (!data.isEmpty()) EXPECT_EQ(dataMostrada, data);
+        if (!data.isEmpty()) {
+            EXPECT_EQ(dataMostrada, data);
+        }
         bool pedido = false;
         for (const auto& ch : servidor.chamadas())
             if (ch.consulta.startsWith("GETVENCIMENTOCERTIFICADO&")) {

@@ -91,7 +91,7 @@ TEST(ModosEmissao, GetConfigAutomaticNumbering)
 TEST(ModosEmissao, ResultLinesAreCutAtTheConfiguredDelimiter)
 {
     const QString chave = "35201200000000000191550010000000011000000010";
-    for (const QString d : {QStringLiteral("|"), QStringLiteral(";")}) {
+    for (const QString& d : {QStringLiteral("|"), QStringLiteral(";")}) {
         const QString resposta = "123" + d + chave + d + "100" + d + "Autorizado" + "\r\n\r\n" + "9" + d + "" + d + "x";
         const auto linhas = LinhasResultadoLote(resposta, d);
         ASSERT_EQ(linhas.size(), 2) << d.toStdString();
@@ -153,7 +153,9 @@ TEST(ModosEmissao, PointOfSaleContingencyReply)
         EXPECT_EQ(r.descricaoRetorno, QString::fromUtf8(c.descricao)) << c.modo;
         EXPECT_EQ(r.descricaoFormaEmissao, QString::fromUtf8(c.modo)) << c.modo;
         EXPECT_EQ(r.id_documento, 42);
-        if (QString::fromUtf8(c.situacao) != u"REGISTRADA") EXPECT_EQ(r.situacao, QString::fromUtf8(c.situacao)) << c.modo;
+        if (QString::fromUtf8(c.situacao) != u"REGISTRADA") {
+            EXPECT_EQ(r.situacao, QString::fromUtf8(c.situacao)) << c.modo;
+        }
     }
     // A FS-DA reply without 999 is not accepted: the reason stays the server's.
     TRetornoManager r;

@@ -527,8 +527,9 @@ TEST(LeiauteXsdTipos, DecimalsLengthsAndEnumerationsOfThePublishedLayout)
     for (const Caso& c : casos) {
         const QStringList faltas = test::ConfereTx2(leiaute, {QString::fromUtf8(c.linha)});
         EXPECT_EQ(faltas.isEmpty(), c.aceita) << c.linha << ": " << faltas.join(u' ').toStdString();
-        if (!faltas.isEmpty())
+        if (!faltas.isEmpty()) {
             EXPECT_TRUE(faltas.first().startsWith(QString::fromUtf8(c.linha).section(u'=', 0, 0).toLower())) << c.linha;
+        }
     }
 }
 
