@@ -272,7 +272,9 @@ TEST_F(Faturamento, TheNotePrintDispatchesByTheSettingsAndAsksTheFirstFormNumber
             b->b_imprime_notaClick();
             EXPECT_EQ(ui.texts().size() > mensagens && ultima() == naoImprimiu.toStdString(), c.chama);
         }
-        if (c.controla > 0) EXPECT_EQ(proposta, "5003") << "the company's last form plus one";
+        if (c.controla > 0) {
+            EXPECT_EQ(proposta, "5003") << "the company's last form plus one";
+        }
         EXPECT_EQ(b->numero_nota_inicial, c.inicial);
         const bool frig = QString(c.ramo) == "FRIG";
         EXPECT_EQ(chave(0), frig ? QVariantList{8101.0} : QVariantList{});

@@ -829,8 +829,9 @@ protected:
         auto* modelo = janela->grd_TituloReceber->model();
         const int gerar = janela->grd_TituloReceber->columnOfField(QStringLiteral("check"));
         for (int r = 0; r < lista().recordCount(); ++r)
-            if (std::find(chaves.begin(), chaves.end(), lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt()) != chaves.end())
+            if (std::find(chaves.begin(), chaves.end(), lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt()) != chaves.end()) {
                 EXPECT_TRUE(modelo->setData(modelo->index(r, gerar), Qt::Checked, Qt::CheckStateRole));
+            }
     }
 };
 
@@ -884,8 +885,9 @@ TEST_F(RodadaBoletos, OneDialogTheOthersReplayedAndRefusalsRecorded)
     auto* modelo = qobject_cast<platform::DatasetModel*>(janela->grd_TituloReceber->model());
     ASSERT_NE(modelo, nullptr);
     for (int r = 0; r < lista().recordCount(); ++r) {
-        if (lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt() == 6010)
+        if (lista().valueAt(r, lista().field(QStringLiteral("CHAVE"))).toInt() == 6010) {
             EXPECT_TRUE(modelo->pressButton(modelo->index(r, coluna)));
+        }
     }
     EXPECT_EQ(mostradas, QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
 

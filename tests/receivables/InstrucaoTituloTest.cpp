@@ -103,7 +103,9 @@ TEST(InstrucaoDevolucao, InstructionPresetByTypeExtentAndElectronicCollection)
         ctx.quebraPeso = c.quebraPeso;
         const auto preset = InstrucaoDaDevolucao(ctx, c.eletronica, p);
         ASSERT_EQ(preset.has_value(), c.esperado.isValid());
-        if (preset) EXPECT_EQ(preset->toInt(), c.esperado.toInt());
+        if (preset) {
+            EXPECT_EQ(preset->toInt(), c.esperado.toInt());
+        }
     }
 }
 

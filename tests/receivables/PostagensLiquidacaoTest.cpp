@@ -317,7 +317,9 @@ TEST(TipoDaLinha, TheKeysDecideTheKind)
     for (const Caso& c : casos) {
         TipoLiquidacao t = TipoLiquidacao::Direta;
         EXPECT_EQ(TipoDaLinha(c.titulo, c.movimento, c.cheque, c.fatura, t), c.valida);
-        if (c.valida) EXPECT_EQ(t, c.tipo);
+        if (c.valida) {
+            EXPECT_EQ(t, c.tipo);
+        }
     }
 }
 

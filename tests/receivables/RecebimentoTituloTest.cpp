@@ -318,7 +318,9 @@ TEST_F(RecebimentoTitulo, SettlementTypeField)
         else
             janela->Edit3Exit();
         EXPECT_EQ(janela->b_baixar->isEnabled(), c.habilita);
-        if (c.habilita) EXPECT_EQ(janela->DBGrid3->multiSelect(), c.multi);
+        if (c.habilita) {
+            EXPECT_EQ(janela->DBGrid3->multiSelect(), c.multi);
+        }
         EXPECT_EQ(ui.texts().mid(antes), *c.mensagem ? QStringList({longa}) : QStringList());
     }
 }
@@ -565,7 +567,9 @@ TEST_F(PostagemBancoTest, AccountsOfferedToTheSettlement)
         SCOPED_TRACE(QString("%1 / %2").arg(c.numero).arg(c.tipo).toStdString());
         const QVariant conta = ContaRecebimento(banco(), c.numero, c.tipo, 1);
         EXPECT_EQ(conta.isNull(), c.esperado.isNull());
-        if (!c.esperado.isNull()) EXPECT_EQ(conta.toInt(), c.esperado.toInt());
+        if (!c.esperado.isNull()) {
+            EXPECT_EQ(conta.toInt(), c.esperado.toInt());
+        }
     }
     banco().execute("UPDATE tulva.config_tulva SET utiliza_empresa_local = 0");
     EXPECT_EQ(ContaRecebimento(banco(), "1003", 41, 1).toInt(), 9903) << "any company's account without the setting";
