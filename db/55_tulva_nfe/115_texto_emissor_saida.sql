@@ -249,14 +249,7 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
                  || lpad(right(p_codigo::bigint::text, 8), 8, '0') AS k) c
 $$;
 
--- The access key of a note: origin "S" an outgoing note (the entry origins come with their kinds).
-CREATE OR REPLACE FUNCTION tulva_mat.chave_acesso_nfe(p_nota numeric, p_origem varchar) RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT tulva_mat.chave_acesso_nfe_partes(e.uf, n.data_emissao, e.cgc, n.serie, n.nota_saida, n.sequencial_nota_saida)
-    FROM tulva_mat.nota_saida n
-    JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-   WHERE p_origem = 'S' AND n.sequencial_nota_saida = p_nota
-$$;
+-- (tulva_mat.chave_acesso_nfe, the access key of a note of any origin: db/55_tulva_nfe/117.)
 
 -- A city name with initial capitals.
 CREATE OR REPLACE FUNCTION tulva_nfe.nome_cidade_texto(p_nome varchar) RETURNS varchar

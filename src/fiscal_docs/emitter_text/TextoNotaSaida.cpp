@@ -1,7 +1,17 @@
-// The title and observation queries the outgoing kinds "F" and "A" share.
+// The requested-note, title and observation queries the outgoing kinds "F" and "A" share.
 #include "fiscal_docs/emitter_text/TiposNota.h"
 
 namespace tulva::fiscal_docs::emitter_text {
+
+QString SolicitadasNotaSaida()
+{
+    return QStringLiteral(R"(
+    SELECT n.sequencial_nota_saida AS sequencial_nota, n.nota_saida AS numero, n.serie,
+           c.codigo_cliente AS codigo, c.razao_social AS nome
+      FROM tulva_mat.nota_saida n
+      LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1))");
+}
 
 QString TitulosNotaSaida()
 {

@@ -6,13 +6,6 @@ namespace tulva::fiscal_docs::emitter_text {
 
 namespace {
 
-const char* const kSolicitadas = R"(
-    SELECT n.sequencial_nota_saida AS sequencial_nota, n.nota_saida AS numero, n.serie,
-           c.codigo_cliente AS codigo, c.razao_social AS nome
-      FROM tulva_mat.nota_saida n
-      LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-     WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1))";
-
 // One row per note of key 1. Inner joins leave out a note without category, or whose customer's
 // or company's postal code or city is missing. No order is set for these notes.
 const char* const kCabecalho = R"(
@@ -196,7 +189,7 @@ TipoNotaTexto TipoAvulsa()
 {
     TipoNotaTexto t;
     t.codigo = QStringLiteral("A");
-    t.solicitadas = QString::fromUtf8(kSolicitadas);
+    t.solicitadas = SolicitadasNotaSaida();
     t.cabecalho = QString::fromUtf8(kCabecalho);
     t.itens = QString::fromUtf8(kItens);
     t.referenciadas = QString::fromUtf8(kReferenciadas);

@@ -7,14 +7,6 @@ namespace tulva::fiscal_docs::emitter_text {
 
 namespace {
 
-const char* const kSolicitadas = R"(
-    SELECT n.sequencial_nota_entrada AS sequencial_nota, n.nota_entrada AS numero, n.serie,
-           coalesce(f.codigo_fornecedor, c.codigo_cliente) AS codigo, coalesce(f.razao_social, c.razao_social) AS nome
-      FROM tulva_mat.nota_entrada n
-      LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
-      LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente AND n.codigo_fornecedor IS NULL
-     WHERE n.sequencial_nota_entrada IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1))";
-
 // One row per note of key 1 in note order. Inner joins leave out a note without entity (of its
 // supplier, else its customer), whose entity's postal code or city is missing, without entry
 // category, or whose company's postal code or city is missing.
@@ -146,7 +138,7 @@ TipoNotaTexto TipoEntradaSuprimento()
 {
     TipoNotaTexto t;
     t.codigo = QStringLiteral("ES");
-    t.solicitadas = QString::fromUtf8(kSolicitadas);
+    t.solicitadas = SolicitadasNotaEntrada();
     t.cabecalho = QString::fromUtf8(kCabecalho);
     t.itens = QString::fromUtf8(kItens);
     t.log = LogTexto::Entrada;

@@ -7,13 +7,6 @@ namespace tulva::fiscal_docs::emitter_text {
 namespace {
 
 // The requested notes found in their table, for the missing-note list.
-const char* const kSolicitadas = R"(
-    SELECT n.sequencial_nota_saida AS sequencial_nota, n.nota_saida AS numero, n.serie,
-           c.codigo_cliente AS codigo, c.razao_social AS nome
-      FROM tulva_mat.nota_saida n
-      LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-     WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1))";
-
 // One row per note of key 1 in note-number order. Inner joins leave out a note without romaneio,
 // category, customer entity, tax lines, or whose company's postal code or city is missing; in
 // production a category that makes documents without fiscal validity leaves its notes out too.
@@ -238,7 +231,7 @@ TipoNotaTexto TipoFaturamento()
 {
     TipoNotaTexto t;
     t.codigo = QStringLiteral("F");
-    t.solicitadas = QString::fromUtf8(kSolicitadas);
+    t.solicitadas = SolicitadasNotaSaida();
     t.cabecalho = QString::fromUtf8(kCabecalho);
     t.itens = QString::fromUtf8(kItens);
     t.titulos = TitulosNotaSaida();

@@ -21,6 +21,11 @@ TipoNotaTexto TipoCooperados();        // "EC", a milk entry note of cooperative
 // representative whose commission is not "R") and the observation rows (:tpnf picks the parts of
 // each kind).
 QString TitulosNotaSaida();
+// The notes of key 1 with their number, series and partner, as the missing-note dialog lists them:
+// outgoing notes with their customer ("F", "A"); entry notes with their supplier, else customer
+// ("ES", "EC").
+QString SolicitadasNotaSaida();
+QString SolicitadasNotaEntrada();
 QString ObservacoesNotaSaida();
 
 } // namespace tulva::fiscal_docs::emitter_text
