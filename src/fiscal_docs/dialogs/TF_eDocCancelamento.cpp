@@ -130,6 +130,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(console::TF_eDoc& console, QWidget* par
     platform::Area varios = corpo.group(QStringLiteral("pnlVariosDocumentos"), QStringLiteral(" Documentos com Leitor "), Arrange::Column, grow());
     pnlVariosDocumentos = varios.as<QGroupBox>();
     DBGridDocumentos = varios.grid(QStringLiteral("DBGridDocumentos"), DS_Notas, {}, grow());
+    DBGridDocumentos->setFitColumnsToWidth(true);
     DBGridDocumentos->installEventFilter(this);
     for (QLineEdit* e : {edtRecepcaoFisica, edtPedidoDestino}) e->installEventFilter(this);
 
@@ -141,7 +142,8 @@ TF_eDocCancelamento::TF_eDocCancelamento(console::TF_eDoc& console, QWidget* par
     ui.on(btnTransferirExpedicao, [this] { btnTransferirExpedicaoClick(); });
     ui.on(edtRecepcaoFisica, &QLineEdit::editingFinished, [this] { edtRecepcaoFisicaExit(); });
     ui.on(edtPedidoDestino, &QLineEdit::editingFinished, [this] { edtPedidoDestinoExit(); });
-    resize(640, 420);
+    setMinimumWidth(620);
+    resize(680, 440);
 }
 
 TF_eDocCancelamento::~TF_eDocCancelamento()
@@ -230,7 +232,6 @@ void TF_eDocCancelamento::aplicaPaineis()
     pnlTransferencia->setVisible(p.botaoTransferir);
     pnlVariosDocumentos->setVisible(p.varios);
     colunas(p);
-    adjustSize();
 }
 
 void TF_eDocCancelamento::colunas(const PaineisCancelamento& p)
