@@ -348,3 +348,50 @@ TEST(XmlCancelamento, TheServersCdataIsRemovedAndTheXmlCutAtItsClosingTag)
                           Caso{"<![CDATA[<procCancNFe><a/>]]>", ""}, Caso{"", ""}})
         EXPECT_EQ(nfe::XmlCancelamentoDaResposta(c.resposta), c.xml) << c.resposta.toStdString();
 }
+
+TEST_F(Cancelamento, TheTaxableUnitFlagIsOneWhenASingleItemDiffersFromItsUnit)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, unidade, unidade_comercial) "
+                                   "VALUES (1, 7105, 1, 'KG', 'KG'), (2, 7105, 2, 'KG', NULL), (3, 7112, 1, 'KG', 'KG'), "
+                                   "(4, 7112, 2, 'KG', 'CX')"));
+    noConsole([&](console::TF_eDoc& j) {
+        marca(j, {7105});
+        j.selecionarNFe();
+        j.definirImpressaoUnidadeTributada();
+        marca(j, {7105, 7112});
+        j.selecionarNFe();
+        j.definirImpressaoUnidadeTributada();
+    });
+    const auto pedidos = chamadas("nfe/modo");
+    QStringList flags;
+    for (const auto& c : pedidos)
+        if (!c.campo("ImprimirUnidadeTributada").isNull()) flags << c.campo("ImprimirUnidadeTributada");
+    EXPECT_EQ(flags, (QStringList{"0", "1"})) << ui.texts().join('\n').toStdString();
+}
+
+TEST_F(Cancelamento, ThePrintCheckOfCompaniesWithoutElectronicNotesAndThePrintedMarker)
+{
+    struct Caso {
+        QList<int> notas;
+        QString mensagem; // empty: accepted
+    };
+    QList<int> cinquentaEUma;
+    for (int n = 7101; n <= 7151; ++n) cinquentaEUma << n;
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 7101 AND 7151 AND id_nota_fiscal <> 7105"));
+    const QList<Caso> casos = {
+        {{}, QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")},
+        {cinquentaEUma, QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 Notas")},
+        {{7101, 7105}, QStringLiteral("Atenção! Somente é permitido imprimir Notas em Digitação!")},
+        {{7101, 7102}, {}},
+    };
+    noConsole([&](console::TF_eDoc& j) {
+        for (const Caso& c : casos) {
+            marca(j, c.notas);
+            const qsizetype antes = ui.texts().size();
+            EXPECT_EQ(nfe::VerificaImpressaoSemEDoc(*j.selecionarNFe()), c.mensagem.isEmpty()) << c.mensagem.toStdString();
+            EXPECT_EQ(ui.texts().mid(antes), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        }
+    });
+    nfe::MarcaNotaImpressa(banco(), 7101);
+    EXPECT_EQ(situacao(7101), "A");
+}

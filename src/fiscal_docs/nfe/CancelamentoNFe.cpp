@@ -95,6 +95,35 @@ QString XmlCancelamentoDaResposta(const QString& resposta)
     return onde < 0 ? QString() : resto.left(onde + fim.size());
 }
 
+bool VerificaImpressaoSemEDoc(const platform::Query& selecao)
+{
+    const int notas = selecao.active() ? selecao.recordCount() : 0;
+    const auto recusa = [](const char* texto) {
+        platform::Messages::advertencia(QString::fromUtf8(texto));
+        return false;
+    };
+    if (notas == 0) return recusa("Atenção! Selecione uma nota para prosseguir! ");
+    if (notas > 50) return recusa("Atenção! Envio não permitido, selecione no máximo 50 Notas");
+    const platform::Field& situacao = selecao.field(QStringLiteral("SITUACAO"));
+    for (int i = 0; i < notas; ++i)
+        if (selecao.valueAt(i, situacao).toString() != u"D") return recusa("Atenção! Somente é permitido imprimir Notas em Digitação!");
+    return true;
+}
+
+void MarcaNotaImpressa(platform::Connection& banco, double idNota)
+{
+    try {
+        platform::Transaction t(banco);
+        banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :id"),
+                      {{QStringLiteral("id"), idNota}});
+        t.commit();
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw platform::Error(QStringLiteral("Problemas ao setar a situação da Nota para Impressa! \r") + mensagem(e));
+    }
+}
+
 CancelamentoNFe::CancelamentoNFe(console::TF_eDoc& janela, EnvioNFe& envio)
     : janela_(janela), envio_(envio), banco_(frame::DataModule_Library->Data_Base.connection())
 {

@@ -21,7 +21,8 @@
 
 namespace tulva::platform {
 class Connection;
-}
+class Query;
+} // namespace tulva::platform
 namespace tulva::fiscal_docs::console {
 class TF_eDoc;
 }
@@ -43,6 +44,13 @@ void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
 // The event XML of a consult reply: its first 9 characters (the CDATA opening) dropped, cut
 // after "</procCancNFe>"; empty when the closing tag is missing.
 QString XmlCancelamentoDaResposta(const QString& resposta);
+
+// The print check of companies without electronic notes, before their notes print: a
+// selection, at most 50 notes, all in D; each failure warns and answers false.
+bool VerificaImpressaoSemEDoc(const platform::Query& selecao);
+// A printed note of such a company: A, committed; a failure raises "Problemas ao setar a
+// situação da Nota para Impressa! \r" and the database's message.
+void MarcaNotaImpressa(platform::Connection& banco, double idNota);
 
 class CancelamentoNFe {
 public:
