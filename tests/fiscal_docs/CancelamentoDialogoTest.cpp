@@ -133,6 +133,9 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
     const QString restaram = QStringLiteral("ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição "
                                             "pra serem transferidos para o Pedido de Destino! Por favor, clique novamente em "
                                             "\"Transferência Expedição.");
+    const QString desfazRecusado = QStringLiteral(
+        "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de "
+        "Destino! Por favor, clique novamente em \"Transferência Expedição\" de todos os Pedidos de Destino");
     const auto ok = [](const QString& j) {
         return [j](TF_eDocCancelamento& d) {
             d.MemoJustificativaCancelamento->setPlainText(j);
@@ -234,6 +237,41 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
              EXPECT_EQ(ondeEsta(900), "7105");
              EXPECT_EQ(ondeEsta(901), "7105");
          }},
+        {"one reader note, N: a destination whose shipped romaneio holds other orders' boxes is refused and emptied", {7105}, true,
+         false, false,
+         [&](TF_eDocCancelamento& d) {
+             banco().execute(QStringLiteral("UPDATE tulva_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = 81"));
+             banco().execute(QStringLiteral("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, "
+                                            "numero_caixa, sequencial_produto, quantidade) VALUES (5009, 80021, 909, 100, 1)"));
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             digita(d.edtPedidoDestino, QStringLiteral("8001"), [&] { d.edtPedidoDestinoExit(); });
+             EXPECT_EQ(d.edtPedidoDestino->text(), "");
+             Tenta([&] { d.B_SairClick(); });
+         },
+         {QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!")},
+         false},
+        {"closing and going back to D are refused while the undo of a transfer fails", {7105}, true, false, false,
+         [&](TF_eDocCancelamento& d) {
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             d.edtPedidoDestino->setText(QStringLiteral("8001"));
+             fechaTransferencia();
+             d.btnTransferirExpedicaoClick();
+             // The origin's product turns composed: its boxes cannot come back by themselves.
+             banco().execute(QStringLiteral("UPDATE tulva_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 100"));
+             d.rdbDesistenciaVenda->setChecked(true);
+             Tenta([&] { d.rdbDesistenciaVendaClick(); });
+             EXPECT_TRUE(d.rdbNovoFaturamento->isChecked());
+             d.B_SairClick();
+             EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+             EXPECT_EQ(ondeEsta(900), "8001");
+             banco().execute(QStringLiteral("UPDATE tulva_ven.produto SET romaneio_composicao = 0 WHERE sequencial_produto = 100"));
+             d.B_SairClick();
+             EXPECT_FALSE(d.isVisible());
+             EXPECT_EQ(ondeEsta(900), "7105");
+         },
+         {concluida, desfazRecusado, desfazRecusado}, false},
         {"the destination equal to the origin", {7105}, true, false, false,
          [&](TF_eDocCancelamento& d) {
              banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET situacao = 'A', sequencial_romaneio = 81 WHERE sequencial_pedido = 7105"));
@@ -307,6 +345,30 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
          [&](const TF_eDocCancelamento&) {
              EXPECT_EQ(ondeEsta(900), "8001");
              EXPECT_EQ(ondeEsta(902), "8002");
+         }},
+        {"several notes, N: leaving with Sair undoes each row's transfer", {7105, 7112}, true, false, false,
+         [&](TF_eDocCancelamento& d) {
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             platform::Query& q = *janela->Q_NFeSelecionada;
+             for (const auto& [nota, destino] : {std::pair{7105, 8001}, std::pair{7112, 8002}}) {
+                 ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), nota));
+                 q.edit();
+                 q.field(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).setValue(destino);
+                 q.post();
+                 fechaTransferencia();
+                 d.transferirLinha();
+             }
+             EXPECT_EQ(ondeEsta(902), "8002");
+             d.B_SairClick();
+             EXPECT_FALSE(d.isVisible());
+         },
+         {concluida, concluida}, false,
+         [&](const TF_eDocCancelamento&) {
+             EXPECT_EQ(ondeEsta(900), "7105");
+             EXPECT_EQ(ondeEsta(902), "7112");
+             EXPECT_EQ(janela->Q_NFeSelecionada->lookup(QStringLiteral("ID_NOTA_FISCAL"), {7105},
+                                                        QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).toInt(), 0);
          }},
         {"several notes, automatic reception: the column shows but is not edited", {7105, 7112}, true, false, true,
          [&](TF_eDocCancelamento& d) {

@@ -364,8 +364,12 @@ void TF_eDocCancelamento::edtPedidoDestinoExit()
     newPedido = NumeroDaCaixa(edtPedidoDestino->text());
     if (newPedido > 0 && !validaPedido(pedidoDaNota(), newPedido, oldPedido)) newPedido = oldPedido;
     if (oldPedido > 0 && oldPedido != newPedido) {
-        if (desfaz(pedidoDaNota(), oldPedido)) chkTransferencia->setChecked(false);
-        else newPedido = oldPedido;
+        if (desfaz(pedidoDaNota(), oldPedido)) {
+            chkTransferencia->setChecked(false);
+            if (pedidoTransferido_ == oldPedido) pedidoTransferido_ = 0;
+        } else {
+            newPedido = oldPedido;
+        }
     }
     if (newPedido != NumeroDaCaixa(edtPedidoDestino->text()))
         edtPedidoDestino->setText(newPedido > 0 ? QString::number(qint64(newPedido)) : QString());
@@ -389,6 +393,9 @@ void TF_eDocCancelamento::btnTransferirExpedicaoClick()
 {
     tomaValores();
     if (vPedidoDestino < 1 || !notasAbertas()) return;
+    // An earlier transfer to another order goes back first.
+    if (pedidoTransferido_ > 0 && pedidoTransferido_ != vPedidoDestino && !desfazerTransferencias()) return;
+    pedidoTransferido_ = vPedidoDestino;
     chkTransferencia->setChecked(transfere(pedidoDaNota(), vPedidoDestino));
     oldPedido = vPedidoDestino;
     if (chkTransferencia->isChecked()) platform::Messages::informacao(QStringLiteral("Transferência Concluída"));
@@ -403,6 +410,7 @@ void TF_eDocCancelamento::transferirLinha()
     if (!notasAbertas() || notas().isEmpty()) return;
     vPedidoDestino = rdbNovoFaturamento->isChecked() ? Numero(notas(), kDestino) : 0;
     if (vPedidoDestino <= 0) return;
+    linhasTransferidas_.insert(pedidoDaNota());
     const bool completa = transfere(pedidoDaNota(), vPedidoDestino);
     if (completa) platform::Messages::informacao(QStringLiteral("Transferência Concluída"));
     notas().edit();
@@ -490,23 +498,27 @@ void TF_eDocCancelamento::pesquisaPedidoDestino()
 bool TF_eDocCancelamento::desfazerTransferencias()
 {
     if (!vNotaFaturamento || !notasAbertas() || vConfirma) return true;
+    // What was moved is undone whatever the reason shows now: a click on "Desistência da Venda"
+    // has already checked it when this runs.
     if (vQtdNfeSelecComLeitor <= 1) {
-        tomaValores();
-        const double destino = vPedidoDestino > 0 ? vPedidoDestino : oldPedido;
-        if (destino > 0 && rdbNovoFaturamento->isChecked()) {
-            if (!desfaz(pedidoDaNota(), destino)) return false;
+        if (pedidoTransferido_ > 0) {
+            if (!desfaz(pedidoDaNota(), pedidoTransferido_)) return false;
+            pedidoTransferido_ = 0;
             chkTransferencia->setChecked(false);
         }
         return true;
     }
-    if (!rdbNovoFaturamento->isChecked()) return true;
     platform::Query& q = notas();
     const platform::Bookmark marca = q.bookmark();
     bool ok = true;
     for (q.first(); ok && !q.eof(); q.next()) {
         const double destino = Numero(q, kDestino);
-        if (destino <= 0) continue;
-        ok = desfaz(Numero(q, QStringLiteral("SEQUENCIAL_PEDIDO")), destino);
+        const double origem = Numero(q, QStringLiteral("SEQUENCIAL_PEDIDO"));
+        // Only the rows whose transfer ran here: a destination typed and never moved to holds
+        // nothing of this note.
+        if (destino <= 0 || !linhasTransferidas_.contains(origem)) continue;
+        ok = desfaz(origem, destino);
+        if (ok) linhasTransferidas_.remove(origem);
         if (ok) {
             q.edit();
             q.field(kFinalizada).setValue(0);

@@ -11,6 +11,8 @@
 #include "fiscal_docs/dialogs/RegrasCancelamento.h"
 #include "frame/TF_Single_Form.h"
 
+#include <QSet>
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -114,6 +116,8 @@ private:
     QString vMotivoCancelamento = QStringLiteral("D");
     double vRecepcaoFisica = 0, vPedidoDestino = 0;
     bool fechando_ = false;
+    double pedidoTransferido_ = 0; // the single-note view's destination of the transfer made here
+    QSet<double> linhasTransferidas_; // the several-notes view's origin orders moved here
 };
 
 } // namespace tulva::fiscal_docs::dialogs
