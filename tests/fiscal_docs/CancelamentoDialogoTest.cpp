@@ -7,6 +7,7 @@
 #include "CancelamentoSupport.h"
 
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/Dialogs.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace tulva;
 using namespace tulva::fiscal_docs;
@@ -272,6 +274,31 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
              EXPECT_EQ(ondeEsta(900), "7105");
          },
          {concluida, desfazRecusado, desfazRecusado}, false},
+        {"the searches list the note's closed receptions with items and the free approved orders", {7105}, true, true, false,
+         [&](TF_eDocCancelamento& d) {
+             // Only reception 31 is closed, of this note and has items.
+             ui.onModal([](QDialog& p) {
+                 auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(p);
+                 EXPECT_EQ(pesquisa.Query->recordCount(), 1);
+                 QTest::keyClick(pesquisa.DBGrid1, Qt::Key_Return);
+                 return pesquisa.result();
+             });
+             Tenta([&] { d.btnPesquisaRecepcao->click(); });
+             EXPECT_EQ(d.edtRecepcaoFisica->text(), "31");
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             QStringList pedidos;
+             ui.onModal([&](QDialog& p) {
+                 auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(p);
+                 for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                     pedidos << pesquisa.Query->field(0).asString();
+                 return int(QDialog::Rejected);
+             });
+             Tenta([&] { d.btnPesquisaPedido->click(); });
+             EXPECT_EQ(pedidos, (QStringList{"8003", "8002", "8001"}));
+             Tenta([&] { d.B_SairClick(); });
+         },
+         {}, false},
         {"the destination equal to the origin", {7105}, true, false, false,
          [&](TF_eDocCancelamento& d) {
              banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET situacao = 'A', sequencial_romaneio = 81 WHERE sequencial_pedido = 7105"));

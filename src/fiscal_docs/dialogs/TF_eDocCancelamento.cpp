@@ -39,6 +39,7 @@ const char* const kSqlRecepcoes = R"(
        AND EXISTS (SELECT 1 FROM tulva_mat.nota_saida ns JOIN tulva_ven.item_pedido ip ON ip.sequencial_pedido = ns.sequencial_pedido
                     WHERE ns.sequencial_nota_saida = rp.sequencial_nota_saida AND ip.modo_embarque = 'L')
        AND EXISTS (SELECT 1 FROM tulva_ven.item_recepcao_produto irp WHERE irp.id_recepcao_produto = rp.id_recepcao_produto))";
+const char* const kOrdemRecepcoes = " ORDER BY rp.id_recepcao_produto DESC";
 
 const char* const kSqlFiguras = R"(
     SELECT count(*) AS total, coalesce(max(r.expedido), 0) AS expedido,
@@ -72,7 +73,8 @@ const char* const kSqlPedidosDestino = R"(
      WHERE p.situacao = 'A' AND p.sequencial_romaneio IS NOT NULL AND p.codigo_empresa = :empresa
        AND NOT EXISTS (SELECT 1 FROM tulva_ven.item_pedido ip JOIN tulva_ven.item_pedido_lote l
                          ON l.sequencial_item_pedido = ip.sequencial_item_pedido
-                        WHERE ip.sequencial_pedido = p.sequencial_pedido))";
+                        WHERE ip.sequencial_pedido = p.sequencial_pedido)
+     ORDER BY p.sequencial_pedido DESC)";
 
 const QString kRecepcao = QStringLiteral("ID_RECEPCAO_PRODUTO");
 const QString kDestino = QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO");
@@ -458,9 +460,9 @@ void TF_eDocCancelamento::pesquisaRecepcao()
     if (!varios && !btnPesquisaRecepcao->isEnabled()) return;
     QVariant escolhido;
     frame::TF_PesquisaGlobal5 pesquisa(this);
-    pesquisa.Open(QString::fromUtf8(kSqlRecepcoes),
+    pesquisa.Open(QString::fromUtf8(kSqlRecepcoes) + QString::fromUtf8(kOrdemRecepcoes),
                   {{QStringLiteral("empresa"), empresa()}, {QStringLiteral("sequencial_nota"), Numero(notas(), QStringLiteral("SEQUENCIAL_NOTA"))}},
-                  0, escolhido, QStringLiteral("Nº Recepção Física"));
+                  1, escolhido, {});
     if (!escolhido.isValid() || escolhido.isNull()) return;
     if (varios) {
         notas().edit();
@@ -481,8 +483,7 @@ void TF_eDocCancelamento::pesquisaPedidoDestino()
     if (!varios && !btnPesquisaPedido->isEnabled()) return;
     QVariant escolhido;
     frame::TF_PesquisaGlobal5 pesquisa(this);
-    pesquisa.Open(QString::fromUtf8(kSqlPedidosDestino), {{QStringLiteral("empresa"), empresa()}}, 0, escolhido,
-                  QStringLiteral("Nº Pedido Destino"));
+    pesquisa.Open(QString::fromUtf8(kSqlPedidosDestino), {{QStringLiteral("empresa"), empresa()}}, 1, escolhido, {});
     if (!escolhido.isValid() || escolhido.isNull()) return;
     if (varios) {
         notas().edit();
