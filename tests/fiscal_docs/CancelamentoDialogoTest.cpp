@@ -397,6 +397,27 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
              EXPECT_EQ(janela->Q_NFeSelecionada->lookup(QStringLiteral("ID_NOTA_FISCAL"), {7105},
                                                         QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).toInt(), 0);
          }},
+        {"several notes, N: Enter in the destination column checks the row's order", {7105, 7112}, true, false, false,
+         [&](TF_eDocCancelamento& d) {
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             platform::Query& q = *janela->Q_NFeSelecionada;
+             platform::DBGrid& grade = *d.DBGridDocumentos;
+             const int coluna = grade.columnOfField(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
+             ASSERT_GE(coluna, 0);
+             for (const auto& [nota, destino] : {std::pair{7105, 8003}, std::pair{7112, 8002}}) {
+                 ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), nota));
+                 q.edit();
+                 q.field(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).setValue(destino);
+                 grade.setCurrentIndex(grade.model()->index(q.recNo() - 1, coluna));
+                 Tenta([&] { QTest::keyClick(&grade, Qt::Key_Return); });
+             }
+             EXPECT_EQ(q.recNo(), 2) << "the refused row keeps the focus; the good one moves on";
+             Tenta([&] { d.B_SairClick(); });
+         },
+         {QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência "
+                         "de produtos Expedidos manualmente!")},
+         false},
         {"several notes, automatic reception: the column shows but is not edited", {7105, 7112}, true, false, true,
          [&](TF_eDocCancelamento& d) {
              EXPECT_TRUE(d.pnlVariosDocumentos->isVisible());
