@@ -456,3 +456,48 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
 }
+
+TEST_F(Dialogo, TheDatabaseCancellationTakesEachRowsReceptionInTheSeveralNotesViewAndTheBoxsInTheSingleOne)
+{
+    parametros(true, false);
+    const auto cancela = [&](const QList<int>& notas, const std::function<void(TF_eDocCancelamento&)>& passo) {
+        noConsole([&](console::TF_eDoc& j) {
+            marca(j, notas);
+            ui.answer(QMessageBox::Yes);
+            ui.onModal([&](QDialog& d) {
+                auto& c = static_cast<TF_eDocCancelamento&>(d);
+                c.MemoJustificativaCancelamento->setPlainText(kJustificativa);
+                passo(c);
+                Tenta([&] { c.B_OKClick(); });
+                return int(QDialog::Accepted);
+            });
+            j.btnCancela->click();
+        });
+    };
+    cancela({7105, 7112}, [&](TF_eDocCancelamento&) {
+        platform::Query& q = *janela->Q_NFeSelecionada;
+        for (const auto& [nota, recepcao] : {std::pair{7105, 31}, std::pair{7112, 33}}) {
+            ASSERT_TRUE(q.locate(QStringLiteral("ID_NOTA_FISCAL"), nota));
+            q.edit();
+            q.field(QStringLiteral("ID_RECEPCAO_PRODUTO")).setValue(recepcao);
+            q.post();
+        }
+    });
+    QStringList c = rotinas("cancelar_nfe");
+    ASSERT_EQ(c.size(), 2) << ui.texts().join('\n').toStdString();
+    EXPECT_EQ(c[0].section(':', 0, 0) + "/" + c[0].section('|', 3, 5), "7105/D|31|NULL");
+    EXPECT_EQ(c[1].section(':', 0, 0) + "/" + c[1].section('|', 3, 5), "7112/D|33|NULL");
+    EXPECT_EQ(situacao(7105), "C");
+
+    banco().execute(QStringLiteral("DELETE FROM tulva_nfe.pkg_nota_fiscal_chamada"));
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 7105"));
+    host::ServicoEmissaoLocal::Documento d;
+    for (const auto& x : servidor.documentos())
+        if (x.chave == test::ChaveCancelamento(7105)) d = x;
+    d.situacao = QStringLiteral("AUTORIZADA");
+    servidor.defineDocumento(d);
+    cancela({7105}, [](TF_eDocCancelamento& dialogo) { dialogo.edtRecepcaoFisica->setText(QStringLiteral("31")); });
+    c = rotinas("cancelar_nfe");
+    ASSERT_EQ(c.size(), 1) << ui.texts().join('\n').toStdString();
+    EXPECT_EQ(c[0].section('|', 3, 5), "D|31|NULL");
+}
