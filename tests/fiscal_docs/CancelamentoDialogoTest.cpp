@@ -299,6 +299,17 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
              Tenta([&] { d.B_SairClick(); });
          },
          {}, false},
+        {"a destination with a product of a similar group", {7105}, true, false, false,
+         [&](TF_eDocCancelamento& d) {
+             banco().execute(QStringLiteral("INSERT INTO tulva_ven.grupo_produto (sequencial_produto, produto_substituido) VALUES (400, 100)"));
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             digita(d.edtPedidoDestino, QStringLiteral("8002"), [&] { d.edtPedidoDestinoExit(); });
+             Tenta([&] { d.B_SairClick(); });
+         },
+         {QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência "
+                         "de produtos Expedidos manualmente! ")},
+         false},
         {"the destination equal to the origin", {7105}, true, false, false,
          [&](TF_eDocCancelamento& d) {
              banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET situacao = 'A', sequencial_romaneio = 81 WHERE sequencial_pedido = 7105"));
