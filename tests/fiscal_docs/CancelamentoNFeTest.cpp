@@ -395,3 +395,24 @@ TEST_F(Cancelamento, ThePrintCheckOfCompaniesWithoutElectronicNotesAndThePrinted
     nfe::MarcaNotaImpressa(banco(), 7101);
     EXPECT_EQ(situacao(7101), "A");
 }
+
+TEST_F(Cancelamento, AFailingDatabaseCancellationOfACompanyWithoutElectronicNotesChangesNothing)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 905"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_nfe.pkg_nota_fiscal_falha (rotina, id_nota, mensagem) "
+                                   "VALUES ('cancelar_nfe', 905, 'Título já liquidado')"));
+    noConsole(
+        [&](console::TF_eDoc& j) {
+            ui.answer(QMessageBox::Yes);
+            ui.onModal(Confirma(QStringLiteral("Nota impressa errada")));
+            j.BtnCancelaIntegral->click();
+            log = j.MemoProgresso->toPlainText();
+        },
+        905);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
+                                                   "vermelho no campo \"\"Progresso\"\" !")))
+        << ui.texts().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Título já liquidado")) << log.toStdString();
+    EXPECT_EQ(situacao(905), "A");
+    EXPECT_EQ(rotinas("cancelar_nfe"), QStringList{}) << "the failed call is rolled back with the rest";
+}
