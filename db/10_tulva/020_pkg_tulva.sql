@@ -13,6 +13,18 @@ LANGUAGE sql STABLE AS $$
   SELECT nullif(current_setting('tulva.empresa', true), '')::numeric
 $$;
 
+-- The user a routine of the database acts for (the note cancellation sets it before cancelling).
+CREATE PROCEDURE tulva_pkg_tulva.set_usuario(p_usuario varchar)
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('tulva.usuario', coalesce(p_usuario, ''), false);
+END $$;
+
+CREATE FUNCTION tulva_pkg_tulva.get_usuario() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(current_setting('tulva.usuario', true), '')
+$$;
+
 -- Rights of the current program: 1 denies the action. A program sets them when it starts;
 -- until then nothing is denied.
 CREATE PROCEDURE tulva_pkg_tulva.set_direitos(p_no_insert numeric, p_no_update numeric, p_no_delete numeric)

@@ -15,3 +15,12 @@ CREATE TABLE tulva_ven.boletim_ocorrencia_dev (
   sequencial_pedido         numeric,
   sequencial_nota_entrada   numeric
 );
+
+-- The items of an occurrence report, by the order they return (a note whose order is here may not
+-- be cancelled).
+CREATE TABLE tulva_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev numeric NOT NULL,
+  sequencial_pedido         numeric NOT NULL,
+  sequencial_item_pedido    numeric
+);
+CREATE INDEX boletim_ocorrencia_dev_item_pedido ON tulva_ven.boletim_ocorrencia_dev_item (sequencial_pedido);

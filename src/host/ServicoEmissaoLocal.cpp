@@ -285,6 +285,14 @@ struct ServicoEmissaoLocal::Estado {
         const QString filtro = c.campo(QStringLiteral("Filtro"));
         const bool umSo = c.campo(QStringLiteral("limite")).trimmed() == u"1";
         std::lock_guard trava(mutex);
+        // A cancelled key's event XML alone, wrapped in CDATA as the server sends it.
+        if (campos.size() == 1 && campos.first().trimmed().toLower() == u"xmlcancdestinatario") {
+            const QString chave = filtro.startsWith(u"chave=", Qt::CaseInsensitive) ? filtro.mid(6).trimmed() : QString();
+            const Documento* d = documento(chave);
+            if (!d || d->situacao != u"CANCELADA") return {};
+            return texto(QStringLiteral("xmlcancdestinatario.txt"),
+                         {{QStringLiteral("chave"), d->chave}, {QStringLiteral("protocolo"), d->nprotcanc}});
+        }
         QStringList linhas;
         for (const Documento& d : documentos) {
             const bool escolhido = filtro.startsWith(u"lote=", Qt::CaseInsensitive) ? d.lote == filtro.mid(5).trimmed()
@@ -388,6 +396,11 @@ struct ServicoEmissaoLocal::Estado {
             resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
         } else if (operacao == u"modo") resposta = modo(c, familia);
         else if (operacao == u"conscad") resposta = cadastro(c);
+        else if (operacao == u"exportaxml")
+            // The address of the range's XML on the stand-in itself, under its first number.
+            resposta = QStringLiteral("http://127.0.0.1:%1/xml/%2.xml")
+                           .arg(porta)
+                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(c.campo(QStringLiteral("NInicial")))));
         else if (operacao == u"imprime" && Valor(c.campos, QStringLiteral("url")) == u"1")
             // A PDF address on the stand-in itself, under the key (NFS-e: the RPS number when
             // the note has no key).
@@ -423,6 +436,24 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
         res.status = 200;
         const QByteArray pdf = PdfDocumento(QString::fromStdString(req.matches[1]));
         res.set_content(pdf.toStdString(), "application/pdf");
+    });
+    // The NFS-e XMLs the exportaxml addresses name: a small document of the number and the city
+    // the export asked for, in UTF-8.
+    e.servidor.Get(R"(/xml/([^/]+)\.xml)", [&e](const httplib::Request& req, httplib::Response& res) {
+        e.registra(req);
+        QString cidade;
+        {
+            std::lock_guard trava(e.mutex);
+            for (auto i = e.chamadas.crbegin(); i != e.chamadas.crend(); ++i)
+                if (i->caminho == u"/ManagerAPIWeb/nfse/exportaxml") {
+                    cidade = i->campo(QStringLiteral("NomeCidade"));
+                    break;
+                }
+        }
+        res.status = 200;
+        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFSe><Numero>%1</Numero><Cidade>%2</Cidade></NFSe>")
+                                .arg(QString::fromStdString(req.matches[1]).toHtmlEscaped(), cidade.toHtmlEscaped());
+        res.set_content(xml.toUtf8().toStdString(), "application/xml");
     });
     // Any other path: recorded and answered 404.
     const auto desconhecido = [&e](const httplib::Request& req, httplib::Response& res) {

@@ -18,7 +18,9 @@ namespace tulva::host {
 //                                      or given the result defineResultado set for its key
 //   consulta (GET Campos, Filtro lote=<n> or chave=<key>, limite, Visao, Ordem)
 //                                      one line a document of the batch or the key, the fields
-//                                      of Campos in order, joined by the delimiter (never the XML)
+//                                      of Campos in order, joined by the delimiter (never the XML);
+//                                      Campos=xmlcancdestinatario alone: a cancelled key's event
+//                                      XML (procCancNFe) wrapped in CDATA, empty for another key
 //   resolve, descarta, cancela (POST chaveNota / ChaveNota ...)
 //                                      the key's state changed (a cancelled one "CANCELADA", a
 //                                      resolved one its defineResultado result, a discarded one
@@ -34,7 +36,10 @@ namespace tulva::host {
 //   imprime (GET ChaveNota, url=1)     the address of the document's PDF on the stand-in,
 //                                      /pdf/<key>.pdf (NFS-e without key: its NumRPS); a
 //                                      one-page PDF whose text is "DANFE <key>"
-//   exportaxml, imprime (other), inutiliza, email, consultaoffline
+//   nfse/exportaxml (POST DtInicial, DtFinal, NInicial, NFinal, Tipo, NomeCidade, URL, CNPJ)
+//                                      the address /xml/<NInicial>.xml on the stand-in: a small
+//                                      UTF-8 document of that number and the asked city
+//   imprime (other), inutiliza, email, consultaoffline
 //                                      the operation acknowledged
 //   nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF)
 //                                      the taxpayer registry's answer for the document and UF

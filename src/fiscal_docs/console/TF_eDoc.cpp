@@ -161,7 +161,7 @@ const char* const kSqlNFeSelecionada = R"(
            0 AS finalizada_tranferencia_pedido, 0 AS botao_tranferencia_pedido,
            (SELECT count(*) FROM tulva_ven.item_pedido ip
              WHERE ip.sequencial_pedido = p.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor,
-           CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega, p.numero_pedido
+           CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega, p.numero_pedido, p.sequencial_pedido
       FROM tulva_nfe.nota_fiscal nf
       LEFT JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
       LEFT JOIN tulva_ven.parametros v ON v.codigo_empresa = nf.codigo_empresa
@@ -222,6 +222,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     // The marks live in the rows read; nothing is written back.
     Q_Romaneio->setCachedUpdates(true);
     Q_OrdemCompra->setCachedUpdates(true);
+    // The cancellation dialog keeps its per-note choices in the selected rows.
+    Q_NFeSelecionada->setCachedUpdates(true);
     const auto formatos = [](platform::Dataset& d) {
         if (auto* v = d.findField(QStringLiteral("VALOR_TOTAL"))) v->displayFormat = QStringLiteral("#,0.00");
         if (auto* p = d.findField(QStringLiteral("PESO_BRUTO"))) p->displayFormat = QStringLiteral("#,0.000");
@@ -405,6 +407,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
+    ui.on(btnExporta, [this] { if (exportarXmlFacade) exportarXmlFacade(); });
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
     ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
@@ -737,6 +740,7 @@ void TF_eDoc::btnCancelaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
+    if (cancelarFacade && queryAtiva()) cancelarFacade();
 }
 
 void TF_eDoc::btnAtualizaStatusClick()

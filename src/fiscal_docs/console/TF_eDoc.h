@@ -123,6 +123,9 @@ public:
     std::function<void(int pImprime)> cancelarImpressao;
     std::function<void()> verificaSelecaoCancelamento;
     std::function<bool(int pImprime)> gerenciaCancelamento;
+    // "Cancela" (after the billing-date and uncontrolled-process checks) and "Exporta XML",
+    // installed by the cancellation and export room (none: the buttons do nothing more).
+    std::function<void()> cancelarFacade, exportarXmlFacade;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the

@@ -1,5 +1,6 @@
 // The NF-e send, results and resolve of the document manager console.
 #include "fiscal_docs/nfe/EnvioNFe.h"
+#include "fiscal_docs/nfe/CancelamentoNFe.h"
 #include "fiscal_docs/nfe/TF_eDocContingenciaEPEC.h"
 #include "platform/Dialogs.h"
 
@@ -437,6 +438,7 @@ void InstalaNFe(console::TF_eDoc& janela)
     auto envio = std::make_shared<EnvioNFe>(janela);
     janela.enviaNFe = [envio] { envio->enviarFacade(); };
     janela.resolveNFe = [envio] { envio->resolverNFeFacade(); };
+    InstalaCancelamento(janela, envio);
     janela.abreContingenciaEPEC = [&janela, envio] {
         TF_eDocContingenciaEPEC dialogo(janela, *envio);
         platform::Dialogs::exec(dialogo);
