@@ -12,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace tulva::cob::retorno {
 
@@ -65,6 +67,33 @@ void verificaLayout(const LayoutRetorno& l)
     }
 }
 
+// Frees what it is given on a thread of its own, one batch at a time; waits for the last when it goes.
+class Soltura {
+public:
+    Soltura() = default;
+    Soltura(const Soltura&) = delete;
+    Soltura& operator=(const Soltura&) = delete;
+    ~Soltura() { espera(); }
+
+    void solta(std::vector<ItemLido>&& restos)
+    {
+        espera();
+        try {
+            linha_ = std::thread([restos = std::move(restos)]() mutable { restos = {}; });
+        } catch (const std::system_error&) {
+            // No thread to be had: the batch was freed here, with the task that held it.
+        }
+    }
+
+private:
+    void espera()
+    {
+        if (linha_.joinable()) linha_.join();
+    }
+
+    std::thread linha_;
+};
+
 } // namespace
 
 void VerificaBancoArquivo(const QString& bancoArquivo, double bancoRetorno)
@@ -98,19 +127,34 @@ void VerificaCabecalhoRetorno(const ImportadorRetorno& importador, const LayoutR
                         .arg(bancoArquivo, importador.nomeBancoProprio).arg(importador.bancoProprio));
 }
 
+const QVariant* ItemLido::procura(const QString& nome) const
+{
+    if (!definidos_.isEmpty())
+        if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return &*d;
+    for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
+        if (const QVariant* lido = v->procura(nome)) return lido;
+    if (const auto c = cabecalhos_.constFind(nome); c != cabecalhos_.constEnd()) return &*c;
+    return nullptr;
+}
+
 QVariant ItemLido::valor(const QString& nome) const
 {
-    if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return *d;
-    for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
-        if (const QVariant* lido = v->procura(nome)) return *lido;
-    return cabecalhos_.value(nome);
+    const QVariant* v = procura(nome);
+    return v ? *v : QVariant();
+}
+
+QString ItemLido::texto(const QString& nome) const
+{
+    const QVariant* v = procura(nome);
+    return v ? v->toString() : QString();
 }
 
 double ItemLido::numero(const QString& nome) const
 {
-    const QVariant v = valor(nome);
-    if (v.userType() == qMetaTypeId<platform::Currency>()) return v.value<platform::Currency>().toDouble();
-    return v.toDouble();
+    const QVariant* v = procura(nome);
+    if (!v) return 0;
+    if (v->userType() == qMetaTypeId<platform::Currency>()) return v->value<platform::Currency>().toDouble();
+    return v->toDouble();
 }
 
 // The reading of the records into items, line after line: the headers in force, the item a
@@ -383,14 +427,20 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
         const RecusaLinha recusa = [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); };
         const ItemRetorno itemNovo = f.ItemNovo();
         LeitorItens leitor(layout, itemNovo, f.valoresArquivo, recusa);
+        const size_t porParte = size_t(std::min(arquivo.linhas(), kItensPorParte + 1));
+        // What is left of a part's items once their rows went on (their records' values, lines
+        // and headers) is freed by a thread of its own while the next part is read.
+        Soltura soltura;
         const auto parte = [&](bool maisPartes) {
             LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
             f.itens.reserve(f.itens.size() + leitor.itens.size());
             for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
-            leitor.itens.clear();
+            soltura.solta(std::move(leitor.itens));
+            leitor.itens = {};
+            if (maisPartes) leitor.itens.reserve(porParte);
             f.GuardaItens(maisPartes);
         };
-        leitor.itens.reserve(size_t(std::min(arquivo.linhas(), kItensPorParte + 1)));
+        leitor.itens.reserve(porParte);
         arquivo.percorre([&](const QString& linha, int numero) {
             if (leitor.itens.size() >= size_t(kItensPorParte) && leitor.comecaItem(linha)) parte(true);
             leitor.le(linha, numero);
