@@ -322,7 +322,11 @@ QVariant Result::value(int row, int column) const
         if (const auto r = std::from_chars(s, s + len, n); r.ec == std::errc() && r.ptr == s + len) return QVariant(n);
         return QVariant(QByteArray(s, len).toInt());
     }
-    case kInt8: case kOid: return QVariant(QByteArray(s, len).toLongLong());
+    case kInt8: case kOid: {
+        qlonglong n = 0;
+        if (const auto r = std::from_chars(s, s + len, n); r.ec == std::errc() && r.ptr == s + len) return QVariant(n);
+        return QVariant(QByteArray(s, len).toLongLong());
+    }
     case kFloat4: case kFloat8: return QVariant(QByteArray(s, len).toDouble());
     case kNumeric: return numericValue(s, len);
     case kDate:

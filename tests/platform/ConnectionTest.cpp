@@ -77,11 +77,13 @@ TEST(Connection, DecimalsDatesAndIntegersReadInPlaceAsTheGeneralConversionReadsT
         const double esperado = texto.toDouble();
         EXPECT_EQ(std::memcmp(&esperado, lido.constData(), sizeof esperado), 0) << texto.constData();
     }
-    auto d = db->exec(R"(SELECT v.d::date AS d, v.d::date::text AS texto, v.i::int4 AS i, v.s::int2 AS s
+    auto d = db->exec(R"(SELECT v.d::date AS d, v.d::date::text AS texto, v.i::int4 AS i, v.s::int2 AS s, v.l::int8 AS l
                            FROM unnest(ARRAY['2024-02-29', '1999-12-31', '0001-01-01', '9999-12-31', '0044-03-15 BC',
                                              '10000-01-01'],
                                        ARRAY['0', '-2147483648', '2147483647', '-1', '32767', '-32768'],
-                                       ARRAY['0', '-1', '1', '-32768', '32767', '7']) AS v(d, i, s))");
+                                       ARRAY['0', '-1', '1', '-32768', '32767', '7'],
+                                       ARRAY['0', '-9223372036854775808', '9223372036854775807', '-1', '200000',
+                                             '4294967296']) AS v(d, i, s, l))");
     ASSERT_EQ(d.rowCount(), 6);
     for (int k = 0; k < d.rowCount(); ++k) {
         const QString texto = d.value(k, "texto").toString();
@@ -90,6 +92,8 @@ TEST(Connection, DecimalsDatesAndIntegersReadInPlaceAsTheGeneralConversionReadsT
         EXPECT_EQ(d.value(k, "i"), QVariant(d.text(k, 2).toByteArray().toInt())) << k;
         EXPECT_EQ(d.value(k, "i").typeId(), QMetaType::Int);
         EXPECT_EQ(d.value(k, "s"), QVariant(d.text(k, 3).toByteArray().toInt())) << k;
+        EXPECT_EQ(d.value(k, "l"), QVariant(d.text(k, 4).toByteArray().toLongLong())) << k;
+        EXPECT_EQ(d.value(k, "l").typeId(), QMetaType::LongLong);
     }
     EXPECT_EQ(d.value(0, "d").toDate(), QDate(2024, 2, 29));
     EXPECT_EQ(d.value(1, "i"), QVariant(-2147483647 - 1));
