@@ -8,12 +8,12 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <optional>
 #include <condition_variable>
 #include <exception>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
