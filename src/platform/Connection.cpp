@@ -15,7 +15,9 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace tulva::platform {
 
@@ -124,6 +126,46 @@ QByteArray decodeHexBytea(const char* s, int len)
     return out;
 }
 
+// The server's text of a decimal of at most fifteen digits ("100.50", "-0.25") read in place: its
+// digits make an exact integer and ten to the power of its decimals is exact too, so their quotient
+// is the correctly rounded double, the one the general conversion gives. Nothing for another text.
+std::optional<double> decimalCurto(const char* s, int len)
+{
+    const bool negativo = len > 0 && s[0] == '-';
+    std::int64_t digitos = 0;
+    int quantos = 0, casas = 0;
+    bool ponto = false;
+    for (int i = negativo ? 1 : 0; i < len; ++i) {
+        const char c = s[i];
+        if (c == '.' && !ponto) {
+            ponto = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++quantos > 15) return std::nullopt;
+        digitos = digitos * 10 + (c - '0');
+        if (ponto) ++casas;
+    }
+    if (quantos == 0) return std::nullopt;
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double d = double(digitos) / kPotencias[casas];
+    return negativo ? -d : d;
+}
+
+// The server's text of a date ("2026-03-10") read in place; nothing for another form (a year
+// before Christ, or past 9999), which the general conversion reads.
+std::optional<QDate> dataCurta(const char* s, int len)
+{
+    if (len != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    int partes[3] = {0, 0, 0};
+    const int de[3] = {0, 5, 8}, ate[3] = {4, 7, 10};
+    for (int p = 0; p < 3; ++p)
+        for (int i = de[p]; i < ate[p]; ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            partes[p] = partes[p] * 10 + (s[i] - '0');
+        }
+    return QDate(partes[0], partes[1], partes[2]);
+}
+
 QVariant numericValue(const char* s, int len)
 {
     // Keys and counts, the most common numerics, are read straight from the server's text.
@@ -134,6 +176,7 @@ QVariant numericValue(const char* s, int len)
         for (; i < len && s[i] >= '0' && s[i] <= '9'; ++i) inteiro = inteiro * 10 + (s[i] - '0');
         if (i == len) return qlonglong(sinal ? -inteiro : inteiro);
     }
+    if (const auto d = decimalCurto(s, len)) return *d;
     const QByteArray text(s, len);
     if (text.contains('.') || text.contains('e') || text.contains('N')) return text.toDouble();
     bool ok = false;
@@ -166,7 +209,14 @@ QString arrayLiteral(const QVariantList& values)
     QByteArray text = "{";
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0) text += ',';
-        const Bound b = bindValue(QStringLiteral("[%1]").arg(i + 1), values[i]);
+        // The element's name is only for a refusal's message: made when one is refused.
+        Bound b;
+        try {
+            b = bindValue(QString(), values[i]);
+        } catch (const Error&) {
+            bindValue(QStringLiteral("[%1]").arg(i + 1), values[i]);
+            throw;
+        }
         if (b.binary) throw Error(QStringLiteral("Valor binário numa lista de parâmetros"));
         if (b.null) {
             text += "NULL";
@@ -267,11 +317,21 @@ QVariant Result::value(int row, int column) const
     const int len = PQgetlength(result_, row, column);
     switch (PQftype(result_, column)) {
     case kBool: return QVariant(s[0] == 't');
-    case kInt2: case kInt4: return QVariant(QByteArray(s, len).toInt());
-    case kInt8: case kOid: return QVariant(QByteArray(s, len).toLongLong());
+    case kInt2: case kInt4: {
+        int n = 0;
+        if (const auto r = std::from_chars(s, s + len, n); r.ec == std::errc() && r.ptr == s + len) return QVariant(n);
+        return QVariant(QByteArray(s, len).toInt());
+    }
+    case kInt8: case kOid: {
+        qlonglong n = 0;
+        if (const auto r = std::from_chars(s, s + len, n); r.ec == std::errc() && r.ptr == s + len) return QVariant(n);
+        return QVariant(QByteArray(s, len).toLongLong());
+    }
     case kFloat4: case kFloat8: return QVariant(QByteArray(s, len).toDouble());
     case kNumeric: return numericValue(s, len);
-    case kDate: return QVariant(QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate));
+    case kDate:
+        if (const auto d = dataCurta(s, len)) return QVariant(*d);
+        return QVariant(QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate));
     case kTime: return QVariant(QTime::fromString(QString::fromLatin1(s, len), Qt::ISODateWithMs));
     case kTimestamp: case kTimestampTz: return QVariant(timestampValue(s, len, timestamps_));
     case kBytea: return QVariant(decodeHexBytea(s, len));

@@ -4,6 +4,7 @@
 #include "collection_files/retorno/RetornoCobranca.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
+#include "platform/DatabaseError.h"
 #include "platform/Error.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
@@ -714,6 +715,40 @@ TEST_F(Retorno, APartStoredBesideTheReadingFailsOrCommitsWithTheWholeFile)
     ASSERT_TRUE(importa(1, novo).gravado);
     EXPECT_EQ(valor("SELECT count(*) || '/' || sum(valor_pago) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1"),
               QStringLiteral("%1/%2.00").arg(kTitulos).arg(kTitulos * 50));
+}
+
+// The records of a file's next part are read while the part before is looked up: a lookup that
+// fails in the first part (here the titles' data, waiting on a table another session locked) ends
+// the import with that failure while the rest of the file is already read, and stores nothing;
+// the reading stops with it, and the same file then imports whole on the same session.
+TEST_F(Retorno, ALookupFailingWhileTheNextPartIsReadFailsTheImportAndStoresNothing)
+{
+    tipoDesconto({});
+    constexpr int kTitulos = 10002;
+    roda(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento,
+                                              valor, codigo_banco, sequencial_conta_corrente)
+        SELECT 300000 + g, 1, 'R' || g, timestamp '2026-03-10', 100, 237, 10 FROM generate_series(1, %1) g)")
+             .arg(kTitulos));
+    std::vector<Titulo> titulos;
+    for (int i = 1; i <= kTitulos; ++i) titulos.push_back({6, 300000 + i, 9000 + i % 1000});
+    ASSERT_TRUE(importa(1, grava(arquivo240(237, {{6, 1001, 10000}}), "OLD.RET")).gravado);
+    const QString itens = QStringLiteral("SELECT count(*) || '/' || sum(id_arquivo_retorno) FROM tulva_fin.arquivo_retorno");
+    const QString antes = valor(itens);
+    const QString arquivo = grava(arquivo240(237, titulos), QStringLiteral("NOVO.RET"));
+    {
+        auto outra = test::TestDatabase::instance().connectAdmin();
+        platform::Transaction trava(*outra);
+        outra->execute("LOCK TABLE tulva_fin.recebimento_titulo IN ACCESS EXCLUSIVE MODE");
+        banco->execute("SET lock_timeout = '300ms'");
+        EXPECT_THROW(importa(1, arquivo), platform::DatabaseError);
+        banco->execute("RESET lock_timeout");
+        EXPECT_FALSE(banco->inTransaction());
+        EXPECT_EQ(valor(itens), antes);
+    }
+    ASSERT_TRUE(importa(1, arquivo).gravado);
+    EXPECT_EQ(valor("SELECT count(*) || '/' || max(linha) FROM tulva_fin.arquivo_retorno WHERE sequencial_retorno = 1"),
+              QStringLiteral("%1/%1").arg(kTitulos));
 }
 
 // A bank's CNAB 240 return as it arrives from some banks: every line without its trailing blanks

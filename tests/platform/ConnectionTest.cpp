@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 
+#include <cstring>
+
 using tulva::platform::Connection;
 using tulva::platform::DatabaseError;
 using tulva::platform::Transaction;
@@ -55,6 +57,47 @@ TEST(Connection, NumericsAndTimestampsReadTheSameRowAfterRow)
     EXPECT_EQ(r.value(5, "n"), QVariant(-0.25));
     for (int i = 0; i < r.rowCount(); ++i)
         EXPECT_EQ(r.value(i, "t").toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0, i % 2 == 0 ? 1 : 0))) << i;
+}
+
+TEST(Connection, DecimalsDatesAndIntegersReadInPlaceAsTheGeneralConversionReadsThem)
+{
+    auto db = TestDatabase::instance().connect();
+    // Short decimals, dates and int4 are read from the server's text in place; each must be the
+    // value Qt's own conversion of the same text gives, to the last bit of the double, and the
+    // forms read in place (fifteen digits at most, a four-digit year) border on ones that are not.
+    auto r = db->exec(R"(SELECT v.n::numeric AS n, v.n::numeric::text AS texto FROM unnest(ARRAY[
+                             '0.1', '100.05', '-0.25', '0.00', '-0.00', '95.00', '1234567890.12345', '0.000000000000001',
+                             '12345678901234.5', '1234567890123.456', '99999999999999.99', '0.1234567890123456',
+                             '3.141592653589793238']) AS v(n))");
+    ASSERT_EQ(r.rowCount(), 13);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QByteArray texto = r.value(i, "texto").toString().toLatin1();
+        const QVariant lido = r.value(i, "n");
+        ASSERT_EQ(lido.typeId(), QMetaType::Double) << texto.constData();
+        const double esperado = texto.toDouble();
+        EXPECT_EQ(std::memcmp(&esperado, lido.constData(), sizeof esperado), 0) << texto.constData();
+    }
+    auto d = db->exec(R"(SELECT v.d::date AS d, v.d::date::text AS texto, v.i::int4 AS i, v.s::int2 AS s, v.l::int8 AS l
+                           FROM unnest(ARRAY['2024-02-29', '1999-12-31', '0001-01-01', '9999-12-31', '0044-03-15 BC',
+                                             '10000-01-01'],
+                                       ARRAY['0', '-2147483648', '2147483647', '-1', '32767', '-32768'],
+                                       ARRAY['0', '-1', '1', '-32768', '32767', '7'],
+                                       ARRAY['0', '-9223372036854775808', '9223372036854775807', '-1', '200000',
+                                             '4294967296']) AS v(d, i, s, l))");
+    ASSERT_EQ(d.rowCount(), 6);
+    for (int k = 0; k < d.rowCount(); ++k) {
+        const QString texto = d.value(k, "texto").toString();
+        EXPECT_EQ(d.value(k, "d").toDate(), QDate::fromString(texto, Qt::ISODate)) << qPrintable(texto);
+        EXPECT_EQ(d.value(k, "d").typeId(), QMetaType::QDate);
+        EXPECT_EQ(d.value(k, "i"), QVariant(d.text(k, 2).toByteArray().toInt())) << k;
+        EXPECT_EQ(d.value(k, "i").typeId(), QMetaType::Int);
+        EXPECT_EQ(d.value(k, "s"), QVariant(d.text(k, 3).toByteArray().toInt())) << k;
+        EXPECT_EQ(d.value(k, "l"), QVariant(d.text(k, 4).toByteArray().toLongLong())) << k;
+        EXPECT_EQ(d.value(k, "l").typeId(), QMetaType::LongLong);
+    }
+    EXPECT_EQ(d.value(0, "d").toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(d.value(1, "i"), QVariant(-2147483647 - 1));
+    EXPECT_EQ(d.value(4, "s"), QVariant(32767));
 }
 
 TEST(Connection, AScopedSettingIsPutBackAsItWas)

@@ -8,10 +8,15 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace tulva::cob::retorno {
 
@@ -98,19 +103,34 @@ void VerificaCabecalhoRetorno(const ImportadorRetorno& importador, const LayoutR
                         .arg(bancoArquivo, importador.nomeBancoProprio).arg(importador.bancoProprio));
 }
 
+const QVariant* ItemLido::procura(const QString& nome) const
+{
+    if (!definidos_.isEmpty())
+        if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return &*d;
+    for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
+        if (const QVariant* lido = v->procura(nome)) return lido;
+    if (const auto c = cabecalhos_.constFind(nome); c != cabecalhos_.constEnd()) return &*c;
+    return nullptr;
+}
+
 QVariant ItemLido::valor(const QString& nome) const
 {
-    if (const auto d = definidos_.constFind(nome); d != definidos_.constEnd()) return *d;
-    for (auto v = valores_.rbegin(); v != valores_.rend(); ++v)
-        if (const QVariant* lido = v->procura(nome)) return *lido;
-    return cabecalhos_.value(nome);
+    const QVariant* v = procura(nome);
+    return v ? *v : QVariant();
+}
+
+QString ItemLido::texto(const QString& nome) const
+{
+    const QVariant* v = procura(nome);
+    return v ? v->toString() : QString();
 }
 
 double ItemLido::numero(const QString& nome) const
 {
-    const QVariant v = valor(nome);
-    if (v.userType() == qMetaTypeId<platform::Currency>()) return v.value<platform::Currency>().toDouble();
-    return v.toDouble();
+    const QVariant* v = procura(nome);
+    if (!v) return 0;
+    if (v->userType() == qMetaTypeId<platform::Currency>()) return v->value<platform::Currency>().toDouble();
+    return v->toDouble();
 }
 
 // The reading of the records into items, line after line: the headers in force, the item a
@@ -171,11 +191,11 @@ public:
         case Papel::Titulo: {
             ++titulos_;
             aberto_ = false;
-            const auto v = leValores(*r, linha, numero);
+            auto v = leValores(*r, linha, numero);
             if (!v) return;
             ItemLido item(itemNovo_);
             item.item["LINHA"] = titulos_;
-            acrescenta(item, *r, *v, numero);
+            acrescenta(item, *r, std::move(*v), numero);
             itens.push_back(std::move(item));
             aberto_ = true;
             return;
@@ -205,7 +225,7 @@ public:
                 itens.pop_back();
                 return;
             }
-            acrescenta(itens.back(), *r, *v, numero);
+            acrescenta(itens.back(), *r, std::move(*v), numero);
             return;
         }
         }
@@ -224,7 +244,7 @@ private:
         }
     }
 
-    void acrescenta(ItemLido& item, const RegistroRetorno& r, const ValoresLidos& v, int numero)
+    void acrescenta(ItemLido& item, const RegistroRetorno& r, ValoresLidos&& v, int numero)
     {
         // The values come in the table's order, the order its places were found in.
         const std::vector<qsizetype>& posicoes = posicoes_[size_t(&r - layout_.registros.data())];
@@ -232,7 +252,7 @@ private:
             if (posicoes[size_t(i)] >= 0) item.item.naPosicao(posicoes[size_t(i)]) = v.valores()[i];
         item.linhas.push_back(numero);
         item.registros_ << r.nome;
-        item.valores_.push_back(v);
+        item.valores_.push_back(std::move(v));
         item.cabecalhos_ = cabecalhos_;
     }
 
@@ -253,6 +273,133 @@ std::vector<ItemLido> LeRegistros(const LayoutRetorno& layout, const ArquivoReto
     arquivo.percorre([&](const QString& linha, int numero) { leitor.le(linha, numero); });
     return std::move(leitor.itens);
 }
+
+namespace {
+
+// Frees what it is given on a thread of its own, one batch at a time; waits for the last when it goes.
+class Soltura {
+public:
+    Soltura() = default;
+    Soltura(const Soltura&) = delete;
+    Soltura& operator=(const Soltura&) = delete;
+    ~Soltura() { espera(); }
+
+    void solta(std::vector<ItemLido>&& restos)
+    {
+        espera();
+        try {
+            linha_ = std::thread([restos = std::move(restos)]() mutable { restos = {}; });
+        } catch (const std::system_error&) {
+            // No thread to be had: the batch was freed here, with the task that held it.
+        }
+    }
+
+private:
+    void espera()
+    {
+        if (linha_.joinable()) linha_.join();
+    }
+
+    std::thread linha_;
+};
+
+// A part of the file as its records were read: its items, the refusals of its records in the
+// order they were made, and whether it is the file's last; a reading that failed ends with its failure.
+struct ParteLida {
+    std::vector<ItemLido> itens;
+    std::vector<RegistroRecusado> recusas;
+    bool ultima = false;
+    std::exception_ptr falha;
+};
+
+// The file's records read into parts (kItensPorParte items, a part ending only where a title
+// starts) by a thread of its own, one part ahead of the caller: while the caller looks up a part,
+// the next one is read. It never holds more than the part it hands over next.
+class LeituraAdiantada {
+public:
+    LeituraAdiantada(const LayoutRetorno& layout, const ArquivoRetorno& arquivo, const ItemRetorno& itemNovo,
+                     const QHash<QString, QVariant>& valoresArquivo)
+        : arquivo_(arquivo), porParte_(size_t(std::min(arquivo.linhas(), kItensPorParte + 1))),
+          recusa_([this](int linha, const QString& motivo) { recusas_.push_back({linha, motivo}); }),
+          leitor_(layout, itemNovo, valoresArquivo, recusa_)
+    {
+        leitor_.itens.reserve(porParte_);
+        linha_ = std::thread([this] { le(); });
+    }
+
+    LeituraAdiantada(const LeituraAdiantada&) = delete;
+    LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
+
+    // A caller that stops early (a failed lookup) stops the reading too.
+    ~LeituraAdiantada()
+    {
+        {
+            const std::lock_guard<std::mutex> trava(mutex_);
+            parar_ = true;
+        }
+        mudou_.notify_all();
+        linha_.join();
+    }
+
+    // The next part, once read.
+    ParteLida proxima()
+    {
+        std::unique_lock<std::mutex> trava(mutex_);
+        mudou_.wait(trava, [this] { return pronta_.has_value(); });
+        ParteLida parte = std::move(*pronta_);
+        pronta_.reset();
+        mudou_.notify_all();
+        return parte;
+    }
+
+private:
+    struct Parada {}; // the caller went: the reading stops where it is
+
+    void le()
+    {
+        try {
+            arquivo_.percorre([&](const QString& linha, int numero) {
+                if (leitor_.itens.size() >= size_t(kItensPorParte) && leitor_.comecaItem(linha)) entrega(false);
+                leitor_.le(linha, numero);
+            });
+            entrega(true);
+        } catch (const Parada&) {
+        } catch (...) {
+            try {
+                entrega(true, std::current_exception());
+            } catch (const Parada&) {
+            }
+        }
+    }
+
+    // Hands the part read so far on, once the caller took the one before.
+    void entrega(bool ultima, std::exception_ptr falha = nullptr)
+    {
+        ParteLida parte{std::move(leitor_.itens), std::move(recusas_), ultima, std::move(falha)};
+        leitor_.itens = {};
+        recusas_ = {};
+        std::unique_lock<std::mutex> trava(mutex_);
+        mudou_.wait(trava, [this] { return !pronta_.has_value() || parar_; });
+        if (parar_) throw Parada{};
+        pronta_ = std::move(parte);
+        trava.unlock();
+        mudou_.notify_all();
+        if (!ultima) leitor_.itens.reserve(porParte_);
+    }
+
+    const ArquivoRetorno& arquivo_;
+    const size_t porParte_;
+    std::vector<RegistroRecusado> recusas_; // the refusals of the part being read
+    const RecusaLinha recusa_;
+    LeitorItens leitor_;
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    std::optional<ParteLida> pronta_; // read, not yet taken
+    bool parar_ = false;
+    std::thread linha_;
+};
+
+} // namespace
 
 void LocalizaItens(ImportacaoRetorno& f, const ImportadorRetorno& importador, const LayoutRetorno& layout,
                    std::vector<ItemLido>& itens, int linhas)
@@ -380,22 +527,24 @@ void ImportaRetorno(ImportacaoRetorno& f, const ImportadorRetorno& importador)
         // The lookups go over a part's keys at once: compiling them costs the server more than
         // running them.
         const platform::ScopedSetting semCompilacao(f.banco(), QStringLiteral("jit"), QStringLiteral("off"));
-        const RecusaLinha recusa = [&f](int linha, const QString& motivo) { f.RecusaRegistro(linha, motivo); };
         const ItemRetorno itemNovo = f.ItemNovo();
-        LeitorItens leitor(layout, itemNovo, f.valoresArquivo, recusa);
-        const auto parte = [&](bool maisPartes) {
-            LocalizaItens(f, importador, layout, leitor.itens, arquivo.linhas());
-            f.itens.reserve(f.itens.size() + leitor.itens.size());
-            for (ItemLido& i : leitor.itens) f.itens.push_back(std::move(i.item));
-            leitor.itens.clear();
-            f.GuardaItens(maisPartes);
-        };
-        leitor.itens.reserve(size_t(std::min(arquivo.linhas(), kItensPorParte + 1)));
-        arquivo.percorre([&](const QString& linha, int numero) {
-            if (leitor.itens.size() >= size_t(kItensPorParte) && leitor.comecaItem(linha)) parte(true);
-            leitor.le(linha, numero);
-        });
-        parte(false);
+        // The records of the next part are read by a thread of their own while this one looks up
+        // the part before and hands it on; its refusals are made here, in the same order.
+        LeituraAdiantada leitura(layout, arquivo, itemNovo, f.valoresArquivo);
+        // What is left of a part's items once their rows went on (their records' values, lines
+        // and headers) is freed by a thread of its own while the next part is read.
+        Soltura soltura;
+        for (bool ultima = false; !ultima;) {
+            ParteLida parte = leitura.proxima();
+            for (const RegistroRecusado& r : parte.recusas) f.RecusaRegistro(r.linha, r.motivo);
+            if (parte.falha) std::rethrow_exception(parte.falha);
+            ultima = parte.ultima;
+            LocalizaItens(f, importador, layout, parte.itens, arquivo.linhas());
+            f.itens.reserve(f.itens.size() + parte.itens.size());
+            for (ItemLido& i : parte.itens) f.itens.push_back(std::move(i.item));
+            soltura.solta(std::move(parte.itens));
+            f.GuardaItens(!ultima);
+        }
     }
     // The lookups refuse after the reading: the list follows the file.
     std::stable_sort(f.recusados.begin(), f.recusados.end(),

@@ -122,8 +122,11 @@ public:
     // A value the importer defined, else one its records gave (the latest record's first), else the
     // value of the headers in force when its last record was read; Null when none gave that name.
     QVariant valor(const QString& nome) const;
-    QString texto(const QString& nome) const { return valor(nome).toString(); }
+    QString texto(const QString& nome) const;
     double numero(const QString& nome) const;
+    // The same value in place, without a copy (null when none gave that name); valid while the
+    // item is not changed.
+    const QVariant* procura(const QString& nome) const;
     // The kinds (names) of its records, in the order of `linhas`.
     const QStringList& registros() const { return registros_; }
     bool leu(const QString& registro) const { return registros_.contains(registro); }

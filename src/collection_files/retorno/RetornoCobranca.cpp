@@ -760,6 +760,16 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
         return r.value(linha, it->second);
     };
     const auto titulo = [&](const char* coluna) { return valor(d.titulos, d.colunasTitulos, lt, coluna); };
+    // A text of the title's row only compared: the server's own, with no string made (empty for Null).
+    const auto textoTitulo = [&](const char* coluna) {
+        auto it = d.colunasTitulos.find(coluna);
+        if (it == d.colunasTitulos.end()) {
+            const int c = d.titulos.columnIndex(QString::fromLatin1(coluna));
+            if (c < 0) throw Error(QStringLiteral("Coluna %1 não encontrada").arg(QString::fromLatin1(coluna)));
+            it = d.colunasTitulos.emplace(coluna, c).first;
+        }
+        return d.titulos.text(lt, it->second);
+    };
     const auto conta = [&](const char* coluna) { return valor(d.contas, d.colunasContas, lc, coluna); };
     const bool temTitulo = lt >= 0;
     const bool temConta = lc >= 0;
@@ -803,8 +813,7 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
             : QStringLiteral("Chave Conta Corrente(%1) não encontrados!").arg(numeroTexto(ContaCorrente));
     }
     if (temTitulo) {
-        const QString tipoDesconto = titulo("tipo_desconto_cobranca").toString();
-        if (tipoDesconto == u"I" && numeroDe(titulo("instrucao_abatimento_cobranca")) <= 0)
+        if (textoTitulo("tipo_desconto_cobranca") == "I" && numeroDe(titulo("instrucao_abatimento_cobranca")) <= 0)
             throw Error(QStringLiteral(
                 "Nos parametros financeiros foi informado que quando houver desconto terá que gerar uma instrução de "
                 "abatimento porém a mesma não foi configurada, por favor, informe-a na aba \"Cobrança, quadro "
@@ -817,7 +826,7 @@ bool ImportacaoRetorno::CompletaDadosTitulo(ItemRetorno& item, const DadosTitulo
             item["CODIGO_HISTORICO"] = titulo("codigo_historico");
             item["CODIGO_ESPECIE_MOVIMENTO"] = titulo("codigo_especie_movimento");
             item["NUMERO_TITULO"] = titulo("numero_titulo");
-            item["ATUALIZA_NOSSO_NUMERO"] = titulo("nosso_numero").toString() == u"." ? 1 : 0;
+            item["ATUALIZA_NOSSO_NUMERO"] = textoTitulo("nosso_numero") == "." ? 1 : 0;
         }
         if (SetarValorRecebimento) {
             // Missing amounts count as 0 rather than losing the record.
