@@ -345,3 +345,29 @@ TEST_F(ImpressaoEdoc, ThePrintPanelsCancellationsReachTheCancellationRunWithThei
     EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
     EXPECT_TRUE(habilitadoDepois);
 }
+
+TEST_F(ImpressaoEdoc, AFailedCancellationReadsTheGridAgainWithItsNotesStillMarked)
+{
+    // The run fails after it changed a note: the grid shows the note as it now is, and the notes
+    // of the selection stay marked while the others take their defaults.
+    QMap<int, QPair<int, QString>> linhas;
+    QString logDaFalha;
+    noConsole({7105, 7112}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        j.gerenciaCancelamento = [&](int) -> bool {
+            banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 7105"));
+            throw platform::Error(QStringLiteral("Falha no cancelamento"));
+        };
+        ui.answer(QMessageBox::Yes);
+        i.cancelarImpressao(0);
+        platform::Query& q = *j.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next())
+            linhas[q.field(QStringLiteral("ID_NOTA_FISCAL")).asInteger()] = {q.field(QStringLiteral("SEL")).asInteger(),
+                                                                            q.field(QStringLiteral("SITUACAO")).asString()};
+        logDaFalha = j.MemoProgresso->toPlainText();
+    });
+    EXPECT_EQ(linhas.value(7105), qMakePair(1, QStringLiteral("C")));
+    EXPECT_EQ(linhas.value(7112), qMakePair(1, QStringLiteral("A")));
+    EXPECT_EQ(linhas.value(7119).first, 0); // authorised, not in the selection
+    EXPECT_EQ(linhas.value(7101).first, 1); // in editing: marked by default
+    EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
+}

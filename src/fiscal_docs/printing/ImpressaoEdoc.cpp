@@ -321,6 +321,7 @@ void ImpressaoEdoc::cancelarImpressao(int pImprime)
         habilitaControlesImpressao(true, false);
         throw;
     } catch (const std::exception& e) {
+        janela_.remarcaSelecaoNFe();
         janela_.exibirLog({}, kVermelho);
         janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
     }
