@@ -5,6 +5,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
+#include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -370,4 +371,55 @@ TEST_F(ImpressaoEdoc, AFailedCancellationReadsTheGridAgainWithItsNotesStillMarke
     EXPECT_EQ(linhas.value(7119).first, 0); // authorised, not in the selection
     EXPECT_EQ(linhas.value(7101).first, 1); // in editing: marked by default
     EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
+}
+
+TEST_F(ImpressaoEdoc, NFSeConferenceGivesAPageAnIssqnValueWithTheStoredApproximateTaxes)
+{
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_fis.empresa SET inscricao_municipal = '778899', email = 'fiscal@frigorifico.test' WHERE codigo_empresa = 1)"));
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_nfe.nota_fiscal SET valor_total = 1000, vtottrib = 153.4, natureza_operacao = 'Prestação de serviço'
+         WHERE id_nota_fiscal = 7108)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_atividade_servico = '1401' WHERE id_nota_fiscal = 7108"));
+    // Two items of ISSQN 5,00 (rate 2 %) and one of 7,50 (rate 5 %); INSS 11 % on each item's
+    // total, PIS 1,65 % on its base.
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, quantidade,
+                    valor_unitario, desconto_valor, aliquota_issqn_nfe, valor_issqn_nfe, aliquota_inss, base_calculo_pis,
+                    aliquota_percentual_pis)
+        VALUES (1, 7108, 'Desossa', 2, 50, 0, 2, 5, 11, 100, 1.65),
+               (2, 7108, 'Embalagem', 1, 60, 10, 2, 5, 11, 50, 1.65),
+               (3, 7108, 'Frete interno', 1, 150, 0, 5, 7.5, NULL, NULL, NULL))"));
+    frame::GravaClausulaInNumeros(banco(), 5, {7108});
+    printing::RelatorioNFSeConferencia relatorio(banco());
+    EXPECT_EQ(relatorio.linhas(), 2);
+    const platform::RenderedReport paginas = relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    ASSERT_EQ(paginas.pageCount(), 2);
+    const QString p1 = paginas.pageTexts(0).join(u'|');
+    const QString p2 = paginas.pageTexts(1).join(u'|');
+    for (const char* texto : {"Incrição Municipal: 778899", "Email: fiscal@frigorifico.test", "Código Atividade: 1401",
+                              "Código: Prestação de serviço", "CNPJ/CPF: 12.345.678/0001-90", "Cliente 7108"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
+    // The first ISSQN value's group: its two items' withheld taxes, the highest rate, the sum.
+    EXPECT_TRUE(p1.contains(QStringLiteral("INSS: 16,50"))) << p1.toStdString();     // 100 x 11 % + 50 x 11 %
+    EXPECT_TRUE(p1.contains(QStringLiteral("PIS: 2,48")));                            // 1,65 + 0,83
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor do ISSQN: 10,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Alíquota ISS: 2,00%")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Valor do ISSQN: 7,50"))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("Alíquota ISS: 5,00%")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("INSS: 0,00")));
+    // The note's stored approximate taxes and their share, never a fixed rate.
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor aproximado dos tributos: 153,40")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Percentual dos tributos: 15,34%")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("IBPT")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("17,59")));
+    const QString extenso = banco().scalar(QStringLiteral("SELECT tulva.extenso(1000)")).toString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor por extenso: ") + extenso)) << extenso.toStdString();
+
+    const QString pdf = QDir::temp().filePath(QStringLiteral("nfse-conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(relatorio.exportPdf(pdf));
+    const QString texto = TextoPdf(pdf);
+    QFile::remove(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Discriminação dos Serviços")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Alíquota ISS: 5,00%"))) << texto.toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
+#include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 #include "frame/Arquivos.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -100,6 +101,12 @@ ImpressaoEdoc::ImpressaoEdoc(console::TF_eDoc& janela) : janela_(janela)
         } else {
             relatorio.preview();
         }
+        return true;
+    };
+    conferenciaNFSe = [] {
+        RelatorioNFSeConferencia relatorio(banco());
+        if (relatorio.linhas() == 0) return false;
+        relatorio.preview();
         return true;
     };
 }
@@ -289,10 +296,12 @@ void ImpressaoEdoc::previewNotas(Familia familia)
         platform::Messages::advertencia(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
         return;
     }
-    // The NFS-e tab's conference report comes with the NFS-e family; the DANFE is for NF-e only.
-    if (!conferenciaDanfe || familia == Familia::NFSe) return;
     BotoesDesabilitados botoes(janela_);
-    conferenciaDanfe(cancelada, false);
+    if (familia == Familia::NFSe) {
+        if (conferenciaNFSe) conferenciaNFSe(); // its stripe is its own
+    } else if (conferenciaDanfe) {
+        conferenciaDanfe(cancelada, false);
+    }
 }
 
 void ImpressaoEdoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)

@@ -46,6 +46,8 @@ public:
     // on screen (TF_Preview), or straight to the spooler. False when key 5 holds no note.
     // Replaceable by tests and by the report's room; by default the report of this room.
     std::function<bool(bool cancelada, bool naImpressora)> conferenciaDanfe;
+    // The NFS-e conference report of the notes in key 5, on screen; false when it holds none.
+    std::function<bool()> conferenciaNFSe;
 
     // The files the last run fetched and the merged file (for the caller's and tests' reading).
     const QStringList& arquivosBaixados() const { return baixados_; }
