@@ -423,3 +423,141 @@ TEST_F(ImpressaoEdoc, NFSeConferenceGivesAPageAnIssqnValueWithTheStoredApproxima
     EXPECT_TRUE(texto.contains(QStringLiteral("Discriminação dos Serviços")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Alíquota ISS: 5,00%"))) << texto.toStdString();
 }
+
+// The CT-e and MDF-e of key 1: 1 authorised, 2 in editing (normal form), 3 in editing in form 5
+// (CT-e: of a manual category), 4 in editing in form 2; keys of model 57 (CT-e) or 58 (MDF-e).
+class ImpressaoDocumentos : public ImpressaoEdoc {
+protected:
+    void SetUp() override
+    {
+        ImpressaoEdoc::SetUp();
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (1, 'Normal', 0), (2, 'Manual', 1))"));
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.cte (id_cte, codigo_empresa, id_categoria_cte, numero_documento, serie, situacao, forma_emissao, chave_acesso)
+            SELECT n, 1, CASE WHEN n = 3 THEN 2 ELSE 1 END, 500 + n, '1', CASE WHEN n = 1 THEN 'A' ELSE 'D' END,
+                   CASE n WHEN 3 THEN 5 WHEN 4 THEN 2 ELSE 1 END, '5026031234567800019570010000000' || lpad(n::text, 2, '0') || lpad(n::text, 10, '0')
+              FROM generate_series(1, 4) n)"));
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao, forma_emissao, chave_acesso)
+            SELECT n, 1, 700 + n, CASE WHEN n = 1 THEN 'E' ELSE 'D' END, CASE n WHEN 3 THEN 5 WHEN 4 THEN 2 ELSE 1 END,
+                   '5026031234567800019580010000000' || lpad(n::text, 2, '0') || lpad(n::text, 10, '0')
+              FROM generate_series(1, 4) n)"));
+    }
+    static QString Chave57(int n) { return QStringLiteral("5026031234567800019570010000000%1%2").arg(n, 2, 10, QChar(u'0')).arg(n, 10, 10, QChar(u'0')); }
+    static QString Chave58(int n) { return QStringLiteral("5026031234567800019580010000000%1%2").arg(n, 2, 10, QChar(u'0')).arg(n, 10, 10, QChar(u'0')); }
+    QList<host::ServicoEmissaoLocal::Chamada> chamadas(const QString& caminho) const
+    {
+        QList<host::ServicoEmissaoLocal::Chamada> v;
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == caminho) v << c;
+        return v;
+    }
+    QList<int> chave(int k)
+    {
+        QList<int> v;
+        const auto r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = :k ORDER BY numero"), {{QStringLiteral("k"), k}});
+        for (int i = 0; i < r.rowCount(); ++i) v << r.value(i, 0).toInt();
+        return v;
+    }
+    void selecao(const QVariantList& ids)
+    {
+        frame::LimpaClausulaIn(banco(), 1);
+        frame::GravaClausulaInNumeros(banco(), 1, ids);
+    }
+};
+
+TEST_F(ImpressaoDocumentos, CTeAndMDFePrintByTheServerTheCTeNeverNamingAPrinter)
+{
+    noConsole({}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        j.CheckUtilizaImpressaoEdoc->setChecked(true);
+        j.ComboBoxImpressoras->addItem(QStringLiteral("HP Expedição"));
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        selecao({1, 2, 3, 4});
+        i.imprimeDocumentos(printing::Familia::CTe);
+        i.imprimeDocumentos(printing::Familia::MDFe);
+    });
+    const auto cte = chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime"));
+    ASSERT_EQ(cte.size(), 3); // 2, in editing in the normal form, skipped
+    EXPECT_EQ(cte[0].consulta, "ChaveNota=" + Chave57(1).toLatin1() + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+    EXPECT_EQ(cte[1].campo(QStringLiteral("ChaveNota")), Chave57(3));
+    EXPECT_EQ(cte[2].campo(QStringLiteral("ChaveNota")), Chave57(4));
+    const auto mdfe = chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
+    ASSERT_EQ(mdfe.size(), 3);
+    EXPECT_EQ(mdfe[0].consulta, "ChaveNota=" + Chave58(1).toLatin1() + "&Impressora=HP%20Expedi%C3%A7%C3%A3o&ModoImpressao=Impressora"
+                                "&quantidade=1&Url=0");
+    const QString lista = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                         "OS outros Documentos Selecionados foram impressos!");
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("Os Documentos 502") + lista, QStringLiteral("Os Documentos 702") + lista}));
+}
+
+TEST_F(ImpressaoDocumentos, AnErrorReplyStopsTheRunAndReachesTheCaller)
+{
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"), {200, "EXCEPTION|EErro|Impressora offline"});
+    QString erro;
+    bool habilitado = false;
+    noConsole({}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        selecao({1, 3});
+        try {
+            i.imprimeDocumentos(printing::Familia::MDFe);
+        } catch (const platform::Error& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        habilitado = j.btnImprime->isEnabled();
+    });
+    EXPECT_EQ(erro, QStringLiteral("EErro Impressora offline"));
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime")).size(), 1);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_TRUE(habilitado);
+}
+
+TEST_F(ImpressaoDocumentos, PreviewsMergeWhatTheServerRendersAndSendTheRestToTheirConferenceKeys)
+{
+    QList<bool> conferencias;
+    QStringList baixadosCTe, baixadosMDFe;
+    noConsole({}, [&](TF_eDoc&, printing::ImpressaoEdoc& i) {
+        i.conferenciaDacte = [&](bool manual) { conferencias << manual; };
+        selecao({1, 2, 3, 4});
+        i.previewCTe();
+        baixadosCTe = i.arquivosBaixados();
+        i.previewMDFe();
+        baixadosMDFe = i.arquivosBaixados();
+    });
+    // CT-e: the authorised and the form-5 one fetched; 4 (form 2) to key 5, none manual left.
+    const auto cte = chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime"));
+    ASSERT_EQ(cte.size(), 2);
+    EXPECT_EQ(cte[0].consulta, "ChaveNota=" + Chave57(1).toLatin1() + "&url=1");
+    EXPECT_EQ(cte[1].campo(QStringLiteral("ChaveNota")), Chave57(3));
+    EXPECT_EQ(baixadosCTe.size(), 2);
+    EXPECT_EQ(chave(5), (QList<int>{2, 4}));
+    EXPECT_EQ(chave(25), QList<int>{});
+    EXPECT_EQ(conferencias, QList<bool>{false});
+    // MDF-e: three fetched (closed, forms 5 and 2), 702 reported; both merged files opened.
+    const auto mdfe = chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
+    ASSERT_EQ(mdfe.size(), 3);
+    EXPECT_EQ(mdfe[0].consulta, "ChaveNota=" + Chave58(1).toLatin1() + "&Url=1");
+    EXPECT_EQ(baixadosMDFe.size(), 3);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Os Documentos 702 não serão impressos pois não se encontram Autorizados, "
+                                                     "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!")});
+    const QStringList abertos = programas.dados("abre_arquivo", 2);
+    ASSERT_EQ(abertos.size(), 2);
+    EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith(QStringLiteral("Dactes")));
+    EXPECT_TRUE(QFileInfo(abertos[1]).fileName().startsWith(QStringLiteral("MDFe")));
+    const QString texto = TextoPdf(abertos[1]);
+    for (int n : {1, 3, 4}) EXPECT_TRUE(texto.contains(QStringLiteral("DANFE ") + Chave58(n))) << n;
+}
+
+TEST_F(ImpressaoDocumentos, AManualCTeOutsideFormFiveGoesToItsOwnConferenceKey)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET forma_emissao = 1 WHERE id_cte = 3"));
+    QList<bool> conferencias;
+    noConsole({}, [&](TF_eDoc&, printing::ImpressaoEdoc& i) {
+        i.conferenciaDacte = [&](bool manual) { conferencias << manual; };
+        selecao({3});
+        i.previewCTe();
+    });
+    EXPECT_EQ(chave(25), QList<int>{3});
+    EXPECT_EQ(chave(5), QList<int>{});
+    EXPECT_EQ(conferencias, QList<bool>{true});
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime")).isEmpty());
+}
