@@ -4,6 +4,7 @@
 // while the others print, the cancelled stripe, and the conference DANFE read from its rows.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
+#include "fiscal_docs/printing/RelatorioDacteConferencia.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
 #include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 
@@ -560,4 +561,53 @@ TEST_F(ImpressaoDocumentos, AManualCTeOutsideFormFiveGoesToItsOwnConferenceKey)
     EXPECT_EQ(chave(5), QList<int>{});
     EXPECT_EQ(conferencias, QList<bool>{true});
     EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime")).isEmpty());
+}
+
+TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
+{
+    // CT-e 2 with two drivers, a document with a key and one without, two vehicles and two
+    // components over 2,000 kg; CT-e 4 without a driver.
+    const char* const linhas[] = {
+        "UPDATE tulva_fis.cte SET tipo_cte = 0, tipo_servico = 2, tomador_papel = 1, forma_pagamento = 1, cfop = 5353, "
+        "valor_prest_servico_total = 320 WHERE id_cte = 2",
+        "INSERT INTO tulva_fis.cte_motorista (id_cte, nome, cpf) VALUES (2, 'Ademir Souza', '11122233344'), "
+        "(2, 'Bruno Lima', '55566677788')",
+        "INSERT INTO tulva_fis.cte_documento (id_cte_documento, id_cte, nfe_chave_acesso, serie, numero, retirada_cnpj) VALUES "
+        "(1, 2, '50260312345678000190550010000071061000007106', NULL, NULL, NULL), (2, 2, NULL, '3', '4455', '99888777000166')",
+        "INSERT INTO tulva_fis.cte_veiculo (id_cte, placa, uf, tipo_rodado, rntrc_proprietario) VALUES "
+        "(2, 'REB0A12', 'MS', '00', '12345678'), (2, 'TRA1B23', 'MS', '03', '12345678')",
+        "INSERT INTO tulva_fis.cte_componente (id_cte, nome, valor) VALUES (2, 'FRETE PESO', 300), (2, 'PEDAGIO', 20), "
+        "(4, 'FRETE PESO', 90)",
+        "INSERT INTO tulva_fis.cte_carga (id_cte, unidade, tipo_medida, quantidade) VALUES (2, '01', 'PESO BRUTO', 2000)",
+    };
+    for (const char* sql : linhas) banco().execute(QString::fromUtf8(sql));
+    frame::GravaClausulaInNumeros(banco(), 5, {2, 4});
+    printing::ContadorPaginasDacte() = 0;
+    printing::RelatorioDacteConferencia relatorio(banco(), false);
+    EXPECT_EQ(relatorio.linhas(), 2);
+    const platform::RenderedReport paginas = relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    ASSERT_EQ(paginas.pageCount(), 2);
+    const QString p1 = paginas.pageTexts(0).join(u'|');
+    const QString p2 = paginas.pageTexts(1).join(u'|');
+    EXPECT_TRUE(p1.contains(QStringLiteral("|1/1|"))) << p1.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("|1/2|"))) << p2.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Motorista: Ademir Souza")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Motorista: Bruno Lima")));
+    for (const char* texto : {"Tipo do CT-e: CT-e Normal", "Tipo do serviço: Redespacho", "Tomador: Destinatário",
+                              "Pagamento: A PAGAR", "NFe  CHAVE: 50260312345678000190550010000071061000007106 NF 000007106",
+                              "NF  3/4455  CNPJ: 99888777000166", "Tração  Cavalo Mecânico  TRA1B23  MS  12345678\nReboque  Não Aplicável",
+                              "FRETE PESO  300,00\nPEDAGIO  20,00\nTARIFA  160,00"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
+    EXPECT_FALSE(p1.contains(QStringLiteral("90,00"))); // CT-e 4 has no driver: not listed
+
+    // The manual report reads key 25 and continues the counter.
+    frame::GravaClausulaInNumeros(banco(), 25, {2});
+    printing::RelatorioDacteConferencia manual(banco(), true);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("dacte-conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(manual.exportPdf(pdf));
+    const QString texto = TextoPdf(pdf);
+    QFile::remove(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/3"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/4")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TARIFA")));
 }

@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/printing/RelatorioDacteConferencia.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
 #include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 #include "frame/Arquivos.h"
@@ -110,6 +111,10 @@ ImpressaoEdoc::ImpressaoEdoc(console::TF_eDoc& janela) : janela_(janela)
             relatorio.preview();
         }
         return true;
+    };
+    conferenciaDacte = [](bool manual) {
+        RelatorioDacteConferencia relatorio(banco(), manual);
+        if (relatorio.linhas() > 0) relatorio.preview();
     };
     conferenciaNFSe = [] {
         RelatorioNFSeConferencia relatorio(banco());
@@ -400,6 +405,7 @@ void ImpressaoEdoc::previewCTe()
     baixados_.clear();
     juntado_.clear();
     QVariantList conferencia, manuais;
+    ContadorPaginasDacte() = 0;
     try {
         frame::LimpaClausulaIn(banco(), 5);
         frame::LimpaClausulaIn(banco(), 25);
@@ -424,6 +430,7 @@ void ImpressaoEdoc::previewCTe()
         janela_.exibirLog({}, kVermelho);
         janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
     }
+    ContadorPaginasDacte() = 0;
     if (!conferenciaDacte) return;
     BotoesDesabilitados botoes(janela_);
     if (!conferencia.isEmpty()) conferenciaDacte(false);

@@ -57,8 +57,8 @@ public:
     std::function<bool(bool cancelada, bool naImpressora)> conferenciaDanfe;
     // The NFS-e conference report of the notes in key 5, on screen; false when it holds none.
     std::function<bool()> conferenciaNFSe;
-    // The DACTE conference reports of the CT-e in key 5 (manual false) or 25 (manual true), on
-    // screen; installed with the CT-e family's reports (none: nothing shown).
+    // The DACTE conference report of the CT-e in key 5 (manual false) or 25 (manual true), on
+    // screen. Replaceable by tests; by default the report of this room.
     std::function<void(bool manual)> conferenciaDacte;
 
     // The files the last run fetched and the merged file (for the caller's and tests' reading).
