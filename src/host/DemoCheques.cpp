@@ -67,24 +67,6 @@ qint64 NovoCheque(platform::Connection& banco, const QString& nominal, int forne
     return movimento;
 }
 
-// Sets TULVA_CONFIG while it lives, and gives the earlier value back.
-class Configuracao {
-public:
-    explicit Configuracao(const QString& arquivo) : antes_(qgetenv("TULVA_CONFIG")), havia_(qEnvironmentVariableIsSet("TULVA_CONFIG"))
-    {
-        qputenv("TULVA_CONFIG", QFile::encodeName(arquivo));
-    }
-    ~Configuracao()
-    {
-        if (havia_) qputenv("TULVA_CONFIG", antes_);
-        else qunsetenv("TULVA_CONFIG");
-    }
-
-private:
-    QByteArray antes_;
-    bool havia_;
-};
-
 } // namespace
 
 void DemoCheques(const QString& pasta, QTextStream& out)
@@ -107,21 +89,12 @@ void DemoCheques(const QString& pasta, QTextStream& out)
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
         QFile::remove(QDir(impressos).filePath(antigo));
-    QTemporaryDir privada;
-    const QString ini = privada.filePath(QStringLiteral("tulva.ini"));
-    {
-        QSettings implantadas(platform::settingsFile(), QSettings::IniFormat);
-        QSettings daVez(ini, QSettings::IniFormat);
-        for (const QString& chave : implantadas.allKeys()) daVez.setValue(chave, implantadas.value(chave));
-        daVez.setValue(QStringLiteral("impressao/pasta_arquivos"), impressos);
-    }
-
     out << "Cheques of account 7795 (bank 1, agency 0057) numbered through the host, their jobs written into " << impressos
         << ":" << Qt::endl;
     // The bank, agency and account typed; the range as suggested (from the next number to 999999);
     // faces, backs and copies printed (the printer dialog confirmed, copies from 1).
     {
-        const Configuracao configuracao(ini);
+        const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
         RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_impressao_cheque_brovanta"),
                    QStringLiteral("wait F_Impressao_Cheque_Brovanta\n"
                                   "type AdrockSpinEdit1 1\n"

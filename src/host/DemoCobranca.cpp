@@ -8,10 +8,12 @@
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace tulva::host {
@@ -63,6 +65,30 @@ void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QStr
     QString erros;
     QTextStream err(&erros);
     if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());
+}
+
+struct ConfiguracaoDaVez::Estado {
+    QTemporaryDir privada;
+    QByteArray antes = qgetenv("TULVA_CONFIG");
+    bool havia = qEnvironmentVariableIsSet("TULVA_CONFIG");
+};
+
+ConfiguracaoDaVez::ConfiguracaoDaVez(const QList<QPair<QString, QString>>& alteradas) : estado_(std::make_unique<Estado>())
+{
+    const QString ini = estado_->privada.filePath(QStringLiteral("tulva.ini"));
+    {
+        QSettings implantadas(platform::settingsFile(), QSettings::IniFormat);
+        QSettings daVez(ini, QSettings::IniFormat);
+        for (const QString& chave : implantadas.allKeys()) daVez.setValue(chave, implantadas.value(chave));
+        for (const auto& [chave, valor] : alteradas) daVez.setValue(chave, valor);
+    }
+    qputenv("TULVA_CONFIG", QFile::encodeName(ini));
+}
+
+ConfiguracaoDaVez::~ConfiguracaoDaVez()
+{
+    if (estado_->havia) qputenv("TULVA_CONFIG", estado_->antes);
+    else qunsetenv("TULVA_CONFIG");
 }
 
 std::unique_ptr<platform::Connection> SessaoDemonstracao()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTextStream>
 #include <QVariant>
@@ -35,6 +37,21 @@ QString Valor(const QVariant& valor);
 // windows, through tulva-host's session on company 1, playing the roteiro in its windows (see
 // Roteiro.h); what the host says goes to out, a failed run is an error with the host's report.
 void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out);
+
+// The run's settings while it lives: a copy of the deployed ones with the given keys changed, in
+// a private folder (they hold the role's password) named by TULVA_CONFIG, whose earlier value
+// comes back after; the folder is removed with it.
+class ConfiguracaoDaVez {
+public:
+    explicit ConfiguracaoDaVez(const QList<QPair<QString, QString>>& alteradas);
+    ~ConfiguracaoDaVez();
+    ConfiguracaoDaVez(const ConfiguracaoDaVez&) = delete;
+    ConfiguracaoDaVez& operator=(const ConfiguracaoDaVez&) = delete;
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
 
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 

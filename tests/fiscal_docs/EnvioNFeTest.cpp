@@ -12,6 +12,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/LeiauteXsd.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -142,6 +143,7 @@ TEST_F(EnvioNFe, ABatchAuthorisesRejectsAndDeniesOneNoteEach)
         marca(j, {7101, 7103, 7104});
         j.btnEnvia->click();
         logFinal = j.MemoProgresso->toPlainText();
+        test::SalvaRetrato(j, QStringLiteral("console-envio-nfe.png"));
     });
     // Authorised: protocol and date from the result, the XML fetched by key (the consult carries
     // none), valid against the published package.

@@ -4,7 +4,9 @@
 // while the others print, the cancelled stripe, and the conference DANFE read from its rows.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
+#include "fiscal_docs/printing/RelatorioDacteConferencia.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
+#include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -344,4 +346,268 @@ TEST_F(ImpressaoEdoc, ThePrintPanelsCancellationsReachTheCancellationRunWithThei
     EXPECT_TRUE(grupoVisivel);
     EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
     EXPECT_TRUE(habilitadoDepois);
+}
+
+TEST_F(ImpressaoEdoc, AFailedCancellationReadsTheGridAgainWithItsNotesStillMarked)
+{
+    // The run fails after it changed a note: the grid shows the note as it now is, and the notes
+    // of the selection stay marked while the others take their defaults.
+    QMap<int, QPair<int, QString>> linhas;
+    QString logDaFalha;
+    noConsole({7105, 7112}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        j.gerenciaCancelamento = [&](int) -> bool {
+            banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 7105"));
+            throw platform::Error(QStringLiteral("Falha no cancelamento"));
+        };
+        ui.answer(QMessageBox::Yes);
+        i.cancelarImpressao(0);
+        platform::Query& q = *j.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next())
+            linhas[q.field(QStringLiteral("ID_NOTA_FISCAL")).asInteger()] = {q.field(QStringLiteral("SEL")).asInteger(),
+                                                                            q.field(QStringLiteral("SITUACAO")).asString()};
+        logDaFalha = j.MemoProgresso->toPlainText();
+    });
+    EXPECT_EQ(linhas.value(7105), qMakePair(1, QStringLiteral("C")));
+    EXPECT_EQ(linhas.value(7112), qMakePair(1, QStringLiteral("A")));
+    EXPECT_EQ(linhas.value(7119).first, 0); // authorised, not in the selection
+    EXPECT_EQ(linhas.value(7101).first, 1); // in editing: marked by default
+    EXPECT_TRUE(logDaFalha.contains(QStringLiteral("Falha no cancelamento")));
+}
+
+TEST_F(ImpressaoEdoc, NFSeConferenceGivesAPageAnIssqnValueWithTheStoredApproximateTaxes)
+{
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_fis.empresa SET inscricao_municipal = '778899', email = 'fiscal@frigorifico.test' WHERE codigo_empresa = 1)"));
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_nfe.nota_fiscal SET valor_total = 1000, vtottrib = 153.4, natureza_operacao = 'Prestação de serviço'
+         WHERE id_nota_fiscal = 7108)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_atividade_servico = '1401' WHERE id_nota_fiscal = 7108"));
+    // Two items of ISSQN 5,00 (rate 2 %) and one of 7,50 (rate 5 %); INSS 11 % on each item's
+    // total, PIS 1,65 % on its base.
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, descricao, quantidade,
+                    valor_unitario, desconto_valor, aliquota_issqn_nfe, valor_issqn_nfe, aliquota_inss, base_calculo_pis,
+                    aliquota_percentual_pis)
+        VALUES (1, 7108, 'Desossa', 2, 50, 0, 2, 5, 11, 100, 1.65),
+               (2, 7108, 'Embalagem', 1, 60, 10, 2, 5, 11, 50, 1.65),
+               (3, 7108, 'Frete interno', 1, 150, 0, 5, 7.5, NULL, NULL, NULL))"));
+    frame::GravaClausulaInNumeros(banco(), 5, {7108});
+    printing::RelatorioNFSeConferencia relatorio(banco());
+    EXPECT_EQ(relatorio.linhas(), 2);
+    const platform::RenderedReport paginas = relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    ASSERT_EQ(paginas.pageCount(), 2);
+    const QString p1 = paginas.pageTexts(0).join(u'|');
+    const QString p2 = paginas.pageTexts(1).join(u'|');
+    for (const char* texto : {"Incrição Municipal: 778899", "Email: fiscal@frigorifico.test", "Código Atividade: 1401",
+                              "Código: Prestação de serviço", "CNPJ/CPF: 12.345.678/0001-90", "Cliente 7108"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
+    // The first ISSQN value's group: its two items' withheld taxes, the highest rate, the sum.
+    EXPECT_TRUE(p1.contains(QStringLiteral("INSS: 16,50"))) << p1.toStdString();     // 100 x 11 % + 50 x 11 %
+    EXPECT_TRUE(p1.contains(QStringLiteral("PIS: 2,48")));                            // 1,65 + 0,83
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor do ISSQN: 10,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Alíquota ISS: 2,00%")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Valor do ISSQN: 7,50"))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("Alíquota ISS: 5,00%")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("INSS: 0,00")));
+    // The note's stored approximate taxes and their share, never a fixed rate.
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor aproximado dos tributos: 153,40")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Percentual dos tributos: 15,34%")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("IBPT")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("17,59")));
+    const QString extenso = banco().scalar(QStringLiteral("SELECT tulva.extenso(1000)")).toString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor por extenso: ") + extenso)) << extenso.toStdString();
+
+    const QString pdf = QDir::temp().filePath(QStringLiteral("nfse-conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(relatorio.exportPdf(pdf));
+    const QString texto = TextoPdf(pdf);
+    QFile::remove(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Discriminação dos Serviços")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Alíquota ISS: 5,00%"))) << texto.toStdString();
+}
+
+// The CT-e and MDF-e of key 1: 1 authorised, 2 in editing (normal form), 3 in editing in form 5
+// (CT-e: of a manual category), 4 in editing in form 2; keys of model 57 (CT-e) or 58 (MDF-e).
+class ImpressaoDocumentos : public ImpressaoEdoc {
+protected:
+    void SetUp() override
+    {
+        ImpressaoEdoc::SetUp();
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (1, 'Normal', 0), (2, 'Manual', 1))"));
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.cte (id_cte, codigo_empresa, id_categoria_cte, numero_documento, serie, situacao, forma_emissao, chave_acesso)
+            SELECT n, 1, CASE WHEN n = 3 THEN 2 ELSE 1 END, 500 + n, '1', CASE WHEN n = 1 THEN 'A' ELSE 'D' END,
+                   CASE n WHEN 3 THEN 5 WHEN 4 THEN 2 ELSE 1 END, '5026031234567800019570010000000' || lpad(n::text, 2, '0') || lpad(n::text, 10, '0')
+              FROM generate_series(1, 4) n)"));
+        banco().execute(QStringLiteral(R"(
+            INSERT INTO tulva_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao, forma_emissao, chave_acesso)
+            SELECT n, 1, 700 + n, CASE WHEN n = 1 THEN 'E' ELSE 'D' END, CASE n WHEN 3 THEN 5 WHEN 4 THEN 2 ELSE 1 END,
+                   '5026031234567800019580010000000' || lpad(n::text, 2, '0') || lpad(n::text, 10, '0')
+              FROM generate_series(1, 4) n)"));
+    }
+    static QString Chave57(int n) { return QStringLiteral("5026031234567800019570010000000%1%2").arg(n, 2, 10, QChar(u'0')).arg(n, 10, 10, QChar(u'0')); }
+    static QString Chave58(int n) { return QStringLiteral("5026031234567800019580010000000%1%2").arg(n, 2, 10, QChar(u'0')).arg(n, 10, 10, QChar(u'0')); }
+    QList<host::ServicoEmissaoLocal::Chamada> chamadas(const QString& caminho) const
+    {
+        QList<host::ServicoEmissaoLocal::Chamada> v;
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == caminho) v << c;
+        return v;
+    }
+    QList<int> chave(int k)
+    {
+        QList<int> v;
+        const auto r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = :k ORDER BY numero"), {{QStringLiteral("k"), k}});
+        for (int i = 0; i < r.rowCount(); ++i) v << r.value(i, 0).toInt();
+        return v;
+    }
+    void selecao(const QVariantList& ids)
+    {
+        frame::LimpaClausulaIn(banco(), 1);
+        frame::GravaClausulaInNumeros(banco(), 1, ids);
+    }
+};
+
+TEST_F(ImpressaoDocumentos, CTeAndMDFePrintByTheServerTheCTeNeverNamingAPrinter)
+{
+    noConsole({}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        j.CheckUtilizaImpressaoEdoc->setChecked(true);
+        j.ComboBoxImpressoras->addItem(QStringLiteral("HP Expedição"));
+        j.ComboBoxImpressoras->setCurrentIndex(1);
+        selecao({1, 2, 3, 4});
+        i.imprimeDocumentos(printing::Familia::CTe);
+        i.imprimeDocumentos(printing::Familia::MDFe);
+    });
+    const auto cte = chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime"));
+    ASSERT_EQ(cte.size(), 3); // 2, in editing in the normal form, skipped
+    EXPECT_EQ(cte[0].consulta, "ChaveNota=" + Chave57(1).toLatin1() + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+    EXPECT_EQ(cte[1].campo(QStringLiteral("ChaveNota")), Chave57(3));
+    EXPECT_EQ(cte[2].campo(QStringLiteral("ChaveNota")), Chave57(4));
+    const auto mdfe = chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
+    ASSERT_EQ(mdfe.size(), 3);
+    EXPECT_EQ(mdfe[0].consulta, "ChaveNota=" + Chave58(1).toLatin1() + "&Impressora=HP%20Expedi%C3%A7%C3%A3o&ModoImpressao=Impressora"
+                                "&quantidade=1&Url=0");
+    const QString lista = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                         "OS outros Documentos Selecionados foram impressos!");
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("Os Documentos 502") + lista, QStringLiteral("Os Documentos 702") + lista}));
+}
+
+TEST_F(ImpressaoDocumentos, AnErrorReplyStopsTheRunAndReachesTheCaller)
+{
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"), {200, "EXCEPTION|EErro|Impressora offline"});
+    QString erro;
+    bool habilitado = false;
+    noConsole({}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
+        selecao({1, 3});
+        try {
+            i.imprimeDocumentos(printing::Familia::MDFe);
+        } catch (const platform::Error& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        habilitado = j.btnImprime->isEnabled();
+    });
+    EXPECT_EQ(erro, QStringLiteral("EErro Impressora offline"));
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime")).size(), 1);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_TRUE(habilitado);
+}
+
+TEST_F(ImpressaoDocumentos, PreviewsMergeWhatTheServerRendersAndSendTheRestToTheirConferenceKeys)
+{
+    QList<bool> conferencias;
+    QStringList baixadosCTe, baixadosMDFe;
+    noConsole({}, [&](TF_eDoc&, printing::ImpressaoEdoc& i) {
+        i.conferenciaDacte = [&](bool manual) { conferencias << manual; };
+        selecao({1, 2, 3, 4});
+        i.previewCTe();
+        baixadosCTe = i.arquivosBaixados();
+        i.previewMDFe();
+        baixadosMDFe = i.arquivosBaixados();
+    });
+    // CT-e: the authorised and the form-5 one fetched; 4 (form 2) to key 5, none manual left.
+    const auto cte = chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime"));
+    ASSERT_EQ(cte.size(), 2);
+    EXPECT_EQ(cte[0].consulta, "ChaveNota=" + Chave57(1).toLatin1() + "&url=1");
+    EXPECT_EQ(cte[1].campo(QStringLiteral("ChaveNota")), Chave57(3));
+    EXPECT_EQ(baixadosCTe.size(), 2);
+    EXPECT_EQ(chave(5), (QList<int>{2, 4}));
+    EXPECT_EQ(chave(25), QList<int>{});
+    EXPECT_EQ(conferencias, QList<bool>{false});
+    // MDF-e: three fetched (closed, forms 5 and 2), 702 reported; both merged files opened.
+    const auto mdfe = chamadas(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
+    ASSERT_EQ(mdfe.size(), 3);
+    EXPECT_EQ(mdfe[0].consulta, "ChaveNota=" + Chave58(1).toLatin1() + "&Url=1");
+    EXPECT_EQ(baixadosMDFe.size(), 3);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Os Documentos 702 não serão impressos pois não se encontram Autorizados, "
+                                                     "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!")});
+    const QStringList abertos = programas.dados("abre_arquivo", 2);
+    ASSERT_EQ(abertos.size(), 2);
+    EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith(QStringLiteral("Dactes")));
+    EXPECT_TRUE(QFileInfo(abertos[1]).fileName().startsWith(QStringLiteral("MDFe")));
+    const QString texto = TextoPdf(abertos[1]);
+    for (int n : {1, 3, 4}) EXPECT_TRUE(texto.contains(QStringLiteral("DANFE ") + Chave58(n))) << n;
+}
+
+TEST_F(ImpressaoDocumentos, AManualCTeOutsideFormFiveGoesToItsOwnConferenceKey)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET forma_emissao = 1 WHERE id_cte = 3"));
+    QList<bool> conferencias;
+    noConsole({}, [&](TF_eDoc&, printing::ImpressaoEdoc& i) {
+        i.conferenciaDacte = [&](bool manual) { conferencias << manual; };
+        selecao({3});
+        i.previewCTe();
+    });
+    EXPECT_EQ(chave(25), QList<int>{3});
+    EXPECT_EQ(chave(5), QList<int>{});
+    EXPECT_EQ(conferencias, QList<bool>{true});
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/cte/imprime")).isEmpty());
+}
+
+TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
+{
+    // CT-e 2 with two drivers, a document with a key and one without, two vehicles and two
+    // components over 2,000 kg; CT-e 4 without a driver.
+    const char* const linhas[] = {
+        "UPDATE tulva_fis.cte SET tipo_cte = 0, tipo_servico = 2, tomador_papel = 1, forma_pagamento = 1, cfop = 5353, "
+        "valor_prest_servico_total = 320 WHERE id_cte = 2",
+        "INSERT INTO tulva_fis.cte_motorista (id_cte, nome, cpf) VALUES (2, 'Ademir Souza', '11122233344'), "
+        "(2, 'Bruno Lima', '55566677788')",
+        "INSERT INTO tulva_fis.cte_documento (id_cte_documento, id_cte, nfe_chave_acesso, serie, numero, retirada_cnpj) VALUES "
+        "(1, 2, '50260312345678000190550010000071061000007106', NULL, NULL, NULL), (2, 2, NULL, '3', '4455', '99888777000166')",
+        "INSERT INTO tulva_fis.cte_veiculo (id_cte, placa, uf, tipo_rodado, rntrc_proprietario) VALUES "
+        "(2, 'REB0A12', 'MS', '00', '12345678'), (2, 'TRA1B23', 'MS', '03', '12345678')",
+        "INSERT INTO tulva_fis.cte_componente (id_cte, nome, valor) VALUES (2, 'FRETE PESO', 300), (2, 'PEDAGIO', 20), "
+        "(4, 'FRETE PESO', 90)",
+        "INSERT INTO tulva_fis.cte_carga (id_cte, unidade, tipo_medida, quantidade) VALUES (2, '01', 'PESO BRUTO', 2000)",
+    };
+    for (const char* sql : linhas) banco().execute(QString::fromUtf8(sql));
+    frame::GravaClausulaInNumeros(banco(), 5, {2, 4});
+    printing::ContadorPaginasDacte() = 0;
+    printing::RelatorioDacteConferencia relatorio(banco(), false);
+    EXPECT_EQ(relatorio.linhas(), 2);
+    const platform::RenderedReport paginas = relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    ASSERT_EQ(paginas.pageCount(), 2);
+    const QString p1 = paginas.pageTexts(0).join(u'|');
+    const QString p2 = paginas.pageTexts(1).join(u'|');
+    EXPECT_TRUE(p1.contains(QStringLiteral("|1/1|"))) << p1.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("|1/2|"))) << p2.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Motorista: Ademir Souza")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Motorista: Bruno Lima")));
+    for (const char* texto : {"Tipo do CT-e: CT-e Normal", "Tipo do serviço: Redespacho", "Tomador: Destinatário",
+                              "Pagamento: A PAGAR", "NFe  CHAVE: 50260312345678000190550010000071061000007106 NF 000007106",
+                              "NF  3/4455  CNPJ: 99888777000166", "Tração  Cavalo Mecânico  TRA1B23  MS  12345678\nReboque  Não Aplicável",
+                              "FRETE PESO  300,00\nPEDAGIO  20,00\nTARIFA  160,00"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
+    EXPECT_FALSE(p1.contains(QStringLiteral("90,00"))); // CT-e 4 has no driver: not listed
+
+    // The manual report reads key 25 and continues the counter.
+    frame::GravaClausulaInNumeros(banco(), 25, {2});
+    printing::RelatorioDacteConferencia manual(banco(), true);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("dacte-conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(manual.exportPdf(pdf));
+    const QString texto = TextoPdf(pdf);
+    QFile::remove(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/3"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/4")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TARIFA")));
 }

@@ -68,6 +68,10 @@ public:
     platform::DBGrid* gridAtiva() const;
     // The selection of the active tab written to key 1 (and 10), Q_NFeSelecionada reopened on it.
     platform::Query* selecionarNFe();
+    // After an operation: the active tab's query read again and the notes of Q_NFeSelecionada
+    // marked in it (on the NF-e tab the cancellation group shown for a note now in C); a failure
+    // only goes to the log, in black.
+    void remarcaSelecaoNFe();
     // The operation buttons enabled or disabled; with `reabilita` the buttons that need no server
     // (observations, documents, commitment term, receipts) enabled whatever `habilita` says.
     void habilitarBotoes(bool habilita, bool reabilita);

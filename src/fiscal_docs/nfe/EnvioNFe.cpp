@@ -349,30 +349,7 @@ TRetornoManager EnvioNFe::ResolverNFe(double idNota, const QString& chave)
     return retorno;
 }
 
-void EnvioNFe::remarcaSelecao()
-{
-    try {
-        const QList<NotaSelecionada> notas = notasSelecionadas();
-        platform::Query* q = janela_.queryAtiva();
-        if (!q) return;
-        q->close();
-        q->open();
-        for (const NotaSelecionada& n : notas) {
-            if (!q->locate(QStringLiteral("ID_NOTA_FISCAL"), n.id)) continue;
-            if (platform::Field* sel = q->findField(QStringLiteral("SEL"))) {
-                q->edit();
-                sel->setValue(1);
-                q->post();
-            }
-            if (q == janela_.Q_NFe)
-                janela_.GroupBoxCancelamento->setVisible(q->field(QStringLiteral("SITUACAO")).asString() == u"C");
-        }
-    } catch (const platform::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        janela_.exibirLog(mensagem(e));
-    }
-}
+void EnvioNFe::remarcaSelecao() { janela_.remarcaSelecaoNFe(); }
 
 void EnvioNFe::enviarFacade()
 {

@@ -1,8 +1,11 @@
-// The console's "Imprime" and "Preview" for the NF-e and NFS-e notes.
+// The console's "Imprime" and "Preview" for the NF-e, NFS-e, CT-e and MDF-e.
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 
+#include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/printing/RelatorioDacteConferencia.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
+#include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
 #include "frame/Arquivos.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -33,6 +36,13 @@ struct ImpressaoEdoc::Nota {
     bool tarjaCancelada = false;
     bool pdf = false;
     DocumentoImpressao documento() const { return {chave, cidade, numero, serie}; }
+};
+
+struct ImpressaoEdoc::Documento {
+    double id = 0;
+    QString numero, situacao, chave;
+    int formaEmissao = 1;
+    bool manual = false; // a CT-e of a manual category
 };
 
 namespace {
@@ -102,6 +112,16 @@ ImpressaoEdoc::ImpressaoEdoc(console::TF_eDoc& janela) : janela_(janela)
         }
         return true;
     };
+    conferenciaDacte = [](bool manual) {
+        RelatorioDacteConferencia relatorio(banco(), manual);
+        if (relatorio.linhas() > 0) relatorio.preview();
+    };
+    conferenciaNFSe = [] {
+        RelatorioNFSeConferencia relatorio(banco());
+        if (relatorio.linhas() == 0) return false;
+        relatorio.preview();
+        return true;
+    };
 }
 
 Familia ImpressaoEdoc::familiaNotas() const
@@ -109,16 +129,24 @@ Familia ImpressaoEdoc::familiaNotas() const
     return janela_.PageControl->currentWidget() == janela_.TabSheetNFSe ? Familia::NFSe : Familia::NFe;
 }
 
+bool ImpressaoEdoc::abaAtiva(const QWidget* aba, bool mostrada) const
+{
+    return aba && janela_.PageControl->currentWidget() == aba && (!mostrada || aba->isVisible());
+}
+
 void ImpressaoEdoc::imprimeFacade()
 {
-    // The MDF-e and CT-e tabs come with their families; every other tab prints notes.
-    imprimeNFe(familiaNotas());
+    if (abaAtiva(janela_.TabSheetMDFe, true)) imprimeDocumentos(Familia::MDFe);
+    else if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) imprimeDocumentos(Familia::CTe);
+    else imprimeNFe(familiaNotas());
 }
 
 void ImpressaoEdoc::previewFacade()
 {
     try {
-        previewNFe();
+        if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) previewCTe();
+        else if (abaAtiva(janela_.TabSheetMDFe, true)) previewMDFe();
+        else previewNFe();
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -133,19 +161,7 @@ QString ImpressaoEdoc::baixaPdf(Familia familia, const Nota& nota)
     try {
         const RequisicaoImpressao r = RequisicaoEnderecoPdf(familia, nota.documento());
         const QString endereco = janela_.cliente().get(r.caminho, r.consulta).trimmed();
-        if (!EnderecoPdfPermitido(endereco, janela_.cliente().ServerURL()))
-            throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do Manager eDoc: ")
-                                  + platform::HttpDestination(endereco));
-        platform::HttpRequest pedido;
-        pedido.url = endereco;
-        const platform::HttpResponse resposta = platform::HttpCall(pedido);
-        if (resposta.status != 200)
-            throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2")
-                                      .arg(resposta.status)
-                                      .arg(platform::HttpDestination(endereco)));
-        if (!resposta.body.startsWith("%PDF-")) throw platform::Error(QStringLiteral("o arquivo recebido não é um PDF"));
-        const QString nome = familia == Familia::NFSe ? nota.numero : nota.chave;
-        return frame::GravaDocumentoPrivado(nome, resposta.body, QStringLiteral(".pdf"));
+        return buscaPdf(endereco, familia == Familia::NFSe ? nota.numero : nota.chave);
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -154,6 +170,22 @@ QString ImpressaoEdoc::baixaPdf(Familia familia, const Nota& nota)
                           kVermelho);
         return {};
     }
+}
+
+QString ImpressaoEdoc::buscaPdf(const QString& endereco, const QString& nome)
+{
+    if (!EnderecoPdfPermitido(endereco, janela_.cliente().ServerURL()))
+        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do Manager eDoc: ")
+                              + platform::HttpDestination(endereco));
+    platform::HttpRequest pedido;
+    pedido.url = endereco;
+    const platform::HttpResponse resposta = platform::HttpCall(pedido);
+    if (resposta.status != 200)
+        throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2")
+                                  .arg(resposta.status)
+                                  .arg(platform::HttpDestination(endereco)));
+    if (!resposta.body.startsWith("%PDF-")) throw platform::Error(QStringLiteral("o arquivo recebido não é um PDF"));
+    return frame::GravaDocumentoPrivado(nome, resposta.body, QStringLiteral(".pdf"));
 }
 
 QString ImpressaoEdoc::juntaBaixados(Familia familia)
@@ -289,10 +321,145 @@ void ImpressaoEdoc::previewNotas(Familia familia)
         platform::Messages::advertencia(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
         return;
     }
-    // The NFS-e tab's conference report comes with the NFS-e family; the DANFE is for NF-e only.
-    if (!conferenciaDanfe || familia == Familia::NFSe) return;
     BotoesDesabilitados botoes(janela_);
-    conferenciaDanfe(cancelada, false);
+    if (familia == Familia::NFSe) {
+        if (conferenciaNFSe) conferenciaNFSe(); // its stripe is its own
+    } else if (conferenciaDanfe) {
+        conferenciaDanfe(cancelada, false);
+    }
+}
+
+QList<ImpressaoEdoc::Documento> ImpressaoEdoc::documentosSelecionados(Familia familia)
+{
+    static const QString kCTe = QStringLiteral(R"(
+        SELECT c.id_cte, c.numero_documento, c.situacao, c.forma_emissao, c.chave_acesso, coalesce(cat.documento_manual, 0)
+          FROM tulva_fis.cte c
+          LEFT JOIN tulva_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte
+         WHERE c.id_cte IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
+         ORDER BY c.id_cte)");
+    static const QString kMDFe = QStringLiteral(R"(
+        SELECT m.id_mdfe, m.numero_mdfe, m.situacao AS situacao_mdfe, m.forma_emissao, m.chave_acesso, 0
+          FROM tulva_fis.mdfe m
+         WHERE m.id_mdfe IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
+         ORDER BY m.id_mdfe)");
+    const platform::Result r = banco().exec(familia == Familia::CTe ? kCTe : kMDFe);
+    QList<Documento> documentos;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        Documento d;
+        d.id = r.value(i, 0).toDouble();
+        d.numero = r.value(i, 1).toString();
+        d.situacao = r.value(i, 2).toString().trimmed();
+        d.formaEmissao = r.isNull(i, 3) ? 1 : r.value(i, 3).toInt();
+        d.chave = r.value(i, 4).toString().trimmed();
+        d.manual = r.value(i, 5).toInt() != 0;
+        documentos << d;
+    }
+    return documentos;
+}
+
+void ImpressaoEdoc::imprimeDocumentos(Familia familia)
+{
+    QString pulados;
+    int impressos = 0;
+    BotoesDesabilitados botoes(janela_);
+    const QList<Documento> documentos = documentosSelecionados(familia);
+    if (documentos.isEmpty()) {
+        platform::Messages::advertencia(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return;
+    }
+    const QString impressora = janela_.ImpressoraSelecionadaEdoc();
+    for (const Documento& d : documentos) {
+        if (!Imprimivel(familia, Operacao::Imprime, d.situacao, d.formaEmissao)) {
+            AcrescentaPulado(pulados, d.numero);
+            continue;
+        }
+        const RequisicaoImpressao r = RequisicaoServidorImprime(familia, {d.chave, {}, d.numero, {}}, impressora);
+        console::validaException(janela_.cliente().get(r.caminho, r.consulta), janela_.cliente().delimitador());
+        ++impressos;
+    }
+    const RelatorioImpressao relatorio = MensagemImpressao(impressos, pulados);
+    if (relatorio.aviso) platform::Messages::advertencia(relatorio.texto);
+    else platform::Messages::informacao(relatorio.texto);
+}
+
+QString ImpressaoEdoc::baixaDocumento(Familia familia, const Documento& documento)
+{
+    const RequisicaoImpressao r = RequisicaoEnderecoPdf(familia, {documento.chave, {}, documento.numero, {}});
+    const QString resposta = janela_.cliente().get(r.caminho, r.consulta);
+    if (familia == Familia::MDFe) console::validaException(resposta, janela_.cliente().delimitador());
+    try {
+        return buscaPdf(resposta.trimmed(), documento.chave);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog((familia == Familia::CTe ? QStringLiteral("Falha no download do CT-e ") : QStringLiteral("Falha no download do MDF-e "))
+                              + documento.numero + QStringLiteral(": ") + QString::fromUtf8(e.what()),
+                          kVermelho);
+        return {};
+    }
+}
+
+void ImpressaoEdoc::previewCTe()
+{
+    baixados_.clear();
+    juntado_.clear();
+    QVariantList conferencia, manuais;
+    ContadorPaginasDacte() = 0;
+    try {
+        frame::LimpaClausulaIn(banco(), 5);
+        frame::LimpaClausulaIn(banco(), 25);
+        BotoesDesabilitados botoes(janela_);
+        const QList<Documento> documentos = documentosSelecionados(Familia::CTe);
+        if (documentos.isEmpty()) platform::Messages::advertencia(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        for (const Documento& d : documentos) {
+            if (Imprimivel(Familia::CTe, Operacao::Preview, d.situacao, d.formaEmissao)) {
+                const QString arquivo = baixaDocumento(Familia::CTe, d);
+                if (!arquivo.isEmpty()) baixados_ << arquivo;
+            } else {
+                (d.manual ? manuais : conferencia) << d.id;
+            }
+        }
+        if (!conferencia.isEmpty()) frame::GravaClausulaInNumeros(banco(), 5, conferencia);
+        if (!manuais.isEmpty()) frame::GravaClausulaInNumeros(banco(), 25, manuais);
+        if (!baixados_.isEmpty() && !frame::AbreArquivo(juntaBaixados(Familia::CTe)))
+            throw platform::Error(QStringLiteral("Não foi possível abrir o arquivo ") + juntado_ + u'.');
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela_.exibirLog({}, kVermelho);
+        janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+    }
+    ContadorPaginasDacte() = 0;
+    if (!conferenciaDacte) return;
+    BotoesDesabilitados botoes(janela_);
+    if (!conferencia.isEmpty()) conferenciaDacte(false);
+    if (!manuais.isEmpty()) conferenciaDacte(true);
+}
+
+void ImpressaoEdoc::previewMDFe()
+{
+    baixados_.clear();
+    juntado_.clear();
+    BotoesDesabilitados botoes(janela_);
+    const QList<Documento> documentos = documentosSelecionados(Familia::MDFe);
+    if (documentos.isEmpty()) {
+        platform::Messages::advertencia(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+        return;
+    }
+    QString pulados;
+    for (const Documento& d : documentos) {
+        if (!Imprimivel(Familia::MDFe, Operacao::Preview, d.situacao, d.formaEmissao)) {
+            AcrescentaPulado(pulados, d.numero);
+            continue;
+        }
+        const QString arquivo = baixaDocumento(Familia::MDFe, d);
+        if (!arquivo.isEmpty()) baixados_ << arquivo;
+    }
+    if (baixados_.isEmpty() || !pulados.isEmpty())
+        platform::Messages::advertencia(MensagemImpressao(int(baixados_.size()), pulados).texto);
+    if (!baixados_.isEmpty() && !frame::AbreArquivo(juntaBaixados(Familia::MDFe)))
+        throw platform::Error(QStringLiteral("Não foi possível abrir o arquivo ") + juntado_ + u'.');
 }
 
 void ImpressaoEdoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
@@ -321,6 +488,7 @@ void ImpressaoEdoc::cancelarImpressao(int pImprime)
         habilitaControlesImpressao(true, false);
         throw;
     } catch (const std::exception& e) {
+        janela_.remarcaSelecaoNFe();
         janela_.exibirLog({}, kVermelho);
         janela_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
     }

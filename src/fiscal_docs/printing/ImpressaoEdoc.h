@@ -30,6 +30,15 @@ public:
     void previewFacade();
     // The preview of the NF-e (romaneio, order) and NFS-e tabs.
     void previewNFe();
+    // The CT-e and MDF-e of selection key 1 (the CT-e, trip and MDF-e tabs hand them over): print
+    // by the server (CT-e never naming a printer; each reply checked, an error reply stops the
+    // run and reaches the caller) with the skipped list's report; the CT-e preview (the PDFs of
+    // the printable merged into "Dactes..." and opened; the others into key 5, or 25 for a
+    // manual category, for the DACTE conference reports); the MDF-e preview (the PDFs merged
+    // into "MDFe..." and opened, the skipped ones reported; no conference report).
+    void imprimeDocumentos(Familia familia);
+    void previewCTe();
+    void previewMDFe();
 
     // The print panel's cancellation of the selected notes (pImprime 0 "Integral", 1
     // "Formulário"): the cancellation's selection check, "Deseja realmente Cancelar esta(s)
@@ -46,6 +55,11 @@ public:
     // on screen (TF_Preview), or straight to the spooler. False when key 5 holds no note.
     // Replaceable by tests and by the report's room; by default the report of this room.
     std::function<bool(bool cancelada, bool naImpressora)> conferenciaDanfe;
+    // The NFS-e conference report of the notes in key 5, on screen; false when it holds none.
+    std::function<bool()> conferenciaNFSe;
+    // The DACTE conference report of the CT-e in key 5 (manual false) or 25 (manual true), on
+    // screen. Replaceable by tests; by default the report of this room.
+    std::function<void(bool manual)> conferenciaDacte;
 
     // The files the last run fetched and the merged file (for the caller's and tests' reading).
     const QStringList& arquivosBaixados() const { return baixados_; }
@@ -53,6 +67,8 @@ public:
 
     // One selected note as the runs read it.
     struct Nota;
+    // One selected CT-e or MDF-e as the runs read it.
+    struct Documento;
 
 private:
     void imprimeNFe(Familia familia);
@@ -60,6 +76,14 @@ private:
     // The note's PDF fetched and written under its key (NFS-e: its number); empty, and a red
     // line naming the note, on any failure.
     QString baixaPdf(Familia familia, const Nota& nota);
+    // The PDF at the server's address fetched and written under `nome`; raises on a refused
+    // address, a failed download or a body that is no PDF.
+    QString buscaPdf(const QString& endereco, const QString& nome);
+    // A CT-e's or MDF-e's PDF: the address asked (an MDF-e's reply checked: an error reply
+    // raises), then fetched; a failed download is a red line naming the document and no file.
+    QString baixaDocumento(Familia familia, const Documento& documento);
+    QList<Documento> documentosSelecionados(Familia familia);
+    bool abaAtiva(const QWidget* aba, bool mostrada) const;
     QString juntaBaixados(Familia familia);
     Familia familiaNotas() const;
 

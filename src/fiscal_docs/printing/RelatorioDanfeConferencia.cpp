@@ -1,10 +1,6 @@
 // The conference DANFE of the notes in selection key 5.
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
-
-#include <QLocale>
-#include "platform/Error.h"
-
-#include <QHash>
+#include "fiscal_docs/printing/LinhasConferencia.h"
 
 namespace tulva::fiscal_docs::printing {
 
@@ -42,97 +38,7 @@ const char* const kSqlNotas = R"(
      WHERE v.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 5)
      ORDER BY nf.data_criacao, nf.serie, nf.numero_documento, v.id_nota_fiscal)";
 
-const char* const kSqlItens = R"(
-    SELECT i.id_nota_fiscal AS nota_do_item, i.nitem, i.codigo_produto, concat_ws(' ', i.descricao, i.informacoes_adicionais) AS descricao,
-           i.ncm, i.tag_icms AS cst_icms, i.cfop, coalesce(i.unidade_comercial, i.unidade) AS unidade_medida,
-           CASE WHEN i.tipo_devolucao = 'V' THEN 0 ELSE coalesce(i.quantidade_comercial, i.quantidade) END AS quantidade,
-           coalesce(i.valor_unitario_comercial, i.valor_unitario) AS valor_unitario,
-           i.valor_total AS total_item, i.base_icms AS base_icms_item,
-           coalesce(i.valor_icms, 0) - coalesce(i.valor_fcp, 0) AS valor_icms_item,
-           coalesce(i.aliquota_icms, 0) - coalesce(i.aliquota_fcp, 0) AS aliquota_icms_item,
-           i.valor_ipi AS valor_ipi_item
-      FROM tulva_nfe.vw_item_nfe2 i
-     WHERE i.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 5)
-     ORDER BY i.id_nota_fiscal, i.nitem)";
-
-// Instalments of a value above 0 only.
-const char* const kSqlFaturas = R"(
-    SELECT f.id_nota_fiscal, f.numero, to_char(f.vencimento, 'DD/MM/YYYY') AS vencimento, f.valor
-      FROM tulva_nfe.vw_fatura2 f
-     WHERE f.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 5)
-       AND f.valor > 0
-     ORDER BY f.id_nota_fiscal, f.numero)";
-
-QString Dinheiro(const QVariant& v)
-{
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return v.isNull() ? QString() : brasil.toString(v.toDouble(), 'f', 2);
-}
-QString Quantidade(const QVariant& v)
-{
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return v.isNull() ? QString() : brasil.toString(v.toDouble(), 'f', 4);
-}
-
 } // namespace
-
-// The report's rows: one a note item, in the notes' order (a note without items one row whose
-// item fields are empty), a field found among the item's columns first, then the note's.
-class RelatorioDanfeConferencia::Linhas : public platform::RowSource {
-public:
-    Linhas(const platform::Result& notas, const platform::Result& itens)
-    {
-        for (int c = 0; c < notas.columnCount(); ++c) camposNota_ << notas.columnName(c);
-        for (int c = 0; c < itens.columnCount(); ++c) camposItem_ << itens.columnName(c);
-        notas_.reserve(std::size_t(notas.rowCount()));
-        for (int i = 0; i < notas.rowCount(); ++i) notas_.push_back(linha(notas, i));
-        itens_.reserve(std::size_t(itens.rowCount()));
-        QHash<qint64, std::pair<int, int>> faixa; // a note's items: first and past-last row
-        for (int i = 0; i < itens.rowCount(); ++i) {
-            itens_.push_back(linha(itens, i));
-            auto& f = faixa[itens.value(i, 0).toLongLong()];
-            if (f.second == 0) f.first = i;
-            f.second = i + 1;
-        }
-        for (int n = 0; n < int(notas_.size()); ++n) {
-            const auto f = faixa.value(notas_[std::size_t(n)].value(0).toLongLong(), {0, 0});
-            if (f.second == 0) ordem_.push_back({n, -1});
-            for (int i = f.first; i < f.second; ++i) ordem_.push_back({n, i});
-        }
-    }
-    void first() override { atual_ = 0; }
-    bool eof() const override { return atual_ >= ordem_.size(); }
-    void next() override { if (atual_ < ordem_.size()) ++atual_; }
-    QVariant value(const QString& field) const override
-    {
-        const qsizetype ci = indice(camposItem_, field);
-        const qsizetype cn = ci < 0 ? indice(camposNota_, field) : -1;
-        if (ci < 0 && cn < 0) throw platform::Error(QStringLiteral("Campo %1 não encontrado.").arg(field));
-        if (eof()) return {};
-        const auto [nota, item] = ordem_[atual_];
-        if (ci >= 0) return item < 0 ? QVariant() : itens_[std::size_t(item)][ci];
-        return notas_[std::size_t(nota)][cn];
-    }
-
-private:
-    static QVariantList linha(const platform::Result& r, int i)
-    {
-        QVariantList v;
-        v.reserve(r.columnCount());
-        for (int c = 0; c < r.columnCount(); ++c) v << r.value(i, c);
-        return v;
-    }
-    static qsizetype indice(const QStringList& campos, const QString& campo)
-    {
-        for (qsizetype i = 0; i < campos.size(); ++i)
-            if (campos[i].compare(campo, Qt::CaseInsensitive) == 0) return i;
-        return -1;
-    }
-    QStringList camposNota_, camposItem_;
-    std::vector<QVariantList> notas_, itens_;
-    std::vector<std::pair<int, int>> ordem_;
-    std::size_t atual_ = 0;
-};
 
 RelatorioDanfeConferencia::~RelatorioDanfeConferencia() = default;
 
@@ -140,15 +46,8 @@ RelatorioDanfeConferencia::RelatorioDanfeConferencia(platform::Connection& banco
 {
     const platform::Result r = banco.exec(QString::fromUtf8(kSqlNotas));
     notas_ = r.rowCount();
-    const platform::Result f = banco.exec(QString::fromUtf8(kSqlFaturas));
-    for (int i = 0; i < f.rowCount(); ++i) {
-        QString& t = faturas_[f.value(i, QStringLiteral("id_nota_fiscal")).toLongLong()];
-        if (!t.isEmpty()) t += QStringLiteral("   ");
-        t += QStringLiteral("%1  %2  %3").arg(f.value(i, QStringLiteral("numero")).toString(),
-                                              f.value(i, QStringLiteral("vencimento")).toString(),
-                                              Dinheiro(f.value(i, QStringLiteral("valor"))));
-    }
-    dados_ = std::make_unique<Linhas>(r, banco.exec(QString::fromUtf8(kSqlItens)));
+    faturas_ = FaturasConferencia(banco);
+    dados_ = std::make_unique<LinhasConferencia>(r, ItensConferencia(banco));
     data = dados_.get();
     printIfEmpty = false;
     title = QStringLiteral("DANFE - Conferência");
@@ -160,7 +59,7 @@ RelatorioDanfeConferencia::RelatorioDanfeConferencia(platform::Connection& banco
     const platform::ReportFont grande{QStringLiteral("Arial"), 11, true};
     const platform::ReportFont tarja{QStringLiteral("Arial"), 14, true};
     const double w = contentWidth();
-    Linhas* dados = dados_.get();
+    LinhasConferencia* dados = dados_.get();
 
     platform::ReportGroup& nota = addGroup(QStringLiteral("ID_NOTA_FISCAL"));
     nota.newPage = true;
@@ -222,8 +121,8 @@ RelatorioDanfeConferencia::RelatorioDanfeConferencia(platform::Connection& banco
         platform::ReportElement& e =
             d.field(x[i], 0, (i < kColunas - 1 ? x[i + 1] : w) - x[i] - 1, 5, QString::fromLatin1(campos[i]), pequena,
                     i >= 6 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        if (i == 6 || i == 7) e.format = Quantidade;
-        if (i >= 8) e.format = Dinheiro;
+        if (i == 6 || i == 7) e.format = QuantidadeConferencia;
+        if (i >= 8) e.format = DinheiroConferencia;
     }
 
     platform::ReportBand& p = nota.footer;
@@ -243,7 +142,7 @@ RelatorioDanfeConferencia::RelatorioDanfeConferencia(platform::Connection& banco
         platform::ReportElement& e = p.field(2 + (i % 4) * (w / 4), 8 + (i / 4) * 5, w / 4 - 3, 5,
                                              QString::fromLatin1(totais[i].campo), normal);
         e.text = QString::fromUtf8(totais[i].rotulo);
-        e.format = Dinheiro;
+        e.format = DinheiroConferencia;
     }
     p.label(0, 25, w, 5, QStringLiteral("Transportador / Volumes Transportados"), negrito);
     p.rectangle(0, 30, w, 12);

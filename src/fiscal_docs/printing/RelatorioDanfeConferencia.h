@@ -27,8 +27,7 @@ public:
     void defineTarja(const TarjaConferencia& tarja);
 
 private:
-    class Linhas;
-    std::unique_ptr<Linhas> dados_;
+    std::unique_ptr<class LinhasConferencia> dados_;
     QHash<qint64, QString> faturas_; // the instalments' text of each note
     int notas_ = 0;
 };

@@ -1,0 +1,120 @@
+// The demo's NF-e road, through the host program, libtulvafat and the emission server's stand-in.
+#include "host/DemoNFe.h"
+
+#include "host/DemoCobranca.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "platform/Connection.h"
+#include "platform/Error.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+namespace tulva::host {
+
+namespace {
+
+// The sample romaneio, its order and note, and the note's NF-e in editing under a key of the
+// company's CNPJ; the sales parameters print notes as PDF.
+void CadastrosNFe(platform::Connection& banco, const QString& cnpj)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.parametros (codigo_empresa, utiliza_nfe, nfe_tarja_cancelada, imprime_documento_pdf)
+           VALUES (1, 1, 1, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = 1, imprime_documento_pdf = 1)",
+        R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
+           VALUES (9602, 1, current_date, 0, 'MSD4E22') ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9602)",
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega)
+           VALUES (9602, 96020, 1, 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9602, 9602 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9602))",
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_nota_fiscal, sequencial_pedido, codigo_empresa)
+           VALUES (9602, 96021, '1', 9602, 9602, 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
+                  serie, numero_documento, chave_acesso, nome_dest, valor_total, peso_bruto, data_emissao)
+           VALUES (9602, 1, 'D', 1, 1, 'NFE', '1', 96021, '50' || to_char(current_date, 'YYMM') || :cnpj || '550010000960211000960210',
+                   'Casa de Carnes Pantanal Ltda', 2480, 310.5, localtimestamp(0))
+           ON CONFLICT (id_nota_fiscal) DO UPDATE SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL,
+                  data_autorizacao = NULL, arquivo_nfe = NULL, chave_acesso = excluded.chave_acesso)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql), {{QStringLiteral("cnpj"), cnpj}});
+}
+
+} // namespace
+
+void DemoNFe(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
+                                                      "WHERE codigo_empresa = 1")).toString();
+    CadastrosNFe(*banco, cnpj);
+
+    // The stand-in for this run, its login's password made now; the company's e-Doc parameters
+    // point at it.
+    const ServicoEmissaoLocal::Login login{cnpj, QStringLiteral("demonstracao"), QStringLiteral("faturamento"),
+                                           QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    ServicoEmissaoLocal servidor(login);
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador,
+               edoc_motivos_contingencia)
+        VALUES (1, '127.0.0.1', :porta, :grupo, :usuario, :senha, '|', 'Falha na Sefaz')
+        ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = excluded.edoc_host, edoc_porta = excluded.edoc_porta,
+               edoc_grupo = excluded.edoc_grupo, edoc_usuario = excluded.edoc_usuario, edoc_senha = excluded.edoc_senha,
+               edoc_delimitador = excluded.edoc_delimitador)"),
+                   {{QStringLiteral("porta"), QString::number(servidor.porta())}, {QStringLiteral("grupo"), login.grupo},
+                    {QStringLiteral("usuario"), login.usuario}, {QStringLiteral("senha"), login.senha}});
+
+    // The printer of the run: a script that copies the file it is given into the folder.
+    QDir().mkpath(pasta);
+    const QString impresso = QFileInfo(QDir(pasta).filePath(QStringLiteral("nfe-96021.pdf"))).absoluteFilePath();
+    QFile::remove(impresso);
+    QTemporaryDir programas;
+    const QString script = programas.filePath(QStringLiteral("imprime.sh"));
+    {
+        QFile f(script);
+        QString destino = impresso;
+        destino.replace(u'\'', QStringLiteral("'\\''"));
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(QStringLiteral("#!/bin/sh\ncp \"$1\" '%1.parcial' && mv '%1.parcial' '%1'\n").arg(destino).toUtf8()) < 0)
+            throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(script));
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const ConfiguracaoDaVez configuracao({{QStringLiteral("programas/imprime_arquivo"), script}});
+
+    out << "Romaneio 9602's note 96021 handed from tulvafat's \"Faturamento de Saída\" to the e-Doc console through the host, "
+        << "sent to the emission server's stand-in at " << servidor.url() << " and printed as PDF:" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+               QStringLiteral("wait F_Faturamento\n"
+                              "pick DBGrid1 Romaneio=9602\n"
+                              "click b_eDoc\n"
+                              "wait F_eDoc\n"
+                              "click btnEnvia\n"
+                              "click b_SelecionarTodos\n"
+                              "click btnImprime\n"
+                              "answer Ok Documentos impressos na impressora padrão!\n"
+                              "close F_eDoc\n"
+                              "click F_Faturamento/B_Sair\n"),
+               out);
+    const platform::Result n = banco->exec(QStringLiteral(
+        "SELECT situacao, numero_protocolo, to_char(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), chave_acesso, length(arquivo_nfe) "
+        "  FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 9602"));
+    if (n.rowCount() != 1 || n.value(0, 0).toString() != u"A")
+        throw platform::Error(QStringLiteral("A NF-e 96021 não foi autorizada (situação %1)").arg(n.value(0, 0).toString()));
+    out << "  NF-e 96021: situation A, protocol " << n.value(0, 1).toString() << ", authorised " << n.value(0, 2).toString()
+        << ", key " << n.value(0, 3).toString() << ", XML of " << n.value(0, 4).toString() << " characters" << Qt::endl;
+    for (const ServicoEmissaoLocal::Chamada& c : servidor.chamadas())
+        out << "  the stand-in got: " << c.metodo << ' ' << c.caminho
+            << (c.consulta.isEmpty() ? QString() : u'?' + QString::fromUtf8(c.consulta)) << Qt::endl;
+    // The spooler runs on its own: its copy is waited for.
+    const QDeadlineTimer limite(30000);
+    while (!QFileInfo::exists(impresso) && !limite.hasExpired()) QThread::msleep(50);
+    if (!QFileInfo::exists(impresso)) throw platform::Error(QStringLiteral("O DANFE impresso não chegou em %1").arg(impresso));
+    out << "  the DANFE sent to the printer, copied as " << impresso << " (" << QFileInfo(impresso).size() << " bytes)" << Qt::endl;
+}
+
+} // namespace tulva::host

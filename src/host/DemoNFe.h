@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace tulva::host {
+
+// The road of one NF-e for a newcomer, through the host program and libtulvafat, on sample data of
+// company 1: romaneio 9602 with its order and note 96021, whose NF-e waits in editing (put back so
+// on every run). A stand-in of the emission server on 127.0.0.1, started for the run, answers in
+// the server's place (the company's e-Doc parameters point at it, with a password made for the
+// run). A roteiro in executa_faturamento hands the romaneio to the e-Doc console ("e-Doc"), sends
+// the note, which the stand-in authorises, and prints it in PDF mode: the merged file the printer
+// would get is copied into `pasta`. The note's state, the calls the stand-in got and the file are
+// printed on out.
+void DemoNFe(const QString& pasta, QTextStream& out);
+
+} // namespace tulva::host
