@@ -41,9 +41,12 @@ QString mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); 
 } // namespace
 
 EnvioNFe::EnvioNFe(console::TF_eDoc& janela)
-    : janela_(janela), banco_(frame::DataModule_Library->Data_Base.connection())
+    : janela_(janela), banco_(frame::DataModule_Library->Data_Base.connection()),
+      consultas_(std::make_unique<text::ConsultasTx2>(banco_))
 {
 }
+
+EnvioNFe::~EnvioNFe() = default;
 
 console::TFormaEmissao EnvioNFe::formaAtual() const { return janela_.formaEmissaoNFe(); }
 
@@ -153,11 +156,13 @@ TRetornoManager EnvioNFe::enviarLoteNFe()
             setarSituacaoNFeProcessamento(banco_, n.id);
             validarRegraTransportadora(banco_, n.id);
             // The database may have numbered the note meanwhile.
-            n.chave = LeNumeracaoNFe(banco_, n.id).chave;
+            const NumeracaoNFe numeracao = LeNumeracaoNFe(banco_, n.id);
+            n.chave = numeracao.chave;
+            n.numero = numeracao.numero;
             ids.push_back(static_cast<qint64>(n.id));
         }
         const text::ContextoNFe contexto{janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()};
-        text::TextoNFe texto(banco_, ids, contexto);
+        text::TextoNFe texto(banco_, ids, contexto, consultas_.get());
         std::vector<console::TNFe> blocos;
         for (const NotaSelecionada& n : notas) {
             console::TNFe nfe;
@@ -166,7 +171,7 @@ TRetornoManager EnvioNFe::enviarLoteNFe()
             texto.gerarTX2NFe(nfe);
             lista << nfe.NFe;
             blocos.push_back(nfe);
-            janela_.exibirLog(QStringLiteral("NFe %1 adicionado ao lote.").arg(LeNumeracaoNFe(banco_, n.id).numero));
+            janela_.exibirLog(QStringLiteral("NFe %1 adicionado ao lote.").arg(n.numero));
         }
         if (const QString falha = texto.gravaArquivos(blocos); !falha.isEmpty()) janela_.exibirLog(falha, console::kVermelho);
 
@@ -201,7 +206,8 @@ TRetornoManager EnvioNFe::enviarNFeIndividual(double idNota, const QString& chav
         lista << text::kFormatoTx2;
         setarSituacaoNFeProcessamento(banco_, idNota);
         const console::TFormaEmissao forma = formaAtual();
-        text::TextoNFe texto(banco_, {static_cast<qint64>(idNota)}, {janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()});
+        text::TextoNFe texto(banco_, {static_cast<qint64>(idNota)},
+                             {janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()}, consultas_.get());
         console::TNFe nfe;
         nfe.id_nota = static_cast<qint32>(idNota);
         nfe.descricaoFormaEmissao = forma.descricao;

@@ -775,6 +775,10 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
                    ConsultasTx2* consultas, LeituraLote leitura)
     : banco_(banco)
 {
+    if (!consultas) {
+        proprias_ = std::make_unique<ConsultasTx2>(banco);
+        consultas = proprias_.get();
+    }
     QVariantList ids;
     QStringList documentos;
     for (qint64 id : notas) {
@@ -785,8 +789,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
     const platform::Params verificacoes{{QStringLiteral("notas"), platform::arrayLiteral(ids)},
                                         {QStringLiteral("ambiente"), ambiente_}};
-    const platform::Result r = consultas ? consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes)
-                                         : banco.exec(QString::fromUtf8(kVerificacoes), verificacoes);
+    const platform::Result r = consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes);
     QVariantList hashNotas, hashValores;
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -815,8 +818,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
                                 {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
                                 {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
                                 {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
-    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura)
-                      : std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos, std::move(parametros));
+    lote_ = std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura);
 }
 
 void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const

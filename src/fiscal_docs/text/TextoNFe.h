@@ -30,9 +30,11 @@ public:
 // gerarTX2NFe writes each note's block from "INCLUIR" to "SALVAR".
 class TextoNFe {
 public:
-    // consultas, when given, holds the block queries prepared for the run's batches (same
-    // connection); with LeituraLote::Iniciada the blocks' read is only sent, and collected at
-    // coleta() or the first note written, so that the caller writes the batch before meanwhile.
+    // consultas holds the block queries prepared for the run's batches (same connection); without
+    // it the batch prepares its own, so that every caller reads through the same prepared
+    // queries and pipeline. With LeituraLote::Iniciada the blocks' read is only sent, and
+    // collected at coleta() or the first note written, so that the caller writes the batch
+    // before meanwhile.
     TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
              ConsultasTx2* consultas = nullptr, LeituraLote leitura = LeituraLote::Inteira);
 
@@ -63,6 +65,7 @@ private:
     };
     void verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const;
     platform::Connection& banco_;
+    std::unique_ptr<ConsultasTx2> proprias_; // the batch's own prepared queries, when given none
     QString ambiente_;
     QHash<qint64, Nota> notas_;
     std::unique_ptr<LoteTx2> lote_;
