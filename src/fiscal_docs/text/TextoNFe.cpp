@@ -154,9 +154,7 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN NOT x.v3 THEN nf.email_resp_tecnico END AS email_ZD05,
        CASE WHEN NOT x.v3 THEN nf.fone_resp_tecnico END AS fone_ZD06,
        CASE WHEN x.hash THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS idCSRT_ZD08,
-       CASE WHEN x.hash
-            THEN (CAST(:hash_valores AS text[]))[array_position(CAST(:hash_notas AS text[]), nf.id_nota_fiscal::text)]
-       END AS hashCSRT_ZD09,
+       CASE WHEN x.hash THEN nf.id_nota_fiscal::text END AS hashCSRT_ZD09, -- the hash's place, filled by the client
        nf.id_nota_fiscal::text AS chave
   FROM tulva_nfe.nota_fiscal nf
   JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal AND v.visualizar = 1
@@ -787,10 +785,23 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     }
     const QString rotulo = contexto.rotuloAmbiente.trimmed();
     ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-    const platform::Params verificacoes{{QStringLiteral("notas"), platform::arrayLiteral(ids)},
-                                        {QStringLiteral("ambiente"), ambiente_}};
-    const platform::Result r = consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes);
-    QVariantList hashNotas, hashValores;
+    // The checks travel at the head of the blocks' read: the hash they feed is put in its place
+    // by the client (the CSRT never goes to the server), so no block waits for them.
+    std::vector<ConsultaAvulsa> verificacoes{{QString::fromUtf8(kVerificacoes),
+                                              {{QStringLiteral("notas"), platform::arrayLiteral(ids)},
+                                               {QStringLiteral("ambiente"), ambiente_}}}};
+    platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
+                                {QStringLiteral("ambiente"), ambiente_},
+                                {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())}};
+    lote_ = std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura,
+                                      std::move(verificacoes));
+    if (leitura == LeituraLote::Inteira) leVerificacoes();
+}
+
+void TextoNFe::leVerificacoes() const
+{
+    if (verificado_) return;
+    const platform::Result& r = lote_->avulsa(0);
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
         const qint64 id = r.value(i, 0).toLongLong();
@@ -803,26 +814,24 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
         n.pessoaFisica = r.value(i, 6).toBool();
         n.serie = r.value(i, 7).toString();
         n.vigenciaIntermediador = r.value(i, 9).toDate();
-        notas_.insert(id, n);
         const qint64 empresa = r.value(i, 8).toLongLong();
         if (!csrts.contains(empresa)) csrts.insert(empresa, CsrtDaEmpresa(empresa));
         const QString csrt = csrts.value(empresa);
-        if (!csrt.isEmpty() && !n.chave.isEmpty()) {
-            hashNotas.append(QString::number(id));
-            hashValores.append(HashCSRT(csrt, n.chave));
-        }
+        if (!csrt.isEmpty() && !n.chave.isEmpty()) n.hash = HashCSRT(csrt, n.chave);
+        notas_.insert(id, n);
     }
-    const QString& ambiente = ambiente_;
-    platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
-                                {QStringLiteral("ambiente"), ambiente},
-                                {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
-                                {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
-                                {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
-    lote_ = std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura);
+    verificado_ = true;
+}
+
+void TextoNFe::coleta() const
+{
+    lote_->coleta();
+    leVerificacoes();
 }
 
 void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
 {
+    leVerificacoes();
     const Nota n = notas_.value(nfe.id_nota);
     nfe.chave_acesso = n.chave;
     if (n.chave.isEmpty())
@@ -841,10 +850,29 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     }
     QStringList lista{kIncluir};
     lote_->escreve(lista, QString::number(nfe.id_nota));
+    poeHashCSRT(lista, n.hash);
     montarEmailNFe(lista, nfe);
     lista.append(kSalvar);
     verificaMeioPagamento(nfe, lista, n);
     nfe.NFe = lista;
+}
+
+// The header writes the hash's line where the note sends one; its value is the note's own hash,
+// or, without a CSRT for the company, no line at all.
+void TextoNFe::poeHashCSRT(QStringList& lista, const QString& hash)
+{
+    static const QLatin1String nome("hashcsrt_zd09");
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const QString& linha = lista.at(i);
+        if (linha.size() <= nome.size() || linha.at(nome.size()) != u'='
+            || QStringView(linha).left(nome.size()).compare(nome, Qt::CaseInsensitive) != 0)
+            continue;
+        if (hash.isEmpty())
+            lista.removeAt(i);
+        else
+            lista[i] = linha.left(nome.size() + 1) + hash;
+        return;
+    }
 }
 
 void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const
