@@ -11,11 +11,24 @@ namespace tulva::fiscal_docs::text {
 
 namespace {
 
-// In force: the validity date of the technical note's version for the note's company, model and
-// environment letter has come (false when the version has no date).
-#define TULVA_VIGENTE(nota, versao) \
-    "coalesce(tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', nf.codigo_empresa, " \
-    "coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date, false)"
+// The validity date of a technical note's version for each company and model of the batch's
+// notes at the environment letter: looked up once a batch (the lookup is a function call, and a
+// note's text asks for several versions, some twice), not once a note. The query joins it as vg
+// (VIGENCIAS_JUNCAO) and reads a version as VIGENTE(its column).
+#define VIGENCIA_EM(nota, versao, ambiente, coluna) \
+    "tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', k.codigo_empresa, k.modelo, " ambiente ") AS " coluna
+#define VIGENCIA(nota, versao, coluna) VIGENCIA_EM(nota, versao, ":ambiente", coluna)
+#define VIGENCIAS(colunas) \
+    "vigencias AS MATERIALIZED (\n" \
+    "  SELECT k.codigo_empresa, k.modelo, " colunas "\n" \
+    "    FROM (SELECT DISTINCT nf.codigo_empresa, coalesce(nullif(nf.modelo, ''), '55') AS modelo\n" \
+    "            FROM tulva_nfe.nota_fiscal nf\n" \
+    "           WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))) k)"
+#define VIGENCIAS_JUNCAO \
+    "LEFT JOIN vigencias vg ON vg.codigo_empresa = nf.codigo_empresa " \
+    "AND vg.modelo = coalesce(nullif(nf.modelo, ''), '55')"
+// In force: the version's validity date has come (false when the version has no date).
+#define VIGENTE(coluna) "coalesce(vg." coluna " <= current_date, false)"
 
 // The header (Q_TagsNFe): layout 3.x when the company's VERSAO_XML starts with "3", else 4.x.
 // The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
@@ -23,7 +36,9 @@ namespace {
 // setting for intermunicipal operations, only where it stays in the municipality).
 // The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
 // every column that reads them, each reading running their functions again).
-const char* const kCabecalho = R"(
+const char* const kCabecalho = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.10", "intermediador_110") ", "
+                                                VIGENCIA("2020.006", "1.00", "intermediador_100") ", "
+                                                VIGENCIA("2020.005", "1.20", "hash_120")) R"(
 SELECT p.versao_xml AS versao_A02,
        'NFe' || nf.chave_acesso AS ID_A03,
        substr(nf.chave_acesso, 1, 2) AS cUF_B02,
@@ -46,9 +61,9 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN c.consumidor_final = 1 OR coalesce(nf.valor_icms_uf_dest, 0) > 0 OR NOT x.contribuinte
             THEN 1 ELSE 0 END AS indFinal_B25a,
        x.indpres AS indPres_B25b,
-       CASE WHEN NOT )" TULVA_VIGENTE("2020.006", "1.10") R"( AND NOT )" TULVA_VIGENTE("2020.006", "1.00") R"( THEN NULL
+       CASE WHEN NOT )" VIGENTE("intermediador_110") R"( AND NOT )" VIGENTE("intermediador_100") R"( THEN NULL
             WHEN NOT (x.indpres IN (2, 3, 4, 9)
-                      OR (x.indpres = 1 AND )" TULVA_VIGENTE("2020.006", "1.10") R"()) THEN NULL
+                      OR (x.indpres = 1 AND )" VIGENTE("intermediador_110") R"()) THEN NULL
             WHEN nf.tipo_documento = 1 THEN coalesce(nf.utiliza_intermediador, 0)
             WHEN nf.tipo_documento = 0 THEN 0 END AS indIntermed_B25c,
        0 AS procEmi_B26,
@@ -164,6 +179,7 @@ SELECT p.versao_xml AS versao_A02,
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
   LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
   LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
+  )" VIGENCIAS_JUNCAO R"(
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc OFFSET 0) d
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_transp), '') AS doc,
                             coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp
@@ -189,7 +205,7 @@ SELECT p.versao_xml AS versao_A02,
                    THEN left(coalesce(p.versao_xml, ''), 1) = '3' OR nf.uf_dest = 'EX' OR nf.uf_dest = e.uf
                    ELSE nf.uf_dest = e.uf AND nf.codigo_municipio_dest = e.codigo_municipio END AS placas,
               left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
-              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash OFFSET 0) x
+              AND )" VIGENTE("hash_120") R"( AS hash OFFSET 0) x
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
@@ -438,16 +454,14 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
 // written after the DI groups; Null without a registration): a group of the item's own row, not
 // a second read of the items.
-const char* const kItens = R"(
-WITH notas AS MATERIALIZED (
+const char* const kItens = "WITH " VIGENCIAS(VIGENCIA_EM("2020.005", "1.00", "'P'", "barra_100")) R"(,
+notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
          left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
          coalesce(e.regime_tributario, 0) = 1 AS simples,
          left(coalesce(p.versao_xml, ''), 1) <> '3'
          AND (SELECT upper(min(name)) FROM tulva.parameters) = ANY(CAST(:instalacoes_caixa AS text[])) AS caixa_instalacao,
-         coalesce(tulva_nfe.datavigencianotatecnica('2020.005', '1.00', nf.codigo_empresa,
-                                                    coalesce(nullif(nf.modelo, ''), '55'), 'P') <= current_date,
-                  false) AS barra,
+         )" VIGENTE("barra_100") R"( AS barra,
          coalesce(cl.consumidor_final = 1 AND nf.ind_ie_dest = 9
                   AND CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END = 2, false)
          AS consumidor_interestadual
@@ -455,6 +469,7 @@ WITH notas AS MATERIALIZED (
     JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
     JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
     LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nf.codigo_entidade_dest
+    )" VIGENCIAS_JUNCAO R"(
    WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))
 SELECT i.nitem AS nItem_H02,
        i.codigo_produto AS cProd_I02,
@@ -708,20 +723,19 @@ SELECT a.numero AS nAdicao_I26,
 
 // What the refusals read, one row a note, with the company for its CSRT. A note the manager does
 // not show (VISUALIZAR other than 1) has no header row, so no key.
-const char* const kVerificacoes = R"(
+const char* const kVerificacoes = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.00", "intermediador_100")) R"(
 SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave_acesso, '')) ELSE '' END,
        coalesce(nf.tipo_documento, 1), coalesce(nf.origem, ''),
        coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
          AND c.tipo_movimentacao_cancelamento IS NULL,
        c.numero::text || '-' || coalesce(c.descricao, ''),
-       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa,
-       tulva_nfe.datavigencianotatecnica('2020.006', '1.00', nf.codigo_empresa,
-                                         coalesce(nullif(nf.modelo, ''), '55'), :ambiente)
+       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa, vg.intermediador_100
   FROM tulva_nfe.nota_fiscal nf
   LEFT JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal
   LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
- WHERE nf.id_nota_fiscal = ANY(CAST(:notas AS numeric[])))";
+  )" VIGENCIAS_JUNCAO R"(
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 } // namespace
 
@@ -788,7 +802,7 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     // The checks travel at the head of the blocks' read: the hash they feed is put in its place
     // by the client (the CSRT never goes to the server), so no block waits for them.
     std::vector<ConsultaAvulsa> verificacoes{{QString::fromUtf8(kVerificacoes),
-                                              {{QStringLiteral("notas"), platform::arrayLiteral(ids)},
+                                              {{QStringLiteral("documentos"), platform::arrayLiteral(ids)},
                                                {QStringLiteral("ambiente"), ambiente_}}}};
     platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
                                 {QStringLiteral("ambiente"), ambiente_},
