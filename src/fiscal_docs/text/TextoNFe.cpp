@@ -429,8 +429,11 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box. The laterals' flags are worked out
-// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again). The
+// box at shipping with more than one unit a box goes per box. The lateral's flags are worked out
+// once an item, in one lateral (OFFSET 0: inlined, each of the columns reading them worked them
+// out again; each lateral more is a level of the plan every item passes). The items are those of
+// the batch's notes through the join alone: the batch's keys repeated on the items' index made
+// every note's lookup walk the whole key list again. The
 // note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
 // the sort read it again, behind the ninety columns of the row, for every two items of a note.
 // Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
@@ -490,48 +493,48 @@ SELECT i.nitem AS nItem_H02,
        to_char(coalesce(i.item_pedido_cliente, i.nitem), 'FM000000') AS nItemPed_I61,
        i.informacoes_adicionais AS infAdProd_V01,
        CASE WHEN x.simples OR i.origem = 9 THEN 0 ELSE i.origem END AS orig_N11,
-       c.cst AS CST_N12,
+       x.cst AS CST_N12,
        CASE WHEN x.simples OR i.tag_icms IN ('101', '102', '201', '202', '900') THEN i.tag_icms END AS CSOSN_N12a,
-       CASE WHEN coalesce(c.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
-       CASE WHEN c.cst IN ('20', '51', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc, 0) END AS pRedBC_N14,
-       CASE WHEN c.icms THEN i.base_icms END AS vBC_N15,
-       CASE WHEN c.icms THEN i.aliquota_icms END AS pICMS_N16,
-       CASE WHEN c.icms THEN i.valor_icms END AS vICMS_N17,
-       CASE WHEN c.fcp AND c.cst IN ('10', '20', '51', '70', '90')
+       CASE WHEN coalesce(x.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
+       CASE WHEN x.cst IN ('20', '51', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc, 0) END AS pRedBC_N14,
+       CASE WHEN x.icms THEN i.base_icms END AS vBC_N15,
+       CASE WHEN x.icms THEN i.aliquota_icms END AS pICMS_N16,
+       CASE WHEN x.icms THEN i.valor_icms END AS vICMS_N17,
+       CASE WHEN x.fcp AND x.cst IN ('10', '20', '51', '70', '90')
             THEN to_char(i.base_fcp, 'FM999999999999990.00') END AS vBCFCP_N17a,
-       CASE WHEN c.fcp THEN i.aliquota_fcp END AS pFCP_N17b,
-       CASE WHEN c.fcp THEN i.valor_fcp END AS vFCP_N17c,
-       CASE WHEN c.st THEN i.modalidade_bc_st END AS modBCST_N18,
-       CASE WHEN c.st AND NOT x.v3 AND i.modalidade_bc_st = 4 THEN i.mva_st END AS pMVAST_N19,
-       CASE WHEN c.cst IN ('30', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc_st, 0) END AS pRedBCST_N20,
-       CASE WHEN c.st AND (x.v3 OR i.valor_st IS NOT NULL) THEN i.base_st END AS vBCST_N21,
-       CASE WHEN c.st AND x.v3 THEN i.aliquota_st::text
-            WHEN c.st AND i.valor_st IS NOT NULL
+       CASE WHEN x.fcp THEN i.aliquota_fcp END AS pFCP_N17b,
+       CASE WHEN x.fcp THEN i.valor_fcp END AS vFCP_N17c,
+       CASE WHEN x.st THEN i.modalidade_bc_st END AS modBCST_N18,
+       CASE WHEN x.st AND NOT x.v3 AND i.modalidade_bc_st = 4 THEN i.mva_st END AS pMVAST_N19,
+       CASE WHEN x.cst IN ('30', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc_st, 0) END AS pRedBCST_N20,
+       CASE WHEN x.st AND (x.v3 OR i.valor_st IS NOT NULL) THEN i.base_st END AS vBCST_N21,
+       CASE WHEN x.st AND x.v3 THEN i.aliquota_st::text
+            WHEN x.st AND i.valor_st IS NOT NULL
             THEN to_char(i.aliquota_st - coalesce(i.aliquota_fcp_st, 0), 'FM99990.0000') END AS pICMSST_N22,
-       CASE WHEN c.st AND x.v3 THEN i.valor_st::text
-            WHEN c.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.base_fcp_st END AS vBCFCPST_N23a,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.aliquota_fcp_st END AS pFCPST_N23b,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.valor_fcp_st END AS vFCPST_N23d,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
+       CASE WHEN x.st AND x.v3 THEN i.valor_st::text
+            WHEN x.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
+       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.base_fcp_st END AS vBCFCPST_N23a,
+       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.aliquota_fcp_st END AS pFCPST_N23b,
+       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.valor_fcp_st END AS vFCPST_N23d,
+       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
        END AS vBCSTRet_N26,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
+       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
        END AS vICMSSTRet_N27,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
+       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
        END AS vBCSTDest_N31,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
+       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
        END AS vICMSSTDest_N32,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
+       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
+       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
+       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
+       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
+       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
        CASE WHEN x.v3 AND i.valor_icms_deson IS NOT NULL THEN i.valor_icms_deson END AS vICMSDeson_N27a,
-       CASE WHEN NOT x.v3 AND c.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
+       CASE WHEN NOT x.v3 AND x.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
        AS vICMSDeson_N28a,
        CASE WHEN x.v3 THEN CASE WHEN i.valor_icms_deson IS NOT NULL
-                                 AND c.cst IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN i.motivo_deson END
-            WHEN i.valor_icms_deson IS NOT NULL AND (c.cst IN ('30', '40', '41', '51') OR i.tag_icms = '090')
+                                 AND x.cst IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN i.motivo_deson END
+            WHEN i.valor_icms_deson IS NOT NULL AND (x.cst IN ('30', '40', '41', '51') OR i.tag_icms = '090')
             THEN i.motivo_deson
             WHEN i.cbenef IS NOT NULL AND i.valor_icms_deson IS NOT NULL THEN i.motivo_deson END AS motDesICMS_N28,
        CASE WHEN x.diferimento THEN i.valor_icms_operacao END AS vICMSOp_N16a,
@@ -549,17 +552,17 @@ SELECT i.nitem AS nItem_H02,
        CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_ii END AS vII_P04,
        CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_iof END AS vIOF_P05,
        i.cst_pis AS CST_Q06,
-       CASE WHEN pc.pis_aliquota THEN i.base_pis END AS vBC_Q07,
-       CASE WHEN pc.pis_aliquota THEN i.aliquota_pis END AS pPIS_Q08,
-       CASE WHEN pc.pis_aliquota OR i.cst_pis = '03' THEN i.valor_pis END AS vPIS_Q09,
+       CASE WHEN x.pis_aliquota THEN i.base_pis END AS vBC_Q07,
+       CASE WHEN x.pis_aliquota THEN i.aliquota_pis END AS pPIS_Q08,
+       CASE WHEN x.pis_aliquota OR i.cst_pis = '03' THEN i.valor_pis END AS vPIS_Q09,
        CASE WHEN i.cst_pis = '03' THEN i.quantidade END AS qBCProd_Q10,
        CASE WHEN i.cst_pis = '03' THEN to_char(i.valor_pis, 'FM99999999990.0000') END AS vAliqProd_Q11,
        i.cst_cofins AS CST_S06,
-       CASE WHEN pc.cofins_aliquota THEN i.base_cofins END AS vBC_S07,
-       CASE WHEN pc.cofins_aliquota THEN i.aliquota_cofins END AS pCOFINS_S08,
+       CASE WHEN x.cofins_aliquota THEN i.base_cofins END AS vBC_S07,
+       CASE WHEN x.cofins_aliquota THEN i.aliquota_cofins END AS pCOFINS_S08,
        CASE WHEN i.cst_cofins = '03' THEN i.quantidade END AS qBCProd_S09,
        CASE WHEN i.cst_cofins = '03' THEN to_char(i.valor_cofins, 'FM99999999990.0000') END AS vAliqProd_S10,
-       CASE WHEN pc.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
+       CASE WHEN x.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
        coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
        CASE WHEN x.combustivel THEN i.codigo_anp END AS cProdANP_LA02,
        CASE WHEN x.combustivel THEN i.descricao_anp END AS descANP_LA03,
@@ -588,19 +591,17 @@ SELECT i.nitem AS nItem_H02,
               nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
               NOT nf.v3 AND i.tag_icms = '051' AND i.valor_icms_diferido > 0 AS diferimento,
               coalesce(i.codigo_anp, 0) <> 0 AS combustivel,
-              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal OFFSET 0) x
- CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst OFFSET 0) c0
- CROSS JOIN LATERAL (SELECT c0.cst,
-                            (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
-                            AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
-                            NOT x.v3 AND c0.cst IN ('00', '10', '20', '51', '70', '90')
-                            AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT x.consumidor_interestadual AS fcp,
-                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st OFFSET 0) c
- CROSS JOIN LATERAL (
-       SELECT i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
+              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal,
+              i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
               i.cst_cofins IN ('01', '02')
-              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota OFFSET 0) pc
- WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota,
+              t.cst,
+              (t.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
+              AND NOT (t.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
+              NOT nf.v3 AND t.cst IN ('00', '10', '20', '51', '70', '90')
+              AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT nf.consumidor_interestadual AS fcp,
+              t.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st
+         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x
  ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
 
 // The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
