@@ -611,6 +611,8 @@ SELECT i.nitem AS nItem_H02,
 // of an indirect export, where the item's quantity is spread truncated to four decimals, the
 // first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
 // 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
+// The batch's notes are found by their own keys (the notes' index), not by a scan of the notes
+// for the export sub-operation.
 
 const char* const kLinhasExportacao = R"(
 WITH itens AS (
@@ -619,7 +621,7 @@ WITH itens AS (
          coalesce(nf.origem = 'A' AND nf.venda_exportacao_indireta = 1, false) AS servico
     FROM tulva_nfe.vw_item_nfe2 i
     JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
+   WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
 fontes AS (
   SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso,
          lpad(left(ce.numero_re, 12), 12, '0') AS numero_re, true AS rateio, NULL::numeric AS exportada,
@@ -673,6 +675,7 @@ SELECT l.numero_re AS nRE_I53,
 // The import declaration of an entry note's item (first row), holding the item's additions: the
 // transport way (the AFRMM, the customs expenses, only by sea), the intermediation and, unless it
 // is on the importer's own account (1), the third party's document and state, the exporter.
+// The notes are found by the batch's keys, so no plan scans the notes for their type.
 const char* const kDi = R"(
 SELECT i.numero_di AS nDI_I19,
        to_char(i.data_di, 'YYYY-MM-DD') AS dDI_I20,
@@ -689,7 +692,7 @@ SELECT i.numero_di AS nDI_I19,
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
  WHERE coalesce(nf.tipo_documento, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
-   AND i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
+   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 const char* const kAdicoes = R"(
 SELECT a.numero AS nAdicao_I26,
