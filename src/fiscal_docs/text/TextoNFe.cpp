@@ -513,22 +513,22 @@ SELECT i.nitem AS nItem_H02,
             THEN to_char(i.aliquota_st - coalesce(i.aliquota_fcp_st, 0), 'FM99990.0000') END AS pICMSST_N22,
        CASE WHEN x.st AND x.v3 THEN i.valor_st::text
             WHEN x.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
-       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.base_fcp_st END AS vBCFCPST_N23a,
-       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.aliquota_fcp_st END AS pFCPST_N23b,
-       CASE WHEN NOT x.v3 AND x.cst IN ('10', '30', '70', '90') THEN i.valor_fcp_st END AS vFCPST_N23d,
-       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
+       CASE WHEN x.fcp_st THEN i.base_fcp_st END AS vBCFCPST_N23a,
+       CASE WHEN x.fcp_st THEN i.aliquota_fcp_st END AS pFCPST_N23b,
+       CASE WHEN x.fcp_st THEN i.valor_fcp_st END AS vFCPST_N23d,
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
        END AS vBCSTRet_N26,
-       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
        END AS vICMSSTRet_N27,
-       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
        END AS vBCSTDest_N31,
-       CASE WHEN x.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
        END AS vICMSSTDest_N32,
-       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
-       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
-       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
-       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
-       CASE WHEN x.cst = '60' AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
        CASE WHEN x.v3 AND i.valor_icms_deson IS NOT NULL THEN i.valor_icms_deson END AS vICMSDeson_N27a,
        CASE WHEN NOT x.v3 AND x.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
        AS vICMSDeson_N28a,
@@ -540,8 +540,8 @@ SELECT i.nitem AS nItem_H02,
        CASE WHEN x.diferimento THEN i.valor_icms_operacao END AS vICMSOp_N16a,
        CASE WHEN x.diferimento THEN i.percentual_diferimento END AS pDif_N16b,
        CASE WHEN x.diferimento THEN coalesce(i.valor_icms_diferido, 0) END AS vICMSDif_N16c,
-       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
-       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
+       CASE WHEN x.credito_sn THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
+       CASE WHEN x.credito_sn THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
        lpad(i.enquadramento_ipi, 3, '0') AS cEnq_O06,
        i.cst_ipi AS CST_O09,
        CASE WHEN i.tag_ipi = '07' THEN i.base_ipi END AS vBC_O10,
@@ -600,7 +600,10 @@ SELECT i.nitem AS nItem_H02,
               AND NOT (t.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
               NOT nf.v3 AND t.cst IN ('00', '10', '20', '51', '70', '90')
               AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT nf.consumidor_interestadual AS fcp,
-              t.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st
+              t.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st,
+              t.cst = '60' AS cst60,
+              NOT nf.v3 AND t.cst IN ('10', '30', '70', '90') AS fcp_st,
+              i.tag_icms IN ('101', '201', '900') AS credito_sn
          FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x
  ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
 
