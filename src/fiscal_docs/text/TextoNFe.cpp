@@ -17,7 +17,8 @@ namespace {
 // The vehicle's plates go only where the note stays in the state (4.x; with the company's
 // setting for intermunicipal operations, only where it stays in the municipality).
 // The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
-// every column that reads them, each reading running their functions again).
+// every column that reads them, each reading running their functions again). The manager's view
+// is given the batch's keys too: joined by the note alone, the plan read the whole view.
 const char* const kCabecalho = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.10", "intermediador_110") ", "
                                                 VIGENCIA("2020.006", "1.00", "intermediador_100") ", "
                                                 VIGENCIA("2020.005", "1.20", "hash_120")) R"(
@@ -155,6 +156,7 @@ SELECT p.versao_xml AS versao_A02,
        nf.id_nota_fiscal::text AS chave
   FROM tulva_nfe.nota_fiscal nf
   JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal AND v.visualizar = 1
+       AND v.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
@@ -721,6 +723,7 @@ SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave
        coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa, vg.intermediador_100
   FROM tulva_nfe.nota_fiscal nf
   LEFT JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal
+       AND v.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
   LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
   )" VIGENCIAS_JUNCAO R"(
