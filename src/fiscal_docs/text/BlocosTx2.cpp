@@ -129,10 +129,10 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
         auto pendente = std::make_unique<Pendente>();
         pendente->consultas = consultas;
         pendente->pipeline = std::make_unique<platform::Pipeline>(consultas->banco());
-        // The queries that write no block first, on the session's own plan mode.
+        pendente->pipeline->add(define, {{QStringLiteral("valor"), QStringLiteral("force_generic_plan")}});
+        // The queries that write no block first, on their generic plans too.
         for (const ConsultaAvulsa& a : avulsas) pendente->pipeline->add(consultas->consulta(a.sql), a.parametros);
         avulsas_.resize(avulsas.size());
-        pendente->pipeline->add(define, {{QStringLiteral("valor"), QStringLiteral("force_generic_plan")}});
         for (platform::Statement* consulta : consultasLote) pendente->pipeline->add(*consulta, parametros);
         pendente->pipeline->add(define, {{QStringLiteral("valor"), anterior}});
         pendente->pipeline->send();
@@ -148,9 +148,9 @@ void LoteTx2::coleta() const
     if (!pendente_) return;
     const std::unique_ptr<Pendente> pendente = std::move(pendente_);
     std::vector<platform::Result> resultados = pendente->finish();
-    // The queries without a block, then the setting's two calls around the block queries' answers.
+    // The setting's call, the queries without a block, the block queries, the setting put back.
     const size_t antes = avulsas_.size();
-    for (size_t i = 0; i < antes; ++i) avulsas_[i] = std::move(resultados[i]);
+    for (size_t i = 0; i < antes; ++i) avulsas_[i] = std::move(resultados[i + 1]);
     for (size_t i = 0; i < ordem_.size(); ++i) ordem_[i]->resultado = std::move(resultados[antes + i + 1]);
     indexa();
 }
