@@ -41,12 +41,9 @@ QString mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); 
 } // namespace
 
 EnvioNFe::EnvioNFe(console::TF_eDoc& janela)
-    : janela_(janela), banco_(frame::DataModule_Library->Data_Base.connection()),
-      consultas_(std::make_unique<text::ConsultasTx2>(banco_))
+    : janela_(janela), banco_(frame::DataModule_Library->Data_Base.connection())
 {
 }
-
-EnvioNFe::~EnvioNFe() = default;
 
 console::TFormaEmissao EnvioNFe::formaAtual() const { return janela_.formaEmissaoNFe(); }
 
@@ -162,7 +159,10 @@ TRetornoManager EnvioNFe::enviarLoteNFe()
             ids.push_back(static_cast<qint64>(n.id));
         }
         const text::ContextoNFe contexto{janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()};
-        text::TextoNFe texto(banco_, ids, contexto, consultas_.get());
+        // The batch's text on its own prepared queries and pipeline, the path every NF-e batch
+        // takes; prepared for this send only, as the host's session may discard its statements
+        // between two sends.
+        text::TextoNFe texto(banco_, ids, contexto);
         std::vector<console::TNFe> blocos;
         for (const NotaSelecionada& n : notas) {
             console::TNFe nfe;
@@ -206,8 +206,7 @@ TRetornoManager EnvioNFe::enviarNFeIndividual(double idNota, const QString& chav
         lista << text::kFormatoTx2;
         setarSituacaoNFeProcessamento(banco_, idNota);
         const console::TFormaEmissao forma = formaAtual();
-        text::TextoNFe texto(banco_, {static_cast<qint64>(idNota)},
-                             {janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()}, consultas_.get());
+        text::TextoNFe texto(banco_, {static_cast<qint64>(idNota)}, {janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()});
         console::TNFe nfe;
         nfe.id_nota = static_cast<qint32>(idNota);
         nfe.descricaoFormaEmissao = forma.descricao;

@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 namespace tulva::platform {
 class Connection;
@@ -21,16 +20,12 @@ class Connection;
 namespace tulva::fiscal_docs::console {
 class TF_eDoc;
 }
-namespace tulva::fiscal_docs::text {
-class ConsultasTx2;
-}
 
 namespace tulva::fiscal_docs::nfe {
 
 class EnvioNFe {
 public:
     explicit EnvioNFe(console::TF_eDoc& janela);
-    ~EnvioNFe();
 
     // The send of button "Envia" and the resolve of "Resolve", after the console's own checks;
     // an exception is logged in red and the selection re-marked.
@@ -74,8 +69,6 @@ private:
 
     console::TF_eDoc& janela_;
     platform::Connection& banco_;
-    // The text's queries, prepared on the connection at the first send and kept for the next.
-    std::unique_ptr<text::ConsultasTx2> consultas_;
 };
 
 // Installs the NF-e send and resolve on the console's buttons (the window owns them).
