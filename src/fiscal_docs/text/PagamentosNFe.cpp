@@ -2,6 +2,7 @@
 // intermediary.
 #include "fiscal_docs/text/PagamentosNFe.h"
 
+#include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoNFe.h"
 #include "fiscal_docs/text/VigenciasNFe.h"
 #include "platform/Error.h"
@@ -134,13 +135,6 @@ SELECT nf.cnpj_intermediador AS CNPJ_YB02,
         .arg(QLatin1String(kIntermediadorDaNota), vigente("v100"), QLatin1String(kJuncaoVigencias));
 }
 
-// A field line "name=value" of that name, compared without making a string a line.
-bool chamado(const QString& linha, QLatin1String nome)
-{
-    return linha.size() > nome.size() && linha.at(nome.size()) == u'='
-           && QStringView(linha).left(nome.size()).compare(nome, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QString BandeiraCartaoSql(const QString& expressao, ComparacaoBandeira comparacao)
@@ -169,7 +163,7 @@ bool NotaTecnicaVigente(const QDate& vigencia)
 void RetiraIndicadorIntermediador(QStringList& lista)
 {
     for (qsizetype i = 1; i < lista.size(); ++i)
-        if (chamado(lista[i], QLatin1String("indintermed_b25c"))) {
+        if (LinhaDoCampo(lista[i], QLatin1String("indintermed_b25c"))) {
             lista.removeAt(i);
             return;
         }
@@ -179,7 +173,7 @@ QString MeioPagamentoForaDeVigencia(const QStringList& lista, const QDate& vigen
 {
     int codigo = 0;
     for (const QString& linha : lista)
-        if (chamado(linha, QLatin1String("tpag_ya02"))) {
+        if (LinhaDoCampo(linha, QLatin1String("tpag_ya02"))) {
             codigo = QStringView(linha).mid(linha.indexOf(u'=') + 1).toInt();
             break;
         }
@@ -196,7 +190,7 @@ void ConcluiPagamentosNFe(platform::Connection& banco, qint64 idNota, QStringLis
 {
     bool cartao = false;
     for (const QString& linha : std::as_const(lista))
-        if (chamado(linha, QLatin1String("tband_ya06"))) cartao = true;
+        if (LinhaDoCampo(linha, QLatin1String("tband_ya06"))) cartao = true;
     const bool vigente = NotaTecnicaVigente(vigencia);
     if (!cartao && !vigente) RetiraIndicadorIntermediador(lista);
     const QString mensagem = MeioPagamentoForaDeVigencia(lista, vigencia, ambiente);

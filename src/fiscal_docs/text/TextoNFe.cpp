@@ -870,9 +870,7 @@ void TextoNFe::poeHashCSRT(QStringList& lista, const QString& hash)
     static const QLatin1String nome("hashcsrt_zd09");
     for (qsizetype i = 1; i < lista.size(); ++i) {
         const QString& linha = lista.at(i);
-        if (linha.size() <= nome.size() || linha.at(nome.size()) != u'='
-            || QStringView(linha).left(nome.size()).compare(nome, Qt::CaseInsensitive) != 0)
-            continue;
+        if (!LinhaDoCampo(linha, nome)) continue;
         if (hash.isEmpty())
             lista.removeAt(i);
         else
