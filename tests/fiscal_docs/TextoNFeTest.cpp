@@ -181,6 +181,38 @@ TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
                   n.NFe.join(QStringLiteral("\r\n")));
 }
 
+// The hash's line is filled by the client from the checks read in the blocks' own pipeline: a
+// company sending the hash without a deployed CSRT writes no hash line at all, and two batches
+// started one after the other on the run's queries each carry their own notes' hashes.
+TEST_F(TextoNFeTest, TheHashLineIsTheNotesOwnOrAbsentWithoutACsrt)
+{
+    {
+        console::TNFe n = nota(1);
+        const TextoNFe texto(*banco, {1}, ContextoNFe{});
+        texto.gerarTX2NFe(n);
+        EXPECT_EQ(campo(n.NFe, QStringLiteral("idCSRT_ZD08")), "01");
+        EXPECT_FALSE(tem(n.NFe, QStringLiteral("hashCSRT_ZD09")));
+    }
+    ConsultasTx2 consultas(*banco);
+    const TextoNFe primeiro(*banco, {1}, ContextoNFe{}, &consultas, LeituraLote::Iniciada);
+    const TextoNFe segundo(*banco, {2}, ContextoNFe{}, &consultas, LeituraLote::Iniciada);
+    std::vector<console::TNFe> notas{nota(1), nota(2)};
+    {
+        const CsrtImplantado csrt;
+        primeiro.coleta();
+        segundo.coleta();
+    }
+    primeiro.gerarTX2NFe(notas[0]);
+    segundo.gerarTX2NFe(notas[1]);
+    const QString csrt = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+    EXPECT_EQ(campo(notas[0].NFe, QStringLiteral("hashCSRT_ZD09")), HashCSRT(csrt, QString::fromLatin1(kChave1)));
+    EXPECT_EQ(campo(notas[1].NFe, QStringLiteral("hashCSRT_ZD09")), HashCSRT(csrt, QString::fromLatin1(kChave2)));
+    // The line stands where the header puts it, after the CSRT's identifier.
+    const qsizetype id = notas[0].NFe.indexOf(QStringLiteral("idcsrt_zd08=01"));
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(notas[0].NFe.at(id + 1).startsWith(QStringLiteral("hashcsrt_zd09=")));
+}
+
 TEST_F(TextoNFeTest, ALayout3CompanyInHomologationWithAForeignRecipient)
 {
     console::TNFe n = nota(3);

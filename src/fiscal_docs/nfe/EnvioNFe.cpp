@@ -154,10 +154,15 @@ TRetornoManager EnvioNFe::enviarLoteNFe()
             setarSituacaoNFeProcessamento(banco_, n.id);
             validarRegraTransportadora(banco_, n.id);
             // The database may have numbered the note meanwhile.
-            n.chave = LeNumeracaoNFe(banco_, n.id).chave;
+            const NumeracaoNFe numeracao = LeNumeracaoNFe(banco_, n.id);
+            n.chave = numeracao.chave;
+            n.numero = numeracao.numero;
             ids.push_back(static_cast<qint64>(n.id));
         }
         const text::ContextoNFe contexto{janela_.lblAmbiente->text(), janela_.ImpressoraSelecionadaEdoc()};
+        // The batch's text on its own prepared queries and pipeline, the path every NF-e batch
+        // takes; prepared for this send only, as the host's session may discard its statements
+        // between two sends.
         text::TextoNFe texto(banco_, ids, contexto);
         std::vector<console::TNFe> blocos;
         for (const NotaSelecionada& n : notas) {
@@ -167,7 +172,7 @@ TRetornoManager EnvioNFe::enviarLoteNFe()
             texto.gerarTX2NFe(nfe);
             lista << nfe.NFe;
             blocos.push_back(nfe);
-            janela_.exibirLog(QStringLiteral("NFe %1 adicionado ao lote.").arg(LeNumeracaoNFe(banco_, n.id).numero));
+            janela_.exibirLog(QStringLiteral("NFe %1 adicionado ao lote.").arg(n.numero));
         }
         if (const QString falha = texto.gravaArquivos(blocos); !falha.isEmpty()) janela_.exibirLog(falha, console::kVermelho);
 

@@ -57,6 +57,7 @@ private:
     struct NotaSelecionada {
         double id = 0;
         QString chave;
+        QString numero; // read with the key once the writers ran, for the log
         int formaEmissao = 1;
         int tipoDocumento = 1;
     };

@@ -88,18 +88,19 @@ platform::Statement& ConsultasTx2::consulta(const QString& sql)
 LoteTx2::LoteTx2(platform::Connection& banco, const std::vector<Bloco>& blocos, const QStringList& documentos,
                  platform::Params parametros)
 {
-    le(&banco, nullptr, blocos, documentos, std::move(parametros));
+    le(&banco, nullptr, blocos, documentos, std::move(parametros), {});
 }
 
 LoteTx2::LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
-                 platform::Params parametros, LeituraLote leitura)
+                 platform::Params parametros, LeituraLote leitura, std::vector<ConsultaAvulsa> avulsas)
 {
-    le(nullptr, &consultas, blocos, documentos, std::move(parametros));
+    le(nullptr, &consultas, blocos, documentos, std::move(parametros), avulsas);
     if (leitura == LeituraLote::Inteira) coleta();
 }
 
 void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
-                 const QStringList& documentos, platform::Params parametros)
+                 const QStringList& documentos, platform::Params parametros,
+                 const std::vector<ConsultaAvulsa>& avulsas)
 {
     QVariantList chaves;
     chaves.reserve(documentos.size());
@@ -129,6 +130,9 @@ void LoteTx2::le(platform::Connection* banco, ConsultasTx2* consultas, const std
         pendente->consultas = consultas;
         pendente->pipeline = std::make_unique<platform::Pipeline>(consultas->banco());
         pendente->pipeline->add(define, {{QStringLiteral("valor"), QStringLiteral("force_generic_plan")}});
+        // The queries that write no block first, on their generic plans too.
+        for (const ConsultaAvulsa& a : avulsas) pendente->pipeline->add(consultas->consulta(a.sql), a.parametros);
+        avulsas_.resize(avulsas.size());
         for (platform::Statement* consulta : consultasLote) pendente->pipeline->add(*consulta, parametros);
         pendente->pipeline->add(define, {{QStringLiteral("valor"), anterior}});
         pendente->pipeline->send();
@@ -144,8 +148,10 @@ void LoteTx2::coleta() const
     if (!pendente_) return;
     const std::unique_ptr<Pendente> pendente = std::move(pendente_);
     std::vector<platform::Result> resultados = pendente->finish();
-    // The setting's two calls around the block queries' answers.
-    for (size_t i = 0; i < ordem_.size(); ++i) ordem_[i]->resultado = std::move(resultados[i + 1]);
+    // The setting's call, the queries without a block, the block queries, the setting put back.
+    const size_t antes = avulsas_.size();
+    for (size_t i = 0; i < antes; ++i) avulsas_[i] = std::move(resultados[i + 1]);
+    for (size_t i = 0; i < ordem_.size(); ++i) ordem_[i]->resultado = std::move(resultados[antes + i + 1]);
     indexa();
 }
 
@@ -170,6 +176,12 @@ void LoteTx2::indexa() const
 }
 
 LoteTx2::~LoteTx2() = default;
+
+const platform::Result& LoteTx2::avulsa(size_t i) const
+{
+    coleta();
+    return avulsas_.at(i);
+}
 
 void LoteTx2::escreveLinha(QStringList& lista, const Lido& lido, int linha) const
 {

@@ -70,6 +70,13 @@ private:
 // batch before overlaps the server's work on this one.
 enum class LeituraLote { Inteira, Iniciada };
 
+// A query of a batch that writes no block (a family's checks), sent at the head of the batch's
+// read on the run's prepared queries and answered with it.
+struct ConsultaAvulsa {
+    QString sql;
+    platform::Params parametros;
+};
+
 // The blocks of one batch, each query run once for all its documents.
 class LoteTx2 {
 public:
@@ -79,8 +86,12 @@ public:
             platform::Params parametros = {});
     // The same on the queries prepared for the run.
     LoteTx2(ConsultasTx2& consultas, const std::vector<Bloco>& blocos, const QStringList& documentos,
-            platform::Params parametros = {}, LeituraLote leitura = LeituraLote::Inteira);
+            platform::Params parametros = {}, LeituraLote leitura = LeituraLote::Inteira,
+            std::vector<ConsultaAvulsa> avulsas = {});
     ~LoteTx2();
+
+    // The answer of the i-th query given as avulsas, once collected (coleta() first).
+    const platform::Result& avulsa(size_t i) const;
 
     // Collects the answers of a started read (nothing when read whole); a database error passes
     // on with the database's text.
@@ -93,12 +104,13 @@ private:
     struct Lido;
     struct Pendente;
     void le(platform::Connection* banco, ConsultasTx2* consultas, const std::vector<Bloco>& blocos,
-            const QStringList& documentos, platform::Params parametros);
+            const QStringList& documentos, platform::Params parametros, const std::vector<ConsultaAvulsa>& avulsas);
     void indexa() const;
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
     void escreveLinha(QStringList& lista, const Lido& lido, int linha) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
     std::vector<Lido*> ordem_;                 // the blocks in table order, nested after parent
+    mutable std::vector<platform::Result> avulsas_;
     mutable std::unique_ptr<Pendente> pendente_; // a started read not collected yet
 };
 

@@ -77,6 +77,12 @@ QString HashCSRT(const QString& csrt, const QString& chaveAcesso)
     return QString::fromLatin1(frame::SHA1Texto(csrt + chaveAcesso).toBase64());
 }
 
+bool LinhaDoCampo(const QString& linha, QLatin1String nome)
+{
+    return linha.size() > nome.size() && linha.at(nome.size()) == u'='
+           && QStringView(linha).left(nome.size()).compare(nome, Qt::CaseInsensitive) == 0;
+}
+
 QString CsrtDaEmpresa(qint64 codigoEmpresa)
 {
     return platform::setting(QStringLiteral("edoc/csrt_") + QString::number(codigoEmpresa)).trimmed();

@@ -42,6 +42,10 @@ void escreverTags(QStringList& lista, const platform::Result& resultado, int lin
 void escreverTags(QStringList& lista, const platform::Result& resultado, int linha, const QStringList& prefixos,
                   int de, int ate);
 
+// Whether the line is the field line "name=value" of that name (case ignored), told without
+// making a string a line.
+bool LinhaDoCampo(const QString& linha, QLatin1String nome);
+
 // Takes the next batch number (sequence tulva_nfe.sq_numero_lote) and adds "NumLote=" + it;
 // the caller adds kFormatoTx2 next.
 qint64 GerarNFeNumeroLote(QStringList& lista, platform::Connection& banco);

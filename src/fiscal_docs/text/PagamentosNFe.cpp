@@ -2,7 +2,9 @@
 // intermediary.
 #include "fiscal_docs/text/PagamentosNFe.h"
 
+#include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoNFe.h"
+#include "fiscal_docs/text/VigenciasNFe.h"
 #include "platform/Error.h"
 
 #include <iterator>
@@ -25,13 +27,18 @@ const struct {
     {"VEROCHEQUE", "25"}, {"VR", "26"},         {"TICKET", "27"},
 };
 
+// The versions of note 2020.006 the payment blocks ask for, looked up once a batch for each
+// company and model (joined as vg).
+const char* const kVigencias = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.20", "v120") ", "
+                                                VIGENCIA("2020.006", "1.10", "v110") ", "
+                                                VIGENCIA("2020.006", "1.00", "v100"));
+const char* const kJuncaoVigencias = "\n  " VIGENCIAS_JUNCAO;
+
 // A technical note's version in force for the note's company and model at the environment letter.
-QString vigente(const char* nota, const char* versao)
+QString vigente(const char* coluna)
 {
-    return QStringLiteral("(coalesce(tulva_nfe.datavigencianotatecnica('%1', '%2', nf.codigo_empresa, "
-                          "coalesce(nullif(nf.modelo, ''), '55'), :ambiente), DATE '2021-01-01') "
-                          "BETWEEN DATE '2021-01-02' AND current_date)")
-        .arg(QLatin1String(nota), QLatin1String(versao));
+    return QStringLiteral("(coalesce(vg.%1, DATE '2021-01-01') BETWEEN DATE '2021-01-02' AND current_date)")
+        .arg(QLatin1String(coluna));
 }
 
 // The note's card payment: its order paid by a collection species of type "CT", with the order's
@@ -59,7 +66,7 @@ const char* const kIntermediadorDaNota =
 
 QString sqlCartao()
 {
-    return QStringLiteral(R"(
+    return QString::fromUtf8(kVigencias) + QStringLiteral(R"(
 SELECT coalesce(nf.forma_pgto_sefaz, '03') AS TPAG_YA02,
        CASE WHEN %1 THEN CASE WHEN coalesce(nf.forma_pgto_sefaz, '03') = '99' THEN nf.desc_meio_pagamento_sefaz
                               ELSE ec.descricao END END AS XPAG_YA02A,
@@ -75,10 +82,10 @@ SELECT coalesce(nf.forma_pgto_sefaz, '03') AS TPAG_YA02,
        CASE WHEN %4 AND %3 THEN nf.cnpj_intermediador END AS CNPJ_YB02,
        CASE WHEN %4 AND %3 THEN nf.id_perfil_intermediador END AS idCadIntTran_YB03,
        nf.id_nota_fiscal::text || '/cartao' AS chave)")
-               .arg(vigente("2020.006", "1.20"), vigente("2020.006", "1.10"), vigente("2020.006", "1.00"),
+               .arg(vigente("v120"), vigente("v110"), vigente("v100"),
                     QLatin1String(kIntermediadorDaNota),
                     BandeiraCartaoSql(QStringLiteral("h.bandeira"), ComparacaoBandeira::Igualdade))
-        + cartaoDaNota("nf")
+        + cartaoDaNota("nf") + QString::fromUtf8(kJuncaoVigencias)
         + QStringLiteral("\n WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))");
 }
 
@@ -86,7 +93,7 @@ SELECT coalesce(nf.forma_pgto_sefaz, '03') AS TPAG_YA02,
 // for an entry note, else the collection species' type), the value for a normal note.
 QString sqlPagamento()
 {
-    return QStringLiteral(R"(
+    return QString::fromUtf8(kVigencias) + QStringLiteral(R"(
 SELECT t.tpag AS TPAG_YA02,
        CASE WHEN %1 THEN nf.desc_meio_pagamento_sefaz END AS XPAG_YA02A,
        CASE WHEN t.tpag = '90' OR coalesce(nf.finalidade_emissao, 1) <> 1 THEN '0.00'
@@ -104,33 +111,28 @@ SELECT t.tpag AS TPAG_YA02,
                                       ELSE CASE nf.tipo_especie_cobranca WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'
                                                 WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END END)
                    ELSE coalesce(nf.forma_pgto_sefaz, '90') END AS tpag) t
+ %5
  WHERE left(coalesce(p.versao_xml, ''), 1) <> '3'
    AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
    AND NOT EXISTS (SELECT 1 )")
-               .arg(vigente("2020.006", "1.20"), vigente("2020.006", "1.10"), vigente("2020.006", "1.00"),
-                    QLatin1String(kIntermediadorDaNota))
+               .arg(vigente("v120"), vigente("v110"), vigente("v100"),
+                    QLatin1String(kIntermediadorDaNota), QLatin1String(kJuncaoVigencias))
         + cartaoDaNota("n2")
         + QStringLiteral(" WHERE n2.id_nota_fiscal = nf.id_nota_fiscal)");
 }
 
 QString sqlIntermediador()
 {
-    return QStringLiteral(R"(
+    return QString::fromUtf8(kVigencias) + QStringLiteral(R"(
 SELECT nf.cnpj_intermediador AS CNPJ_YB02,
        nf.id_perfil_intermediador AS idCadIntTran_YB03,
        nf.id_nota_fiscal::text || '/yb' AS chave
   FROM tulva_nfe.nota_fiscal nf
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+  %3
  WHERE left(coalesce(p.versao_xml, ''), 1) <> '3' AND %1 AND %2
    AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))")
-        .arg(QLatin1String(kIntermediadorDaNota), vigente("2020.006", "1.00"));
-}
-
-// A field line "name=value" of that name, compared without making a string a line.
-bool chamado(const QString& linha, QLatin1String nome)
-{
-    return linha.size() > nome.size() && linha.at(nome.size()) == u'='
-           && QStringView(linha).left(nome.size()).compare(nome, Qt::CaseInsensitive) == 0;
+        .arg(QLatin1String(kIntermediadorDaNota), vigente("v100"), QLatin1String(kJuncaoVigencias));
 }
 
 } // namespace
@@ -161,7 +163,7 @@ bool NotaTecnicaVigente(const QDate& vigencia)
 void RetiraIndicadorIntermediador(QStringList& lista)
 {
     for (qsizetype i = 1; i < lista.size(); ++i)
-        if (chamado(lista[i], QLatin1String("indintermed_b25c"))) {
+        if (LinhaDoCampo(lista[i], QLatin1String("indintermed_b25c"))) {
             lista.removeAt(i);
             return;
         }
@@ -171,7 +173,7 @@ QString MeioPagamentoForaDeVigencia(const QStringList& lista, const QDate& vigen
 {
     int codigo = 0;
     for (const QString& linha : lista)
-        if (chamado(linha, QLatin1String("tpag_ya02"))) {
+        if (LinhaDoCampo(linha, QLatin1String("tpag_ya02"))) {
             codigo = QStringView(linha).mid(linha.indexOf(u'=') + 1).toInt();
             break;
         }
@@ -188,7 +190,7 @@ void ConcluiPagamentosNFe(platform::Connection& banco, qint64 idNota, QStringLis
 {
     bool cartao = false;
     for (const QString& linha : std::as_const(lista))
-        if (chamado(linha, QLatin1String("tband_ya06"))) cartao = true;
+        if (LinhaDoCampo(linha, QLatin1String("tband_ya06"))) cartao = true;
     const bool vigente = NotaTecnicaVigente(vigencia);
     if (!cartao && !vigente) RetiraIndicadorIntermediador(lista);
     const QString mensagem = MeioPagamentoForaDeVigencia(lista, vigencia, ambiente);

@@ -4,6 +4,7 @@
 #include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/PagamentosNFe.h"
+#include "fiscal_docs/text/VigenciasNFe.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 
@@ -11,19 +12,16 @@ namespace tulva::fiscal_docs::text {
 
 namespace {
 
-// In force: the validity date of the technical note's version for the note's company, model and
-// environment letter has come (false when the version has no date).
-#define TULVA_VIGENTE(nota, versao) \
-    "coalesce(tulva_nfe.datavigencianotatecnica('" nota "', '" versao "', nf.codigo_empresa, " \
-    "coalesce(nullif(nf.modelo, ''), '55'), :ambiente) <= current_date, false)"
-
 // The header (Q_TagsNFe): layout 3.x when the company's VERSAO_XML starts with "3", else 4.x.
 // The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
 // The vehicle's plates go only where the note stays in the state (4.x; with the company's
 // setting for intermunicipal operations, only where it stays in the municipality).
 // The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
-// every column that reads them, each reading running their functions again).
-const char* const kCabecalho = R"(
+// every column that reads them, each reading running their functions again). The manager's view
+// is given the batch's keys too: joined by the note alone, the plan read the whole view.
+const char* const kCabecalho = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.10", "intermediador_110") ", "
+                                                VIGENCIA("2020.006", "1.00", "intermediador_100") ", "
+                                                VIGENCIA("2020.005", "1.20", "hash_120")) R"(
 SELECT p.versao_xml AS versao_A02,
        'NFe' || nf.chave_acesso AS ID_A03,
        substr(nf.chave_acesso, 1, 2) AS cUF_B02,
@@ -46,9 +44,9 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN c.consumidor_final = 1 OR coalesce(nf.valor_icms_uf_dest, 0) > 0 OR NOT x.contribuinte
             THEN 1 ELSE 0 END AS indFinal_B25a,
        x.indpres AS indPres_B25b,
-       CASE WHEN NOT )" TULVA_VIGENTE("2020.006", "1.10") R"( AND NOT )" TULVA_VIGENTE("2020.006", "1.00") R"( THEN NULL
+       CASE WHEN NOT )" VIGENTE("intermediador_110") R"( AND NOT )" VIGENTE("intermediador_100") R"( THEN NULL
             WHEN NOT (x.indpres IN (2, 3, 4, 9)
-                      OR (x.indpres = 1 AND )" TULVA_VIGENTE("2020.006", "1.10") R"()) THEN NULL
+                      OR (x.indpres = 1 AND )" VIGENTE("intermediador_110") R"()) THEN NULL
             WHEN nf.tipo_documento = 1 THEN coalesce(nf.utiliza_intermediador, 0)
             WHEN nf.tipo_documento = 0 THEN 0 END AS indIntermed_B25c,
        0 AS procEmi_B26,
@@ -154,18 +152,18 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN NOT x.v3 THEN nf.email_resp_tecnico END AS email_ZD05,
        CASE WHEN NOT x.v3 THEN nf.fone_resp_tecnico END AS fone_ZD06,
        CASE WHEN x.hash THEN to_char(p.id_csrt_resp_tecnico, 'FM00') END AS idCSRT_ZD08,
-       CASE WHEN x.hash
-            THEN (CAST(:hash_valores AS text[]))[array_position(CAST(:hash_notas AS text[]), nf.id_nota_fiscal::text)]
-       END AS hashCSRT_ZD09,
+       CASE WHEN x.hash THEN nf.id_nota_fiscal::text END AS hashCSRT_ZD09, -- the hash's place, filled by the client
        nf.id_nota_fiscal::text AS chave
   FROM tulva_nfe.nota_fiscal nf
   JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal AND v.visualizar = 1
+       AND v.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
   LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
   LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
+  )" VIGENCIAS_JUNCAO R"(
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_dest), '') AS doc OFFSET 0) d
  CROSS JOIN LATERAL (SELECT coalesce(tulva.so_numero(nf.documento_transp), '') AS doc,
                             coalesce(tulva.so_numero(nf.documento_transp), '') <> '' OR nf.uf_transp = 'EX' AS com_transp
@@ -191,7 +189,7 @@ SELECT p.versao_xml AS versao_A02,
                    THEN left(coalesce(p.versao_xml, ''), 1) = '3' OR nf.uf_dest = 'EX' OR nf.uf_dest = e.uf
                    ELSE nf.uf_dest = e.uf AND nf.codigo_municipio_dest = e.codigo_municipio END AS placas,
               left(coalesce(p.versao_xml, ''), 1) <> '3' AND coalesce(p.envia_hash_resp_tecnico, 0) = 1
-              AND )" TULVA_VIGENTE("2020.005", "1.20") R"( AS hash OFFSET 0) x
+              AND )" VIGENTE("hash_120") R"( AS hash OFFSET 0) x
  WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
  ORDER BY nf.id_nota_fiscal)";
 
@@ -433,23 +431,24 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box. The laterals' flags are worked out
-// once an item (OFFSET 0: inlined, each of the columns reading them worked them out again). The
+// box at shipping with more than one unit a box goes per box. The lateral's flags are worked out
+// once an item, in one lateral (OFFSET 0: inlined, each of the columns reading them worked them
+// out again; each lateral more is a level of the plan every item passes). The items are those of
+// the batch's notes through the join alone: the batch's keys repeated on the items' index made
+// every note's lookup walk the whole key list again. The
 // note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
 // the sort read it again, behind the ninety columns of the row, for every two items of a note.
 // Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
 // written after the DI groups; Null without a registration): a group of the item's own row, not
 // a second read of the items.
-const char* const kItens = R"(
-WITH notas AS MATERIALIZED (
+const char* const kItens = "WITH " VIGENCIAS(VIGENCIA_EM("2020.005", "1.00", "'P'", "barra_100")) R"(,
+notas AS MATERIALIZED (
   SELECT nf.id_nota_fiscal, nf.codigo_empresa, nf.origem, nf.uf_dest,
          left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
          coalesce(e.regime_tributario, 0) = 1 AS simples,
          left(coalesce(p.versao_xml, ''), 1) <> '3'
          AND (SELECT upper(min(name)) FROM tulva.parameters) = ANY(CAST(:instalacoes_caixa AS text[])) AS caixa_instalacao,
-         coalesce(tulva_nfe.datavigencianotatecnica('2020.005', '1.00', nf.codigo_empresa,
-                                                    coalesce(nullif(nf.modelo, ''), '55'), 'P') <= current_date,
-                  false) AS barra,
+         )" VIGENTE("barra_100") R"( AS barra,
          coalesce(cl.consumidor_final = 1 AND nf.ind_ie_dest = 9
                   AND CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END = 2, false)
          AS consumidor_interestadual
@@ -457,6 +456,7 @@ WITH notas AS MATERIALIZED (
     JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
     JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
     LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nf.codigo_entidade_dest
+    )" VIGENCIAS_JUNCAO R"(
    WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))
 SELECT i.nitem AS nItem_H02,
        i.codigo_produto AS cProd_I02,
@@ -495,55 +495,55 @@ SELECT i.nitem AS nItem_H02,
        to_char(coalesce(i.item_pedido_cliente, i.nitem), 'FM000000') AS nItemPed_I61,
        i.informacoes_adicionais AS infAdProd_V01,
        CASE WHEN x.simples OR i.origem = 9 THEN 0 ELSE i.origem END AS orig_N11,
-       c.cst AS CST_N12,
+       x.cst AS CST_N12,
        CASE WHEN x.simples OR i.tag_icms IN ('101', '102', '201', '202', '900') THEN i.tag_icms END AS CSOSN_N12a,
-       CASE WHEN coalesce(c.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
-       CASE WHEN c.cst IN ('20', '51', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc, 0) END AS pRedBC_N14,
-       CASE WHEN c.icms THEN i.base_icms END AS vBC_N15,
-       CASE WHEN c.icms THEN i.aliquota_icms END AS pICMS_N16,
-       CASE WHEN c.icms THEN i.valor_icms END AS vICMS_N17,
-       CASE WHEN c.fcp AND c.cst IN ('10', '20', '51', '70', '90')
+       CASE WHEN coalesce(x.cst, '') NOT IN ('30', '40', '41', '50', '60') THEN i.modalidade_bc END AS modBC_N13,
+       CASE WHEN x.cst IN ('20', '51', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc, 0) END AS pRedBC_N14,
+       CASE WHEN x.icms THEN i.base_icms END AS vBC_N15,
+       CASE WHEN x.icms THEN i.aliquota_icms END AS pICMS_N16,
+       CASE WHEN x.icms THEN i.valor_icms END AS vICMS_N17,
+       CASE WHEN x.fcp AND x.cst IN ('10', '20', '51', '70', '90')
             THEN to_char(i.base_fcp, 'FM999999999999990.00') END AS vBCFCP_N17a,
-       CASE WHEN c.fcp THEN i.aliquota_fcp END AS pFCP_N17b,
-       CASE WHEN c.fcp THEN i.valor_fcp END AS vFCP_N17c,
-       CASE WHEN c.st THEN i.modalidade_bc_st END AS modBCST_N18,
-       CASE WHEN c.st AND NOT x.v3 AND i.modalidade_bc_st = 4 THEN i.mva_st END AS pMVAST_N19,
-       CASE WHEN c.cst IN ('30', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc_st, 0) END AS pRedBCST_N20,
-       CASE WHEN c.st AND (x.v3 OR i.valor_st IS NOT NULL) THEN i.base_st END AS vBCST_N21,
-       CASE WHEN c.st AND x.v3 THEN i.aliquota_st::text
-            WHEN c.st AND i.valor_st IS NOT NULL
+       CASE WHEN x.fcp THEN i.aliquota_fcp END AS pFCP_N17b,
+       CASE WHEN x.fcp THEN i.valor_fcp END AS vFCP_N17c,
+       CASE WHEN x.st THEN i.modalidade_bc_st END AS modBCST_N18,
+       CASE WHEN x.st AND NOT x.v3 AND i.modalidade_bc_st = 4 THEN i.mva_st END AS pMVAST_N19,
+       CASE WHEN x.cst IN ('30', '70', '90') OR i.tag_icms = '900' THEN nullif(i.reducao_bc_st, 0) END AS pRedBCST_N20,
+       CASE WHEN x.st AND (x.v3 OR i.valor_st IS NOT NULL) THEN i.base_st END AS vBCST_N21,
+       CASE WHEN x.st AND x.v3 THEN i.aliquota_st::text
+            WHEN x.st AND i.valor_st IS NOT NULL
             THEN to_char(i.aliquota_st - coalesce(i.aliquota_fcp_st, 0), 'FM99990.0000') END AS pICMSST_N22,
-       CASE WHEN c.st AND x.v3 THEN i.valor_st::text
-            WHEN c.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.base_fcp_st END AS vBCFCPST_N23a,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.aliquota_fcp_st END AS pFCPST_N23b,
-       CASE WHEN NOT x.v3 AND c.cst IN ('10', '30', '70', '90') THEN i.valor_fcp_st END AS vFCPST_N23d,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
+       CASE WHEN x.st AND x.v3 THEN i.valor_st::text
+            WHEN x.st THEN to_char(i.valor_st - coalesce(i.valor_fcp_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
+       CASE WHEN x.fcp_st THEN i.base_fcp_st END AS vBCFCPST_N23a,
+       CASE WHEN x.fcp_st THEN i.aliquota_fcp_st END AS pFCPST_N23b,
+       CASE WHEN x.fcp_st THEN i.valor_fcp_st END AS vFCPST_N23d,
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN i.base_st::text ELSE coalesce(i.base_st_retido::text, '0.00') END
        END AS vBCSTRet_N26,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN i.valor_st::text ELSE coalesce(i.valor_st_retido::text, '0.00') END
        END AS vICMSSTRet_N27,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.base_st::text, '0.00') END
        END AS vBCSTDest_N31,
-       CASE WHEN c.cst = '60' THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
+       CASE WHEN x.cst60 THEN CASE WHEN x.v3 THEN '0.00' ELSE coalesce(i.valor_st::text, '0.00') END
        END AS vICMSSTDest_N32,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
-       CASE WHEN c.cst = '60' AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.aliquota_st_consumidor END AS pST_N26a,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.valor_icms_substituto END AS vICMSSubstituto_N26b,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.base_fcp_st_retido END AS vBCFCPSTRet_N27a,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.aliquota_fcp_st_retido END AS pFCPSTRet_N27b,
+       CASE WHEN x.cst60 AND NOT x.v3 THEN i.valor_fcp_st_retido END AS vFCPSTRet_N27d,
        CASE WHEN x.v3 AND i.valor_icms_deson IS NOT NULL THEN i.valor_icms_deson END AS vICMSDeson_N27a,
-       CASE WHEN NOT x.v3 AND c.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
+       CASE WHEN NOT x.v3 AND x.cst IN ('20', '30', '40', '41', '50', '70', '90') THEN i.valor_icms_deson END
        AS vICMSDeson_N28a,
        CASE WHEN x.v3 THEN CASE WHEN i.valor_icms_deson IS NOT NULL
-                                 AND c.cst IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN i.motivo_deson END
-            WHEN i.valor_icms_deson IS NOT NULL AND (c.cst IN ('30', '40', '41', '51') OR i.tag_icms = '090')
+                                 AND x.cst IN ('20', '30', '40', '41', '50', '51', '70', '90') THEN i.motivo_deson END
+            WHEN i.valor_icms_deson IS NOT NULL AND (x.cst IN ('30', '40', '41', '51') OR i.tag_icms = '090')
             THEN i.motivo_deson
             WHEN i.cbenef IS NOT NULL AND i.valor_icms_deson IS NOT NULL THEN i.motivo_deson END AS motDesICMS_N28,
        CASE WHEN x.diferimento THEN i.valor_icms_operacao END AS vICMSOp_N16a,
        CASE WHEN x.diferimento THEN i.percentual_diferimento END AS pDif_N16b,
        CASE WHEN x.diferimento THEN coalesce(i.valor_icms_diferido, 0) END AS vICMSDif_N16c,
-       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
-       CASE WHEN i.tag_icms IN ('101', '201', '900') THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
+       CASE WHEN x.credito_sn THEN nullif(i.aliquota_credito_sn, 0) END AS pCredSN_N29,
+       CASE WHEN x.credito_sn THEN nullif(i.valor_credito_sn, 0) END AS vCredICMSSN_N30,
        lpad(i.enquadramento_ipi, 3, '0') AS cEnq_O06,
        i.cst_ipi AS CST_O09,
        CASE WHEN i.tag_ipi = '07' THEN i.base_ipi END AS vBC_O10,
@@ -554,17 +554,17 @@ SELECT i.nitem AS nItem_H02,
        CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_ii END AS vII_P04,
        CASE WHEN coalesce(i.valor_ii, 0) <> 0 THEN i.valor_iof END AS vIOF_P05,
        i.cst_pis AS CST_Q06,
-       CASE WHEN pc.pis_aliquota THEN i.base_pis END AS vBC_Q07,
-       CASE WHEN pc.pis_aliquota THEN i.aliquota_pis END AS pPIS_Q08,
-       CASE WHEN pc.pis_aliquota OR i.cst_pis = '03' THEN i.valor_pis END AS vPIS_Q09,
+       CASE WHEN x.pis_aliquota THEN i.base_pis END AS vBC_Q07,
+       CASE WHEN x.pis_aliquota THEN i.aliquota_pis END AS pPIS_Q08,
+       CASE WHEN x.pis_aliquota OR i.cst_pis = '03' THEN i.valor_pis END AS vPIS_Q09,
        CASE WHEN i.cst_pis = '03' THEN i.quantidade END AS qBCProd_Q10,
        CASE WHEN i.cst_pis = '03' THEN to_char(i.valor_pis, 'FM99999999990.0000') END AS vAliqProd_Q11,
        i.cst_cofins AS CST_S06,
-       CASE WHEN pc.cofins_aliquota THEN i.base_cofins END AS vBC_S07,
-       CASE WHEN pc.cofins_aliquota THEN i.aliquota_cofins END AS pCOFINS_S08,
+       CASE WHEN x.cofins_aliquota THEN i.base_cofins END AS vBC_S07,
+       CASE WHEN x.cofins_aliquota THEN i.aliquota_cofins END AS pCOFINS_S08,
        CASE WHEN i.cst_cofins = '03' THEN i.quantidade END AS qBCProd_S09,
        CASE WHEN i.cst_cofins = '03' THEN to_char(i.valor_cofins, 'FM99999999990.0000') END AS vAliqProd_S10,
-       CASE WHEN pc.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
+       CASE WHEN x.cofins_aliquota OR i.cst_cofins = '03' THEN i.valor_cofins END AS vCOFINS_S11,
        coalesce(i.valor_tributos::text, '0') AS vTotTrib_M02,
        CASE WHEN x.combustivel THEN i.codigo_anp END AS cProdANP_LA02,
        CASE WHEN x.combustivel THEN i.descricao_anp END AS descANP_LA03,
@@ -593,19 +593,20 @@ SELECT i.nitem AS nItem_H02,
               nf.caixa_instalacao AND pr.apuracao_quantidade_expedida > 0 AND pr.quantidade_embalagem > 1 AS caixa,
               NOT nf.v3 AND i.tag_icms = '051' AND i.valor_icms_diferido > 0 AS diferimento,
               coalesce(i.codigo_anp, 0) <> 0 AS combustivel,
-              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal OFFSET 0) x
- CROSS JOIN LATERAL (SELECT CASE WHEN NOT x.simples THEN substr(i.tag_icms, 2, 2) END AS cst OFFSET 0) c0
- CROSS JOIN LATERAL (SELECT c0.cst,
-                            (c0.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
-                            AND NOT (c0.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
-                            NOT x.v3 AND c0.cst IN ('00', '10', '20', '51', '70', '90')
-                            AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT x.consumidor_interestadual AS fcp,
-                            c0.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st OFFSET 0) c
- CROSS JOIN LATERAL (
-       SELECT i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
+              coalesce(i.aliquota_icms_uf_dest, 0) > 0 AS difal,
+              i.cst_pis IN ('01', '02') OR i.cst_pis NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS pis_aliquota,
               i.cst_cofins IN ('01', '02')
-              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota OFFSET 0) pc
- WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
+              OR i.cst_cofins NOT IN ('01', '02', '03', '04', '06', '07', '08', '09') AS cofins_aliquota,
+              t.cst,
+              (t.cst IN ('00', '10', '20', '51', '70', '90') OR i.tag_icms = '900')
+              AND NOT (t.cst = '51' AND coalesce(i.base_icms, 0) = 0) AS icms,
+              NOT nf.v3 AND t.cst IN ('00', '10', '20', '51', '70', '90')
+              AND coalesce(i.aliquota_fcp, 0) <> 0 AND NOT nf.consumidor_interestadual AS fcp,
+              t.cst IN ('10', '30', '70', '90') OR i.tag_icms IN ('203', '900') AS st,
+              t.cst = '60' AS cst60,
+              NOT nf.v3 AND t.cst IN ('10', '30', '70', '90') AS fcp_st,
+              i.tag_icms IN ('101', '201', '900') AS credito_sn
+         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x
  ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
 
 // The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
@@ -615,6 +616,8 @@ SELECT i.nitem AS nItem_H02,
 // of an indirect export, where the item's quantity is spread truncated to four decimals, the
 // first row taking the remainder, so the rows add up to the item (10 over three: 3.3334, 3.3333,
 // 3.3333), and the registration is padded to 12 digits; else from the order item's export rows.
+// The batch's notes are found by their own keys (the notes' index), not by a scan of the notes
+// for the export sub-operation.
 
 const char* const kLinhasExportacao = R"(
 WITH itens AS (
@@ -623,7 +626,7 @@ WITH itens AS (
          coalesce(nf.origem = 'A' AND nf.venda_exportacao_indireta = 1, false) AS servico
     FROM tulva_nfe.vw_item_nfe2 i
     JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-   WHERE i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
+   WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])) AND nf.sub_operacao = 'EXP'),
 fontes AS (
   SELECT i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.drawback, e.chave_acesso,
          lpad(left(ce.numero_re, 12), 12, '0') AS numero_re, true AS rateio, NULL::numeric AS exportada,
@@ -677,6 +680,7 @@ SELECT l.numero_re AS nRE_I53,
 // The import declaration of an entry note's item (first row), holding the item's additions: the
 // transport way (the AFRMM, the customs expenses, only by sea), the intermediation and, unless it
 // is on the importer's own account (1), the third party's document and state, the exporter.
+// The notes are found by the batch's keys, so no plan scans the notes for their type.
 const char* const kDi = R"(
 SELECT i.numero_di AS nDI_I19,
        to_char(i.data_di, 'YYYY-MM-DD') AS dDI_I20,
@@ -693,7 +697,7 @@ SELECT i.numero_di AS nDI_I19,
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
  WHERE coalesce(nf.tipo_documento, 1) = 0 AND nullif(trim(i.numero_di), '') IS NOT NULL
-   AND i.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
+   AND nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 const char* const kAdicoes = R"(
 SELECT a.numero AS nAdicao_I26,
@@ -710,20 +714,20 @@ SELECT a.numero AS nAdicao_I26,
 
 // What the refusals read, one row a note, with the company for its CSRT. A note the manager does
 // not show (VISUALIZAR other than 1) has no header row, so no key.
-const char* const kVerificacoes = R"(
+const char* const kVerificacoes = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.00", "intermediador_100")) R"(
 SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave_acesso, '')) ELSE '' END,
        coalesce(nf.tipo_documento, 1), coalesce(nf.origem, ''),
        coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
          AND c.tipo_movimentacao_cancelamento IS NULL,
        c.numero::text || '-' || coalesce(c.descricao, ''),
-       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa,
-       tulva_nfe.datavigencianotatecnica('2020.006', '1.00', nf.codigo_empresa,
-                                         coalesce(nullif(nf.modelo, ''), '55'), :ambiente)
+       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa, vg.intermediador_100
   FROM tulva_nfe.nota_fiscal nf
   LEFT JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal
+       AND v.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
   LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = nf.categoria_entrada
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
- WHERE nf.id_nota_fiscal = ANY(CAST(:notas AS numeric[])))";
+  )" VIGENCIAS_JUNCAO R"(
+ WHERE nf.id_nota_fiscal = ANY(CAST(:documentos AS numeric[])))";
 
 } // namespace
 
@@ -775,6 +779,10 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
                    ConsultasTx2* consultas, LeituraLote leitura)
     : banco_(banco)
 {
+    if (!consultas) {
+        proprias_ = std::make_unique<ConsultasTx2>(banco);
+        consultas = proprias_.get();
+    }
     QVariantList ids;
     QStringList documentos;
     for (qint64 id : notas) {
@@ -783,11 +791,23 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
     }
     const QString rotulo = contexto.rotuloAmbiente.trimmed();
     ambiente_ = rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-    const platform::Params verificacoes{{QStringLiteral("notas"), platform::arrayLiteral(ids)},
-                                        {QStringLiteral("ambiente"), ambiente_}};
-    const platform::Result r = consultas ? consultas->consulta(QString::fromUtf8(kVerificacoes)).exec(verificacoes)
-                                         : banco.exec(QString::fromUtf8(kVerificacoes), verificacoes);
-    QVariantList hashNotas, hashValores;
+    // The checks travel at the head of the blocks' read: the hash they feed is put in its place
+    // by the client (the CSRT never goes to the server), so no block waits for them.
+    std::vector<ConsultaAvulsa> verificacoes{{QString::fromUtf8(kVerificacoes),
+                                              {{QStringLiteral("documentos"), platform::arrayLiteral(ids)},
+                                               {QStringLiteral("ambiente"), ambiente_}}}};
+    platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
+                                {QStringLiteral("ambiente"), ambiente_},
+                                {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())}};
+    lote_ = std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura,
+                                      std::move(verificacoes));
+    if (leitura == LeituraLote::Inteira) leVerificacoes();
+}
+
+void TextoNFe::leVerificacoes() const
+{
+    if (verificado_) return;
+    const platform::Result& r = lote_->avulsa(0);
     QHash<qint64, QString> csrts;
     for (int i = 0; i < r.rowCount(); ++i) {
         const qint64 id = r.value(i, 0).toLongLong();
@@ -800,27 +820,24 @@ TextoNFe::TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas
         n.pessoaFisica = r.value(i, 6).toBool();
         n.serie = r.value(i, 7).toString();
         n.vigenciaIntermediador = r.value(i, 9).toDate();
-        notas_.insert(id, n);
         const qint64 empresa = r.value(i, 8).toLongLong();
         if (!csrts.contains(empresa)) csrts.insert(empresa, CsrtDaEmpresa(empresa));
         const QString csrt = csrts.value(empresa);
-        if (!csrt.isEmpty() && !n.chave.isEmpty()) {
-            hashNotas.append(QString::number(id));
-            hashValores.append(HashCSRT(csrt, n.chave));
-        }
+        if (!csrt.isEmpty() && !n.chave.isEmpty()) n.hash = HashCSRT(csrt, n.chave);
+        notas_.insert(id, n);
     }
-    const QString& ambiente = ambiente_;
-    platform::Params parametros{{QStringLiteral("impressora"), contexto.impressoraEdoc},
-                                {QStringLiteral("ambiente"), ambiente},
-                                {QStringLiteral("instalacoes_caixa"), platform::arrayLiteral(InstalacoesUnidadeCaixa())},
-                                {QStringLiteral("hash_notas"), platform::arrayLiteral(hashNotas)},
-                                {QStringLiteral("hash_valores"), platform::arrayLiteral(hashValores)}};
-    lote_ = consultas ? std::make_unique<LoteTx2>(*consultas, BlocosNFe(), documentos, std::move(parametros), leitura)
-                      : std::make_unique<LoteTx2>(banco, BlocosNFe(), documentos, std::move(parametros));
+    verificado_ = true;
+}
+
+void TextoNFe::coleta() const
+{
+    lote_->coleta();
+    leVerificacoes();
 }
 
 void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
 {
+    leVerificacoes();
     const Nota n = notas_.value(nfe.id_nota);
     nfe.chave_acesso = n.chave;
     if (n.chave.isEmpty())
@@ -839,10 +856,27 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     }
     QStringList lista{kIncluir};
     lote_->escreve(lista, QString::number(nfe.id_nota));
+    poeHashCSRT(lista, n.hash);
     montarEmailNFe(lista, nfe);
     lista.append(kSalvar);
     verificaMeioPagamento(nfe, lista, n);
     nfe.NFe = lista;
+}
+
+// The header writes the hash's line where the note sends one; its value is the note's own hash,
+// or, without a CSRT for the company, no line at all.
+void TextoNFe::poeHashCSRT(QStringList& lista, const QString& hash)
+{
+    static const QLatin1String nome("hashcsrt_zd09");
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const QString& linha = lista.at(i);
+        if (!LinhaDoCampo(linha, nome)) continue;
+        if (hash.isEmpty())
+            lista.removeAt(i);
+        else
+            lista[i] = linha.left(nome.size() + 1) + hash;
+        return;
+    }
 }
 
 void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const

@@ -30,14 +30,17 @@ public:
 // gerarTX2NFe writes each note's block from "INCLUIR" to "SALVAR".
 class TextoNFe {
 public:
-    // consultas, when given, holds the block queries prepared for the run's batches (same
-    // connection); with LeituraLote::Iniciada the blocks' read is only sent, and collected at
-    // coleta() or the first note written, so that the caller writes the batch before meanwhile.
+    // consultas holds the block queries prepared for the run's batches (same connection); without
+    // it the batch prepares its own, so that every caller reads through the same prepared
+    // queries and pipeline. With LeituraLote::Iniciada the blocks' read is only sent, and
+    // collected at coleta() or the first note written, so that the caller writes the batch
+    // before meanwhile. The companies' CSRTs are read with the checks' answers: in the
+    // constructor for a whole read, at coleta() (or the first note) for a started one.
     TextoNFe(platform::Connection& banco, const std::vector<qint64>& notas, const ContextoNFe& contexto,
              ConsultasTx2* consultas = nullptr, LeituraLote leitura = LeituraLote::Inteira);
 
-    // Collects a started read of the blocks (a database error passes on).
-    void coleta() const { lote_->coleta(); }
+    // Collects a started read of the blocks and the notes' checks (a database error passes on).
+    void coleta() const;
 
     // Builds the note's block into nfe.NFe and sets nfe.chave_acesso. Refuses (platform::Error,
     // the server's messages as they stand) a blank key, a natural-person company's series outside
@@ -60,11 +63,16 @@ private:
         bool pessoaFisica = false;
         QString serie;
         QDate vigenciaIntermediador; // note 2020.006 1.00's validity date
+        QString hash;                // hashCSRT of its own key, empty without the company's CSRT
     };
+    void leVerificacoes() const;
+    static void poeHashCSRT(QStringList& lista, const QString& hash);
     void verificaMeioPagamento(const console::TNFe& nfe, QStringList& lista, const Nota& n) const;
     platform::Connection& banco_;
+    std::unique_ptr<ConsultasTx2> proprias_; // the batch's own prepared queries, when given none
     QString ambiente_;
-    QHash<qint64, Nota> notas_;
+    mutable QHash<qint64, Nota> notas_; // the checks' answers, read at the first note written
+    mutable bool verificado_ = false;
     std::unique_ptr<LoteTx2> lote_;
 };
 
