@@ -33,7 +33,7 @@ INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VA
 INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (57, 57);
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, data_emissao,
                               situacao, sequencial_categoria_pedido, sequencial_tabela_preco, sequencial_condicao_pagamento)
-VALUES (57000, 57000, 1, 571, 57, '2026-01-05', 'F', 57, 570, 570);
+VALUES (57000, 57000, 1, 571, 57, '2026-01-05', 'A', 57, 570, 570);
 INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida)
 VALUES (570001, 57000, 5701, 10, 12, 'U'), (570002, 57000, 5702, 20, 6, 'P');
 INSERT INTO tulva_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao) VALUES (57, 'AVARIA 57');
