@@ -96,11 +96,11 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
     };
     DBEdit_Empresa = linha(cab, 0, QStringLiteral("DBEdit_Empresa"), "CODIGO_EMPRESA", QStringLiteral("Empresa"),
                            QStringLiteral("B_Empresa"), "RAZAO_SOCIAL", B_Empresa, &DBEdit_RazaoSocial);
-    Lb_Pedido = cab.label(QStringLiteral("Lb_Pedido"), {}, at(0, 4));
+    Lb_Pedido = cab.label(QStringLiteral("Lb_Pedido"), {}, at(0, 5));
     Lb_Pedido->setStyleSheet(QStringLiteral("color: red; font-size: 16pt; font-weight: bold;"));
     DBEdit_Agente = linha(cab, 1, QStringLiteral("DBEdit_Agente"), "CODIGO_ENTIDADE_REPRESENTANTE", QStringLiteral("Agente"),
                           QStringLiteral("B_Agente"), "NOME_FANTASIA_REPRESENTANTE", B_Agente, &DBEdit_NomeAgente);
-    Lb_Data = cab.display(QStringLiteral("Lb_Data"), QStringLiteral("Data"), at(1, 4));
+    Lb_Data = cab.display(QStringLiteral("Lb_Data"), QStringLiteral("Data"), at(1, 5));
     DBEdit_Cliente = linha(cab, 2, QStringLiteral("DBEdit_Cliente"), "CODIGO_ENTIDADE_CLIENTE", QStringLiteral("Cliente"),
                            QStringLiteral("B_Cliente"), "NOME_FANTASIA_CLIENTE", B_Cliente, &DBEdit_NomeCliente);
     {
@@ -423,6 +423,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
     }
     DBDate_Entrega->setEnabled(CB_DataEntrega->isChecked());
     Panel_Secao->setVisible(false);
+    if (inserindo) EmpresaExit(); // the new order's company, named
     Lb_Pedido->setText(valor("NUMERO_PEDIDO").toString());
     Lb_Data->setText(valor("DATA_EMISSAO").toDate().toString(QStringLiteral("dd/MM/yyyy")));
 
