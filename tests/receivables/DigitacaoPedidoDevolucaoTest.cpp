@@ -94,6 +94,62 @@ protected:
     std::unique_ptr<PedidoDevolucao> pedido;
 };
 
+// The returned order as the dataset reads it: its totals by unit and weight items, its state, and
+// an edit written back by its update object; a cancelled order is not read at all.
+TEST_F(DigitacaoPedido, TheOrderDatasetReadsTotalsAndWritesItsEdits)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 400 WHERE codigo_representante = 57");
+    banco().execute("UPDATE tulva_ven.pedido SET id_especie_cobranca = 57 WHERE sequencial_pedido = 57000");
+    pedido->Abre(57000);
+    ASSERT_EQ(cab().recordCount(), 1);
+    EXPECT_EQ(cab().field("VALOR_TOTAL").asFloat(), 360); // 10 boxes x 2 kg x 12,00 + 20 kg x 6,00
+    EXPECT_EQ(cab().field("PESO").asFloat(), 40);
+    EXPECT_EQ(cab().field("QUANTIA_ITENS").asFloat(), 2);
+    EXPECT_EQ(cab().field("PEDIDO_MINIMO").asFloat(), 400);
+    EXPECT_EQ(cab().field("SITUACAO_PEDIDO").asString(), "E"); // below the agent's minimum
+    EXPECT_EQ(cab().field("CONDICAO_PEDIDO").asString(), "ABERTO");
+    EXPECT_EQ(cab().field("CODIGO_ENTIDADE_CLIENTE").asFloat(), 5071);
+    EXPECT_EQ(cab().field("CODIGO_CONDICAO_PAGAMENTO").asFloat(), 57);
+    EXPECT_EQ(cab().field("VALOR_TOTAL").displayText(), "360,00");
+
+    cab().edit();
+    cab().field("OBSERVACAO").setValue("TROCA");
+    cab().field("PEDIDO_CLIENTE").clear();
+    // The header's checks run on the post: the edit is a header the entry window has not said anything of.
+    ASSERT_TRUE(platform::Guarded([&] {
+        cab().post();
+        cab().applyUpdates();
+        cab().commitUpdates();
+    })) << ui.texts().join(" / ").toStdString();
+    EXPECT_EQ(consulta("SELECT observacao || ' ' || pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 57000").toString(), "TROCA S/N");
+
+    banco().execute("UPDATE tulva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 57000");
+    pedido->Abre(57000);
+    EXPECT_TRUE(cab().isEmpty());
+}
+
+// The company's modes shown by the entry: sales teams or regions, and the billing columns.
+TEST_F(DigitacaoPedido, TeamModeAndBillingColumnsFollowTheCompany)
+{
+    const struct { const char* filtro; int faturamento; bool equipe; } casos[] = {{"E", 1, true}, {"R", 0, false}};
+    for (const auto& k : casos) {
+        banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = '%1', habilita_criterio_faturamento = %2"
+                                       " WHERE codigo_empresa = 1").arg(QLatin1String(k.filtro)).arg(k.faturamento));
+        ui.onModal([&](QDialog& d) -> int {
+            auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            EXPECT_EQ(w.Panel_Equipe->isVisible(), k.equipe) << k.filtro;
+            EXPECT_EQ(w.Panel_Regiao->isVisible(), !k.equipe) << k.filtro;
+            const int coluna = w.DBGrid_Itens->columnOfField("QUANTIDADE_FATURAMENTO");
+            EXPECT_EQ(w.DBGrid_Itens->isColumnHidden(coluna), k.faturamento == 0) << k.filtro;
+            return int(QDialog::Rejected);
+        });
+        platform::Guarded([&] {
+            TF_DevolucaoDigitacaoPedido w(c, *pedido);
+            w.NovoRegistro(*pedido->Q_Pedido);
+        });
+    }
+}
+
 TEST_F(DigitacaoPedido, ANewOrderIsTypedPricedSavedAndGetsItsRomaneio)
 {
     double novo = 0;

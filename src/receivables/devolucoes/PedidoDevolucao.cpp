@@ -14,7 +14,11 @@ namespace {
 // One order with what the entry shows of it. The sales team and every lookup are outer joins,
 // so that an order missing one of them still opens (a team-less order shows empty texts).
 const char* const kSqlPedido = R"(/* 5123 */
-SELECT x.*, sum(x.valor_total) OVER () AS valor_total_geral, sum(x.peso) OVER () AS total_peso,
+SELECT x.*,
+       CASE WHEN x.quantia_itens > 0 AND x.valor_total >= x.pedido_minimo THEN 'C' ELSE 'E' END AS situacao_pedido,
+       CASE WHEN x.nota_saida > 0 THEN 'FATURADO' WHEN x.sequencial_romaneio IS NULL THEN 'ABERTO' ELSE 'EXPEDIDO' END
+           AS condicao_pedido,
+       sum(x.valor_total) OVER () AS valor_total_geral, sum(x.peso) OVER () AS total_peso,
        count(*) OVER () AS total_pedido
   FROM (SELECT p.sequencial_pedido, p.numero_pedido, p.codigo_empresa, p.data_emissao, p.sequencial_categoria_pedido,
                p.codigo_cliente, p.sequencial_tabela_preco, p.sequencial_condicao_pagamento, p.codigo_representante,
