@@ -14,6 +14,8 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -271,6 +273,44 @@ TEST_F(DigitacaoPedido, HeaderExitsRefuseWhatDoesNotBelong)
         TF_DevolucaoDigitacaoPedido w(c, *pedido);
         w.NovoRegistro(*pedido->Q_Pedido);
     });
+}
+
+// In the unit column of an item in edit, G, K and P choose "KG" and N and U "UN"; other letters
+// do nothing; the unit is stored by its letter.
+TEST_F(DigitacaoPedido, TheUnitColumnTakesItsLettersWhileTheItemIsEdited)
+{
+    QStringList unidades;
+    QString gravada;
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        cabecalhoValido(w);
+        w.B_AdicionaItensClick();
+        platform::Query& itens = *w.Q_Item_Pedido;
+        EXPECT_TRUE(itens.locate("SEQUENCIAL_PRODUTO", 5702));
+        w.DBGrid_Itens->setCurrentIndex(w.DBGrid_Itens->model()->index(itens.currentIndex(), w.DBGrid_Itens->columnOfField("TIPO_UNIDADE_MEDIDA")));
+        const auto tecla = [&](Qt::Key k, const char* texto) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, QString::fromLatin1(texto));
+            QCoreApplication::sendEvent(w.DBGrid_Itens, &e);
+            unidades << itens.field("TIPO_UNIDADE_MEDIDA").asString();
+        };
+        tecla(Qt::Key_U, "u"); // browsing: nothing changes
+        itens.edit();
+        tecla(Qt::Key_U, "u");
+        tecla(Qt::Key_X, "x");
+        tecla(Qt::Key_G, "g");
+        tecla(Qt::Key_N, "n");
+        itens.field("VALOR_UNITARIO").setValue(6);
+        itens.post();
+        gravada = consulta("SELECT tipo_unidade_medida FROM tulva_ven.item_pedido WHERE sequencial_pedido = :p AND sequencial_produto = 5702",
+                           {{"p", pedido->pedido}}).toString();
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    });
+    EXPECT_EQ(unidades, (QStringList{"KG", "UN", "UN", "KG", "UN"}));
+    EXPECT_EQ(gravada, "U");
 }
 
 TEST_F(DigitacaoPedido, ClosingDeletesAnEmptyOrderOrOneWithAnItemAtZero)

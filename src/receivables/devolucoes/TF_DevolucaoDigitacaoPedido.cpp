@@ -343,6 +343,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
     ui.on(B_Composicao, [this] { B_ComposicaoClick(); });
     ui.on(B_ExcluiItem, [this] { B_ExcluiItemClick(); });
     B_Composicao->setEnabled(false);
+    DBGrid_Itens->installEventFilter(this);
     resize(900, 680);
 }
 
@@ -928,6 +929,24 @@ void TF_DevolucaoDigitacaoPedido::closeEvent(QCloseEvent* event)
         return;
     }
     TF_DetailGrid2::closeEvent(event);
+}
+
+bool TF_DevolucaoDigitacaoPedido::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != DBGrid_Itens || evento->type() != QEvent::KeyPress
+        || DBGrid_Itens->currentIndex().column() != DBGrid_Itens->columnOfField(QStringLiteral("TIPO_UNIDADE_MEDIDA")))
+        return TF_DetailGrid2::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    const QString texto = tecla->text().toUpper();
+    if (texto.isEmpty() || !texto.at(0).isPrint()) return TF_DetailGrid2::eventFilter(objeto, evento); // moving on
+    // In the unit column, while the item is in edit, a letter chooses the unit; other keys are ignored.
+    if (editando(*Q_Item_Pedido)) {
+        if (texto == QLatin1String("G") || texto == QLatin1String("K") || texto == QLatin1String("P"))
+            Q_Item_Pedido->field(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
+        else if (texto == QLatin1String("N") || texto == QLatin1String("U"))
+            Q_Item_Pedido->field(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("UN"));
+    }
+    return true;
 }
 
 void TF_DevolucaoDigitacaoPedido::keyPressEvent(QKeyEvent* event)

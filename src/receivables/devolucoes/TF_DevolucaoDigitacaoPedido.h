@@ -130,6 +130,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool FechaRegistro() override; // the close steps; false keeps the window open
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override; // the "Und" column's letters
 
 private:
     platform::Connection& banco() const;
