@@ -74,6 +74,34 @@ protected:
                 return int(QDialog::Rejected);
             });
     }
+    // The order entry on a new header of the wizard's dataset: a valid header, the returned items
+    // at 12,00, saved.
+    void digitaPedido()
+    {
+        ui.onModal([this](QDialog& d) {
+            auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            platform::Query& h = *w.MainTable;
+            EXPECT_EQ(h.objectName(), "Q_Pedido");
+            EXPECT_EQ(h.state(), platform::DatasetState::Insert);
+            for (auto [campo, valor, saida] : std::initializer_list<std::tuple<const char*, QVariant, void (TF_DevolucaoDigitacaoPedido::*)()>>{
+                     {"CODIGO_ENTIDADE_REPRESENTANTE", 4057, &TF_DevolucaoDigitacaoPedido::AgenteExit},
+                     {"CODIGO_ENTIDADE_CLIENTE", 5071, &TF_DevolucaoDigitacaoPedido::ClienteExit},
+                     {"SEQUENCIAL_CATEGORIA_PEDIDO", 57, &TF_DevolucaoDigitacaoPedido::CategoriaExit},
+                     {"NUMERO_TABELA", 57, &TF_DevolucaoDigitacaoPedido::TabelaExit},
+                     {"ID_ESPECIE_COBRANCA", 57, &TF_DevolucaoDigitacaoPedido::EspecieExit}}) {
+                h.field(QString::fromLatin1(campo)).setValue(valor);
+                (w.*saida)();
+            }
+            w.B_AdicionaItensClick();
+            for (w.Q_Item_Pedido->first(); !w.Q_Item_Pedido->eof(); w.Q_Item_Pedido->next()) {
+                if (w.Q_Item_Pedido->state() == platform::DatasetState::Browse) w.Q_Item_Pedido->edit();
+                w.Q_Item_Pedido->field("VALOR_UNITARIO").setValue(12);
+                w.Q_Item_Pedido->post();
+            }
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+    }
     QString linhaDevolucao()
     {
         return consulta("SELECT tipo_devolucao || ':' || coalesce(CAST(sequencial_pedido_abatimento AS varchar), '-')"
@@ -244,30 +272,7 @@ TEST_F(PassosAssistente, AReInvoicingReturnMakesItsOrderAndOpensTheBoxTransferOn
         avancar(a)->click();
         return a.result();
     });
-    // The order entry on a new header of the wizard's dataset.
-    ui.onModal([&](QDialog& d) {
-        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
-        platform::Query& h = *w.MainTable;
-        EXPECT_EQ(h.objectName(), "Q_Pedido");
-        EXPECT_EQ(h.state(), platform::DatasetState::Insert);
-        for (auto [campo, valor, saida] : std::initializer_list<std::tuple<const char*, QVariant, void (TF_DevolucaoDigitacaoPedido::*)()>>{
-                 {"CODIGO_ENTIDADE_REPRESENTANTE", 4057, &TF_DevolucaoDigitacaoPedido::AgenteExit},
-                 {"CODIGO_ENTIDADE_CLIENTE", 5071, &TF_DevolucaoDigitacaoPedido::ClienteExit},
-                 {"SEQUENCIAL_CATEGORIA_PEDIDO", 57, &TF_DevolucaoDigitacaoPedido::CategoriaExit},
-                 {"NUMERO_TABELA", 57, &TF_DevolucaoDigitacaoPedido::TabelaExit},
-                 {"ID_ESPECIE_COBRANCA", 57, &TF_DevolucaoDigitacaoPedido::EspecieExit}}) {
-            h.field(QString::fromLatin1(campo)).setValue(valor);
-            (w.*saida)();
-        }
-        w.B_AdicionaItensClick();
-        for (w.Q_Item_Pedido->first(); !w.Q_Item_Pedido->eof(); w.Q_Item_Pedido->next()) {
-            if (w.Q_Item_Pedido->state() == platform::DatasetState::Browse) w.Q_Item_Pedido->edit();
-            w.Q_Item_Pedido->field("VALOR_UNITARIO").setValue(12);
-            w.Q_Item_Pedido->post();
-        }
-        w.B_Grava->click();
-        return int(QDialog::Accepted);
-    });
+    digitaPedido();
     ui.onModal([&](QDialog& d) {
         auto& caixas = static_cast<TF_ExportacaoProdutosExpedidos&>(d);
         devolucaoCaixas = caixas.executandoDevolucao;
@@ -289,6 +294,43 @@ TEST_F(PassosAssistente, AReInvoicingReturnMakesItsOrderAndOpensTheBoxTransferOn
                              {{"p", novo}}).toInt(), 1);
     EXPECT_EQ(banco().scalar("SELECT r.placa_veiculo FROM tulva_ven.pedido p JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio"
                              " WHERE p.sequencial_pedido = :p", {{"p", novo}}).toString(), "RFT5700");
+}
+
+// An integral re-invoicing return moves every box of the returned order to the new order once the
+// user agrees, and cancelling the wizard puts the box back.
+TEST_F(PassosAssistente, AnIntegralReInvoicingMovesEveryBoxToTheNewOrder)
+{
+    banco().execute("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto,"
+                    " peso, quantidade) VALUES (5700001, 570001, 9001, 5701, 2, 1)");
+    c.tipo = C::Refaturamento;
+    c.extensao = C::Integral;
+    double novo = 0;
+    QVariant itemDurante;
+    ui.onModal([&](QDialog& d) {
+        auto& a = static_cast<TF_DevolucaoMercadoriaAssistente&>(d);
+        motivo(a);
+        a.B_AtualizaPedido->click();
+        avancar(a)->click();
+        a.B_GerarPedido->click();
+        novo = a.pedido;
+        avancar(a)->click();
+        ui.answer(QMessageBox::No);
+        a.B_ExportacaoExpedidos->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja exportar todas as caixas do pedido origem (57000) para o pedido destino (%1) gerado?")
+                                         .arg(qint64(novo)));
+        EXPECT_EQ(consulta("SELECT sequencial_item_pedido FROM tulva_ven.item_pedido_lote WHERE id_item_pedido_lote = 5700001").toInt(), 570001);
+        a.B_ExportacaoExpedidos->click(); // Yes, and Yes to the window's own question
+        itemDurante = banco().scalar("SELECT i.sequencial_pedido FROM tulva_ven.item_pedido_lote l"
+                                     "  JOIN tulva_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido"
+                                     " WHERE l.id_item_pedido_lote = 5700001");
+        a.paginas[PgExportacao].cancelar->click();
+        return a.result();
+    });
+    digitaPedido();
+    EXPECT_EQ(ExecutaAssistenteDevolucao(c), 0);
+    EXPECT_EQ(itemDurante.toDouble(), novo) << ui.texts().join(" / ").toStdString();
+    EXPECT_EQ(consulta("SELECT sequencial_item_pedido FROM tulva_ven.item_pedido_lote WHERE id_item_pedido_lote = 5700001").toInt(), 570001);
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = :p", {{"p", novo}}).toInt(), 0);
 }
 
 // An integral return settled in the console (a receipt, a bank movement and the title's write-off)
