@@ -82,7 +82,9 @@ protected:
     {
         platform::Query& itens = *w.Q_Item_Pedido;
         // A row refused before stays in edit: it is corrected where it stands.
-        if (itens.field("SEQUENCIAL_PRODUTO").asFloat() != produto) EXPECT_TRUE(itens.locate("SEQUENCIAL_PRODUTO", produto));
+        if (itens.field("SEQUENCIAL_PRODUTO").asFloat() != produto) {
+            EXPECT_TRUE(itens.locate("SEQUENCIAL_PRODUTO", produto));
+        }
         if (itens.state() == platform::DatasetState::Browse) itens.edit();
         itens.field("VALOR_UNITARIO").setValue(unitario);
         const int antes = int(ui.texts().size());

@@ -612,16 +612,19 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
                                                     FROM tulva_fin.cliente c WHERE c.codigo_entidade = CAST(:entidade AS numeric))",
                                                   {{"entidade", entidade}});
     const QVariant codigo = cliente.rowCount() ? cliente.value(0, 0) : QVariant();
-    if (cabecalho().state() == DatasetState::Insert && !platform::isNull(codigo)
-        && banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_ven.pedido WHERE codigo_cliente = :cliente
-                              AND data_emissao >= :dia AND data_emissao < :dia + 1 AND sequencial_pedido <> :pedido)",
-                        {{"cliente", codigo}, {"dia", frame::DataServidor(banco()).date()}, {"pedido", valor("SEQUENCIAL_PEDIDO")}})
-                   .rowCount()
-               > 0
-        && platform::Messages::padrao(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"),
-                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
-        platform::abortSilently();
+    // Calendar days: an order issued today at any hour counts.
+    bool mesmoDia = false;
+    if (cabecalho().state() == DatasetState::Insert && !platform::isNull(codigo)) {
+        const platform::Params p{{"cliente", codigo}, {"dia", frame::DataServidor(banco()).date()}, {"pedido", valor("SEQUENCIAL_PEDIDO")}};
+        mesmoDia = banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_ven.pedido WHERE codigo_cliente = :cliente
+                                    AND data_emissao >= :dia AND data_emissao < :dia + 1 AND sequencial_pedido <> :pedido)", p)
+                       .rowCount() > 0;
+    }
+    if (mesmoDia) {
+        const QString pergunta = QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
+        if (platform::Messages::padrao(pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            platform::abortSilently();
+    }
     if (auto r = ChecaBloqueioCliente(banco().scalar(R"(/* 5122 */ SELECT tipo FROM tulva_fin.historico_bloqueio_cliente
                                                           WHERE codigo_cliente = :cliente
                                                           ORDER BY data DESC, id_historico_bloqueio DESC LIMIT 1)",
@@ -674,11 +677,9 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
         }
     }
     if (!informado(valor("ID_ESPECIE_COBRANCA"))) {
-        especie_pagamento_cliente =
-            banco().exec("/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_cliente WHERE codigo_cliente = :c LIMIT 1", {{"c", codigo}}).rowCount()
-                    > 0
-                ? 1
-                : 0;
+        const platform::Params p{{"c", codigo}};
+        const bool propria = banco().exec("/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_cliente WHERE codigo_cliente = :c LIMIT 1", p).rowCount() > 0;
+        especie_pagamento_cliente = propria ? 1 : 0;
         if (especie_pagamento_cliente == 1) {
             const platform::Result esp = banco().exec(R"(/* 5122 */ SELECT e.id_especie_cobranca, e.descricao
                                                           FROM tulva_fin.especie_cobranca_cliente k
@@ -761,17 +762,20 @@ void TF_DevolucaoDigitacaoPedido::EspecieExit()
     const QVariant especie = valor("ID_ESPECIE_COBRANCA");
     if (!informado(especie)) return;
     const bool porCliente = especie_pagamento_cliente == 1;
-    const bool ok = porCliente
-        ? banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_cliente k JOIN tulva_fin.cliente c ON c.codigo_cliente = k.codigo_cliente
-                          WHERE k.id_especie_cobranca = CAST(:e AS numeric) AND c.codigo_entidade = CAST(:ent AS numeric))",
-                       {{"e", especie}, {"ent", valor("CODIGO_ENTIDADE_CLIENTE")}}).rowCount() > 0
-        : banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_repres k
-                          WHERE k.id_especie_cobranca = CAST(:e AS numeric) AND k.codigo_representante = CAST(:rep AS numeric))",
-                       {{"e", especie}, {"rep", valor("CODIGO_REPRESENTANTE")}}).rowCount() > 0;
+    bool ok = false;
+    if (porCliente) {
+        const platform::Params p{{"e", especie}, {"ent", valor("CODIGO_ENTIDADE_CLIENTE")}};
+        ok = banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_cliente k JOIN tulva_fin.cliente c ON c.codigo_cliente = k.codigo_cliente
+                              WHERE k.id_especie_cobranca = CAST(:e AS numeric) AND c.codigo_entidade = CAST(:ent AS numeric))", p).rowCount() > 0;
+    } else {
+        const platform::Params p{{"e", especie}, {"rep", valor("CODIGO_REPRESENTANTE")}};
+        ok = banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_fin.especie_cobranca_repres k
+                              WHERE k.id_especie_cobranca = CAST(:e AS numeric) AND k.codigo_representante = CAST(:rep AS numeric))", p).rowCount() > 0;
+    }
     if (!ok) {
-        platform::Messages::padrao(porCliente ? QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!")
-                                              : QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"),
-                                   QMessageBox::Critical);
+        QString texto = QStringLiteral("Essa Espécie de Pagamento não é desse Representante!");
+        if (porCliente) texto = QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!");
+        platform::Messages::padrao(texto, QMessageBox::Critical);
         platform::abortSilently();
     }
     define("DESCRICAO_ESPECIE_COBRANCA",
