@@ -372,6 +372,23 @@ TEST_F(DigitacaoPedido, ClosingDeletesAnEmptyOrderOrOneWithAnItemAtZero)
     for (const char* t : {"tulva_ven.item_pedido", "tulva_ven.pedido", "tulva_ven.devolucao_pedido_refaturado"})
         EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM %1 WHERE sequencial_pedido = :p").arg(QLatin1String(t)), {{"p", novo}}).toInt(), 0) << t;
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_ven.romaneio WHERE placa_veiculo = 'ABC1D23'").toInt(), 0); // never confirmed
+
+    // Last: confirmed with "Grava" but with an item at zero: the order goes, and no romaneio is
+    // made for an order that is no longer there.
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        novo = pedido->pedido;
+        cabecalhoValido(w);
+        w.B_AdicionaItensClick(); // 5701 comes at 0,00 (no billing unit)
+        w.B_Grava->click();       // answered Yes to the zero-value question
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    }));
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = :p", {{"p", novo}}).toInt(), 0);
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_ven.romaneio WHERE placa_veiculo = 'ABC1D23'").toInt(), 0);
 }
 
 } // namespace

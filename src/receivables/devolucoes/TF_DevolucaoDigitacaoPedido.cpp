@@ -885,13 +885,15 @@ void TF_DevolucaoDigitacaoPedido::B_ExcluiItemClick()
 
 bool TF_DevolucaoDigitacaoPedido::FechaRegistro()
 {
-    const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
-    const platform::Params chave{{"pedido", p.pedido}, {"id", c.idDevolucaoPedido}};
-    if (banco().scalar("/* 5122 */ SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = :pedido", {{"pedido", p.pedido}}).toInt() == 0) {
+    // The wizard's order, never the dataset's current row (after a discarded header that is the
+    // returned order).
+    const double pedido = p.pedido;
+    const platform::Params chave{{"pedido", pedido}, {"id", c.idDevolucaoPedido}};
+    if (banco().scalar("/* 5122 */ SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = :pedido", {{"pedido", pedido}}).toInt() == 0) {
         platform::Transaction passo(banco());
         banco().execute("/* 5122 */ DELETE FROM tulva_ven.devolucao_pedido_refaturado WHERE sequencial_pedido = :pedido AND id_devolucao_pedido = :id",
                         chave);
-        banco().execute("/* 5122 */ DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :pedido", {{"pedido", p.pedido}});
+        banco().execute("/* 5122 */ DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :pedido", {{"pedido", pedido}});
         passo.commit();
     } else if (banco().scalar("/* 5122 */ SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = :pedido AND coalesce(valor_unitario, 0) <= 0",
                               {{"pedido", pedido}}).toInt() > 0) {
@@ -904,11 +906,15 @@ bool TF_DevolucaoDigitacaoPedido::FechaRegistro()
         platform::Transaction passo(banco());
         banco().execute("/* 5122 */ DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = :pedido", {{"pedido", pedido}});
         banco().execute("/* 5122 */ DELETE FROM tulva_ven.devolucao_pedido_refaturado WHERE sequencial_pedido = :pedido AND id_devolucao_pedido = :id",
-                        {{"pedido", pedido}, {"id", c.idDevolucaoPedido}});
+                        chave);
         banco().execute("/* 5122 */ DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :pedido", {{"pedido", pedido}});
         passo.commit();
     }
     if (!efetivado) return true;
+    // A romaneio only for orders that are still there: the one just deleted leaves none to load.
+    if (banco().scalar("/* 5122 */ SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido IN (SELECT k.numero FROM tulva.clausula_in k WHERE k.chave = 0)")
+            .toInt() == 0)
+        return true;
     platform::Transaction romaneio(banco());
     const double sequencial = frame::ProximoSequencial(banco(), QStringLiteral("TULVA_VEN.SQ_Romaneio"));
     banco().execute(R"(/* 5122 */ INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, sequencial_regiao_venda,
