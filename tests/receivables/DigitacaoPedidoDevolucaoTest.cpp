@@ -5,6 +5,7 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -275,6 +276,45 @@ TEST_F(DigitacaoPedido, HeaderExitsRefuseWhatDoesNotBelong)
         TF_DevolucaoDigitacaoPedido w(c, *pedido);
         w.NovoRegistro(*pedido->Q_Pedido);
     });
+}
+
+// The lookups list what belongs to the header (the agent's customers, the tables of the agent,
+// the customer's conditions) and the value chosen runs its field's exit.
+TEST_F(DigitacaoPedido, LookupsListWhatBelongsAndRunTheirExits)
+{
+    QMap<QString, QStringList> listados;
+    // A lookup answered with the row whose column `coluna` holds `escolha`.
+    const auto escolhe = [&](const QString& nome, const char* coluna, const QVariant& escolha) {
+        ui.onModal([&, nome, coluna, escolha](QDialog& d) -> int {
+            platform::Query& q = *static_cast<frame::TF_PesquisaGlobal2&>(d).Query;
+            for (q.first(); !q.eof(); q.next()) listados[nome] << q.field(QString::fromUtf8(coluna)).asString();
+            EXPECT_TRUE(q.locate(QString::fromUtf8(coluna), escolha)) << nome.toStdString();
+            return int(QDialog::Accepted);
+        });
+    };
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        define("CODIGO_ENTIDADE_REPRESENTANTE", 4057);
+        w.AgenteExit();
+        escolhe("cliente", "Código", 5071);
+        w.B_Cliente->click();
+        EXPECT_EQ(cab().field("CODIGO_CLIENTE").asFloat(), 571); // the exit ran
+        define("CODIGO_CONDICAO_PAGAMENTO", QVariant());
+        escolhe("condicao", "Código", 57);
+        w.B_Condicao->click();
+        EXPECT_EQ(cab().field("DESCRICAO_CONDICAO_PAGAMENTO").asString(), "A VISTA 57");
+        escolhe("tabela", "Número", 57);
+        w.B_TabelaPreco->click();
+        EXPECT_EQ(cab().field("DESCRICAO_TABELA_PRECO").asString(), "TABELA 57");
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    });
+    EXPECT_EQ(listados["cliente"], QStringList{"5071"}); // not 5072, another agent's
+    EXPECT_EQ(listados["condicao"], QStringList{"57"});
+    EXPECT_EQ(listados["tabela"], QStringList{"57"});
 }
 
 // In the unit column of an item in edit, G, K and P choose "KG" and N and U "UN"; other letters
