@@ -278,6 +278,34 @@ TEST_F(DigitacaoPedido, HeaderExitsRefuseWhatDoesNotBelong)
     });
 }
 
+// In sales-team mode the agent must be a member of one of the user's teams.
+TEST_F(DigitacaoPedido, InTeamModeTheAgentComesFromTheUsersTeams)
+{
+    for (const char* sql : {"UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_ven.equipe_venda VALUES (81, 8, 'EQUIPE OITO')",
+                            "INSERT INTO tulva_ven.equipe_venda_usuario VALUES (81, session_user)",
+                            "INSERT INTO tulva_ven.equipe_venda_membro VALUES (81, 57)"})
+        banco().execute(sql);
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        define("CODIGO_ENTIDADE_REPRESENTANTE", 4058);
+        EXPECT_FALSE(platform::Guarded([&] { w.AgenteExit(); }));
+        EXPECT_EQ(ui.texts().last(), "Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !");
+        define("CODIGO_ENTIDADE_REPRESENTANTE", 4057);
+        EXPECT_TRUE(platform::Guarded([&] { w.AgenteExit(); }));
+        EXPECT_EQ(cab().field("CODIGO_REPRESENTANTE").asFloat(), 57);
+        define("CODIGO_EQUIPE_VENDA", "8");
+        w.EquipeExit();
+        EXPECT_EQ(cab().field("ID_EQUIPE_VENDA").asFloat(), 81);
+        EXPECT_EQ(cab().field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE OITO");
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    });
+}
+
 // The lookups list what belongs to the header (the agent's customers, the tables of the agent,
 // the customer's conditions) and the value chosen runs its field's exit.
 TEST_F(DigitacaoPedido, LookupsListWhatBelongsAndRunTheirExits)
