@@ -14,6 +14,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "receivables/devolucoes/CabecalhoPedidoDevolucao.h"
 #include "receivables/devolucoes/ItemPedidoDevolucao.h"
 
 #include <QCheckBox>
@@ -612,23 +613,14 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
                                                     FROM tulva_fin.cliente c WHERE c.codigo_entidade = CAST(:entidade AS numeric))",
                                                   {{"entidade", entidade}});
     const QVariant codigo = cliente.rowCount() ? cliente.value(0, 0) : QVariant();
-    // Calendar days: an order issued today at any hour counts.
-    bool mesmoDia = false;
-    if (cabecalho().state() == DatasetState::Insert && !platform::isNull(codigo)) {
-        const platform::Params p{{"cliente", codigo}, {"dia", frame::DataServidor(banco()).date()}, {"pedido", valor("SEQUENCIAL_PEDIDO")}};
-        mesmoDia = banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_ven.pedido WHERE codigo_cliente = :cliente
-                                    AND data_emissao >= :dia AND data_emissao < :dia + 1 AND sequencial_pedido <> :pedido)", p)
-                       .rowCount() > 0;
-    }
+    const bool mesmoDia = cabecalho().state() == DatasetState::Insert && !platform::isNull(codigo)
+                          && PedidoDoClienteNoDia(banco(), codigo, valor("SEQUENCIAL_PEDIDO"));
     if (mesmoDia) {
         const QString pergunta = QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
         if (platform::Messages::padrao(pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             platform::abortSilently();
     }
-    if (auto r = ChecaBloqueioCliente(banco().scalar(R"(/* 5122 */ SELECT tipo FROM tulva_fin.historico_bloqueio_cliente
-                                                          WHERE codigo_cliente = :cliente
-                                                          ORDER BY data DESC, id_historico_bloqueio DESC LIMIT 1)",
-                                                     {{"cliente", codigo}}))) {
+    if (auto r = ChecaBloqueioCliente(UltimoBloqueioCliente(banco(), codigo))) {
         mostra(*r);
         platform::abortSilently();
     }
