@@ -217,6 +217,13 @@ void TF_DetailGrid2::closeEvent(QCloseEvent* event)
             }
         }
     }
+    if (!platform::Guarded([&] {
+            if (!FechaRegistro()) event->ignore();
+        })
+        || !event->isAccepted()) {
+        event->ignore();
+        return;
+    }
     TF_Single_Form::closeEvent(event);
 }
 

@@ -96,6 +96,9 @@ protected:
     bool gravaExecutaOnExit_ = true;
 
     bool Exclui(platform::Query& tabela);
+    // The descendant's own close steps, after the question about changed data and before the
+    // window closes: false (or an error, shown) keeps the window open.
+    virtual bool FechaRegistro() { return true; }
 
 private:
     enum class Modo { Novo, Altera, Consulta };

@@ -12,7 +12,13 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
+#include "frame/ClausulaIn.h"
+#include "platform/DBControls.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
 #include "receivables/devolucoes/AtualizacaoPedidoDevolvido.h"
+#include "receivables/devolucoes/TF_DevolucaoDigitacaoPedido.h"
+#include "receivables/devolucoes/TF_ExportacaoProdutosExpedidos.h"
 #include "receivables/devolucoes/TF_DevolucaoExportacaoProdutosManual.h"
 #include "receivables/devolucoes/TF_Instrucao_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
@@ -171,11 +177,10 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
                                        {{"cliente", c.codigoCliente}, {"devolvido", c.sequencialPedido}}, 1, escolha);
         if (escolha.isValid() && !escolha.isNull()) PedidoAbatimentoInformado(escolha.toDouble());
     });
-    // The order entry, the box transfer and the receivable title open windows still to come.
-    for (QPushButton* b : {B_GerarPedido, B_ExportacaoExpedidos, B_TituloReceber}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Ainda não disponível"));
-    }
+    ui.on(B_GerarPedido, [this] { B_GerarPedidoClick(); });
+    ui.on(B_ExportacaoExpedidos, [this] { B_ExportacaoExpedidosClick(); });
+    ui.on(B_TituloReceber, [this] { B_TituloReceberClick(); });
+    Pedido = new PedidoDevolucao(frame::DataModule_Library->Data_Base, c.codigoEmpresa, this);
     resize(560, 300);
 }
 
@@ -328,6 +333,11 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick()
     pg.voltar->setEnabled(!ok);
     pg.avancar->setEnabled(ok);
     B_AtualizaPedido->setEnabled(!atualiza_item);
+    if (c.tipo == C::DevolucaoTituloPagar) {
+        // Page 0's forward button launches the payable, whose windows are still to come.
+        pg.avancar->setEnabled(false);
+        pg.avancar->setToolTip(QStringLiteral("Contas a pagar ainda não disponível"));
+    }
 }
 
 void TF_DevolucaoMercadoriaAssistente::InstrucaoClick(int p)
@@ -402,6 +412,72 @@ void TF_DevolucaoMercadoriaAssistente::B_ExportacaoManualClick()
     auto* janela = new TF_DevolucaoExportacaoProdutosManual(this);
     const auto libera = qScopeGuard([janela] { delete janela; });
     platform::Dialogs::exec(*janela);
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick()
+{
+    platform::Guarded([this] {
+        Pedido->Abre(c.sequencialPedido);
+        frame::LimpaClausulaIn(banco(), 0); // key 0 lists the orders saved in this return
+        auto* janela = new TF_DevolucaoDigitacaoPedido(c, *Pedido, this);
+        const auto libera = qScopeGuard([janela] { delete janela; });
+        janela->NovoRegistro(*Pedido->Q_Pedido);
+    });
+    pedido = Pedido->pedido;
+    paginas[PgGerarPedido].voltar->setEnabled(false);
+    paginas[PgGerarPedido].avancar->setEnabled(true);
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_ExportacaoExpedidosClick()
+{
+    const auto pedidos = [this](TF_ExportacaoProdutosExpedidos& janela) {
+        janela.executandoDevolucao = true;
+        janela.edtPedidoOrigem->setValue(c.sequencialPedido);
+        janela.edtPedidoOrigemExit();
+        janela.edtPedidoDestino->setValue(pedido);
+        janela.edtPedidoDestinoExit();
+    };
+    if (c.tipo == C::Refaturamento && c.extensao == C::Integral) {
+        if (platform::Messages::padrao(QStringLiteral("Deseja exportar todas as caixas do pedido origem (%1) para o pedido destino (%2) gerado?")
+                                           .arg(qint64(c.sequencialPedido))
+                                           .arg(qint64(pedido)),
+                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        auto* janela = new TF_ExportacaoProdutosExpedidos(this);
+        const auto libera = qScopeGuard([janela] { delete janela; });
+        pedidos(*janela);
+        janela->edtItemOrigem->setValue(0); // every item: a composed or similar origin is refused there
+        janela->edtItemOrigemExit();
+        janela->edtItemDestino->setValue(0);
+        janela->edtItemDestinoExit();
+        janela->show();
+        janela->hide();
+        janela->btnInsereTodosClick();
+        return;
+    }
+    auto* janela = new TF_ExportacaoProdutosExpedidos(this);
+    const auto libera = qScopeGuard([janela] { delete janela; });
+    pedidos(*janela);
+    platform::Dialogs::exec(*janela);
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_TituloReceberClick()
+{
+    platform::Guarded([this] {
+        // The list lives for this one title.
+        std::unique_ptr<receivables::TF_Titulo_Receber_Novo> lista(new receivables::TF_Titulo_Receber_Novo(this));
+        receivables::F_Titulo_Receber_Novo = lista.get();
+        lista->Q_Empresa->close();
+        lista->Q_Empresa->open();
+        const double empresa = lista->Q_Empresa->isEmpty() ? 0 : lista->Q_Empresa->field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+        platform::Query& q = *lista->Q_Titulo_Receber;
+        q.close();
+        receivables::DefineParametrosTitulos(q, empresa, 0, true, true, true);
+        q.open();
+        lista->B_Novo->click();
+    });
+    paginas[PgTituloReceber].avancar->setEnabled(true);
 }
 
 void TF_DevolucaoMercadoriaAssistente::PedidoAbatimentoInformado(double p)

@@ -2,6 +2,7 @@
 
 #include "frame/TF_Global_Form.h"
 #include "receivables/devolucoes/ContextoDevolucao.h"
+#include "receivables/devolucoes/PedidoDevolucao.h"
 #include "receivables/devolucoes/RegrasAssistenteDevolucao.h"
 
 #include <array>
@@ -25,6 +26,8 @@ public:
     TF_DevolucaoMercadoriaAssistente(devolucoes::ContextoDevolucao& contexto, QWidget* parent = nullptr);
 
     double pedido = 0;                       // the order made at the order step
+    // The return's order dataset (Q_Pedido with UPD_Pedido), which the order entry edits.
+    devolucoes::PedidoDevolucao* Pedido = nullptr;
     double sequencial_pedido_abatimento = 0; // the order chosen for an abatement, 0 when none
     bool atualiza_item = false;              // the order update succeeded
     double gerou_titulo = 0;                 // the payable launched, 0 when none
@@ -66,6 +69,9 @@ public:
     void InstrucaoClick(int pagina);
     void B_BaixaTituloClick();
     void B_ExportacaoManualClick();
+    void B_GerarPedidoClick();
+    void B_ExportacaoExpedidosClick();
+    void B_TituloReceberClick();
     void PedidoAbatimentoInformado(double pedido);
 
 protected:

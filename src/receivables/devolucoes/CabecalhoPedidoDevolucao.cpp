@@ -33,23 +33,12 @@ std::optional<RecusaPedido> ValidaCabecalhoPedido(platform::Connection& banco, Q
     // 5123
     h["FORMA_PEDIDO"] = frame::BuscaValor(banco, "TULVA_FIN.REPRESENTANTE", "VENDA_PADRAO", "CODIGO_REPRESENTANTE", representante);
 
-    if (e.inserindo) {
-        // Calendar days: an order issued today at any hour counts.
-        const QDate hoje = frame::DataServidor(banco).date();
-        if (existe(banco, R"(/* 5123 */ SELECT 1 FROM tulva_ven.pedido
-                              WHERE codigo_cliente = :cliente AND data_emissao >= :dia AND data_emissao < :dia + 1
-                                AND sequencial_pedido <> :pedido)",
-                   {{"cliente", cliente}, {"dia", hoje}, {"pedido", h.value("SEQUENCIAL_PEDIDO", 0)}})
-            && !confirma(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?")))
-            return RecusaPedido{QMessageBox::Question, QString()}; // No: nothing more to say
-    }
+    if (e.inserindo && PedidoDoClienteNoDia(banco, cliente, h.value("SEQUENCIAL_PEDIDO", 0))
+        && !confirma(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?")))
+        return RecusaPedido{QMessageBox::Question, QString()}; // No: nothing more to say
 
     // The latest blocking row decides.
-    if (auto r = ChecaBloqueioCliente(banco.scalar(R"(/* 5123 */ SELECT tipo FROM tulva_fin.historico_bloqueio_cliente
-                                                       WHERE codigo_cliente = :cliente
-                                                       ORDER BY data DESC, id_historico_bloqueio DESC LIMIT 1)",
-                                                   {{"cliente", cliente}})))
-        return r;
+    if (auto r = ChecaBloqueioCliente(UltimoBloqueioCliente(banco, cliente))) return r;
 
     if (!existe(banco, "/* 5123 */ SELECT 1 FROM tulva_fin.cliente_representante WHERE codigo_cliente = :c AND codigo_representante = :r",
                 {{"c", cliente}, {"r", representante}}))
@@ -166,6 +155,24 @@ std::optional<RecusaPedido> ValidaCabecalhoPedido(platform::Connection& banco, Q
         h["ID_SECAO_COMERCIAL"] = QVariant();
     }
     return std::nullopt;
+}
+
+bool PedidoDoClienteNoDia(platform::Connection& banco, const QVariant& cliente, const QVariant& pedido)
+{
+    const QDate hoje = frame::DataServidor(banco).date();
+    const QVariant outro = pedido.isValid() && !pedido.isNull() ? pedido : QVariant(0);
+    return existe(banco, R"(/* 5123 */ SELECT 1 FROM tulva_ven.pedido
+                             WHERE codigo_cliente = :cliente AND data_emissao >= :dia AND data_emissao < :dia + 1
+                               AND sequencial_pedido <> :pedido)",
+                  {{"cliente", cliente}, {"dia", hoje}, {"pedido", outro}});
+}
+
+QVariant UltimoBloqueioCliente(platform::Connection& banco, const QVariant& cliente)
+{
+    return banco.scalar(R"(/* 5123 */ SELECT tipo FROM tulva_fin.historico_bloqueio_cliente
+                            WHERE codigo_cliente = :cliente
+                            ORDER BY data DESC, id_historico_bloqueio DESC LIMIT 1)",
+                        {{"cliente", cliente}});
 }
 
 QVariantMap NovoPedidoDevolucao(platform::Connection& banco, double codigoEmpresa)

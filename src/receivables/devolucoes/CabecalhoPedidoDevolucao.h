@@ -32,6 +32,13 @@ std::optional<RecusaPedido> ValidaCabecalhoPedido(platform::Connection& banco, Q
                                                   const EntradaPedido& entrada,
                                                   const std::function<bool(const QString&)>& confirma);
 
+// Another order of the customer issued on the server's current day (calendar days: any hour
+// counts), the order itself left out: the same-day question of the header and of the entry's
+// customer exit.
+bool PedidoDoClienteNoDia(platform::Connection& banco, const QVariant& cliente, const QVariant& pedido);
+// The TIPO of the customer's latest blocking row (the greatest DATA), Null when none.
+QVariant UltimoBloqueioCliente(platform::Connection& banco, const QVariant& cliente);
+
 // The defaults of a new return order for the return's company: its key from the company's order
 // sequence (TULVA_VEN.PARAMETROS.sq_pedido, else "Tulva_Ven.SQ_Pedido"), the typing user, today,
 // the market, situation and counters; and, when the order numbering is controlled, its occurrence
