@@ -363,17 +363,24 @@ struct Previas : platform::PrintServices {
     std::vector<int> paginas;
 };
 
-// A destination typed in its dialog: its proposed value read, then the value and due date set.
-void destino(test::ScriptedUi& ui, TF_Recebimento_Titulo_Conversao& d, const char* valor, QString* proposto)
+// A destination typed in its dialog: its proposed value read, then the value and the
+// first due date set (the due date following it) and "Grava".
+void destino(test::ScriptedUi& ui, TF_Recebimento_Titulo_Conversao& d, double valor, double* proposto)
 {
     ui.onModal([&d, valor, proposto](QDialog& dlg) {
         TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
         EXPECT_EQ(&dlg, &e);
-        if (proposto) *proposto = e.Edit_Valor->text();
-        e.Edit_Valor->setText(valor);
-        e.DateVencimentoOriginal->setDate(QDate::currentDate().addDays(30));
-        e.DataVencimentoOriginalExit();
-        return e.Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        platform::Query& t = *d.Q_Titulo_Destino;
+        if (proposto) *proposto = t.field("VALOR").asFloat();
+        t.field("VALOR").setValue(valor);
+        t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+        e.VencimentoOriginalExit();
+        try {
+            e.Grava();
+        } catch (const platform::Abort&) {
+            return int(QDialog::Rejected);
+        }
+        return int(QDialog::Accepted);
     });
     d.b_adicionaClick();
 }
@@ -391,11 +398,11 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
         EXPECT_EQ(d.Label_Total->text(), "1.384,50") << "the origins' gross: 150,00 open of 102 and 1234,50";
         EXPECT_TRUE(d.lbCliente->text().startsWith("32 - "));
-        QString proposto;
-        destino(ui, d, "1.000,00", &proposto);
-        EXPECT_EQ(proposto, "1.384,50");
-        destino(ui, d, "384,49", &proposto);
-        EXPECT_EQ(proposto, "384,50") << "the remaining amount";
+        double proposto = 0;
+        destino(ui, d, 1000, &proposto);
+        EXPECT_DOUBLE_EQ(proposto, 1384.50);
+        destino(ui, d, 384.49, &proposto);
+        EXPECT_DOUBLE_EQ(proposto, 384.50) << "the remaining amount";
         EXPECT_EQ(d.Total_Titulo->text(), "1.384,49");
         d.B_OKClick();
         EXPECT_EQ(ui.texts().last(),
@@ -404,8 +411,9 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
         // The second one corrected.
         d.Q_Titulo_Destino->last();
         ui.onModal([&d](QDialog&) {
-            d.detalhe->Edit_Valor->setText("384,50");
-            return d.detalhe->Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            d.Q_Titulo_Destino->field("VALOR").setValue(384.50);
+            d.detalhe->Grava();
+            return int(QDialog::Accepted);
         });
         d.b_modificaClick();
         d.Q_Titulo_Destino->first();
@@ -438,8 +446,8 @@ TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWor
     tipo("49");
     ui.onModal([&](QDialog& dlg) {
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
-        destino(ui, d, "1.000,00", nullptr);
-        destino(ui, d, "234,50", nullptr);
+        destino(ui, d, 1000, nullptr);
+        destino(ui, d, 234.50, nullptr);
         EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), QString::number(antes.toInt() + 2));
         d.B_CancelaClick();
         return d.result();
@@ -473,7 +481,7 @@ TEST_F(DialogosLiquidacao, ReturnModeKeepsTheWizardsWorkAndTransaction)
     tipo("49");
     ui.onModal([&](QDialog& dlg) {
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
-        destino(ui, d, "1.234,50", nullptr);
+        destino(ui, d, 1234.50, nullptr);
         d.B_CancelaClick();
         return d.result();
     });
