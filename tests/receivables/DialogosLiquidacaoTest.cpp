@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -350,6 +352,86 @@ TEST_F(DialogosLiquidacao, TheWorkstationsReaderTypedOrSerial)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
 }
 
+// A key pressed in a control of a shown, active window.
+void tecla(QWidget* janela, QWidget* controle, int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    controle->setFocus();
+    QTest::keyClick(controle, Qt::Key(key), modificadores);
+}
+
+// The lookup dialog's row of that code chosen.
+std::function<int(QDialog&)> escolhe(const QString& coluna, const QVariant& codigo, bool* aberta = nullptr)
+{
+    return [coluna, codigo, aberta](QDialog& p) {
+        auto& pesquisa = dynamic_cast<frame::TF_PesquisaGlobal&>(p);
+        if (aberta) *aberta = pesquisa.Query->active();
+        EXPECT_TRUE(pesquisa.Query->locate(coluna, codigo)) << coluna.toStdString() << " " << codigo.toString().toStdString();
+        return int(QDialog::Accepted);
+    };
+}
+
+// The cheque dialog's keys: F4 taken by the dialog, Insert adding a cheque, Enter modifying the
+// current cheque or title; in the entry, F3 on the species looks it up.
+TEST_F(DialogosLiquidacao, ChequeDialogKeysAndTheSpeciesLookup)
+{
+    banco().execute("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                    "VALUES (9302, 'CHQ', 'CHEQUE PRE-DATADO')");
+    tipo("48");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QApplication::sendEvent(d.Edit3, &f4);
+        EXPECT_TRUE(f4.isAccepted()) << "F4 stops at the dialog";
+        EXPECT_TRUE(d.isVisible());
+
+        ui.onModal([&](QDialog& entrada) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            EXPECT_EQ(&entrada, &e);
+            platform::Query& c = *d.Q_Cheque_Pre;
+            ui.onModal(escolhe("Código", "CHQ"));
+            tecla(&e, e.DBEdit_Especie, Qt::Key_F3);
+            EXPECT_EQ(c.field("CODIGO_ESPECIE").asString(), "CHQ");
+            EXPECT_EQ(c.field("DESCRICAO_ESPECIE").asString(), "CHEQUE PRE-DATADO");
+            EXPECT_EQ(e.Label_Especie->text(), "CHEQUE PRE-DATADO");
+            e.LeLinha("34100012<0180003825>800000105021");
+            c.field("VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            c.field("VENCIMENTO").setValue(QDate::currentDate().addDays(30));
+            e.Grava();
+            e.hide();
+            return int(QDialog::Accepted);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Insert);
+        EXPECT_EQ(consulta("SELECT string_agg(CAST(sequencial_especie_titulo AS text), ',') FROM tulva_fin.cheque_pre"), "9302")
+            << "the cheque of the species chosen";
+
+        int alteracoes = 0;
+        ui.onModal([&](QDialog& entrada) {
+            EXPECT_EQ(&entrada, d.detalhe);
+            EXPECT_EQ(d.operacao, "A");
+            EXPECT_EQ(d.Q_Cheque_Pre->state(), platform::DatasetState::Edit);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Return);
+        EXPECT_EQ(alteracoes, 1) << "Enter on the cheques modifies the current cheque";
+        ui.onModal([&](QDialog& titulo) {
+            EXPECT_NE(dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(&titulo), nullptr);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid1, Qt::Key_Enter);
+        EXPECT_EQ(alteracoes, 2) << "Enter on the titles opens the per-title dialog";
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
+}
+
 // The previews shown, instead of a window.
 struct Previas : platform::PrintServices {
     Previas() { platform::setPrintServices(this); }
@@ -437,6 +519,93 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
                   .toString(),
               QString("%1:1000.00:true:32 %2:384.50:true:32").arg(qint64(destinos[0])).arg(qint64(destinos[1])))
         << "numbered by their keys, open, of the customer";
+}
+
+// The destination title's dialog: the "Origem" group without choices, the proposal's number and
+// species, F3 on its coded fields (and nothing on the customer), what "Grava" writes, and Enter on
+// the destinations modifying the current one.
+TEST_F(DialogosLiquidacao, DestinationTitleDialogLookupsAndWhatItSaves)
+{
+    banco().execute("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES "
+                    "(9301, 'NPR', 'NOTA PROMISSORIA'), (9303, 'DPL', 'DUPLICATA') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.representante (codigo_representante, razao_social) "
+                    "VALUES (9401, 'AGENTE DE UM NOME LONGO QUE PASSA DE QUARENTA LETRAS')");
+    tipo("49");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    double chave = 0;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        ui.onModal([&](QDialog&) {
+            TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+            platform::Query& t = *d.Q_Titulo_Destino;
+            EXPECT_TRUE(e.RadioGroup_Origem->items().isEmpty());
+            EXPECT_FALSE(e.RadioGroup_Origem->isEnabled());
+            EXPECT_EQ(t.field("ORIGEM").asString(), "D");
+            chave = t.field("SEQUENCIAL_TITULO_RECEBER").asFloat();
+            EXPECT_EQ(t.field("NUMERO_TITULO").asString(), QString::number(qint64(chave))) << "numbered by its key";
+            EXPECT_EQ(t.field("CODIGO_ESPECIE").asString(), "NPR");
+            EXPECT_EQ(e.Label_Especie->text(), "NOTA PROMISSORIA");
+
+            ui.onModal(escolhe("Código", 9401));
+            tecla(&e, e.DBEdit_Agente, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Agente->text(), "AGENTE DE UM NOME LONGO QUE PASSA DE QUA") << "its first 40 letters";
+            ui.onModal(escolhe("Código", "DPL"));
+            tecla(&e, e.DBEdit_Especie, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Especie->text(), "DUPLICATA");
+            ui.onModal(escolhe("Código", 341));
+            tecla(&e, e.DBEdit_Banco, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Banco->text(), "BANCO 341");
+            ui.onModal(escolhe("Código", 1));
+            tecla(&e, e.DBEdit_Local, Qt::Key_F3);
+            EXPECT_FALSE(e.Label_Local->text().isEmpty()) << "the company's name";
+            // The cost accounts, in either chart of accounts.
+            for (int plano : {0, 1}) {
+                bool aberta = false;
+                e.plano_contas_unificado = plano;
+                ui.onModal([&aberta](QDialog& p) {
+                    aberta = dynamic_cast<frame::TF_PesquisaGlobal&>(p).Query->active();
+                    return int(QDialog::Rejected);
+                });
+                tecla(&e, e.DBEdit_Empenho, Qt::Key_F3);
+                EXPECT_TRUE(aberta) << "plan " << plano;
+            }
+            e.plano_contas_unificado = 0;
+            const int antes = ui.modalRuns();
+            tecla(&e, e.DBEdit_Cliente, Qt::Key_F3);
+            EXPECT_EQ(ui.modalRuns(), antes) << "the customer has no lookup";
+
+            t.field("VALOR").setValue(1234.50);
+            t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            e.VencimentoOriginalExit();
+            e.Grava();
+            e.hide();
+            return int(QDialog::Accepted);
+        });
+        d.b_adicionaClick();
+        EXPECT_EQ(banco()
+                      .exec("SELECT t.codigo_representante || ':' || t.codigo_banco || ':' || e.codigo_especie || ':' || t.origem || ':' "
+                            "|| to_char(t.data_vencimento, 'YYYY-MM-DD') || ':' || t.valor FROM tulva_fin.titulo_receber t "
+                            "JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo "
+                            "WHERE t.sequencial_titulo_receber = :k",
+                            {{"k", chave}})
+                      .value(0, 0)
+                      .toString(),
+                  "9401:341:DPL:D:" + QDate::currentDate().addDays(30).toString("yyyy-MM-dd") + ":1234.50");
+        int alteracoes = 0;
+        ui.onModal([&](QDialog& e) {
+            EXPECT_EQ(&e, d.detalhe);
+            EXPECT_EQ(d.Q_Titulo_Destino->state(), platform::DatasetState::Edit);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Return);
+        EXPECT_EQ(alteracoes, 1) << "Enter modifies the current destination";
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(chave))),
+              "0");
 }
 
 TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
