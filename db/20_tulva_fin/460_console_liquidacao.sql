@@ -102,8 +102,9 @@ $$;
 -- that staged them (as TULVA.CLAUSULA_IN's rows are): the table is reached only through the view,
 -- which shows and takes the rows of the current session, so two consoles never share a staging.
 -- The view leaves the session column out, so a row written through it always takes the
--- session's default and no check of each row is needed.
-CREATE TABLE tulva_fin.work_recebimento_linha (
+-- session's default and no check of each row is needed. Unlogged: its rows live no longer than
+-- the session that staged them, so they are not written to the log (a crash leaves it empty).
+CREATE UNLOGGED TABLE tulva_fin.work_recebimento_linha (
   sessao                        varchar(40)  NOT NULL DEFAULT tulva.sessao_banco(),
   sequencial_movimento_bancario numeric      NOT NULL,
   sequencial_cheque_pre         numeric      NOT NULL,
