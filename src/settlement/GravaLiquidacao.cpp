@@ -45,25 +45,22 @@ QHash<double, TituloLiquidacao> LeTitulosLiquidacao(platform::Connection& banco,
     // the order they were made. A conversion's origin item is the title's receipt on the
     // conversion's day, by the item's settlement type; it comes after the receipts of that day.
     // The key filter is repeated inside the receipts so that each of their tables is read by its
-    // title index for the given keys only. The keys reach the plan once, as the value of k: a
-    // constant array in each filter would have the planner weigh every key of it in each of them
-    // (a list of thousands took longer to plan than to read).
+    // title index for the given keys only.
     const platform::Result r = banco.exec(QStringLiteral(R"(
-        WITH k AS (SELECT CAST(:titulos AS numeric[]) AS chaves)
         SELECT t.sequencial_titulo_receber, t.valor, t.abatimento, x.tipo, x.valor_bruto, x.data, x.codigo_tipo_baixa,
                x.usuario
           FROM tulva_fin.titulo_receber t
           LEFT JOIN (SELECT v.sequencial_titulo_receber, v.tipo, v.valor_bruto, v.data, v.codigo_tipo_baixa, v.usuario,
                             v.ordem, CASE v.tipo WHEN 'A' THEN 1 ELSE 0 END AS depois
                        FROM tulva_fin.v_recebido_titulo_receber v
-                      WHERE v.sequencial_titulo_receber = ANY (CAST((SELECT k.chaves FROM k) AS numeric[]))
+                      WHERE v.sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[]))
                      UNION ALL
                      SELECT i.sequencial_titulo_origem, 'V', NULL, c.data, i.tipo_baixa, NULL, i.sequencial_item_conversao, 2
                        FROM tulva_fin.item_conversao_receber i
                        JOIN tulva_fin.conversao_titulo_receber c ON c.sequencial_conversao = i.sequencial_conversao
-                      WHERE i.sequencial_titulo_origem = ANY (CAST((SELECT k.chaves FROM k) AS numeric[]))) x
+                      WHERE i.sequencial_titulo_origem = ANY (CAST(:titulos AS numeric[]))) x
             ON x.sequencial_titulo_receber = t.sequencial_titulo_receber
-         WHERE t.sequencial_titulo_receber = ANY (CAST((SELECT k.chaves FROM k) AS numeric[]))
+         WHERE t.sequencial_titulo_receber = ANY (CAST(:titulos AS numeric[]))
          ORDER BY t.sequencial_titulo_receber, CAST(x.data AS date), x.depois = 2, x.ordem, x.depois)"),
                                           {{QStringLiteral("titulos"), chaves(titulos)}});
     double anterior = 0;
