@@ -8,10 +8,14 @@
 -- the open value, the fine and the interest always add up to the updated value. From the
 -- title's columns (valores_titulo) for a query that reads the rows anyway, or by its key; both
 -- set-returning SQL functions, so that a query over many titles has them written into its plan
--- (OFFSET 0 keeps each sum of receipts a single step of the row, not one per use).
+-- (OFFSET 0 keeps each sum of receipts a single step of the row, not one per use). A query that
+-- has the title's receipts of today already (v_titulo_receber_aberto's RECEBIDO) passes them as
+-- p_recebido_hoje: on today they are the receipts of the day, and the title's receipts are not
+-- read again; on another day they are read for it.
 CREATE FUNCTION tulva_fin_pkg_titulo_receber.valores_titulo(
   p_titulo numeric, p_valor numeric, p_abatimento numeric, p_data_baixa timestamp, p_multa numeric, p_mora_diaria numeric,
-  p_vencimento timestamp, p_vencimento_original timestamp, p_especie_cobranca numeric, p_data date)
+  p_vencimento timestamp, p_vencimento_original timestamp, p_especie_cobranca numeric, p_data date,
+  p_recebido_hoje numeric DEFAULT NULL)
 RETURNS TABLE (valor_aberto numeric, valor_multa numeric, valor_mora numeric, valor_atualizado numeric)
 LANGUAGE sql STABLE AS $$
   SELECT x.aberto, x.com_multa - x.aberto, x.atualizado - x.com_multa, x.atualizado
@@ -21,8 +25,9 @@ LANGUAGE sql STABLE AS $$
                  tulva_fin_pkg_titulo_receber.valor_atualizado_regra(a.aberto, p_valor, p_multa, p_mora_diaria, a.vencimento,
                    p_data, (SELECT c.calculo_mora FROM tulva.config_tulva c LIMIT 1)) AS atualizado
             FROM (SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(p_valor, p_abatimento, p_data_baixa,
-                           (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
-                             WHERE v.sequencial_titulo_receber = p_titulo AND v.data::date <= p_data),
+                           CASE WHEN p_recebido_hoje IS NOT NULL AND p_data = current_date THEN p_recebido_hoje
+                                ELSE (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
+                                       WHERE v.sequencial_titulo_receber = p_titulo AND v.data::date <= p_data) END,
                            p_data) AS aberto,
                          CAST(CASE WHEN (SELECT e.impressao_vencimento_fat FROM tulva_fin.especie_cobranca e
                                           WHERE e.id_especie_cobranca = p_especie_cobranca) = 'O'
@@ -55,23 +60,25 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 
 -- TULVA_FIN.V_TITULO_RECEBER_ABERTO: the titles not written off with something open today, with
--- the favoured party (DESCRICAO), the species code and the days overdue; the open value read
--- once per title, in the view's plan (OFFSET 0: one sum of receipts for the test and the column).
+-- the favoured party (DESCRICAO), the species code and the days overdue; the title's receipts of
+-- today (RECEBIDO) summed once per title, in the view's plan (OFFSET 0: one sum of receipts for
+-- the test, the open value and a caller's valores_titulo of today).
 CREATE VIEW tulva_fin.v_titulo_receber_aberto AS
   SELECT t.*, c.razao_social AS descricao, s.codigo_especie,
          greatest(current_date - t.data_vencimento::date, 0) AS dias_atraso,
-         a.valor_aberto
+         tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa, r.recebido, current_date)
+           AS valor_aberto,
+         r.recebido
     FROM tulva_fin.titulo_receber t
     LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
     LEFT JOIN tulva_fin.especie_titulo s ON s.sequencial_especie_titulo = t.sequencial_especie_titulo
    CROSS JOIN LATERAL (
-         SELECT tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa,
-                  (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
-                    WHERE v.sequencial_titulo_receber = t.sequencial_titulo_receber AND v.data::date <= current_date),
-                  current_date) AS valor_aberto
-          OFFSET 0) a
+         SELECT (SELECT coalesce(sum(v.valor_bruto), 0) FROM tulva_fin.v_recebido_titulo_receber v
+                  WHERE v.sequencial_titulo_receber = t.sequencial_titulo_receber AND v.data::date <= current_date)
+                  AS recebido
+          OFFSET 0) r
    WHERE t.data_baixa IS NULL
-     AND a.valor_aberto > 0;
+     AND tulva_fin_pkg_titulo_receber.valor_aberto_regra(t.valor, t.abatimento, t.data_baixa, r.recebido, current_date) > 0;
 
 -- Settlement types: RECEBER 1 for the types of receivables. A type with rows in
 -- TIPO_BAIXA_USUARIO is open to the users listed only; one without rows to every user.
@@ -95,8 +102,9 @@ $$;
 -- that staged them (as TULVA.CLAUSULA_IN's rows are): the table is reached only through the view,
 -- which shows and takes the rows of the current session, so two consoles never share a staging.
 -- The view leaves the session column out, so a row written through it always takes the
--- session's default and no check of each row is needed.
-CREATE TABLE tulva_fin.work_recebimento_linha (
+-- session's default and no check of each row is needed. Unlogged: its rows live no longer than
+-- the session that staged them, so they are not written to the log (a crash leaves it empty).
+CREATE UNLOGGED TABLE tulva_fin.work_recebimento_linha (
   sessao                        varchar(40)  NOT NULL DEFAULT tulva.sessao_banco(),
   sequencial_movimento_bancario numeric      NOT NULL,
   sequencial_cheque_pre         numeric      NOT NULL,

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -350,6 +352,86 @@ TEST_F(DialogosLiquidacao, TheWorkstationsReaderTypedOrSerial)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
 }
 
+// A key pressed in a control of a shown, active window.
+void tecla(QWidget* janela, QWidget* controle, int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    controle->setFocus();
+    QTest::keyClick(controle, Qt::Key(key), modificadores);
+}
+
+// The lookup dialog's row of that code chosen.
+std::function<int(QDialog&)> escolhe(const QString& coluna, const QVariant& codigo, bool* aberta = nullptr)
+{
+    return [coluna, codigo, aberta](QDialog& p) {
+        auto& pesquisa = dynamic_cast<frame::TF_PesquisaGlobal&>(p);
+        if (aberta) *aberta = pesquisa.Query->active();
+        EXPECT_TRUE(pesquisa.Query->locate(coluna, codigo)) << coluna.toStdString() << " " << codigo.toString().toStdString();
+        return int(QDialog::Accepted);
+    };
+}
+
+// The cheque dialog's keys: F4 taken by the dialog, Insert adding a cheque, Enter modifying the
+// current cheque or title; in the entry, F3 on the species looks it up.
+TEST_F(DialogosLiquidacao, ChequeDialogKeysAndTheSpeciesLookup)
+{
+    banco().execute("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                    "VALUES (9302, 'CHQ', 'CHEQUE PRE-DATADO')");
+    tipo("48");
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(dlg);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QApplication::sendEvent(d.Edit3, &f4);
+        EXPECT_TRUE(f4.isAccepted()) << "F4 stops at the dialog";
+        EXPECT_TRUE(d.isVisible());
+
+        ui.onModal([&](QDialog& entrada) {
+            TF_Recebimento_Titulo_Cheque_Detalhe& e = *d.detalhe;
+            EXPECT_EQ(&entrada, &e);
+            platform::Query& c = *d.Q_Cheque_Pre;
+            ui.onModal(escolhe("Código", "CHQ"));
+            tecla(&e, e.DBEdit_Especie, Qt::Key_F3);
+            EXPECT_EQ(c.field("CODIGO_ESPECIE").asString(), "CHQ");
+            EXPECT_EQ(c.field("DESCRICAO_ESPECIE").asString(), "CHEQUE PRE-DATADO");
+            EXPECT_EQ(e.Label_Especie->text(), "CHEQUE PRE-DATADO");
+            e.LeLinha("34100012<0180003825>800000105021");
+            c.field("VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            c.field("VENCIMENTO").setValue(QDate::currentDate().addDays(30));
+            e.Grava();
+            e.hide();
+            return int(QDialog::Accepted);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Insert);
+        EXPECT_EQ(consulta("SELECT string_agg(CAST(sequencial_especie_titulo AS text), ',') FROM tulva_fin.cheque_pre"), "9302")
+            << "the cheque of the species chosen";
+
+        int alteracoes = 0;
+        ui.onModal([&](QDialog& entrada) {
+            EXPECT_EQ(&entrada, d.detalhe);
+            EXPECT_EQ(d.operacao, "A");
+            EXPECT_EQ(d.Q_Cheque_Pre->state(), platform::DatasetState::Edit);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Return);
+        EXPECT_EQ(alteracoes, 1) << "Enter on the cheques modifies the current cheque";
+        ui.onModal([&](QDialog& titulo) {
+            EXPECT_NE(dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(&titulo), nullptr);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid1, Qt::Key_Enter);
+        EXPECT_EQ(alteracoes, 2) << "Enter on the titles opens the per-title dialog";
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.cheque_pre"), "0");
+}
+
 // The previews shown, instead of a window.
 struct Previas : platform::PrintServices {
     Previas() { platform::setPrintServices(this); }
@@ -363,17 +445,24 @@ struct Previas : platform::PrintServices {
     std::vector<int> paginas;
 };
 
-// A destination typed in its dialog: its proposed value read, then the value and due date set.
-void destino(test::ScriptedUi& ui, TF_Recebimento_Titulo_Conversao& d, const char* valor, QString* proposto)
+// A destination typed in its dialog: its proposed value read, then the value and the
+// first due date set (the due date following it) and "Grava".
+void destino(test::ScriptedUi& ui, TF_Recebimento_Titulo_Conversao& d, double valor, double* proposto)
 {
     ui.onModal([&d, valor, proposto](QDialog& dlg) {
         TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
         EXPECT_EQ(&dlg, &e);
-        if (proposto) *proposto = e.Edit_Valor->text();
-        e.Edit_Valor->setText(valor);
-        e.DateVencimentoOriginal->setDate(QDate::currentDate().addDays(30));
-        e.DataVencimentoOriginalExit();
-        return e.Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        platform::Query& t = *d.Q_Titulo_Destino;
+        if (proposto) *proposto = t.field("VALOR").asFloat();
+        t.field("VALOR").setValue(valor);
+        t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+        e.VencimentoOriginalExit();
+        try {
+            e.Grava();
+        } catch (const platform::Abort&) {
+            return int(QDialog::Rejected);
+        }
+        return int(QDialog::Accepted);
     });
     d.b_adicionaClick();
 }
@@ -391,11 +480,11 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
         EXPECT_EQ(d.Label_Total->text(), "1.384,50") << "the origins' gross: 150,00 open of 102 and 1234,50";
         EXPECT_TRUE(d.lbCliente->text().startsWith("32 - "));
-        QString proposto;
-        destino(ui, d, "1.000,00", &proposto);
-        EXPECT_EQ(proposto, "1.384,50");
-        destino(ui, d, "384,49", &proposto);
-        EXPECT_EQ(proposto, "384,50") << "the remaining amount";
+        double proposto = 0;
+        destino(ui, d, 1000, &proposto);
+        EXPECT_DOUBLE_EQ(proposto, 1384.50);
+        destino(ui, d, 384.49, &proposto);
+        EXPECT_DOUBLE_EQ(proposto, 384.50) << "the remaining amount";
         EXPECT_EQ(d.Total_Titulo->text(), "1.384,49");
         d.B_OKClick();
         EXPECT_EQ(ui.texts().last(),
@@ -404,8 +493,9 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
         // The second one corrected.
         d.Q_Titulo_Destino->last();
         ui.onModal([&d](QDialog&) {
-            d.detalhe->Edit_Valor->setText("384,50");
-            return d.detalhe->Grava() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            d.Q_Titulo_Destino->field("VALOR").setValue(384.50);
+            d.detalhe->Grava();
+            return int(QDialog::Accepted);
         });
         d.b_modificaClick();
         d.Q_Titulo_Destino->first();
@@ -431,6 +521,93 @@ TEST_F(DialogosLiquidacao, ConversionWithItsProposalsSettlesTheOriginsAndPrintsT
         << "numbered by their keys, open, of the customer";
 }
 
+// The destination title's dialog: the "Origem" group without choices, the proposal's number and
+// species, F3 on its coded fields (and nothing on the customer), what "Grava" writes, and Enter on
+// the destinations modifying the current one.
+TEST_F(DialogosLiquidacao, DestinationTitleDialogLookupsAndWhatItSaves)
+{
+    banco().execute("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES "
+                    "(9301, 'NPR', 'NOTA PROMISSORIA'), (9303, 'DPL', 'DUPLICATA') ON CONFLICT DO NOTHING");
+    banco().execute("INSERT INTO tulva_fin.representante (codigo_representante, razao_social) "
+                    "VALUES (9401, 'AGENTE DE UM NOME LONGO QUE PASSA DE QUARENTA LETRAS')");
+    tipo("49");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    double chave = 0;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        ui.onModal([&](QDialog&) {
+            TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+            platform::Query& t = *d.Q_Titulo_Destino;
+            EXPECT_TRUE(e.RadioGroup_Origem->items().isEmpty());
+            EXPECT_FALSE(e.RadioGroup_Origem->isEnabled());
+            EXPECT_EQ(t.field("ORIGEM").asString(), "D");
+            chave = t.field("SEQUENCIAL_TITULO_RECEBER").asFloat();
+            EXPECT_EQ(t.field("NUMERO_TITULO").asString(), QString::number(qint64(chave))) << "numbered by its key";
+            EXPECT_EQ(t.field("CODIGO_ESPECIE").asString(), "NPR");
+            EXPECT_EQ(e.Label_Especie->text(), "NOTA PROMISSORIA");
+
+            ui.onModal(escolhe("Código", 9401));
+            tecla(&e, e.DBEdit_Agente, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Agente->text(), "AGENTE DE UM NOME LONGO QUE PASSA DE QUA") << "its first 40 letters";
+            ui.onModal(escolhe("Código", "DPL"));
+            tecla(&e, e.DBEdit_Especie, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Especie->text(), "DUPLICATA");
+            ui.onModal(escolhe("Código", 341));
+            tecla(&e, e.DBEdit_Banco, Qt::Key_F3);
+            EXPECT_EQ(e.Label_Banco->text(), "BANCO 341");
+            ui.onModal(escolhe("Código", 1));
+            tecla(&e, e.DBEdit_Local, Qt::Key_F3);
+            EXPECT_FALSE(e.Label_Local->text().isEmpty()) << "the company's name";
+            // The cost accounts, in either chart of accounts.
+            for (int plano : {0, 1}) {
+                bool aberta = false;
+                e.plano_contas_unificado = plano;
+                ui.onModal([&aberta](QDialog& p) {
+                    aberta = dynamic_cast<frame::TF_PesquisaGlobal&>(p).Query->active();
+                    return int(QDialog::Rejected);
+                });
+                tecla(&e, e.DBEdit_Empenho, Qt::Key_F3);
+                EXPECT_TRUE(aberta) << "plan " << plano;
+            }
+            e.plano_contas_unificado = 0;
+            const int antes = ui.modalRuns();
+            tecla(&e, e.DBEdit_Cliente, Qt::Key_F3);
+            EXPECT_EQ(ui.modalRuns(), antes) << "the customer has no lookup";
+
+            t.field("VALOR").setValue(1234.50);
+            t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            e.VencimentoOriginalExit();
+            e.Grava();
+            e.hide();
+            return int(QDialog::Accepted);
+        });
+        d.b_adicionaClick();
+        EXPECT_EQ(banco()
+                      .exec("SELECT t.codigo_representante || ':' || t.codigo_banco || ':' || e.codigo_especie || ':' || t.origem || ':' "
+                            "|| to_char(t.data_vencimento, 'YYYY-MM-DD') || ':' || t.valor FROM tulva_fin.titulo_receber t "
+                            "JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo "
+                            "WHERE t.sequencial_titulo_receber = :k",
+                            {{"k", chave}})
+                      .value(0, 0)
+                      .toString(),
+                  "9401:341:DPL:D:" + QDate::currentDate().addDays(30).toString("yyyy-MM-dd") + ":1234.50");
+        int alteracoes = 0;
+        ui.onModal([&](QDialog& e) {
+            EXPECT_EQ(&e, d.detalhe);
+            EXPECT_EQ(d.Q_Titulo_Destino->state(), platform::DatasetState::Edit);
+            ++alteracoes;
+            return int(QDialog::Rejected);
+        });
+        tecla(&d, d.DBGrid2, Qt::Key_Return);
+        EXPECT_EQ(alteracoes, 1) << "Enter modifies the current destination";
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(chave))),
+              "0");
+}
+
 TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
 {
     banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
@@ -438,8 +615,8 @@ TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWor
     tipo("49");
     ui.onModal([&](QDialog& dlg) {
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
-        destino(ui, d, "1.000,00", nullptr);
-        destino(ui, d, "234,50", nullptr);
+        destino(ui, d, 1000, nullptr);
+        destino(ui, d, 234.50, nullptr);
         EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber"), QString::number(antes.toInt() + 2));
         d.B_CancelaClick();
         return d.result();
@@ -473,7 +650,7 @@ TEST_F(DialogosLiquidacao, ReturnModeKeepsTheWizardsWorkAndTransaction)
     tipo("49");
     ui.onModal([&](QDialog& dlg) {
         auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
-        destino(ui, d, "1.234,50", nullptr);
+        destino(ui, d, 1234.50, nullptr);
         d.B_CancelaClick();
         return d.result();
     });

@@ -77,45 +77,25 @@ SELECT count(*) FROM tulva_ger.empenho e
     return {};
 }
 
-double GravaTituloDestino(platform::Connection& banco, const TituloDestino& t)
+QString SqlGravaTituloDestino()
 {
-    const platform::Params p{{QStringLiteral("chave"), t.chave},
-                             {QStringLiteral("numero"), t.numero.trimmed()},
-                             {QStringLiteral("empresa"), t.empresa},
-                             {QStringLiteral("local"), t.empresaLocal},
-                             {QStringLiteral("origem_empresa"), t.empresaOrigem},
-                             {QStringLiteral("cliente"), t.cliente},
-                             {QStringLiteral("empenho"), t.empenho},
-                             {QStringLiteral("representante"), t.representante},
-                             {QStringLiteral("indice"), t.indice},
-                             {QStringLiteral("especie_cobranca"), t.especieCobranca},
-                             {QStringLiteral("codigo_banco"), t.codigoBanco},
-                             {QStringLiteral("especie"), t.especie.trimmed()},
-                             {QStringLiteral("emissao"), dataOuNula(t.emissao)},
-                             {QStringLiteral("vencimento_original"), dataOuNula(t.vencimentoOriginal)},
-                             {QStringLiteral("vencimento"), dataOuNula(t.vencimento)},
-                             {QStringLiteral("data_desconto"), dataOuNula(t.dataDesconto)},
-                             {QStringLiteral("valor"), t.valor},
-                             {QStringLiteral("multa"), t.multa},
-                             {QStringLiteral("mora"), t.moraDiaria},
-                             {QStringLiteral("desconto"), t.desconto},
-                             {QStringLiteral("abatimento"), t.abatimento},
-                             {QStringLiteral("despesas"), t.despesas},
-                             {QStringLiteral("numero_banco"), t.numeroBanco},
-                             {QStringLiteral("observacao"), t.observacao},
-                             {QStringLiteral("origem"), t.origem}};
-    banco.exec(QStringLiteral(R"(
+    return QStringLiteral(R"(
 INSERT INTO tulva_fin.titulo_receber
   (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local, codigo_empresa_origem, codigo_cliente,
    codigo_empenho, codigo_representante, codigo_indice, id_especie_cobranca, codigo_banco, sequencial_especie_titulo,
    data_emissao, data_vencimento_original, data_vencimento, data_desconto, valor, multa, mora_diaria, desconto, abatimento,
    despesas, numero_titulo_banco, observacao, origem, juros, juros_banco, juros_cheque, juros_dinheiro, situacao)
-VALUES (:chave, :numero, :empresa, :local, :origem_empresa, :cliente, CAST(:empenho AS numeric), :representante, :indice,
-        :especie_cobranca, CAST(:codigo_banco AS numeric),
-        (SELECT min(e.sequencial_especie_titulo) FROM tulva_fin.especie_titulo e WHERE e.codigo_especie = :especie),
-        CAST(:emissao AS timestamp), CAST(:vencimento_original AS timestamp), CAST(:vencimento AS timestamp),
-        CAST(:data_desconto AS timestamp), :valor, :multa, :mora, :desconto, :abatimento, :despesas, :numero_banco,
-        :observacao, :origem, 0, 0, 0, 0, 'A')
+VALUES (CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric), trim(CAST(:NUMERO_TITULO AS text)), CAST(:CODIGO_EMPRESA AS numeric),
+        CAST(:CODIGO_EMPRESA_LOCAL AS numeric), CAST(:CODIGO_EMPRESA_ORIGEM AS numeric), CAST(:CODIGO_CLIENTE AS numeric),
+        CAST(:CODIGO_EMPENHO AS numeric), CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:CODIGO_INDICE AS numeric),
+        CAST(:ID_ESPECIE_COBRANCA AS numeric), CAST(:CODIGO_BANCO AS numeric),
+        (SELECT min(e.sequencial_especie_titulo) FROM tulva_fin.especie_titulo e
+          WHERE e.codigo_especie = trim(CAST(:CODIGO_ESPECIE AS text))),
+        CAST(:DATA_EMISSAO AS timestamp), CAST(:DATA_VENCIMENTO_ORIGINAL AS timestamp), CAST(:DATA_VENCIMENTO AS timestamp),
+        CAST(:DATA_DESCONTO AS timestamp), coalesce(CAST(:VALOR AS numeric), 0), coalesce(CAST(:MULTA AS numeric), 0),
+        coalesce(CAST(:MORA_DIARIA AS numeric), 0), coalesce(CAST(:DESCONTO AS numeric), 0),
+        coalesce(CAST(:ABATIMENTO AS numeric), 0), coalesce(CAST(:DESPESAS AS numeric), 0), CAST(:NUMERO_TITULO_BANCO AS text),
+        left(CAST(:OBSERVACAO AS text), 1024), CAST(:ORIGEM AS text), 0, 0, 0, 0, 'A')
 ON CONFLICT (sequencial_titulo_receber) DO UPDATE
    SET numero_titulo = excluded.numero_titulo, codigo_empresa = excluded.codigo_empresa,
        codigo_empresa_local = excluded.codigo_empresa_local, codigo_empenho = excluded.codigo_empenho,
@@ -125,8 +105,36 @@ ON CONFLICT (sequencial_titulo_receber) DO UPDATE
        data_vencimento_original = excluded.data_vencimento_original, data_vencimento = excluded.data_vencimento,
        data_desconto = excluded.data_desconto, valor = excluded.valor, multa = excluded.multa,
        mora_diaria = excluded.mora_diaria, desconto = excluded.desconto, abatimento = excluded.abatimento,
-       despesas = excluded.despesas, numero_titulo_banco = excluded.numero_titulo_banco, observacao = excluded.observacao)"),
-               p);
+       despesas = excluded.despesas, numero_titulo_banco = excluded.numero_titulo_banco, observacao = excluded.observacao)");
+}
+
+double GravaTituloDestino(platform::Connection& banco, const TituloDestino& t)
+{
+    banco.exec(SqlGravaTituloDestino(), {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), t.chave},
+                                         {QStringLiteral("NUMERO_TITULO"), t.numero},
+                                         {QStringLiteral("CODIGO_EMPRESA"), t.empresa},
+                                         {QStringLiteral("CODIGO_EMPRESA_LOCAL"), t.empresaLocal},
+                                         {QStringLiteral("CODIGO_EMPRESA_ORIGEM"), t.empresaOrigem},
+                                         {QStringLiteral("CODIGO_CLIENTE"), t.cliente},
+                                         {QStringLiteral("CODIGO_EMPENHO"), t.empenho},
+                                         {QStringLiteral("CODIGO_REPRESENTANTE"), t.representante},
+                                         {QStringLiteral("CODIGO_INDICE"), t.indice},
+                                         {QStringLiteral("ID_ESPECIE_COBRANCA"), t.especieCobranca},
+                                         {QStringLiteral("CODIGO_BANCO"), t.codigoBanco},
+                                         {QStringLiteral("CODIGO_ESPECIE"), t.especie},
+                                         {QStringLiteral("DATA_EMISSAO"), dataOuNula(t.emissao)},
+                                         {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), dataOuNula(t.vencimentoOriginal)},
+                                         {QStringLiteral("DATA_VENCIMENTO"), dataOuNula(t.vencimento)},
+                                         {QStringLiteral("DATA_DESCONTO"), dataOuNula(t.dataDesconto)},
+                                         {QStringLiteral("VALOR"), t.valor},
+                                         {QStringLiteral("MULTA"), t.multa},
+                                         {QStringLiteral("MORA_DIARIA"), t.moraDiaria},
+                                         {QStringLiteral("DESCONTO"), t.desconto},
+                                         {QStringLiteral("ABATIMENTO"), t.abatimento},
+                                         {QStringLiteral("DESPESAS"), t.despesas},
+                                         {QStringLiteral("NUMERO_TITULO_BANCO"), t.numeroBanco},
+                                         {QStringLiteral("OBSERVACAO"), t.observacao},
+                                         {QStringLiteral("ORIGEM"), t.origem}});
     return t.chave;
 }
 

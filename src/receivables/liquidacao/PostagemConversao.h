@@ -45,7 +45,10 @@ double ValorNovoTitulo(double totalOrigens, const QList<double>& destinos);
 // that has it as a branch, without children).
 QString ConfereEmpenhoDestino(platform::Connection& banco, const TituloDestino& t, int planoContasUnificado);
 
-// Inserts or updates the destination title. Returns its key.
+// The statement that inserts or updates a destination title, its values named by the columns
+// of TITULO_RECEBER (the species by CODIGO_ESPECIE); the destination dataset writes through it.
+QString SqlGravaTituloDestino();
+// Inserts or updates the destination title through that statement. Returns its key.
 double GravaTituloDestino(platform::Connection& banco, const TituloDestino& t);
 void ExcluiTituloDestino(platform::Connection& banco, double chave);
 

@@ -48,15 +48,19 @@ void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox:
 
 // The open titles of a company (0: every company the user may work with) of a local company,
 // with the fine, the interest and the updated value at the base date (the one rule of
-// valores_titulo, joined into the plan from the row's columns); the companies permitted asked
-// once each, not once a title.
+// valores_titulo, joined into the plan from the row's columns, and from the view's receipts of
+// today when the base date is today, so each title's receipts are read once); the companies
+// permitted asked once each, not once a title. Only the columns the list shows, stages and
+// filters on: the list holds every title of its criteria.
 const QString kSqlTitulosAbertos = QStringLiteral(R"(
 SELECT * FROM (
-  SELECT v.*, x.valor_multa, x.valor_mora, x.valor_atualizado
+  SELECT v.sequencial_titulo_receber, v.codigo_empresa, v.codigo_empresa_local, v.codigo_especie, v.numero_titulo,
+         v.data_vencimento, v.descricao, v.codigo_cliente, v.codigo_representante, v.valor, v.valor_aberto, v.dias_atraso,
+         v.data_desconto, v.desconto, v.abatimento, x.valor_multa, x.valor_mora, x.valor_atualizado
     FROM tulva_fin.v_titulo_receber_aberto v
    CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
            v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
-           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date)) x
+           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date), v.recebido) x
    WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
      AND v.codigo_empresa_local = :LOCAL
      AND v.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e

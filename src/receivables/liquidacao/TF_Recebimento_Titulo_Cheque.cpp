@@ -21,6 +21,7 @@
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/PostagemCheque.h"
 #include "receivables/liquidacao/TF_Configura_Leitor.h"
+#include "receivables/liquidacao/TeclasDialogo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 
@@ -149,6 +150,15 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.codi
     ui.on(SpeedButton2, [this] { SpeedButton2Click(); });
     ui.on(SpeedButton3, [this] { SpeedButton3Click(); });
     ui.on(DBGrid2, &QAbstractItemView::doubleClicked, [this] { SpeedButton2Click(); });
+    LigaPesquisas(ui, this, {{Edit3, b_conta}});
+    // Each grid's keys: Enter modifies its current row, Insert adds a cheque, Ctrl+Del deletes.
+    for (const QKeySequence& enter : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        AtalhoGrade(DBGrid1, QStringLiteral("Modifica1"), enter, b_modifica);
+        AtalhoGrade(DBGrid2, QStringLiteral("Modifica2"), enter, SpeedButton2);
+    }
+    AtalhoGrade(DBGrid1, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui);
+    AtalhoGrade(DBGrid2, QStringLiteral("Adiciona2"), QKeySequence(Qt::Key_Insert), SpeedButton1);
+    AtalhoGrade(DBGrid2, QStringLiteral("Exclui2"), QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton3);
     detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(this);
     resize(680, 560);
 }
@@ -160,6 +170,13 @@ TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque()
     Q_Cheque_Pre->afterOpen = nullptr;
     // Without "OK" the unit goes: the cheques saved in it with it.
     unidade_.reset();
+}
+
+bool TF_Recebimento_Titulo_Cheque::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Closed by OK and Cancela only: F4 never reaches a control or closes the dialog.
+    if (EngoleF4(evento)) return true;
+    return TFilter::eventFilter(objeto, evento);
 }
 
 int TF_Recebimento_Titulo_Cheque::TitulosStaged() const { return Q_Titulos->active() ? Q_Titulos->recordCount() : 0; }
@@ -360,6 +377,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
                                at(3, 1));
     DBEdit_Especie = corpo.edit(QStringLiteral("DBEdit_Especie"), {fonte, QStringLiteral("CODIGO_ESPECIE")}, QStringLiteral("Espécie"),
                                 at(4, 1));
+    B_Especie = corpo.button(QStringLiteral("B_Especie"), QStringLiteral("..."), at(4, 2));
+    Label_Especie = corpo.label(QStringLiteral("Label_Especie"), {}, at(4, 3));
     DBEdit4 = corpo.edit(QStringLiteral("DBEdit4"), {fonte, QStringLiteral("CODIGO_BARRA")}, QStringLiteral("Código Barras"), at(5, 1));
     B_CodigoBarra = corpo.button(QStringLiteral("B_CodigoBarra"), QStringLiteral("..."), at(5, 2));
     DBVencimentoOriginal = corpo.dateEdit(QStringLiteral("DBVencimentoOriginal"), {fonte, QStringLiteral("VENCIMENTO_ORIGINAL")},
@@ -397,15 +416,18 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
         d.field(QStringLiteral("CODIGO_EMPENHO")).setValue(t.field(QStringLiteral("CODIGO_EMPENHO")).value());
         d.field(QStringLiteral("NUMERO_COBRANCA")).setValue(0);
         if (mostra_valor) d.field(QStringLiteral("VALOR")).setValue(dono_->TotalStaged());
-        const QVariant especie = banco().exec(QStringLiteral(R"(
-SELECT e.codigo_especie FROM tulva_fin.parametros p
+        const platform::Result especie = banco().exec(QStringLiteral(R"(
+SELECT e.codigo_especie, e.descricao FROM tulva_fin.parametros p
   JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = p.sequencial_especie_cheque
  WHERE p.codigo_empresa = :empresa)"),
-                                               {{QStringLiteral("empresa"), dono_->console()->EmpresaLocal()}})
-                                      .value(0, 0);
-        if (!especie.isNull()) d.field(QStringLiteral("CODIGO_ESPECIE")).setValue(especie);
+                                                      {{QStringLiteral("empresa"), dono_->console()->EmpresaLocal()}});
+        if (especie.rowCount() > 0) {
+            d.field(QStringLiteral("CODIGO_ESPECIE")).setValue(especie.value(0, 0));
+            d.field(QStringLiteral("DESCRICAO_ESPECIE")).setValue(especie.value(0, 1));
+        }
     };
     DBEdit_Banco->onExit = [this](QWidget&) { BancoExit(); };
+    DBEdit_Especie->onExit = [this](QWidget&) { EspecieExit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBVencimentoOriginal->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
     DBVencimento->onExit = [this](QWidget&) { VencimentoExit(); };
@@ -420,6 +442,8 @@ SELECT nome AS "Banco", codigo_banco AS "Código" FROM tulva_fin.banco WHERE upp
         BancoExit();
         DBEdit_Banco->setFocus();
     });
+    ui.on(B_Especie, [this] { B_EspecieClick(); });
+    LigaPesquisas(ui, this, {{DBEdit_Banco, b_banco}, {DBEdit_Especie, B_Especie}});
     ui.on(B_CodigoBarra, [this] {
         DBEdit4->setReadOnly(false);
         DBEdit4->setFocus();
@@ -435,6 +459,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     Label_Empenho->setText(frame::LeConfig(banco(), QStringLiteral("plano_contas_unificado")).toInt() != 0 ? QStringLiteral("Conta Contábil")
                                                                                                           : QStringLiteral("Empenho"));
     Label_Cliente->setText(c.field(QStringLiteral("CLIENTE")).asString());
+    Label_Especie->setText(c.field(QStringLiteral("DESCRICAO_ESPECIE")).asString());
     if (c.field(QStringLiteral("CLIENTE")).isNull())
         Label_Cliente->setText(banco()
                                    .exec(QStringLiteral("SELECT razao_social FROM tulva_fin.cliente WHERE codigo_cliente = CAST(:c AS numeric)"),
@@ -514,6 +539,29 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::BancoExit()
                               .value(0, 0);
     c.field(QStringLiteral("BANCO")).setValue(nome);
     Label_Banco->setText(nome.toString());
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_EspecieClick()
+{
+    if (!B_Especie->isEnabled()) return;
+    const QVariant codigo = pesquisa(this, QStringLiteral(R"(
+SELECT descricao AS "Descrição", codigo_especie AS "Código" FROM tulva_fin.especie_titulo ORDER BY descricao)"),
+                                     2, false);
+    if (codigo.isNull()) return;
+    MainTable->field(QStringLiteral("CODIGO_ESPECIE")).setValue(codigo);
+    EspecieExit();
+    DBEdit_Especie->setFocus();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::EspecieExit()
+{
+    platform::Query& c = *MainTable;
+    const QVariant descricao = banco()
+                                   .exec(QStringLiteral("SELECT min(descricao) FROM tulva_fin.especie_titulo WHERE codigo_especie = :codigo"),
+                                         {{QStringLiteral("codigo"), c.field(QStringLiteral("CODIGO_ESPECIE")).asString().trimmed()}})
+                                   .value(0, 0);
+    c.field(QStringLiteral("DESCRICAO_ESPECIE")).setValue(descricao);
+    Label_Especie->setText(descricao.toString());
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit()

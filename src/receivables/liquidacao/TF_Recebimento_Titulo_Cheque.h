@@ -81,6 +81,9 @@ public:
     QPushButton* SpeedButton3 = nullptr;
     TF_Recebimento_Titulo_Cheque_Detalhe* detalhe = nullptr;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     friend class TF_Recebimento_Titulo_Cheque_Detalhe;
     void reabreTitulos();
@@ -114,6 +117,9 @@ public:
     bool VencimentoExit();
     void B_PortaClick();
     void BancoExit();
+    // The species' lookup (F3 in its field) and its exit: the species' description.
+    void B_EspecieClick();
+    void EspecieExit();
 
     platform::DBEdit* DBEdit_Banco = nullptr;
     QLabel* Label_Banco = nullptr;
@@ -121,6 +127,8 @@ public:
     platform::DBEdit* DBEdit_Conta = nullptr;
     platform::DBEdit* DBEdit_Cheque = nullptr;
     platform::DBEdit* DBEdit_Especie = nullptr;
+    QPushButton* B_Especie = nullptr;
+    QLabel* Label_Especie = nullptr;
     platform::DBEdit* DBEdit4 = nullptr; // the cheque's line
     QPushButton* B_CodigoBarra = nullptr;
     QPushButton* b_banco = nullptr;

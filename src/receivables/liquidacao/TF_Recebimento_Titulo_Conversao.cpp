@@ -3,9 +3,13 @@
 
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
+#include "frame/Controles.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
 #include "platform/Connection.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -17,12 +21,10 @@
 #include "platform/Query.h"
 #include "receivables/TF_RRelatorioNotaPromissoria.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
+#include "receivables/liquidacao/TeclasDialogo.h"
 
-#include <QDateEdit>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tulva::receivables::liquidacao {
@@ -32,14 +34,32 @@ namespace {
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 QString moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 QVariant chaves(const QList<double>& l) { return platform::arrayLiteral(QVariantList(l.begin(), l.end())); }
-double numero(const QLineEdit* e) { return platform::parseTypedDecimal(e->text().trimmed()).value_or(0); }
-QVariant codigo(const QLineEdit* e)
-{
-    const QString t = e->text().trimmed();
-    return t.isEmpty() ? QVariant() : QVariant(platform::numberOrZero(t));
-}
 QString texto(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 0); }
-QString valor(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+void erro(const QString& t) { platform::Messages::padrao(t, QMessageBox::Critical); }
+
+// The first column of the statement's row for the code, Null when there is none (or no code).
+QVariant descricao(const QString& sql, const QVariant& codigo)
+{
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return {};
+    return banco().exec(sql, {{QStringLiteral("codigo"), codigo.toString().trimmed()}}).value(0, 0);
+}
+
+// A lookup without word search; the second column of the chosen row, Null when cancelled.
+QVariant pesquisaSemPalavra(QWidget* dono, const QString& sql)
+{
+    frame::TF_PesquisaGlobal dialogo(dono);
+    dialogo.Query->setSql(sql);
+    dialogo.ResultField = 2;
+    dialogo.WordSearch = false;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    return resultado;
+}
+
+const QString kNomeEmpresa = QStringLiteral(
+    "SELECT /*PRG# 8004*/ razao_social FROM tulva_fis.empresa WHERE CAST(codigo_empresa AS text) = :codigo");
+const QString kDescricaoEspecie = QStringLiteral(
+    "SELECT /*PRG# 8004*/ min(descricao) FROM tulva_fin.especie_titulo WHERE codigo_especie = :codigo");
 
 } // namespace
 
@@ -88,13 +108,41 @@ SELECT w.sequencial_titulo_receber, t.codigo_empresa, s.codigo_especie, t.numero
     botoesOrigem.stretch();
     Label_Total = botoesOrigem.display(QStringLiteral("Label_Total"), QStringLiteral("Total"));
 
+    // Every column the destination's statement writes, and the descriptions its dialog shows.
     Q_Titulo_Destino = ui.query(QStringLiteral("Q_Titulo_Destino"), QStringLiteral(R"(
-SELECT t.codigo_empresa, t.sequencial_titulo_receber, e.codigo_especie, t.numero_titulo, t.data_vencimento, t.valor
+SELECT /*PRG# 8003*/ t.sequencial_titulo_receber, t.codigo_empenho, t.codigo_cliente, t.data_emissao,
+       t.data_vencimento_original, t.data_vencimento, t.valor, t.numero_titulo, t.multa, t.mora_diaria, t.desconto,
+       t.data_desconto, t.sequencial_especie_titulo, t.origem, t.codigo_representante, t.codigo_empresa,
+       t.numero_titulo_banco, t.abatimento, t.despesas, t.codigo_empresa_origem, t.codigo_indice, t.codigo_banco, t.juros,
+       t.juros_banco, t.juros_cheque, t.juros_dinheiro, t.observacao, t.situacao, t.codigo_empresa_local,
+       t.id_especie_cobranca, e.codigo_especie, e.descricao AS descricao_especie_titulo,
+       coalesce(substr(r.razao_social, 1, 40), '0') AS razao_social_representante, m.descricao AS descricao_empenho,
+       o.razao_social AS razao_social_empresa_origem, i.descricao AS descricao_indice, c.razao_social AS razao_social_cliente,
+       ec.descricao AS descricao_especie_cobranca
   FROM tulva_fin.titulo_receber t
   LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fin.representante r ON r.codigo_representante = t.codigo_representante
+  LEFT JOIN tulva_ger.empenho m ON m.codigo_empenho = t.codigo_empenho
+  LEFT JOIN tulva_fis.empresa o ON o.codigo_empresa = t.codigo_empresa
+  LEFT JOIN tulva_fin.indice i ON i.codigo_indice = t.codigo_indice
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+  LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
  WHERE t.sequencial_titulo_receber = ANY (CAST(:CHAVES AS numeric[]))
  ORDER BY array_position(CAST(:CHAVES AS numeric[]), t.sequencial_titulo_receber))"));
+    Q_Titulo_Destino->setCachedUpdates(true);
+    Upd_Titulo_Destino = new platform::UpdateSql(this);
+    Upd_Titulo_Destino->setObjectName(QStringLiteral("Upd_Titulo_Destino"));
+    Upd_Titulo_Destino->insertSql = SqlGravaTituloDestino();
+    Upd_Titulo_Destino->modifySql = SqlGravaTituloDestino();
+    Upd_Titulo_Destino->deleteSql = QStringLiteral(
+        "DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = CAST(:OLD_SEQUENCIAL_TITULO_RECEBER AS numeric)");
+    Q_Titulo_Destino->setUpdateObject(Upd_Titulo_Destino);
     Q_Titulo_Destino->beforeOpen = [this](platform::Dataset&) { Q_Titulo_Destino->bind(QStringLiteral("CHAVES"), chaves(destinos_)); };
+    Q_Titulo_Destino->afterOpen = [](platform::Dataset& d) {
+        for (const char* campo : {"VALOR", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = QStringLiteral(",0.00");
+        if (platform::Field* f = d.findField(QStringLiteral("MORA_DIARIA"))) f->displayFormat = QStringLiteral(",0.0000");
+    };
     platform::Area destino = corpo.group(QStringLiteral("GroupBox2"), QStringLiteral("Destino"), Arrange::Column, grow());
     DBGrid2 = destino.grid(QStringLiteral("DBGrid2"), ui.source(QStringLiteral("DS_Titulo_Destino"), Q_Titulo_Destino),
                            {
@@ -121,13 +169,20 @@ SELECT t.codigo_empresa, t.sequencial_titulo_receber, e.codigo_especie, t.numero
     ui.on(b_exclui, [this] { b_excluiClick(); });
     ui.on(B_Imprime, [this] { B_ImprimeClick(); });
     ui.on(DBGrid2, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
+    AtalhoGrade(DBGrid1, QStringLiteral("Exclui_Origem1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui_origem);
+    AtalhoGrade(DBGrid2, QStringLiteral("Adiciona1"), QKeySequence(Qt::Key_Insert), b_adiciona);
+    for (const QKeySequence& enter : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        AtalhoGrade(DBGrid2, QStringLiteral("Modifica1"), enter, b_modifica);
+    AtalhoGrade(DBGrid2, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui);
     detalhe = new TF_Recebimento_Titulo_Conversao_Detalhe(this);
     resize(680, 560);
 }
 
 TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao()
 {
+    delete detalhe;
     Q_Titulo_Destino->beforeOpen = nullptr;
+    Q_Titulo_Destino->afterOpen = nullptr;
     // Without "OK" the unit goes: the destination titles saved in it with it.
     unidade_.reset();
 }
@@ -181,70 +236,27 @@ void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick()
 void TF_Recebimento_Titulo_Conversao::b_adicionaClick()
 {
     if (Q_Origem->isEmpty()) return;
+    // The amount the new title proposes: what the destinations do not cover yet.
     QList<double> valores;
     for (Q_Titulo_Destino->first(); !Q_Titulo_Destino->eof(); Q_Titulo_Destino->next())
         valores << Q_Titulo_Destino->field(QStringLiteral("VALOR")).asFloat();
     valor_novo_titulo = ValorNovoTitulo(TotalOrigens(), valores);
-    TituloDestino t = PropoeTituloDestino(banco(), Q_Origem->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat(),
-                                          Q_Origem->field(QStringLiteral("DATA")).value().toDate(), valor_novo_titulo);
-    if (detalhe->Edita(t, true)) destinos_ << t.chave;
+    detalhe->NovoRegistro(*Q_Titulo_Destino);
     reabreDestinos();
 }
 
 void TF_Recebimento_Titulo_Conversao::b_modificaClick()
 {
     if (Q_Titulo_Destino->isEmpty()) return;
-    const double chave = Q_Titulo_Destino->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
-    const platform::Result r = banco().exec(QStringLiteral(R"(
-SELECT t.numero_titulo, t.codigo_empresa, t.codigo_empresa_local, t.codigo_empresa_origem, t.codigo_cliente, t.codigo_empenho,
-       t.codigo_representante, t.codigo_indice, t.id_especie_cobranca, t.codigo_banco, e.codigo_especie, t.data_emissao,
-       t.data_vencimento_original, t.data_vencimento, t.data_desconto, t.valor, t.multa, t.mora_diaria, t.desconto,
-       t.abatimento, t.despesas, t.numero_titulo_banco, t.observacao, t.origem
-  FROM tulva_fin.titulo_receber t
-  LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
- WHERE t.sequencial_titulo_receber = :chave)"),
-                                            {{QStringLiteral("chave"), chave}});
-    if (r.rowCount() == 0) return;
-    TituloDestino t;
-    t.chave = chave;
-    t.numero = r.value(0, 0).toString();
-    t.empresa = r.value(0, 1);
-    t.empresaLocal = r.value(0, 2);
-    t.empresaOrigem = r.value(0, 3);
-    t.cliente = r.value(0, 4);
-    t.empenho = r.value(0, 5);
-    t.representante = r.value(0, 6);
-    t.indice = r.value(0, 7);
-    t.especieCobranca = r.value(0, 8);
-    t.codigoBanco = r.value(0, 9);
-    t.especie = r.value(0, 10).toString();
-    t.emissao = r.value(0, 11).toDate();
-    t.vencimentoOriginal = r.value(0, 12).toDate();
-    t.vencimento = r.value(0, 13).toDate();
-    t.dataDesconto = r.value(0, 14).toDate();
-    t.valor = r.value(0, 15).toDouble();
-    t.multa = r.value(0, 16).toDouble();
-    t.moraDiaria = r.value(0, 17).toDouble();
-    t.desconto = r.value(0, 18).toDouble();
-    t.abatimento = r.value(0, 19).toDouble();
-    t.despesas = r.value(0, 20).toDouble();
-    t.numeroBanco = r.value(0, 21).toString();
-    t.observacao = r.value(0, 22).toString();
-    t.origem = r.value(0, 23).toString();
-    detalhe->Edita(t, false);
+    detalhe->AlteraRegistro(*Q_Titulo_Destino);
     reabreDestinos();
 }
 
 void TF_Recebimento_Titulo_Conversao::b_excluiClick()
 {
     if (Q_Titulo_Destino->isEmpty()) return;
-    if (platform::Messages::padrao(QStringLiteral("Deseja excluir registro?"), QMessageBox::Question,
-                                   QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
     const double chave = Q_Titulo_Destino->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
-    ExcluiTituloDestino(banco(), chave);
-    destinos_.removeAll(chave);
+    if (detalhe->ExcluiRegistro(*Q_Titulo_Destino)) destinos_.removeAll(chave);
     reabreDestinos();
 }
 
@@ -275,125 +287,332 @@ void TF_Recebimento_Titulo_Conversao::B_CancelaClick()
     reject();
 }
 
-TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(QWidget* parent) : TFilter(parent)
+TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(TF_Recebimento_Titulo_Conversao* dono)
+    : TF_DetailGrid2(dono), dono_(dono)
 {
     using platform::Arrange, platform::at;
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Conversao_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Recebimento"));
-    platform::FormBuilder ui(this);
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::DataSource* fonte = dono->DBGrid2->dataSource();
     platform::Area corpo = ui.area(Corpo, Arrange::Grid);
-    Edit_Local = corpo.lineEdit(QStringLiteral("Edit_Local"), QStringLiteral("Local"), at(0, 1));
-    Edit_Empresa = corpo.lineEdit(QStringLiteral("Edit_Empresa"), QStringLiteral("Empresa"), at(0, 3));
-    Edit_Especie = corpo.lineEdit(QStringLiteral("Edit_Especie"), QStringLiteral("Espécie"), at(1, 1));
-    Edit_Numero = corpo.lineEdit(QStringLiteral("Edit_Numero"), QStringLiteral("Número"), at(1, 3));
-    Edit_Agente = corpo.lineEdit(QStringLiteral("Edit_Agente"), QStringLiteral("Agente"), at(2, 1));
-    Label_Cliente = corpo.display(QStringLiteral("Label_Cliente"), QStringLiteral("Cliente"), at(2, 3));
-    Label_Empenho = corpo.label(QStringLiteral("Label_Empenho"), QStringLiteral("Empenho"), at(3, 0));
-    Edit_Empenho = corpo.lineEdit(QStringLiteral("Edit_Empenho"), {}, at(3, 1));
-    Edit_Especie_Cobranca = corpo.lineEdit(QStringLiteral("Edit_Especie_Cobranca"), QStringLiteral("Espécie Cobrança"), at(3, 3));
-    Edit_Banco = corpo.lineEdit(QStringLiteral("Edit_Banco"), QStringLiteral("Banco"), at(4, 1));
-    Edit_Indice = corpo.lineEdit(QStringLiteral("Edit_Indice"), QStringLiteral("Moeda"), at(4, 3));
-    DateEmissao = corpo.date(QStringLiteral("DateEmissao"), QStringLiteral("Emissão"), at(5, 1));
-    DateVencimentoOriginal = corpo.date(QStringLiteral("DateVencimentoOriginal"), QStringLiteral("Vencimento Original"), at(5, 3));
-    DateVencimento = corpo.date(QStringLiteral("DateVencimento"), QStringLiteral("Vencimento"), at(6, 1));
-    Edit_Valor = corpo.lineEdit(QStringLiteral("Edit_Valor"), QStringLiteral("Valor"), at(6, 3));
-    Edit_Multa = corpo.lineEdit(QStringLiteral("Edit_Multa"), QStringLiteral("Multa"), at(7, 1));
-    Edit_Mora = corpo.lineEdit(QStringLiteral("Edit_Mora"), QStringLiteral("Mora Diária"), at(7, 3));
-    Edit_Desconto = corpo.lineEdit(QStringLiteral("Edit_Desconto"), QStringLiteral("Desconto"), at(8, 1));
-    DateDesconto = corpo.date(QStringLiteral("DateDesconto"), QStringLiteral("%  até"), at(8, 3));
-    Edit_Numero_Banco = corpo.lineEdit(QStringLiteral("Edit_Numero_Banco"), QStringLiteral("Nº Título Banco"), at(9, 1));
-    Edit_Despesas = corpo.lineEdit(QStringLiteral("Edit_Despesas"), QStringLiteral("Despesas"), at(9, 3));
-    Memo_Observacao = corpo.make<QPlainTextEdit>(QStringLiteral("Memo_Observacao"), QStringLiteral("Observação"), at(10, 1));
-    Edit_Local->setFocus();
-    ui.on(DateVencimentoOriginal, &QDateEdit::editingFinished, [this] { DataVencimentoOriginalExit(); });
-    resize(620, 440);
+    // "Origem" has no choices: the title's origin is kept, never chosen here.
+    RadioGroup_Origem = corpo.radioGroup(QStringLiteral("RadioGroup_Origem"), {fonte, QStringLiteral("ORIGEM")}, QStringLiteral("Origem"),
+                                         {}, at(0, 0, 1, 4));
+    RadioGroup_Origem->setEnabled(false);
+    // A code, its lookup button and the description it shows, one row each.
+    const auto codigo = [&](int linha, const char* nome, const char* campo, const QString& titulo, QPushButton** botao,
+                            const char* nomeBotao, QLabel** rotulo, const char* nomeRotulo) {
+        platform::DBEdit* e = corpo.edit(QString::fromLatin1(nome), {fonte, QString::fromLatin1(campo)}, titulo, at(linha, 1));
+        if (botao) {
+            *botao = corpo.button(QString::fromLatin1(nomeBotao), QStringLiteral("..."), at(linha, 2));
+            (*botao)->setMaximumWidth(32);
+        }
+        *rotulo = corpo.label(QString::fromLatin1(nomeRotulo), {}, at(linha, 3));
+        return e;
+    };
+    DBEdit_Local = codigo(1, "DBEdit_Local", "CODIGO_EMPRESA_LOCAL", QStringLiteral("Local"), &b_Local, "b_Local", &Label_Local,
+                          "Label_Local");
+    DBEdit_Empresa = codigo(2, "DBEdit_Empresa", "CODIGO_EMPRESA", QStringLiteral("Empresa"), &b_empresa, "b_empresa", &Label_Empresa,
+                            "Label_Empresa");
+    DBEdit_Especie = codigo(3, "DBEdit_Especie", "CODIGO_ESPECIE", QStringLiteral("Espécie"), &B_Especie, "B_Especie", &Label_Especie,
+                            "Label_Especie");
+    DBEdit_Numero = corpo.edit(QStringLiteral("DBEdit_Numero"), {fonte, QStringLiteral("NUMERO_TITULO")}, QStringLiteral("Número"),
+                               at(4, 1));
+    DBEdit_Agente = codigo(5, "DBEdit_Agente", "CODIGO_REPRESENTANTE", QStringLiteral("Agente"), &b_representante, "b_representante",
+                           &Label_Agente, "Label_Agente");
+    DBEdit_Cliente = codigo(6, "DBEdit_Cliente", "CODIGO_CLIENTE", QStringLiteral("Cliente"), nullptr, nullptr, &Label_Cliente,
+                            "Label_Cliente");
+    frame::HabilitaCampo(DBEdit_Cliente, false);
+    Label_Empenho = corpo.label(QStringLiteral("Label_Empenho"), QStringLiteral("Empenho"), at(7, 0));
+    DBEdit_Empenho = codigo(7, "DBEdit_Empenho", "CODIGO_EMPENHO", {}, &b_empenho, "b_empenho", &Label_Descricao_Empenho,
+                            "Label_Descricao_Empenho");
+    DBEdit_Especie_Cobranca = codigo(8, "DBEdit_Especie_Cobranca", "ID_ESPECIE_COBRANCA", QStringLiteral("Espécie Cobrança"),
+                                     &b_Especie_Cobranca, "b_Especie_Cobranca", &Label_Especie_Cobranca, "Label_Especie_Cobranca");
+    DBEdit_Banco = codigo(9, "DBEdit_Banco", "CODIGO_BANCO", QStringLiteral("Banco"), &b_banco, "b_banco", &Label_Banco, "Label_Banco");
+    DBEmissao = corpo.dateEdit(QStringLiteral("DBEmissao"), {fonte, QStringLiteral("DATA_EMISSAO")}, QStringLiteral("Emissão"), at(10, 1));
+    DBVencimentoOriginal = corpo.dateEdit(QStringLiteral("DBVencimentoOriginal"), {fonte, QStringLiteral("DATA_VENCIMENTO_ORIGINAL")},
+                                          QStringLiteral("Vencimento Original"), at(11, 1));
+    DBVencimento = corpo.dateEdit(QStringLiteral("DBVencimento"), {fonte, QStringLiteral("DATA_VENCIMENTO")}, QStringLiteral("Vencimento"),
+                                  at(12, 1));
+    DBEdit_Indice = codigo(13, "DBEdit_Indice", "CODIGO_INDICE", QStringLiteral("Moeda"), &b_indice, "b_indice", &Label_Indice,
+                           "Label_Indice");
+    DBEdit_Valor = corpo.edit(QStringLiteral("DBEdit_Valor"), {fonte, QStringLiteral("VALOR")}, QStringLiteral("Valor"), at(14, 1));
+    DBEdit_Multa = corpo.edit(QStringLiteral("DBEdit_Multa"), {fonte, QStringLiteral("MULTA")}, QStringLiteral("Multa"), at(15, 1));
+    DBEdit_Mora = corpo.edit(QStringLiteral("DBEdit_Mora"), {fonte, QStringLiteral("MORA_DIARIA")}, QStringLiteral("Mora Diária"),
+                             at(16, 1));
+    DBEdit_Desconto = corpo.edit(QStringLiteral("DBEdit_Desconto"), {fonte, QStringLiteral("DESCONTO")}, QStringLiteral("Desconto"),
+                                 at(17, 1));
+    DBDataDesconto = corpo.dateEdit(QStringLiteral("DBDataDesconto"), {fonte, QStringLiteral("DATA_DESCONTO")}, QStringLiteral("%  até"),
+                                    at(17, 3));
+    DBEdit_Numero_Banco = corpo.edit(QStringLiteral("DBEdit_Numero_Banco"), {fonte, QStringLiteral("NUMERO_TITULO_BANCO")},
+                                     QStringLiteral("Nº Título Banco"), at(18, 1));
+    DBEdit_Despesas = corpo.edit(QStringLiteral("DBEdit_Despesas"), {fonte, QStringLiteral("DESPESAS")}, QStringLiteral("Despesas"),
+                                 at(19, 1));
+    DBMemo_Observacao = corpo.memo(QStringLiteral("DBMemo_Observacao"), {fonte, QStringLiteral("OBSERVACAO")}, QStringLiteral("Observação"),
+                                   at(20, 1, 1, 3));
+    corpo.stretchColumn(3);
+    FirstTabField = DBEdit_Local;
+
+    DBEdit_Local->onExit = [this](QWidget&) { LocalExit(); };
+    DBEdit_Empresa->onExit = [this](QWidget&) { EmpresaExit(); };
+    DBEdit_Especie->onExit = [this](QWidget&) { EspecieExit(); };
+    DBEdit_Agente->onExit = [this](QWidget&) { RepresentanteExit(); };
+    DBEdit_Empenho->onExit = [this](QWidget&) { EmpenhoExit(); };
+    DBEdit_Especie_Cobranca->onExit = [this](QWidget&) { EspecieCobrancaExit(); };
+    DBEdit_Banco->onExit = [this](QWidget&) { BancoExit(); };
+    DBVencimentoOriginal->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
+    DBEdit_Indice->onExit = [this](QWidget&) { IndiceExit(); };
+    DBEdit_Desconto->onEnter = [this](QWidget&) { DescontoEnter(); };
+    DBDataDesconto->onEnter = [this](QWidget&) { DataDescontoEnter(); };
+
+    // The lookups of program 8004: each answer goes into its field and runs the field's exit.
+    const QString empresas = QStringLiteral(R"(
+SELECT /*PRG# 8004*/ razao_social AS "Empresa", codigo_empresa AS "Código"
+  FROM tulva_fis.empresa
+ WHERE tulva.permissao_empresa(codigo_empresa) = 1 AND upper(razao_social) LIKE :wordsearch
+ ORDER BY razao_social)");
+    ui.on(b_Local, [this, empresas] { escolhe(DBEdit_Local, frame::PesquisaPalavra(empresas, {}, 2)); });
+    ui.on(b_empresa, [this, empresas] { escolhe(DBEdit_Empresa, frame::PesquisaPalavra(empresas, {}, 2)); });
+    ui.on(B_Especie, [this] {
+        escolhe(DBEdit_Especie, pesquisaSemPalavra(this, QStringLiteral(R"(
+SELECT /*PRG# 8004*/ descricao AS "Descrição", codigo_especie AS "Código" FROM tulva_fin.especie_titulo ORDER BY descricao)")));
+    });
+    ui.on(b_representante, [this] {
+        escolhe(DBEdit_Agente, frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT /*PRG# 8004*/ razao_social AS "Razão Social", codigo_representante AS "Código"
+  FROM tulva_fin.representante
+ WHERE upper(razao_social) LIKE :wordsearch
+ ORDER BY razao_social)"),
+                                                      {}, 2));
+    });
+    ui.on(b_empenho, [this] {
+        // With the unified chart, only ledger accounts without children of the title's company
+        // or of a company that has it as a branch.
+        escolhe(DBEdit_Empenho, frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT /*PRG# 8004*/ e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+  FROM tulva_ger.empenho e
+  JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I') AND upper(e.descricao) LIKE :wordsearch
+   AND (CAST(:plano AS numeric) <> 1
+        OR EXISTS (SELECT 1 FROM tulva_fis.conta_contabil c
+                    WHERE CAST(c.conta AS text) = CAST(e.codigo_empenho AS text)
+                      AND (c.codigo_empresa = CAST(:empresa AS numeric)
+                           OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f
+                                                    WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric)))
+                      AND tulva_fis_pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0))
+ ORDER BY 2)"),
+                                                       {{QStringLiteral("plano"), plano_contas_unificado},
+                                                        {QStringLiteral("empresa"), MainTable->field(QStringLiteral("CODIGO_EMPRESA")).value()}},
+                                                       2));
+    });
+    ui.on(b_Especie_Cobranca, [this] {
+        const QVariant codigo = frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT /*PRG# 8004*/ id_especie_cobranca AS "Código", descricao AS "Descrição"
+  FROM tulva_fin.especie_cobranca
+ WHERE upper(descricao) LIKE :wordsearch
+ ORDER BY descricao)"),
+                                                       {}, 1);
+        escolhe(DBEdit_Especie_Cobranca, codigo.isNull() ? codigo : QVariant(codigo.toDouble()));
+    });
+    ui.on(b_banco, [this] {
+        escolhe(DBEdit_Banco, frame::PesquisaPalavra(QStringLiteral(R"(
+SELECT /*PRG# 8004*/ nome AS "Nome", codigo_banco AS "Código" FROM tulva_fin.banco WHERE upper(nome) LIKE :wordsearch ORDER BY nome)"),
+                                                     {}, 2));
+    });
+    ui.on(b_indice, [this] {
+        escolhe(DBEdit_Indice, pesquisaSemPalavra(this, QStringLiteral(R"(
+SELECT /*PRG# 8004*/ descricao AS "Descricao", codigo_indice AS "Código" FROM tulva_fin.indice ORDER BY descricao)")));
+    });
+    LigaPesquisas(ui, this,
+                  {{DBEdit_Local, b_Local},
+                   {DBEdit_Empresa, b_empresa},
+                   {DBEdit_Especie, B_Especie},
+                   {DBEdit_Agente, b_representante},
+                   {DBEdit_Empenho, b_empenho},
+                   {DBEdit_Especie_Cobranca, b_Especie_Cobranca},
+                   {DBEdit_Banco, b_banco},
+                   {DBEdit_Indice, b_indice}});
+
+    // A new destination: proposed from the current staged title with the remaining amount.
+    dono->Q_Titulo_Destino->onNewRecord = [this](platform::Dataset& d) {
+        platform::Query& o = *dono_->Q_Origem;
+        const TituloDestino t = PropoeTituloDestino(banco(), o.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat(),
+                                                    o.field(QStringLiteral("DATA")).value().toDate(), dono_->valor_novo_titulo);
+        const auto define = [&d](const char* campo, const QVariant& v) { d.field(QString::fromLatin1(campo)).setValue(v); };
+        define("SEQUENCIAL_TITULO_RECEBER", t.chave);
+        define("NUMERO_TITULO", t.numero);
+        define("CODIGO_EMPRESA", t.empresa);
+        define("CODIGO_EMPRESA_LOCAL", t.empresaLocal);
+        define("CODIGO_EMPRESA_ORIGEM", t.empresaOrigem);
+        define("ORIGEM", t.origem);
+        define("CODIGO_INDICE", t.indice);
+        define("CODIGO_CLIENTE", t.cliente);
+        define("CODIGO_EMPENHO", t.empenho);
+        define("CODIGO_REPRESENTANTE", t.representante);
+        define("ID_ESPECIE_COBRANCA", t.especieCobranca);
+        define("DATA_EMISSAO", t.emissao);
+        for (const char* zero : {"MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS"}) define(zero, 0);
+        define("NUMERO_TITULO_BANCO", t.numeroBanco);
+        if (!t.especie.isEmpty()) {
+            define("CODIGO_ESPECIE", t.especie);
+            define("DESCRICAO_ESPECIE_TITULO", descricao(kDescricaoEspecie, t.especie));
+        }
+        define("VALOR", t.valor);
+    };
+    resize(620, 640);
 }
 
-bool TF_Recebimento_Titulo_Conversao_Detalhe::Edita(TituloDestino& t, bool novo)
+TF_Recebimento_Titulo_Conversao_Detalhe::~TF_Recebimento_Titulo_Conversao_Detalhe() { dono_->Q_Titulo_Destino->onNewRecord = nullptr; }
+
+bool TF_Recebimento_Titulo_Conversao_Detalhe::editando() const
 {
-    titulo_ = t;
-    novo_ = novo;
+    return MainTable && (MainTable->state() == platform::DatasetState::Insert || MainTable->state() == platform::DatasetState::Edit);
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::escolhe(platform::DBEdit* campo, const QVariant& codigo)
+{
+    if (codigo.isNull() || !editando()) return;
+    MainTable->field(campo->dataField()).setValue(codigo);
+    if (campo->onExit) campo->onExit(*campo);
+    campo->setFocus();
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow()
+{
+    platform::Query& t = *MainTable;
     plano_contas_unificado = frame::LeConfig(banco(), QStringLiteral("plano_contas_unificado")).toInt();
     Label_Empenho->setText(plano_contas_unificado != 0 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
-    Edit_Local->setText(texto(t.empresaLocal));
-    Edit_Empresa->setText(texto(t.empresa));
-    Edit_Especie->setText(t.especie);
-    Edit_Numero->setText(t.numero);
-    Edit_Agente->setText(texto(t.representante));
-    Label_Cliente->setText(texto(t.cliente) + QStringLiteral(" - ")
-                           + banco()
-                                 .exec(QStringLiteral("SELECT razao_social FROM tulva_fin.cliente WHERE codigo_cliente = :c"),
-                                       {{QStringLiteral("c"), t.cliente}})
-                                 .value(0, 0)
-                                 .toString());
-    Edit_Empenho->setText(texto(t.empenho));
-    Edit_Especie_Cobranca->setText(texto(t.especieCobranca));
-    Edit_Banco->setText(texto(t.codigoBanco));
-    Edit_Indice->setText(texto(t.indice));
-    DateEmissao->setDate(t.emissao.isValid() ? t.emissao : QDate::currentDate());
-    DateVencimentoOriginal->setDate(t.vencimentoOriginal.isValid() ? t.vencimentoOriginal : DateEmissao->date());
-    DateVencimento->setDate(t.vencimento.isValid() ? t.vencimento : DateVencimentoOriginal->date());
-    Edit_Valor->setText(valor(t.valor));
-    Edit_Multa->setText(valor(t.multa));
-    Edit_Mora->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t.moraDiaria, 'f', 4));
-    Edit_Desconto->setText(valor(t.desconto));
-    DateDesconto->setDate(t.dataDesconto.isValid() ? t.dataDesconto : DateEmissao->date());
-    DateDesconto->setEnabled(t.desconto != 0);
-    Edit_Numero_Banco->setText(t.numeroBanco);
-    Edit_Despesas->setText(valor(t.despesas));
-    Memo_Observacao->setPlainText(t.observacao);
-    if (platform::Dialogs::exec(*this) != QDialog::Accepted) return false;
-    t = titulo_;
-    return true;
+    Label_Cliente->setText(
+        descricao(QStringLiteral("SELECT razao_social FROM tulva_fin.cliente WHERE CAST(codigo_cliente AS text) = :codigo"),
+                  texto(t.field(QStringLiteral("CODIGO_CLIENTE")).value()))
+            .toString());
+    // The descriptions the row holds, and the two the dialog reads.
+    Label_Local->setText(t.field(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).asString());
+    Label_Especie->setText(t.field(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).asString());
+    Label_Agente->setText(t.field(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE")).asString());
+    Label_Descricao_Empenho->setText(t.field(QStringLiteral("DESCRICAO_EMPENHO")).asString());
+    Label_Especie_Cobranca->setText(t.field(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).asString());
+    Label_Indice->setText(t.field(QStringLiteral("DESCRICAO_INDICE")).asString());
+    EmpresaExit();
+    BancoExit();
+    frame::HabilitaCampo(DBDataDesconto, t.field(QStringLiteral("DESCONTO")).asFloat() != 0);
 }
 
-void TF_Recebimento_Titulo_Conversao_Detalhe::DataVencimentoOriginalExit()
+void TF_Recebimento_Titulo_Conversao_Detalhe::LocalExit()
 {
-    if (!novo_) return;
-    DateVencimento->setDate(DateVencimentoOriginal->date());
-    DateVencimento->setEnabled(false);
-    Edit_Indice->setFocus();
+    platform::Query& t = *MainTable;
+    if (editando())
+        t.field(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM"))
+            .setValue(descricao(kNomeEmpresa, texto(t.field(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value())));
+    Label_Local->setText(t.field(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).asString());
 }
 
-bool TF_Recebimento_Titulo_Conversao_Detalhe::Grava()
+void TF_Recebimento_Titulo_Conversao_Detalhe::EmpresaExit()
 {
-    TituloDestino t = titulo_;
-    t.empresaLocal = codigo(Edit_Local);
-    t.empresa = codigo(Edit_Empresa);
-    t.especie = Edit_Especie->text().trimmed();
-    t.numero = Edit_Numero->text().trimmed();
-    t.representante = codigo(Edit_Agente);
-    t.empenho = codigo(Edit_Empenho);
-    t.especieCobranca = codigo(Edit_Especie_Cobranca);
-    t.codigoBanco = codigo(Edit_Banco);
-    t.indice = codigo(Edit_Indice);
-    t.emissao = DateEmissao->date();
-    t.vencimentoOriginal = DateVencimentoOriginal->date();
-    t.vencimento = DateVencimento->date();
-    t.valor = numero(Edit_Valor);
-    t.multa = numero(Edit_Multa);
-    t.moraDiaria = numero(Edit_Mora);
-    t.desconto = numero(Edit_Desconto);
-    t.dataDesconto = t.desconto != 0 ? DateDesconto->date() : QDate();
-    t.numeroBanco = Edit_Numero_Banco->text();
-    t.despesas = numero(Edit_Despesas);
-    t.observacao = Memo_Observacao->toPlainText().left(1024);
-    const QString recusa = ConfereEmpenhoDestino(banco(), t, plano_contas_unificado);
+    Label_Empresa->setText(descricao(kNomeEmpresa, texto(MainTable->field(QStringLiteral("CODIGO_EMPRESA")).value())).toString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::EspecieExit()
+{
+    platform::Query& t = *MainTable;
+    if (editando())
+        t.field(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).setValue(descricao(kDescricaoEspecie, t.field(QStringLiteral("CODIGO_ESPECIE")).value()));
+    Label_Especie->setText(t.field(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).asString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::RepresentanteExit()
+{
+    platform::Query& t = *MainTable;
+    if (editando())
+        t.field(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"))
+            .setValue(descricao(QStringLiteral("SELECT substr(razao_social, 1, 40) FROM tulva_fin.representante "
+                                               "WHERE CAST(codigo_representante AS text) = :codigo"),
+                                texto(t.field(QStringLiteral("CODIGO_REPRESENTANTE")).value())));
+    Label_Agente->setText(t.field(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE")).asString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::EmpenhoExit()
+{
+    platform::Query& t = *MainTable;
+    const QVariant codigo = t.field(QStringLiteral("CODIGO_EMPENHO")).value();
+    if (editando() && !codigo.isNull())
+        t.field(QStringLiteral("DESCRICAO_EMPENHO"))
+            .setValue(descricao(QStringLiteral("SELECT descricao FROM tulva_ger.empenho WHERE CAST(codigo_empenho AS text) = :codigo"),
+                                texto(codigo)));
+    Label_Descricao_Empenho->setText(t.field(QStringLiteral("DESCRICAO_EMPENHO")).asString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::EspecieCobrancaExit()
+{
+    platform::Query& t = *MainTable;
+    const QVariant codigo = t.field(QStringLiteral("ID_ESPECIE_COBRANCA")).value();
+    if (editando() && !codigo.isNull())
+        t.field(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))
+            .setValue(descricao(
+                QStringLiteral("SELECT descricao FROM tulva_fin.especie_cobranca WHERE CAST(id_especie_cobranca AS text) = :codigo"),
+                texto(codigo)));
+    Label_Especie_Cobranca->setText(t.field(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).asString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::BancoExit()
+{
+    Label_Banco->setText(descricao(QStringLiteral("SELECT nome FROM tulva_fin.banco WHERE CAST(codigo_banco AS text) = :codigo"),
+                                   texto(MainTable->field(QStringLiteral("CODIGO_BANCO")).value()))
+                             .toString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::VencimentoOriginalExit()
+{
+    platform::Query& t = *MainTable;
+    if (t.state() != platform::DatasetState::Insert) return;
+    t.field(QStringLiteral("DATA_VENCIMENTO")).setValue(t.field(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).value());
+    DBVencimento->setEnabled(false);
+    DBEdit_Indice->setFocus();
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::IndiceExit()
+{
+    platform::Query& t = *MainTable;
+    const QString codigo = texto(t.field(QStringLiteral("CODIGO_INDICE")).value());
+    if (editando())
+        t.field(QStringLiteral("DESCRICAO_INDICE"))
+            .setValue(descricao(QStringLiteral("SELECT descricao FROM tulva_fin.indice WHERE CAST(codigo_indice AS text) = :codigo"), codigo));
+    Label_Indice->setText(t.field(QStringLiteral("DESCRICAO_INDICE")).asString());
+    // The index's mask formats the amounts it counts in.
+    const QString mascara =
+        descricao(QStringLiteral("SELECT mascara FROM tulva_fin.indice WHERE CAST(codigo_indice AS text) = :codigo"), codigo).toString();
+    if (!mascara.isEmpty())
+        for (const char* campo : {"VALOR", "MULTA", "DESPESAS"}) t.field(QString::fromLatin1(campo)).displayFormat = mascara;
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DescontoEnter() { frame::HabilitaCampo(DBDataDesconto, true); }
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DataDescontoEnter()
+{
+    platform::Query& t = *MainTable;
+    if (t.field(QStringLiteral("DESCONTO")).asFloat() != 0) return;
+    if (editando()) t.field(QStringLiteral("DATA_DESCONTO")).setValue(QVariant());
+    DBEdit_Despesas->setFocus();
+    frame::HabilitaCampo(DBDataDesconto, false);
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::Grava()
+{
+    ExecutaOnExit();
+    platform::Query& t = *MainTable;
+    TituloDestino conferido;
+    conferido.empenho = t.field(QStringLiteral("CODIGO_EMPENHO")).value();
+    conferido.empresa = t.field(QStringLiteral("CODIGO_EMPRESA")).value();
+    const QString recusa = ConfereEmpenhoDestino(banco(), conferido, plano_contas_unificado);
     if (!recusa.isEmpty()) {
-        platform::Messages::padrao(recusa, QMessageBox::Critical);
-        return false;
+        erro(recusa);
+        throw platform::Abort();
     }
-    // A savepoint of the conversion's unit: a refused title leaves the others as they were.
-    platform::Transaction gravacao(banco());
-    GravaTituloDestino(banco(), t);
-    gravacao.commit();
-    titulo_ = t;
-    return true;
-}
-
-void TF_Recebimento_Titulo_Conversao_Detalhe::B_OKClick()
-{
-    if (Grava()) accept();
+    const double chave = t.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+    // Saved in a savepoint of the conversion's unit: a refused title leaves the others as they were.
+    TF_DetailGrid2::Grava();
+    if (!dono_->destinos_.contains(chave)) dono_->destinos_ << chave;
 }
 
 } // namespace tulva::receivables::liquidacao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/TF_DetailGrid2.h"
 #include "frame/TFilter.h"
 #include "receivables/liquidacao/PostagemConversao.h"
 
@@ -7,16 +8,18 @@
 
 #include <memory>
 
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tulva::platform {
+class DBDateEdit;
+class DBEdit;
 class DBGrid;
+class DBMemo;
+class DBRadioGroup;
 class Query;
 class Transaction;
+class UpdateSql;
 } // namespace tulva::platform
 
 namespace tulva::receivables::liquidacao {
@@ -58,7 +61,8 @@ public:
     QLabel* Label_Total = nullptr;
     QLabel* Total_Titulo = nullptr;
     platform::Query* Q_Origem = nullptr;
-    platform::Query* Q_Titulo_Destino = nullptr;
+    platform::Query* Q_Titulo_Destino = nullptr; // the destination titles saved in the dialog's unit
+    platform::UpdateSql* Upd_Titulo_Destino = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     platform::DBGrid* DBGrid2 = nullptr;
     QPushButton* b_exclui_origem = nullptr;
@@ -69,6 +73,7 @@ public:
     TF_Recebimento_Titulo_Conversao_Detalhe* detalhe = nullptr;
 
 private:
+    friend class TF_Recebimento_Titulo_Conversao_Detalhe;
     void reabreOrigens();
     void reabreDestinos();
     TF_Recebimento_Titulo* console_;
@@ -76,51 +81,83 @@ private:
     QList<double> destinos_;
 };
 
-// "Detalhes Recebimento": one destination title of a conversion, saved into the conversion
-// dialog's unit by "Grava".
-class TF_Recebimento_Titulo_Conversao_Detalhe : public frame::TFilter {
+// "Detalhes Recebimento": one destination title of a conversion, the current row of the
+// conversion dialog's Q_Titulo_Destino. A new row is proposed from the current staged title
+// (PropoeTituloDestino) with the remaining amount; "Grava" checks the cost account and saves the
+// title into the conversion dialog's unit.
+class TF_Recebimento_Titulo_Conversao_Detalhe : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Recebimento_Titulo_Conversao_Detalhe(QWidget* parent);
+    explicit TF_Recebimento_Titulo_Conversao_Detalhe(TF_Recebimento_Titulo_Conversao* dono);
+    ~TF_Recebimento_Titulo_Conversao_Detalhe() override;
 
     int plano_contas_unificado = 0;
 
-    // Shows the title; true when "Grava" saved it (t then holds what was saved).
-    bool Edita(TituloDestino& t, bool novo);
-    // Fills the title from the controls, checks the cost account and saves it (false and the
-    // message when refused).
-    bool Grava();
-    void DataVencimentoOriginalExit();
+    // Exit steps of the fields (while the row is edited, the descriptions they show).
+    void LocalExit();
+    void EmpresaExit();
+    void EspecieExit();
+    void RepresentanteExit();
+    void EmpenhoExit();
+    void EspecieCobrancaExit();
+    void BancoExit();
+    void VencimentoOriginalExit();
+    void IndiceExit();
+    void DescontoEnter();
+    void DataDescontoEnter();
 
-    QLineEdit* Edit_Local = nullptr;
-    QLineEdit* Edit_Empresa = nullptr;
-    QLineEdit* Edit_Especie = nullptr;
-    QLineEdit* Edit_Numero = nullptr;
-    QLineEdit* Edit_Agente = nullptr;
+    // Checks the cost account and saves the title into the conversion dialog's unit.
+    void Grava() override;
+
+    platform::DBRadioGroup* RadioGroup_Origem = nullptr;
+    platform::DBEdit* DBEdit_Local = nullptr;
+    platform::DBEdit* DBEdit_Empresa = nullptr;
+    platform::DBEdit* DBEdit_Especie = nullptr;
+    platform::DBEdit* DBEdit_Numero = nullptr;
+    platform::DBEdit* DBEdit_Agente = nullptr;
+    platform::DBEdit* DBEdit_Cliente = nullptr;
+    platform::DBEdit* DBEdit_Empenho = nullptr;
+    platform::DBEdit* DBEdit_Especie_Cobranca = nullptr;
+    platform::DBEdit* DBEdit_Banco = nullptr;
+    platform::DBDateEdit* DBEmissao = nullptr;
+    platform::DBDateEdit* DBVencimentoOriginal = nullptr;
+    platform::DBDateEdit* DBVencimento = nullptr;
+    platform::DBEdit* DBEdit_Indice = nullptr;
+    platform::DBEdit* DBEdit_Valor = nullptr;
+    platform::DBEdit* DBEdit_Multa = nullptr;
+    platform::DBEdit* DBEdit_Mora = nullptr;
+    platform::DBEdit* DBEdit_Desconto = nullptr;
+    platform::DBDateEdit* DBDataDesconto = nullptr;
+    platform::DBEdit* DBEdit_Numero_Banco = nullptr;
+    platform::DBEdit* DBEdit_Despesas = nullptr;
+    platform::DBMemo* DBMemo_Observacao = nullptr;
+    QPushButton* b_Local = nullptr;
+    QPushButton* b_empresa = nullptr;
+    QPushButton* B_Especie = nullptr;
+    QPushButton* b_representante = nullptr;
+    QPushButton* b_empenho = nullptr;
+    QPushButton* b_Especie_Cobranca = nullptr;
+    QPushButton* b_banco = nullptr;
+    QPushButton* b_indice = nullptr;
+    QLabel* Label_Local = nullptr;
+    QLabel* Label_Empresa = nullptr;
+    QLabel* Label_Especie = nullptr;
+    QLabel* Label_Agente = nullptr;
     QLabel* Label_Cliente = nullptr;
     QLabel* Label_Empenho = nullptr;
-    QLineEdit* Edit_Empenho = nullptr;
-    QLineEdit* Edit_Especie_Cobranca = nullptr;
-    QLineEdit* Edit_Banco = nullptr;
-    QDateEdit* DateEmissao = nullptr;
-    QDateEdit* DateVencimentoOriginal = nullptr;
-    QDateEdit* DateVencimento = nullptr;
-    QLineEdit* Edit_Indice = nullptr;
-    QLineEdit* Edit_Valor = nullptr;
-    QLineEdit* Edit_Multa = nullptr;
-    QLineEdit* Edit_Mora = nullptr;
-    QLineEdit* Edit_Desconto = nullptr;
-    QDateEdit* DateDesconto = nullptr;
-    QLineEdit* Edit_Numero_Banco = nullptr;
-    QLineEdit* Edit_Despesas = nullptr;
-    QPlainTextEdit* Memo_Observacao = nullptr;
+    QLabel* Label_Descricao_Empenho = nullptr;
+    QLabel* Label_Especie_Cobranca = nullptr;
+    QLabel* Label_Banco = nullptr;
+    QLabel* Label_Indice = nullptr;
 
 protected:
-    void B_OKClick() override;
+    void FormShow() override;
 
 private:
-    TituloDestino titulo_;
-    bool novo_ = false;
+    // A lookup's answer put in the field, its exit step run and the field focused.
+    void escolhe(platform::DBEdit* campo, const QVariant& codigo);
+    bool editando() const;
+    TF_Recebimento_Titulo_Conversao* dono_;
 };
 
 } // namespace tulva::receivables::liquidacao
