@@ -100,7 +100,11 @@ private:
 QString Observacoes(const QList<Linha>& linhas)
 {
     QString o;
-    for (const Linha& l : linhas) o += l.value(QStringLiteral("observacao")).toString() + u' ';
+    // Each row is followed by a blank, unless it says it joins the next one without (espaco 0).
+    for (const Linha& l : linhas) {
+        o += l.value(QStringLiteral("observacao")).toString();
+        if (l.value(QStringLiteral("espaco"), true).toBool()) o += u' ';
+    }
     return o;
 }
 
@@ -153,7 +157,7 @@ QString ProdutorasConfiguradas(const QString& texto)
 const TiposNotaTexto& TiposNotaPadrao()
 {
     static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoDevolucaoEntrada(), TipoDevolucaoSaida(),
-                                         TipoEntradaSuprimento(), TipoCooperados()};
+                                         TipoEntradaSuprimento(), TipoCooperados(), TipoFaturamentoEntrada()};
     return tipos;
 }
 
