@@ -719,3 +719,20 @@ TEST_F(TextoFaturamento, CattlePurchaseProducerNotesAndPaymentIndicator)
         EXPECT_EQ(Um(notas.value(0), "B").value(4), QString::fromUtf8(c.indpag)) << c.sql;
     }
 }
+
+TEST_F(TextoFaturamento, ManualNoteRefersToTheCattleSettlementsItReturns)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_faturamento_entrada"});
+    const ResultadoGeracao r = roda({614}, QStringLiteral("A"));
+    ASSERT_EQ(r.geradas, 1) << r.recusas.join(u'\n').toStdString();
+    const auto notas = NotasDoTexto(texto(r));
+    ASSERT_EQ(notas.size(), 1);
+    const auto& n = notas[0];
+    // 721 of settlement 31 (no entry note of its return) on paper; 722 of settlement 33 by its
+    // key; 723, settlement 33's own note, not referred to.
+    EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "12345678000190", "01", "2", "5521"}));
+    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", "50260380012345000100550010000055221000007220"}));
+    // The note's blank infCpl, then the heading of the returns and each note.
+    EXPECT_EQ(Um(n, "Z").value(2), QStringLiteral(" Saida devolucao referente a: Nota fiscal Nro. 5521 emitida em: "
+                                                  "18/03/2026 Nota fiscal Nro. 5522 emitida em: 19/03/2026"));
+}

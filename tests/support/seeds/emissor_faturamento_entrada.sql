@@ -101,3 +101,19 @@ VALUES (7213, 721, 'Frete do gado ate o abate', NULL, 'UN', 1, NULL, 200.00, 200
         NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0),
        (7221, 722, 'Touro reprodutor', 2, 'KG', 0, 500, 10.00, 5000.00, 0, '040', NULL, '007', '007', NULL,
         0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- Manual note 614 (kind "A") returning cattle: settlement 31 names no entry note of its return
+-- (its entry note 721 is referred to), settlement 33 names entry note 722 (referred to; its own
+-- entry note 723 is not); 722 has its key.
+INSERT INTO tulva_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_saida_devolucao,
+                              sequencial_nota_entrada_devolucao)
+VALUES (33, 3003, 614, 722);
+UPDATE tulva_pec.acerto SET sequencial_nota_saida_devolucao = 614 WHERE id_acerto = 31;
+INSERT INTO tulva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (33, 723, 'F');
+UPDATE tulva_mat.nota_entrada SET chave_acesso_nfe = '50260380012345000100550010000055221000007220'
+ WHERE sequencial_nota_entrada = 722;
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,
+                                  sequencial_categoria_pedido, data_emissao, data_saida, total_produtos, frete,
+                                  desconto_valor, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete,
+                                  sequencial_transportadora, id_nota_fiscal)
+VALUES (614, 1604, '1', 1, 9101, 62, '2026-03-25 10:00', NULL, 1, 0, 0, 0, 0, 1, 'F', 51, 9614);
