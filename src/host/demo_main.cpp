@@ -39,14 +39,16 @@ int main(int argc, char** argv)
         "  titulos  three sample titles searched, marked and exported through tulva-host in tulvafin's titles\n"
         "           list, its comma-separated file printed; one more made through the title detail\n"
         "  faturamento  a sample romaneio's note opened through tulva-host in tulvafat's invoicing console and\n"
-        "           its title added in the title detail\n\n"
+        "           its title added in the title detail\n"
+        "  faturamento-nfe  the same note written for the outside NF-e emitter from the invoiced-notes browser,\n"
+        "           its text file saved\n\n"
         "The boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos or faturamento"));
+                                                "retorno-pagamento, cheques, titulos, faturamento or faturamento-nfe"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
         else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);
+        else if (args[0] == u"faturamento-nfe") tulva::host::DemoFaturamentoNFe(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;
