@@ -49,7 +49,8 @@ QHash<qint64, QList<Linha>> PorNota(platform::Connection& banco, const QString& 
         const platform::Result r = banco.exec(sql, p);
         const int coluna = r.columnIndex(QStringLiteral("sequencial_nota"));
         if (coluna < 0) throw platform::Error(QStringLiteral("A consulta não tem a coluna SEQUENCIAL_NOTA."));
-        for (int i = 0; i < r.rowCount(); ++i) linhas[Chave(r.value(i, coluna))] << LinhaDe(r, i);
+        const QStringList colunas = ColunasDe(r);
+        for (int i = 0; i < r.rowCount(); ++i) linhas[Chave(r.value(i, coluna))] << LinhaDe(r, i, colunas);
     } catch (const std::exception& e) {
         Falha(texto, e);
     }
@@ -211,6 +212,7 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
     res.notasLidas = cabecalho.rowCount();
 
     QSet<QString> geradas;
+    const QStringList colunasCabecalho = ColunasDe(cabecalho);
     if (res.notasLidas > 0) {
         etapa(Etapa::Montando);
         frame::LimpaClausulaIn(banco, 2);
@@ -245,7 +247,7 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
                     if (progresso.avanca) progresso.avanca();
                     NotaTexto nota;
                     nota.tipo = tpnf;
-                    nota.cabecalho = LinhaDe(cabecalho, i);
+                    nota.cabecalho = LinhaDe(cabecalho, i, colunasCabecalho);
                     const qint64 chave = Chave(nota.cabecalho.value(QStringLiteral("sequencial_nota")));
                     nota.observacao = Observacoes(observacoes.value(chave)).left(kTamanhoObservacao);
                     // A test run of a kind that numbers itself counts on from the number the user gave.
