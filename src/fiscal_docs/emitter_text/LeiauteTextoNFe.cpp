@@ -347,19 +347,41 @@ QStringList ColunasDe(const platform::Result& resultado)
     return nomes;
 }
 
+namespace {
+
+// A short text the queries write over and over (a blank for an absent field, the tags, the
+// situation codes, units, states) as one shared value rather than a text of its own in every row:
+// half an item's columns. Up to seven bytes, packed with their length into the key; the table
+// keeps at most a few thousand of them.
+QVariant TextoCurto(QByteArrayView t)
+{
+    thread_local QHash<quint64, QVariant> textos;
+    quint64 chave = quint64(t.size()) << 56;
+    for (qsizetype i = 0; i < t.size(); ++i) chave |= quint64(quint8(t[i])) << (8 * i);
+    auto it = textos.constFind(chave);
+    if (it != textos.constEnd()) return *it;
+    QVariant v(QString::fromUtf8(t));
+    if (textos.size() < 4096) textos.insert(chave, v);
+    return v;
+}
+
+bool ColunaDeTexto(unsigned tipo) { return tipo == 25 || tipo == 1042 || tipo == 1043; } // text, bpchar, varchar
+
+} // namespace
+
 Linha LinhaDe(const platform::Result& resultado, int linha, const QStringList& colunas)
 {
-    // A blank, the queries' value for an absent field, is one shared text rather than a text of
-    // its own in every row (a fifth of an item's columns).
-    static const QVariant branco(QStringLiteral(" "));
     Linha l;
     l.reserve(colunas.size());
     for (int c = 0; c < colunas.size(); ++c) {
-        const QByteArrayView t = resultado.text(linha, c);
-        if (t.size() == 1 && t[0] == ' ')
-            l.insert(colunas[c], branco);
-        else
-            l.insert(colunas[c], resultado.value(linha, c));
+        if (ColunaDeTexto(resultado.columnType(c)) && !resultado.isNull(linha, c)) {
+            const QByteArrayView t = resultado.text(linha, c);
+            if (t.size() <= 7) {
+                l.insert(colunas[c], TextoCurto(t));
+                continue;
+            }
+        }
+        l.insert(colunas[c], resultado.value(linha, c));
     }
     return l;
 }
