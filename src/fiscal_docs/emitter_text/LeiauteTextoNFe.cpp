@@ -177,7 +177,7 @@ const Contribuicao kPis = {"PIS", "Q", "TAG_Q", "CST_PIS", "vBC_PIS", "pPIS", "v
 const Contribuicao kCofins = {"COFINS", "S", "TAG_S", "CST_CONFINS", "vBC_COFINS", "pCOFINS", "vCOFINS",
                               "qBCProd_COFINS", "vAliqProd_COFINS"};
 
-QStringList CamposContribuicao(const Contribuicao& c, int cst)
+QStringList CamposContribuicaoTabela(const Contribuicao& c, int cst)
 {
     switch (cst) {
     case 1:
@@ -191,6 +191,15 @@ QStringList CamposContribuicao(const Contribuicao& c, int cst)
     case 99: return {c.cst, c.valor};
     default: return {};
     }
+}
+
+// The same, made once for each contribution and situation: an item asks for them several times.
+const QStringList& CamposContribuicao(const Contribuicao& c, int cst)
+{
+    thread_local std::map<std::pair<const Contribuicao*, int>, QStringList> feitas;
+    auto it = feitas.find({&c, cst});
+    if (it == feitas.end()) it = feitas.emplace(std::pair{&c, cst}, CamposContribuicaoTabela(c, cst)).first;
+    return it->second;
 }
 
 QString ChaveIcms(const QString& cst)
@@ -280,7 +289,11 @@ public:
         registro(QStringLiteral("I"), colunas(kI));
         registro(QStringLiteral("M"), {});
         registro(QStringLiteral("N"), {});
-        registro(QStringLiteral("N") + CampoTexto(Texto(l, "TAG_N")), colunas(QStringList{"orig"} + icms->second));
+        // The ICMS fields after orig, by CST, made once each.
+        thread_local std::map<QString, QStringList> comOrigem;
+        auto campos = comOrigem.find(icms->first);
+        if (campos == comOrigem.end()) campos = comOrigem.emplace(icms->first, QStringList{"orig"} + icms->second).first;
+        registro(QStringLiteral("N") + CampoTexto(Texto(l, "TAG_N")), colunas(campos->second));
         const Contexto contexto{nota_, l};
         if (CriaTagO(contexto)) {
             registro(QStringLiteral("O"), colunas({"clEnq", "CNPJProd", "cSelo", "qSelo", "cEnq"}));
