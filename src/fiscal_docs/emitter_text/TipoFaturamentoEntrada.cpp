@@ -49,8 +49,8 @@ const char* const kCabecalho = R"(
              AS iedest,
            ' ' AS isuf,
            CASE WHEN d.juridica THEN '02' ELSE '03' END AS tag_e02_03,
-           lpad(tulva.so_numero(CASE WHEN pc.possui_cnpj = 1 THEN pc.cnpj ELSE coalesce(pc.cpf_cnpj, ent.cpf_cnpj) END),
-                CASE WHEN d.juridica THEN 14 ELSE 11 END, '0') AS cnpjdest,
+           coalesce(lpad(tulva.so_numero(CASE WHEN pc.possui_cnpj = 1 THEN pc.cnpj ELSE coalesce(pc.cpf_cnpj, ent.cpf_cnpj) END),
+                         CASE WHEN d.juridica THEN 14 ELSE 11 END, '0'), ' ') AS cnpjdest,
            -- A foreign supplier: its own address as stored, the city "EXTERIOR" and its country.
            CASE WHEN d.exterior THEN coalesce(f.endereco, ' ') ELSE coalesce(pp.endereco, ' ') END AS xlgrdest,
            CASE WHEN d.exterior THEN coalesce(trim(f.numero), 'SN') ELSE coalesce(trim(pp.numero), 'SN') END AS nrodest,
