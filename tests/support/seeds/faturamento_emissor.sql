@@ -1,9 +1,12 @@
 -- The outside emitter's text of romaneio 81's note 8101 (after `faturamento`): company 1's city and
--- postal code, the electronic note in use (production: no print layout) with the text-file emitter
--- in the test environment, the note's romaneio, category and ICMS line, the customer's entity.
+-- postal code (set on the company), the electronic note in use (production: no print layout) with
+-- the text-file emitter in the test environment, the note's romaneio, category and ICMS line, the customer's entity.
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
 VALUES (7101, 'CAMPO GRANDE', 'MS', 5002704) ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79000-000', 7101) ON CONFLICT DO NOTHING;
+-- Company 1 as another seed may have made it (the cheques' has no postal code).
+UPDATE tulva_fis.empresa SET cep = '79000-000' WHERE codigo_empresa = 1;
+INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;
 UPDATE tulva_ven.parametros
    SET utiliza_nfe = 1, tipo_ambiente = 1, tipo_emissor = 2, identificacao_ambiente_nfe = 2, versao_xml_nfe = '4.00',
        versao_processo_emissao_nfe = '3.10.49', imprime_danfe_conferencia = 0, exibe_valor_frete_nfe = 0,
