@@ -11,7 +11,9 @@ CREATE TABLE tulva.clausula_in_linha (
   data     timestamp(0),
   caracter varchar(4000)
 );
-CREATE INDEX clausula_in_linha_sessao ON tulva.clausula_in_linha (sessao, chave);
+-- The number too, so "x IN (SELECT numero ... WHERE chave = k)" probes one entry per row however
+-- many the selection holds.
+CREATE INDEX clausula_in_linha_sessao ON tulva.clausula_in_linha (sessao, chave, numero);
 CREATE INDEX clausula_in_linha_pid ON tulva.clausula_in_linha (pid);
 REVOKE ALL ON tulva.clausula_in_linha FROM tulva_user;
 

@@ -6,6 +6,8 @@
 #include "platform/Error.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace tulva::host {
 
@@ -87,6 +89,85 @@ void DemoFaturamento(QTextStream& out)
     out << "  " << t.value(0, 1).toString() << ": chave " << t.value(0, 0).toString() << ", valor " << t.value(0, 2).toString()
         << ", origem " << t.value(0, 3).toString() << ", vencimento " << t.value(0, 4).toDate().toString(QStringLiteral("dd/MM/yyyy"))
         << ", nota 9601, pedido " << t.value(0, 5).toString() << Qt::endl;
+}
+
+void DemoFaturamentoNFe(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosFaturamento(*banco);
+    // What the emitter's text of the note stands on: the company's city, the note's romaneio,
+    // category and ICMS line, the customer's entity as a legal person.
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
+           VALUES (9601, 'CAMPO GRANDE', 'MS', 5002704) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79000-000', 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (9601, 'Venda (demonstração)')
+           ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ven.entidade SET tipo_entidade = 'J', cpf_cnpj = '07111222000133' WHERE id_entidade = 9601)",
+        R"(UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 9601, sequencial_categoria_pedido = 9601, total_produtos = 2480,
+                  tipo_frete = 'F'
+            WHERE sequencial_nota_saida = 9601)",
+        R"(INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                  codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+           SELECT 9601, 1, 2, 5101, 2480, 12, 297.60
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9601))",
+        R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT utiliza_nfe, tipo_ambiente, tipo_emissor, identificacao_ambiente_nfe, pasta_destino_nfe, versao_xml_nfe,"
+        "       versao_processo_emissao_nfe, imprime_danfe_conferencia FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
+    QDir().mkpath(pasta);
+    const QString destino = QDir(pasta).absolutePath();
+    banco->execute(QStringLiteral(
+                       "UPDATE tulva_ven.parametros SET utiliza_nfe = 1, tipo_ambiente = 1, tipo_emissor = 2,"
+                       "       identificacao_ambiente_nfe = 2, pasta_destino_nfe = :pasta,"
+                       "       versao_xml_nfe = coalesce(versao_xml_nfe, '4.00'),"
+                       "       versao_processo_emissao_nfe = coalesce(versao_processo_emissao_nfe, '3.10.49'),"
+                       "       imprime_danfe_conferencia = 0"
+                       " WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("pasta"), destino}});
+    const QStringList ja = QDir(destino).entryList({QStringLiteral("NFe_96001-96001_*.txt")}, QDir::Files);
+    out << "Romaneio 9601's note 96001 written for the outside NF-e emitter from tulvafat's invoiced-notes browser:"
+        << Qt::endl;
+    auto devolve = [&] {
+        banco->execute(QStringLiteral(
+                           "UPDATE tulva_ven.parametros SET utiliza_nfe = :u, tipo_ambiente = :a, tipo_emissor = :t,"
+                           "       identificacao_ambiente_nfe = :i, pasta_destino_nfe = :p, versao_xml_nfe = :x,"
+                           "       versao_processo_emissao_nfe = :v, imprime_danfe_conferencia = :d"
+                           " WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("u"), antes.value(0, 0)}, {QStringLiteral("a"), antes.value(0, 1)},
+                        {QStringLiteral("t"), antes.value(0, 2)}, {QStringLiteral("i"), antes.value(0, 3)},
+                        {QStringLiteral("p"), antes.value(0, 4)}, {QStringLiteral("x"), antes.value(0, 5)},
+                        {QStringLiteral("v"), antes.value(0, 6)}, {QStringLiteral("d"), antes.value(0, 7)}});
+    };
+    try {
+        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                   QStringLiteral("wait F_Faturamento\n"
+                                  "pick DBGrid1 Romaneio=9601\n"
+                                  "click b_nota_fiscal\n"
+                                  "wait F_Nota_Faturada\n"
+                                  "pick DBGrid1 Nota=96001\n"
+                                  "click b_imprime_nota\n"
+                                  "answer Ok gerado com sucesso\n"
+                                  "click F_Nota_Faturada/B_Sair\n"
+                                  "click F_Faturamento/B_Sair\n"),
+                   out);
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+    QStringList novos;
+    for (const QString& nome : QDir(destino).entryList({QStringLiteral("NFe_96001-96001_*.txt")}, QDir::Files))
+        if (!ja.contains(nome)) novos << nome;
+    if (novos.size() != 1) throw platform::Error(QStringLiteral("O arquivo da nota 96001 não foi gerado em ") + destino);
+    QFile arquivo(QDir(destino).filePath(novos[0]));
+    if (!arquivo.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("O arquivo ") + novos[0] + QStringLiteral(" não abre"));
+    out << "  " << QDir(destino).filePath(novos[0]) << ":" << Qt::endl;
+    for (const QByteArray& registro : arquivo.readAll().split('\r'))
+        if (!registro.isEmpty()) out << "    " << QString::fromLatin1(registro) << Qt::endl;
 }
 
 } // namespace tulva::host

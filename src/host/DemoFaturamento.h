@@ -10,4 +10,10 @@ namespace tulva::host {
 // note's title in the title detail; the stored title and its relation are printed on out.
 void DemoFaturamento(QTextStream& out);
 
+// The same romaneio's note written for the outside NF-e emitter: with the electronic note in use
+// and the text-file emitter in the test environment, a roteiro chooses the note in the invoiced-notes
+// browser and clicks "&Nota Fiscal"; the text file (kind "F") lands in pasta and its records are
+// printed on out. The company's emitter settings are put back afterwards.
+void DemoFaturamentoNFe(const QString& pasta, QTextStream& out);
+
 } // namespace tulva::host

@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         "           list, its comma-separated file printed; one more made through the title detail\n"
         "  faturamento  a sample romaneio's note opened through tulva-host in tulvafat's invoicing console and\n"
         "           its title added in the title detail\n"
+        "  faturamento-nfe  the same note written for the outside NF-e emitter from the invoiced-notes browser,\n"
+        "           its text file saved\n"
         "  nfe      a sample romaneio's NF-e handed from tulvafat's invoicing console to the e-Doc console through\n"
         "           tulva-host, sent to a stand-in of the emission server (on 127.0.0.1, started by the run),\n"
         "           authorised and printed as PDF\n\n"
@@ -50,7 +52,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento or nfe"));
+                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe or nfe"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -80,6 +82,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
         else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);
+        else if (args[0] == u"faturamento-nfe") tulva::host::DemoFaturamentoNFe(parser.value(out), cout);
         else if (args[0] == u"nfe") tulva::host::DemoNFe(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {

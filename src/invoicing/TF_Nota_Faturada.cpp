@@ -5,6 +5,7 @@
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
 #include "invoicing/TF_Formulario_Inicial.h"
 
+#include "fiscal_docs/emitter_text/TF_NFe.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Digitos.h"
@@ -220,6 +221,16 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     frame::GravaClausulaInNumeros(banco(), 0, naChave);
     clausula_in = naLista.join(u',');
     const bool confirmado = controla_formulario > 0 && PedeFormularioInicial(empresa);
+    // With electronic notes the chosen notes' text goes to the outside emitter (kind "F"), a test
+    // run numbered from the form number the user confirmed.
+    if (utiliza_nfe == 1 && (controla_formulario <= 0 || confirmado)) {
+        QList<qint64> chaves;
+        for (const auto& [nota, situacao] : notas)
+            if (situacao != u"Cancelada" && situacao != u"Denegada") chaves << qint64(nota);
+        fiscal_docs::emitter_text::TF_NFe nfe(banco(), this);
+        nfe.show();
+        nfe.gerarNFe(chaves, u"F"_s, confirmado ? numero_nota_inicial : -1, 1);
+    }
     if (!ChamaLeiauteNota(utiliza_nfe, tipo_ambiente, controla_formulario, confirmado)) return;
     QDialog* formulario = this;
     try {

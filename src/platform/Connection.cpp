@@ -223,10 +223,17 @@ QString arrayLiteral(const QVariantList& values)
             continue;
         }
         text += '"';
-        for (char c : b.text) {
-            if (c == '"' || c == '\\') text += '\\';
-            text += c;
+        // The runs between characters to escape go in whole: a list of long texts (a file's
+        // records) would otherwise be copied a byte at a time.
+        qsizetype inicio = 0;
+        for (qsizetype j = 0; j < b.text.size(); ++j) {
+            const char c = b.text[j];
+            if (c != '"' && c != '\\') continue;
+            text.append(b.text.constData() + inicio, j - inicio);
+            text += '\\';
+            inicio = j;
         }
+        text.append(b.text.constData() + inicio, b.text.size() - inicio);
         text += '"';
     }
     text += '}';

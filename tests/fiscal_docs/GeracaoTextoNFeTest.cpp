@@ -333,6 +333,40 @@ TEST_F(GeracaoTexto, FailuresCarryTheirStepsText)
     }
 }
 
+// The next batch's queries are read while a batch is written: a failure of the second batch's item
+// query carries its step's text, and the first batch's log rows, committed apart from the caller's
+// transaction, stay when the caller rolls back.
+TEST_F(GeracaoTexto, ASecondBatchsFailingQueryStopsTheRunWithItsStep)
+{
+    banco->execute(QStringLiteral(R"(DO $$ BEGIN
+        INSERT INTO pg_temp.teste_nota (sequencial_nota, codigo_empresa, id_nota_fiscal, nnf, serie, codigo, nome,
+                                        sequencial_romaneio)
+        SELECT 2000 + n, 1, 9000 + n, 100 + n, '2', 'c', 'Cliente ' || n, '80' FROM generate_series(1, 250) n;
+        INSERT INTO pg_temp.teste_item SELECT 2000 + n, 1, 'Item', '000', '01' FROM generate_series(1, 250) n;
+    END $$)"));
+    QList<qint64> notas;
+    for (int n = 1; n <= 250; ++n) notas << 2000 + n;
+    TiposNotaTexto tipos = TipoTeste();
+    // Division by zero for the notes past the first batch of 200.
+    tipos[0].itens.replace(QStringLiteral("'100.00' AS vprod"),
+                           QStringLiteral("(100 / (CASE WHEN i.sequencial_nota > 2200 THEN 0 ELSE 1 END))::text AS vprod"));
+    try {
+        GeraTextoNFe(*banco, tipos, notas, QStringLiteral("F"), -1);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: \r")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("division by zero"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(arquivos().isEmpty());
+    banco->rollback();
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.arquivo_texto_nfe "
+                                           "WHERE sequencial_nota_saida BETWEEN 2001 AND 2250")).toInt(), 200);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT max(sequencial_nota_saida) FROM tulva_mat.arquivo_texto_nfe "
+                                           "WHERE sequencial_nota_saida BETWEEN 2001 AND 2250")).toInt(), 2200);
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida BETWEEN 2001 AND 2250"));
+}
+
 TEST_F(GeracaoTexto, WebEmitterOnlyMarksTheNotesUnderKeyTwo)
 {
     banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET tipo_emissor = 1"));

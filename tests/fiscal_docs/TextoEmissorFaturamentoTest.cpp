@@ -593,3 +593,146 @@ TEST_F(TextoFaturamento, ProducerTextForTheConfiguredCompanies)
     const ResultadoGeracao sem = roda({601});
     EXPECT_FALSE(texto(sem).contains(QStringLiteral("MERCADORIA PRODUZIDA")));
 }
+
+TEST_F(TextoFaturamento, CattlePurchaseNoteGoldenReadBack)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_faturamento_entrada"});
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe_entrada"));
+    const ResultadoGeracao r = roda({721, 722, 723, 724}, QStringLiteral("FE"));
+    ASSERT_EQ(r.geradas, 3) << r.recusas.join(u'\n').toStdString();
+    const QString t = texto(r);
+    ComparaGolden(t, "faturamento_entrada.txt");
+    const auto notas = NotasDoTexto(t);
+    ASSERT_EQ(notas.size(), 3);
+    for (const auto& nota : notas) {
+        // Origin "EG": an entry note's key; no municipal registration nor CNAE for this kind.
+        const QString chave = Um(nota, "A").value(2).mid(3);
+        EXPECT_EQ(chave[43], DigitoChave(chave.left(43)));
+        EXPECT_EQ(Um(nota, "B").value(10), u"0");
+        EXPECT_EQ(Um(nota, "C").mid(5), (Registro{" ", " "}));
+        EXPECT_TRUE(DoTag(nota, "Y").isEmpty() && DoTag(nota, "X33").isEmpty() && DoTag(nota, "G").isEmpty());
+        // vProd of the header against the items' sum, the additional cost among them.
+        double soma = 0;
+        for (const Registro& i : DoTag(nota, "I")) soma += i.value(11).toDouble();
+        EXPECT_DOUBLE_EQ(Um(nota, "W02").value(5).toDouble(), soma) << Um(nota, "B").value(2).toStdString();
+    }
+    const auto& n1 = notas[0];
+    // 721: the highest CFOP and its name; the settlement's payment forms of 0 and 30 days: 1.
+    EXPECT_EQ(Um(n1, "B").mid(3, 3), (Registro{"1101 Compra para industrializacao", "1", "55"}));
+    // The producer without CNPJ: a natural person by its CPF; the property's address and telephone.
+    EXPECT_EQ(Um(n1, "E"), (Registro{"E", "Pecuarista Silva", "287776665", " "}));
+    EXPECT_EQ(Um(n1, "E03"), (Registro{"E03", "22233344455"}));
+    EXPECT_EQ(Um(n1, "E05"), (Registro{"E05", "Linha 4", "200", " ", "Assentamento", "5003702", "Dourados", "MS",
+                                       "79800000", "1058", "BRASIL", "6730001111"}));
+    // Items numbered on across the sources: two species, the description item, the additional
+    // cost of the ICMS at origin at the producer notes' highest rate (18 %: 9.00 of 50.00).
+    // {nItem, cProd, xProd, NCM, CFOP, unit, qCom, vProd}
+    const QList<QStringList> itens = {
+        {"1", "1", "Boi gordo", "02013000", "1101", "CB", "10.0000", "3000.00"},
+        {"2", "2", "Vaca gorda", "02013000", "1101", "CB", "5.0000", "1250.00"},
+        {"3", "7213", "Frete do gado ate o abate", " ", "1101", "UN", "1.0000", "200.00"},
+        {"4", "CFOP1101", "DESPESAS ACESSORIAS-ADICIONAL DE CUSTO", " ", "1101", "UN", "1.0000", "50.00"}};
+    const auto hs = DoTag(n1, "H");
+    const auto is = DoTag(n1, "I");
+    ASSERT_EQ(is.size(), itens.size());
+    for (int i = 0; i < is.size(); ++i)
+        EXPECT_EQ((QStringList{hs[i].value(1), is[i].value(1), is[i].value(3), is[i].value(4), is[i].value(7),
+                               is[i].value(8), is[i].value(9), is[i].value(11)}),
+                  itens[i])
+            << i;
+    EXPECT_EQ(DoTag(n1, "N02").last(), (Registro{"N02", "0", "00", "3", "50.00", "18.00", "9.00"}));
+    EXPECT_EQ(DoTag(n1, "N04").value(0).value(4), u"10.00") << "the species item's reduction";
+    // Totals from the entry tax lines; IPI the note's own.
+    EXPECT_EQ(Um(n1, "W02"), (Registro{"W02", "4125.00", "495.00", "0.00", "0.00", "4500.00", "0.00", " ", "15.00", " ",
+                                       "0.00", "28.93", "133.50", "0.00", "4485.00"}));
+    // Both receipts by carrier 51; the first weighing with a plate; the weighings' weights.
+    EXPECT_EQ(Um(n1, "X04"), (Registro{"X04", "55666777000188"}));
+    EXPECT_EQ(Um(n1, "X18"), (Registro{"X18", "HJK1234", "MS", " "}));
+    EXPECT_EQ(Um(n1, "X26"), (Registro{"X26", "15", "BOVINOS", " ", " ", "9000.000", "9300.500"}));
+    // infCpl in its order, then the ICMS group's text of the return nature, the producer notes'
+    // total of the note's species (not note 190 of another species) and the payments by date.
+    EXPECT_EQ(Um(n1, "Z"), (Registro{"Z", "Gado de corte",
+        "Desconto: 15,00. FUNRURAL 1.50% : 66.75. ICMS rec. na origem: 50,00. Adiantamento: 1.000,00. IRRF: 45,00. "
+        "INSS: 30,00. NFP n. 101 e 102 de 12/03/2026; Compra de gado lote 7. ICMS diferidoconforme RICMS;  "
+        "Total NFP.: 8.000,50; Desdobramento da(s) NPR(s).: Vlr.: 3.000,50 Venc.: 20/03/2026; Vlr.: 5.000,00 Venc.: "
+        "10/04/2026;"}));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT sum(valor_total) FROM tulva_pec.nota_fiscal_produtor "
+                                          "WHERE id_ordem_compra_gado = 3001 AND codigo_especie IN (1, 2)")).toDouble(),
+                     8000.50);
+    // 722: the foreign supplier's address as stored, "EXTERIOR" and its country; no settlement:
+    // its own carrier and plate, installments of 0 days: indicator 0; the weighed description item.
+    const auto& n2 = notas[1];
+    EXPECT_EQ(Um(n2, "B").value(4), u"0");
+    EXPECT_EQ(Um(n2, "E02"), (Registro{"E02", "00000800123456"}));
+    EXPECT_EQ(Um(n2, "E05"), (Registro{"E05", "Ruta 9 km 40", "SN", " ", "Chaco Central", "9999999", "EXTERIOR", "EX",
+                                       "9300", "5860", "Paraguay", " "}));
+    EXPECT_EQ(Um(n2, "X18"), (Registro{"X18", "abc9876", "MS", " "}));
+    EXPECT_EQ(Um(n2, "I").value(9), u"500.0000") << "the weight for a quantity of 0";
+    EXPECT_EQ(Um(n2, "X26").mid(5), (Registro{"500.000", "520.000"}));
+    // 723: receipts by two carriers: every carrier and plate field empty, "X05| "; no payment
+    // form: 2; three producer notes: "a".
+    const auto& n3 = notas[2];
+    EXPECT_EQ(Um(n3, "B").value(4), u"2");
+    EXPECT_EQ(Um(n3, "X03"), (Registro{"X03", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Um(n3, "X05"), (Registro{"X05", " "}));
+    EXPECT_EQ(Um(n3, "X18"), (Registro{"X18", " ", " ", " "}));
+    EXPECT_EQ(Um(n3, "Z").value(2), QStringLiteral("NFP n. 103 a 105 de 15/03/2026; ICMS diferidoconforme RICMS;  "
+                                                   "Total NFP.: 300,00;"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada "
+                                   "IN (721, 722, 723)")).toInt(), 3);
+    // 724 has no supplier.
+    ASSERT_EQ(r.faltantes.size(), 1);
+    EXPECT_EQ(r.faltantes[0].chave, u"724");
+}
+
+// The producer notes' text and the payment indicator by their rows: {setup, NFP text, indPag}.
+TEST_F(TextoFaturamento, CattlePurchaseProducerNotesAndPaymentIndicator)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_faturamento_entrada"});
+    struct Caso {
+        const char* sql;
+        const char* nfp;
+        const char* indpag;
+    };
+    const QList<Caso> casos = {
+        // One row of a batch not integral: a partial entry.
+        {"DELETE FROM tulva_pec.nota_fiscal_produtor WHERE numero = 102", "NFP n. 101 de 10/03/2026 ENTRADA PARCIAL; ", "1"},
+        // The same batch integral: no longer partial.
+        {"UPDATE tulva_pec.lote_abate SET integral = 1 WHERE id_lote_abate = 11", "NFP n. 101 de 10/03/2026; ", "1"},
+        // Payment forms whose days sum 0.
+        {"UPDATE tulva_mat.forma_pagamento SET dias = 0", "NFP n. 101 de 10/03/2026; ", "0"},
+        // No payment form.
+        {"DELETE FROM tulva_pec.acerto_forma_pagamento WHERE id_acerto = 31", "NFP n. 101 de 10/03/2026; ", "2"},
+        // No producer note: no text.
+        {"DELETE FROM tulva_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 3001", "", "2"},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QString::fromUtf8(c.sql));
+        const ResultadoGeracao r = roda({721}, QStringLiteral("FE"));
+        ASSERT_EQ(r.geradas, 1) << c.sql;
+        const auto notas = NotasDoTexto(texto(r));
+        QDir(pasta.path()).remove(r.arquivo);
+        const QString z = Um(notas.value(0), "Z").value(2);
+        const qsizetype de = z.indexOf(QStringLiteral("NFP n. "));
+        const QString nfp = de < 0 ? QString() : z.mid(de, z.indexOf(u';', de) - de + 2);
+        EXPECT_EQ(nfp.toStdString(), c.nfp) << c.sql;
+        EXPECT_EQ(Um(notas.value(0), "B").value(4), QString::fromUtf8(c.indpag)) << c.sql;
+    }
+}
+
+TEST_F(TextoFaturamento, ManualNoteRefersToTheCattleSettlementsItReturns)
+{
+    test::Semeia(*banco, {"emissor_avulsa", "emissor_entrada", "emissor_faturamento_entrada"});
+    const ResultadoGeracao r = roda({614}, QStringLiteral("A"));
+    ASSERT_EQ(r.geradas, 1) << r.recusas.join(u'\n').toStdString();
+    const auto notas = NotasDoTexto(texto(r));
+    ASSERT_EQ(notas.size(), 1);
+    const auto& n = notas[0];
+    // 721 of settlement 31 (no entry note of its return) on paper; 722 of settlement 33 by its
+    // key; 723, settlement 33's own note, not referred to.
+    EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "12345678000190", "01", "2", "5521"}));
+    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", "50260380012345000100550010000055221000007220"}));
+    // The note's blank infCpl, then the heading of the returns and each note.
+    EXPECT_EQ(Um(n, "Z").value(2), QStringLiteral(" Saida devolucao referente a: Nota fiscal Nro. 5521 emitida em: "
+                                                  "18/03/2026 Nota fiscal Nro. 5522 emitida em: 19/03/2026"));
+}

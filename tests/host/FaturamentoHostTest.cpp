@@ -1,10 +1,16 @@
 // Outgoing invoicing through the host program: tulva-host opens tulvafat's "Faturamento de
 // Saída", a roteiro goes from romaneio 81 to its note 5001 in "Detalhes Nota Fiscal" and adds the
-// note's title, which is stored with origin "F" and related to the note and its order.
+// note's title, which is stored with origin "F" and related to the note and its order; and
+// "&Nota Fiscal" of the invoiced-notes browser writes the note's text for the outside emitter.
 #include "HostRun.h"
 #include "TitulosHost.h"
+#include "platform/Ansi.h"
 #include "platform/Connection.h"
 #include "support/Seeds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,51 @@ TEST(FaturamentoHost, TheConsoleGoesToARomaneiosNoteAndAddsItsTitle)
     EXPECT_EQ(t.value(1, 2).toString(), QStringLiteral("F"));
     EXPECT_EQ(t.value(1, 3).toInt(), 31);
     EXPECT_EQ(t.value(1, 4).toInt(), 811);
+}
+
+TEST(FaturamentoHost, TheBrowsersNoteFiscalWritesTheOutsideEmittersText)
+{
+    auto banco = test::BancoComTitulos();
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 81")).toInt() == 0)
+        test::Semeia(*banco, "faturamento");
+    test::Semeia(*banco, "faturamento_emissor");
+    QTemporaryDir pasta;
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET pasta_destino_nfe = :p WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("p"), pasta.path()}});
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 8101"));
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=81\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=5001\n"
+                                                              "click b_imprime_nota\n"
+                                                              "answer Ok gerado com sucesso\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    // The browser's electronic-note settings go back for the other roads of this database.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << run.out.toStdString();
+    EXPECT_TRUE(arquivos[0].startsWith(QStringLiteral("NFe_5001-5001_"))) << arquivos[0].toStdString();
+    EXPECT_TRUE(arquivos[0].contains(QStringLiteral("(Romaneio_81)"))) << arquivos[0].toStdString();
+    QFile f(pasta.filePath(arquivos[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    // One note in Windows-1252 with carriage returns only: the same bytes as its log row.
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_TRUE(bytes.startsWith("NOTA FISCAL|1|\r"));
+    const QString log = banco->scalar(QStringLiteral("SELECT nfe FROM tulva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 8101"))
+                            .toString();
+    EXPECT_EQ(bytes, platform::toAnsi(log));
+    // Its key is the database's, its number the note's.
+    const QString chave = banco->scalar(QStringLiteral("SELECT tulva_mat.chave_acesso_nfe(8101, 'S')")).toString();
+    EXPECT_TRUE(bytes.contains(("\rA|4.00|NFe" + chave + "|\r").toLatin1())) << bytes.left(200).toStdString();
+    EXPECT_TRUE(bytes.contains("|5001|2026-03-10|2026-03-10|1|")) << bytes.left(300).toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("gerado com sucesso"))) << run.out.toStdString();
 }
 
 } // namespace

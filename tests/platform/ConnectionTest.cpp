@@ -40,6 +40,23 @@ TEST(Connection, BoundValuesComeBackWithTheirTypes)
     EXPECT_DOUBLE_EQ(r.value(0, 8).toDouble(), 0.1);
 }
 
+// A list bound as an array literal gives back each text as it was, quotes, backslashes and
+// braces included, empty and null ones too.
+TEST(Connection, AnArrayLiteralKeepsEveryText)
+{
+    auto db = TestDatabase::instance().connect();
+    const QVariantList textos = {QString("simples"), QString("aspas \"dentro\""), QString("barra \\ e \\\""),
+                                 QString("{chaves, vírgula}"), QString(), QString("\"\\"), QVariant(),
+                                 QString("NFe|1|\r")};
+    const auto r = db->exec("SELECT t FROM unnest(CAST(:lista AS text[])) WITH ORDINALITY AS x(t, n) ORDER BY n",
+                            {{"lista", tulva::platform::arrayLiteral(textos)}});
+    ASSERT_EQ(r.rowCount(), textos.size());
+    for (int i = 0; i < r.rowCount(); ++i) {
+        EXPECT_EQ(r.isNull(i, 0), textos[i].isNull()) << i;
+        EXPECT_EQ(r.value(i, 0).toString(), textos[i].toString()) << i;
+    }
+}
+
 TEST(Connection, NumericsAndTimestampsReadTheSameRowAfterRow)
 {
     auto db = TestDatabase::instance().connect();

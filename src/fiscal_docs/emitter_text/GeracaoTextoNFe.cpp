@@ -18,7 +18,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace tulva::fiscal_docs::emitter_text {
 
@@ -37,24 +39,94 @@ constexpr int kLoteNotas = 200;
 
 qint64 Chave(const QVariant& v) { return v.toLongLong(); }
 
-// The rows of a batch's query by note key, each note's rows in the query's order.
-QHash<qint64, QList<Linha>> PorNota(platform::Connection& banco, const QString& sql, const QString& notas,
-                                    const QString& tpnf, const QString& texto)
+// The rows of one of a batch's queries by note key, each note's rows in the query's order.
+QHash<qint64, QList<Linha>> PorNota(const platform::Result& r)
 {
     QHash<qint64, QList<Linha>> linhas;
-    if (sql.isEmpty()) return linhas;
-    try {
-        platform::Params p{{QStringLiteral("notas"), notas}};
-        if (sql.contains(QStringLiteral(":tpnf"))) p.bind(QStringLiteral("tpnf"), tpnf);
-        const platform::Result r = banco.exec(sql, p);
-        const int coluna = r.columnIndex(QStringLiteral("sequencial_nota"));
-        if (coluna < 0) throw platform::Error(QStringLiteral("A consulta não tem a coluna SEQUENCIAL_NOTA."));
-        for (int i = 0; i < r.rowCount(); ++i) linhas[Chave(r.value(i, coluna))] << LinhaDe(r, i);
-    } catch (const std::exception& e) {
-        Falha(texto, e);
-    }
+    const int coluna = r.columnIndex(QStringLiteral("sequencial_nota"));
+    if (coluna < 0) throw platform::Error(QStringLiteral("A consulta não tem a coluna SEQUENCIAL_NOTA."));
+    const QStringList colunas = ColunasDe(r);
+    for (int i = 0; i < r.rowCount(); ++i) linhas[Chave(r.value(i, coluna))] << LinhaDe(r, i, colunas);
     return linhas;
 }
+
+// The kind's queries of a batch (observation, referenced notes, items, titles), prepared once for
+// the run. The next batch's are sent before this batch's records are written, so the server reads
+// it while the records are made; the answers are taken when the next batch begins.
+class ConsultasLote {
+public:
+    enum Qual { Observacao, Referenciadas, Itens, Titulos, Quantas };
+
+    ConsultasLote(platform::Connection& banco, const TipoNotaTexto& tipo, const QString& tpnf, bool escreve)
+        : banco_(banco), tpnf_(tpnf)
+    {
+        const QString textos[Quantas] = {
+            QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "),
+            QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): "),
+            QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: "),
+            QStringLiteral(" - Erro ao selecionar as informações do(s) título(s): ")};
+        const QString sqls[Quantas] = {tipo.observacao, tipo.referenciadas, tipo.itens, tipo.titulos};
+        for (int q = 0; q < Quantas; ++q) {
+            if (sqls[q].isEmpty() || (q != Observacao && !escreve)) continue;
+            try {
+                consultas_.push_back({Qual(q), textos[q], sqls[q].contains(QStringLiteral(":tpnf")), banco.prepare(sqls[q])});
+            } catch (const std::exception& e) {
+                Falha(textos[q], e);
+            }
+        }
+    }
+
+    // Sends the batch's queries; the server runs them while the caller goes on.
+    void envia(const QString& notas)
+    {
+        if (consultas_.empty()) return;
+        pendente_ = std::make_unique<platform::Pipeline>(banco_);
+        for (Consulta& c : consultas_) {
+            platform::Params p{{QStringLiteral("notas"), notas}};
+            if (c.tpnf) p.bind(QStringLiteral("tpnf"), tpnf_);
+            pendente_->add(*c.comando, p);
+        }
+        pendente_->send();
+    }
+
+    // The answers of the batch sent, by query; a failure carries its query's step text.
+    std::array<QHash<qint64, QList<Linha>>, Quantas> recebe()
+    {
+        std::array<QHash<qint64, QList<Linha>>, Quantas> linhas;
+        std::vector<platform::Result> resultados;
+        if (!pendente_) return linhas;
+        try {
+            resultados = pendente_->finish();
+        } catch (const platform::PipelineError& e) {
+            pendente_.reset();
+            Falha(consultas_.at(size_t(std::max(0, e.index()))).texto, e);
+        } catch (const std::exception& e) {
+            pendente_.reset();
+            Falha(consultas_.empty() ? QString() : consultas_.front().texto, e);
+        }
+        pendente_.reset();
+        for (size_t i = 0; i < consultas_.size(); ++i) {
+            try {
+                linhas[consultas_[i].qual] = PorNota(resultados.at(i));
+            } catch (const std::exception& e) {
+                Falha(consultas_[i].texto, e);
+            }
+        }
+        return linhas;
+    }
+
+private:
+    struct Consulta {
+        Qual qual;
+        QString texto;
+        bool tpnf;
+        std::unique_ptr<platform::Statement> comando;
+    };
+    platform::Connection& banco_;
+    QString tpnf_;
+    std::vector<Consulta> consultas_;
+    std::unique_ptr<platform::Pipeline> pendente_;
+};
 
 const char* const kLogSaida = R"(
     INSERT INTO tulva_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe, data_criacao, usuario_criacao)
@@ -73,7 +145,17 @@ const char* const kLogEntrada = R"(
 // when the caller's is inside a transaction.
 class RegistroLog {
 public:
-    RegistroLog(platform::Connection& banco, LogTexto log) : banco_(banco), log_(log) {}
+    // Inside the caller's transaction the log's own connection is opened at once: the next batch's
+    // queries are sent before a batch's rows are written, and a failure of theirs spoils the
+    // caller's transaction, which the session's second connection must not depend on by then.
+    RegistroLog(platform::Connection& banco, LogTexto log) : banco_(banco), log_(log)
+    {
+        try {
+            if (banco_.inTransaction()) propria_ = frame::AbreConexaoDaSessao(banco_);
+        } catch (const std::exception& e) {
+            Falha(QStringLiteral(" - Erro ao registro de log: "), e);
+        }
+    }
     void grava(const QVariantList& chaves, const QVariantList& textos)
     {
         if (chaves.isEmpty()) return;
@@ -100,7 +182,11 @@ private:
 QString Observacoes(const QList<Linha>& linhas)
 {
     QString o;
-    for (const Linha& l : linhas) o += l.value(QStringLiteral("observacao")).toString() + u' ';
+    // Each row is followed by a blank, unless it says it joins the next one without (espaco 0).
+    for (const Linha& l : linhas) {
+        o += l.value(QStringLiteral("observacao")).toString();
+        if (l.value(QStringLiteral("espaco"), true).toBool()) o += u' ';
+    }
     return o;
 }
 
@@ -153,7 +239,7 @@ QString ProdutorasConfiguradas(const QString& texto)
 const TiposNotaTexto& TiposNotaPadrao()
 {
     static const TiposNotaTexto tipos = {TipoFaturamento(), TipoAvulsa(), TipoDevolucaoEntrada(), TipoDevolucaoSaida(),
-                                         TipoEntradaSuprimento(), TipoCooperados()};
+                                         TipoEntradaSuprimento(), TipoCooperados(), TipoFaturamentoEntrada()};
     return tipos;
 }
 
@@ -207,6 +293,7 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
     res.notasLidas = cabecalho.rowCount();
 
     QSet<QString> geradas;
+    const QStringList colunasCabecalho = ColunasDe(cabecalho);
     if (res.notasLidas > 0) {
         etapa(Etapa::Montando);
         frame::LimpaClausulaIn(banco, 2);
@@ -220,28 +307,28 @@ ResultadoGeracao GeraTextoNFe(platform::Connection& banco, const TiposNotaTexto&
             QString corpo;
             qint64 menor = 999999999, maior = 0;
             QString romaneio;
+            ConsultasLote consultas(banco, *tipo, tpnf, escreve);
+            auto notasDoLote = [&](int inicio) {
+                QVariantList lote;
+                const int fim = std::min<int>(inicio + kLoteNotas, cabecalho.rowCount());
+                for (int i = inicio; i < fim; ++i) lote << cabecalho.value(i, QStringLiteral("sequencial_nota"));
+                return platform::arrayLiteral(lote);
+            };
+            consultas.envia(notasDoLote(0));
             for (int inicio = 0; inicio < cabecalho.rowCount(); inicio += kLoteNotas) {
                 const int fim = std::min<int>(inicio + kLoteNotas, cabecalho.rowCount());
-                QVariantList lote;
-                for (int i = inicio; i < fim; ++i) lote << cabecalho.value(i, QStringLiteral("sequencial_nota"));
-                const QString notasLote = platform::arrayLiteral(lote);
-                const auto observacoes = PorNota(banco, tipo->observacao, notasLote, tpnf,
-                                                 QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "));
-                QHash<qint64, QList<Linha>> itens, referenciadas, titulos;
-                if (escreve) {
-                    referenciadas = PorNota(banco, tipo->referenciadas, notasLote, tpnf,
-                                            QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): "));
-                    itens = PorNota(banco, tipo->itens, notasLote, tpnf,
-                                    QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: "));
-                    titulos = PorNota(banco, tipo->titulos, notasLote, tpnf,
-                                      QStringLiteral(" - Erro ao selecionar as informações do(s) título(s): "));
-                }
+                auto lote = consultas.recebe();
+                if (fim < cabecalho.rowCount()) consultas.envia(notasDoLote(fim));
+                const auto& observacoes = lote[ConsultasLote::Observacao];
+                const auto& itens = lote[ConsultasLote::Itens];
+                const auto& referenciadas = lote[ConsultasLote::Referenciadas];
+                const auto& titulos = lote[ConsultasLote::Titulos];
                 QVariantList chavesLog, textosLog;
                 for (int i = inicio; i < fim; ++i) {
                     if (progresso.avanca) progresso.avanca();
                     NotaTexto nota;
                     nota.tipo = tpnf;
-                    nota.cabecalho = LinhaDe(cabecalho, i);
+                    nota.cabecalho = LinhaDe(cabecalho, i, colunasCabecalho);
                     const qint64 chave = Chave(nota.cabecalho.value(QStringLiteral("sequencial_nota")));
                     nota.observacao = Observacoes(observacoes.value(chave)).left(kTamanhoObservacao);
                     // A test run of a kind that numbers itself counts on from the number the user gave.

@@ -99,7 +99,7 @@ QString EnderecoEmissorWeb(const ParametrosEmissor& parametros);
 inline const QString kChaveProdutoras = QStringLiteral("emissor_nfe/produtoras");
 QString ProdutorasConfiguradas(const QString& texto);
 
-// The system's kinds (TiposNota.h): today "F", "A", "DE", "DS", "ES" and "EC" ("FE" still to come); a kind not yet in the table fails as unknown.
+// The system's kinds (TiposNota.h): "F", "A", "DE", "DS", "ES", "EC" and "FE"; any other fails as unknown.
 const TiposNotaTexto& TiposNotaPadrao();
 
 } // namespace tulva::fiscal_docs::emitter_text

@@ -4,6 +4,7 @@
 #include "platform/Accents.h"
 #include "platform/Connection.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -31,9 +32,26 @@ struct Contexto {
 
 using Condicao = std::function<bool(const Contexto&)>;
 
+// A column's key in a row, its lower-case name, made once per name the layout's tables use: the
+// writer looks up some 150 fields a note, and making each key afresh cost a third of its time.
+const QString& Chave(const char* coluna)
+{
+    thread_local QHash<const char*, QString> chaves;
+    auto it = chaves.constFind(coluna);
+    if (it == chaves.constEnd()) it = chaves.insert(coluna, QString::fromLatin1(coluna).toLower());
+    return *it;
+}
+const QString& Chave(const QString& coluna)
+{
+    thread_local QHash<QString, QString> chaves;
+    auto it = chaves.constFind(coluna);
+    if (it == chaves.constEnd()) it = chaves.insert(coluna, coluna.toLower());
+    return *it;
+}
+
 QString Texto(const Linha& linha, const char* coluna)
 {
-    return linha.value(QString::fromLatin1(coluna).toLower()).toString();
+    return linha.value(Chave(coluna)).toString();
 }
 
 // A situation code as a number, -1 when it is not one.
@@ -159,7 +177,7 @@ const Contribuicao kPis = {"PIS", "Q", "TAG_Q", "CST_PIS", "vBC_PIS", "pPIS", "v
 const Contribuicao kCofins = {"COFINS", "S", "TAG_S", "CST_CONFINS", "vBC_COFINS", "pCOFINS", "vCOFINS",
                               "qBCProd_COFINS", "vAliqProd_COFINS"};
 
-QStringList CamposContribuicao(const Contribuicao& c, int cst)
+QStringList CamposContribuicaoTabela(const Contribuicao& c, int cst)
 {
     switch (cst) {
     case 1:
@@ -173,6 +191,15 @@ QStringList CamposContribuicao(const Contribuicao& c, int cst)
     case 99: return {c.cst, c.valor};
     default: return {};
     }
+}
+
+// The same, made once for each contribution and situation: an item asks for them several times.
+const QStringList& CamposContribuicao(const Contribuicao& c, int cst)
+{
+    thread_local std::map<std::pair<const Contribuicao*, int>, QStringList> feitas;
+    auto it = feitas.find({&c, cst});
+    if (it == feitas.end()) it = feitas.emplace(std::pair{&c, cst}, CamposContribuicaoTabela(c, cst)).first;
+    return it->second;
 }
 
 QString ChaveIcms(const QString& cst)
@@ -202,14 +229,14 @@ public:
         switch (c.modo) {
         case Modo::Numero: return CampoTexto(nota_.numero);
         case Modo::IeTransportador: {
-            const QString ie = CampoTexto(linha.value(QString::fromLatin1(c.coluna).toLower()));
+            const QString ie = CampoTexto(linha.value(Chave(c.coluna)));
             return ie == u"ISENTO" ? QStringLiteral(" ") : ie;
         }
         case Modo::Complementar:
-            return CampoTexto(linha.value(QString::fromLatin1(c.coluna).toLower())) + CampoTexto(observacao);
+            return CampoTexto(linha.value(Chave(c.coluna))) + CampoTexto(observacao);
         case Modo::Coluna: break;
         }
-        return CampoTexto(linha.value(QString::fromLatin1(c.coluna).toLower()));
+        return CampoTexto(linha.value(Chave(c.coluna)));
     }
 
     void escreve(const Registro& r, const Linha& linha, const QString& observacao)
@@ -251,16 +278,22 @@ public:
         }
         auto colunas = [&](const QStringList& nomes) {
             QStringList v;
-            for (const QString& n : nomes) v << CampoTexto(l.value(n.toLower()));
+            v.reserve(nomes.size());
+            for (const QString& n : nomes) v << CampoTexto(l.value(Chave(n)));
             return v;
         };
-        registro(QStringLiteral("H"), colunas({"nItem", "infAdProd"}));
-        registro(QStringLiteral("I"), colunas({"cProd", "cEAN", "xProd", "NCM", "EX_TIPI", "genero", "CFOP", "uCom",
-                                               "qCom", "vUnCom", "vProd", "cEANtrib", "uTrib", "qTrib", "vUnTrib",
-                                               "vFrete", "vSeg", "vDesc"}));
+        static const QStringList kH = {"nItem", "infAdProd"};
+        static const QStringList kI = {"cProd", "cEAN", "xProd", "NCM", "EX_TIPI", "genero", "CFOP", "uCom", "qCom",
+                                       "vUnCom", "vProd", "cEANtrib", "uTrib", "qTrib", "vUnTrib", "vFrete", "vSeg", "vDesc"};
+        registro(QStringLiteral("H"), colunas(kH));
+        registro(QStringLiteral("I"), colunas(kI));
         registro(QStringLiteral("M"), {});
         registro(QStringLiteral("N"), {});
-        registro(QStringLiteral("N") + CampoTexto(Texto(l, "TAG_N")), colunas(QStringList{"orig"} + icms->second));
+        // The ICMS fields after orig, by CST, made once each.
+        thread_local std::map<QString, QStringList> comOrigem;
+        auto campos = comOrigem.find(icms->first);
+        if (campos == comOrigem.end()) campos = comOrigem.emplace(icms->first, QStringList{"orig"} + icms->second).first;
+        registro(QStringLiteral("N") + CampoTexto(Texto(l, "TAG_N")), colunas(campos->second));
         const Contexto contexto{nota_, l};
         if (CriaTagO(contexto)) {
             registro(QStringLiteral("O"), colunas({"clEnq", "CNPJProd", "cSelo", "qSelo", "cEnq"}));
@@ -320,20 +353,63 @@ QString ObservacaoComReferenciadas(const NotaTexto& nota)
 
 } // namespace
 
-Linha LinhaDe(const platform::Result& resultado, int linha)
+QStringList ColunasDe(const platform::Result& resultado)
+{
+    QStringList nomes;
+    for (int c = 0; c < resultado.columnCount(); ++c) nomes << resultado.columnName(c).toLower();
+    return nomes;
+}
+
+namespace {
+
+// A short text the queries write over and over (a blank for an absent field, the tags, the
+// situation codes, units, states) as one shared value rather than a text of its own in every row:
+// half an item's columns. Up to seven bytes, packed with their length into the key; the table
+// keeps at most a few thousand of them.
+QVariant TextoCurto(QByteArrayView t)
+{
+    thread_local QHash<quint64, QVariant> textos;
+    quint64 chave = quint64(t.size()) << 56;
+    for (qsizetype i = 0; i < t.size(); ++i) chave |= quint64(quint8(t[i])) << (8 * i);
+    auto it = textos.constFind(chave);
+    if (it != textos.constEnd()) return *it;
+    QVariant v(QString::fromUtf8(t));
+    if (textos.size() < 4096) textos.insert(chave, v);
+    return v;
+}
+
+bool ColunaDeTexto(unsigned tipo) { return tipo == 25 || tipo == 1042 || tipo == 1043; } // text, bpchar, varchar
+
+} // namespace
+
+Linha LinhaDe(const platform::Result& resultado, int linha, const QStringList& colunas)
 {
     Linha l;
-    for (int c = 0; c < resultado.columnCount(); ++c)
-        l.insert(resultado.columnName(c).toLower(), resultado.value(linha, c));
+    l.reserve(colunas.size());
+    for (int c = 0; c < colunas.size(); ++c) {
+        if (ColunaDeTexto(resultado.columnType(c)) && !resultado.isNull(linha, c)) {
+            const QByteArrayView t = resultado.text(linha, c);
+            if (t.size() <= 7) {
+                l.insert(colunas[c], TextoCurto(t));
+                continue;
+            }
+        }
+        l.insert(colunas[c], resultado.value(linha, c));
+    }
     return l;
 }
+
+Linha LinhaDe(const platform::Result& resultado, int linha) { return LinhaDe(resultado, linha, ColunasDe(resultado)); }
 
 QString CampoTexto(const QVariant& valor)
 {
     if (valor.isNull()) return {};
     QString t = valor.toString();
+    // Most values hold none of them: the text is then returned as it is, shared, not copied.
+    const auto especial = [](QChar c) { return c == u'|' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(t.cbegin(), t.cend(), especial)) return t;
     for (QChar& c : t)
-        if (c == u'|' || c == u'\r' || c == u'\n') c = u' ';
+        if (especial(c)) c = u' ';
     return t;
 }
 

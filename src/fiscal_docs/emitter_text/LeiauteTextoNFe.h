@@ -20,6 +20,9 @@ namespace tulva::fiscal_docs::emitter_text {
 // One row of a kind's query: its columns by lower-case name.
 using Linha = QHash<QString, QVariant>;
 Linha LinhaDe(const platform::Result& resultado, int linha);
+// The same over many rows: the lower-case names read once (ColunasDe), shared by every row's keys.
+QStringList ColunasDe(const platform::Result& resultado);
+Linha LinhaDe(const platform::Result& resultado, int linha, const QStringList& colunas);
 
 // What one note's records are made of: the kind ("F", "A", "DE", "DS", "FE", "ES", "EC"), its
 // header row, its item, referenced-note and title rows in their queries' order, the note number

@@ -170,18 +170,39 @@ const char* const kItens = R"(
      ORDER BY i.sequencial_nota_saida, i.sequencial_item_nota_servico)";
 
 // The note this one complements (by its NF-e id).
+// The notes a manual note refers to: the note it complements (TIPO "C"), then the cattle
+// settlements it returns (TIPO "D"): the entry notes of a settlement that names no entry note of
+// its return, and the entry note of the return a settlement names.
 const char* const kReferenciadas = R"(
-    SELECT n.sequencial_nota_saida AS sequencial_nota, 'C' AS tipo,
-           coalesce(nullif(trim(r.chave_acesso_nfe), ''), ' ') AS refnfe,
-           tulva_nfe.codigo_uf_ibge(e.uf) AS cuf, to_char(r.data_emissao, 'YYMM') AS aamm,
+    SELECT x.sequencial_nota, x.tipo, coalesce(nullif(trim(x.chave), ''), ' ') AS refnfe,
+           tulva_nfe.codigo_uf_ibge(coalesce(x.uf, e.uf)) AS cuf, to_char(x.emissao, 'YYMM') AS aamm,
            tulva.so_numero(e.cgc) AS cnpj, '01' AS mod,
-           coalesce(nullif(tulva.so_numero(r.serie), ''), '1') AS serie, r.nota_saida::text AS nnf,
-           ' Nota fiscal Nro. ' || r.nota_saida || ' emitida em: ' || to_char(r.data_emissao, 'DD/MM/YYYY') AS observacao
-      FROM tulva_mat.nota_saida n
-      JOIN tulva_mat.nota_saida r ON r.id_nota_fiscal = n.id_nota_fiscal_referencia
-      JOIN tulva_fis.empresa e ON e.codigo_empresa = r.codigo_empresa
-     WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))
-     ORDER BY n.sequencial_nota_saida)";
+           coalesce(nullif(tulva.so_numero(x.serie), ''), '1') AS serie, x.numero::text AS nnf,
+           ' Nota fiscal Nro. ' || x.numero || ' emitida em: ' || to_char(x.emissao, 'DD/MM/YYYY') AS observacao
+      FROM (SELECT n.sequencial_nota_saida AS sequencial_nota, 1 AS fonte, 'C' AS tipo, r.chave_acesso_nfe AS chave,
+                   er.uf, r.data_emissao AS emissao, r.serie, r.nota_saida AS numero, r.codigo_empresa AS empresa
+              FROM tulva_mat.nota_saida n
+              JOIN tulva_mat.nota_saida r ON r.id_nota_fiscal = n.id_nota_fiscal_referencia
+              JOIN tulva_fis.empresa er ON er.codigo_empresa = r.codigo_empresa
+             WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))
+            UNION ALL
+            SELECT n.sequencial_nota_saida, 2, 'D', en.chave_acesso_nfe, en.uf, en.data_emissao, en.serie,
+                   en.nota_entrada, n.codigo_empresa
+              FROM tulva_mat.nota_saida n
+              JOIN tulva_pec.acerto ac ON ac.sequencial_nota_saida_devolucao = n.sequencial_nota_saida
+                                      AND ac.sequencial_nota_entrada_devolucao IS NULL
+              JOIN tulva_pec.acerto_nota_fiscal anf ON anf.id_acerto = ac.id_acerto
+              JOIN tulva_mat.nota_entrada en ON en.sequencial_nota_entrada = anf.sequencial_nota_entrada
+             WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))
+            UNION ALL
+            SELECT n.sequencial_nota_saida, 3, 'D', en.chave_acesso_nfe, en.uf, en.data_emissao, en.serie,
+                   en.nota_entrada, n.codigo_empresa
+              FROM tulva_mat.nota_saida n
+              JOIN tulva_pec.acerto ac ON ac.sequencial_nota_saida_devolucao = n.sequencial_nota_saida
+              JOIN tulva_mat.nota_entrada en ON en.sequencial_nota_entrada = ac.sequencial_nota_entrada_devolucao
+             WHERE n.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))) x
+      JOIN tulva_fis.empresa e ON e.codigo_empresa = x.empresa
+     ORDER BY x.sequencial_nota, x.fonte, x.numero)";
 
 } // namespace
 

@@ -107,8 +107,12 @@ const char* const kCabecalho = R"(
       JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
       JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido
       JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-      CROSS JOIN LATERAL tulva_nfe.emitente_texto(n.codigo_empresa, n.sequencial_nota_saida,
-                                                  tulva_mat.chave_acesso_nfe(n.sequencial_nota_saida, 'S'), n.serie,
+      -- The access key once per note, from the note and company rows at hand: passed straight into
+      -- the inlined emitente_texto it would be computed for each of its uses, and the lookup of
+      -- tulva_mat.chave_acesso_nfe cost most of this query's time.
+      CROSS JOIN LATERAL (SELECT tulva_mat.chave_acesso_nfe_partes(e.uf, n.data_emissao, e.cgc, n.serie, n.nota_saida,
+                                                                  n.sequencial_nota_saida) AS chave OFFSET 0) k
+      CROSS JOIN LATERAL tulva_nfe.emitente_texto(n.codigo_empresa, n.sequencial_nota_saida, k.chave, n.serie,
                                                   n.data_emissao, n.data_saida, '1', n.observacoes, 'F') a
       -- The companies configured to print their producer, by CNPJ (the deployed setting).
       LEFT JOIN LATERAL (SELECT j.key AS cnpj, j.value AS nome FROM jsonb_each_text(CAST(:produtoras AS jsonb)) j

@@ -14,6 +14,7 @@ TipoNotaTexto TipoEntradaSuprimento(); // "ES", the supply entry note
 TipoNotaTexto TipoDevolucaoSaida();    // "DS", a customer's return received
 TipoNotaTexto TipoDevolucaoEntrada();  // "DE", a return to a supplier
 TipoNotaTexto TipoCooperados();        // "EC", a milk entry note of cooperative members
+TipoNotaTexto TipoFaturamentoEntrada(); // "FE", a cattle-purchase entry note
 
 // What the outgoing kinds "F" and "A" share: the receivable titles of a note (by its order or by the
 // note itself, each valued by its index at the issue date; VOrig, VDesc and VLiq over all of them,
