@@ -41,8 +41,8 @@ const TituloDemonstracao kTitulos[] = {
 // The titles list's road: one title on each account, of charge species of their own whose
 // boletos are in homologation on those accounts (the list issues only such pairs' boletos).
 const TituloDemonstracao kTitulosLista[] = {
-    {"BOL-LISTA-01", 980.00, 1, 9004, 9013},
-    {"BOL-LISTA-02", 1275.30, 237, 9005, 9014},
+    {"LISTA-BOL-01", 980.00, 1, 9004, 9013},
+    {"LISTA-BOL-02", 1275.30, 237, 9005, 9014},
 };
 
 // The boleto accounts of bank 1 (agreement 1234567) and Bradesco (beneficiary code 0007789), at
@@ -267,7 +267,7 @@ QStringList DemoBoletosLista(const QString& pasta, QTextStream& out)
                    QStringLiteral("wait F_Titulo_Receber_Novo\n"
                                   "type cbCampo Numero Titulo\n"
                                   "type cbOperador Iniciado\n"
-                                  "type edConteudo BOL-LISTA-\n"
+                                  "type edConteudo LISTA-BOL-\n"
                                   "click B_Pesquisa\n"
                                   "click B_SelecionarTodos\n"
                                   "click B_Boleto\n"

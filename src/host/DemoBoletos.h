@@ -14,7 +14,7 @@ namespace tulva::host {
 QString DemoBoletos(const QString& pasta, QTextStream& out);
 
 // The titles list's boleto run for a newcomer, through the host program and the real titles list
-// of libtulvafin: two sample titles numbered "BOL-LISTA-" (bank 1 and Bradesco, on the accounts of
+// of libtulvafin: two sample titles numbered "LISTA-BOL-" (bank 1 and Bradesco, on the accounts of
 // the run above; their boletos made afresh on every run) searched and marked by a roteiro in
 // ex_titulo_receber, "&Boleto" run and its dialog answered with a justification and "Imprime";
 // each print the run sends to the spooler (one a title: the list issues each title in a run of its

@@ -42,7 +42,7 @@ const Verb kVerbs[] = {
     {"type", Action::Type, true},
     {"click", Action::Click, false},
     {"pick", Action::Pick, true},
-    {"press", Action::Press, true},
+    {"push", Action::Push, true},
     {"answer", Action::Answer, false},
     {"file", Action::File, false},
     {"close", Action::Close, false},
@@ -190,8 +190,8 @@ QList<RoteiroStep> ParseRoteiro(const QString& text)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
         if (s.action == Action::Pick && s.text.indexOf(u'=') < 1)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"pick\" pede coluna=texto").arg(i + 1));
-        if (s.action == Action::Press && (s.text.indexOf(u'@') < 1 || s.text.indexOf(u'=') < s.text.indexOf(u'@') + 2))
-            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"press\" pede botão@coluna=texto").arg(i + 1));
+        if (s.action == Action::Push && (s.text.indexOf(u'@') < 1 || s.text.indexOf(u'=') < s.text.indexOf(u'@') + 2))
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"push\" pede botão@coluna=texto").arg(i + 1));
         if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: botão desconhecido \"%2\"").arg(i + 1).arg(s.target));
         steps << s;
@@ -406,7 +406,7 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
         });
         return true;
     }
-    case Action::Press: {
+    case Action::Push: {
         auto* view = qobject_cast<QAbstractItemView*>(findIn(reachableWindows(), step.target));
         if (!view || !view->isEnabled() || !view->model()) {
             why = QStringLiteral("no grid \"%1\" showed").arg(step.target);

@@ -25,7 +25,7 @@ namespace tulva::host {
 //                          it shows the text: the row becomes current, and the grid does what it
 //                          does on a double-click (a lookup takes the row, a key cell opens its
 //                          lookup)
-//   press  <grid> <button column>@<column>=<text>
+//   push   <grid> <button column>@<column>=<text>
 //                          clicks the button the grid draws in that row's cell under the button
 //                          column, the row being the first where the column shows the text
 //   answer <button> [text] answers the next message box (Ok, Yes, No, Cancel ...); with a text,
@@ -37,7 +37,7 @@ namespace tulva::host {
 // type, click, pick and close reach only that window, as a user's hand would. Empty lines and lines
 // starting with "#" are ignored.
 struct RoteiroStep {
-    enum class Action { Wait, Gone, Type, Click, Pick, Press, Answer, File, Close };
+    enum class Action { Wait, Gone, Type, Click, Pick, Push, Answer, File, Close };
     Action action = Action::Wait;
     QString target; // a name; the button of answer; the path of file
     QString text;   // what type types; the text answer expects; the "column=text" of pick

@@ -83,7 +83,7 @@ TEST(BoletosHost, TheListsBoletoRunIssuesTheMarkedTitlesAndShowsARefusalBehindGe
         "answer Ok ATENÇÃO! Conta Corrente em Homologação!\n"
         "gone F_Titulo_Receber_Novo_Detalhe_Boleto\n"
         // The settled title's refusal, behind its "Gerado" button.
-        "press grd_TituloReceber Gerado@Número=RODADA-6010\n"
+        "push grd_TituloReceber Gerado@Número=RODADA-6010\n"
         "wait F_Titulo_Receber_Inconsistencias\n"
         "pick grdInconsistencias Inconsistência=Não é permitido gerar boleto de títulos liquidados!\n"
         "close F_Titulo_Receber_Inconsistencias\n"
