@@ -313,7 +313,8 @@ void PsqlCopyBoletos(benchmark::State& state)
 
 // Anchor: the boleto engine alone making the same PDFs, and beside each the minimal page of the
 // same content (its anchor). The titles are read by the form's own steps (`AbreDadosEmpresa`,
-// `AbreAgenciaBoleto`, `Preenche`, with the numbers the run gave) kLote at a time, and each
+// `AbreAgenciaBoleto`, `Preenche`, with the numbers the run gave) kLote at a time (the title
+// query itself a window of kLote rows at a time, as the run reads it), and each
 // page's content taken from the engine's layout, outside the times; then, title by title, the
 // engine's GerarPDF and the minimal page are timed in turns, so the machine's load weighs on both
 // alike.
@@ -326,6 +327,7 @@ void RenderizaPdfs(benchmark::State& state)
         Biblioteca biblioteca;
         TF_eDocImpressaoBoleto form;
         platform::Query& q = *form.Q_Impressao_Boleto_Laser;
+        q.setWindow(kLote); // as the run reads it: never the whole selection in memory
         AbreConsultaBoleto(q, form.sql_boleto_laser, {CriterioTitulos()}, 0, kDataBase,
                            QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
         q.first();
@@ -350,7 +352,7 @@ void RenderizaPdfs(benchmark::State& state)
             }
             lote.clear();
         };
-        for (; !q.eof(); q.next()) {
+        for (bool haTitulo = !q.eof(); haTitulo; haTitulo = platform::nextRow(q)) {
             form.Seq_Titulo = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
             form.NumeroBoletoTitulo = q.field(QStringLiteral("NUMERO_TITULO_BANCO")).asString();
             form.AbreAgenciaBoleto();
