@@ -1,6 +1,8 @@
 // The boleto run over N open titles (10,000 unless the first argument is --titulos=N; bench/run-
 // boletos passes its size argument so), as the title list's batch calls the boleto form (no
-// window, no final print): per title the nosso número, the filling, the PDF made and recorded.
+// window, no final print): per title the nosso número, the filling, the PDF made and recorded;
+// then the titles list's "&Boleto" over the same titles marked in the real list (its one dialog
+// answered, the others replayed, the merged print at the end).
 // Beside it, measured in the same run on the same private cluster: psql's COPY out of the same
 // title rows; psql's COPY in of the history rows the run wrote, with the same PDF bytes, into an
 // empty table shaped like the history (its defaults and indexes); and the boleto engine rendering
@@ -18,7 +20,13 @@
 #include "frame/TDataModule_Library.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
+#include "platform/DBGrid.h"
 #include "platform/Query.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "support/Programas.h"
+#include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -27,8 +35,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,7 +66,7 @@ QTemporaryDir* gDir = nullptr;
 using bench::Psql;
 
 // Seconds of one run of the boleto run and of each anchor, for the ratios.
-double gGeracao = 0, gCopiaTitulos = 0, gCopiaBoletos = 0, gRenderizacao = 0, gPaginaMinima = 0, gJuncao = 0,
+double gGeracao = 0, gLista = 0, gCopiaTitulos = 0, gCopiaBoletos = 0, gRenderizacao = 0, gPaginaMinima = 0, gJuncao = 0,
        gCopiaArquivos = 0;
 
 // The library's connection (Data_Base) on a session of the test login, company 1, as the host lends
@@ -79,7 +90,8 @@ private:
     std::unique_ptr<platform::Connection> sessao_;
 };
 
-// The seeded banks, accounts and payers (tests/support/seeds/boleto_titulos.sql) and the open
+// The seeded banks, accounts and payers (tests/support/seeds/boleto_titulos.sql, after the titles
+// list's commitment and title species of titulos_receber.sql) and the open
 // titles like the seed's title 6003: bank 741 (issued under 237's rules), its account 613, a
 // wallet printed "14", each of R$ 100,00 to R$ 1.099,00, of note 521 and order 603, due over a
 // year. The bank's instruction text carries lookup and value tags, so each title's text is filled
@@ -88,7 +100,7 @@ void setUp()
 {
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
-    test::Semeia(*banco, {"empresa", "boleto_titulos"});
+    test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber", "boleto_titulos"});
     banco->execute(QStringLiteral(R"(
       UPDATE tulva_fin.banco SET observacao_boleto = 'NF <numero nota> Pedido <numero pedido> Cliente <codigo cliente>. '
                                  || 'Apos o vencimento multa de <multa>. Nao receber apos 30 dias do vencimento.'
@@ -108,6 +120,14 @@ void setUp()
       SELECT g, 6031, 603 FROM generate_series(%1, %2) g)")
                        .arg(kPrimeiro)
                        .arg(kUltimo));
+    // What the titles list reads of them (a commitment and a title species) and their payers as
+    // active entities, for the list's run.
+    banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET codigo_empenho = 1, sequencial_especie_titulo = 31 "
+                                  "WHERE sequencial_titulo_receber BETWEEN %1 AND %2")
+                       .arg(kPrimeiro)
+                       .arg(kUltimo));
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (31, 'ATIVA', 1) ON CONFLICT DO NOTHING"));
+    banco->execute(QStringLiteral("UPDATE tulva_fin.cliente SET id_entidade = 31 WHERE codigo_cliente IN (601, 602)"));
     // Statistics as autovacuum would leave them (the owner analyses; the session role may not).
     Psql({QStringLiteral("ANALYZE")});
 }
@@ -195,6 +215,72 @@ void GerarBoletos(benchmark::State& state)
     state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }
 
+// The titles list's "&Boleto" over the same titles, none with a boleto: the real list opened on
+// company 1 with every situation, the titles marked in its grid, the question answered and the
+// one dialog given a justification and "Imprime"; the others replayed with its choices, then the
+// merged print (sent to a stand-in spooler). Timed from the button's click to its return.
+void BoletosDaLista(benchmark::State& state)
+{
+    Biblioteca biblioteca;
+    test::Programas programas; // the spooler and the opener write down their files only
+    // The list issues boletos only for an account and species in homologation or homologated:
+    // this pair in homologation (each title's warning answered), for this step alone.
+    biblioteca.banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado) "
+        "VALUES (96999, 613, 601, '0')"));
+    double segundos = 0;
+    int marcados = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reinicia(biblioteca.banco());
+        biblioteca.banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receb_inconsistencia "
+                                                  "WHERE sequencial_titulo_receber BETWEEN %1 AND %2")
+                                       .arg(kPrimeiro)
+                                       .arg(kUltimo));
+        test::ScriptedUi ui;
+        receivables::TF_Titulo_Receber_Novo janela;
+        platform::Query& lista = *janela.Q_Titulo_Receber;
+        lista.close();
+        receivables::DefineParametrosTitulos(lista, 1, 0, true, true, true);
+        lista.open();
+        auto* modelo = janela.grd_TituloReceber->model();
+        const int marca = janela.grd_TituloReceber->columnOfField(QStringLiteral("check"));
+        const platform::Field& chave = lista.field(QStringLiteral("CHAVE"));
+        marcados = 0;
+        for (int r = 0; r < lista.recordCount(); ++r) {
+            const double t = lista.valueAt(r, chave).toDouble();
+            if (t >= kPrimeiro && t <= kUltimo && modelo->setData(modelo->index(r, marca), Qt::Checked, Qt::CheckStateRole)) ++marcados;
+        }
+        ui.answer(QMessageBox::Yes); // "Confirma a geração dos boletos dos Títulos selecionados?"
+        ui.onModal([](QDialog& d) {
+            if (auto* b = qobject_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto*>(&d)) {
+                b->mmJustificativa->setPlainText(QStringLiteral("Rodada da bancada"));
+                b->B_Imprime->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        state.ResumeTiming();
+        QElapsedTimer relogio;
+        relogio.start();
+        janela.B_Boleto->click();
+        segundos += relogio.elapsed() / 1000.0;
+    }
+    const int gravados = biblioteca.banco()
+                             .scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto "
+                                                    "WHERE sequencial_titulo_receber BETWEEN %1 AND %2")
+                                         .arg(kPrimeiro)
+                                         .arg(kUltimo))
+                             .toInt();
+    if (marcados != kTitulos) state.SkipWithError("not every title marked in the list");
+    else if (gravados != kTitulos) state.SkipWithError("not every title recorded by the list's run");
+    biblioteca.banco().execute(QStringLiteral("DELETE FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto = 96999"));
+    gLista = segundos / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+    state.counters["list_run_s"] = gLista;
+    state.counters["boletos_per_s"] = kTitulos / gLista;
+    state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
+}
+
 // Anchor: the history rows the run wrote (the PDF bytes among them), copied out to a file first,
 // then timed as psql copies them into an empty table of the history's shape.
 void PsqlCopyBoletos(benchmark::State& state)
@@ -227,7 +313,8 @@ void PsqlCopyBoletos(benchmark::State& state)
 
 // Anchor: the boleto engine alone making the same PDFs, and beside each the minimal page of the
 // same content (its anchor). The titles are read by the form's own steps (`AbreDadosEmpresa`,
-// `AbreAgenciaBoleto`, `Preenche`, with the numbers the run gave) kLote at a time, and each
+// `AbreAgenciaBoleto`, `Preenche`, with the numbers the run gave) kLote at a time (the title
+// query itself a window of kLote rows at a time, as the run reads it), and each
 // page's content taken from the engine's layout, outside the times; then, title by title, the
 // engine's GerarPDF and the minimal page are timed in turns, so the machine's load weighs on both
 // alike.
@@ -240,6 +327,7 @@ void RenderizaPdfs(benchmark::State& state)
         Biblioteca biblioteca;
         TF_eDocImpressaoBoleto form;
         platform::Query& q = *form.Q_Impressao_Boleto_Laser;
+        q.setWindow(kLote); // as the run reads it: never the whole selection in memory
         AbreConsultaBoleto(q, form.sql_boleto_laser, {CriterioTitulos()}, 0, kDataBase,
                            QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
         q.first();
@@ -264,7 +352,7 @@ void RenderizaPdfs(benchmark::State& state)
             }
             lote.clear();
         };
-        for (; !q.eof(); q.next()) {
+        for (bool haTitulo = !q.eof(); haTitulo; haTitulo = platform::nextRow(q)) {
             form.Seq_Titulo = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
             form.NumeroBoletoTitulo = q.field(QStringLiteral("NUMERO_TITULO_BANCO")).asString();
             form.AbreAgenciaBoleto();
@@ -326,8 +414,8 @@ void JuntaPdf(benchmark::State& state)
     state.counters["merge_x_copy_files"] = gCopiaArquivos > 0 ? gJuncao / gCopiaArquivos : 0;
 }
 
-// The ratios: the run against the sum of the three anchors (the target: within 2) and against the
-// COPY of the title rows; the merge against the run.
+// The ratios: the run and the list's run against the sum of the three anchors (the target: within
+// 2) and the run against the COPY of the title rows; the merge against its copy of the bytes.
 void Razoes(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -340,6 +428,8 @@ void Razoes(benchmark::State& state)
     state.counters["run_s"] = gGeracao;
     state.counters["run_x_anchors"] = ancoras > 0 ? gGeracao / ancoras : 0;
     state.counters["run_x_copy_titles"] = gCopiaTitulos > 0 ? gGeracao / gCopiaTitulos : 0;
+    state.counters["list_run_s"] = gLista;
+    state.counters["list_run_x_anchors"] = ancoras > 0 ? gLista / ancoras : 0;
     state.counters["minimal_page_s"] = gPaginaMinima;
     state.counters["engine_x_minimal"] = gPaginaMinima > 0 ? gRenderizacao / gPaginaMinima : 0;
     state.counters["merge_s"] = gJuncao;
@@ -353,6 +443,7 @@ void Razoes(benchmark::State& state)
 
 BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(GerarBoletos)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BoletosDaLista)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PsqlCopyBoletos)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(RenderizaPdfs)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(JuntaPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -218,11 +218,35 @@ void TF_eDocImpressaoBoleto::AbreDadosEmpresa()
 void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
 {
     const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    const QVariant conta = q.field(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
+    const double correspondente = platform::valueOrZero(q.field(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
+    const QString chave = platform::textOf(conta) + u'|' + QString::number(correspondente, 'f', 0);
+    if (lembra_) {
+        if (const auto lida = agencias_.constFind(chave); lida != agencias_.constEnd()) {
+            agenciaAtual_ = *lida;
+            return;
+        }
+    }
     Q_AgenciaBoleto->close();
-    Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), q.field(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
-    Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"),
-                          platform::valueOrZero(q.field(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value()));
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), conta);
+    Q_AgenciaBoleto->bind(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), correspondente);
     Q_AgenciaBoleto->open();
+    agenciaAtual_ = LinhaAtual(*Q_AgenciaBoleto);
+    if (lembra_) agencias_.insert(chave, agenciaAtual_);
+}
+
+boleto::TagsTitulo TF_eDocImpressaoBoleto::TagsDaJanela(qint64 titulo)
+{
+    if (const auto lidas = tagsDaJanela_.constFind(titulo); lidas != tagsDaJanela_.constEnd()) return *lidas;
+    // The titles of the window the title is in, the title itself among them, in one statement;
+    // the previous window's tags make room.
+    const platform::Query& q = *Q_Impressao_Boleto_Laser;
+    const platform::Field& chave = q.field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    std::vector<qint64> titulos{titulo};
+    titulos.reserve(std::size_t(q.recordCount()) + 1);
+    for (int r = 0; r < q.recordCount(); ++r) titulos.push_back(Chave(platform::valueOrZero(q.valueAt(r, chave))));
+    tagsDaJanela_ = boleto::LeTagsTitulos(frame::Data_Base(), titulos);
+    return tagsDaJanela_.value(titulo);
 }
 
 boleto::ValoresTitulo TF_eDocImpressaoBoleto::ValoresTituloAtual() const
@@ -252,7 +276,7 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
 
     DadosPreenchimento d;
     d.titulo = titulo;
-    d.agenciaBoleto = LinhaAtual(*Q_AgenciaBoleto);
+    d.agenciaBoleto = agenciaAtual_;
     d.dadosCedente = Q_DadosCedente->isEmpty() ? LinhaConsulta() : LinhaAtual(*Q_DadosCedente);
     if (!Q_Parametros->isEmpty()) d.DESCONTO_ABATIMENTO_BOLETO = Q_Parametros->field(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).value();
     if (!Q_ParametrosFinanceiro->isEmpty())
@@ -268,14 +292,24 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
     // The instruction text: the account's or the bank's, its tags filled for the title.
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
-    Q_Observacao_Banco->close();
-    Q_Observacao_Banco->bind(QStringLiteral("BANCO"), BancoObservacaoBoleto(titulo));
-    Q_Observacao_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
-    Q_Observacao_Banco->open();
+    const QVariant bancoObservacao = BancoObservacaoBoleto(titulo);
+    const QString chaveObservacao = platform::textOf(bancoObservacao) + u'|' + platform::textOf(campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    Observacao lida;
+    if (const auto lembrada = observacoes_.constFind(chaveObservacao); lembra_ && lembrada != observacoes_.constEnd()) {
+        lida = *lembrada;
+    } else {
+        Q_Observacao_Banco->close();
+        Q_Observacao_Banco->bind(QStringLiteral("BANCO"), bancoObservacao);
+        Q_Observacao_Banco->bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+        Q_Observacao_Banco->open();
+        lida.texto = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
+        lida.variaveis = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
+        Q_Observacao_Banco->close();
+        if (lembra_) observacoes_.insert(chaveObservacao, lida);
+    }
     ObservacaoBoleto& obs = d.observacao;
-    obs.OBSERVACAO_BOLETO = Q_Observacao_Banco->field(QStringLiteral("OBSERVACAO_BOLETO")).value();
-    obs.GERAR_OBS_PADRAO_VARIAVEIS = Q_Observacao_Banco->field(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).asInteger();
-    Q_Observacao_Banco->close();
+    obs.OBSERVACAO_BOLETO = lida.texto;
+    obs.GERAR_OBS_PADRAO_VARIAVEIS = lida.variaveis;
     if (!platform::isNull(obs.OBSERVACAO_BOLETO)) {
         obs.textoSubstituido = SubstituiTagsInstrucao(platform::textOf(obs.OBSERVACAO_BOLETO), Seq_Titulo,
                                                       obs.GERAR_OBS_PADRAO_VARIAVEIS, OpcaoValor, ValoresTituloAtual());
@@ -289,10 +323,30 @@ BoletoPreenchido TF_eDocImpressaoBoleto::Preenche(int OpcaoValor, const Diferenc
     return r;
 }
 
+// What a run remembers, from its start to its end (an error's too).
+class TF_eDocImpressaoBoleto::LembrancasDaRodada {
+public:
+    explicit LembrancasDaRodada(TF_eDocImpressaoBoleto& form) : form_(form) { esquece(true); }
+    ~LembrancasDaRodada() { esquece(false); }
+    LembrancasDaRodada(const LembrancasDaRodada&) = delete;
+    LembrancasDaRodada& operator=(const LembrancasDaRodada&) = delete;
+
+private:
+    void esquece(bool lembra)
+    {
+        form_.agencias_.clear();
+        form_.observacoes_.clear();
+        form_.tagsDaJanela_.clear();
+        form_.lembra_ = lembra;
+    }
+    TF_eDocImpressaoBoleto& form_;
+};
+
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
                                          const QDate& DataBase, const QString& Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel)
 {
+    const LembrancasDaRodada lembrancas(*this);
     QStringList arquivos;
     QStringList mensagem;
     bool notificar = false, manter = false, imprimirAoFim = false;
@@ -308,6 +362,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     // The selection: the notes' titles for the automatic run, the titles themselves otherwise;
     // the manual-note text while the document manager shows its note tabs.
     q.close();
+    q.setWindow(JanelaConsulta);
     const GerenciadorDocumentos* g = GerenciadorDocumentosAtivo;
     const bool avulso = g && g->Exibido() && (g->AbaNFeVisivel() || g->AbaNFSeVisivel());
     const bool automatico = Origem == u"A";
@@ -326,7 +381,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     // The company's parameters and assignor, of the first title for the whole run.
     AbreDadosEmpresa();
 
-    for (; !q.eof(); q.next()) {
+    // Row by row through the windows of the selection (platform::nextRow loads the next one).
+    for (bool haTitulo = !q.eof(); haTitulo; haTitulo = platform::nextRow(q)) {
         if (texto("SITUACAO_APROVACAO") != u"A" && !SomenteLinhaDigitavel)
             Recusa(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
         const double titulo = numero("SEQUENCIAL_TITULO_RECEBER");
@@ -514,7 +570,9 @@ QString TF_eDocImpressaoBoleto::SubstituiTagsInstrucao(const QString& texto, dou
                                                        const boleto::ValoresTitulo& valores)
 {
     const boleto::InstrucaoPreenchida r =
-        boleto::PreencheInstrucaoBoleto(frame::Data_Base(), Chave(titulo), texto, valores, OpcoesBoleto(opcao, opcaoValor));
+        lembra_ ? boleto::PreencheInstrucaoBoleto(texto, boleto::TemTagDeConsulta(texto) ? TagsDaJanela(Chave(titulo)) : boleto::TagsTitulo{},
+                                                  valores, OpcoesBoleto(opcao, opcaoValor))
+                : boleto::PreencheInstrucaoBoleto(frame::Data_Base(), Chave(titulo), texto, valores, OpcoesBoleto(opcao, opcaoValor));
     ObservacaoValorAbatimento = r.abatimento ? 1 : 0;
     ObservacaoDiasProtesto = r.protesto ? 1 : 0;
     return r.texto;

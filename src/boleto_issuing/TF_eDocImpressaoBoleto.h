@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boleto/MensagemBoleto.h"
 #include "boleto/Titulo.h"
 #include "boleto_issuing/BoletosGerados.h"
 #include "boleto_issuing/CobreBemX.h"
@@ -10,6 +11,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -149,8 +151,11 @@ public:
     int ObservacaoValorAbatimento = 0;
     int ObservacaoDiasProtesto = 0;
 
-    // The title query: one row per title of the run (its statement is loaded by the run).
+    // The title query: one row per title of the run (its statement is loaded by the run). A run
+    // holds at most JanelaConsulta of its rows at a time (platform::Query::setWindow), so its
+    // memory does not grow with the titles it issues.
     platform::Query* Q_Impressao_Boleto_Laser = nullptr;
+    int JanelaConsulta = 500;
     // The standard duplicata print (Duplicata.h): the titles of the notes under key 8 and the
     // report over them, opened by the document manager (VisualizaDuplicataPadrao), never by the
     // form's own routines.
@@ -228,6 +233,22 @@ private:
     // The current row becomes the form's title: its keys, its accounts open in Q_AgenciaBoleto,
     // its nosso número given and the range warned about.
     void NumeraTituloAtual();
+
+    // While a run lasts (GerarBoleto): the agency rows and instruction texts of the accounts it
+    // met, read once per account (settings a run does not change), and the lookup tags of the
+    // titles of the title query's current window, read in one statement for the window.
+    struct Observacao {
+        QVariant texto;
+        int variaveis = 0;
+    };
+    class LembrancasDaRodada;
+    bool lembra_ = false;
+    QHash<QString, LinhaConsulta> agencias_;
+    QHash<QString, Observacao> observacoes_;
+    QHash<qint64, boleto::TagsTitulo> tagsDaJanela_;
+    LinhaConsulta agenciaAtual_; // Q_AgenciaBoleto's row of the current title
+    // The lookup tags of the title, with those of every title of the current window.
+    boleto::TagsTitulo TagsDaJanela(qint64 titulo);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
     platform::Query* Q_AgenciaBoleto = nullptr;

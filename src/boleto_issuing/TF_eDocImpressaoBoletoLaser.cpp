@@ -23,6 +23,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
     // The titles of the notes under key 9, by note; the manual-note text while the document
     // manager shows its NF-e tab. Each title at its own value.
     q.close();
+    q.setWindow(JanelaConsulta);
     const GerenciadorDocumentos* g = GerenciadorDocumentosAtivo;
     const bool avulso = g && g->Exibido() && g->AbaNFeVisivel();
     AbreConsultaBoleto(q, avulso ? sql_boleto_avulso : sql_boleto_laser, {CriterioNotas()}, 0,
@@ -33,7 +34,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
     VerificaBibliotecasPdf();
     AbreDadosEmpresa();
 
-    for (; !q.eof(); q.next()) {
+    // Row by row through the windows of the selection (platform::nextRow loads the next one).
+    for (bool haTitulo = !q.eof(); haTitulo; haTitulo = platform::nextRow(q)) {
         // The number is the title's from now on, printed or not: a title keeps the one it has.
         NumeraTituloAtual();
 

@@ -10,9 +10,13 @@
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace tulva::host {
 
@@ -34,12 +38,19 @@ const TituloDemonstracao kTitulos[] = {
     {"BOL-002", 348.75, 1, 9004, 9011},
     {"BOL-003", 2210.40, 237, 9005, 9012},
 };
+// The titles list's road: one title on each account, of charge species of their own whose
+// boletos are in homologation on those accounts (the list issues only such pairs' boletos).
+const TituloDemonstracao kTitulosLista[] = {
+    {"LISTA-BOL-01", 980.00, 1, 9004, 9013},
+    {"LISTA-BOL-02", 1275.30, 237, 9005, 9014},
+};
 
 // The boleto accounts of bank 1 (agreement 1234567) and Bradesco (beneficiary code 0007789), at
 // the sample agencies, the charge species the boletos are made for (collected by the bank: type
 // "CO"), one per wallet of the sample accounts, and the sample titles, made once; returns the
 // titles' keys.
-QList<int> TitulosDemonstracao(platform::Connection& banco)
+template <std::size_t N>
+QList<int> TitulosDemonstracao(platform::Connection& banco, const TituloDemonstracao (&titulos)[N])
 {
     banco.execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
@@ -52,7 +63,7 @@ QList<int> TitulosDemonstracao(platform::Connection& banco)
         VALUES (9011, 'BOLETO BANCO DO BRASIL (demonstração)', 9017, 'CO'), (9012, 'BOLETO BRADESCO (demonstração)', 9009, 'CO')
         ON CONFLICT DO NOTHING)"));
     QList<int> chaves;
-    for (const TituloDemonstracao& t : kTitulos) {
+    for (const TituloDemonstracao& t : titulos) {
         const QVariant existente = banco.scalar(QStringLiteral(
             "SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber WHERE codigo_empresa = 1 AND numero_titulo = :n"),
                                                  {{QStringLiteral("n"), QString::fromLatin1(t.numero)}});
@@ -108,13 +119,41 @@ public:
     QString copia;
 };
 
+// Each title's current boleto as recorded (its history row), with the nosso número and the
+// typeable line the title keeps; one line each on out.
+void ImprimeGravados(platform::Connection& banco, const QList<int>& titulos, QTextStream& out)
+{
+    QVariantList chaves;
+    for (int t : titulos) chaves << t;
+    const auto gravados = banco.exec(QStringLiteral(R"(
+        SELECT t.numero_titulo, b.valor_boleto, t.numero_titulo_banco, t.linha_digitavel_boleto, b.nome_arquivo
+          FROM tulva_fin.titulo_receber t
+          JOIN LATERAL (SELECT * FROM tulva_fin.titulo_receber_boleto b
+                         WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber
+                         ORDER BY b.data_criacao DESC, b.id_titulo_receber_boleto DESC LIMIT 1) b ON true
+         WHERE t.sequencial_titulo_receber = ANY (string_to_array(:chaves, ',')::numeric[])
+         ORDER BY t.sequencial_titulo_receber)"),
+                                     {{QStringLiteral("chaves"), [&] {
+                                           QStringList l;
+                                           for (int t : titulos) l << QString::number(t);
+                                           return l.join(u',');
+                                       }()}});
+    if (gravados.rowCount() != titulos.size())
+        throw platform::Error(QStringLiteral("%1 de %2 boletos gravados").arg(gravados.rowCount()).arg(titulos.size()));
+    for (int i = 0; i < gravados.rowCount(); ++i)
+        out << "  recorded: title " << gravados.value(i, 0).toString() << " of R$ "
+            << QString::number(gravados.value(i, 1).toDouble(), 'f', 2).replace(u'.', u',') << ", nosso número "
+            << gravados.value(i, 2).toString() << ", typeable line " << gravados.value(i, 3).toString() << ", file "
+            << gravados.value(i, 4).toString() << Qt::endl;
+}
+
 } // namespace
 
 QString DemoBoletos(const QString& pasta, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
-    const QList<int> titulos = TitulosDemonstracao(*banco);
+    const QList<int> titulos = TitulosDemonstracao(*banco, kTitulos);
     frame::LimpaClausulaIn(*banco, kChaveTitulos);
     for (int titulo : titulos) frame::GravaClausulaIn(*banco, kChaveTitulos, titulo);
 
@@ -131,25 +170,99 @@ QString DemoBoletos(const QString& pasta, QTextStream& out)
             throw platform::Error(QStringLiteral("Os boletos não foram gerados e juntados em %1").arg(pasta));
         juntado = abridor.copia;
     }
-    // Each title's current boleto as recorded (its history row), with the nosso número and the
-    // typeable line the title keeps.
-    const auto gravados = banco->exec(QStringLiteral(R"(
-        SELECT t.numero_titulo, b.valor_boleto, t.numero_titulo_banco, t.linha_digitavel_boleto, b.nome_arquivo
-          FROM tulva_fin.titulo_receber t
-          JOIN LATERAL (SELECT * FROM tulva_fin.titulo_receber_boleto b
-                         WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber
-                         ORDER BY b.data_criacao DESC, b.id_titulo_receber_boleto DESC LIMIT 1) b ON true
-         WHERE t.sequencial_titulo_receber IN (SELECT numero FROM tulva.clausula_in WHERE chave = :chave)
-         ORDER BY t.sequencial_titulo_receber)"), {{QStringLiteral("chave"), kChaveTitulos}});
-    if (gravados.rowCount() != titulos.size())
-        throw platform::Error(QStringLiteral("%1 de %2 boletos gravados").arg(gravados.rowCount()).arg(titulos.size()));
-    for (int i = 0; i < gravados.rowCount(); ++i)
-        out << "  recorded: title " << gravados.value(i, 0).toString() << " of R$ "
-            << QString::number(gravados.value(i, 1).toDouble(), 'f', 2).replace(u'.', u',') << ", nosso número "
-            << gravados.value(i, 2).toString() << ", typeable line " << gravados.value(i, 3).toString() << ", file "
-            << gravados.value(i, 4).toString() << Qt::endl;
+    ImprimeGravados(*banco, titulos, out);
     out << "  merged PDF: " << juntado << Qt::endl;
     return juntado;
+}
+
+QStringList DemoBoletosLista(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    const QList<int> titulos = TitulosDemonstracao(*banco, kTitulosLista);
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
+        VALUES (9013, 'BOLETO BANCO DO BRASIL, LISTA (demonstração)', 9017, 'CO'),
+               (9014, 'BOLETO BRADESCO, LISTA (demonstração)', 9009, 'CO')
+        ON CONFLICT DO NOTHING)"));
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+        SELECT p.id, p.conta, p.especie, '0' FROM (VALUES (9013, 9004, 9013), (9014, 9005, 9014)) p (id, conta, especie)
+         WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto h
+                            WHERE h.sequencial_conta_corrente = p.conta AND h.id_especie_cobranca = p.especie))"));
+    // What the list reads of a title (a commitment and a title species) and its payer as an
+    // active entity.
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (9001, 'Cliente da demonstração', 1) ON CONFLICT DO NOTHING)"));
+    banco->execute(QStringLiteral("UPDATE tulva_fin.cliente SET id_entidade = coalesce(id_entidade, 9001) WHERE codigo_cliente = 9001"));
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9001, 'RECEITA DE VENDAS (DEMONSTRAÇÃO)')
+        ON CONFLICT DO NOTHING)"));
+    for (int titulo : titulos)
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET codigo_empenho = coalesce(codigo_empenho, 9001)"
+                                      " WHERE sequencial_titulo_receber = :t"),
+                       {{QStringLiteral("t"), titulo}});
+    // Made afresh: no boleto, number or refusal left from an earlier run.
+    for (int titulo : titulos) {
+        const platform::Params t{{QStringLiteral("t"), titulo}};
+        banco->execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = :t"), t);
+        banco->execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :t"), t);
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL"
+                                      " WHERE sequencial_titulo_receber = :t"),
+                       t);
+    }
+
+    // The run's settings: the deployed ones, with a spooler that keeps each print the run sends in
+    // pasta (boletos_lista-1.pdf, -2 ...: the list issues each title's boleto in a run of its own).
+    // They hold the role's password: a private folder, removed after the run.
+    QDir().mkpath(pasta);
+    const QDir saida(QFileInfo(pasta).absoluteFilePath());
+    for (const QString& antigo : saida.entryList({QStringLiteral("boletos_lista-*.pdf")}, QDir::Files)) QFile::remove(saida.filePath(antigo));
+    QTemporaryDir privada;
+    const QString spooler = privada.filePath(QStringLiteral("imprime.sh"));
+    {
+        QFile script(spooler);
+        if (!script.open(QIODevice::WriteOnly)) throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(spooler));
+        QString destino = saida.path();
+        destino.replace(u'\'', QStringLiteral("'\\''"));
+        script.write(QStringLiteral("#!/bin/sh\nn=1\nwhile [ -e '%1'/boletos_lista-$n.pdf ]; do n=$((n + 1)); done\n"
+                                    "cp \"$1\" '%1'/boletos_lista-$n.pdf\n")
+                         .arg(destino)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    out << "Boletos of " << titulos.size() << " sample titles marked in tulvafin's \"Títulos a Receber\" and run by \"&Boleto\" through the host:"
+        << Qt::endl;
+    {
+        const ConfiguracaoDaVez configuracao({{QStringLiteral("programas/imprime_arquivo"), spooler}});
+        RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("ex_titulo_receber"),
+                   QStringLiteral("wait F_Titulo_Receber_Novo\n"
+                                  "type cbCampo Numero Titulo\n"
+                                  "type cbOperador Iniciado\n"
+                                  "type edConteudo LISTA-BOL-\n"
+                                  "click B_Pesquisa\n"
+                                  "click B_SelecionarTodos\n"
+                                  "click B_Boleto\n"
+                                  "answer Yes Confirma a geração dos boletos dos Títulos selecionados?\n"
+                                  "wait F_Titulo_Receber_Novo_Detalhe_Boleto\n"
+                                  "type mmJustificativa Boletos da demonstração\n"
+                                  "click F_Titulo_Receber_Novo_Detalhe_Boleto/B_Imprime\n"
+                                  "answer Ok ATENÇÃO! Conta Corrente em Homologação!\n"
+                                  "answer Ok ATENÇÃO! Conta Corrente em Homologação!\n"
+                                  "gone F_Titulo_Receber_Novo_Detalhe_Boleto\n"
+                                  "click F_Titulo_Receber_Novo/B_Sair\n"),
+                   out);
+    }
+    ImprimeGravados(*banco, titulos, out);
+    QStringList impressos;
+    for (const QString& f : saida.entryList({QStringLiteral("boletos_lista-*.pdf")}, QDir::Files, QDir::Name))
+        impressos << saida.filePath(f);
+    if (impressos.size() != titulos.size())
+        throw platform::Error(QStringLiteral("%1 de %2 boletos impressos em %3").arg(impressos.size()).arg(titulos.size()).arg(saida.path()));
+    for (const QString& f : impressos) out << "  printed PDF: " << f << Qt::endl;
+    return impressos;
 }
 
 } // namespace tulva::host

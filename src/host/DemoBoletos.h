@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 namespace tulva::host {
@@ -11,5 +12,14 @@ namespace tulva::host {
 // them into one PDF, which is copied into pasta instead of being shown. Prints each title's
 // recorded boleto (nosso número, typeable line) and the merged file's path, which it returns.
 QString DemoBoletos(const QString& pasta, QTextStream& out);
+
+// The titles list's boleto run for a newcomer, through the host program and the real titles list
+// of libtulvafin: two sample titles numbered "LISTA-BOL-" (bank 1 and Bradesco, on the accounts of
+// the run above; their boletos made afresh on every run) searched and marked by a roteiro in
+// ex_titulo_receber, "&Boleto" run and its dialog answered with a justification and "Imprime";
+// each print the run sends to the spooler (one a title: the list issues each title in a run of its
+// own) is kept in pasta as boletos_lista-1.pdf, -2 .... Prints each title's recorded boleto and
+// the printed files' paths, which it returns.
+QStringList DemoBoletosLista(const QString& pasta, QTextStream& out);
 
 } // namespace tulva::host

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +42,7 @@ const Verb kVerbs[] = {
     {"type", Action::Type, true},
     {"click", Action::Click, false},
     {"pick", Action::Pick, true},
+    {"push", Action::Push, true},
     {"answer", Action::Answer, false},
     {"file", Action::File, false},
     {"close", Action::Close, false},
@@ -187,6 +190,8 @@ QList<RoteiroStep> ParseRoteiro(const QString& text)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
         if (s.action == Action::Pick && s.text.indexOf(u'=') < 1)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"pick\" pede coluna=texto").arg(i + 1));
+        if (s.action == Action::Push && (s.text.indexOf(u'@') < 1 || s.text.indexOf(u'=') < s.text.indexOf(u'@') + 2))
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"push\" pede botão@coluna=texto").arg(i + 1));
         if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
             throw platform::Error(QStringLiteral("Roteiro, linha %1: botão desconhecido \"%2\"").arg(i + 1).arg(s.target));
         steps << s;
@@ -331,6 +336,20 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
             post(tabs, [tabs, index] { tabs->setCurrentIndex(index); });
             return true;
         }
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            // A memo takes the text in place of what it held.
+            if (!memo->isEnabled() || memo->isReadOnly()) {
+                why = QStringLiteral("no edit \"%1\" open to typing").arg(step.target);
+                return false;
+            }
+            const QString text = step.text;
+            post(memo, [memo, text] {
+                memo->setFocus(Qt::OtherFocusReason);
+                memo->setPlainText(text);
+                leave(memo);
+            });
+            return true;
+        }
         if ((!edit && !list) || !w->isEnabled() || (edit && edit->isReadOnly())) {
             why = QStringLiteral("no edit \"%1\" open to typing").arg(step.target);
             return false;
@@ -384,6 +403,41 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
             view->scrollTo(cell);
             view->setCurrentIndex(cell);
             emit view->doubleClicked(cell);
+        });
+        return true;
+    }
+    case Action::Push: {
+        auto* view = qobject_cast<QAbstractItemView*>(findIn(reachableWindows(), step.target));
+        if (!view || !view->isEnabled() || !view->model()) {
+            why = QStringLiteral("no grid \"%1\" showed").arg(step.target);
+            return false;
+        }
+        const int arroba = step.text.indexOf(u'@');
+        const int igual = step.text.indexOf(u'=', arroba);
+        const QString botao = step.text.left(arroba).trimmed();
+        const QModelIndex linha =
+            cellShowing(view, step.text.mid(arroba + 1, igual - arroba - 1).trimmed(), step.text.mid(igual + 1).trimmed(), why);
+        if (!linha.isValid()) return false;
+        const QAbstractItemModel* model = view->model();
+        int column = -1;
+        for (int c = 0; c < model->columnCount() && column < 0; ++c)
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() == botao) column = c;
+        if (column < 0) {
+            why = QStringLiteral("the grid \"%1\" has no column \"%2\"").arg(view->objectName(), botao);
+            return false;
+        }
+        const QPersistentModelIndex cell = model->index(linha.row(), column);
+        post(view, [view, cell] {
+            if (!cell.isValid()) return;
+            // A click on the cell's button, at the right end of the cell where the grid draws it.
+            view->scrollTo(cell);
+            const QRect r = view->visualRect(cell);
+            const QPointF ponto(r.right() - 3, r.center().y());
+            const QPointF global = view->viewport()->mapToGlobal(ponto);
+            QMouseEvent aperta(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &aperta);
+            QMouseEvent solta(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &solta);
         });
         return true;
     }

@@ -16,7 +16,7 @@ namespace tulva::host {
 //
 //   wait   <name>          a window or control shows (object name, or a window's class)
 //   gone   <name>          no window or control of that name shows any more
-//   type   <name> <text>   types the text into an edit (a date edit takes a date as it shows one,
+//   type   <name> <text>   types the text into an edit or a memo (a date edit takes a date as it shows one,
 //                          or picks the item of a list, or brings the page of that title of a
 //                          page control to the front) and leaves it
 //   click  <name>          clicks a button once it shows enabled
@@ -25,6 +25,9 @@ namespace tulva::host {
 //                          it shows the text: the row becomes current, and the grid does what it
 //                          does on a double-click (a lookup takes the row, a key cell opens its
 //                          lookup)
+//   push   <grid> <button column>@<column>=<text>
+//                          clicks the button the grid draws in that row's cell under the button
+//                          column, the row being the first where the column shows the text
 //   answer <button> [text] answers the next message box (Ok, Yes, No, Cancel ...); with a text,
 //                          the box must say it
 //   file   <path>          fills the open or save dialog with the path and accepts it
@@ -34,7 +37,7 @@ namespace tulva::host {
 // type, click, pick and close reach only that window, as a user's hand would. Empty lines and lines
 // starting with "#" are ignored.
 struct RoteiroStep {
-    enum class Action { Wait, Gone, Type, Click, Pick, Answer, File, Close };
+    enum class Action { Wait, Gone, Type, Click, Pick, Push, Answer, File, Close };
     Action action = Action::Wait;
     QString target; // a name; the button of answer; the path of file
     QString text;   // what type types; the text answer expects; the "column=text" of pick

@@ -105,6 +105,60 @@ TEST_F(GeracaoBoleto, ManualRunGeneratesRecordsAndMergesEveryTitle)
     avisosDaEmpresa.rollback();
 }
 
+// A selection longer than the rows the run holds at a time: read window by window, every title
+// issued once, in key order, and never more rows held than one window. The run reads each
+// account's agency and instruction text once and the lookup tags a window at a time: each title's
+// recorded lines are those its own fill outside a run gives (its note and order, or none).
+TEST_F(GeracaoBoleto, ARunReadsItsSelectionWindowByWindow)
+{
+    test::Programas programas;
+    const int titulos[] = {6003, 6004, 6006}; // banks 741, 399 and 707; 6004 of no note
+    for (int janela : {1, 2, 500}) {
+        SCOPED_TRACE(janela);
+        platform::Transaction caso(banco());
+        banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET observacao_boleto = 'NF <numero nota> Pedido <numero pedido> "
+                                       "Cliente <codigo cliente>. Multa de <multa>.' WHERE codigo_banco IN (741, 399, 707)"));
+        seleciona(10, {6006, 6003, 6004});
+        Form form;
+        form.Imprimir = 0;
+        form.JanelaConsulta = janela;
+        ASSERT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, false, false));
+        const auto linhas = banco().exec(QStringLiteral(
+            "SELECT b.sequencial_titulo_receber, count(*) OVER (PARTITION BY b.sequencial_titulo_receber), t.numero_titulo_banco,"
+            "       t.linha_digitavel_boleto, b.linha_instrucao_1, b.linha_instrucao_2"
+            "  FROM tulva_fin.titulo_receber_boleto b JOIN tulva_fin.titulo_receber t USING (sequencial_titulo_receber)"
+            " WHERE b.sequencial_titulo_receber BETWEEN 6001 AND 6013 ORDER BY 1"));
+        ASSERT_EQ(linhas.rowCount(), 3);
+        EXPECT_EQ(form.Seq_Titulo, 6006);
+        EXPECT_EQ(test::PaginasDoPdf(form.ArquivoJuntado), 3u);
+        EXPECT_EQ(platform::rowCount(*form.Q_Impressao_Boleto_Laser), 3);
+        EXPECT_LE(form.Q_Impressao_Boleto_Laser->recordCount(), janela);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(titulos[i]);
+            EXPECT_EQ(linhas.value(i, 0).toInt(), titulos[i]);
+            EXPECT_EQ(linhas.value(i, 1).toInt(), 1);
+            EXPECT_EQ(linhas.value(i, 3).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 47);
+            // The title filled alone by the form's steps, outside a run, with the number it got.
+            seleciona(10, {titulos[i]});
+            Form sozinho;
+            platform::Query& q = *sozinho.Q_Impressao_Boleto_Laser;
+            AbreConsultaBoleto(q, sozinho.sql_boleto_laser, {CriterioTitulos()}, 0, kHoje, QString());
+            q.first();
+            sozinho.AbreDadosEmpresa();
+            sozinho.AbreAgenciaBoleto();
+            sozinho.Seq_Titulo = titulos[i];
+            sozinho.NumeroBoletoTitulo = linhas.value(i, 2).toString();
+            const BoletoPreenchido r = sozinho.Preenche(0);
+            EXPECT_EQ(linhas.value(i, 4).toString(), r.LinhasInstrucao[0]);
+            EXPECT_EQ(linhas.value(i, 5).toString(), r.LinhasInstrucao[1]);
+            EXPECT_EQ(linhas.value(i, 3).toString(), r.LinhaDigitavel);
+            EXPECT_EQ(linhas.value(i, 4).toString().contains(QStringLiteral("NF 521")), titulos[i] != 6004)
+                << linhas.value(i, 4).toString().toStdString();
+        }
+        caso.rollback();
+    }
+}
+
 TEST_F(GeracaoBoleto, AutomaticRunReusesRecordedBoletos)
 {
     test::Programas programas;

@@ -355,7 +355,8 @@ TEST_F(MotorBoleto, RunGoesOnAroundAnEngineTitle)
 
 // The laser print of the notes under key 9, one title per note in note order: banks 104 (a
 // 7-character beneficiary code), 107, 224 and 707 on the boleto form, 741 through the engine in
-// between. Printed and previewed alike; every typeable line is the one the generation gives the
+// between. Printed and previewed alike (the preview reading the notes' titles a window of two at
+// a time); every typeable line is the one the generation gives the
 // title; no PDF, no record, no notice.
 TEST_F(MotorBoleto, LaserPrintJobs)
 {
@@ -372,6 +373,8 @@ TEST_F(MotorBoleto, LaserPrintJobs)
         test::Trabalhos trabalhos;
         TF_eDocImpressaoBoleto form;
         form.Imprimir = imprimir;
+        // The preview reads the five titles two at a time: the same jobs as the print's.
+        if (imprimir == 0) form.JanelaConsulta = 2;
         form.B_ImpressaoLaserClick();
         EXPECT_TRUE(test::AvisosDesde(banco(), desde).isEmpty());
         ASSERT_EQ(trabalhos.trabalhos.size(), 5);

@@ -265,3 +265,42 @@ TEST(Host, ScreenshotOfTheWindowAnExportOpened)
 }
 
 } // namespace
+
+namespace {
+
+// The titles list's boleto road of the main job, beside the form's own boleto road on the same
+// sample accounts: each run issues the two titles' boletos afresh through the list, and the
+// form's road (whose species are not in homologation, so it shows nothing) still runs after it.
+// Last of the demo's tests: the form's road above counts its runs.
+TEST(Demo, TheTitlesListIssuesTheSampleTitlesBoletosThroughTheHost)
+{
+    QTemporaryDir pasta;
+    const auto roda = [&](const char* estrada) {
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
+        demo.setProcessEnvironment(env);
+        demo.start(TULVA_DEMO, {QString::fromLatin1(estrada), "--out", pasta.path()});
+        EXPECT_TRUE(demo.waitForFinished(120000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        return out;
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const QString lista = roda("boletos-lista");
+        EXPECT_TRUE(lista.contains("message: Confirma a geração dos boletos dos Títulos selecionados? -> Yes")) << lista.toStdString();
+        EXPECT_EQ(lista.count(QRegularExpression("recorded: title LISTA-BOL-0[12] of R\\$ (980,00|1275,30), nosso número \\d+, "
+                                                 "typeable line [0-9. ]{50,}")),
+                  2)
+            << lista.toStdString();
+        // Each title issued in a run of its own: two prints, one boleto each.
+        QStringList impressos;
+        for (const auto& m : QRegularExpression("printed PDF: (\\S+)").globalMatch(lista)) impressos << m.captured(1);
+        ASSERT_EQ(impressos.size(), 2) << lista.toStdString();
+        for (const QString& f : impressos) EXPECT_EQ(tulva::test::PaginasDoPdf(f), 1u) << f.toStdString();
+        EXPECT_EQ(roda("boletos").count(QStringLiteral("recorded: title BOL-00")), 3);
+    }
+}
+
+} // namespace
