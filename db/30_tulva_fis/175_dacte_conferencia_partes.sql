@@ -30,11 +30,11 @@ CREATE TABLE IF NOT EXISTS tulva_fis.situacao_tributaria (
   descricao varchar(200)
 );
 
--- RESPONSAVEL: 0 sender, 1 expeditor, 2 receiver, 3 recipient, 4 the CT-e's emitter, 5 the taker.
+-- RESPONSAVEL_SEGURO: 0 sender, 1 expeditor, 2 receiver, 3 recipient, 4 the CT-e's emitter, 5 the taker.
 CREATE TABLE IF NOT EXISTS tulva_fis.cte_seguro (
   id_cte_seguro    numeric PRIMARY KEY,
   id_cte           numeric NOT NULL,
-  responsavel      numeric(1),
+  responsavel_seguro numeric(1),
   nome_seguradora  varchar(60),
   numero_apolice   varchar(20),
   numero_averbacao varchar(20)
@@ -53,26 +53,21 @@ CREATE INDEX IF NOT EXISTS cte_vale_pedagio_cte ON tulva_fis.cte_vale_pedagio (i
 -- A cargo row's place among its CT-e's rows (the first row is the lowest).
 ALTER TABLE tulva_fis.cte_carga ADD COLUMN IF NOT EXISTS id_cte_carga numeric;
 
-CREATE OR REPLACE FUNCTION tulva_fis.descricao_situacao_cte(p_situacao text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE upper(p_situacao)
-           WHEN 'D' THEN 'Digitação'
-           WHEN 'P' THEN 'Processamento'
-           WHEN 'A' THEN 'Autorizado'
-           WHEN 'G' THEN 'Denegado'
-           WHEN 'C' THEN 'Cancelado'
-           WHEN 'B' THEN 'Não Transmitido'
-           WHEN 'R' THEN 'Rejeitado'
-         END
+-- TULVA_FIS.PKG_CTE's descriptions of a CT-e's situation letter and emission form: the fiscal
+-- documents' own (55_tulva_nfe/), called when a statement runs (PL/pgSQL resolves them then, so
+-- this script may come before them).
+CREATE SCHEMA IF NOT EXISTS tulva_fis_pkg_cte;
+
+CREATE FUNCTION tulva_fis_pkg_cte.descricao_situacao(p_situacao text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RETURN tulva_nfe.descricao_situacao(p_situacao);
+END
 $$;
 
-CREATE OR REPLACE FUNCTION tulva_fis.descricao_modo_cte(p_forma_emissao numeric) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE p_forma_emissao
-           WHEN 1 THEN 'Normal'
-           WHEN 4 THEN 'Contingência EPEC'
-           WHEN 5 THEN 'Contingência FS-DA'
-           WHEN 7 THEN 'Contingência SVC-RS'
-           WHEN 8 THEN 'Contingência SVC-SP'
-         END
+CREATE FUNCTION tulva_fis_pkg_cte.descricao_forma_emissao(p_forma numeric) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RETURN tulva_nfe.descricao_forma_emissao(p_forma);
+END
 $$;

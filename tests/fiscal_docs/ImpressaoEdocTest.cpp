@@ -682,7 +682,7 @@ TEST_F(ImpressaoDocumentos, ConferenceDacteShowsItsPartiesPlacesTaxInsuranceAndT
         "INSERT INTO tulva_fis.cte_motorista (id_cte, nome, cpf) VALUES (2, 'Ademir Souza', '11122233344'), "
         "(4, 'Bruno Lima', '55566677788')",
         // The first insurance row among the report's CT-e: CT-e 2's lowest row.
-        "INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel, nome_seguradora, numero_apolice, numero_averbacao) VALUES "
+        "INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, nome_seguradora, numero_apolice, numero_averbacao) VALUES "
         "(3, 4, 5, 'Seguradora Quatro', 'AP-4', 'AV-4'), (1, 2, 4, 'Seguradora Dois', 'AP-2', 'AV-2'), "
         "(2, 2, 0, 'Seguradora Segunda', 'AP-22', 'AV-22')",
         "INSERT INTO tulva_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_comprovante, cnpj_responsavel) "
@@ -700,7 +700,7 @@ TEST_F(ImpressaoDocumentos, ConferenceDacteShowsItsPartiesPlacesTaxInsuranceAndT
     };
     const auto [p1, p2] = pagina(1);
     for (const char* texto :
-         {"Rua do Porto,Centro, Campo Grande-MS", "Fone: 6733334444", "CEP: 79000000", "Situação: Cancelado", "Modo: Normal",
+         {"Rua do Porto,Centro, Campo Grande-MS", "Fone: 6733334444", "CEP: 79000000", "Situação: Cancelada", "Modo: Normal",
           "CFOP: 5353 - Prestação de transporte", "Início da prestação: Dourados - MS", "Término da prestação: Cuiabá - MT",
           "Emitente: Frigorífico Emissor", "CNPJ/CPF: 12.345.678/0001-90", "Remetente: Remetente Ltda", "CNPJ/CPF: 11.222.333/0001-44",
           "Endereço: Rua A 10, Bairro A, Dourados-MS, 79800000", "Destinatário: Maria Destino", "CNPJ/CPF: 123.456.789-09",

@@ -14,7 +14,7 @@ namespace {
 const char* const kSqlCTe = R"(
     WITH k AS (SELECT numero AS id_cte FROM tulva.clausula_in WHERE chave = :chave),
     seguro AS (
-      SELECT s.responsavel, s.nome_seguradora, s.numero_apolice, s.numero_averbacao
+      SELECT s.responsavel_seguro, s.nome_seguradora, s.numero_apolice, s.numero_averbacao
         FROM tulva_fis.cte_seguro s
        WHERE s.id_cte IN (SELECT id_cte FROM k)
        ORDER BY s.id_cte, s.id_cte_seguro LIMIT 1),
@@ -25,8 +25,8 @@ const char* const kSqlCTe = R"(
        ORDER BY g.id_cte, g.id_cte_carga NULLS LAST LIMIT 1)
     SELECT c.id_cte, c.id_cte AS id_nota_fiscal, row_number() OVER (ORDER BY c.id_cte, m.nome, m.cpf) AS grupo,
            c.numero_documento, c.serie, c.chave_acesso, c.situacao,
-           substr(tulva_fis.descricao_situacao_cte(c.situacao), 1, 100) AS situacao_nota,
-           substr(tulva_fis.descricao_modo_cte(c.forma_emissao), 1, 100) AS modo,
+           substr(tulva_fis_pkg_cte.descricao_situacao(c.situacao), 1, 100) AS situacao_nota,
+           substr(tulva_fis_pkg_cte.descricao_forma_emissao(c.forma_emissao), 1, 100) AS modo,
            e.razao_social AS razao_social_empresa, tulva.formata_cnpj(tulva.so_numero(e.cgc)) AS cnpj_empresa,
            e.fone AS fone_empresa, e.cep AS cep_empresa,
            concat(e.endereco, ',', e.bairro, ', ', e.cidade, '-', e.uf) AS logradouro_empresa,
@@ -70,7 +70,7 @@ const char* const kSqlCTe = R"(
            CASE c.tomador_papel WHEN 0 THEN rem.uf WHEN 1 THEN dest.uf ELSE c.tomador_uf END AS tomador_uf,
            CASE WHEN c.tomador_papel IN (0, 1) THEN NULL ELSE c.tomador_pais END AS tomador_pais,
            seguro.nome_seguradora, seguro.numero_apolice, seguro.numero_averbacao,
-           CASE seguro.responsavel WHEN 0 THEN 'Remetente' WHEN 1 THEN 'Expedidor' WHEN 2 THEN 'Recebedor' WHEN 3 THEN 'Destinatário'
+           CASE seguro.responsavel_seguro WHEN 0 THEN 'Remetente' WHEN 1 THEN 'Expedidor' WHEN 2 THEN 'Recebedor' WHEN 3 THEN 'Destinatário'
                                    WHEN 4 THEN 'Emitente do CT-e' WHEN 5 THEN 'Tomador de Serviço' END AS responsavel_seguro,
            pedagio.cnpj_fornecedor AS cnpj_fornecedor_pedagio, pedagio.numero_comprovante AS numero_comprovante_pedagio,
            pedagio.cnpj_responsavel AS cnpj_responsavel_pedagio,
