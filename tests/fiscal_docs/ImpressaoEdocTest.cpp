@@ -18,6 +18,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -425,6 +426,32 @@ TEST_F(ImpressaoEdoc, NFSeConferenceGivesAPageAnIssqnValueWithTheStoredApproxima
     EXPECT_TRUE(texto.contains(QStringLiteral("Alíquota ISS: 5,00%"))) << texto.toStdString();
 }
 
+TEST_F(ImpressaoEdoc, TheNFSeConferenceIsCancelledByItsFirstRowNotByTheLastSelectedNote)
+{
+    // 7110 lists first (created earlier) and is cancelled; 7109 is in editing.
+    banco().execute(QStringLiteral(R"(
+        UPDATE tulva_nfe.nota_fiscal SET situacao = CASE id_nota_fiscal WHEN 7110 THEN 'C' ELSE 'D' END,
+               data_criacao = CASE id_nota_fiscal WHEN 7110 THEN timestamp '2026-03-01' ELSE timestamp '2026-03-02' END
+         WHERE id_nota_fiscal IN (7109, 7110))"));
+    frame::GravaClausulaInNumeros(banco(), 5, {7109, 7110});
+    const auto primeiraPagina = [&] {
+        printing::RelatorioNFSeConferencia relatorio(banco());
+        return relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0))).pageTexts(0).join(u'|');
+    };
+    const auto numero = [&](int id) {
+        return banco().scalar(QStringLiteral("SELECT numero_documento::text FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = :id"),
+                              {{QStringLiteral("id"), id}}).toString();
+    };
+    EXPECT_TRUE(primeiraPagina().contains(QStringLiteral("No.|") + numero(7110) + u'|')) << primeiraPagina().toStdString();
+    EXPECT_EQ(printing::SituacaoConferenciaNFSe(banco()), QStringLiteral("C"));
+    // The other way round: the first row is in editing, whatever the last one is.
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET data_criacao = timestamp '2026-03-03' WHERE id_nota_fiscal = 7110"));
+    EXPECT_TRUE(primeiraPagina().contains(QStringLiteral("No.|") + numero(7109) + u'|'));
+    EXPECT_EQ(printing::SituacaoConferenciaNFSe(banco()), QStringLiteral("D"));
+    frame::LimpaClausulaIn(banco(), 5);
+    EXPECT_EQ(printing::SituacaoConferenciaNFSe(banco()), QString());
+}
+
 // The CT-e and MDF-e of key 1: 1 authorised, 2 in editing (normal form), 3 in editing in form 5
 // (CT-e: of a manual category), 4 in editing in form 2; keys of model 57 (CT-e) or 58 (MDF-e).
 class ImpressaoDocumentos : public ImpressaoEdoc {
@@ -566,10 +593,13 @@ TEST_F(ImpressaoDocumentos, AManualCTeOutsideFormFiveGoesToItsOwnConferenceKey)
 TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
 {
     // CT-e 2 with two drivers, a document with a key and one without, two vehicles and two
-    // components over 2,000 kg; CT-e 4 without a driver.
+    // components; CT-e 4 without a driver. The tariff's cargo is the first cargo row of a
+    // normal or substitute CT-e among the report's: CT-e 2 (a complement) has its own 2,000 kg,
+    // CT-e 4 (normal) 4,000 kg, CT-e 1 (outside the key) 1,000 kg.
     const char* const linhas[] = {
-        "UPDATE tulva_fis.cte SET tipo_cte = 0, tipo_servico = 2, tomador_papel = 1, forma_pagamento = 1, cfop = 5353, "
+        "UPDATE tulva_fis.cte SET tipo_cte = 1, tipo_servico = 2, tomador_papel = 1, forma_pagamento = 1, cfop = 5353, "
         "valor_prest_servico_total = 320 WHERE id_cte = 2",
+        "UPDATE tulva_fis.cte SET tipo_cte = 0 WHERE id_cte IN (1, 4)",
         "INSERT INTO tulva_fis.cte_motorista (id_cte, nome, cpf) VALUES (2, 'Ademir Souza', '11122233344'), "
         "(2, 'Bruno Lima', '55566677788')",
         "INSERT INTO tulva_fis.cte_documento (id_cte_documento, id_cte, nfe_chave_acesso, serie, numero, retirada_cnpj) VALUES "
@@ -578,7 +608,9 @@ TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
         "(2, 'REB0A12', 'MS', '00', '12345678'), (2, 'TRA1B23', 'MS', '03', '12345678')",
         "INSERT INTO tulva_fis.cte_componente (id_cte, nome, valor) VALUES (2, 'FRETE PESO', 300), (2, 'PEDAGIO', 20), "
         "(4, 'FRETE PESO', 90)",
-        "INSERT INTO tulva_fis.cte_carga (id_cte, unidade, tipo_medida, quantidade) VALUES (2, '01', 'PESO BRUTO', 2000)",
+        "INSERT INTO tulva_fis.cte_carga (id_cte, id_cte_carga, unidade, tipo_medida, quantidade) VALUES "
+        "(1, 1, '01', 'PESO BRUTO', 1000), (2, 2, '01', 'PESO BRUTO', 2000), (4, 4, '01', 'PESO BRUTO', 4000), "
+        "(4, 3, '01', 'PESO BRUTO', 8000)",
     };
     for (const char* sql : linhas) banco().execute(QString::fromUtf8(sql));
     frame::GravaClausulaInNumeros(banco(), 5, {2, 4});
@@ -593,10 +625,11 @@ TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
     EXPECT_TRUE(p2.contains(QStringLiteral("|1/2|"))) << p2.toStdString();
     EXPECT_TRUE(p1.contains(QStringLiteral("Motorista: Ademir Souza")));
     EXPECT_TRUE(p2.contains(QStringLiteral("Motorista: Bruno Lima")));
-    for (const char* texto : {"Tipo do CT-e: CT-e Normal", "Tipo do serviço: Redespacho", "Tomador: Destinatário",
+    for (const char* texto : {"Tipo do serviço: Redespacho", "Tomador: Destinatário",
                               "Pagamento: A PAGAR", "NFe  CHAVE: 50260312345678000190550010000071061000007106 NF 000007106",
                               "NF  3/4455  CNPJ: 99888777000166", "Tração  Cavalo Mecânico  TRA1B23  MS  12345678\nReboque  Não Aplicável",
-                              "FRETE PESO  300,00\nPEDAGIO  20,00\nTARIFA  160,00"})
+                              "FRETE PESO  300,00\nPEDAGIO  20,00\nTARIFA  40,00", "Tipo do CT-e: Complemento de Valores",
+                              "Quantidade de carga: 8000,0000", "Tipo de medida: PESO BRUTO"})
         EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
     EXPECT_FALSE(p1.contains(QStringLiteral("90,00"))); // CT-e 4 has no driver: not listed
 
@@ -609,5 +642,105 @@ TEST_F(ImpressaoDocumentos, ConferenceDacteGivesAPageADriverAndCountsItsPages)
     QFile::remove(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("1/3"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("1/4")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("TARIFA")));
+    // Its only CT-e is a complement: no cargo of its own key, no tariff.
+    EXPECT_FALSE(texto.contains(QStringLiteral("TARIFA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("FRETE PESO")));
+}
+
+TEST_F(ImpressaoDocumentos, ConferenceDacteShowsItsPartiesPlacesTaxInsuranceAndTollWithTheTakerByItsRole)
+{
+    QImage logotipo(8, 8, QImage::Format_RGB32);
+    logotipo.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        logotipo.save(&b, "PNG");
+    }
+    banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET logotipo = :l, endereco = 'Rua do Porto', bairro = 'Centro', "
+                                   "cidade = 'Campo Grande', uf = 'MS', fone = '6733334444', cep = '79000000' WHERE codigo_empresa = 1"),
+                    {{QStringLiteral("l"), png}});
+    const char* const linhas[] = {
+        "INSERT INTO tulva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, endereco, numero, bairro, cidade, uf, "
+        "cep, fone) VALUES "
+        "(96001, 'Frigorífico Emissor', 'J', '12345678000190', '283000111', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+        "(96002, 'Remetente Ltda', 'J', '11222333000144', 'IE-REM', 'Rua A', '10', 'Bairro A', 'Dourados', 'MS', '79800000', '6711'), "
+        "(96003, 'Maria Destino', 'F', '12345678909', 'IE-DEST', 'Rua B', '20', 'Bairro B', 'Cuiabá', 'MT', '78000000', '6522'), "
+        "(96004, 'Expedidora SA', 'J', '44555666000177', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+        "(96005, 'Recebedora SA', 'J', '77888999000100', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (96101, 'Dourados', 'MS'), (96102, 'Cuiabá', 'MT')",
+        "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (5353, 'Prestação de transporte') "
+        "ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET descricao = excluded.descricao",
+        "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao) VALUES ('40', 'Isenta') "
+        "ON CONFLICT (codigo) DO UPDATE SET descricao = excluded.descricao",
+        "UPDATE tulva_fis.cte SET tipo_cte = 0, cfop = 5353, situacao = 'C', id_entidade_emit = 96001, id_entidade_rem = 96002, "
+        "id_entidade_dest = 96003, id_entidade_exped = 96004, id_entidade_receb = 96005, codigo_cidade_inicio = 96101, "
+        "codigo_cidade_fim = 96102, icms_cst = '40', mrodo_lotacao = 0, numero_protocolo_cancelamento = '150260000009', "
+        "data_cancelamento = '2026-03-14 10:20:30', tomador_nome = 'Tomador Próprio', tomador_cnpj = '99.888.777/0001-66', "
+        "tomador_ie = 'IE-TOM', tomador_endereco = 'Rua T', tomador_numero = '99', tomador_bairro = 'Bairro T', tomador_fone = '119', "
+        "tomador_cep = '01000000', tomador_cidade = 'São Paulo', tomador_uf = 'SP', tomador_pais = 'Brasil' WHERE id_cte = 2",
+        "INSERT INTO tulva_fis.cte_motorista (id_cte, nome, cpf) VALUES (2, 'Ademir Souza', '11122233344'), "
+        "(4, 'Bruno Lima', '55566677788')",
+        // The first insurance row among the report's CT-e: CT-e 2's lowest row.
+        "INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, nome_seguradora, numero_apolice, numero_averbacao) VALUES "
+        "(3, 4, 5, 'Seguradora Quatro', 'AP-4', 'AV-4'), (1, 2, 4, 'Seguradora Dois', 'AP-2', 'AV-2'), "
+        "(2, 2, 0, 'Seguradora Segunda', 'AP-22', 'AV-22')",
+        "INSERT INTO tulva_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_comprovante, cnpj_responsavel) "
+        "VALUES (1, 2, '33444555000166', 'VP-778', '11222333000144')",
+    };
+    for (const char* sql : linhas) banco().execute(QString::fromUtf8(sql));
+    frame::GravaClausulaInNumeros(banco(), 5, {2, 4});
+    const auto pagina = [&](int papel) {
+        banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET tomador_papel = :p WHERE id_cte = 2"), {{QStringLiteral("p"), papel}});
+        printing::RelatorioDacteConferencia relatorio(banco(), false);
+        const platform::RenderedReport paginas = relatorio.render(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+        EXPECT_FALSE(relatorio.groups()[0]->header.element(QStringLiteral("ppImageDacte")).image.isNull());
+        return paginas.pageCount() == 2 ? std::make_pair(paginas.pageTexts(0).join(u'|'), paginas.pageTexts(1).join(u'|'))
+                                        : std::make_pair(QString(), QString());
+    };
+    const auto [p1, p2] = pagina(1);
+    for (const char* texto :
+         {"Rua do Porto,Centro, Campo Grande-MS", "Fone: 6733334444", "CEP: 79000000", "Situação: Cancelada", "Modo: Normal",
+          "CFOP: 5353 - Prestação de transporte", "Início da prestação: Dourados - MS", "Término da prestação: Cuiabá - MT",
+          "Emitente: Frigorífico Emissor", "CNPJ/CPF: 12.345.678/0001-90", "Remetente: Remetente Ltda", "CNPJ/CPF: 11.222.333/0001-44",
+          "Endereço: Rua A 10, Bairro A, Dourados-MS, 79800000", "Destinatário: Maria Destino", "CNPJ/CPF: 123.456.789-09",
+          "Expedidor: Expedidora SA", "Recebedor: Recebedora SA", "Situação tributária: (40) Isenta", "Lotação: NÃO",
+          "Seguradora: Seguradora Dois", "Responsável pelo seguro: Emitente do CT-e", "Apólice: AP-2", "Averbação: AV-2",
+          "Vale-pedágio, fornecedor: 33444555000166", "Comprovante: VP-778", "Responsável pelo pedágio: 11222333000144",
+          "Protocolo de cancelamento: 150260000009 - 14/03/2026 10:20:30", "Quantidade de carga: 0,0000"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(texto))) << texto << "\n" << p1.toStdString();
+    // The insurance is the report's, on every page; the toll voucher the CT-e's own.
+    EXPECT_TRUE(p2.contains(QStringLiteral("Seguradora: Seguradora Dois"))) << p2.toStdString();
+    EXPECT_FALSE(p2.contains(QStringLiteral("VP-778")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Lotação: SIM")));   // not 0
+    EXPECT_TRUE(p2.contains(QStringLiteral("Situação tributária: (0) ")));
+
+    // The taker by its role: the sender's (0), the recipient's (1; 3 but for the place), its own.
+    const struct {
+        int papel;
+        const char *nome, *cnpj, *endereco, *cep, *cidade, *pais;
+    } casos[] = {
+        {0, "Remetente Ltda", "11.222.333/0001-44", "Endereço: Rua A|Número: 10", "CEP: 79800000", "Município: Dourados", "País: |"},
+        {1, "Maria Destino", "123.456.789-09", "Endereço: Rua B|Número: 20", "CEP: 78000000", "Município: Cuiabá", "País: |"},
+        {3, "Maria Destino", "99.888.777/0001-66", "Endereço: Rua B|Número: 20", "CEP: 01000000", "Município: São Paulo", "País: Brasil"},
+        {2, "Tomador Próprio", "99.888.777/0001-66", "Endereço: Rua T|Número: 99", "CEP: 01000000", "Município: São Paulo", "País: Brasil"},
+    };
+    for (const auto& c : casos) {
+        const QString t = pagina(c.papel).first;
+        for (const QString& esperado : {QStringLiteral("Tomador do serviço: ") + QString::fromUtf8(c.nome) + u'|',
+                                        QStringLiteral("CNPJ/CPF: ") + QString::fromUtf8(c.cnpj) + u'|' + QString::fromUtf8(c.endereco),
+                                        QString::fromUtf8(c.cep), QString::fromUtf8(c.cidade), QString::fromUtf8(c.pais)})
+            EXPECT_TRUE(t.contains(esperado)) << c.papel << " " << esperado.toStdString() << "\n" << t.toStdString();
+    }
+
+    // And read from its PDF.
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET tomador_papel = 1 WHERE id_cte = 2"));
+    printing::RelatorioDacteConferencia relatorio(banco(), false);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("dacte-partes-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(relatorio.exportPdf(pdf));
+    const QString texto = TextoPdf(pdf);
+    QFile::remove(pdf);
+    for (const char* t : {"Início da prestação: Dourados - MS", "Seguradora: Seguradora Dois", "Comprovante: VP-778",
+                          "Situação tributária: (40) Isenta", "Tomador do serviço: Maria Destino"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }

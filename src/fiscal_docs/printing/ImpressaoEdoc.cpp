@@ -316,8 +316,11 @@ void ImpressaoEdoc::previewNotas(Familia familia)
     }
     // The conference: what the server cannot render yet, from the database.
     if (!temConferencia) return;
-    const bool cancelada = !notas.isEmpty() && notas.last().situacao == u"C";
-    if (cancelada && !notas.last().tarjaCancelada) {
+    // NF-e: the last selected note decides; NFS-e: the conference's first row, with the last
+    // selected note's company setting.
+    const bool cancelada = familia == Familia::NFSe ? SituacaoConferenciaNFSe(banco()) == u"C"
+                                                    : !notas.isEmpty() && notas.last().situacao == u"C";
+    if (cancelada && (notas.isEmpty() || !notas.last().tarjaCancelada)) {
         platform::Messages::advertencia(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
         return;
     }

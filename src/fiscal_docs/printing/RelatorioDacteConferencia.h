@@ -6,7 +6,10 @@
 // service components in one each): the header with its kinds, taker and payment described, the
 // transported documents (the key line, or series/number and the withdrawal CNPJ for a document
 // without key), the vehicles, the components and the "TARIFA" line, and the page label "1/"
-// followed by the DACTE page counter, raised by every page either report prints.
+// followed by the DACTE page counter, raised by every page either report prints. Its header also
+// shows the company's address and logo, the emitter, the situation and emission form, the start
+// and end cities, the sender's, recipient's, expeditor's, receiver's and taker's data, the ICMS
+// situation, the insurance, the toll voucher and the cargo.
 #include "platform/Connection.h"
 #include "platform/printing/Report.h"
 
@@ -28,7 +31,13 @@ public:
     ~RelatorioDacteConferencia() override;
     int linhas() const { return linhas_; } // the pages read (CT-e and driver)
 
+protected:
+    void prepare() override;
+
 private:
+    platform::Connection& banco_;
+    platform::ReportGroup* pagina_ = nullptr;
+    bool logotipoLido_ = false;
     std::unique_ptr<LinhasConferencia> dados_;
     QHash<qint64, QString> documentos_, veiculos_, servicos_;
     int linhas_ = 0;

@@ -56,7 +56,21 @@ const char* const kSqlNFSe = R"(
      GROUP BY v.id_nota_fiscal, v.cnpj_emitente, nf.id_nota_fiscal, e.codigo_empresa, s.valor_issqn_nfe
      ORDER BY grupo)";
 
+// The situation of the report's first row (the notes in the report's order).
+const char* const kSqlPrimeiraSituacao = R"(
+    SELECT nf.situacao
+      FROM tulva_nfe.vw_nfe2 v
+      JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = v.id_nota_fiscal
+     WHERE v.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 5)
+     ORDER BY nf.data_criacao, nf.serie, nf.numero_documento, v.id_nota_fiscal
+     LIMIT 1)";
+
 } // namespace
+
+QString SituacaoConferenciaNFSe(platform::Connection& banco)
+{
+    return banco.scalar(QString::fromUtf8(kSqlPrimeiraSituacao)).toString();
+}
 
 RelatorioNFSeConferencia::~RelatorioNFSeConferencia() = default;
 

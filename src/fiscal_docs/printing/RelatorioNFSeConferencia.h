@@ -18,6 +18,10 @@ namespace tulva::fiscal_docs::printing {
 
 class LinhasConferencia;
 
+// The situation of the first note the report lists (empty when key 5 holds none): the preview
+// decides by it whether the conference shows a cancelled note.
+QString SituacaoConferenciaNFSe(platform::Connection& banco);
+
 class RelatorioNFSeConferencia : public platform::Report {
 public:
     explicit RelatorioNFSeConferencia(platform::Connection& banco);
