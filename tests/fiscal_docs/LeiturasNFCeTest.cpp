@@ -153,6 +153,14 @@ TEST(LeiturasNFCe, StatusReply)
     EXPECT_EQ(s.SitSefaz, QStringLiteral("Em operação"));
     const std::pair<const char*, int> modos[] = {{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}, {"EPEC", 0}};
     for (const auto& [m, n] : modos) EXPECT_EQ(ValidarStatusNFCe(resposta(m)).Modo, n) << m;
+    // The server's own layout: SCAN= right after the mode.
+    const TStatusNFCe servidor = ValidarStatusNFCe(QStringLiteral(
+        "[Status]\r\nAMBIENTE=2 - Homologação\r\nMODOATUAL=FSDA\r\nSCAN=0 - Inativo\r\nNORMAL=1 - 107 - Serviço em Operação\r\n"
+        "[Estatística]\r\nDocumentosPendentes=0"));
+    EXPECT_EQ(servidor.Modo, 1);
+    EXPECT_EQ(servidor.Ambiente, QStringLiteral("2 - Homologação"));
+    EXPECT_EQ(servidor.SitScan, "Inativo");
+    EXPECT_EQ(servidor.SitSefaz, QStringLiteral("107 - Serviço em Operação"));
 }
 
 TEST(LeiturasNFCe, ServerModeOfEmissionType)
@@ -231,7 +239,6 @@ TEST(LeiturasNFCe, ContingencyReasonsAndLogReason)
 {
     EXPECT_EQ(tulva::fiscal_docs::console::MotivosContingencia(QStringLiteral(" Sem rede ;;Sefaz fora; ;")),
               (QStringList{QStringLiteral("Sem rede"), QStringLiteral("Sefaz fora")}));
-    EXPECT_EQ(MotivoLogTipoEmissao(2, 2, QStringLiteral("Queda")), "Queda");
-    EXPECT_EQ(MotivoLogTipoEmissao(3, 2, QStringLiteral("Queda")), QStringLiteral("Tipo Emissão Alterado pelo PDV:  2 Motivo: Queda"));
-    EXPECT_EQ(MotivoLogTipoEmissao(3, 2, QString(300, u'x')).size(), 256);
+    EXPECT_EQ(MotivoLogOutrosPDVs(2, QStringLiteral("Queda")), QStringLiteral("Tipo Emissão Alterado pelo PDV:  2 Motivo: Queda"));
+    EXPECT_EQ(MotivoLogOutrosPDVs(2, QString(300, u'x')).size(), 256);
 }

@@ -119,7 +119,11 @@ TStatusNFCe ValidarStatusNFCe(const QString& retorno)
     apagaAte(texto, QStringLiteral("AMBIENTE="));
     s.Ambiente = limpa(antes(texto, QStringLiteral("MODOATUAL")));
     apagaAte(texto, QStringLiteral("MODOATUAL="));
-    const QString modo = limpa(antes(texto, QStringLiteral("NORMAL=")));
+    // The mode ends where the next entry begins: SCAN= follows it in the server's reply, so
+    // reading up to NORMAL= alone would take the SCAN line into the mode and never match.
+    QString modo = antes(texto, QStringLiteral("NORMAL="));
+    if (const qsizetype scan = modo.indexOf(u"SCAN="); scan >= 0) modo.truncate(scan);
+    modo = limpa(modo);
     if (modo == u"Normal") s.Modo = 0;
     else if (modo == u"FSDA" || modo == u"FS") s.Modo = 1;
     else if (modo == u"DPEC") s.Modo = 2;
@@ -195,9 +199,8 @@ bool FalhaStandBy(const QString& mensagem)
     return mensagem.contains(u"EspdManNFCeStandByException", Qt::CaseInsensitive);
 }
 
-QString MotivoLogTipoEmissao(double sequencial, double sequencialAlterou, const QString& motivo)
+QString MotivoLogOutrosPDVs(double sequencialAlterou, const QString& motivo)
 {
-    if (sequencial == sequencialAlterou) return motivo;
     return (QStringLiteral("Tipo Emissão Alterado pelo PDV:  ") + QString::number(sequencialAlterou, 'f', 0) +
             QStringLiteral(" Motivo: ") + motivo)
         .left(256);

@@ -41,7 +41,8 @@ void AplicaTextoAutorizado(TRetornoManager& retorno, TTipoEnvioNFCe tipo);
 QString LimparCDATA(QString xml);
 
 // The NFC-e status reply: environment, mode (Normal 0, FSDA or FS 1, DPEC 2, SCAN 3; another
-// word leaves 0), the SCAN and SEFAZ situations.
+// word leaves 0; the mode ends at SCAN= or NORMAL=, whichever comes first), the SCAN and SEFAZ
+// situations.
 TStatusNFCe ValidarStatusNFCe(const QString& retorno);
 
 // The server's mode for an emission type code: "1" 1, "5" FSDA, "9" 10, anything else empty.
@@ -74,8 +75,8 @@ bool ResultadoEnvioNFCe(const QString& descricaoRetorno, const QString& situacao
 // Whether a failure is the server's stand-by exception (any case).
 bool FalhaStandBy(const QString& mensagem);
 
-// The MOTIVO of the emission-type log row of `sequencial` when `sequencialAlterou` made the
-// change: the reason alone for that PDV, else the notice, cut at 256 characters.
-QString MotivoLogTipoEmissao(double sequencial, double sequencialAlterou, const QString& motivo);
+// The MOTIVO of the emission-type log rows of the PDVs other than `sequencialAlterou`, the one
+// that made the change (whose row carries the reason alone): the notice, cut at 256 characters.
+QString MotivoLogOutrosPDVs(double sequencialAlterou, const QString& motivo);
 
 } // namespace tulva::fiscal_docs::receipts
