@@ -5,6 +5,7 @@
 // company without parameters.
 #include "fiscal_docs/receipts/NFCeEdoc.h"
 
+#include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Messages.h"
@@ -330,7 +331,8 @@ TEST_F(NFCeEdocTest, PrintingByFormPreviewAndEmail)
     // A document address on another host is refused and nothing is printed.
     servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/imprime"), {200, QByteArray("http://198.51.100.7/malicioso.pdf")});
     EXPECT_THROW(edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("R")), platform::Error);
-    EXPECT_EQ(programas.dados("imprime_arquivo", 2).size(), 1);
+    EXPECT_EQ(programas.dados("imprime_arquivo", 1).size(), 1);
+    EXPECT_TRUE(chamadas(QStringLiteral("/malicioso.pdf")).isEmpty());
     servidor.restaura(QStringLiteral("/ManagerAPIWeb/nfce/imprime"));
 
     // Form P: the reprint goes to the print manager, a first print to nothing.
@@ -432,6 +434,25 @@ TEST_F(NFCeEdocTest, CompanyWithoutParametersIsRefusedWithoutRequest)
     // The library's connection reads the NF-e parameters: none for this company either.
     EXPECT_THROW(edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oePDV), platform::Error);
     EXPECT_TRUE(servidor.chamadas().isEmpty());
+}
+
+TEST_F(NFCeEdocTest, TheLibraryConnectionReadsTheNFeParameters)
+{
+    // The library's connection: TULVA_NFE.PARAMETROS of company 1, its own server and login.
+    test::Semeia(*banco, "empresa");
+    ServicoEmissaoLocal nfe{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("fat"), QStringLiteral("x")}};
+    test::ParametrosEmissao(*banco, nfe.porta(), QStringLiteral("grupo 1"), QStringLiteral("fat"), QStringLiteral("x"));
+    edoc->setarParametrosEDocNFCe(1, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    EXPECT_EQ(edoc->cliente().ServerURL(), nfe.url());
+    edoc->ConsultarStatusNFCe(&fita);
+    ASSERT_EQ(nfe.chamadas().size(), 1);
+    EXPECT_TRUE(nfe.chamadas()[0].loginAceito);
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    // Back to the point of sale's: the other server again.
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+    EXPECT_TRUE(edoc->verificarManagerAtivoNFCe());
+    EXPECT_EQ(servidor.chamadas().size(), 1);
+    EXPECT_EQ(nfe.chamadas().size(), 1);
 }
 
 } // namespace

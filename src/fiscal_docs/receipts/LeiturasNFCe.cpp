@@ -2,6 +2,7 @@
 #include "fiscal_docs/receipts/LeiturasNFCe.h"
 
 #include "platform/Http.h"
+#include "platform/Numbers.h"
 
 namespace tulva::fiscal_docs::receipts {
 
@@ -93,8 +94,9 @@ TRetornoManager InterpretarConsultaManager(const QString& linha, const QString& 
 
 void AplicaTextoAutorizado(TRetornoManager& retorno, TTipoEnvioNFCe tipo)
 {
-    const bool c100 = retorno.descricaoRetorno == u"100" || retorno.codigoRetorno == u"100";
-    const bool c150 = retorno.codigoRetorno == u"150";
+    const std::optional<int> codigo = platform::parseInt(retorno.codigoRetorno.trimmed());
+    const bool c100 = retorno.descricaoRetorno == u"100" || codigo == 100;
+    const bool c150 = codigo == 150;
     if (!c100 && !c150) return;
     if (tipo != TTipoEnvioNFCe::teNFCE) retorno.descricaoRetorno = QStringLiteral("Autorizado o uso da NFe");
     else if (c100) retorno.descricaoRetorno = QStringLiteral("Autorizado o uso da NFCe");
