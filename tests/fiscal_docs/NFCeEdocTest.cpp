@@ -175,6 +175,45 @@ TEST_F(NFCeEdocTest, RejectedReceiptIsDiscardedAndBackInTyping)
     EXPECT_TRUE(fita.toPlainText().contains(u"Rejeicao: Falha no Schema XML"));
 }
 
+TEST_F(NFCeEdocTest, EachResultReachesTheReceipt)
+{
+    struct Caso {
+        const char* situacao;
+        const char* motivo;
+        const char* letra;
+        bool resultado;
+        int descartes;
+    };
+    const Caso casos[] = {
+        {"DENEGADA", "Uso Denegado", "G", true, 0},
+        {"REJEITADA", "Rejeicao: Duplicidade de NF-e", "P", false, 0}, // the reason overrides the word
+        {"CANCELADA", "Cancelada", "P", false, 0},                      // C is left alone: still in P
+        {"RECEBIDA", "Lote recebido", "D", false, 0},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D', numero_protocolo = NULL WHERE id_cupom = 1"));
+        ServicoEmissaoLocal::Documento resultado;
+        resultado.protocolo = QStringLiteral("141000000000077");
+        resultado.cstat = QStringLiteral("301");
+        resultado.motivo = QString::fromUtf8(c.motivo);
+        resultado.situacao = QString::fromUtf8(c.situacao);
+        servidor.defineResultado(kChave, resultado);
+        servidor.limpaChamadas();
+        EXPECT_EQ(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE), c.resultado) << c.situacao;
+        EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.letra)) << c.situacao;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta")).size(), c.descartes) << c.situacao;
+    }
+    // The denial kept the protocol of the authorisation writer it runs after.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    ServicoEmissaoLocal::Documento denegado;
+    denegado.protocolo = QStringLiteral("141000000000078");
+    denegado.situacao = QStringLiteral("DENEGADA");
+    denegado.motivo = QStringLiteral("Uso Denegado");
+    servidor.defineResultado(kChave, denegado);
+    edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(cupom("numero_protocolo").toString(), "141000000000078");
+}
+
 TEST_F(NFCeEdocTest, OfflineContingencyAcceptedAndKeyOfAnotherMode)
 {
     // A receipt once issued offline (digit 9) sent in normal mode says so to the server.
