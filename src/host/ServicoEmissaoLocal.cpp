@@ -229,6 +229,11 @@ struct ServicoEmissaoLocal::Estado {
                 d.envemail = QStringLiteral("Nao");
                 // An authorised NF-e's XML: the fixture's document under this key.
                 if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
+                // A receipt's: the same document as model 65.
+                if (familia == u"nfce")
+                    d.xml = Fixture(QStringLiteral("nfe_autorizada.xml"))
+                                .replace(kChaveFixture, d.chave)
+                                .replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>65</mod>"));
                 aplicaResultado(d);
                 documentos.removeIf([&](const Documento& x) { return x.chave == d.chave; });
                 documentos.append(d);
@@ -275,7 +280,10 @@ struct ServicoEmissaoLocal::Estado {
         if (n == u"nnf" || n == u"numero") return d.numero;
         if (n == u"serie") return d.serie;
         if (n == u"nprotcanc") return d.nprotcanc;
-        // The consult line carries no XML: the client fetches it by key from the xml path.
+        // An NF-e consult line carries no XML (the client fetches it by key from the xml path); a
+        // receipt's carries it wrapped in CDATA, as the server sends it.
+        if (n == u"xmldestinatario" && !d.xml.isEmpty() && d.chave.mid(20, 2) == u"65")
+            return QStringLiteral("<![CDATA[") + QString(d.xml).remove(u'\r').remove(u'\n') + QStringLiteral("]]>"); // one line
         return {};
     }
 
@@ -454,6 +462,15 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
         const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFSe><Numero>%1</Numero><Cidade>%2</Cidade></NFSe>")
                                 .arg(QString::fromStdString(req.matches[1]).toHtmlEscaped(), cidade.toHtmlEscaped());
         res.set_content(xml.toUtf8().toStdString(), "application/xml");
+    });
+    // The print manager (no family in its path): the print acknowledged.
+    e.servidor.Post("/ManagerAPIWeb/printmanager", [&e](const httplib::Request& req, httplib::Response& res) {
+        const Chamada c = e.registra(req);
+        res.status = 200;
+        res.set_content((c.loginAceito ? e.texto(QStringLiteral("operacao.txt"), {{QStringLiteral("operacao"), QStringLiteral("printmanager")}})
+                                       : e.texto(QStringLiteral("acesso_negado.txt")))
+                            .toStdString(),
+                        "text/plain; charset=utf-8");
     });
     // Any other path: recorded and answered 404.
     const auto desconhecido = [&e](const httplib::Request& req, httplib::Response& res) {

@@ -18,7 +18,8 @@ namespace tulva::host {
 //                                      or given the result defineResultado set for its key
 //   consulta (GET Campos, Filtro lote=<n> or chave=<key>, limite, Visao, Ordem)
 //                                      one line a document of the batch or the key, the fields
-//                                      of Campos in order, joined by the delimiter (never the XML);
+//                                      of Campos in order, joined by the delimiter (the XML only
+//                                      for an NFC-e, model 65, wrapped in CDATA);
 //                                      Campos=xmlcancdestinatario alone: a cancelled key's event
 //                                      XML (procCancNFe) wrapped in CDATA, empty for another key
 //   resolve, descarta, cancela (POST chaveNota / ChaveNota ...)
@@ -39,7 +40,7 @@ namespace tulva::host {
 //   nfse/exportaxml (POST DtInicial, DtFinal, NInicial, NFinal, Tipo, NomeCidade, URL, CNPJ)
 //                                      the address /xml/<NInicial>.xml on the stand-in: a small
 //                                      UTF-8 document of that number and the asked city
-//   imprime (other), inutiliza, email, consultaoffline
+//   imprime (other), inutiliza, email, consultaoffline, and /ManagerAPIWeb/printmanager (POST)
 //                                      the operation acknowledged
 //   nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF)
 //                                      the taxpayer registry's answer for the document and UF

@@ -74,6 +74,24 @@ bool ClienteEdoc::setarParametrosEDoc(double empresa, const QVariant& cnpj)
     }
 }
 
+void ClienteEdoc::configura(const frame::ParametrosEdoc& parametros)
+{
+    serverUrl_ = parametros.endereco();
+    cookie_ = parametros.cookie();
+    delimitador_ = parametros.delimitador;
+    configurado_ = true;
+    falhaConfiguracao_.clear();
+}
+
+void ClienteEdoc::esquece(const QString& falha)
+{
+    configurado_ = false;
+    serverUrl_.clear();
+    delimitador_.clear();
+    cookie_.clear();
+    falhaConfiguracao_ = falha;
+}
+
 void ClienteEdoc::recusaSemConfiguracao() const
 {
     if (!configurado_) throw platform::Error(falhaConfiguracao_);

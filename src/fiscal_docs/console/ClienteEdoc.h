@@ -8,6 +8,7 @@
 
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TRetornoManager.h"
+#include "frame/ParametrosEdoc.h"
 #include "platform/Connection.h"
 
 #include <QByteArray>
@@ -50,6 +51,11 @@ public:
     // company's configuration, so no later request leaves with another company's login: each is
     // refused with that text until a configuration succeeds.
     bool setarParametrosEDoc(double empresa, const QVariant& cnpj = {});
+
+    // Configures the client from settings read and checked elsewhere (a point of sale's); `falha`
+    // forgets the configuration and refuses every request with that text, as a failed one does.
+    void configura(const frame::ParametrosEdoc& parametros);
+    void esquece(const QString& falha);
 
     bool configurado() const { return configurado_; }
     const QString& ServerURL() const { return serverUrl_; }

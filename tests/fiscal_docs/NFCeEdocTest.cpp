@@ -1,0 +1,497 @@
+// The receipt's public operations on real PostgreSQL against the emission server's stand-in: a
+// receipt authorised, rejected, accepted in offline contingency, refused for automatic numbering,
+// failing with the stand-by exception; sent as NF-e; the consult and the status; the operation
+// log by origin; printing by form, preview and e-mail; the PDVs' emission type and its log; a
+// company without parameters.
+#include "fiscal_docs/receipts/NFCeEdoc.h"
+
+#include "EmissaoSupport.h"
+#include "frame/Sessao.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "platform/Messages.h"
+#include "support/LeiauteXsd.h"
+#include "support/Programas.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs;
+using namespace tulva::fiscal_docs::receipts;
+using host::ServicoEmissaoLocal;
+
+namespace {
+
+const QString kChave = QStringLiteral("41261278393592000146650010000000011000000017");
+// The same receipt's key once issued in offline contingency (digit 35 is 9).
+const QString kChaveOffline = QStringLiteral("41261278393592000146650010000000019000000017");
+
+// One company's point of sale: its server settings, three ONLINE PDVs and one OFFLINE, a
+// customer, a product and a receipt in typing with one item paid in cash.
+const char* const kFixture = R"(
+    INSERT INTO tulva_pdv.parametros (codigo_empresa, versao_xml, versao_xml_nfce, identificacao_ambiente_nfce,
+        tipo_emissao_nfce, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_delimitador,
+        edoc_motivos_contingencia)
+    VALUES (931, '4.00', '4.00', 2, 1, 'pdv', '127.0.0.1', :porta, 'g1', 's3nha', '|', :motivos);
+    INSERT INTO tulva_pdv.empresa VALUES (931, 'MERCADO UM LTDA', 'MERCADO UM', '78.393.592/0001-46', 'RUA XV', '100',
+        'CENTRO', '80020-310', 'CURITIBA', '4106902', 'PR', '(41) 3333-4444', '90.123.456-78', 3);
+    INSERT INTO tulva_pdv.parametros_venda VALUES (931, '2');
+    INSERT INTO tulva_pdv.entidade VALUES (942, '123.456.789-09', 1);
+    INSERT INTO tulva_pdv.cliente (codigo_cliente, id_entidade, razao_social, tipo_pessoa, endereco, bairro, cidade,
+        codigo_ibge_cidade, uf, cep) VALUES (951, 942, 'JOSE DA SILVA', 'F', 'RUA DAS FLORES', 'AHU', 'CURITIBA', '4106902',
+        'PR', '80540-000');
+    INSERT INTO tulva_pdv.natureza_operacao VALUES (5102, 'VENDA DE MERCADORIA');
+    INSERT INTO tulva_pdv.pdv (id_pdv, forma_impressao, nfce_impressora, sequencial_pdv, codigo_empresa, ativo, modo_integracao)
+    VALUES (971, 'E', 'EPSON 01', 1, 931, 1, 'ONLINE'), (972, 'L', NULL, 2, 931, 1, 'ONLINE'),
+           (973, 'P', NULL, 3, 931, 1, 'ONLINE'), (974, 'E', NULL, 4, 931, 1, 'OFFLINE'), (975, 'E', NULL, 5, 931, 0, 'ONLINE');
+    INSERT INTO tulva_pdv.produto VALUES ('P1', 'ARROZ 5KG', 'UN', '1006.30.21', NULL, '7891234567895', NULL);
+    INSERT INTO tulva_pdv.forma_pagamento VALUES (981, 'DINHEIRO', '01');
+    INSERT INTO tulva_pdv.nota_tecnica_vigencia VALUES ('2020.006', '1.00', 931, '65', 'P', DATE '2021-04-05'),
+        ('2020.006', '1.10', 931, '65', 'P', DATE '2021-04-05');
+    INSERT INTO tulva_pdv.cupom (id_cupom, codigo_empresa, id_pdv, codigo_modelo_documento, tipo_nota, chave_acesso,
+        senha_chave_acesso, serie, numero_cupom, data_emissao, cpf, codigo_cliente, situacao, tipo_emissao_nfce, sequencial_pdv)
+    VALUES (1, 931, 971, '65', 'NFCE', :chave, '10000000', '1', 1, TIMESTAMP '2026-12-19 10:15:00', '12345678909', 951,
+            'D', 1, 1);
+    INSERT INTO tulva_pdv.cupom_item (id_cupom, sequencial_ins, codigo_produto, codigo_natureza_operacao, cfop,
+        quantidade, valor_unitario, valor_bruto, valor_total, valor_desconto, origem, icms_cst, icms_modalidade_bc,
+        icms_base_calculo, icms_aliquota, icms_valor, pis_cst, pis_base_calculo, pis_aliquota, pis_valor, cofins_cst,
+        cofins_base_calculo, cofins_aliquota, cofins_valor, valor_aproximado_tributos)
+    VALUES (1, 10, 'P1', 5102, '5102', 2, 10.00, 20.00, 20.00, 0, 0, '000', 3, 20.00, 18, 3.60, '01', 20.00, 1.65, 0.33,
+            '01', 20.00, 7.60, 1.52, 4.10);
+    INSERT INTO tulva_pdv.cupom_recebimento VALUES (1, 1, 981, 'M', 20.00, NULL, NULL, NULL, NULL, NULL)
+)";
+
+class NFCeEdocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->begin();
+        for (const QString& comando : QString::fromUtf8(kFixture).split(u';', Qt::SkipEmptyParts))
+            if (!comando.trimmed().isEmpty()) {
+                platform::Params p;
+                if (comando.contains(u":porta")) p.bind(QStringLiteral("porta"), QString::number(servidor.porta()));
+                if (comando.contains(u":chave")) p.bind(QStringLiteral("chave"), kChave);
+                if (comando.contains(u":motivos")) p.bind(QStringLiteral("motivos"), QStringLiteral(" Sem rede ;;Sefaz fora; ;"));
+                banco->execute(comando, p);
+            }
+        platform::Messages::setScript([this](const platform::MessageRequest& r) {
+            mensagens << r.text;
+            return QMessageBox::Ok;
+        });
+        edoc = std::make_unique<NFCeEdoc>(*banco, banco.get());
+        edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+        servidor.limpaChamadas();
+    }
+    void TearDown() override
+    {
+        platform::Messages::setScript({});
+        banco->rollback();
+    }
+    QVariant cupom(const char* coluna)
+    {
+        return banco->exec(QStringLiteral("SELECT %1 FROM tulva_pdv.cupom WHERE id_cupom = 1").arg(QString::fromLatin1(coluna)))
+            .value(0, 0);
+    }
+    QList<ServicoEmissaoLocal::Chamada> chamadas(const QString& caminho)
+    {
+        QList<ServicoEmissaoLocal::Chamada> l;
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == caminho) l << c;
+        return l;
+    }
+    static console::TFormaEmissao forma(int codigo, const char* descricao, const char* motivo = "")
+    {
+        console::TFormaEmissao f;
+        f.codigo = qint16(codigo);
+        f.descricao = QString::fromUtf8(descricao);
+        f.MotivoContingencia = QString::fromUtf8(motivo);
+        return f;
+    }
+
+    ServicoEmissaoLocal servidor{{QStringLiteral("78393592000146"), QStringLiteral("g1"), QStringLiteral("pdv"), QStringLiteral("s3nha")}};
+    std::unique_ptr<platform::Connection> banco;
+    std::unique_ptr<NFCeEdoc> edoc;
+    QStringList mensagens;
+    QTextEdit fita;
+};
+
+TEST_F(NFCeEdocTest, AuthorisedReceiptStoresItsResultXmlAndLog)
+{
+    ASSERT_TRUE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE)) << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    EXPECT_FALSE(cupom("numero_protocolo").toString().isEmpty());
+    EXPECT_FALSE(cupom("data_autorizacao").isNull());
+    EXPECT_EQ(cupom("chave_acesso").toString(), kChave);
+
+    const auto envio = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia"));
+    ASSERT_EQ(envio.size(), 1);
+    EXPECT_TRUE(envio[0].loginAceito);
+    const QString arquivo = envio[0].campo(QStringLiteral("arquivo"));
+    EXPECT_TRUE(arquivo.startsWith(QStringLiteral("NumLote="))) << arquivo.left(40).toStdString();
+    EXPECT_EQ(arquivo.section(QStringLiteral("\r\n"), 1, 1), "Formato=tx2");
+    EXPECT_FALSE(arquivo.contains(u"ignorarmodo"));
+    EXPECT_EQ(cupom("txt2").toString(), arquivo);
+    const auto consulta = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/consulta"));
+    ASSERT_EQ(consulta.size(), 1);
+    EXPECT_EQ(consulta[0].campo(QStringLiteral("Filtro")), QStringLiteral("chave=") + kChave);
+    EXPECT_EQ(consulta[0].campo(QStringLiteral("Visao")), "TspdNFCe");
+    EXPECT_EQ(consulta[0].campo(QStringLiteral("Ordem")), "handle desc");
+
+    const QString xml = cupom("xml_sefaz").toString();
+    EXPECT_TRUE(xml.startsWith(u"<")) << xml.left(30).toStdString();
+    EXPECT_FALSE(xml.contains(u"CDATA"));
+    EXPECT_EQ(test::ErrosXsd(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_TRUE(cupom("retorno_sefaz").toString().contains(kChave));
+
+    // The memo's lines, in order; the stored log is the memo as it was before its last line.
+    const QString linhas = fita.toPlainText();
+    EXPECT_LT(linhas.indexOf(u"Início do Envio da NFCe a SEFAZ"), linhas.indexOf(u"Autorizado o uso da NFCe"));
+    EXPECT_TRUE(linhas.trimmed().endsWith(QString(40, u'-')));
+    QTextEdit guardado;
+    guardado.setHtml(cupom("log_operacao_venda").toString());
+    EXPECT_TRUE(guardado.toPlainText().contains(u"Término do Envio da NFCe a SEFAZ"));
+    EXPECT_LT(guardado.toPlainText().size(), linhas.size());
+    // Form E prints nothing here after an authorisation: the text carried the printer.
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/imprime")).isEmpty());
+}
+
+TEST_F(NFCeEdocTest, RejectedReceiptIsDiscardedAndBackInTyping)
+{
+    ServicoEmissaoLocal::Documento rejeitado;
+    rejeitado.cstat = QStringLiteral("225");
+    rejeitado.motivo = QStringLiteral("Rejeicao: Falha no Schema XML");
+    rejeitado.situacao = QStringLiteral("REJEITADA");
+    servidor.defineResultado(kChave, rejeitado);
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+    const auto descarte = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta"));
+    ASSERT_EQ(descarte.size(), 1);
+    EXPECT_EQ(descarte[0].campo(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Rejeicao: Falha no Schema XML"));
+}
+
+TEST_F(NFCeEdocTest, EachResultReachesTheReceipt)
+{
+    struct Caso {
+        const char* situacao;
+        const char* motivo;
+        const char* letra;
+        bool resultado;
+        int descartes;
+    };
+    const Caso casos[] = {
+        {"DENEGADA", "Uso Denegado", "G", true, 0},
+        {"REJEITADA", "Rejeicao: Duplicidade de NF-e", "P", false, 0}, // the reason overrides the word
+        {"CANCELADA", "Cancelada", "P", false, 0},                      // C is left alone: still in P
+        {"RECEBIDA", "Lote recebido", "D", false, 0},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D', numero_protocolo = NULL WHERE id_cupom = 1"));
+        ServicoEmissaoLocal::Documento resultado;
+        resultado.protocolo = QStringLiteral("141000000000077");
+        resultado.cstat = QStringLiteral("301");
+        resultado.motivo = QString::fromUtf8(c.motivo);
+        resultado.situacao = QString::fromUtf8(c.situacao);
+        servidor.defineResultado(kChave, resultado);
+        servidor.limpaChamadas();
+        EXPECT_EQ(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE), c.resultado) << c.situacao;
+        EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.letra)) << c.situacao;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta")).size(), c.descartes) << c.situacao;
+    }
+    // The denial kept the protocol of the authorisation writer it runs after.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    ServicoEmissaoLocal::Documento denegado;
+    denegado.protocolo = QStringLiteral("141000000000078");
+    denegado.situacao = QStringLiteral("DENEGADA");
+    denegado.motivo = QStringLiteral("Uso Denegado");
+    servidor.defineResultado(kChave, denegado);
+    edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(cupom("numero_protocolo").toString(), "141000000000078");
+}
+
+TEST_F(NFCeEdocTest, OfflineContingencyAcceptedAndKeyOfAnotherMode)
+{
+    // A receipt once issued offline (digit 9) sent in normal mode says so to the server.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET chave_acesso = :c WHERE id_cupom = 1"),
+                   {{QStringLiteral("c"), kChaveOffline}});
+    ServicoEmissaoLocal::Documento registrado;
+    registrado.cstat = QStringLiteral("100");
+    registrado.motivo = QStringLiteral("Registrada em contingencia");
+    registrado.situacao = QStringLiteral("REGISTRADA");
+    servidor.defineResultado(kChaveOffline, registrado);
+    EXPECT_TRUE(edoc->EnviarNFCe(1, &fita, forma(5, "OFFLINE", "Sem rede"), TTipoEnvioNFCe::teNFCE))
+        << fita.toPlainText().toStdString();
+    const auto envio = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia"));
+    ASSERT_EQ(envio.size(), 1);
+    EXPECT_TRUE(envio[0].campo(QStringLiteral("arquivo")).endsWith(u"\r\nignorarmodo=true"));
+    EXPECT_EQ(cupom("tipo_emissao_nfce").toInt(), 5);
+    EXPECT_TRUE(fita.toPlainText().contains(u"NFCe emitida em Contingência OFFLINE"));
+
+    // The same key sent in offline mode carries no such line; a contingency without reason is refused.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    servidor.limpaChamadas();
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(9, "OFFLINE"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(mensagens.value(0), QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    EXPECT_TRUE(edoc->EnviarNFCe(1, &fita, forma(9, "OFFLINE", "Sem rede"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_FALSE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).value(0).campo(QStringLiteral("arquivo")).contains(u"ignorarmodo"));
+}
+
+TEST_F(NFCeEdocTest, RefusalsAndFailuresLeaveTheReceiptAsTheySay)
+{
+    // Not in typing: a warning, nothing sent.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(mensagens.value(0).startsWith(QStringLiteral("Atenção! Somente é permitido enviar NFCe em Digitação!")));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+
+    // Automatic numbering: refused before the receipt moves.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    servidor.setNumeroAutomatico(QStringLiteral("nfce"), true);
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).isEmpty());
+    EXPECT_TRUE(fita.toPlainText().contains(u"O ducumento NFC-e está com numeração"));
+    EXPECT_FALSE(edoc->exceptionStandBy());
+    servidor.setNumeroAutomatico(QStringLiteral("nfce"), false);
+
+    // The stand-by exception: the server took nothing, so its consult finds nothing and the
+    // receipt is back in typing; the caller reads the flag.
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/envia"),
+                       {200, QByteArray("EXCEPTION|EspdManNFCeStandByException|Servidor em espera")});
+    fita.clear();
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(edoc->exceptionStandBy());
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).size(), 1);
+    EXPECT_TRUE(fita.toPlainText().contains(u"EspdManNFCeStandByException"));
+    EXPECT_TRUE(fita.toPlainText().contains(u"Término do Envio da NFCe a SEFAZ"));
+}
+
+TEST_F(NFCeEdocTest, ReceiptSentAsNFe)
+{
+    ASSERT_TRUE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::TeNFE)) << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfe/envia")).size(), 1);
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).isEmpty());
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfe/consulta")).value(0).campo(QStringLiteral("Visao")), "TspdNFe");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Autorizado o uso da NFe"));
+
+    const QString chave = cupom("chave_acesso").toString();
+    ServicoEmissaoLocal::Documento rejeitado;
+    rejeitado.cstat = QStringLiteral("539");
+    rejeitado.motivo = QStringLiteral("Rejeicao: chave diferente");
+    rejeitado.situacao = QStringLiteral("REJEITADA");
+    servidor.defineResultado(chave, rejeitado);
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::TeNFE));
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+}
+
+TEST_F(NFCeEdocTest, ConsultAndStatusChangeNothing)
+{
+    ASSERT_TRUE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+    servidor.limpaChamadas();
+    QTextEdit outra;
+    const TRetornoManager r = edoc->ConsultarNFCe(1, kChave, &outra, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(r.descricaoRetorno, "Autorizado o uso da NFCe");
+    EXPECT_EQ(r.descricaoSituacao, "Autorizada");
+    EXPECT_EQ(cupom("situacao").toString(), "P");
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/consulta")).value(0).campo(QStringLiteral("limite")), "1");
+    EXPECT_TRUE(outra.toPlainText().contains(u"Término da Consulta."));
+
+    servidor.setModo(QStringLiteral("nfce"), QStringLiteral("FSDA"));
+    const TStatusNFCe s = edoc->ConsultarStatusNFCe(&outra);
+    EXPECT_EQ(s.Modo, 1);
+    EXPECT_EQ(s.Ambiente, QStringLiteral("2 - Homologação"));
+    EXPECT_EQ(s.SitSefaz, QStringLiteral("107 - Serviço em Operação"));
+    EXPECT_TRUE(edoc->verificarManagerAtivoNFCe());
+}
+
+TEST_F(NFCeEdocTest, OperationLogByOrigin)
+{
+    // The PDV stores every line; with no memo the occurrence goes to LOG_OPERACAO_ENVIO.
+    fita.setPlainText(QStringLiteral("primeira"));
+    edoc->RegistrarLogNFCe(QStringLiteral("segunda"), &fita, 1);
+    QTextEdit lido;
+    lido.setHtml(cupom("log_operacao_venda").toString());
+    EXPECT_EQ(lido.toPlainText(), "primeira");
+    EXPECT_EQ(fita.toPlainText(), "primeira\n   segunda");
+    edoc->RegistrarLogNFCe(QStringLiteral("sem fita"), nullptr, 1);
+    EXPECT_EQ(cupom("log_operacao_envio").toString(), "sem fita");
+
+    // The manager stores only on "Gravar", after what the receipt already held; id 0 touches nothing.
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    QTextEdit gerente;
+    gerente.setPlainText(QStringLiteral("do gerente"));
+    edoc->RegistrarLogNFCe(QStringLiteral("linha"), &gerente, 1);
+    lido.setHtml(cupom("log_operacao_venda").toString());
+    EXPECT_EQ(lido.toPlainText(), "primeira");
+    edoc->RegistrarLogNFCe(QStringLiteral("Gravar"), &gerente, 1);
+    lido.setHtml(cupom("log_operacao_venda").toString());
+    EXPECT_TRUE(lido.toPlainText().startsWith(u"primeira"));
+    EXPECT_TRUE(lido.toPlainText().contains(u"do gerente\n   linha"));
+    EXPECT_FALSE(gerente.toPlainText().contains(u"Gravar"));
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET log_operacao_venda = 'x', log_operacao_envio = 'y'"));
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+    edoc->RegistrarLogNFCe(QStringLiteral("solta"), &fita, 0);
+    edoc->RegistrarLogNFCe(QStringLiteral("solta"), nullptr, 0);
+    EXPECT_EQ(cupom("log_operacao_venda").toString(), "x");
+    EXPECT_EQ(cupom("log_operacao_envio").toString(), "y");
+}
+
+TEST_F(NFCeEdocTest, PrintingByFormPreviewAndEmail)
+{
+    test::Programas programas;
+    // Form E: the reprint asks the server to print on the PDV's printer.
+    edoc->ImprimirNFCe(kChave, &fita);
+    auto imprime = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/imprime"));
+    ASSERT_EQ(imprime.size(), 1);
+    EXPECT_EQ(imprime[0].campo(QStringLiteral("Impressora")), "EPSON 01");
+    EXPECT_EQ(imprime[0].campo(QStringLiteral("TextoLivre")), "SEGUNDA VIA");
+    EXPECT_EQ(imprime[0].campo(QStringLiteral("ModoImpressao")), "impressora");
+
+    // Form L: the PDF fetched from the server and printed here.
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 2, TOrigemEnvio_Log::oePDV);
+    servidor.limpaChamadas();
+    edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("I"));
+    const QStringList impressos = programas.dados("imprime_arquivo", 1);
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos[0].contains(kChave)) << impressos[0].toStdString();
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/imprime")).value(0).campo(QStringLiteral("url")), "1");
+
+    // A document address on another host is refused and nothing is printed.
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/imprime"), {200, QByteArray("http://198.51.100.7/malicioso.pdf")});
+    EXPECT_THROW(edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("R")), platform::Error);
+    EXPECT_EQ(programas.dados("imprime_arquivo", 1).size(), 1);
+    EXPECT_TRUE(chamadas(QStringLiteral("/malicioso.pdf")).isEmpty());
+    servidor.restaura(QStringLiteral("/ManagerAPIWeb/nfce/imprime"));
+
+    // Form P: the reprint goes to the print manager, a first print to nothing.
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    servidor.limpaChamadas();
+    EXPECT_EQ(edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("I")), "");
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_FALSE(edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("R")).isEmpty());
+    const auto gerenciador = chamadas(QStringLiteral("/ManagerAPIWeb/printmanager"));
+    ASSERT_EQ(gerenciador.size(), 1);
+    EXPECT_EQ(gerenciador[0].campo(QStringLiteral("chave")), kChave);
+    EXPECT_EQ(gerenciador[0].campo(QStringLiteral("Visao")), "TspdNFCe");
+    EXPECT_EQ(gerenciador[0].campo(QStringLiteral("cnpj")), "78393592000146");
+    EXPECT_EQ(gerenciador[0].campo(QStringLiteral("grupo")), "g1");
+
+    // Preview: the NF-e PDF opened.
+    edoc->PreviewNFCe(kChave, &fita);
+    const QStringList abertos = programas.dados("abre_arquivo", 1);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].contains(kChave)) << abertos[0].toStdString();
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfe/imprime")).value(0).campo(QStringLiteral("ModoImpressao")), "PDF");
+
+    // E-mail: nothing for no address; else the fields and the log.
+    servidor.limpaChamadas();
+    edoc->EnviarEmailNFCe(1, QString(), kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    edoc->EnviarEmailNFCe(1, QStringLiteral("jose@example.com"), kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    const auto email = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/email"));
+    ASSERT_EQ(email.size(), 1);
+    EXPECT_EQ(email[0].campo(QStringLiteral("EmailDestinatario")), "jose@example.com");
+    EXPECT_EQ(email[0].campo(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_TRUE(fita.toPlainText().contains(u"E-mail enviado para: jose@example.com"));
+}
+
+TEST_F(NFCeEdocTest, ServerModeReasonsAndPdvEmissionType)
+{
+    const std::pair<const char*, const char*> modos[] = {{"9", "10"}, {"5", "FSDA"}, {"4", ""}};
+    for (const auto& [tipo, modo] : modos) {
+        servidor.limpaChamadas();
+        edoc->SetarModoManagerNFCe(QString::fromLatin1(tipo));
+        const auto c = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/modo"));
+        ASSERT_EQ(c.size(), 1) << tipo;
+        EXPECT_EQ(c[0].consulta, QByteArray("modo=") + modo) << tipo;
+    }
+    EXPECT_TRUE(edoc->ConsultaFormaEmissaoNFCE().contains(u"NumeroAutomatico=0"));
+
+    QComboBox combo;
+    combo.addItem(QStringLiteral("velho"));
+    edoc->CarregarMotivosContingenciaNFCe(&combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), "Sem rede");
+    EXPECT_EQ(combo.itemText(1), "Sefaz fora");
+    EXPECT_EQ(combo.currentIndex(), -1);
+
+    edoc->AtualizarTipoEmissaoPDVs(QStringLiteral("9"), TTipoConexao::tcDBE, 931, QStringLiteral("Queda do link"),
+                                   QDateTime(QDate(2026, 12, 19), QTime(14, 30)));
+    const auto pdvs = banco->exec(QStringLiteral("SELECT sequencial_pdv, tipo_emissao, contingencia_data, contingencia_motivo "
+                                                 "FROM tulva_pdv.pdv WHERE codigo_empresa = 931 ORDER BY sequencial_pdv"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pdvs.value(i, 1).toInt(), 9) << i;
+        EXPECT_EQ(pdvs.value(i, 2).toDateTime(), QDateTime(QDate(2026, 12, 19), QTime(14, 30))) << i;
+        EXPECT_EQ(pdvs.value(i, 3).toString(), "Queda do link") << i;
+    }
+    EXPECT_TRUE(pdvs.isNull(4, 1)); // the inactive PDV
+    edoc->AtualizarTipoEmissaoPDVs(QStringLiteral("1"), TTipoConexao::tcBDE, 931, QString(), QDateTime());
+    EXPECT_TRUE(banco->exec(QStringLiteral("SELECT contingencia_data FROM tulva_pdv.pdv WHERE sequencial_pdv = 1")).isNull(0, 0));
+
+    edoc->InserirLogTipoEmissao(2, 9, 77, 931, QStringLiteral("Queda do link"), QStringLiteral("OPERADOR"),
+                                QStringLiteral("OFFLINE"), TTipoConexao::tcDBE);
+    const auto log = banco->exec(QStringLiteral("SELECT sequencial_pdv, motivo, tipo_emissao, usuario, id_usuario, "
+                                                "contingencia_forma, id_pdv_log_tipo_emissao FROM tulva_pdv.pdv_log_tipo_emissao "
+                                                "ORDER BY sequencial_pdv"));
+    ASSERT_EQ(log.rowCount(), 3); // the three active ONLINE PDVs
+    EXPECT_EQ(log.value(0, 1).toString(), QStringLiteral("Tipo Emissão Alterado pelo PDV:  2 Motivo: Queda do link"));
+    EXPECT_EQ(log.value(1, 1).toString(), "Queda do link");
+    EXPECT_EQ(log.value(2, 1).toString(), log.value(0, 1).toString());
+    EXPECT_EQ(log.value(1, 3).toString(), "OPERADOR");
+    EXPECT_EQ(log.value(1, 4).toInt(), 77);
+    EXPECT_EQ(log.value(1, 5).toString(), "OFFLINE");
+    EXPECT_NE(log.value(0, 6), log.value(1, 6)); // a new key each row
+}
+
+TEST_F(NFCeEdocTest, CompanyWithoutParametersIsRefusedWithoutRequest)
+{
+    EXPECT_THROW(edoc->setarParametrosEDocNFCe(999, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oePDV), platform::Error);
+    EXPECT_THROW(edoc->ConsultarStatusNFCe(&fita), platform::Error);
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+
+    // The checks in order, each value trimmed.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.parametros SET edoc_grupo = '  ', edoc_senha = NULL"));
+    try {
+        edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oePDV);
+        FAIL();
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Atenção! Grupo não configurado!"));
+    }
+    // The library's connection reads the NF-e parameters: none for this company either.
+    EXPECT_THROW(edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oePDV), platform::Error);
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+}
+
+TEST_F(NFCeEdocTest, TheLibraryConnectionReadsTheNFeParameters)
+{
+    // The library's connection: TULVA_NFE.PARAMETROS of company 1, its own server and login.
+    test::Semeia(*banco, "empresa");
+    ServicoEmissaoLocal nfe{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("fat"), QStringLiteral("x")}};
+    test::ParametrosEmissao(*banco, nfe.porta(), QStringLiteral("grupo 1"), QStringLiteral("fat"), QStringLiteral("x"));
+    edoc->setarParametrosEDocNFCe(1, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    EXPECT_EQ(edoc->cliente().ServerURL(), nfe.url());
+    edoc->ConsultarStatusNFCe(&fita);
+    ASSERT_EQ(nfe.chamadas().size(), 1);
+    EXPECT_TRUE(nfe.chamadas()[0].loginAceito);
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    // Back to the point of sale's: the other server again.
+    edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+    EXPECT_TRUE(edoc->verificarManagerAtivoNFCe());
+    EXPECT_EQ(servidor.chamadas().size(), 1);
+    EXPECT_EQ(nfe.chamadas().size(), 1);
+}
+
+} // namespace
