@@ -8,7 +8,9 @@
 #include "EmissaoSupport.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "libraries/ConnectTestSupport.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "support/LeiauteXsd.h"
 #include "support/Programas.h"
 #include "support/TestDatabase.h"
@@ -492,6 +494,31 @@ TEST_F(NFCeEdocTest, TheLibraryConnectionReadsTheNFeParameters)
     EXPECT_TRUE(edoc->verificarManagerAtivoNFCe());
     EXPECT_EQ(servidor.chamadas().size(), 1);
     EXPECT_EQ(nfe.chamadas().size(), 1);
+}
+
+
+TEST(NFCeEdocConexao, WithoutAPointOfSaleConnectionItOpensOneFromTheCollectionSettingsOnFirstUse)
+{
+    test::ScratchLogin login(true);
+    test::ScopedSettings configuracao("[database]\nrole_password=" +
+                                      platform::setting(QStringLiteral("database/role_password")).toUtf8() +
+                                      "\n[cobranca]\nservidor=" + test::ScratchLogin::server().toUtf8() +
+                                      "\nusuario=" + login.name().toUtf8() + "\nsenha=" + login.password().toUtf8() + "\n");
+    auto biblioteca = test::TestDatabase::instance().connect();
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    const auto sessoes = [&] {
+        return admin->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = :u"),
+                             {{QStringLiteral("u"), login.name()}})
+            .toInt();
+    };
+    NFCeEdoc edoc(*biblioteca);
+    EXPECT_EQ(sessoes(), 0); // nothing opened before the first use
+    const double primeiro = edoc.GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(sessoes(), 1);
+    // Kept for the object's life: the next use is on the same session.
+    EXPECT_EQ(edoc.GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE), primeiro + 1);
+    EXPECT_TRUE(edoc.fDataServidor().isValid());
+    EXPECT_EQ(sessoes(), 1);
 }
 
 } // namespace
