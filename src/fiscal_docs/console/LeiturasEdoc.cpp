@@ -1,6 +1,8 @@
 // The readers of the emission server's replies.
 #include "fiscal_docs/console/LeiturasEdoc.h"
 
+#include "fiscal_docs/console/TextoResposta.h"
+
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
@@ -35,23 +37,15 @@ private:
     qsizetype posicao_ = 0;
 };
 
-// Deletes from the start through the marker (and `alem` characters more); a text without the
-// marker stays whole.
-QString ApagaAte(const QString& texto, const QString& marcador, int alem = 0)
+// A copy of the text deleted from the start through the marker (and `alem` characters more).
+QString ApagadoAte(QString texto, const QString& marcador, int alem = 0)
 {
-    const qsizetype p = texto.indexOf(marcador);
-    return p < 0 ? texto : texto.mid(p + marcador.size() + alem);
+    ApagaAte(texto, marcador, alem);
+    return texto;
 }
 
 // The text before the marker, "|" and ";" made blanks, trimmed; empty when the marker is missing.
-QString Antes(const QString& texto, const QString& marcador)
-{
-    const qsizetype p = texto.indexOf(marcador);
-    if (p < 0) return {};
-    QString rotulo = texto.left(p);
-    rotulo.replace(u'|', u' ').replace(u';', u' ');
-    return rotulo.trimmed();
-}
+QString Antes(const QString& texto, const QString& marcador) { return LimpaResposta(AntesDe(texto, marcador)); }
 
 } // namespace
 
@@ -173,18 +167,18 @@ LeituraStatus validarStatus(const QString& resposta)
     QString texto = resposta;
     texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     texto = texto.trimmed();
-    texto = ApagaAte(texto, QStringLiteral("AMBIENTE="));
+    texto = ApagadoAte(texto, QStringLiteral("AMBIENTE="));
     l.ambiente = Antes(texto, QStringLiteral("MODOATUAL"));
-    texto = ApagaAte(texto, QStringLiteral("MODOATUAL="));
+    texto = ApagadoAte(texto, QStringLiteral("MODOATUAL="));
     l.modo = Antes(texto, QStringLiteral("SCAN="));
     if (l.modo == u"Normal") l.itemModo = 0;
     else if (l.modo == u"FSDA" || l.modo == u"FS") l.itemModo = 1;
     else if (l.modo == u"SVCAN" || l.modo == u"SVCRS") l.itemModo = 2;
     else if (l.modo == u"EPEC") l.itemModo = 3;
     // The server writes a code and " - " before the SCAN and SEFAZ texts: four characters skipped.
-    texto = ApagaAte(texto, QStringLiteral("SCAN="), 4);
+    texto = ApagadoAte(texto, QStringLiteral("SCAN="), 4);
     l.scan = Antes(texto, QStringLiteral("NORMAL="));
-    texto = ApagaAte(texto, QStringLiteral("NORMAL="), 4);
+    texto = ApagadoAte(texto, QStringLiteral("NORMAL="), 4);
     l.sefaz = Antes(texto, QStringLiteral("[Estatística]"));
     return l;
 }
@@ -192,13 +186,13 @@ LeituraStatus validarStatus(const QString& resposta)
 StatusManager ExibirStatusManager(const QString& resposta)
 {
     StatusManager s;
-    QString texto = ApagaAte(resposta, QStringLiteral("AMBIENTE="));
+    QString texto = ApagadoAte(resposta, QStringLiteral("AMBIENTE="));
     s.ambiente = Antes(texto, QStringLiteral("MODOATUAL"));
-    texto = ApagaAte(texto, QStringLiteral("MODOATUAL="));
+    texto = ApagadoAte(texto, QStringLiteral("MODOATUAL="));
     s.modo = (texto.left(10).toUpper().contains(u"NORMAL") ? texto.left(6) : texto.left(12)).trimmed();
     s.itemModo = s.modo == u"Normal" ? 0 : 1;
     s.motivoVisivel = s.itemModo == 1;
-    texto = ApagaAte(texto, QStringLiteral("NORMAL="), 4);
+    texto = ApagadoAte(texto, QStringLiteral("NORMAL="), 4);
     s.sefaz = Antes(texto, QStringLiteral("[Estatística]"));
     return s;
 }

@@ -1,6 +1,8 @@
 // The emission modes as tables and the readers of mode, status and configuration replies.
 #include "fiscal_docs/console/ModosEmissao.h"
 
+#include "fiscal_docs/console/TextoResposta.h"
+
 #include "platform/Error.h"
 
 #include <QHash>
@@ -9,31 +11,6 @@
 
 namespace tulva::fiscal_docs::console {
 
-namespace {
-
-// "|" and ";" made blanks, trimmed.
-QString limpa(QString texto)
-{
-    texto.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    return texto.trimmed();
-}
-
-// Deletes up to and including the marker (and `alem` characters after it); nothing without it.
-void apagaAte(QString& texto, const QString& marcador, int alem = 0)
-{
-    const qsizetype p = texto.indexOf(marcador);
-    if (p < 0) return;
-    texto.remove(0, p + marcador.size() + alem);
-}
-
-// The text before the marker; empty when the marker is missing.
-QString antes(const QString& texto, const QString& marcador)
-{
-    const qsizetype p = texto.indexOf(marcador);
-    return p < 0 ? QString() : texto.left(p);
-}
-
-} // namespace
 
 QStringList ItensModo(FamiliaModo familia, const QString& svc)
 {
@@ -113,15 +90,15 @@ std::optional<int> NumeroModoStatus(const QString& palavra)
 void ValidarStatusNFeParametros(const QString& resposta, TStatusNFCe& status)
 {
     QString texto = QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
-    apagaAte(texto, QStringLiteral("AMBIENTE="));
-    status.Ambiente = limpa(antes(texto, QStringLiteral("MODOATUAL")));
-    apagaAte(texto, QStringLiteral("MODOATUAL="));
-    if (const auto modo = NumeroModoStatus(limpa(antes(texto, QStringLiteral("SCAN="))))) status.Modo = *modo;
+    ApagaAte(texto, QStringLiteral("AMBIENTE="));
+    status.Ambiente = LimpaResposta(AntesDe(texto, QStringLiteral("MODOATUAL")));
+    ApagaAte(texto, QStringLiteral("MODOATUAL="));
+    if (const auto modo = NumeroModoStatus(LimpaResposta(AntesDe(texto, QStringLiteral("SCAN="))))) status.Modo = *modo;
     // The server's layout puts 13 characters after each of these markers before the situation.
-    apagaAte(texto, QStringLiteral("SCAN="), 13);
-    status.SitScan = limpa(antes(texto, QStringLiteral("NORMAL=")));
-    apagaAte(texto, QStringLiteral("NORMAL="), 13);
-    status.SitSefaz = limpa(antes(texto, QStringLiteral("[Estatística]")));
+    ApagaAte(texto, QStringLiteral("SCAN="), 13);
+    status.SitScan = LimpaResposta(AntesDe(texto, QStringLiteral("NORMAL=")));
+    ApagaAte(texto, QStringLiteral("NORMAL="), 13);
+    status.SitSefaz = LimpaResposta(AntesDe(texto, QStringLiteral("[Estatística]")));
 }
 
 AvisoCertificado AvisoVencimentoCertificado(int dias, int aviso)

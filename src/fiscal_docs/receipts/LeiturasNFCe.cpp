@@ -1,33 +1,17 @@
 // The point-of-sale receipt's readers and rules.
 #include "fiscal_docs/receipts/LeiturasNFCe.h"
 
+#include "fiscal_docs/console/TextoResposta.h"
 #include "platform/Http.h"
 #include "platform/Numbers.h"
 
 namespace tulva::fiscal_docs::receipts {
 
+using console::AntesDe;
+using console::ApagaAte;
+using console::LimpaResposta;
+
 namespace {
-
-// "|" and ";" made blanks, trimmed.
-QString limpa(QString texto)
-{
-    texto.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    return texto.trimmed();
-}
-
-// Deletes up to and including the marker and `alem` characters after it; nothing without it.
-void apagaAte(QString& texto, const QString& marcador, int alem = 0)
-{
-    const qsizetype p = texto.indexOf(marcador);
-    if (p < 0) return;
-    texto.remove(0, p + marcador.size() + alem);
-}
-
-QString antes(const QString& texto, const QString& marcador)
-{
-    const qsizetype p = texto.indexOf(marcador);
-    return p < 0 ? QString() : texto.left(p);
-}
 
 // Takes the next field off the front of `resto`: up to the delimiter, or the whole rest.
 QString corta(QString& resto, const QString& delimitador)
@@ -118,22 +102,22 @@ TStatusNFCe ValidarStatusNFCe(const QString& retorno)
     QString texto = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     texto = texto.trimmed();
-    apagaAte(texto, QStringLiteral("AMBIENTE="));
-    s.Ambiente = limpa(antes(texto, QStringLiteral("MODOATUAL")));
-    apagaAte(texto, QStringLiteral("MODOATUAL="));
+    ApagaAte(texto, QStringLiteral("AMBIENTE="));
+    s.Ambiente = LimpaResposta(AntesDe(texto, QStringLiteral("MODOATUAL")));
+    ApagaAte(texto, QStringLiteral("MODOATUAL="));
     // The mode ends where the next entry begins: SCAN= follows it in the server's reply, so
     // reading up to NORMAL= alone would take the SCAN line into the mode and never match.
-    QString modo = antes(texto, QStringLiteral("NORMAL="));
+    QString modo = AntesDe(texto, QStringLiteral("NORMAL="));
     if (const qsizetype scan = modo.indexOf(u"SCAN="); scan >= 0) modo.truncate(scan);
-    modo = limpa(modo);
+    modo = LimpaResposta(modo);
     if (modo == u"Normal") s.Modo = 0;
     else if (modo == u"FSDA" || modo == u"FS") s.Modo = 1;
     else if (modo == u"DPEC") s.Modo = 2;
     else if (modo == u"SCAN") s.Modo = 3;
-    apagaAte(texto, QStringLiteral("SCAN="), 4);
-    s.SitScan = limpa(antes(texto, QStringLiteral("NORMAL=")));
-    apagaAte(texto, QStringLiteral("NORMAL="), 4);
-    s.SitSefaz = limpa(antes(texto, QStringLiteral("[Estatística]")));
+    ApagaAte(texto, QStringLiteral("SCAN="), 4);
+    s.SitScan = LimpaResposta(AntesDe(texto, QStringLiteral("NORMAL=")));
+    ApagaAte(texto, QStringLiteral("NORMAL="), 4);
+    s.SitSefaz = LimpaResposta(AntesDe(texto, QStringLiteral("[Estatística]")));
     return s;
 }
 
