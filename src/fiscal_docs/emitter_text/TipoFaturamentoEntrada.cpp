@@ -3,6 +3,7 @@
 // additional-cost items.
 #include "fiscal_docs/emitter_text/TiposNota.h"
 #include "fiscal_docs/emitter_text/TotaisNotaEntrada.h"
+#include "fiscal_docs/emitter_text/TributosItemTexto.h"
 
 namespace tulva::fiscal_docs::emitter_text {
 
@@ -257,27 +258,7 @@ const char* const kItens = R"(
            tulva_nfe.numero_texto(i.aliquota_icms_nfe, 2) AS picms,
            tulva_nfe.numero_texto(i.valor_icms_nfe, 2) AS vicms,
            CASE WHEN coalesce(i.reducao, 0) = 0 THEN ' ' ELSE tulva_nfe.numero_texto(i.reducao, 2) END AS predbc,
-           coalesce(left(i.modalidade_icms_st, 1), ' ') AS modbcst, ' ' AS predbcst,
-           CASE WHEN i.modalidade_icms_st IS NULL THEN ' ' ELSE tulva_nfe.numero_texto(coalesce(i.base_calculo_icms_st, 0), 2) END
-             AS vbcst,
-           CASE WHEN i.modalidade_icms_st IS NULL THEN ' ' ELSE tulva_nfe.numero_texto(coalesce(i.aliquota_icms_st, 0), 2) END
-             AS picmsst,
-           CASE WHEN i.modalidade_icms_st IS NULL THEN ' ' ELSE tulva_nfe.numero_texto(coalesce(i.valor_icms_st, 0), 2) END
-             AS vicmsst,
-           tulva_nfe.numero_texto(i.valor_ipi_nfe, 2) AS vipi,
-           tulva_nfe.numero_texto(i.base_calculo_ipi, 2) AS vbcipi,
-           tulva_nfe.numero_texto(i.aliquota_ipi_nfe, 2) AS pipi,
-           tulva_nfe.numero_texto(i.base_calculo_pis, 2) AS vbc_pis,
-           tulva_nfe.numero_texto(i.aliquota_percentual_pis, 2) AS ppis,
-           tulva_nfe.numero_texto(i.valor_pis_nfe, 2) AS vpis,
-           tulva_nfe.numero_texto(i.quantidade, 4) AS qbcprod,
-           tulva_nfe.numero_texto(i.valor_pis_nfe, 4) AS valiqprod,
-           tulva_nfe.numero_texto(i.base_calculo_cofins, 2) AS vbc_cofins,
-           tulva_nfe.numero_texto(i.aliquota_percentual_cofins, 2) AS pcofins,
-           tulva_nfe.numero_texto(i.valor_cofins_nfe, 2) AS vcofins,
-           tulva_nfe.numero_texto(i.quantidade, 4) AS qbcprod_cofins,
-           tulva_nfe.numero_texto(i.valor_cofins_nfe, 4) AS valiqprod_cofins,
-           t.*
+)" TULVA_TRIBUTOS_ITEM_TEXTO R"(           t.*
       FROM item i
       JOIN nota n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
       CROSS JOIN LATERAL tulva_nfe.tags_item_texto(i.situacao_icms, i.situacao_ipi, i.situacao_pis, i.situacao_cofins,
