@@ -12,8 +12,12 @@ LANGUAGE sql STABLE AS $$ SELECT oid::bigint FROM pg_catalog.pg_roles WHERE roln
 -- An identity of the database session that no later session takes over (a backend's pid is
 -- reused). It is a random key kept in a session setting; a setting made inside a transaction that
 -- rolls back goes with it, and so do the rows written under it, so rows and key stay together.
--- Stable, so that a query evaluates it once and the selection table's index serves it.
-CREATE FUNCTION tulva.sessao_banco() RETURNS varchar
+-- tulva.sessao_banco_nova makes the key the first time; tulva.sessao_banco reads the setting and
+-- calls it only while there is none. The reader is one SQL expression that the planner inlines:
+-- a column default or a filter that runs it for every row (staging 5,000 rows) reads a setting
+-- instead of entering PL/pgSQL each time. Both stable, so that a query evaluates the key once and
+-- the selection table's index serves it.
+CREATE FUNCTION tulva.sessao_banco_nova() RETURNS varchar
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_sessao varchar := nullif(current_setting('tulva.sessao_banco', true), '');
@@ -24,6 +28,11 @@ BEGIN
   END IF;
   RETURN v_sessao;
 END $$;
+
+CREATE FUNCTION tulva.sessao_banco() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CAST(coalesce(nullif(current_setting('tulva.sessao_banco', true), ''), tulva.sessao_banco_nova()) AS varchar)
+$$;
 
 -- The login that owns the product's schemas (the schema owner's audit rows are never written).
 CREATE FUNCTION tulva.usuario_dono_esquema() RETURNS boolean
