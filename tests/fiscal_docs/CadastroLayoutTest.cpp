@@ -2,10 +2,17 @@
 // delete, the empty description refused, and a template exported and imported again unchanged; a
 // file that is no description leaves the stored template as it was.
 #include "fiscal_docs/layouts/CadastroLayout.h"
+#include "fiscal_docs/layouts/TF_LayoutNotaFiscal.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/ScriptedUi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,6 +105,47 @@ TEST_F(CadastroLayout, TemplateExportedAndImportedAgainUnchanged)
     }
     EXPECT_THROW(ImportaModeloLayout(banco(), id, pasta.filePath(QStringLiteral("nenhum.json"))), platform::Error);
     EXPECT_THROW(GravaModeloLayout(banco(), id + 1000, kModelo), platform::Error); // never inserts
+}
+
+TEST_F(CadastroLayout, TheListWindowsRecordOperations)
+{
+    InsereLayout(banco(), QStringLiteral("Saída balcão"));
+    InsereLayout(banco(), QStringLiteral("Entrada produtor"));
+    test::ScriptedUi ui;
+    TF_LayoutNotaFiscal lista;
+    lista.show();
+    platform::Query& q = *lista.MainTable;
+    EXPECT_EQ(q.recordCount(), 2);
+    test::SalvaRetrato(lista, QStringLiteral("layout-nota-fiscal.png"));
+
+    // New: an empty description is refused and the window stays; then the row is inserted.
+    ui.onModal([](QDialog& d) {
+        auto& detalhe = dynamic_cast<TF_LayoutNotaFiscalDetalhe&>(d);
+        detalhe.B_GravaClick();
+        EXPECT_EQ(detalhe.id(), 0);
+        detalhe.DBEditDescricao->setText(QStringLiteral("Saída exportação"));
+        detalhe.B_GravaClick();
+        return detalhe.result();
+    });
+    lista.B_NovoClick();
+    EXPECT_EQ(ui.texts(), QStringList{MensagemDescricaoVazia()});
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Saída exportação")); // the new row is current
+
+    // Change of the current row, then its delete after the question.
+    ui.onModal([](QDialog& d) {
+        auto& detalhe = dynamic_cast<TF_LayoutNotaFiscalDetalhe&>(d);
+        EXPECT_EQ(detalhe.DBEditDescricao->text(), QStringLiteral("Saída exportação"));
+        detalhe.DBEditDescricao->setText(QStringLiteral("Exportação"));
+        detalhe.B_GravaClick();
+        return detalhe.result();
+    });
+    lista.B_AlteraClick();
+    EXPECT_EQ(q.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Exportação"));
+    ui.answer(QMessageBox::Yes);
+    lista.B_ExcluiClick();
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.layout_nota_fiscal WHERE descricao = 'Exportação'")).toInt(), 0);
 }
 
 } // namespace
