@@ -6,11 +6,13 @@
 
 #include "fiscal_docs/dialogs/TF_eDocValidaNumeroNota.h"
 #include "fiscal_docs/layouts/ImpressaoLayout.h"
+#include "platform/printing/RawPrint.h"
 #include "support/TextoPdf.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -151,6 +153,28 @@ TEST_F(ImpressaoLayout, AWrongFirstNumberOrAPrintedNotePrintsNothing)
     });
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Atenção! Somente é permitido imprimir Notas em Digitação!")));
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(ImpressaoLayout, TheJobGoesToThePreferredPrinterWithTheCustomFormAsItsMedia)
+{
+    // The print program's stand-in writes its arguments; no folder setting, so the job leaves.
+    qputenv("TULVA_CONFIG", antes_);
+    QFile lp(pasta.filePath(QStringLiteral("lp")));
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+    lp.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1/args'\n").arg(pasta.path()).toUtf8());
+    lp.close();
+    lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::setRawPrintProgram(lp.fileName());
+    const auto volta = qScopeGuard([] { platform::setRawPrintProgram(QStringLiteral("lp")); });
+    banco().execute(QStringLiteral("INSERT INTO tulva.usuario_preferencias (usuario, impressora, utiliza_impressao_edoc) "
+                                   "VALUES (tulva.usuario_banco(), ' Matricial 2 ', 1)"));
+    imprime({7101}, QStringLiteral("7101"));
+    QFile args(pasta.filePath(QStringLiteral("args")));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly)) << ui.texts().join('\n').toStdString();
+    const QStringList a = QString::fromUtf8(args.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(a.size(), 8);
+    EXPECT_EQ(a.mid(0, 8), (QStringList{"-d", "Matricial 2", "-n", "1", "-o", "media=Custom.180x180mm", "-t", "Saída balcão"}));
+    EXPECT_EQ(situacao(7101), QStringLiteral("A"));
 }
 
 } // namespace

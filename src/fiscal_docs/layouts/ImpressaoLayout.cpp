@@ -89,7 +89,13 @@ bool ImprimeNota(const QVariant& id, const QString& impressora)
     QTemporaryDir pasta;
     if (!pasta.isValid()) throw platform::Error(QStringLiteral("Não foi possível criar a pasta temporária da impressão."));
     const QString arquivo = pasta.filePath(QStringLiteral("layout.pdf"));
-    if (relatorio->exportPdf(arquivo)) platform::sendFileToQueue(arquivo, impressora, 1, relatorio->title);
+    // The custom form goes to the queue as the job's media, so the printer feeds the form the
+    // layout was drawn on.
+    const QSizeF forma = FormaCustomMm();
+    if (relatorio->exportPdf(arquivo))
+        platform::sendFileToQueue(arquivo, impressora, 1, relatorio->title,
+                                  {QStringLiteral("-o"),
+                                   QStringLiteral("media=Custom.%1x%2mm").arg(forma.width()).arg(forma.height())});
     return true;
 }
 
