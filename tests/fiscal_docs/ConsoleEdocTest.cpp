@@ -519,7 +519,8 @@ TEST_F(ConsoleEdoc, StatusReplyIsShownAndTheFailurePanelComesAndGoes)
         EXPECT_TRUE(j.btnEnvia->isEnabled());
 
         // The printer choice over the window's controls.
-        j.ComboBoxImpressoras->addItem(QStringLiteral("Expedição"));
+        // The list as the company's IMPRESSORAS_EDOC fills it: its first entry is the server's default.
+        j.ComboBoxImpressoras->addItems({QStringLiteral("Impressora Padrão eDoc"), QStringLiteral("Expedição")});
         j.ComboBoxImpressoras->setCurrentIndex(1);
         EXPECT_EQ(j.ImpressoraSelecionadaEdoc(), "");
         j.CheckUtilizaImpressaoEdoc->setChecked(true);

@@ -145,7 +145,7 @@ TEST_F(ImpressaoEdoc, ServerModePrintsTheAuthorisedOnTheChosenPrinterAndListsThe
     bool habilitado = false;
     noConsole({7105, 7106, 7112}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
         j.CheckUtilizaImpressaoEdoc->setChecked(true);
-        j.ComboBoxImpressoras->addItem(QStringLiteral("HP Expedição & Cia"));
+        j.ComboBoxImpressoras->addItems({QStringLiteral("Impressora Padrão eDoc"), QStringLiteral("HP Expedição & Cia")});
         j.ComboBoxImpressoras->setCurrentIndex(1);
         i.imprimeFacade();
         habilitado = j.btnImprime->isEnabled();
@@ -499,7 +499,7 @@ TEST_F(ImpressaoDocumentos, CTeAndMDFePrintByTheServerTheCTeNeverNamingAPrinter)
 {
     noConsole({}, [&](TF_eDoc& j, printing::ImpressaoEdoc& i) {
         j.CheckUtilizaImpressaoEdoc->setChecked(true);
-        j.ComboBoxImpressoras->addItem(QStringLiteral("HP Expedição"));
+        j.ComboBoxImpressoras->addItems({QStringLiteral("Impressora Padrão eDoc"), QStringLiteral("HP Expedição")});
         j.ComboBoxImpressoras->setCurrentIndex(1);
         selecao({1, 2, 3, 4});
         i.imprimeDocumentos(printing::Familia::CTe);

@@ -370,7 +370,6 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     GroupBoxMotivoContingencia->hide();
     CheckUtilizaImpressaoEdoc = edoc.check("CheckUtilizaImpressaoEdoc", "Utilizar Gerenciador eDoc", at(4, 0, 1, 2));
     ComboBoxImpressoras = edoc.combo("ComboBoxImpressoras", {}, at(4, 2));
-    ComboBoxImpressoras->addItem(QStringLiteral("Impressora Padrão eDoc"));
     edoc.stretchColumn(1);
     platform::Area impressao = rodape.group("pnlImpressao", "Impressão", Arrange::Column, grow(1));
     pnlImpressao = impressao.as<QGroupBox>();
@@ -414,6 +413,12 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
     ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
+    for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra})
+        ui.on(b, [this] { if (observacoesFacade) observacoesFacade(); });
+    ui.on(btnImprimeNota, [this] { if (imprimeLayoutFacade) imprimeLayoutFacade(); });
+    ui.on(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, [this] { CheckUtilizaImpressaoEdocClick(); });
+    ui.on(ComboBoxImpressoras, &QComboBox::activated,
+          [this](int) { preferenciaImpressora.impressora = ComboBoxImpressoras->currentText(); });
     ui.on(btnAtualizaStatus, [this] { btnAtualizaStatusClick(); });
     ui.on(TimerAtualizaStatus, &QTimer::timeout, [this] { btnAtualizaStatus->setEnabled(true); });
     ui.on(b_SelecionarTodos, [this] { marcaTodos(true); });
@@ -633,6 +638,7 @@ void TF_eDoc::FormShow()
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnObservacaoOrdemCompra->setVisible(PageControl->currentWidget() == TabSheetOrdemCompra);
     btnImprimeNota->setEnabled(true);
+    carregaPreferenciaImpressora();
     // A missing interval aborts here, and the count is skipped.
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoNFe());

@@ -9,6 +9,7 @@
 
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "fiscal_docs/console/ModosEmissao.h"
+#include "fiscal_docs/console/PreferenciaImpressora.h"
 #include "fiscal_docs/console/RegrasConsole.h"
 #include "fiscal_docs/console/TNFe.h"
 #include "frame/TF_Single_Form.h"
@@ -82,6 +83,15 @@ public:
     void exibirFalhaComunicacao(bool mostra, const QString& texto);
     // The printer the server prints on, empty for its default.
     QString ImpressoraSelecionadaEdoc() const;
+    // The user's printer preference: read at every show (the box and the list as the row says),
+    // changed by the box and the list, written only when the console closes.
+    PreferenciaImpressora preferenciaImpressora;
+    void carregaPreferenciaImpressora();
+    void CheckUtilizaImpressaoEdocClick();
+    void gravaPreferenciaImpressora();
+    // "Observações" of the romaneio and cattle-purchase tabs and the print panel's "Imprime" (the
+    // notes printed on their categories' layouts), installed by their rooms (none: nothing).
+    std::function<void()> observacoesFacade, imprimeLayoutFacade;
     // The NF-e status query of "Atualiza", shown; errors in red in the log.
     void atualizaStatus();
 
@@ -203,6 +213,8 @@ public:
                 *btnPreview = nullptr, *btnReenviaEmail = nullptr, *btnExporta = nullptr, *btnInutiliza = nullptr,
                 *btnEncerra = nullptr, *btnObservacaoRomaneio = nullptr, *btnObservacaoOrdemCompra = nullptr,
                 *btnDocumentos = nullptr, *btnTermoCompromisso = nullptr, *btnComprovantes = nullptr;
+
+    void done(int resultado) override;
 
 protected:
     void FormShow() override;

@@ -6,6 +6,8 @@
 
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/dialogs/ObservacoesConsole.h"
+#include "fiscal_docs/layouts/ImpressaoLayout.h"
 #include "fiscal_docs/nfe/EscritoresNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoNFe.h"
@@ -421,6 +423,8 @@ void InstalaNFe(console::TF_eDoc& janela)
     janela.enviaNFe = [envio] { envio->enviarFacade(); };
     janela.resolveNFe = [envio] { envio->resolverNFeFacade(); };
     InstalaCancelamento(janela, envio);
+    dialogs::InstalaObservacoes(janela);
+    layouts::InstalaImpressaoLayout(janela);
     janela.abreContingenciaEPEC = [&janela, envio] {
         TF_eDocContingenciaEPEC dialogo(janela, *envio);
         platform::Dialogs::exec(dialogo);

@@ -1,6 +1,7 @@
 // The NF-e document blocks: header, billing and authorised readers, read once per batch.
 #include "fiscal_docs/text/TextoNFe.h"
 
+#include "fiscal_docs/console/PreferenciaImpressora.h"
 #include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/PagamentosNFe.h"
@@ -733,12 +734,7 @@ SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave
 
 QString ImpressoraEdoc(platform::Connection& banco, int escolhaNaLista)
 {
-    if (escolhaNaLista <= 0) return {};
-    return banco
-        .scalar(QStringLiteral("SELECT impressora FROM tulva.usuario_preferencias "
-                               "WHERE usuario = tulva.usuario_banco() AND utiliza_impressao_edoc = 1"))
-        .toString()
-        .trimmed();
+    return console::ImpressoraDoUsuario(console::LePreferenciaImpressora(banco), escolhaNaLista);
 }
 
 QVariantList InstalacoesUnidadeCaixa()

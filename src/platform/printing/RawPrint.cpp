@@ -109,7 +109,7 @@ void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, co
     runPrintProgram(queueArgs(queue, copies, title, {QStringLiteral("-o"), QStringLiteral("raw")}), data, queue);
 }
 
-void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title)
+void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title, const QStringList& options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -119,7 +119,7 @@ void sendFileToQueue(const QString& path, const QString& queue, int copies, cons
         writeToFolder(folder, file.readAll(), suffix.isEmpty() ? QStringLiteral("prn") : suffix);
         return;
     }
-    runPrintProgram(queueArgs(queue, copies, title, {}) << QStringLiteral("--") << path, {}, queue);
+    runPrintProgram(queueArgs(queue, copies, title, options) << QStringLiteral("--") << path, {}, queue);
 }
 
 void setQueueStatusProgram(const QString& p) { statusProgram = p; }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tulva::platform {
 
@@ -21,7 +22,9 @@ void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, co
 // under `title`, filtered by the print system for its type (a PDF of an office document): the
 // same program and argument vector as sendRawToQueue, without "raw". With impressao/pasta_arquivos
 // set, the file is copied there once as the next free "tulva-NNNN" with the file's own suffix.
-void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title);
+// `options` go to the print program before the file (a custom page: "-o", "media=Custom.WxHmm").
+void sendFileToQueue(const QString& path, const QString& queue, int copies, const QString& title,
+                     const QStringList& options = {});
 
 // Program that lists a queue's jobs (CUPS `lpstat`); tests point it elsewhere.
 void setQueueStatusProgram(const QString& program);
