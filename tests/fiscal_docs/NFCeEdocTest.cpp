@@ -4,6 +4,7 @@
 // log by origin; printing by form, preview and e-mail; the PDVs' emission type and its log; a
 // company without parameters.
 #include "fiscal_docs/receipts/NFCeEdoc.h"
+#include "fiscal_docs/receipts/ResolucaoNFCe.h"
 
 #include "EmissaoSupport.h"
 #include "frame/Sessao.h"
@@ -495,3 +496,73 @@ TEST_F(NFCeEdocTest, TheLibraryConnectionReadsTheNFeParameters)
 }
 
 } // namespace
+
+// The follow-up operations beside the send.
+TEST_F(NFCeEdocTest, RejectionClearsTheOfflineResolutionFlagOnlyForItsReasons)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom = 1"));
+    resolucao.TratarRejeicaoManagerNFCe(QStringLiteral("Rejeicao: Duplicidade de NF-e"), 1);
+    EXPECT_EQ(cupom("resolver_contingencia_offline").toInt(), 1);
+    resolucao.TratarRejeicaoManagerNFCe(QStringLiteral("539|Rejeicao: data-hora de emissao atrasada"), 1);
+    EXPECT_EQ(cupom("resolver_contingencia_offline").toInt(), 0);
+}
+
+TEST_F(NFCeEdocTest, DiscardAtTheServerAndItsFailure)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    ServicoEmissaoLocal::Documento conhecido;
+    conhecido.chave = kChave;
+    conhecido.situacao = QStringLiteral("REJEITADA");
+    servidor.defineDocumento(conhecido);
+    resolucao.DescartarNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    const auto descarte = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta"));
+    ASSERT_EQ(descarte.size(), 1);
+    EXPECT_EQ(descarte[0].campo(QStringLiteral("chaveNota")), kChave);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Descartando NFCe..."));
+    EXPECT_TRUE(fita.toPlainText().contains(u"descartado"));
+
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/descarta"), {200, "EXCEPTION|EspdManException|Documento em uso", 0});
+    try {
+        resolucao.DescartarNFCe(1, kChave, &fita, TTipoEnvioNFCe::TeNFE);
+        ADD_FAILURE() << "a failed discard must raise";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Problemas ao descartar no Manager e-Doc! EspdManException Documento em uso");
+    }
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfe/descarta")).size(), 1);
+}
+
+TEST_F(NFCeEdocTest, InutilizationWithAndWithoutRaising)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    const QString caminho = QStringLiteral("/ManagerAPIWeb/nfce/inutiliza");
+    servidor.substitui(caminho, {200, "141260000000001|102|Inutilizacao de numero homologado", 0});
+    const TRetornoManager ok = resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
+                                                        QStringLiteral("Falha no PDV & queda de energia"), true,
+                                                        TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(ok.protocolo, "141260000000001");
+    EXPECT_EQ(ok.codigoRetorno, "102");
+    EXPECT_EQ(ok.descricaoRetorno, "Inutilizacao de numero homologado");
+    const auto pedido = chamadas(caminho);
+    ASSERT_EQ(pedido.size(), 1);
+    const QString ano = QString::number(edoc->fDataServidor().date().year() % 100).rightJustified(2, u'0');
+    const struct {
+        const char* campo;
+        QString valor;
+    } campos[] = {{"Ano", ano}, {"Serie", "1"}, {"NFIni", "10"}, {"NFFin", "12"}, {"CNPJ", edoc->parametros().cnpj},
+                  {"Justificativa", "Falha no PDV & queda de energia"}};
+    for (const auto& c : campos) EXPECT_EQ(pedido[0].campo(QString::fromLatin1(c.campo)), c.valor) << c.campo;
+    EXPECT_FALSE(edoc->parametros().cnpj.isEmpty());
+
+    servidor.substitui(caminho, {200, "0|241|Rejeicao: Um numero da faixa ja foi utilizado", 0});
+    const TRetornoManager calada = resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
+                                                            QStringLiteral("motivo"), false, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(calada.codigoRetorno, "241");
+    try {
+        resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("motivo"),
+                                 true, TTipoEnvioNFCe::teNFCE);
+        ADD_FAILURE() << "a refused inutilization must raise with MostrarExcecao";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Rejeicao: Um numero da faixa ja foi utilizado");
+    }
+}
