@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QTextEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tulva;
@@ -565,4 +567,114 @@ TEST_F(NFCeEdocTest, InutilizationWithAndWithoutRaising)
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), "Rejeicao: Um numero da faixa ja foi utilizado");
     }
+}
+
+// An authorised receipt with two payment rows; the server knows it authorised, or cancelled once
+// asked (as `situacaoAposCancelar` says), and answers the cancellation with its protocol.
+class CancelamentoNFCeTest : public NFCeEdocTest {
+protected:
+    void SetUp() override
+    {
+        NFCeEdocTest::SetUp();
+        banco->execute(QStringLiteral(
+            "UPDATE tulva_pdv.cupom SET situacao = 'A', numero_protocolo = '141260000000001', "
+            "criacao_data = TIMESTAMP '2026-12-19 10:15:00' WHERE id_cupom = 1"));
+        banco->execute(QStringLiteral("INSERT INTO tulva_pdv.cupom_recebimento VALUES (2, 1, 981, 'M', 5.00, NULL, NULL, NULL, NULL, NULL)"));
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom_recebimento SET recebimento_enviado = 1 WHERE id_cupom = 1"));
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
+                           {200, "135260000000099|135|Evento registrado e vinculado a NFC-e", 0});
+    }
+    void servidorDiz(const char* situacao)
+    {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.protocolo = QStringLiteral("141260000000001");
+        d.cstat = situacao == QByteArrayView("CANCELADA") ? QStringLiteral("135") : QStringLiteral("100");
+        d.motivo = QStringLiteral("Evento registrado");
+        d.situacao = QString::fromLatin1(situacao);
+        servidor.defineDocumento(d);
+    }
+    void cancela()
+    {
+        ResolucaoNFCe(*edoc).CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra & pediu estorno"), &fita,
+                                          QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE);
+    }
+    QVariant recebimentosEnviados()
+    {
+        return banco->exec(QStringLiteral("SELECT sum(recebimento_enviado) FROM tulva_pdv.cupom_recebimento WHERE id_cupom = 1"))
+            .value(0, 0);
+    }
+};
+
+TEST_F(CancelamentoNFCeTest, ConfirmedIsCommittedWithItsProtocol)
+{
+    servidorDiz("CANCELADA");
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '05' WHERE id_forma_pagamento = 981"));
+    cancela();
+    EXPECT_EQ(cupom("situacao").toString(), "C") << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("cancelamento_protocolo").toString(), "135260000000099");
+    EXPECT_EQ(cupom("cancelamento_user").toString(), "CAIXA1");
+    EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cliente desistiu da compra & pediu estorno");
+    EXPECT_EQ(cupom("situacao_ws_offline").toString(), "P");
+    EXPECT_FALSE(cupom("cancelamento_data").isNull());
+    EXPECT_EQ(recebimentosEnviados().toInt(), 0); // every row, an active form of code 05 exists
+    const auto pedido = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Justificativa")), "Cliente desistiu da compra & pediu estorno");
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("CNPJ")), edoc->parametros().cnpj);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Grupo")), "g1");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Evento Registrado e Vinculado a NFCe!"));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'\n').toStdString();
+}
+
+TEST_F(CancelamentoNFCeTest, NotConfirmedFailingOrAfterClosingLeavesTheReceipt)
+{
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        int pedidos;
+        const char* dialogo; // part of the error dialog, or "" for none
+    } casos[] = {
+        {"not confirmed", [this] { servidorDiz("AUTORIZADA"); }, 1, ""},
+        {"failing",
+         [this] {
+             servidorDiz("AUTORIZADA");
+             servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
+                                  {200, "EXCEPTION|EspdManException|Prazo de cancelamento superior", 0});
+         },
+         1, "Ocorreu um erro durante o cancelamento do Cupom! EspdManException Prazo de cancelamento superior"},
+        {"after a cash closing",
+         [this] {
+             servidorDiz("CANCELADA");
+             banco->execute(QStringLiteral("INSERT INTO tulva_pdv.fechamento VALUES (1, 1, TIMESTAMP '2026-12-19 10:15:00')"));
+         },
+         0, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."},
+    };
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '05' WHERE id_forma_pagamento = 981"));
+    // Another PDV's closing, and one before the receipt, refuse nothing.
+    banco->execute(QStringLiteral("INSERT INTO tulva_pdv.fechamento VALUES (2, 2, TIMESTAMP '2026-12-19 23:00:00'), "
+                                  "(3, 1, TIMESTAMP '2026-12-19 10:14:59')"));
+    for (const auto& c : casos) {
+        servidor.limpaChamadas();
+        mensagens.clear();
+        c.prepara();
+        cancela();
+        EXPECT_EQ(cupom("situacao").toString(), "A") << c.caso;
+        EXPECT_TRUE(cupom("cancelamento_data").isNull()) << c.caso;
+        EXPECT_TRUE(cupom("cancelamento_protocolo").isNull()) << c.caso;
+        EXPECT_EQ(recebimentosEnviados().toInt(), 2) << c.caso;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela")).size(), c.pedidos) << c.caso;
+        EXPECT_EQ(mensagens.join(u'\n'), QString::fromUtf8(c.dialogo)) << c.caso;
+    }
+}
+
+TEST_F(CancelamentoNFCeTest, OnlyAnAuthorisedReceipt)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    cancela();
+    EXPECT_EQ(mensagens.join(u'\n'), QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
+                                                    "eletrônica na situação \"Autorizada\"!"));
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela")).isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "D");
 }

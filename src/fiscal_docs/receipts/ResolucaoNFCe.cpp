@@ -3,6 +3,9 @@
 #include "fiscal_docs/receipts/LeiturasResolucaoNFCe.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Messages.h"
+
+#include <QTextEdit>
 
 namespace tulva::fiscal_docs::receipts {
 
@@ -60,6 +63,88 @@ TRetornoManager ResolucaoNFCe::InutilizarNFCe(const QString& Serie, const QStrin
     TRetornoManager r = LerRetornoInutilizacao(resposta, edoc_.cliente_.delimitador());
     if (MostrarExcecao) ValidarRetornoInutilizacao(resposta, edoc_.cliente_.delimitador());
     return r;
+}
+
+bool ResolucaoNFCe::ExisteFechamentoCaixa(double idCupom)
+{
+    const auto r = edoc_.pdv().exec(QStringLiteral("SELECT count(*) FROM tulva_pdv.fechamento f JOIN tulva_pdv.cupom c "
+                                                   "ON c.sequencial_pdv = f.sequencial_pdv "
+                                                   "WHERE c.id_cupom = :id AND f.data_fechamento >= c.criacao_data"),
+                                    {{QStringLiteral("id"), idCupom}});
+    return r.value(0, 0).toLongLong() > 0;
+}
+
+void ResolucaoNFCe::SetarSituacaoNFCeCancelada(double idCupom, const QString& data, const QString& motivo,
+                                               const QString& usuario)
+{
+    platform::Transaction t(edoc_.pdv());
+    edoc_.pdv().exec(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'C', "
+                                    "cancelamento_data = to_timestamp(:d, 'DD/MM/YYYY HH24:MI:ss')::timestamp(0), "
+                                    "cancelamento_motivo = :m, cancelamento_user = :u, situacao_ws_offline = 'P' "
+                                    "WHERE id_cupom = :id"),
+                     {{QStringLiteral("d"), data}, {QStringLiteral("m"), motivo}, {QStringLiteral("u"), usuario},
+                      {QStringLiteral("id"), idCupom}});
+    // Every payment row of the receipt, whenever an active form of code 05 exists.
+    edoc_.pdv().exec(QStringLiteral("UPDATE tulva_pdv.cupom_recebimento SET recebimento_enviado = 0 WHERE id_cupom = :id "
+                                    "AND EXISTS (SELECT 1 FROM tulva_pdv.forma_pagamento "
+                                    "WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1)"),
+                     {{QStringLiteral("id"), idCupom}});
+    t.commit();
+}
+
+void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
+                                 QTextEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio)
+{
+    const QString palavra = Palavra(TipoEnvio);
+    auto log = [&](const QString& texto, const QColor& cor) {
+        edoc_.loga(texto, mmFita, id_Cupom, cor);
+    };
+    log(kTracos, console::kPreto);
+    log(QStringLiteral("Cancelando ") + palavra + QStringLiteral("..."), console::kPreto);
+    const auto q = edoc_.pdv().exec(QStringLiteral("SELECT situacao, chave_acesso FROM tulva_pdv.cupom WHERE id_cupom = :id"),
+                                    {{QStringLiteral("id"), id_Cupom}});
+    if (q.rowCount() == 0 || q.value(0, 0).toString() != u"A") {
+        platform::Messages::advertencia(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
+                                                       "eletrônica na situação \"Autorizada\"!"));
+        return;
+    }
+    const QString chave = q.value(0, 1).toString();
+    platform::Transaction t(edoc_.pdv());
+    try {
+        if (ExisteFechamentoCaixa(id_Cupom)) throw platform::Error(QStringLiteral("Fechamento de caixa já realizado."));
+        SetarSituacaoNFCeCancelada(id_Cupom, edoc_.fDataServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                                   Justificativa, UserName);
+        const QString resposta = edoc_.cliente_.post(
+            QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/cancela"),
+            {{QStringLiteral("ChaveNota"), chave},
+             {QStringLiteral("Justificativa"), Justificativa},
+             {QStringLiteral("CNPJ"), edoc_.parametros().cnpj},
+             {QStringLiteral("Grupo"), edoc_.parametros().grupo}});
+        edoc_.cliente_.validaException(resposta);
+        const TRetornoManager cancelamento = LerRetornoCancelamento(resposta, edoc_.cliente_.delimitador());
+        const QString texto = cancelamento.descricaoRetorno;
+        const TRetornoManager consulta = edoc_.consultaPorChave(id_Cupom, chave, TipoEnvio);
+        if (consulta.situacao != u"C") {
+            log(QStringLiteral("   ") + texto, console::kVermelho);
+            t.rollback();
+        } else {
+            try {
+                edoc_.pdv().exec(QStringLiteral("UPDATE tulva_pdv.cupom SET cancelamento_protocolo = :p WHERE id_cupom = :id"),
+                                 {{QStringLiteral("p"), cancelamento.protocoloCancelamento}, {QStringLiteral("id"), id_Cupom}});
+            } catch (const std::exception& e) {
+                throw platform::Error(QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de "
+                                                     "cancelamento: ") + QString::fromUtf8(e.what()));
+            }
+            t.commit();
+            log(QStringLiteral("   Evento Registrado e Vinculado a ") + palavra + QStringLiteral("!"), console::kVerde);
+        }
+    } catch (const std::exception& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        t.rollback();
+        platform::Messages::erro(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem);
+        log(QStringLiteral("   ") + mensagem, console::kVermelho);
+    }
+    log(kTracos, console::kPreto);
 }
 
 } // namespace tulva::fiscal_docs::receipts

@@ -30,7 +30,20 @@ public:
     TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
                                    const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
 
+    // Cancels an authorised receipt: in one transaction on the point-of-sale connection the local
+    // cancellation is written first (refused after a cash closing of its PDV on or after its
+    // creation), the server asked, and the transaction committed, with the cancellation
+    // protocol, only when the server's consult tells C; otherwise rolled back. Failures show
+    // the error dialog and are not raised.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
+    // The local cancellation: C, its date (dd/MM/yyyy hh:mm:ss), reason and user, the offline
+    // situation P, and the payments' sent flag reset when an active form of code 05 exists.
+    void SetarSituacaoNFCeCancelada(double idCupom, const QString& data, const QString& motivo, const QString& usuario);
+
 private:
+    bool ExisteFechamentoCaixa(double idCupom);
     NFCeEdoc& edoc_;
 };
 
