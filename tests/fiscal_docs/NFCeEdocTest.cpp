@@ -678,3 +678,66 @@ TEST_F(CancelamentoNFCeTest, OnlyAnAuthorisedReceipt)
     EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela")).isEmpty());
     EXPECT_EQ(cupom("situacao").toString(), "D");
 }
+
+TEST_F(NFCeEdocTest, ResolveOfAnInFlightAnAuthorisedAndAFailingReceipt)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    auto servidorDiz = [this](const char* situacao) {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.cstat = QStringLiteral("103");
+        d.motivo = QStringLiteral("Lote recebido com sucesso");
+        d.situacao = QString::fromLatin1(situacao);
+        servidor.defineDocumento(d);
+    };
+    const QString resolve = QStringLiteral("/ManagerAPIWeb/nfce/resolve");
+
+    // In flight: the server's result once resolved reaches the receipt.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+    servidorDiz("RECEBIDA");
+    ServicoEmissaoLocal::Documento autorizado;
+    autorizado.protocolo = QStringLiteral("141260000000321");
+    autorizado.cstat = QStringLiteral("100");
+    autorizado.motivo = QStringLiteral("Autorizado o uso da NF-e");
+    autorizado.situacao = QStringLiteral("AUTORIZADA");
+    servidor.defineResultado(kChave, autorizado);
+    const QString resposta = resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(resposta.contains(u"resolvido")) << resposta.toStdString();
+    EXPECT_EQ(cupom("situacao").toString(), "A") << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("numero_protocolo").toString(), "141260000000321");
+    ASSERT_EQ(chamadas(resolve).size(), 1);
+    EXPECT_EQ(chamadas(resolve)[0].campo(QStringLiteral("chaveNota")), kChave);
+    // The elapsed time is logged without the memo: the receipt keeps it.
+    EXPECT_TRUE(cupom("log_operacao_envio").toString().contains(u"Tempo de processamento Sefaz..: 00:00:0"))
+        << cupom("log_operacao_envio").toString().toStdString();
+    EXPECT_FALSE(fita.toPlainText().contains(u"Tempo de processamento"));
+
+    // Already authorised at the server: refused, nothing asked, nothing changed.
+    servidor.limpaChamadas();
+    fita.clear();
+    resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(chamadas(resolve).isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    EXPECT_TRUE(fita.toPlainText().contains(u"podem ser resolvidos!"));
+
+    // Failing: D in every case; discarded unless the failure is the server's stand-by.
+    const struct {
+        const char* resposta;
+        int descartes;
+        bool standBy;
+    } falhas[] = {
+        {"EXCEPTION|EspdManException|Falha ao resolver", 1, false},
+        {"EXCEPTION|EspdManNFCeStandByException|Em espera", 0, true},
+        {"EXCEPTION|EspdManNFCeHandleNotFoundException|Nao encontrado", 0, false},
+    };
+    for (const auto& f : falhas) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+        servidorDiz("ENVIADA");
+        servidor.substitui(resolve, {200, f.resposta, 0});
+        servidor.limpaChamadas();
+        resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+        EXPECT_EQ(cupom("situacao").toString(), "D") << f.resposta;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta")).size(), f.descartes) << f.resposta;
+        EXPECT_EQ(edoc->exceptionStandBy(), f.standBy) << f.resposta;
+    }
+}

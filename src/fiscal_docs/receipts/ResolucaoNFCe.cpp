@@ -1,11 +1,15 @@
 #include "fiscal_docs/receipts/ResolucaoNFCe.h"
 
 #include "fiscal_docs/receipts/LeiturasResolucaoNFCe.h"
+#include "fiscal_docs/receipts/LeiturasSAT.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTextEdit>
+#include <QTime>
 
 namespace tulva::fiscal_docs::receipts {
 
@@ -18,6 +22,63 @@ QString Familia(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("nfce"
 QString Palavra(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
 
 } // namespace
+
+QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio)
+{
+    QString resultado;
+    const QString palavra = Palavra(TipoEnvio);
+    auto log = [&](const QString& texto) { edoc_.RegistrarLogNFCe(texto, mmFita, id_cupom); };
+    try {
+        log(kTracos);
+        log(QStringLiteral("Consultando a ") + palavra + QStringLiteral("..."));
+        const TRetornoManager antes = edoc_.consultaPorChave(id_cupom, chave_Acesso, TipoEnvio);
+        static const QStringList kEmCurso = {QStringLiteral("P"), QStringLiteral("REGISTRADA"), QStringLiteral("ENVIADA"),
+                                             QStringLiteral("RECEBIDA"), QStringLiteral("REJEITADA")};
+        if (!kEmCurso.contains(antes.situacao)) {
+            log(QStringLiteral("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser "
+                               "resolvidos!"));
+            log(kTracos);
+            return resultado;
+        }
+        log(QStringLiteral("Resolvendo..."));
+        QCoreApplication::processEvents();
+        QElapsedTimer relogio;
+        relogio.start();
+        const QString resposta = edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) +
+                                                         QStringLiteral("/resolve"),
+                                                     {{QStringLiteral("chaveNota"), chave_Acesso}});
+        QCoreApplication::processEvents();
+        edoc_.RegistrarLogNFCe(QStringLiteral("Tempo de processamento Sefaz..: ") +
+                                   QTime(0, 0).addMSecs(int(relogio.elapsed())).toString(QStringLiteral("HH:mm:ss")),
+                               nullptr, id_cupom);
+        resultado = ReplaceCaracteres(resposta);
+        edoc_.cliente_.validaException(resultado);
+        const TRetornoManager depois = edoc_.consultaPorChave(id_cupom, chave_Acesso, TipoEnvio);
+        edoc_.atualizarSituacao(depois);
+        log(depois.descricaoRetorno);
+    } catch (const std::exception& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        try {
+            log(QStringLiteral("   ") + mensagem);
+            edoc_.exceptionStandBy_ = FalhaStandBy(mensagem);
+            if (!mensagem.contains(u"EspdManNFCeHandleNotFoundException")
+                && !mensagem.contains(QStringLiteral("O ManagerEdoc está em modo de contingência"))
+                && !mensagem.contains(u"EspdManNFCeStandByException"))
+                edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/descarta"),
+                                    {{QStringLiteral("chaveNota"), chave_Acesso}});
+        } catch (const std::exception& falha) {
+            log(QStringLiteral("   ") + QString::fromUtf8(falha.what()));
+        }
+        try {
+            edoc_.setaSituacao(id_cupom, QStringLiteral("D"),
+                               QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r"));
+        } catch (const std::exception& falha) {
+            log(QStringLiteral("   ") + QString::fromUtf8(falha.what()));
+        }
+    }
+    log(kTracos);
+    return resultado;
+}
 
 void ResolucaoNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom)
 {

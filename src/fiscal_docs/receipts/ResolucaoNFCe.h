@@ -17,6 +17,13 @@ class ResolucaoNFCe {
 public:
     explicit ResolucaoNFCe(NFCeEdoc& edoc) : edoc_(edoc) {}
 
+    // Resolves a receipt the server holds in flight (P, REGISTRADA, ENVIADA, RECEBIDA,
+    // REJEITADA; any other situation is refused in the log): the server's reply, accents
+    // replaced, checked, and the new consult applied. A failure is logged, the receipt discarded
+    // at the server unless the failure says it is not there, in contingency or in stand-by, and
+    // set to D; nothing is raised. The result is the reply.
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+
     // RESOLVER_CONTINGENCIA_OFFLINE from 1 to 0 when the reply tells an emission date too late
     // or the server's stand-by exception; one committed statement.
     void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
