@@ -741,3 +741,56 @@ TEST_F(NFCeEdocTest, ResolveOfAnInFlightAnAuthorisedAndAFailingReceipt)
         EXPECT_EQ(edoc->exceptionStandBy(), f.standBy) << f.resposta;
     }
 }
+
+TEST_F(NFCeEdocTest, ResendReconcilesEachServerSituation)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    auto documento = [](const char* situacao, const char* cstat) {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.protocolo = QStringLiteral("141260000000555");
+        d.cstat = QString::fromLatin1(cstat);
+        d.motivo = QStringLiteral("Motivo do servidor");
+        d.situacao = QString::fromLatin1(situacao);
+        d.dtAutorizacao = QStringLiteral("19/12/2026 10:20:00");
+        d.dtCancelamento = QStringLiteral("19/12/2026 11:30:00");
+        return d;
+    };
+    const struct {
+        const char* caso;
+        const char* local;       // the receipt's situation before
+        const char* servidor;    // what the server holds, "" nothing
+        const char* ignorado;    // SITUACAO_CUPOM_IGNORADO
+        bool resultado;
+        const char* depois;
+        int envios;
+    } casos[] = {
+        {"authorised at the server", "D", "AUTORIZADA", "", true, "A", 0},
+        {"cancelled at the server", "A", "CANCELADA", "", false, "C", 0},
+        {"in flight, resolved to A", "P", "RECEBIDA", "", true, "A", 0},
+        {"denied", "P", "DENEGADA", "", true, "P", 0}, // another known situation: only logged
+        {"unknown in P, sent again", "P", "", "", true, "A", 1},
+        {"unknown, inutilized and not to be ignored", "I", "", "N", false, "B", 0},
+    };
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = :s, situacao_cupom_ignorado = :i, "
+                                      "cancelamento_data = NULL, numero_protocolo = NULL WHERE id_cupom = 1"),
+                       {{QStringLiteral("s"), QString::fromLatin1(c.local)}, {QStringLiteral("i"), QString::fromLatin1(c.ignorado)}});
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/nfce/resolve"));
+        if (*c.servidor) servidor.defineDocumento(documento(c.servidor, "100"));
+        ServicoEmissaoLocal::Documento resolvido = documento("AUTORIZADA", "100");
+        servidor.defineResultado(kChave, resolvido);
+        servidor.limpaChamadas();
+        const bool r = resolucao.ReenviarNFCe(1, &fita, forma(1, "Normal"), QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE, 0);
+        EXPECT_EQ(r, c.resultado) << c.caso << "\n" << fita.toPlainText().toStdString();
+        EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.depois)) << c.caso;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).size(), c.envios) << c.caso;
+        if (QByteArrayView(c.depois) == "C") {
+            EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cancelamento da NFCe");
+            EXPECT_EQ(cupom("cancelamento_data").toDateTime(), QDateTime(QDate(2026, 12, 19), QTime(11, 30)));
+        }
+        if (QByteArrayView(c.depois) == "B") EXPECT_TRUE(fita.toPlainText().contains(u"Documento Não encontrado. Cupom foi ANULADA"));
+        // The next case starts with the server not knowing the receipt.
+        edoc->cliente().post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("chaveNota"), kChave}});
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "fiscal_docs/receipts/LeiturasResolucaoNFCe.h"
 #include "fiscal_docs/receipts/LeiturasSAT.h"
+#include "fiscal_docs/console/LeiturasEdoc.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -78,6 +79,65 @@ QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso
     }
     log(kTracos);
     return resultado;
+}
+
+bool ResolucaoNFCe::ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente)
+{
+    auto log = [&](const QString& texto) { edoc_.RegistrarLogNFCe(texto, mmFita, idCupom); };
+    // The receipt, with the indicator of whether it is to be ignored when the server lacks it.
+    const auto q = edoc_.pdv().exec(QStringLiteral("SELECT situacao, chave_acesso, situacao_cupom_ignorado "
+                                                   "FROM tulva_pdv.cupom WHERE id_cupom = :id"),
+                                    {{QStringLiteral("id"), idCupom}});
+    if (q.rowCount() == 0) return false;
+    const QString situacao = q.value(0, 0).toString();
+    const QString chave = q.value(0, 1).toString();
+    const QString ignorado = q.value(0, 2).toString();
+    if (chave.trimmed().isEmpty()) return false;
+
+    const TRetornoManager servidor = edoc_.consultaPorChave(idCupom, chave, TipoEnvio);
+    const QString s = servidor.situacao;
+    if (s == u"A") {
+        if (situacao != u"A") {
+            log(QStringLiteral("O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da situação no "
+                               "sistema."));
+            edoc_.setaAutorizada(servidor);
+            log(QStringLiteral("Atualização realizada!"));
+            log(servidor.descricaoRetorno);
+        }
+        return true;
+    }
+    if (s == u"C") {
+        log(QStringLiteral("O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema."));
+        if (situacao != u"C") {
+            SetarSituacaoNFCeCancelada(idCupom, servidor.dataCancelamento, QStringLiteral("Cancelamento da NFCe"), UserName);
+            log(QStringLiteral("Atualização realizada!"));
+            log(servidor.descricaoRetorno);
+        }
+        return false;
+    }
+    if (s == u"RECEBIDA" || s == u"ENVIADA" || s == u"REGISTRADA" || s == u"P") {
+        const QString retorno = ResolverNFCe(idCupom, chave, mmFita, TipoEnvio);
+        if (docPendente == 1) TratarRejeicaoManagerNFCe(retorno, idCupom);
+        const TRetornoManager depois = edoc_.consultaPorChave(idCupom, chave, TipoEnvio);
+        edoc_.atualizarSituacao(depois);
+        return depois.situacao == u"A";
+    }
+    if (!s.isEmpty()) {
+        const TRetornoManager depois = edoc_.consultaPorChave(idCupom, chave, TipoEnvio);
+        log(depois.descricaoRetorno);
+        return !console::validaExceptionSemRetornarExcecao(depois.descricaoRetorno);
+    }
+    // The server does not know the receipt.
+    if (situacao == u"P")
+        edoc_.setaSituacao(idCupom, QStringLiteral("D"), QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r"));
+    if (ignorado == u"N" && situacao == u"I") {
+        edoc_.setaSituacao(idCupom, QStringLiteral("B"),
+                           QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r"));
+        log(QStringLiteral("Documento Não encontrado. Cupom foi ANULADA"));
+        return false;
+    }
+    return edoc_.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
 void ResolucaoNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom)

@@ -24,6 +24,14 @@ public:
     // set to D; nothing is raised. The result is the reply.
     QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
 
+    // Reconciles a receipt with the server: A gives true (the receipt authorised when it was
+    // not), C false (cancelled locally when it was not), a receipt in flight is resolved (the
+    // reply checked for the offline flag when `docPendente` is 1) and gives whether it ended A,
+    // another known situation true unless its reason is an exception; a receipt the server does
+    // not know goes from P to D and is sent again, or to B when it is I and not to be ignored.
+    bool ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+
     // RESOLVER_CONTINGENCIA_OFFLINE from 1 to 0 when the reply tells an emission date too late
     // or the server's stand-by exception; one committed statement.
     void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
