@@ -15,6 +15,7 @@
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTextEdit>
 
 #include <functional>
@@ -367,7 +368,7 @@ TEST_F(NFCeEdocTest, PrintingByFormPreviewAndEmail)
     edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("I"));
     const QStringList impressos = programas.dados("imprime_arquivo", 1);
     ASSERT_EQ(impressos.size(), 1);
-    EXPECT_TRUE(impressos[0].contains(kChave)) << impressos[0].toStdString();
+    EXPECT_TRUE(impressos[0].contains(kChave + ".pdf")) << impressos[0].toStdString(); // opens as what it is
     EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/imprime")).value(0).campo(QStringLiteral("url")), "1");
 
     // A document address on another host is refused and nothing is printed.
@@ -793,4 +794,34 @@ TEST_F(NFCeEdocTest, ResendReconcilesEachServerSituation)
         // The next case starts with the server not knowing the receipt.
         edoc->cliente().post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("chaveNota"), kChave}});
     }
+}
+
+TEST_F(NFCeEdocTest, AuthorisedXmlRetrievedKeptAndOffered)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    resolucao.RecuperarXMLNFCe(QString(), &fita, 1, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Não existe chave gerada para recuperar o xml."));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+
+    resolucao.RecuperarXMLNFCe(kChave, &fita, 1, TTipoEnvioNFCe::teNFCE); // not at the server yet
+    EXPECT_TRUE(fita.toPlainText().contains(u"Não foi possível recuperar o xml."));
+
+    ASSERT_TRUE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    servidor.limpaChamadas();
+    fita.clear();
+    resolucao.RecuperarXMLNFCe(kChave, &fita, 1, TTipoEnvioNFCe::teNFCE);
+    const auto pedido = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/consulta"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Campos")), "xmldestinatario");
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Filtro")), QStringLiteral("chave=") + kChave + " and situacao=AUTORIZADA");
+    const QString linhas = fita.toPlainText();
+    const qsizetype at = linhas.indexOf(u"Arquivo xml gerado em: ");
+    ASSERT_GE(at, 0) << linhas.toStdString();
+    const QString arquivo = linhas.mid(at + 23).section(u'\n', 0, 0).trimmed();
+    EXPECT_TRUE(arquivo.endsWith(kChave + ".xml")) << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_TRUE(mensagens.contains(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº ") + kChave + "?"));
+    f.remove();
 }

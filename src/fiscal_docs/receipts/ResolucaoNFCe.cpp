@@ -3,6 +3,7 @@
 #include "fiscal_docs/receipts/LeiturasResolucaoNFCe.h"
 #include "fiscal_docs/receipts/LeiturasSAT.h"
 #include "fiscal_docs/console/LeiturasEdoc.h"
+#include "frame/Arquivos.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -138,6 +139,38 @@ bool ResolucaoNFCe::ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TForma
         return false;
     }
     return edoc_.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
+}
+
+void ResolucaoNFCe::RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmFita, double id_Cupom,
+                                     TTipoEnvioNFCe TipoEnvio)
+{
+    auto log = [&](const QString& texto) { edoc_.RegistrarLogNFCe(texto, mmFita, id_Cupom); };
+    if (chave_acesso.trimmed().isEmpty()) {
+        log(QStringLiteral("Não existe chave gerada para recuperar o xml."));
+        return;
+    }
+    log(kTracos);
+    log(QStringLiteral("Recuperando o xml..."));
+    const QString resposta = edoc_.cliente_.get(
+        QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/consulta"),
+        {{QStringLiteral("Campos"), QStringLiteral("xmldestinatario")},
+         {QStringLiteral("Visao"), QStringLiteral("Tspd") + Palavra(TipoEnvio)},
+         {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave_acesso + QStringLiteral(" and situacao=AUTORIZADA")},
+         {QStringLiteral("Limite"), QStringLiteral("100")},
+         {QStringLiteral("Inicio"), QStringLiteral("0")},
+         {QStringLiteral("Ordem"), QStringLiteral("handle desc")}});
+    edoc_.cliente_.validaException(resposta);
+    const QString xml = LimparCDATA(resposta).trimmed();
+    if (xml.isEmpty()) {
+        log(QStringLiteral("  Não foi possível recuperar o xml."));
+    } else {
+        const QString arquivo = frame::GravaDocumentoPrivado(chave_acesso, xml.toUtf8(), QStringLiteral(".xml"));
+        log(QStringLiteral("   Arquivo xml gerado em: ") + arquivo);
+        if (platform::Messages::confirmacao(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº ") +
+                                            chave_acesso + QStringLiteral("?")))
+            frame::AbreArquivo(arquivo);
+    }
+    log(kTracos);
 }
 
 void ResolucaoNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom)

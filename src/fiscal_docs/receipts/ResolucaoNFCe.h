@@ -32,6 +32,11 @@ public:
     bool ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
                       const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
 
+    // Fetches the receipt's authorised XML, keeps it in the user's private folder under the
+    // key, logs where, and opens it when the user asks to; an empty key or an empty answer is
+    // only logged.
+    void RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+
     // RESOLVER_CONTINGENCIA_OFFLINE from 1 to 0 when the reply tells an emission date too late
     // or the server's stand-by exception; one committed statement.
     void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
