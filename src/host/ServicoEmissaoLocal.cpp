@@ -301,12 +301,20 @@ struct ServicoEmissaoLocal::Estado {
             return texto(QStringLiteral("xmlcancdestinatario.txt"),
                          {{QStringLiteral("chave"), d->chave}, {QStringLiteral("protocolo"), d->nprotcanc}});
         }
+        // A filter by batch or key, optionally narrowed by " and situacao=<word>" ("+" for blanks).
+        QString condicao = QString(filtro).replace(u'+', u' ');
+        QString situacao;
+        const qsizetype e = condicao.indexOf(u" and situacao=", 0, Qt::CaseInsensitive);
+        if (e >= 0) {
+            situacao = condicao.mid(e + 14).trimmed();
+            condicao = condicao.left(e);
+        }
         QStringList linhas;
         for (const Documento& d : documentos) {
-            const bool escolhido = filtro.startsWith(u"lote=", Qt::CaseInsensitive) ? d.lote == filtro.mid(5).trimmed()
-                                 : filtro.startsWith(u"chave=", Qt::CaseInsensitive) ? d.chave == filtro.mid(6).trimmed()
-                                                                                    : false;
-            if (!escolhido) continue;
+            const bool escolhido = condicao.startsWith(u"lote=", Qt::CaseInsensitive) ? d.lote == condicao.mid(5).trimmed()
+                                 : condicao.startsWith(u"chave=", Qt::CaseInsensitive) ? d.chave == condicao.mid(6).trimmed()
+                                                                                       : false;
+            if (!escolhido || (!situacao.isEmpty() && d.situacao.compare(situacao, Qt::CaseInsensitive) != 0)) continue;
             QStringList valores;
             for (const QString& campo : campos) valores << campoConsulta(d, campo);
             linhas << valores.join(delimitador);

@@ -4,6 +4,7 @@
 // log by origin; printing by form, preview and e-mail; the PDVs' emission type and its log; a
 // company without parameters.
 #include "fiscal_docs/receipts/NFCeEdoc.h"
+#include "fiscal_docs/receipts/ResolucaoNFCe.h"
 
 #include "EmissaoSupport.h"
 #include "frame/Sessao.h"
@@ -16,7 +17,10 @@
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTextEdit>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -366,7 +370,7 @@ TEST_F(NFCeEdocTest, PrintingByFormPreviewAndEmail)
     edoc->ImprimirNFe_NFCeManagerEdoc(1, kChave, TTipoEnvioNFCe::teNFCE, QStringLiteral("I"));
     const QStringList impressos = programas.dados("imprime_arquivo", 1);
     ASSERT_EQ(impressos.size(), 1);
-    EXPECT_TRUE(impressos[0].contains(kChave)) << impressos[0].toStdString();
+    EXPECT_TRUE(impressos[0].contains(kChave + ".pdf")) << impressos[0].toStdString(); // opens as what it is
     EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/imprime")).value(0).campo(QStringLiteral("url")), "1");
 
     // A document address on another host is refused and nothing is printed.
@@ -522,3 +526,329 @@ TEST(NFCeEdocConexao, WithoutAPointOfSaleConnectionItOpensOneFromTheCollectionSe
 }
 
 } // namespace
+
+// The follow-up operations beside the send.
+TEST_F(NFCeEdocTest, RejectionClearsTheOfflineResolutionFlagOnlyForItsReasons)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET resolver_contingencia_offline = 1 WHERE id_cupom = 1"));
+    resolucao.TratarRejeicaoManagerNFCe(QStringLiteral("Rejeicao: Duplicidade de NF-e"), 1);
+    EXPECT_EQ(cupom("resolver_contingencia_offline").toInt(), 1);
+    resolucao.TratarRejeicaoManagerNFCe(QStringLiteral("539|Rejeicao: data-hora de emissao atrasada"), 1);
+    EXPECT_EQ(cupom("resolver_contingencia_offline").toInt(), 0);
+}
+
+TEST_F(NFCeEdocTest, DiscardAtTheServerAndItsFailure)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    ServicoEmissaoLocal::Documento conhecido;
+    conhecido.chave = kChave;
+    conhecido.situacao = QStringLiteral("REJEITADA");
+    servidor.defineDocumento(conhecido);
+    resolucao.DescartarNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    const auto descarte = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta"));
+    ASSERT_EQ(descarte.size(), 1);
+    EXPECT_EQ(descarte[0].campo(QStringLiteral("chaveNota")), kChave);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Descartando NFCe..."));
+    EXPECT_TRUE(fita.toPlainText().contains(u"descartado"));
+
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfe/descarta"), {200, "EXCEPTION|EspdManException|Documento em uso", 0});
+    try {
+        resolucao.DescartarNFCe(1, kChave, &fita, TTipoEnvioNFCe::TeNFE);
+        ADD_FAILURE() << "a failed discard must raise";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Problemas ao descartar no Manager e-Doc! EspdManException Documento em uso");
+    }
+    EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfe/descarta")).size(), 1);
+}
+
+TEST_F(NFCeEdocTest, InutilizationWithAndWithoutRaising)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    const QString caminho = QStringLiteral("/ManagerAPIWeb/nfce/inutiliza");
+    servidor.substitui(caminho, {200, "141260000000001|102|Inutilizacao de numero homologado", 0});
+    const TRetornoManager ok = resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
+                                                        QStringLiteral("Falha no PDV & queda de energia"), true,
+                                                        TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(ok.protocolo, "141260000000001");
+    EXPECT_EQ(ok.codigoRetorno, "102");
+    EXPECT_EQ(ok.descricaoRetorno, "Inutilizacao de numero homologado");
+    const auto pedido = chamadas(caminho);
+    ASSERT_EQ(pedido.size(), 1);
+    const QString ano = QString::number(edoc->fDataServidor().date().year() % 100).rightJustified(2, u'0');
+    const struct {
+        const char* campo;
+        QString valor;
+    } campos[] = {{"Ano", ano}, {"Serie", "1"}, {"NFIni", "10"}, {"NFFin", "12"}, {"CNPJ", edoc->parametros().cnpj},
+                  {"Justificativa", "Falha no PDV & queda de energia"}};
+    for (const auto& c : campos) EXPECT_EQ(pedido[0].campo(QString::fromLatin1(c.campo)), c.valor) << c.campo;
+    EXPECT_FALSE(edoc->parametros().cnpj.isEmpty());
+
+    servidor.substitui(caminho, {200, "0|241|Rejeicao: Um numero da faixa ja foi utilizado", 0});
+    const TRetornoManager calada = resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
+                                                            QStringLiteral("motivo"), false, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(calada.codigoRetorno, "241");
+    try {
+        resolucao.InutilizarNFCe(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("motivo"),
+                                 true, TTipoEnvioNFCe::teNFCE);
+        ADD_FAILURE() << "a refused inutilization must raise with MostrarExcecao";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Rejeicao: Um numero da faixa ja foi utilizado");
+    }
+}
+
+// An authorised receipt with two payment rows; the server knows it authorised, or cancelled once
+// asked (as `situacaoAposCancelar` says), and answers the cancellation with its protocol.
+class CancelamentoNFCeTest : public NFCeEdocTest {
+protected:
+    void SetUp() override
+    {
+        NFCeEdocTest::SetUp();
+        banco->execute(QStringLiteral(
+            "UPDATE tulva_pdv.cupom SET situacao = 'A', numero_protocolo = '141260000000001', "
+            "criacao_data = TIMESTAMP '2026-12-19 10:15:00' WHERE id_cupom = 1"));
+        banco->execute(QStringLiteral("INSERT INTO tulva_pdv.cupom_recebimento VALUES (2, 1, 981, 'M', 5.00, NULL, NULL, NULL, NULL, NULL)"));
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom_recebimento SET recebimento_enviado = 1 WHERE id_cupom = 1"));
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
+                           {200, "135260000000099|135|Evento registrado e vinculado a NFC-e", 0});
+    }
+    void servidorDiz(const char* situacao)
+    {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.protocolo = QStringLiteral("141260000000001");
+        d.cstat = situacao == QByteArrayView("CANCELADA") ? QStringLiteral("135") : QStringLiteral("100");
+        d.motivo = QStringLiteral("Evento registrado");
+        d.situacao = QString::fromLatin1(situacao);
+        servidor.defineDocumento(d);
+    }
+    void cancela()
+    {
+        ResolucaoNFCe(*edoc).CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra & pediu estorno"), &fita,
+                                          QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE);
+    }
+    QVariant recebimentosEnviados()
+    {
+        return banco->exec(QStringLiteral("SELECT sum(recebimento_enviado) FROM tulva_pdv.cupom_recebimento WHERE id_cupom = 1"))
+            .value(0, 0);
+    }
+};
+
+TEST_F(CancelamentoNFCeTest, ConfirmedIsCommittedWithItsProtocol)
+{
+    servidorDiz("CANCELADA");
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '05' WHERE id_forma_pagamento = 981"));
+    cancela();
+    EXPECT_EQ(cupom("situacao").toString(), "C") << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("cancelamento_protocolo").toString(), "135260000000099");
+    EXPECT_EQ(cupom("cancelamento_user").toString(), "CAIXA1");
+    EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cliente desistiu da compra & pediu estorno");
+    EXPECT_EQ(cupom("situacao_ws_offline").toString(), "P");
+    EXPECT_FALSE(cupom("cancelamento_data").isNull());
+    EXPECT_EQ(recebimentosEnviados().toInt(), 0); // every row, an active form of code 05 exists
+    const auto pedido = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Justificativa")), "Cliente desistiu da compra & pediu estorno");
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("CNPJ")), edoc->parametros().cnpj);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Grupo")), "g1");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Evento Registrado e Vinculado a NFCe!"));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'\n').toStdString();
+}
+
+TEST_F(CancelamentoNFCeTest, NotConfirmedFailingOrAfterClosingLeavesTheReceipt)
+{
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        int pedidos;
+        const char* dialogo; // part of the error dialog, or "" for none
+    } casos[] = {
+        {"not confirmed", [this] { servidorDiz("AUTORIZADA"); }, 1, ""},
+        {"failing",
+         [this] {
+             servidorDiz("AUTORIZADA");
+             servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
+                                  {200, "EXCEPTION|EspdManException|Prazo de cancelamento superior", 0});
+         },
+         1, "Ocorreu um erro durante o cancelamento do Cupom! EspdManException Prazo de cancelamento superior"},
+        {"after a cash closing",
+         [this] {
+             servidorDiz("CANCELADA");
+             banco->execute(QStringLiteral("INSERT INTO tulva_pdv.fechamento VALUES (1, 1, TIMESTAMP '2026-12-19 10:15:00')"));
+         },
+         0, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."},
+    };
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '05' WHERE id_forma_pagamento = 981"));
+    // Another PDV's closing, and one before the receipt, refuse nothing.
+    banco->execute(QStringLiteral("INSERT INTO tulva_pdv.fechamento VALUES (2, 2, TIMESTAMP '2026-12-19 23:00:00'), "
+                                  "(3, 1, TIMESTAMP '2026-12-19 10:14:59')"));
+    for (const auto& c : casos) {
+        servidor.limpaChamadas();
+        mensagens.clear();
+        c.prepara();
+        cancela();
+        EXPECT_EQ(cupom("situacao").toString(), "A") << c.caso;
+        EXPECT_TRUE(cupom("cancelamento_data").isNull()) << c.caso;
+        EXPECT_TRUE(cupom("cancelamento_protocolo").isNull()) << c.caso;
+        EXPECT_EQ(recebimentosEnviados().toInt(), 2) << c.caso;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela")).size(), c.pedidos) << c.caso;
+        EXPECT_EQ(mensagens.join(u'\n'), QString::fromUtf8(c.dialogo)) << c.caso;
+    }
+}
+
+TEST_F(CancelamentoNFCeTest, OnlyAnAuthorisedReceipt)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    cancela();
+    EXPECT_EQ(mensagens.join(u'\n'), QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
+                                                    "eletrônica na situação \"Autorizada\"!"));
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/cancela")).isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "D");
+}
+
+TEST_F(NFCeEdocTest, ResolveOfAnInFlightAnAuthorisedAndAFailingReceipt)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    auto servidorDiz = [this](const char* situacao) {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.cstat = QStringLiteral("103");
+        d.motivo = QStringLiteral("Lote recebido com sucesso");
+        d.situacao = QString::fromLatin1(situacao);
+        servidor.defineDocumento(d);
+    };
+    const QString resolve = QStringLiteral("/ManagerAPIWeb/nfce/resolve");
+
+    // In flight: the server's result once resolved reaches the receipt.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+    servidorDiz("RECEBIDA");
+    ServicoEmissaoLocal::Documento autorizado;
+    autorizado.protocolo = QStringLiteral("141260000000321");
+    autorizado.cstat = QStringLiteral("100");
+    autorizado.motivo = QStringLiteral("Autorizado o uso da NF-e");
+    autorizado.situacao = QStringLiteral("AUTORIZADA");
+    servidor.defineResultado(kChave, autorizado);
+    const QString resposta = resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(resposta.contains(u"resolvido")) << resposta.toStdString();
+    EXPECT_EQ(cupom("situacao").toString(), "A") << fita.toPlainText().toStdString();
+    EXPECT_EQ(cupom("numero_protocolo").toString(), "141260000000321");
+    ASSERT_EQ(chamadas(resolve).size(), 1);
+    EXPECT_EQ(chamadas(resolve)[0].campo(QStringLiteral("chaveNota")), kChave);
+    // The elapsed time is logged without the memo: the receipt keeps it.
+    EXPECT_TRUE(cupom("log_operacao_envio").toString().contains(u"Tempo de processamento Sefaz..: 00:00:0"))
+        << cupom("log_operacao_envio").toString().toStdString();
+    EXPECT_FALSE(fita.toPlainText().contains(u"Tempo de processamento"));
+
+    // Already authorised at the server: refused, nothing asked, nothing changed.
+    servidor.limpaChamadas();
+    fita.clear();
+    resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(chamadas(resolve).isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    EXPECT_TRUE(fita.toPlainText().contains(u"podem ser resolvidos!"));
+
+    // Failing: D in every case; discarded unless the failure is the server's stand-by.
+    const struct {
+        const char* resposta;
+        int descartes;
+        bool standBy;
+    } falhas[] = {
+        {"EXCEPTION|EspdManException|Falha ao resolver", 1, false},
+        {"EXCEPTION|EspdManNFCeStandByException|Em espera", 0, true},
+        {"EXCEPTION|EspdManNFCeHandleNotFoundException|Nao encontrado", 0, false},
+    };
+    for (const auto& f : falhas) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 1"));
+        servidorDiz("ENVIADA");
+        servidor.substitui(resolve, {200, f.resposta, 0});
+        servidor.limpaChamadas();
+        resolucao.ResolverNFCe(1, kChave, &fita, TTipoEnvioNFCe::teNFCE);
+        EXPECT_EQ(cupom("situacao").toString(), "D") << f.resposta;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta")).size(), f.descartes) << f.resposta;
+        EXPECT_EQ(edoc->exceptionStandBy(), f.standBy) << f.resposta;
+    }
+}
+
+TEST_F(NFCeEdocTest, ResendReconcilesEachServerSituation)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    auto documento = [](const char* situacao, const char* cstat) {
+        ServicoEmissaoLocal::Documento d;
+        d.chave = kChave;
+        d.protocolo = QStringLiteral("141260000000555");
+        d.cstat = QString::fromLatin1(cstat);
+        d.motivo = QStringLiteral("Motivo do servidor");
+        d.situacao = QString::fromLatin1(situacao);
+        d.dtAutorizacao = QStringLiteral("19/12/2026 10:20:00");
+        d.dtCancelamento = QStringLiteral("19/12/2026 11:30:00");
+        return d;
+    };
+    const struct {
+        const char* caso;
+        const char* local;       // the receipt's situation before
+        const char* servidor;    // what the server holds, "" nothing
+        const char* ignorado;    // SITUACAO_CUPOM_IGNORADO
+        bool resultado;
+        const char* depois;
+        int envios;
+    } casos[] = {
+        {"authorised at the server", "D", "AUTORIZADA", "", true, "A", 0},
+        {"cancelled at the server", "A", "CANCELADA", "", false, "C", 0},
+        {"in flight, resolved to A", "P", "RECEBIDA", "", true, "A", 0},
+        {"denied", "P", "DENEGADA", "", true, "P", 0}, // another known situation: only logged
+        {"unknown in P, sent again", "P", "", "", true, "A", 1},
+        {"unknown, inutilized and not to be ignored", "I", "", "N", false, "B", 0},
+    };
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = :s, situacao_cupom_ignorado = :i, "
+                                      "cancelamento_data = NULL, numero_protocolo = NULL WHERE id_cupom = 1"),
+                       {{QStringLiteral("s"), QString::fromLatin1(c.local)}, {QStringLiteral("i"), QString::fromLatin1(c.ignorado)}});
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/nfce/resolve"));
+        if (*c.servidor) servidor.defineDocumento(documento(c.servidor, "100"));
+        ServicoEmissaoLocal::Documento resolvido = documento("AUTORIZADA", "100");
+        servidor.defineResultado(kChave, resolvido);
+        servidor.limpaChamadas();
+        const bool r = resolucao.ReenviarNFCe(1, &fita, forma(1, "Normal"), QStringLiteral("CAIXA1"), TTipoEnvioNFCe::teNFCE, 0);
+        EXPECT_EQ(r, c.resultado) << c.caso << "\n" << fita.toPlainText().toStdString();
+        EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.depois)) << c.caso;
+        EXPECT_EQ(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/envia")).size(), c.envios) << c.caso;
+        if (QByteArrayView(c.depois) == "C") {
+            EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cancelamento da NFCe");
+            EXPECT_EQ(cupom("cancelamento_data").toDateTime(), QDateTime(QDate(2026, 12, 19), QTime(11, 30)));
+        }
+        if (QByteArrayView(c.depois) == "B") EXPECT_TRUE(fita.toPlainText().contains(u"Documento Não encontrado. Cupom foi ANULADA"));
+        // The next case starts with the server not knowing the receipt.
+        edoc->cliente().post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("chaveNota"), kChave}});
+    }
+}
+
+TEST_F(NFCeEdocTest, AuthorisedXmlRetrievedKeptAndOffered)
+{
+    ResolucaoNFCe resolucao(*edoc);
+    resolucao.RecuperarXMLNFCe(QString(), &fita, 1, TTipoEnvioNFCe::teNFCE);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Não existe chave gerada para recuperar o xml."));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+
+    resolucao.RecuperarXMLNFCe(kChave, &fita, 1, TTipoEnvioNFCe::teNFCE); // not at the server yet
+    EXPECT_TRUE(fita.toPlainText().contains(u"Não foi possível recuperar o xml."));
+
+    ASSERT_TRUE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    servidor.limpaChamadas();
+    fita.clear();
+    resolucao.RecuperarXMLNFCe(kChave, &fita, 1, TTipoEnvioNFCe::teNFCE);
+    const auto pedido = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/consulta"));
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Campos")), "xmldestinatario");
+    EXPECT_EQ(pedido[0].campo(QStringLiteral("Filtro")), QStringLiteral("chave=") + kChave + " and situacao=AUTORIZADA");
+    const QString linhas = fita.toPlainText();
+    const qsizetype at = linhas.indexOf(u"Arquivo xml gerado em: ");
+    ASSERT_GE(at, 0) << linhas.toStdString();
+    const QString arquivo = linhas.mid(at + 23).section(u'\n', 0, 0).trimmed();
+    EXPECT_TRUE(arquivo.endsWith(kChave + ".xml")) << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_TRUE(mensagens.contains(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº ") + kChave + "?"));
+    f.remove();
+}

@@ -439,7 +439,7 @@ QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
     const platform::HttpResponse r = platform::HttpCall(pedido);
     if (r.status != 200)
         throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(r.status).arg(platform::HttpDestination(endereco)));
-    return frame::GravaDocumentoPrivado(chave, r.body, QStringLiteral("pdf"));
+    return frame::GravaDocumentoPrivado(chave, r.body, QStringLiteral(".pdf"));
 }
 
 QString NFCeEdoc::ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,

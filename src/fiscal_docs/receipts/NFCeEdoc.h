@@ -79,6 +79,7 @@ public:
     const Parametros& parametros() const { return parametros_; }
 
 private:
+    friend class ResolucaoNFCe; // the follow-up operations, in a file of their own
     platform::Connection& pdv();
     platform::Connection& conexao(TTipoConexao tipo) { return tipo == TTipoConexao::tcBDE ? dataBase_ : pdv(); }
     void loga(const QString& texto, QTextEdit* fita, double idCupom, const QColor& cor);
