@@ -18,6 +18,12 @@ using console::TRetornoManager;
 using console::TStatusNFCe;
 using console::TTipoEnvioNFCe;
 
+// Whether a send is of a point-of-sale receipt (else of a receipt sent as NF-e), and the
+// server's path and word for it ("nfce"/"nfe", "NFCe"/"NFe").
+inline bool EnvioNFCe(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE; }
+inline QString FamiliaEnvio(TTipoEnvioNFCe tipo) { return EnvioNFCe(tipo) ? QStringLiteral("nfce") : QStringLiteral("nfe"); }
+inline QString PalavraEnvio(TTipoEnvioNFCe tipo) { return EnvioNFCe(tipo) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
+
 // A consult line split on the delimiter into protocol, key (its last character the key's
 // digit), cStat, reason, situation, e-mail sent, addresses, cancellation date, authorisation
 // date, number, series, cancellation protocol and the XML (what follows, when not blank). A

@@ -32,9 +32,6 @@ const QString kTracos(40, u'-');
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-bool Nfce(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE; }
-QString Familia(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("nfce") : QStringLiteral("nfe"); }
-QString Palavra(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
 
 // The consult's fields: cStat third, as the reply reader reads them (for an NF-e as well).
 const QString kCampos = QStringLiteral(
@@ -155,7 +152,7 @@ void NFCeEdoc::RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* mmFita, do
 
 double NFCeEdoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio)
 {
-    const auto r = pdv().exec(Nfce(TipoEnvio) ? QStringLiteral("SELECT nextval('tulva_pdv.sq_numero_lote_nfce')")
+    const auto r = pdv().exec(EnvioNFCe(TipoEnvio) ? QStringLiteral("SELECT nextval('tulva_pdv.sq_numero_lote_nfce')")
                                               : QStringLiteral("SELECT nextval('tulva_pdv.sq_numero_lote_nfe')"));
     return platform::valueOrZero(r.value(0, 0));
 }
@@ -235,10 +232,10 @@ void NFCeEdoc::lerLinha(const QString& linha, TRetornoManager& retorno, double i
 
 TRetornoManager NFCeEdoc::consultaPorChave(double idCupom, const QString& chave, TTipoEnvioNFCe tipo)
 {
-    const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/") + Familia(tipo) + QStringLiteral("/consulta"),
+    const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(tipo) + QStringLiteral("/consulta"),
                                           {{QStringLiteral("limite"), QStringLiteral("1")},
                                            {QStringLiteral("Campos"), kCampos},
-                                           {QStringLiteral("Visao"), QStringLiteral("Tspd") + Palavra(tipo)},
+                                           {QStringLiteral("Visao"), QStringLiteral("Tspd") + PalavraEnvio(tipo)},
                                            {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave}});
     TRetornoManager r;
     lerLinha(resposta, r, idCupom);
@@ -248,19 +245,19 @@ TRetornoManager NFCeEdoc::consultaPorChave(double idCupom, const QString& chave,
 
 TRetornoManager NFCeEdoc::transmitir(double idCupom, QTextEdit* fita, const TFormaEmissao& forma, TTipoEnvioNFCe tipo)
 {
-    const QString familia = Familia(tipo);
-    const QString palavra = Palavra(tipo);
+    const QString familia = FamiliaEnvio(tipo);
+    const QString palavra = PalavraEnvio(tipo);
     TRetornoManager r;
     r.id_documento = idCupom;
     exceptionStandBy_ = false;
     const auto log = [&](const QString& texto, const QColor& cor = kPreto) { loga(texto, fita, idCupom, cor); };
     try {
-        if (!Nfce(tipo) && fita) fita->clear();
+        if (!EnvioNFCe(tipo) && fita) fita->clear();
         const QString config = cliente_.get(QStringLiteral("/ManagerAPIWeb/") + familia + QStringLiteral("/modo"),
                                             {{QStringLiteral("GetConfig"), QStringLiteral("1")}});
         if (console::ValorConfiguracao(config, QStringLiteral("NumeroAutomatico")) == u"1")
             throw platform::Error(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento ") +
-                                  (Nfce(tipo) ? QStringLiteral("NFC-e") : QStringLiteral("NF-e")) +
+                                  (EnvioNFCe(tipo) ? QStringLiteral("NFC-e") : QStringLiteral("NF-e")) +
                                   QStringLiteral(" está com numeração\r      automática ativa no ManagerEdoc."));
         // The batch opens as every TX2 batch does (the server reads the number on its first line).
         QStringList texto{QStringLiteral("NumLote=") + QString::number(GerarNFCeNumeroLote(tipo)), text::kFormatoTx2};
@@ -504,7 +501,7 @@ void NFCeEdoc::EnviarEmailNFCe(double idCupom, const QString& Emails, const QStr
         RegistrarLogNFCe(kTracos, mmFita, 0);
     };
     try {
-        resposta = cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/email"),
+        resposta = cliente_.post(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/email"),
                                  {{QStringLiteral("EmailDestinatario"), Emails}, {QStringLiteral("ChaveNota"), Chave_Acesso}});
         cliente_.validaException(resposta);
     } catch (...) {

@@ -19,16 +19,12 @@ namespace {
 
 const QString kTracos(40, u'-');
 
-bool Nfce(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE; }
-QString Familia(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("nfce") : QStringLiteral("nfe"); }
-QString Palavra(TTipoEnvioNFCe tipo) { return Nfce(tipo) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
-
 } // namespace
 
 QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio)
 {
     QString resultado;
-    const QString palavra = Palavra(TipoEnvio);
+    const QString palavra = PalavraEnvio(TipoEnvio);
     auto log = [&](const QString& texto) { edoc_.RegistrarLogNFCe(texto, mmFita, id_cupom); };
     try {
         log(kTracos);
@@ -46,7 +42,7 @@ QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso
         QCoreApplication::processEvents();
         QElapsedTimer relogio;
         relogio.start();
-        const QString resposta = edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) +
+        const QString resposta = edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) +
                                                          QStringLiteral("/resolve"),
                                                      {{QStringLiteral("chaveNota"), chave_Acesso}});
         QCoreApplication::processEvents();
@@ -66,7 +62,7 @@ QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso
             if (!mensagem.contains(u"EspdManNFCeHandleNotFoundException")
                 && !mensagem.contains(QStringLiteral("O ManagerEdoc está em modo de contingência"))
                 && !mensagem.contains(u"EspdManNFCeStandByException"))
-                edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/descarta"),
+                edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/descarta"),
                                     {{QStringLiteral("chaveNota"), chave_Acesso}});
         } catch (const std::exception& falha) {
             log(QStringLiteral("   ") + QString::fromUtf8(falha.what()));
@@ -152,9 +148,9 @@ void ResolucaoNFCe::RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmF
     log(kTracos);
     log(QStringLiteral("Recuperando o xml..."));
     const QString resposta = edoc_.cliente_.get(
-        QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/consulta"),
+        QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/consulta"),
         {{QStringLiteral("Campos"), QStringLiteral("xmldestinatario")},
-         {QStringLiteral("Visao"), QStringLiteral("Tspd") + Palavra(TipoEnvio)},
+         {QStringLiteral("Visao"), QStringLiteral("Tspd") + PalavraEnvio(TipoEnvio)},
          {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave_acesso + QStringLiteral(" and situacao=AUTORIZADA")},
          {QStringLiteral("Limite"), QStringLiteral("100")},
          {QStringLiteral("Inicio"), QStringLiteral("0")},
@@ -186,10 +182,10 @@ void ResolucaoNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double idC
 void ResolucaoNFCe::DescartarNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio)
 {
     edoc_.RegistrarLogNFCe(kTracos, mmFita, id_cupom);
-    edoc_.RegistrarLogNFCe(QStringLiteral("   Descartando ") + Palavra(TipoEnvio) + QStringLiteral("..."), mmFita, id_cupom);
+    edoc_.RegistrarLogNFCe(QStringLiteral("   Descartando ") + PalavraEnvio(TipoEnvio) + QStringLiteral("..."), mmFita, id_cupom);
     QString resposta;
     try {
-        resposta = edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/descarta"),
+        resposta = edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/descarta"),
                                        {{QStringLiteral("chaveNota"), chave_Acesso}});
         edoc_.cliente_.validaException(resposta);
     } catch (const std::exception& e) {
@@ -207,7 +203,7 @@ TRetornoManager ResolucaoNFCe::InutilizarNFCe(const QString& Serie, const QStrin
 {
     const QString ano = QString::number(edoc_.fDataServidor().date().year() % 100).rightJustified(2, u'0');
     const QString resposta = edoc_.cliente_.post(
-        QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/inutiliza"),
+        QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/inutiliza"),
         {{QStringLiteral("Ano"), ano},
          {QStringLiteral("Serie"), Serie},
          {QStringLiteral("NFIni"), NotaIni},
@@ -249,7 +245,7 @@ void ResolucaoNFCe::SetarSituacaoNFCeCancelada(double idCupom, const QString& da
 void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
                                  QTextEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio)
 {
-    const QString palavra = Palavra(TipoEnvio);
+    const QString palavra = PalavraEnvio(TipoEnvio);
     auto log = [&](const QString& texto, const QColor& cor) {
         edoc_.loga(texto, mmFita, id_Cupom, cor);
     };
@@ -269,7 +265,7 @@ void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, c
         SetarSituacaoNFCeCancelada(id_Cupom, edoc_.fDataServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
                                    Justificativa, UserName);
         const QString resposta = edoc_.cliente_.post(
-            QStringLiteral("/ManagerAPIWeb/") + Familia(TipoEnvio) + QStringLiteral("/cancela"),
+            QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/cancela"),
             {{QStringLiteral("ChaveNota"), chave},
              {QStringLiteral("Justificativa"), Justificativa},
              {QStringLiteral("CNPJ"), edoc_.parametros().cnpj},
