@@ -2,7 +2,11 @@
 // masks bound, padding and cutting, null numbers, dates, the JSON array and a hostile mask.
 #include "fiscal_docs/printing/ArquivoExpedicao.h"
 
+#include "fiscal_docs/printing/ExpedicaoEmail.h"
 #include "frame/FrameTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +156,85 @@ TEST(ArquivoExpedicaoRegras, FieldKindsAndMaskStep)
     EXPECT_EQ(PassoMascara(U("123"), U("99-99")), U("12-3 "));
     EXPECT_FALSE(PassoData(U("ABC"), U("yyyymmdd")).has_value());
     EXPECT_EQ(PassoData(U("05/03/2024 14:07:09"), U("dd/mm/yyyy hh:nn")).value_or(U("?")), U("05/03/2024 14:07"));
+}
+
+namespace {
+
+// The queueing of the file, inside a transaction rolled back at the end.
+class ExpedicaoEmail : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco->begin();
+        banco->execute(QStringLiteral(
+            "INSERT INTO tulva.processo_notificacao (id_processo_notificacao, descricao, remetente_default) "
+            "VALUES (7, 'Expedição', 'fat@empresa.com') ON CONFLICT (id_processo_notificacao) DO UPDATE "
+            "SET remetente_default = EXCLUDED.remetente_default"));
+        banco->execute(QStringLiteral(
+            "INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto) "
+            "VALUES (97701, 7, 'Pedido <numero_pedido>', 'Segue o pedido <NUMERO_PEDIDO> (<Numero_Pedido>)')"));
+        banco->execute(QStringLiteral("INSERT INTO tulva_ven.parametros (codigo_empresa, id_auto_texto_exped_fat_email) "
+                                      "VALUES (777, 97701), (778, NULL)"));
+        ASSERT_TRUE(pasta.isValid());
+    }
+    void TearDown() override { banco->rollback(); }
+    qint64 conta(const char* tabela)
+    {
+        return banco->scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)
+                             + QStringLiteral(" WHERE id_notificacao IN (SELECT id_notificacao FROM tulva.notificacao WHERE chave = '9001')"))
+            .toLongLong();
+    }
+    std::unique_ptr<platform::Connection> banco = test::SessaoPreparada();
+    QTemporaryDir pasta;
+};
+
+} // namespace
+
+TEST_F(ExpedicaoEmail, TheFileIsQueuedWithItsAttachmentAsOneUnit)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("EXPEDICAO_NF604.txt"));
+    const QByteArray bytes("000012,50;ABC;A B\r\n");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const auto r = enviarArquivoExpedicaoEmail(*banco, arquivo, U("a@cliente.com"), 777, U("9001"), U("55"));
+    EXPECT_TRUE(r.existeAutoTexto);
+    EXPECT_TRUE(r.enfileirado) << r.erro.toStdString();
+    const platform::Result n = banco->exec(QStringLiteral(
+        "SELECT n.id_processo_notificacao, n.tipo, n.remetente, n.destinatario, n.assunto, n.mensagem, n.enviado, n.tabela, "
+        "n.codigo_empresa, a.nome_arquivo, a.anexo FROM tulva.notificacao n JOIN tulva.notificacao_anexo a USING (id_notificacao) "
+        "WHERE n.chave = '9001'"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_EQ(n.value(0, 0).toInt(), 7);
+    EXPECT_EQ(n.value(0, 1).toString(), U("E"));
+    EXPECT_EQ(n.value(0, 2).toString(), U("fat@empresa.com"));
+    EXPECT_EQ(n.value(0, 3).toString(), U("a@cliente.com"));
+    EXPECT_EQ(n.value(0, 4).toString(), U("Pedido 55"));
+    EXPECT_EQ(n.value(0, 5).toString(), U("Segue o pedido 55 (55)"));
+    EXPECT_EQ(n.value(0, 6).toInt(), 0);
+    EXPECT_EQ(n.value(0, 7).toString(), U("TULVA_NFE.NOTA_FISCAL"));
+    EXPECT_EQ(n.value(0, 8).toInt(), 777);
+    EXPECT_EQ(n.value(0, 9).toString(), U("EXPEDICAO_NF604.txt"));
+    EXPECT_EQ(n.value(0, 10).toByteArray(), bytes);
+}
+
+TEST_F(ExpedicaoEmail, AMissingFileOrTemplateQueuesNothing)
+{
+    const auto semArquivo =
+        enviarArquivoExpedicaoEmail(*banco, pasta.filePath(QStringLiteral("nao_existe.txt")), U("a@c.com"), 777, U("9001"), U("1"));
+    EXPECT_FALSE(semArquivo.enfileirado);
+    EXPECT_TRUE(semArquivo.erro.startsWith(
+        U("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")))
+        << semArquivo.erro.toStdString();
+    EXPECT_EQ(conta("tulva.notificacao"), 0);
+    EXPECT_EQ(conta("tulva.notificacao_anexo"), 0);
+    for (qint64 empresa : {778, 779}) {
+        const auto r = enviarArquivoExpedicaoEmail(*banco, pasta.filePath(QStringLiteral("x.txt")), U("a@c.com"), empresa,
+                                                   U("9001"), U("1"));
+        EXPECT_FALSE(r.existeAutoTexto) << empresa;
+        EXPECT_TRUE(r.erro.startsWith(U("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto"))) << empresa;
+    }
+    EXPECT_EQ(conta("tulva.notificacao"), 0);
 }
