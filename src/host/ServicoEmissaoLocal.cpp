@@ -42,7 +42,7 @@ const QList<Operacao> kOperacoes = {
     {"modo", {"nfe", "cte", "mdfe", "nfce"}, true, false},
     {"imprime", kTodas, true, true},
     {"inutiliza", {"nfe", "nfce"}, true, true},
-    {"email", {"nfe", "nfce"}, true, true},
+    {"email", kTodas, true, true},
     {"consultaoffline", {"nfce"}, true, true},
     {"conscad", {"nfe"}, true, false},
 };

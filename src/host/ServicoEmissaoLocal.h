@@ -40,7 +40,7 @@ namespace tulva::host {
 //   nfse/exportaxml (POST DtInicial, DtFinal, NInicial, NFinal, Tipo, NomeCidade, URL, CNPJ)
 //                                      the address /xml/<NInicial>.xml on the stand-in: a small
 //                                      UTF-8 document of that number and the asked city
-//   imprime (other), inutiliza, email, consultaoffline, and /ManagerAPIWeb/printmanager (POST)
+//   imprime (other), inutiliza, email (every family), consultaoffline, and /ManagerAPIWeb/printmanager (POST)
 //                                      the operation acknowledged
 //   nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF)
 //                                      the taxpayer registry's answer for the document and UF

@@ -575,3 +575,37 @@ TEST_F(TextoNFeTest, TheServerPrinterIsTheUsersPreferenceWhenInUseAndAnotherThan
     banco->execute(QStringLiteral("UPDATE tulva.usuario_preferencias SET utiliza_impressao_edoc = 0"));
     EXPECT_EQ(ImpressoraEdoc(*banco, 2), QString());
 }
+
+// The e-mail lines stand before "SALVAR": the recipient's billing addresses (not its other kinds)
+// and the carrier's in copy; a recipient without billing addresses leaves the carrier's as the
+// recipient; no address at all, no line.
+TEST_F(TextoNFeTest, EmailLinesFromTheBillingAddressesOfRecipientAndCarrier)
+{
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (8801, 'CLIENTE'), (8802, 'TRANSP'), (8803, 'SEM');
+        INSERT INTO tulva_ven.entidade_email (id_entidade, email, tipo_mail)
+        VALUES (8801, 'b@cliente.com', 'FA'), (8801, 'a@cliente.com', 'FA'), (8801, 'compras@cliente.com', 'CO'),
+               (8802, 't@transp.com', 'FA'), (8803, 'x@sem.com', 'CO');
+        INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social)
+        VALUES (8802, 8802, 'TRANSP');
+        UPDATE tulva_nfe.nota_fiscal SET id_entidade_dest = 8801, sequencial_transportadora = 8802 WHERE id_nota_fiscal = 1;
+        UPDATE tulva_nfe.nota_fiscal SET id_entidade_dest = 8803, sequencial_transportadora = 8802 WHERE id_nota_fiscal = 2;
+        UPDATE tulva_nfe.nota_fiscal SET id_entidade_dest = 8803, sequencial_transportadora = NULL WHERE id_nota_fiscal = 3;
+    )"));
+    const TextoNFe texto(*banco, {1, 2, 3}, ContextoNFe{});
+    std::vector<console::TNFe> notas{nota(1), nota(2), nota(3)};
+    for (console::TNFe& n : notas) texto.gerarTX2NFe(n);
+    auto antesDeSalvar = [](const QStringList& l, int n) {
+        const qsizetype s = l.indexOf(QStringLiteral("SALVAR"));
+        return s < n ? QStringList{} : l.mid(s - n, n);
+    };
+    EXPECT_EQ(antesDeSalvar(notas[0].NFe, 5),
+              (QStringList{QStringLiteral("EmailDestinatario=a@cliente.com,b@cliente.com"), QStringLiteral("EmailCCo=t@transp.com"),
+                           QString::fromUtf8("Assunto=NOTA FISCAL ELETRÔNICA : 604"),
+                           QString::fromUtf8("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "),
+                           QStringLiteral("AnexaPDF=1")}));
+    EXPECT_EQ(antesDeSalvar(notas[1].NFe, 4).value(0), QStringLiteral("EmailDestinatario=t@transp.com"));
+    EXPECT_FALSE(tem(notas[1].NFe, QStringLiteral("EmailCCo")));
+    EXPECT_FALSE(tem(notas[2].NFe, QStringLiteral("EmailDestinatario")));
+    EXPECT_FALSE(tem(notas[2].NFe, QStringLiteral("AnexaPDF")));
+}

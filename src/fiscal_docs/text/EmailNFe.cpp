@@ -1,8 +1,13 @@
-// The e-mail lines of an NF-e's block (none yet).
 #include "fiscal_docs/text/EmailNFe.h"
+
+#include "fiscal_docs/text/RegrasEmail.h"
 
 namespace tulva::fiscal_docs::text {
 
-void montarEmailNFe(QStringList& /*lista*/, const console::TNFe& /*nfe*/) {}
+void montarEmailNFe(QStringList& lista, const QString& destinatarios, const QString& transportadora,
+                    const QString& numero)
+{
+    lista.append(LinhasEmailNFe(destinatarios, transportadora, numero));
+}
 
 } // namespace tulva::fiscal_docs::text

@@ -721,7 +721,13 @@ SELECT nf.id_nota_fiscal, CASE WHEN v.visualizar = 1 THEN trim(coalesce(nf.chave
        coalesce(c.atualiza_estoque_entrada, ' ') = 'N' AND c.numero IS NOT NULL
          AND c.tipo_movimentacao_cancelamento IS NULL,
        c.numero::text || '-' || coalesce(c.descricao, ''),
-       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa, vg.intermediador_100
+       coalesce(vp.tipo_pessoa, '') = 'F', coalesce(nf.serie, ''), nf.codigo_empresa, vg.intermediador_100,
+       nf.numero_documento::text,
+       (SELECT string_agg(DISTINCT e.email, ',' ORDER BY e.email) FROM tulva_ven.entidade_email e
+         WHERE e.id_entidade = nf.id_entidade_dest AND e.tipo_mail = 'FA'),
+       (SELECT string_agg(DISTINCT e.email, ',' ORDER BY e.email)
+          FROM tulva_ven.transportadora t JOIN tulva_ven.entidade_email e ON e.id_entidade = t.id_entidade
+         WHERE t.sequencial_transportadora = nf.sequencial_transportadora AND e.tipo_mail = 'FA')
   FROM tulva_nfe.nota_fiscal nf
   LEFT JOIN tulva_nfe.vw_nfe2 v ON v.id_nota_fiscal = nf.id_nota_fiscal
        AND v.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
@@ -816,6 +822,9 @@ void TextoNFe::leVerificacoes() const
         n.pessoaFisica = r.value(i, 6).toBool();
         n.serie = r.value(i, 7).toString();
         n.vigenciaIntermediador = r.value(i, 9).toDate();
+        n.numero = r.value(i, 10).toString();
+        n.emailsDestinatario = r.value(i, 11).toString();
+        n.emailsTransportadora = r.value(i, 12).toString();
         const qint64 empresa = r.value(i, 8).toLongLong();
         if (!csrts.contains(empresa)) csrts.insert(empresa, CsrtDaEmpresa(empresa));
         const QString csrt = csrts.value(empresa);
@@ -853,7 +862,7 @@ void TextoNFe::gerarTX2NFe(console::TNFe& nfe) const
     QStringList lista{kIncluir};
     lote_->escreve(lista, QString::number(nfe.id_nota));
     poeHashCSRT(lista, n.hash);
-    montarEmailNFe(lista, nfe);
+    montarEmailNFe(lista, n.emailsDestinatario, n.emailsTransportadora, n.numero);
     lista.append(kSalvar);
     verificaMeioPagamento(nfe, lista, n);
     nfe.NFe = lista;

@@ -64,6 +64,9 @@ private:
         QString serie;
         QDate vigenciaIntermediador; // note 2020.006 1.00's validity date
         QString hash;                // hashCSRT of its own key, empty without the company's CSRT
+        QString numero;               // the note's number, for the e-mail's subject
+        QString emailsDestinatario;   // the recipient's billing addresses joined by ","
+        QString emailsTransportadora; // the carrier's
     };
     void leVerificacoes() const;
     static void poeHashCSRT(QStringList& lista, const QString& hash);
