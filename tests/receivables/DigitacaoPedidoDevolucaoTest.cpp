@@ -278,6 +278,40 @@ TEST_F(DigitacaoPedido, HeaderExitsRefuseWhatDoesNotBelong)
     });
 }
 
+// An order opened in edit runs its header exits only once the header holds a change: the blocked
+// customer of an untouched header passes its exit, and is refused as soon as any field changes;
+// the condition's exit runs either way.
+TEST_F(DigitacaoPedido, HeaderExitsRunOnlyOnAChangedHeader)
+{
+    banco().execute("INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)"
+                    " VALUES (1, 571, '2026-02-01', 'B')");
+    pedido->Abre(57000);
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        EXPECT_EQ(cab().state(), platform::DatasetState::Edit);
+        const int antes = int(ui.texts().size());
+        EXPECT_TRUE(platform::Guarded([&] {
+            w.ClienteExit();
+            w.AgenteExit();
+        }));
+        EXPECT_EQ(int(ui.texts().size()), antes) << ui.texts().join(" / ").toStdString();
+        EXPECT_FALSE(cab().rowChanged());
+        // The condition is checked without a change in the header.
+        banco().execute("DELETE FROM tulva_fin.condicao_situacao");
+        EXPECT_FALSE(platform::Guarded([&] { w.CondicaoExit(); }));
+        EXPECT_EQ(ui.texts().last(), "Esta Condição de Pagamento não é autorizada para este Cliente!");
+
+        define("OBSERVACAO", "TROCA");
+        EXPECT_FALSE(platform::Guarded([&] { w.ClienteExit(); }));
+        EXPECT_EQ(ui.texts().last(), "Não é possível realizar esta operação com um Cliente Bloqueado!");
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.AlteraRegistro(*pedido->Q_Pedido);
+    });
+}
+
 // In sales-team mode the agent must be a member of one of the user's teams.
 TEST_F(DigitacaoPedido, InTeamModeTheAgentComesFromTheUsersTeams)
 {

@@ -360,6 +360,9 @@ TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido()
 
 platform::Connection& TF_DevolucaoDigitacaoPedido::banco() const { return p.Q_Pedido->database()->connection(); }
 platform::Dataset& TF_DevolucaoDigitacaoPedido::cabecalho() const { return *p.Q_Pedido; }
+// The header holds a change (RegistroAlterado): the exits but the company's, the condition's and
+// the region's name where every region is visible run only then.
+bool TF_DevolucaoDigitacaoPedido::cabecalhoAlterado() const { return cabecalho().rowChanged(); }
 QVariant TF_DevolucaoDigitacaoPedido::valor(const char* campo) const { return p.Q_Pedido->field(QLatin1String(campo)).value(); }
 
 void TF_DevolucaoDigitacaoPedido::define(const char* campo, const QVariant& v)
@@ -553,6 +556,7 @@ void TF_DevolucaoDigitacaoPedido::RegiaoExit()
         define("REGIAO_VENDA", QVariant());
         return;
     }
+    if (visualizarPedidos == 0 && !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT r.descricao FROM tulva_ven.regiao_venda r
                                                 WHERE r.sequencial_regiao_venda = CAST(:regiao AS numeric)
                                                   AND (:todos OR EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario u
@@ -566,7 +570,7 @@ void TF_DevolucaoDigitacaoPedido::RegiaoExit()
 void TF_DevolucaoDigitacaoPedido::AgenteExit()
 {
     const QVariant entidade = valor("CODIGO_ENTIDADE_REPRESENTANTE");
-    if (sair || !informado(entidade)) return;
+    if (sair || !informado(entidade) || !cabecalhoAlterado()) return;
     platform::Result r;
     if (vFiltro_digitacao_pedido == QLatin1String("E")) {
         const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
@@ -604,7 +608,7 @@ void TF_DevolucaoDigitacaoPedido::AgenteExit()
 void TF_DevolucaoDigitacaoPedido::ClienteExit()
 {
     const QVariant entidade = valor("CODIGO_ENTIDADE_CLIENTE");
-    if (sair || !informado(entidade)) return;
+    if (sair || !informado(entidade) || !cabecalhoAlterado()) return;
     // Q_Cliente
     const platform::Result cliente = banco().exec(R"(/* 5122 */ SELECT c.codigo_cliente, c.nome_fantasia,
                                                          (SELECT count(*) FROM tulva_ven.secao_comercial_cliente s
@@ -692,7 +696,7 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
 void TF_DevolucaoDigitacaoPedido::CategoriaExit()
 {
     const QVariant categoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO");
-    if (!informado(categoria)) return;
+    if (!informado(categoria) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 0263 */ SELECT c.descricao,
                                                    EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante k
                                                             WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
@@ -718,7 +722,7 @@ void TF_DevolucaoDigitacaoPedido::CategoriaExit()
 void TF_DevolucaoDigitacaoPedido::TabelaExit()
 {
     const QVariant numero = valor("NUMERO_TABELA");
-    if (!informado(numero)) return;
+    if (!informado(numero) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT t.descricao FROM tulva_ven.tabela_preco t
                                                  JOIN tulva_ven.tabela_preco_representante k ON k.sequencial_tabela_preco = t.sequencial_tabela_preco
                                                 WHERE t.numero_tabela = CAST(:numero AS numeric) AND k.codigo_representante = CAST(:rep AS numeric)
@@ -752,7 +756,7 @@ void TF_DevolucaoDigitacaoPedido::CondicaoExit()
 void TF_DevolucaoDigitacaoPedido::EspecieExit()
 {
     const QVariant especie = valor("ID_ESPECIE_COBRANCA");
-    if (!informado(especie)) return;
+    if (!informado(especie) || !cabecalhoAlterado()) return;
     const bool porCliente = especie_pagamento_cliente == 1;
     bool ok = false;
     if (porCliente) {
@@ -777,7 +781,7 @@ void TF_DevolucaoDigitacaoPedido::EspecieExit()
 void TF_DevolucaoDigitacaoPedido::SecaoExit()
 {
     const QVariant secao = valor("ID_SECAO_COMERCIAL");
-    if (platform::isNull(secao)) return;
+    if (platform::isNull(secao) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT s.descricao FROM tulva_ven.secao_comercial s
                                                  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
                                                 WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric))",
@@ -788,7 +792,7 @@ void TF_DevolucaoDigitacaoPedido::SecaoExit()
 void TF_DevolucaoDigitacaoPedido::EquipeExit()
 {
     const QVariant codigo = valor("CODIGO_EQUIPE_VENDA");
-    if (platform::isNull(codigo) || codigo.toString().isEmpty()) return;
+    if (platform::isNull(codigo) || codigo.toString().isEmpty() || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT e.descricao, e.id_equipe_venda FROM tulva_ven.equipe_venda e
                                                  JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
                                                 WHERE CAST(e.codigo_equipe_venda AS varchar) = CAST(:codigo AS varchar)
