@@ -40,7 +40,7 @@ void mostra(const RecusaPedido& r) { platform::Messages::padrao(r.texto, r.tipo)
 
 const char* const kSqlItens = R"(/* 5122 */
 SELECT i.sequencial_item_pedido, i.sequencial_produto, i.sequencial_pedido, i.quantidade, i.valor_unitario,
-       i.valor_unitario_tabela, i.data_validade, i.modo_embarque, i.preco_custo, i.expedido AS expedido_item,
+       i.valor_unitario_tabela, i.acrescimo_financeiro, i.desconto, i.rotulo, i.valor_total_us, i.data_validade, i.modo_embarque, i.preco_custo, i.expedido AS expedido_item,
        i.quantidade_faturamento, i.unidade_medida_faturamento, i.valor_unitario_faturamento, i.peso_minimo_negociado,
        i.valor_unitario_minimo,
        CAST(CASE i.tipo_unidade_medida WHEN 'U' THEN 'UN' WHEN 'P' THEN 'KG' ELSE i.tipo_unidade_medida END AS varchar(2))
@@ -55,7 +55,7 @@ SELECT i.sequencial_item_pedido, i.sequencial_produto, i.sequencial_pedido, i.qu
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO AND i.sequencial_item_pedido > 0
- ORDER BY i.sequencial_item_pedido)";
+/* Clausula ORDER BY */ ORDER BY i.sequencial_item_pedido)";
 
 const char* const kAlteraItem = R"(/* 5122 */
 UPDATE tulva_ven.item_pedido
@@ -245,17 +245,31 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
                  1, [this] { ClienteExit(); });
     });
     ui.on(B_Categoria, [this] {
-        pesquisa(DBEdit_Categoria, QStringLiteral(R"(/* 270 */ SELECT c.sequencial_categoria_pedido AS "Código", c.descricao AS "Descrição"
-              FROM tulva_ven.categoria_pedido c
-             WHERE ((:modo IN (0, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante r
-                                                   WHERE r.sequencial_categoria_pedido = c.sequencial_categoria_pedido
-                                                     AND r.codigo_representante = CAST(:rep AS numeric)))
-                 OR (:modo IN (1, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_cliente k
-                                                   WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
-                                                     AND k.codigo_cliente = CAST(:cliente AS numeric))))
-               AND (coalesce(c.permissao_empresa, 0) = 0
-                    OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
-                                WHERE e.sequencial_categoria_pedido = c.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))))"),
+        // Modes 2 and 3 list the agent's ("R") and the customer's ("C") categories with their type:
+        // mode 2 "R" first, mode 3 "C" first, each by default and code descending; modes 0 and 1
+        // list the default first.
+        const bool ambos = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
+        const QString tipo = ambos ? QStringLiteral(R"(, x.tipo AS "Tipo")") : QString();
+        pesquisa(DBEdit_Categoria, QStringLiteral(R"(/* 270 */ SELECT x.sequencial_categoria_pedido AS "Código", x.descricao AS "Descrição",
+                   x.padrao AS "Default"%1
+              FROM (SELECT c.sequencial_categoria_pedido, c.descricao, coalesce(c.padrao, 0) AS padrao, c.permissao_empresa,
+                           CAST('R' AS varchar(1)) AS tipo
+                      FROM tulva_ven.categoria_pedido c
+                     WHERE :modo IN (0, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante r
+                                                           WHERE r.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+                                                             AND r.codigo_representante = CAST(:rep AS numeric))
+                    UNION ALL
+                    SELECT c.sequencial_categoria_pedido, c.descricao, coalesce(c.padrao, 0), c.permissao_empresa, 'C'
+                      FROM tulva_ven.categoria_pedido c
+                     WHERE :modo IN (1, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_cliente k
+                                                           WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+                                                             AND k.codigo_cliente = CAST(:cliente AS numeric))) x
+             WHERE coalesce(x.permissao_empresa, 0) = 0
+                OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
+                            WHERE e.sequencial_categoria_pedido = x.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))
+             ORDER BY CASE WHEN :modo = 2 THEN x.tipo END DESC, CASE WHEN :modo = 3 THEN x.tipo END, x.padrao DESC,
+                      CASE WHEN :modo IN (2, 3) THEN x.sequencial_categoria_pedido END DESC, x.sequencial_categoria_pedido)")
+                                      .arg(tipo),
                  {{"modo", vFiltroCategoriaVenda}, {"rep", valor("CODIGO_REPRESENTANTE")}, {"cliente", valor("CODIGO_CLIENTE")},
                   {"empresa", valor("CODIGO_EMPRESA")}},
                  1, [this] { CategoriaExit(); });
@@ -311,7 +325,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
 
     // Items.
     Q_Item_Pedido->afterOpen = [](platform::Dataset& d) {
-        for (const char* f : {"VALOR_TOTAL"}) d.field(QLatin1String(f)).displayFormat = QStringLiteral("#,###,###,##0.00");
+        for (const char* f : {"VALOR_TOTAL", "DESCONTO"}) d.field(QLatin1String(f)).displayFormat = QStringLiteral("#,###,###,##0.00");
         for (const char* f : {"VALOR_UNITARIO", "VALOR_TOTAL_GERAL", "PRECO_CUSTO", "QUANTIDADE", "VALOR_UNITARIO_FATURAMENTO",
                               "QUANTIDADE_FATURAMENTO"})
             d.field(QLatin1String(f)).displayFormat = QStringLiteral("###,##0.00");
@@ -345,6 +359,8 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
     ui.on(B_ExcluiItem, [this] { B_ExcluiItemClick(); });
     B_Composicao->setEnabled(false);
     DBGrid_Itens->installEventFilter(this);
+    // A title click orders the items by that column, ascending and then descending.
+    DBGrid_Itens->onTitleClick = [](platform::DBGrid& g, int coluna) { frame::InverteOrdemColuna(g, coluna); };
     resize(900, 680);
 }
 
