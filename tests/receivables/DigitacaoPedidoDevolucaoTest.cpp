@@ -215,6 +215,7 @@ TEST_F(DigitacaoPedido, ANewOrderIsTypedPricedSavedAndGetsItsRomaneio)
         test::SalvaRetrato(w, "digitacao_pedido_devolucao.png");
         w.B_Grava->click();
         EXPECT_TRUE(w.efetivado);
+        EXPECT_EQ(cab().field("REGIAO_VENDA").asString(), "REGIAO TRES"); // the customer's region, named
         return int(QDialog::Accepted);
     });
     try {
