@@ -44,7 +44,9 @@ protected:
             INSERT INTO tulva_ven.condicao_pagamento VALUES (2, 20, 'A VISTA');
             INSERT INTO tulva_fin.condicao_situacao VALUES (1, 2);
             INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (1, 40);
-            INSERT INTO tulva_ven.equipe_venda VALUES (81, 8, 'EQUIPE OITO'), (91, 9, 'EQUIPE NOVE');)");
+            INSERT INTO tulva_ven.equipe_venda VALUES (81, 8, 'EQUIPE OITO'), (91, 9, 'EQUIPE NOVE');
+            INSERT INTO tulva_ven.regiao_venda (sequencial_regiao_venda, descricao) VALUES (3, 'REGIAO TRES')
+                ON CONFLICT (sequencial_regiao_venda) DO UPDATE SET descricao = 'REGIAO TRES';)");
         frame::LimpaClausulaIn(*banco, 0);
         cabecalho = {{"SEQUENCIAL_PEDIDO", 9001}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 500}, {"CODIGO_REPRESENTANTE", 40},
                      {"CODIGO_ENTIDADE_CLIENTE", 5000}, {"CODIGO_ENTIDADE_REPRESENTANTE", 4000},
@@ -73,6 +75,7 @@ TEST_F(CabecalhoPedido, AValidHeaderTakesItsDerivedColumnsAndIsListedUnderKeyZer
     ASSERT_EQ(valida(h), "ok");
     EXPECT_EQ(h["FORMA_PEDIDO"].toString(), "T");
     EXPECT_EQ(h["SEQUENCIAL_REGIAO_VENDA"].toInt(), 3); // the customer's
+    EXPECT_EQ(h["REGIAO_VENDA"].toString(), "REGIAO TRES"); // with its name
     EXPECT_EQ(h["SEQUENCIAL_TABELA_PRECO"].toInt(), 77);
     EXPECT_EQ(h["SEQUENCIAL_CONDICAO_PAGAMENTO"].toInt(), 2);
     EXPECT_TRUE(h["ID_EQUIPE_VENDA"].isNull());    // not in team mode

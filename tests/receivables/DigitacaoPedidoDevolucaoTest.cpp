@@ -16,6 +16,7 @@
 #include "support/Seeds.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -214,6 +215,7 @@ TEST_F(DigitacaoPedido, ANewOrderIsTypedPricedSavedAndGetsItsRomaneio)
         test::SalvaRetrato(w, "digitacao_pedido_devolucao.png");
         w.B_Grava->click();
         EXPECT_TRUE(w.efetivado);
+        EXPECT_EQ(cab().field("REGIAO_VENDA").asString(), "REGIAO TRES"); // the customer's region, named
         return int(QDialog::Accepted);
     });
     try {
@@ -275,6 +277,40 @@ TEST_F(DigitacaoPedido, HeaderExitsRefuseWhatDoesNotBelong)
     platform::Guarded([&] {
         TF_DevolucaoDigitacaoPedido w(c, *pedido);
         w.NovoRegistro(*pedido->Q_Pedido);
+    });
+}
+
+// An order opened in edit runs its header exits only once the header holds a change: the blocked
+// customer of an untouched header passes its exit, and is refused as soon as any field changes;
+// the condition's exit runs either way.
+TEST_F(DigitacaoPedido, HeaderExitsRunOnlyOnAChangedHeader)
+{
+    banco().execute("INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)"
+                    " VALUES (1, 571, '2026-02-01', 'B')");
+    pedido->Abre(57000);
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        EXPECT_EQ(cab().state(), platform::DatasetState::Edit);
+        const int antes = int(ui.texts().size());
+        EXPECT_TRUE(platform::Guarded([&] {
+            w.ClienteExit();
+            w.AgenteExit();
+        }));
+        EXPECT_EQ(int(ui.texts().size()), antes) << ui.texts().join(" / ").toStdString();
+        EXPECT_FALSE(cab().rowChanged());
+        // The condition is checked without a change in the header.
+        banco().execute("DELETE FROM tulva_fin.condicao_situacao");
+        EXPECT_FALSE(platform::Guarded([&] { w.CondicaoExit(); }));
+        EXPECT_EQ(ui.texts().last(), "Esta Condição de Pagamento não é autorizada para este Cliente!");
+
+        define("OBSERVACAO", "TROCA");
+        EXPECT_FALSE(platform::Guarded([&] { w.ClienteExit(); }));
+        EXPECT_EQ(ui.texts().last(), "Não é possível realizar esta operação com um Cliente Bloqueado!");
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.AlteraRegistro(*pedido->Q_Pedido);
     });
 }
 
@@ -343,6 +379,91 @@ TEST_F(DigitacaoPedido, LookupsListWhatBelongsAndRunTheirExits)
     EXPECT_EQ(listados["cliente"], QStringList{"5071"}); // not 5072, another agent's
     EXPECT_EQ(listados["condicao"], QStringList{"57"});
     EXPECT_EQ(listados["tabela"], QStringList{"57"});
+}
+
+// The category lookup by mode: 0 the agent's categories with the default first; 2 and 3 the
+// agent's ("R") and the customer's ("C") with a type column, a category of both listed twice,
+// mode 2 "R" first and mode 3 "C" first, each by default and code descending.
+TEST_F(DigitacaoPedido, TheCategoryLookupListsByModeWithItsTypeAndOrder)
+{
+    for (const char* sql : {"INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, padrao)"
+                            " VALUES (58, 'PADRAO 58', 1), (59, 'CLIENTE 59', 0), (60, 'AMBOS 60', 0), (61, 'OUTRA EMPRESA', 1)",
+                            "UPDATE tulva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = 61",
+                            "INSERT INTO tulva_ven.categoria_pedido_representante VALUES (58, 57), (60, 57), (61, 57)",
+                            "INSERT INTO tulva_ven.categoria_pedido_cliente VALUES (59, 571), (60, 571)"})
+        banco().execute(sql);
+    const struct { int modo; QStringList codigos, tipos; } casos[] = {
+        {0, {"58", "57", "60"}, {}},
+        {2, {"58", "60", "57", "60", "59"}, {"R", "R", "R", "C", "C"}},
+        {3, {"60", "59", "58", "60", "57"}, {"C", "C", "R", "R", "R"}},
+    };
+    for (const auto& k : casos) {
+        banco().execute("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = :m WHERE codigo_empresa = 1", {{"m", k.modo}});
+        QStringList codigos, tipos;
+        bool temTipo = false;
+        ui.onModal([&](QDialog& d) -> int {
+            auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            define("CODIGO_ENTIDADE_REPRESENTANTE", 4057);
+            w.AgenteExit();
+            define("CODIGO_ENTIDADE_CLIENTE", 5071);
+            w.ClienteExit();
+            ui.onModal([&](QDialog& l) -> int {
+                platform::Query& q = *static_cast<frame::TF_PesquisaGlobal2&>(l).Query;
+                temTipo = q.findField(QStringLiteral("Tipo")) != nullptr;
+                for (q.first(); !q.eof(); q.next()) {
+                    codigos << q.field(QStringLiteral("Código")).asString();
+                    if (temTipo) tipos << q.field(QStringLiteral("Tipo")).asString();
+                }
+                EXPECT_TRUE(q.locate(QStringLiteral("Código"), 60));
+                return int(QDialog::Accepted);
+            });
+            w.B_Categoria->click();
+            EXPECT_EQ(cab().field("DESCRICAO_CATEGORIA").asString(), "AMBOS 60"); // the exit ran
+            return int(QDialog::Rejected);
+        });
+        platform::Guarded([&] {
+            TF_DevolucaoDigitacaoPedido w(c, *pedido);
+            w.NovoRegistro(*pedido->Q_Pedido);
+        });
+        EXPECT_EQ(codigos, k.codigos) << k.modo;
+        EXPECT_EQ(tipos, k.tipos) << k.modo;
+        EXPECT_EQ(temTipo, k.modo != 0) << k.modo;
+    }
+}
+
+// The items grid: the item's discount, addition, label and dollar total read from the item, and a
+// click on a column title ordering the items by it, ascending and then descending.
+TEST_F(DigitacaoPedido, TheItemsGridShowsTheItemsValuesAndOrdersByAClickedTitle)
+{
+    banco().execute("UPDATE tulva_ven.item_pedido SET desconto = 1234.5, acrescimo_financeiro = 2.25, rotulo = 'ROTULO ' || sequencial_produto,"
+                    " valor_total_us = 40 WHERE sequencial_pedido = 57000");
+    pedido->Abre(57000);
+    QStringList ordens;
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        platform::Query& itens = *w.Q_Item_Pedido;
+        EXPECT_TRUE(itens.locate("SEQUENCIAL_PRODUTO", 5701));
+        EXPECT_EQ(itens.field("DESCONTO").displayText(), "1.234,50");
+        EXPECT_EQ(itens.field("ACRESCIMO_FINANCEIRO").asFloat(), 2.25);
+        EXPECT_EQ(itens.field("ROTULO").asString(), "ROTULO 5701");
+        EXPECT_EQ(itens.field("VALOR_TOTAL_US").asFloat(), 40);
+        const auto produtos = [&] {
+            QStringList l;
+            for (itens.first(); !itens.eof(); itens.next()) l << itens.field("SEQUENCIAL_PRODUTO").asString();
+            return l.join(",");
+        };
+        const int total = w.DBGrid_Itens->columnOfField(QStringLiteral("VALOR_TOTAL"));
+        w.DBGrid_Itens->horizontalHeader()->sectionClicked(total);
+        ordens << produtos(); // 5702 at 120,00 before 5701 at 240,00
+        w.DBGrid_Itens->horizontalHeader()->sectionClicked(total);
+        ordens << produtos();
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.AlteraRegistro(*pedido->Q_Pedido);
+    });
+    EXPECT_EQ(ordens, (QStringList{"5702,5701", "5701,5702"})) << ui.texts().join(" / ").toStdString();
 }
 
 // In the unit column of an item in edit, G, K and P choose "KG" and N and U "UN"; other letters

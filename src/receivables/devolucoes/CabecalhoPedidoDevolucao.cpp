@@ -47,6 +47,9 @@ std::optional<RecusaPedido> ValidaCabecalhoPedido(platform::Connection& banco, Q
     const auto regiao = RegiaoDoPedido(h.value("SEQUENCIAL_REGIAO_VENDA"),
                                        frame::BuscaValor(banco, "TULVA_FIN.CLIENTE", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_CLIENTE", cliente));
     if (regiao.recusa) return regiao.recusa;
+    // A region taken from the customer brings its name along.
+    if (regiao.regiao != h.value("SEQUENCIAL_REGIAO_VENDA"))
+        h["REGIAO_VENDA"] = frame::BuscaValor(banco, "TULVA_VEN.REGIAO_VENDA", "DESCRICAO", "SEQUENCIAL_REGIAO_VENDA", regiao.regiao);
     h["SEQUENCIAL_REGIAO_VENDA"] = regiao.regiao;
 
     {

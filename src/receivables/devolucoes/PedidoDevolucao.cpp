@@ -106,7 +106,7 @@ UPDATE tulva_ven.pedido
 const char* const kExclui = "/* 5123 */ DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :OLD_SEQUENCIAL_PEDIDO";
 
 // The columns the header checks derive, written back into the row.
-const char* const kDerivadas[] = {"FORMA_PEDIDO", "SEQUENCIAL_REGIAO_VENDA", "ID_EQUIPE_VENDA", "CODIGO_EQUIPE_VENDA",
+const char* const kDerivadas[] = {"FORMA_PEDIDO", "SEQUENCIAL_REGIAO_VENDA", "REGIAO_VENDA", "ID_EQUIPE_VENDA", "CODIGO_EQUIPE_VENDA",
                                   "DESCRICAO_EQUIPE_VENDA", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                                   "ID_SECAO_COMERCIAL"};
 

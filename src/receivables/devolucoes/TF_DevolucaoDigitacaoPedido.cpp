@@ -40,7 +40,7 @@ void mostra(const RecusaPedido& r) { platform::Messages::padrao(r.texto, r.tipo)
 
 const char* const kSqlItens = R"(/* 5122 */
 SELECT i.sequencial_item_pedido, i.sequencial_produto, i.sequencial_pedido, i.quantidade, i.valor_unitario,
-       i.valor_unitario_tabela, i.data_validade, i.modo_embarque, i.preco_custo, i.expedido AS expedido_item,
+       i.valor_unitario_tabela, i.acrescimo_financeiro, i.desconto, i.rotulo, i.valor_total_us, i.data_validade, i.modo_embarque, i.preco_custo, i.expedido AS expedido_item,
        i.quantidade_faturamento, i.unidade_medida_faturamento, i.valor_unitario_faturamento, i.peso_minimo_negociado,
        i.valor_unitario_minimo,
        CAST(CASE i.tipo_unidade_medida WHEN 'U' THEN 'UN' WHEN 'P' THEN 'KG' ELSE i.tipo_unidade_medida END AS varchar(2))
@@ -55,7 +55,7 @@ SELECT i.sequencial_item_pedido, i.sequencial_produto, i.sequencial_pedido, i.qu
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO AND i.sequencial_item_pedido > 0
- ORDER BY i.sequencial_item_pedido)";
+/* Clausula ORDER BY */ ORDER BY i.sequencial_item_pedido)";
 
 const char* const kAlteraItem = R"(/* 5122 */
 UPDATE tulva_ven.item_pedido
@@ -245,17 +245,31 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
                  1, [this] { ClienteExit(); });
     });
     ui.on(B_Categoria, [this] {
-        pesquisa(DBEdit_Categoria, QStringLiteral(R"(/* 270 */ SELECT c.sequencial_categoria_pedido AS "Código", c.descricao AS "Descrição"
-              FROM tulva_ven.categoria_pedido c
-             WHERE ((:modo IN (0, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante r
-                                                   WHERE r.sequencial_categoria_pedido = c.sequencial_categoria_pedido
-                                                     AND r.codigo_representante = CAST(:rep AS numeric)))
-                 OR (:modo IN (1, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_cliente k
-                                                   WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
-                                                     AND k.codigo_cliente = CAST(:cliente AS numeric))))
-               AND (coalesce(c.permissao_empresa, 0) = 0
-                    OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
-                                WHERE e.sequencial_categoria_pedido = c.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))))"),
+        // Modes 2 and 3 list the agent's ("R") and the customer's ("C") categories with their type:
+        // mode 2 "R" first, mode 3 "C" first, each by default and code descending; modes 0 and 1
+        // list the default first.
+        const bool ambos = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
+        const QString tipo = ambos ? QStringLiteral(R"(, x.tipo AS "Tipo")") : QString();
+        pesquisa(DBEdit_Categoria, QStringLiteral(R"(/* 270 */ SELECT x.sequencial_categoria_pedido AS "Código", x.descricao AS "Descrição",
+                   x.padrao AS "Default"%1
+              FROM (SELECT c.sequencial_categoria_pedido, c.descricao, coalesce(c.padrao, 0) AS padrao, c.permissao_empresa,
+                           CAST('R' AS varchar(1)) AS tipo
+                      FROM tulva_ven.categoria_pedido c
+                     WHERE :modo IN (0, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante r
+                                                           WHERE r.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+                                                             AND r.codigo_representante = CAST(:rep AS numeric))
+                    UNION ALL
+                    SELECT c.sequencial_categoria_pedido, c.descricao, coalesce(c.padrao, 0), c.permissao_empresa, 'C'
+                      FROM tulva_ven.categoria_pedido c
+                     WHERE :modo IN (1, 2, 3) AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_cliente k
+                                                           WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+                                                             AND k.codigo_cliente = CAST(:cliente AS numeric))) x
+             WHERE coalesce(x.permissao_empresa, 0) = 0
+                OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
+                            WHERE e.sequencial_categoria_pedido = x.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))
+             ORDER BY CASE WHEN :modo = 2 THEN x.tipo END DESC, CASE WHEN :modo = 3 THEN x.tipo END, x.padrao DESC,
+                      CASE WHEN :modo IN (2, 3) THEN x.sequencial_categoria_pedido END DESC, x.sequencial_categoria_pedido)")
+                                      .arg(tipo),
                  {{"modo", vFiltroCategoriaVenda}, {"rep", valor("CODIGO_REPRESENTANTE")}, {"cliente", valor("CODIGO_CLIENTE")},
                   {"empresa", valor("CODIGO_EMPRESA")}},
                  1, [this] { CategoriaExit(); });
@@ -311,7 +325,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
 
     // Items.
     Q_Item_Pedido->afterOpen = [](platform::Dataset& d) {
-        for (const char* f : {"VALOR_TOTAL"}) d.field(QLatin1String(f)).displayFormat = QStringLiteral("#,###,###,##0.00");
+        for (const char* f : {"VALOR_TOTAL", "DESCONTO"}) d.field(QLatin1String(f)).displayFormat = QStringLiteral("#,###,###,##0.00");
         for (const char* f : {"VALOR_UNITARIO", "VALOR_TOTAL_GERAL", "PRECO_CUSTO", "QUANTIDADE", "VALOR_UNITARIO_FATURAMENTO",
                               "QUANTIDADE_FATURAMENTO"})
             d.field(QLatin1String(f)).displayFormat = QStringLiteral("###,##0.00");
@@ -345,6 +359,8 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
     ui.on(B_ExcluiItem, [this] { B_ExcluiItemClick(); });
     B_Composicao->setEnabled(false);
     DBGrid_Itens->installEventFilter(this);
+    // A title click orders the items by that column, ascending and then descending.
+    DBGrid_Itens->onTitleClick = [](platform::DBGrid& g, int coluna) { frame::InverteOrdemColuna(g, coluna); };
     resize(900, 680);
 }
 
@@ -360,6 +376,9 @@ TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido()
 
 platform::Connection& TF_DevolucaoDigitacaoPedido::banco() const { return p.Q_Pedido->database()->connection(); }
 platform::Dataset& TF_DevolucaoDigitacaoPedido::cabecalho() const { return *p.Q_Pedido; }
+// The header holds a change (RegistroAlterado): the exits but the company's, the condition's and
+// the region's name where every region is visible run only then.
+bool TF_DevolucaoDigitacaoPedido::cabecalhoAlterado() const { return cabecalho().rowChanged(); }
 QVariant TF_DevolucaoDigitacaoPedido::valor(const char* campo) const { return p.Q_Pedido->field(QLatin1String(campo)).value(); }
 
 void TF_DevolucaoDigitacaoPedido::define(const char* campo, const QVariant& v)
@@ -553,6 +572,7 @@ void TF_DevolucaoDigitacaoPedido::RegiaoExit()
         define("REGIAO_VENDA", QVariant());
         return;
     }
+    if (visualizarPedidos == 0 && !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT r.descricao FROM tulva_ven.regiao_venda r
                                                 WHERE r.sequencial_regiao_venda = CAST(:regiao AS numeric)
                                                   AND (:todos OR EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario u
@@ -566,7 +586,7 @@ void TF_DevolucaoDigitacaoPedido::RegiaoExit()
 void TF_DevolucaoDigitacaoPedido::AgenteExit()
 {
     const QVariant entidade = valor("CODIGO_ENTIDADE_REPRESENTANTE");
-    if (sair || !informado(entidade)) return;
+    if (sair || !informado(entidade) || !cabecalhoAlterado()) return;
     platform::Result r;
     if (vFiltro_digitacao_pedido == QLatin1String("E")) {
         const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
@@ -604,7 +624,7 @@ void TF_DevolucaoDigitacaoPedido::AgenteExit()
 void TF_DevolucaoDigitacaoPedido::ClienteExit()
 {
     const QVariant entidade = valor("CODIGO_ENTIDADE_CLIENTE");
-    if (sair || !informado(entidade)) return;
+    if (sair || !informado(entidade) || !cabecalhoAlterado()) return;
     // Q_Cliente
     const platform::Result cliente = banco().exec(R"(/* 5122 */ SELECT c.codigo_cliente, c.nome_fantasia,
                                                          (SELECT count(*) FROM tulva_ven.secao_comercial_cliente s
@@ -692,7 +712,7 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
 void TF_DevolucaoDigitacaoPedido::CategoriaExit()
 {
     const QVariant categoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO");
-    if (!informado(categoria)) return;
+    if (!informado(categoria) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 0263 */ SELECT c.descricao,
                                                    EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_representante k
                                                             WHERE k.sequencial_categoria_pedido = c.sequencial_categoria_pedido
@@ -718,7 +738,7 @@ void TF_DevolucaoDigitacaoPedido::CategoriaExit()
 void TF_DevolucaoDigitacaoPedido::TabelaExit()
 {
     const QVariant numero = valor("NUMERO_TABELA");
-    if (!informado(numero)) return;
+    if (!informado(numero) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT t.descricao FROM tulva_ven.tabela_preco t
                                                  JOIN tulva_ven.tabela_preco_representante k ON k.sequencial_tabela_preco = t.sequencial_tabela_preco
                                                 WHERE t.numero_tabela = CAST(:numero AS numeric) AND k.codigo_representante = CAST(:rep AS numeric)
@@ -752,7 +772,7 @@ void TF_DevolucaoDigitacaoPedido::CondicaoExit()
 void TF_DevolucaoDigitacaoPedido::EspecieExit()
 {
     const QVariant especie = valor("ID_ESPECIE_COBRANCA");
-    if (!informado(especie)) return;
+    if (!informado(especie) || !cabecalhoAlterado()) return;
     const bool porCliente = especie_pagamento_cliente == 1;
     bool ok = false;
     if (porCliente) {
@@ -777,7 +797,7 @@ void TF_DevolucaoDigitacaoPedido::EspecieExit()
 void TF_DevolucaoDigitacaoPedido::SecaoExit()
 {
     const QVariant secao = valor("ID_SECAO_COMERCIAL");
-    if (platform::isNull(secao)) return;
+    if (platform::isNull(secao) || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT s.descricao FROM tulva_ven.secao_comercial s
                                                  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
                                                 WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric))",
@@ -788,7 +808,7 @@ void TF_DevolucaoDigitacaoPedido::SecaoExit()
 void TF_DevolucaoDigitacaoPedido::EquipeExit()
 {
     const QVariant codigo = valor("CODIGO_EQUIPE_VENDA");
-    if (platform::isNull(codigo) || codigo.toString().isEmpty()) return;
+    if (platform::isNull(codigo) || codigo.toString().isEmpty() || !cabecalhoAlterado()) return;
     const platform::Result r = banco().exec(R"(/* 5122 */ SELECT e.descricao, e.id_equipe_venda FROM tulva_ven.equipe_venda e
                                                  JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
                                                 WHERE CAST(e.codigo_equipe_venda AS varchar) = CAST(:codigo AS varchar)

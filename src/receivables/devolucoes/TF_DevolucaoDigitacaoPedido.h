@@ -136,6 +136,7 @@ private:
     platform::Connection& banco() const;
     platform::Dataset& cabecalho() const;
     QVariant valor(const char* campo) const;
+    bool cabecalhoAlterado() const;
     void define(const char* campo, const QVariant& valor);
     void pesquisa(platform::DBEdit* edit, const QString& sql, const platform::Params& parametros, int coluna,
                   const std::function<void()>& saida);
