@@ -21,6 +21,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -244,6 +245,42 @@ TEST_F(DetalheRecebimento, BankDialogModifiesAndDeletesStagedTitlesAndTheTotalFo
                        "coalesce(CAST(conta_desconto2 AS text), '-'), '; ' ORDER BY sequencial_titulo_receber) "
                        "FROM tulva_fin.work_recebimento"),
               "102 159.00 0.00 -; 105 1200.00 34.50 8003");
+}
+
+TEST_F(DetalheRecebimento, BankDialogsEnterAndCtrlDelBelongToItsGrid)
+{
+    abre();
+    tipo("41");
+    atual(101);
+    ui.onModal([this](QDialog& dialogo) {
+        auto& b = dynamic_cast<TF_Recebimento_Titulo_Banco&>(dialogo);
+        const auto tecla = [&b](QWidget* controle, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            b.show();
+            QApplication::setActiveWindow(&b);
+            controle->setFocus();
+            QTest::keyClick(controle, key, m);
+        };
+        int aberturas = 0;
+        const auto conta = [&aberturas](QDialog& d) {
+            EXPECT_NE(dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(&d), nullptr);
+            ++aberturas;
+            return int(QDialog::Rejected);
+        };
+        const QString total = b.Label9->text();
+        EXPECT_NE(total, "0,00");
+        ui.onModal(conta);
+        tecla(b.Edit7, Qt::Key_Return);
+        tecla(b.Edit7, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(aberturas, 0) << "Enter and Ctrl+Del in the document field leave the staged titles alone";
+        EXPECT_EQ(b.Label9->text(), total);
+        tecla(b.DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(aberturas, 1) << "Enter on the grid modifies the current title";
+        ui.answer(QMessageBox::Yes);
+        tecla(b.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(b.Label9->text(), "0,00") << "Ctrl+Del on the grid removes it";
+        return int(QDialog::Rejected);
+    });
+    janela->b_baixarClick();
 }
 
 TEST_F(DetalheRecebimento, AccountsChangedWithTheAmountsLocked)

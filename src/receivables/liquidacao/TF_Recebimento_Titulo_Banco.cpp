@@ -20,6 +20,7 @@
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,8 +92,14 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* 
     ui.on(b_exclui, [this] { b_excluiClick(); });
     ui.on(DBGrid1, &platform::DBGrid::doubleClicked, [this] { b_modificaClick(); });
     PopupMenu1 = ui.menu("PopupMenu1");
-    ui.item(PopupMenu1, "Modifica1", "&Modifica", Qt::Key_Return, b_modifica);
-    ui.item(PopupMenu1, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui);
+    // The pop-up's keys belong to the grid: Enter in the account or document field must not open
+    // the per-title dialog, nor Ctrl+Del there remove a staged title.
+    for (QAction* a : {ui.item(PopupMenu1, "Modifica1", "&Modifica", Qt::Key_Return, b_modifica),
+                       ui.item(PopupMenu1, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui)}) {
+        removeAction(a);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid1->addAction(a);
+    }
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.on(DBGrid1, &QWidget::customContextMenuRequested, [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->mapToGlobal(p)); });
     Detalhe = new TF_Recebimento_Titulo_Banco_Detalhe(this);
