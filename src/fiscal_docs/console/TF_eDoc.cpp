@@ -407,6 +407,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnExporta, [this] { if (exportarXmlFacade) exportarXmlFacade(); });
+    ui.on(btnReenviaEmail, [this] { btnReenviaClick(); });
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
     ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
@@ -747,6 +748,11 @@ void TF_eDoc::btnCancelaClick()
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
     if (cancelarFacade && queryAtiva()) cancelarFacade();
+}
+
+void TF_eDoc::btnReenviaClick()
+{
+    if (reenviarEmailFacade && queryAtiva()) reenviarEmailFacade();
 }
 
 void TF_eDoc::btnAtualizaStatusClick()

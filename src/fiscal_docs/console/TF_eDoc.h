@@ -140,6 +140,11 @@ public:
     // "Cancela" (after the billing-date and uncontrolled-process checks) and "Exporta XML",
     // installed by the cancellation and export room (none: the buttons do nothing more).
     std::function<void()> cancelarFacade, exportarXmlFacade;
+    // "Reenvia Email": the re-send of the active tab's family, installed by the NF-e room
+    // (nfe::InstalaNFe); and the boletos of the selected notes e-mailed again when the company
+    // e-mails boletos, installed by the boleto room (none: nothing more is sent).
+    void btnReenviaClick();
+    std::function<void()> reenviarEmailFacade, gerarBoletosNFe;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the

@@ -1,5 +1,6 @@
 // The NF-e send, results and resolve of the document manager console.
 #include "fiscal_docs/nfe/EnvioNFe.h"
+#include "fiscal_docs/nfe/ReenvioEmailNFe.h"
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
 #include "fiscal_docs/nfe/TF_eDocContingenciaEPEC.h"
 #include "platform/Dialogs.h"
@@ -423,6 +424,7 @@ void InstalaNFe(console::TF_eDoc& janela)
     janela.enviaNFe = [envio] { envio->enviarFacade(); };
     janela.resolveNFe = [envio] { envio->resolverNFeFacade(); };
     InstalaCancelamento(janela, envio);
+    InstalaReenvioEmail(janela);
     dialogs::InstalaObservacoes(janela);
     layouts::InstalaImpressaoLayout(janela);
     janela.abreContingenciaEPEC = [&janela, envio] {
