@@ -176,7 +176,7 @@ TEST_F(TextoFaturamento, GoldenFileReadBackAgainstTheRows)
     EXPECT_EQ(Um(n1, "X33"), (Registro{"X33", "L-998"}));
     // Titles: VOrig over all three (the third valued by its index, 167.25 x 2), the discount each
     // title's value times its own rate (400 x 5% + 500 x 2%); listed only those whose
-    // representative's commission is not "R"; DVenc the original due date where the kind says so.
+    // representative's commission is not "R"; DVenc the title's VENCIMENTO_ORIGINAL where the kind says so.
     const double vorig = valor(QStringLiteral("SELECT 400 + 500 + 167.25 * 2")).toDouble();
     EXPECT_EQ(Um(n1, "Y02"), (Registro{"Y02", "1501", QString::number(vorig, 'f', 2), "30.00",
                                        QString::number(vorig - 30, 'f', 2)}));

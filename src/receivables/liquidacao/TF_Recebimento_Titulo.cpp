@@ -12,6 +12,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -491,6 +492,20 @@ void TF_Recebimento_Titulo::b_executaClick()
     }
     PageControl1->setCurrentIndex(0);
     atualizaDetalhes();
+}
+
+bool TF_Recebimento_Titulo::ConcluiLiquidacao(platform::Transaction& unidade, const std::function<void()>& posta)
+{
+    try {
+        posta();
+    } catch (const platform::Error& e) {
+        const QString texto = QString::fromUtf8(e.what());
+        platform::Messages::padrao(texto, texto.startsWith(QStringLiteral("Valores")) ? QMessageBox::Warning : QMessageBox::Critical);
+        return false;
+    }
+    unidade.commit();
+    Reativa_Sql();
+    return true;
 }
 
 void TF_Recebimento_Titulo::Reativa_Sql()

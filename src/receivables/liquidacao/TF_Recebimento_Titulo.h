@@ -2,6 +2,8 @@
 
 #include "frame/TF_Single_Form.h"
 
+#include <functional>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,6 +21,7 @@ namespace tulva::platform {
 class DBGrid;
 class DataSource;
 class Query;
+class Transaction;
 class UpdateSql;
 } // namespace tulva::platform
 
@@ -70,6 +73,10 @@ public:
     void Edit2Exit();
     void b_executaClick();
     void Reativa_Sql();
+    // A settlement dialog's "OK": runs its posting inside the dialog's unit. A refusal shows its
+    // text (a difference of values as a warning, anything else as an error) and leaves the unit
+    // open; once posted, the unit is committed and the list read again. True when posted.
+    bool ConcluiLiquidacao(platform::Transaction& unidade, const std::function<void()>& posta);
     void DataBaseEnter();
     void DataBaseExit();
     void DBLookupComboBox1Exit();

@@ -339,16 +339,7 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton3Click()
 
 void TF_Recebimento_Titulo_Cheque::B_OKClick()
 {
-    try {
-        PostaRecebimentoCheque(banco(), cheques_);
-    } catch (const platform::Error& e) {
-        const QString texto = QString::fromUtf8(e.what());
-        platform::Messages::padrao(texto, texto.startsWith(QStringLiteral("Valores")) ? QMessageBox::Warning : QMessageBox::Critical);
-        return;
-    }
-    unidade_->commit();
-    console_->Reativa_Sql();
-    accept();
+    if (console_->ConcluiLiquidacao(*unidade_, [this] { PostaRecebimentoCheque(banco(), cheques_); })) accept();
 }
 
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick()

@@ -268,16 +268,7 @@ void TF_Recebimento_Titulo_Conversao::B_ImprimeClick()
 
 void TF_Recebimento_Titulo_Conversao::B_OKClick()
 {
-    try {
-        PostaConversao(banco(), destinos_);
-    } catch (const platform::Error& e) {
-        const QString texto = QString::fromUtf8(e.what());
-        platform::Messages::padrao(texto, texto.startsWith(QStringLiteral("Valores")) ? QMessageBox::Warning : QMessageBox::Critical);
-        return;
-    }
-    unidade_->commit();
-    console_->Reativa_Sql();
-    accept();
+    if (console_->ConcluiLiquidacao(*unidade_, [this] { PostaConversao(banco(), destinos_); })) accept();
 }
 
 void TF_Recebimento_Titulo_Conversao::B_CancelaClick()
