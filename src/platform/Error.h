@@ -17,4 +17,8 @@ private:
     QString message_;
 };
 
+// The text of any failure to show: an Error's or a DatabaseError's message as it holds it, else
+// what() read as UTF-8.
+QString MensagemDe(const std::exception& e);
+
 } // namespace tulva::platform

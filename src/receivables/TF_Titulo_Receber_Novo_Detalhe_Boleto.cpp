@@ -37,13 +37,6 @@ namespace {
 
 platform::Connection& Banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
-QString TextoDoErro(const std::exception& e)
-{
-    if (const auto* p = dynamic_cast<const platform::Error*>(&e)) return p->message();
-    if (const auto* d = dynamic_cast<const platform::DatabaseError*>(&e)) return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 QDate Hoje() { return frame::DataServidor(Banco()).date(); }
 
 void Pinta(QWidget* w, bool janela)
@@ -267,11 +260,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::VisualizaImprime(bool visualiza)
         throw;
     } catch (const std::exception& e) {
         if (!ImpressaoBoletoPelaTelaTituloReceber) {
-            Messages::erro(TextoDoErro(e));
+            Messages::erro(platform::MensagemDe(e));
             platform::abortSilently();
         }
         GuardaVerificacao();
-        if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->InsereInconsistencia(SequencialTitulo, TextoDoErro(e));
+        if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->InsereInconsistencia(SequencialTitulo, platform::MensagemDe(e));
         close();
     }
 }

@@ -39,13 +39,6 @@ const char* const kSqlEmitentes = R"(
       JOIN tulva_ven.transportadora t ON t.id_entidade = e.id_entidade
      WHERE t.gerar_conhecimento_transporte = 1)";
 
-QString Mensagem(const std::exception& e)
-{
-    if (const auto* p = dynamic_cast<const platform::Error*>(&e)) return p->message();
-    if (const auto* d = dynamic_cast<const platform::DatabaseError*>(&e)) return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 platform::Connection& Banco() { return frame::DataModule_Library->Data_Base.connection(); }
 } // namespace
 
@@ -190,7 +183,7 @@ void TF_Inutilizacao_CTe::inutiliza()
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& x) {
-        platform::Messages::erro(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + Mensagem(x));
+        platform::Messages::erro(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + platform::MensagemDe(x));
     }
 }
 

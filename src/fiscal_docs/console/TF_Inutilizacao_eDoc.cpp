@@ -29,12 +29,6 @@ const char* const kSqlHistorico = R"(
        AND (:nfse = 0 OR i.serie::text = (SELECT trim(p.serie_nfse) FROM tulva_ven.parametros p
                                            WHERE p.codigo_empresa = :empresa))
      ORDER BY i.data_criacao DESC, i.id_inutilizacao_nfe DESC)";
-
-QString Mensagem(const std::exception& e)
-{
-    if (const auto* p = dynamic_cast<const platform::Error*>(&e)) return p->message();
-    return QString::fromUtf8(e.what());
-}
 } // namespace
 
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(ClienteEdoc& cliente, double empresa, QWidget* parent)
@@ -123,7 +117,7 @@ void TF_Inutilizacao_eDoc::inutiliza()
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& x) {
-        platform::Messages::erro(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + Mensagem(x));
+        platform::Messages::erro(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + platform::MensagemDe(x));
     }
 }
 

@@ -28,12 +28,6 @@ const char* const kSqlObservacoes = R"(
     SELECT 'mdf', m.informacao_complementar, m.id_mdfe FROM tulva_fis.mdfe m WHERE m.id_mdfe = :id_mdfe
     LIMIT 1)";
 
-QString Mensagem(const std::exception& e)
-{
-    if (const auto* p = dynamic_cast<const platform::Error*>(&e)) return p->message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 TF_eDocObservacao::TF_eDocObservacao(platform::Connection& banco, FamiliaObservacao familia, QVariantList documentos,
@@ -99,7 +93,7 @@ void TF_eDocObservacao::B_GravaClick()
         unidade.commit();
         gravou_ = true;
     } catch (const std::exception& e) {
-        platform::Messages::erro(QStringLiteral("Problemas ao gravar Observações!") + u'\r' + Mensagem(e));
+        platform::Messages::erro(QStringLiteral("Problemas ao gravar Observações!") + u'\r' + platform::MensagemDe(e));
     }
     close();
 }

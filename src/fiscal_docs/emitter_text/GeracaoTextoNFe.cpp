@@ -33,8 +33,7 @@ constexpr int kLoteNotas = 200;
 
 [[noreturn]] void Falha(const QString& texto, const std::exception& e)
 {
-    const auto* nosso = dynamic_cast<const platform::Error*>(&e);
-    throw platform::Error(texto + kCR + (nosso ? nosso->message() : QString::fromUtf8(e.what())));
+    throw platform::Error(texto + kCR + platform::MensagemDe(e));
 }
 
 qint64 Chave(const QVariant& v) { return v.toLongLong(); }

@@ -165,9 +165,7 @@ void ImprimeNotasLayout(console::TF_eDoc& janela)
         }
     } catch (const std::exception& e) {
         // Reported, never silent: the notes printed before stay "A", this one and the rest "D".
-        const auto* erro = dynamic_cast<const platform::Error*>(&e);
-        platform::Messages::erro(QStringLiteral("Falha na impressão da nota %1: %2")
-                                     .arg(nota, erro ? erro->message() : QString::fromUtf8(e.what())));
+        platform::Messages::erro(QStringLiteral("Falha na impressão da nota %1: %2").arg(nota, platform::MensagemDe(e)));
     }
 }
 

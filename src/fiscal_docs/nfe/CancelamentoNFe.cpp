@@ -37,12 +37,6 @@ using console::TRetornoManager;
 
 namespace {
 
-QString mensagem(const std::exception& e)
-{
-    if (const auto* p = dynamic_cast<const platform::Error*>(&e)) return p->message();
-    return QString::fromUtf8(e.what());
-}
-
 const QString kJustificativaPadrao = QStringLiteral("Erro na Digitação da Nota Fiscal");
 
 bool NomeSeguro(const QString& nome)
@@ -120,7 +114,7 @@ void MarcaNotaImpressa(platform::Connection& banco, double idNota)
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        throw platform::Error(QStringLiteral("Problemas ao setar a situação da Nota para Impressa! \r") + mensagem(e));
+        throw platform::Error(QStringLiteral("Problemas ao setar a situação da Nota para Impressa! \r") + platform::MensagemDe(e));
     }
 }
 
@@ -220,7 +214,7 @@ void CancelamentoNFe::cancelarFacade()
     } catch (const std::exception& e) {
         envio_.remarcaSelecao();
         janela_.exibirLog({}, kVermelho);
-        janela_.exibirLog(mensagem(e), kVermelho);
+        janela_.exibirLog(platform::MensagemDe(e), kVermelho);
     }
 }
 
@@ -302,7 +296,7 @@ void CancelamentoNFe::cancelarNFe(const QString& chave, double idNota)
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString m = mensagem(e);
+        const QString m = platform::MensagemDe(e);
         if (utilizaNFe(l.empresa))
             platform::Messages::erro(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em "
                                                     "vermelho no campo \"Progresso\" !"));
@@ -369,7 +363,7 @@ void CancelamentoNFe::cancelarNFeSemEDoc(double idNota)
         if (janela_.cliente().codigoPais() != 5860)
             platform::Messages::erro(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em "
                                                     "vermelho no campo \"\"Progresso\"\" !"));
-        throw platform::Error(mensagem(e));
+        throw platform::Error(platform::MensagemDe(e));
     }
 }
 
@@ -398,7 +392,7 @@ QString CancelamentoNFe::recuperarXMLCancelamento(const QString& chave)
         // The note is cancelled all the same; the missing XML is said, not stored silently.
         janela_.exibirLog({}, kVermelho);
         janela_.exibirLog(QStringLiteral("Não foi possível recuperar o XML do cancelamento da NFe ") + chave + QStringLiteral(": ")
-                              + mensagem(e),
+                              + platform::MensagemDe(e),
                           kVermelho);
         return {};
     }
@@ -432,7 +426,7 @@ void CancelamentoNFe::setarSituacaoNFeCancelada(double idNota, const QString& ch
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        throw platform::Error(mensagem(e));
+        throw platform::Error(platform::MensagemDe(e));
     }
 }
 
@@ -477,7 +471,7 @@ void CancelamentoNFe::exportarXmlFacade()
         throw;
     } catch (const std::exception& e) {
         janela_.exibirLog(QStringLiteral(" "), kVermelho);
-        janela_.exibirLog(mensagem(e), kVermelho);
+        janela_.exibirLog(platform::MensagemDe(e), kVermelho);
     }
 }
 
@@ -503,7 +497,7 @@ void CancelamentoNFe::exportarXMLNFe(const QString& chave, const QString& pasta,
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + mensagem(e);
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + platform::MensagemDe(e);
         platform::Messages::erro(texto);
         janela_.habilitarBotoes(true, true);
         throw platform::Error(texto);
@@ -546,7 +540,7 @@ void CancelamentoNFe::exportarXMLNFSe(double idNota, const QString& pasta)
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + mensagem(e);
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + platform::MensagemDe(e);
         platform::Messages::erro(texto);
         janela_.habilitarBotoes(true, true);
         throw platform::Error(texto);
