@@ -1,8 +1,9 @@
 // The CF-e SAT on real PostgreSQL against a second instance of the emission server's stand-in at
 // the PDV's SAT address: the constructor's refusals in order, the row writer's table, the CF-e
 // text against its golden file and read back by name, the send (06000 A, another status), the
-// consult (nothing found, another status), the cancellation, printing by form E and by PDF.
-#include "fiscal_docs/receipts/NFCeEdoc.h"
+// consult (nothing found, another status), the cancellation, printing by form E and by PDF, and
+// the manager's send, re-send and cancellation.
+#include "fiscal_docs/receipts/CFeSATEdoc.h"
 #include "fiscal_docs/receipts/LeiturasSAT.h"
 #include "fiscal_docs/receipts/TSAT.h"
 #include "fiscal_docs/receipts/TextoCFeSAT.h"
@@ -335,6 +336,14 @@ TEST_F(CFeSATTest, TheCFeTextOfRealRows)
     EXPECT_EQ(codigos, (QStringList{"03", "04", "01"}));
     EXPECT_EQ(valores, (QStringList{"10.00", "5.00", QString::number(dinheiro + troco, 'f', 2)}));
 
+    // A second cash payment: the change is counted once, on the first.
+    banco->execute(QStringLiteral("INSERT INTO tulva_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, "
+                                  "origem, valor) VALUES (106, 11, 991, 'M', 2.00)"));
+    console::TNFCe dois;
+    s.GerarTX2Sat(false, dois, {});
+    EXPECT_EQ(campo(test::ParteTx2(dois.NFCe, QStringLiteral("PAGAMENTO"), 2), "vMP_WA04"), "55.00");
+    EXPECT_EQ(campo(test::ParteTx2(dois.NFCe, QStringLiteral("PAGAMENTO"), 3), "vMP_WA04"), "2.00");
+
     // In production the software house, the company and its registration are the parameters'.
     banco->execute(QStringLiteral("UPDATE tulva_pdv.parametros SET identificacao_ambiente_nfce = 1 WHERE codigo_empresa = 932"));
     s.GerarTX2Sat(false, cfe, {QStringLiteral("P"), QStringLiteral("SAT PRINTER 1")});
@@ -473,4 +482,111 @@ TEST_F(CFeSATTest, PrintingByFormEAndByPdf)
     sat.substitui(QStringLiteral("/ManagerAPIWeb/nfce/imprime"), {200, "http://127.0.0.2:1/x.pdf", 0});
     EXPECT_TRUE(mensagem([&] { pdf.ImprimirCFE(chave); }).startsWith(QStringLiteral("o endereço do PDF não é do servidor do SAT")));
     EXPECT_EQ(programas.dados("imprime_arquivo", 1).size(), 1);
+}
+
+TEST_F(CFeSATTest, ManagerSendLogsAndReturnsItsResult)
+{
+    CFeSATEdoc manager(*edoc);
+    const TRetornoManager r = manager.EnviarCFeSAT(11, &fita, normal(), TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    const QString linhas = fita.toPlainText();
+    EXPECT_LT(linhas.indexOf(u"Início do Envio da CFe ao SAT"), linhas.indexOf(u"Enviando arquivo..."));
+    EXPECT_LT(linhas.indexOf(u"Processando retorno do SAT..."), linhas.indexOf(u"Autorizado o uso da CFe"));
+    EXPECT_LT(linhas.indexOf(u"Autorizado o uso da CFe"), linhas.indexOf(u"Término do Envio da CFe ao SAT"));
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+
+    // A failure is logged and returned, not raised; the receipt stays in P for a re-send.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 12"));
+    sat.substitui(QStringLiteral("/ManagerAPIWeb/nfce/envia"), {200, "", 0});
+    fita.clear();
+    const TRetornoManager falha = manager.EnviarCFeSAT(12, &fita, normal(), TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(falha.descricaoRetorno, "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r"
+                                      "Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Problema ao Enviar CFe ao SAT"));
+    EXPECT_EQ(cupom("situacao", 12).toString(), "P");
+
+    // The SAT's checks raise before anything is logged.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.pdv SET sat_ip = NULL WHERE id_pdv = 976"));
+    fita.clear();
+    EXPECT_FALSE(mensagem([&] { manager.EnviarCFeSAT(12, &fita, normal(), TTipoEnvioNFCe::TeCFE); }) == u"(none)");
+    EXPECT_TRUE(fita.toPlainText().isEmpty());
+}
+
+TEST_F(CFeSATTest, ManagerResendReconcilesWithTheSat)
+{
+    CFeSATEdoc manager(*edoc);
+    // Not at the SAT: from P back to D and sent again.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 11"));
+    EXPECT_TRUE(manager.ReenviarCFe(11, &fita, normal(), QStringLiteral("ana"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(chamadas(QStringLiteral("envia")).size(), 1);
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+
+    // Authorised at the SAT while the receipt says P: brought to A, nothing sent.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'P' WHERE id_cupom = 11"));
+    sat.limpaChamadas();
+    EXPECT_TRUE(manager.ReenviarCFe(11, &fita, normal(), QStringLiteral("ana"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_TRUE(chamadas(QStringLiteral("envia")).isEmpty());
+    EXPECT_EQ(cupom("situacao").toString(), "A");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Atualização realizada!"));
+
+    // Cancelled at the SAT: C, true.
+    TSAT(*banco, *banco, 11).CancelarCFESAT(cupom("chave_acesso").toString(), {});
+    EXPECT_TRUE(manager.ReenviarCFe(11, &fita, normal(), QStringLiteral("ana"), TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(cupom("situacao").toString(), "C");
+
+    // Another failure of the consult raises with its message.
+    sat.substitui(QStringLiteral("/ManagerAPIWeb/nfce/consultaoffline"), {200, "EXCEPTION|ESat|SAT bloqueado", 0});
+    EXPECT_EQ(mensagem([&] { manager.ReenviarCFe(11, &fita, normal(), {}, TTipoEnvioNFCe::TeCFE); }), " SAT bloqueado");
+}
+
+TEST_F(CFeSATTest, ManagerCancellation)
+{
+    CFeSATEdoc manager(*edoc);
+    const auto cancela = [&] {
+        manager.CancelarCFe(11, {}, QStringLiteral("Cliente desistiu da compra"), &fita, QStringLiteral("ana"),
+                            TTipoEnvioNFCe::TeCFE);
+    };
+    // Not authorised: a warning, the SAT not asked.
+    cancela();
+    EXPECT_EQ(mensagens.value(0), "Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
+    EXPECT_TRUE(chamadas(QStringLiteral("cancela")).isEmpty());
+
+    autoriza();
+    const struct {
+        const char* caso;
+        const char* fechamento; // a cash closing of the PDV, or none
+        QByteArray resposta;    // the SAT's reply, or its own
+        const char* situacao;
+        int pedidos;
+        const char* erro;
+    } casos[] = {
+        {"after a closing", "2026-12-19 18:00:00", {}, "A", 0,
+         "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."},
+        {"a closing before the receipt", "2026-12-19 08:00:00", "9|07001|Cupom fora do prazo", "A", 1, nullptr},
+        {"an error reply", nullptr, "EXCEPTION|ESat|SAT ocupado", "A", 1,
+         "Ocorreu um erro durante o cancelamento do Cupom!  SAT ocupado"},
+        {"confirmed", nullptr, {}, "C", 1, nullptr},
+    };
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("DELETE FROM tulva_pdv.fechamento"));
+        if (c.fechamento)
+            banco->execute(QStringLiteral("INSERT INTO tulva_pdv.fechamento VALUES (1, 7, CAST(:d AS timestamp))"),
+                           {{QStringLiteral("d"), QString::fromLatin1(c.fechamento)}});
+        if (c.resposta.isEmpty()) sat.restaura(QStringLiteral("/ManagerAPIWeb/nfce/cancela"));
+        else sat.substitui(QStringLiteral("/ManagerAPIWeb/nfce/cancela"), {200, c.resposta, 0});
+        sat.limpaChamadas();
+        mensagens.clear();
+        cancela();
+        EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.situacao)) << c.caso;
+        EXPECT_EQ(chamadas(QStringLiteral("cancela")).size(), c.pedidos) << c.caso;
+        EXPECT_EQ(mensagens.value(0), c.erro ? QString::fromUtf8(c.erro) : QString()) << c.caso;
+        if (QByteArray(c.situacao) == "A") EXPECT_TRUE(cupom("cancelamento_motivo").isNull()) << c.caso;
+    }
+    EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cliente desistiu da compra");
+    EXPECT_EQ(cupom("cancelamento_user").toString(), "ana");
+    EXPECT_FALSE(cupom("cancelamento_protocolo").toString().isEmpty());
+    const QString linhas = fita.toPlainText();
+    EXPECT_TRUE(linhas.contains(u"Cupom fora do prazo"));
+    EXPECT_TRUE(linhas.contains(u"Evento Registrado e Vinculado a CFe!"));
 }

@@ -80,6 +80,7 @@ public:
 
 private:
     friend class ResolucaoNFCe; // the follow-up operations, in a file of their own
+    friend class CFeSATEdoc;    // the CF-e SAT operations, in a file of their own
     platform::Connection& pdv();
     platform::Connection& conexao(TTipoConexao tipo) { return tipo == TTipoConexao::tcBDE ? dataBase_ : pdv(); }
     void loga(const QString& texto, QTextEdit* fita, double idCupom, const QColor& cor);

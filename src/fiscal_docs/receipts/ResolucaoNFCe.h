@@ -63,6 +63,7 @@ public:
     void SetarSituacaoNFCeCancelada(double idCupom, const QString& data, const QString& motivo, const QString& usuario);
 
 private:
+    friend class CFeSATEdoc; // the CF-e cancellation shares the cash-closing check
     bool ExisteFechamentoCaixa(double idCupom);
     NFCeEdoc& edoc_;
 };
