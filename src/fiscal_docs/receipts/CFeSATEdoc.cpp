@@ -6,7 +6,6 @@
 #include "fiscal_docs/receipts/TSAT.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
-#include "platform/Messages.h"
 
 #include <optional>
 
@@ -105,48 +104,15 @@ bool CFeSATEdoc::ReenviarCFe(double idCupom, QTextEdit* mmFita, const TFormaEmis
 void CFeSATEdoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
                              const QString& UserName, TTipoEnvioNFCe TipoEnvio)
 {
-    Q_UNUSED(chave_Acesso); // the key is the receipt's own, read below
+    Q_UNUSED(chave_Acesso); // the key is the receipt's own
     Q_UNUSED(TipoEnvio);
-    const QString palavra = QStringLiteral("CFe");
-    const auto log = [&](const QString& texto, const QColor& cor) { edoc_.loga(texto, mmFita, id_Cupom, cor); };
-    log(kTracos, kPreto);
-    log(QStringLiteral("Cancelando ") + palavra + QStringLiteral("..."), kPreto);
-    const auto q = edoc_.pdv().exec(QStringLiteral("SELECT situacao, chave_acesso FROM tulva_pdv.cupom WHERE id_cupom = :id"),
-                                    {{QStringLiteral("id"), id_Cupom}});
-    if (q.rowCount() == 0 || q.value(0, 0).toString() != u"A") {
-        platform::Messages::advertencia(QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!"));
-        return;
-    }
-    const QString chave = q.value(0, 1).toString();
-    ResolucaoNFCe resolucao(edoc_);
-    platform::Transaction t(edoc_.pdv());
-    try {
-        if (resolucao.ExisteFechamentoCaixa(id_Cupom)) throw platform::Error(QStringLiteral("Fechamento de caixa já realizado."));
-        resolucao.SetarSituacaoNFCeCancelada(id_Cupom, edoc_.fDataServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-                                             Justificativa, UserName);
-        TSAT sat(edoc_.pdv(), edoc_.conexao(edoc_.tipoConexao_), id_Cupom);
-        const TRetornoManager r = sat.CancelarCFESAT(chave, QStringLiteral("Cancelamento da CFe."));
-        if (r.situacao != u"C") {
-            log(QStringLiteral("   ") + r.descricaoRetorno, kVermelho);
-            t.rollback();
-        } else {
-            try {
-                edoc_.pdv().exec(QStringLiteral("UPDATE tulva_pdv.cupom SET cancelamento_protocolo = :p WHERE id_cupom = :id"),
-                                 {{QStringLiteral("p"), r.protocoloCancelamento}, {QStringLiteral("id"), id_Cupom}});
-            } catch (const std::exception& e) {
-                throw platform::Error(QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de "
-                                                     "cancelamento: ") + Mensagem(e));
-            }
-            t.commit();
-            log(QStringLiteral("   Evento Registrado e Vinculado a ") + palavra + QStringLiteral("!"), kVerde);
-        }
-    } catch (const std::exception& e) {
-        const QString mensagem = Mensagem(e);
-        t.rollback();
-        platform::Messages::erro(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem);
-        log(QStringLiteral("   ") + mensagem, kVermelho);
-    }
-    log(kTracos, kPreto);
+    ResolucaoNFCe(edoc_).CancelarCupom(
+        id_Cupom, Justificativa, mmFita, UserName, QStringLiteral("CFe"),
+        QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!"), [&](const QString& chave) {
+            TSAT sat(edoc_.pdv(), edoc_.conexao(edoc_.tipoConexao_), id_Cupom);
+            const TRetornoManager r = sat.CancelarCFESAT(chave, QStringLiteral("Cancelamento da CFe."));
+            return ResolucaoNFCe::CancelamentoServidor{r.situacao == u"C", r.descricaoRetorno, r.protocoloCancelamento};
+        });
 }
 
 } // namespace tulva::fiscal_docs::receipts

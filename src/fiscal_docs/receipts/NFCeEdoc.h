@@ -102,4 +102,8 @@ private:
     bool exceptionStandBy_ = false;
 };
 
+// Fetches the PDF a server's reply names, only from that server (`servidorUrl`; else refused
+// naming `nomeServidor`), and keeps it in the user's private folder as <chave>.pdf; its file name.
+QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave);
+
 } // namespace tulva::fiscal_docs::receipts

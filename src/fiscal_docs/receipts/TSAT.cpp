@@ -3,8 +3,8 @@
 #include "fiscal_docs/receipts/TSAT.h"
 
 #include "fiscal_docs/console/ClienteEdoc.h"
-#include "fiscal_docs/printing/RegrasImpressao.h"
 #include "fiscal_docs/receipts/LeiturasSAT.h"
+#include "fiscal_docs/receipts/NFCeEdoc.h"
 #include "frame/Arquivos.h"
 #include "frame/ParametrosEdoc.h"
 #include "platform/Database.h"
@@ -252,16 +252,8 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso)
         if (FFormaImpressao != u"E") {
             const QString resposta = chama("GET", QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + chave
                                                       + QStringLiteral("&Url=1&ModoImpressao=PDF"));
-            const QString endereco = resposta.trimmed();
             // The reply names the document on the SAT's server; no other address is fetched.
-            if (!printing::EnderecoPdfPermitido(endereco, endereco_))
-                throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do SAT: ") + platform::HttpDestination(endereco));
-            platform::HttpRequest pedido;
-            pedido.url = endereco;
-            const platform::HttpResponse pdf = platform::HttpCall(pedido);
-            if (pdf.status != 200)
-                throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(pdf.status).arg(platform::HttpDestination(endereco)));
-            const QString arquivo = frame::GravaDocumentoPrivado(chaveAcesso.trimmed(), pdf.body, QStringLiteral(".pdf"));
+            const QString arquivo = BaixaPdfDoServidor(resposta, endereco_, QStringLiteral("SAT"), chaveAcesso.trimmed());
             if (!frame::ImprimeArquivo(arquivo)) throw platform::Error(QStringLiteral("Não foi possível imprimir ") + arquivo);
             return resposta;
         }
