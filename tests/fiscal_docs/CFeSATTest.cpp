@@ -11,6 +11,7 @@
 #include "GoldenTx2.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "support/Programas.h"
@@ -411,8 +412,11 @@ TEST_F(CFeSATTest, SendAuthorisedAtTheSatConsultedAndPrintedThere)
     EXPECT_FALSE(cupom("txt2").isNull());
     // The SAT's error reply and a server error are raised the same way.
     sat.substitui(QStringLiteral("/ManagerAPIWeb/nfce/envia"), {500, "falhou", 0});
-    EXPECT_TRUE(mensagem([&] { outra.enviarCFESat(false, cfe, {}); })
-                    .startsWith(QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rO SAT respondeu 500")));
+    const QString falha = mensagem([&] { outra.enviarCFESat(false, cfe, {}); });
+    EXPECT_TRUE(falha.startsWith(QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\rO SAT respondeu 500")))
+        << falha.toStdString();
+    // The SAT's password goes in the cookie only, never into a message.
+    EXPECT_FALSE(falha.contains(kSenhaSat) || falha.contains(QString::fromLatin1(platform::UrlEncode(kSenhaSat))));
 }
 
 TEST_F(CFeSATTest, ConsultFindingNothingOrAnotherStatusChangesNothing)
@@ -581,7 +585,9 @@ TEST_F(CFeSATTest, ManagerCancellation)
         EXPECT_EQ(cupom("situacao").toString(), QString::fromLatin1(c.situacao)) << c.caso;
         EXPECT_EQ(chamadas(QStringLiteral("cancela")).size(), c.pedidos) << c.caso;
         EXPECT_EQ(mensagens.value(0), c.erro ? QString::fromUtf8(c.erro) : QString()) << c.caso;
-        if (QByteArray(c.situacao) == "A") EXPECT_TRUE(cupom("cancelamento_motivo").isNull()) << c.caso;
+        if (QByteArray(c.situacao) == "A") {
+            EXPECT_TRUE(cupom("cancelamento_motivo").isNull()) << c.caso;
+        }
     }
     EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cliente desistiu da compra");
     EXPECT_EQ(cupom("cancelamento_user").toString(), "ana");
