@@ -125,6 +125,11 @@ struct ServicoEmissaoLocal::Estado {
     QList<Documento> documentos;                // in the order they arrived
     std::map<QString, Documento> resultados;    // a key's result in place of the authorisation
     std::map<QString, bool> numeroAutomatico;   // by family
+    bool sat = false;                           // answering as the SAT's server beside a PDV
+    struct CFe {
+        QString chave, numero, stat, protocolo, emissao;
+    };
+    std::map<QString, CFe> cfes;                // the SAT's CF-e by integration id
     qint64 protocolos = 0;
 
     QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
@@ -377,6 +382,46 @@ struct ServicoEmissaoLocal::Estado {
                      {{QStringLiteral("cnpj"), documento}, {QStringLiteral("uf"), uf}, {QStringLiteral("csit"), QStringLiteral("1")}});
     }
 
+    // The SAT's server: the CF-e text and the cancelled key come as the URL-encoded content, the
+    // consult names the integration id in its filter; replies are the sat_*.txt fixtures.
+    QString atendeSAT(const Chamada& c, const QString& operacao)
+    {
+        const QString conteudo = QString::fromUtf8(QByteArray::fromPercentEncoding(c.corpo));
+        std::lock_guard trava(mutex);
+        if (operacao == u"envia") {
+            static const QRegularExpression kId(QStringLiteral("(?:^|\\n)IdIntegracao=([^\\r\\n]*)"));
+            const QString id = kId.match(conteudo).captured(1).trimmed();
+            if (id.isEmpty() || !conteudo.contains(u"SALVAR")) return texto(QStringLiteral("sat_excecao.txt"));
+            CFe& cfe = cfes[id];
+            if (cfe.chave.isEmpty()) {
+                cfe.numero = QString::number(cfes.size());
+                cfe.chave = QStringLiteral("CFe352612") + id.rightJustified(38, u'0');
+            }
+            cfe.stat = QStringLiteral("06000");
+            cfe.protocolo = QString::number(900000 + ++protocolos);
+            cfe.emissao = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd|HHmmss"));
+            return texto(QStringLiteral("sat_envia.txt"), {{QStringLiteral("protocolo"), cfe.protocolo}, {QStringLiteral("chave"), cfe.chave}});
+        }
+        if (operacao == u"consultaoffline") {
+            const QString filtro = Valor(c.campos, QStringLiteral("filtro"));
+            const auto achado = cfes.find(filtro.section(u'=', 1).trimmed());
+            if (!filtro.startsWith(u"idintegracao=", Qt::CaseInsensitive) || achado == cfes.end())
+                return texto(QStringLiteral("sat_nao_encontrado.txt"));
+            const CFe& cfe = achado->second;
+            return texto(QStringLiteral("sat_consulta.txt"),
+                         {{QStringLiteral("chave"), cfe.chave}, {QStringLiteral("protocolo"), cfe.protocolo},
+                          {QStringLiteral("stat"), cfe.stat}, {QStringLiteral("data"), cfe.emissao.section(u'|', 0, 0)},
+                          {QStringLiteral("hora"), cfe.emissao.section(u'|', 1)}, {QStringLiteral("numero"), cfe.numero}});
+        }
+        const QString chave = conteudo.startsWith(u"chavenota=", Qt::CaseInsensitive) ? conteudo.mid(10).trimmed() : QString();
+        for (auto& [id, cfe] : cfes)
+            if (cfe.chave == chave && !chave.isEmpty()) {
+                cfe.stat = QStringLiteral("07000");
+                return texto(QStringLiteral("sat_cancela.txt"), {{QStringLiteral("protocolo"), QString::number(900000 + ++protocolos)}});
+            }
+        return texto(QStringLiteral("sat_excecao.txt"));
+    }
+
     void atende(const httplib::Request& req, httplib::Response& res)
     {
         const Chamada c = registra(req);
@@ -402,6 +447,8 @@ struct ServicoEmissaoLocal::Estado {
         if (!(operacao == u"conscad" ? c.basicaAceita : c.loginAceito))
             return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
+        if (sat && familia == u"nfce" && (operacao == u"envia" || operacao == u"consultaoffline" || operacao == u"cancela"))
+            return responde(200, atendeSAT(c, operacao).toUtf8());
         QString resposta;
         if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
@@ -573,6 +620,12 @@ void ServicoEmissaoLocal::defineCadastro(const QString& documento, const QString
 {
     std::lock_guard trava(estado_->mutex);
     estado_->cadastros[{documento, uf}] = resposta;
+}
+
+void ServicoEmissaoLocal::setSAT(bool sat)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->sat = sat;
 }
 
 QString ServicoEmissaoLocal::Fixture(const QString& nome)

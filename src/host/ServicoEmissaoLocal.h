@@ -117,6 +117,15 @@ public:
     // The registry's answer to a document (as the client sends it) in a UF, until replaced.
     void defineCadastro(const QString& documento, const QString& uf, const QString& resposta);
 
+    // Answers as the SAT's server beside a PDV (a second instance at the PDV's SAT address):
+    // nfce/envia takes a CF-e text as the URL-encoded content and answers sat_envia.txt (status
+    // 06000, the CF-e's key "CFe" and 44 digits, kept by its IdIntegracao), consultaoffline
+    // (filtro=idintegracao=<id>) sat_consulta.txt with the CF-e's status, emission date, time and
+    // number, or sat_nao_encontrado.txt; cancela takes "chavenota=" and the key URL-encoded as its
+    // content, sets the CF-e to 07000 and answers sat_cancela.txt; an unknown id or key, or a text
+    // without one, sat_excecao.txt. imprime answers as for every family.
+    void setSAT(bool sat);
+
     // A reply fixture's text (tests/fiscal_docs/fixtures/edoc/<nome>), as UTF-8.
     static QString Fixture(const QString& nome);
 

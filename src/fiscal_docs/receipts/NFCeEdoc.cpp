@@ -425,11 +425,11 @@ bool NFCeEdoc::verificarManagerAtivoNFCe()
     }
 }
 
-QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
+QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave)
 {
     const QString endereco = resposta.trimmed();
-    if (!printing::EnderecoPdfPermitido(endereco, cliente_.ServerURL()))
-        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do Manager eDoc: ") +
+    if (!printing::EnderecoPdfPermitido(endereco, servidorUrl))
+        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do ") + nomeServidor + QStringLiteral(": ") +
                               platform::HttpDestination(endereco));
     platform::HttpRequest pedido;
     pedido.url = endereco;
@@ -437,6 +437,11 @@ QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
     if (r.status != 200)
         throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(r.status).arg(platform::HttpDestination(endereco)));
     return frame::GravaDocumentoPrivado(chave, r.body, QStringLiteral(".pdf"));
+}
+
+QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
+{
+    return BaixaPdfDoServidor(resposta, cliente_.ServerURL(), QStringLiteral("Manager eDoc"), chave);
 }
 
 QString NFCeEdoc::ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,

@@ -80,6 +80,7 @@ public:
 
 private:
     friend class ResolucaoNFCe; // the follow-up operations, in a file of their own
+    friend class CFeSATEdoc;    // the CF-e SAT operations, in a file of their own
     platform::Connection& pdv();
     platform::Connection& conexao(TTipoConexao tipo) { return tipo == TTipoConexao::tcBDE ? dataBase_ : pdv(); }
     void loga(const QString& texto, QTextEdit* fita, double idCupom, const QColor& cor);
@@ -100,5 +101,9 @@ private:
     Parametros parametros_;
     bool exceptionStandBy_ = false;
 };
+
+// Fetches the PDF a server's reply names, only from that server (`servidorUrl`; else refused
+// naming `nomeServidor`), and keeps it in the user's private folder as <chave>.pdf; its file name.
+QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave);
 
 } // namespace tulva::fiscal_docs::receipts

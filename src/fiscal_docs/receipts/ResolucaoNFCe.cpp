@@ -245,7 +245,29 @@ void ResolucaoNFCe::SetarSituacaoNFCeCancelada(double idCupom, const QString& da
 void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
                                  QTextEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio)
 {
-    const QString palavra = PalavraEnvio(TipoEnvio);
+    Q_UNUSED(chave_Acesso); // the key is the receipt's own
+    CancelarCupom(id_Cupom, Justificativa, mmFita, UserName, PalavraEnvio(TipoEnvio),
+                  QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
+                                 "\"Autorizada\"!"),
+                  [&](const QString& chave) {
+                      const QString resposta = edoc_.cliente_.post(
+                          QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/cancela"),
+                          {{QStringLiteral("ChaveNota"), chave},
+                           {QStringLiteral("Justificativa"), Justificativa},
+                           {QStringLiteral("CNPJ"), edoc_.parametros().cnpj},
+                           {QStringLiteral("Grupo"), edoc_.parametros().grupo}});
+                      edoc_.cliente_.validaException(resposta);
+                      const TRetornoManager cancelamento = LerRetornoCancelamento(resposta, edoc_.cliente_.delimitador());
+                      const TRetornoManager consulta = edoc_.consultaPorChave(id_Cupom, chave, TipoEnvio);
+                      return CancelamentoServidor{consulta.situacao == u"C", cancelamento.descricaoRetorno,
+                                                  cancelamento.protocoloCancelamento};
+                  });
+}
+
+void ResolucaoNFCe::CancelarCupom(double id_Cupom, const QString& Justificativa, QTextEdit* mmFita, const QString& UserName,
+                                  const QString& palavra, const QString& recusa,
+                                  const std::function<CancelamentoServidor(const QString& chave)>& servidor)
+{
     auto log = [&](const QString& texto, const QColor& cor) {
         edoc_.loga(texto, mmFita, id_Cupom, cor);
     };
@@ -254,8 +276,7 @@ void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, c
     const auto q = edoc_.pdv().exec(QStringLiteral("SELECT situacao, chave_acesso FROM tulva_pdv.cupom WHERE id_cupom = :id"),
                                     {{QStringLiteral("id"), id_Cupom}});
     if (q.rowCount() == 0 || q.value(0, 0).toString() != u"A") {
-        platform::Messages::advertencia(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
-                                                       "eletrônica na situação \"Autorizada\"!"));
+        platform::Messages::advertencia(recusa);
         return;
     }
     const QString chave = q.value(0, 1).toString();
@@ -264,23 +285,14 @@ void ResolucaoNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, c
         if (ExisteFechamentoCaixa(id_Cupom)) throw platform::Error(QStringLiteral("Fechamento de caixa já realizado."));
         SetarSituacaoNFCeCancelada(id_Cupom, edoc_.fDataServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
                                    Justificativa, UserName);
-        const QString resposta = edoc_.cliente_.post(
-            QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/cancela"),
-            {{QStringLiteral("ChaveNota"), chave},
-             {QStringLiteral("Justificativa"), Justificativa},
-             {QStringLiteral("CNPJ"), edoc_.parametros().cnpj},
-             {QStringLiteral("Grupo"), edoc_.parametros().grupo}});
-        edoc_.cliente_.validaException(resposta);
-        const TRetornoManager cancelamento = LerRetornoCancelamento(resposta, edoc_.cliente_.delimitador());
-        const QString texto = cancelamento.descricaoRetorno;
-        const TRetornoManager consulta = edoc_.consultaPorChave(id_Cupom, chave, TipoEnvio);
-        if (consulta.situacao != u"C") {
-            log(QStringLiteral("   ") + texto, console::kVermelho);
+        const CancelamentoServidor r = servidor(chave);
+        if (!r.confirmado) {
+            log(QStringLiteral("   ") + r.texto, console::kVermelho);
             t.rollback();
         } else {
             try {
                 edoc_.pdv().exec(QStringLiteral("UPDATE tulva_pdv.cupom SET cancelamento_protocolo = :p WHERE id_cupom = :id"),
-                                 {{QStringLiteral("p"), cancelamento.protocoloCancelamento}, {QStringLiteral("id"), id_Cupom}});
+                                 {{QStringLiteral("p"), r.protocolo}, {QStringLiteral("id"), id_Cupom}});
             } catch (const std::exception& e) {
                 throw platform::Error(QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de "
                                                      "cancelamento: ") + QString::fromUtf8(e.what()));

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTextEdit;
 
 namespace tulva::fiscal_docs::receipts {
@@ -57,6 +59,18 @@ public:
     // the error dialog and are not raised.
     void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
                       const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
+    // What the server said of a cancellation: confirmed, its text (logged when not), its protocol.
+    struct CancelamentoServidor {
+        bool confirmado = false;
+        QString texto, protocolo;
+    };
+    // The cancellation of an authorised receipt as CancelarNFCe does it (the warning `recusa` when
+    // not authorised, `palavra` in the log), the server's step given: it is handed the receipt's
+    // key inside the transaction, after the local cancellation; raising rolls back as any failure.
+    void CancelarCupom(double id_Cupom, const QString& Justificativa, QTextEdit* mmFita, const QString& UserName,
+                       const QString& palavra, const QString& recusa,
+                       const std::function<CancelamentoServidor(const QString& chave)>& servidor);
 
     // The local cancellation: C, its date (dd/MM/yyyy hh:mm:ss), reason and user, the offline
     // situation P, and the payments' sent flag reset when an active form of code 05 exists.
