@@ -100,3 +100,25 @@ TEST_F(ReenvioEmailNFe, ARefusedEmptyOrDeclinedSelectionSendsNothing)
     EXPECT_EQ(boletos, 0);
     EXPECT_TRUE(habilitado);
 }
+
+// After the re-send on the romaneio tab the carrier of the ticked notes' romaneio is told; a
+// refused selection tells no one.
+TEST_F(ReenvioEmailNFe, TheRomaneiosCarrierIsToldAfterTheResend)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET mail_faturamento_saida = 'fat@empresa.com' WHERE codigo_empresa = 1"));
+    banco().execute(QStringLiteral("INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto) "
+                                   "VALUES (97011, 3, 'Romaneio <sequencial_romaneio>', '<lista_dados_notas>')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+                                   "enviar_email_transportadora, id_auto_texto) VALUES (97011, 97002, 'TRANSP', 1, 97011)"));
+    banco().execute(QStringLiteral("UPDATE tulva_ven.romaneio SET sequencial_transportadora = 97011 WHERE sequencial_romaneio = 71"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71 WHERE id_nota_fiscal IN (7105, 7112)"));
+    const auto notificacoes = [this] {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva.notificacao WHERE destinatario = 'a@e2.com'")).toInt();
+    };
+    reenvia({7105, 7101});
+    EXPECT_EQ(notificacoes(), 0) << "a refused selection";
+    ui.answer(QMessageBox::Yes);
+    reenvia({7105});
+    EXPECT_EQ(notificacoes(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("E-mail do Romaneio (71) enviado para Transportadora (TRANSP).")) << log.toStdString();
+}
