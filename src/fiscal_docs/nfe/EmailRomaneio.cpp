@@ -1,7 +1,9 @@
-// The romaneio tab's carrier e-mail after a send or re-send, on the console's call point.
+// The romaneio tab's carrier e-mail and shipping-data files after a send or re-send, on the
+// console's call points.
 #include "fiscal_docs/nfe/EmailRomaneio.h"
 
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/printing/EnvioExpedicao.h"
 #include "fiscal_docs/text/EmailTransportadora.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
@@ -36,6 +38,21 @@ void InstalaEmailRomaneio(console::TF_eDoc& janela)
         QStringList log;
         text::EnviarEmailTransportadora(frame::DataModule_Library->Data_Base.connection(), notas, log);
         for (const QString& linha : log) janela.exibirLog(linha);
+    };
+    // Runs after the carrier e-mail, which read the selection again.
+    janela.enviarArquivoExpedicao = [&janela] {
+        platform::Query& q = *janela.Q_NFeSelecionada;
+        if (!q.active()) return;
+        QList<printing::NotaExpedicao> notas;
+        const platform::Field& id = q.field(QStringLiteral("ID_NOTA_FISCAL"));
+        const platform::Field& pedido = q.field(QStringLiteral("NUMERO_PEDIDO"));
+        for (int linha = 0; linha < q.recordCount(); ++linha) {
+            printing::NotaExpedicao n;
+            n.id = q.valueAt(linha, id).toLongLong();
+            n.numeroPedido = q.valueAt(linha, pedido).toString();
+            notas.append(n);
+        }
+        printing::enviarArquivoExpedicao(janela.cliente(), frame::DataModule_Library->Data_Base.connection(), notas);
     };
 }
 
