@@ -4,6 +4,7 @@
 #include "fiscal_docs/printing/ArquivoExpedicao.h"
 #include "fiscal_docs/printing/ExpedicaoEmail.h"
 #include "frame/Arquivos.h"
+#include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
@@ -231,9 +232,18 @@ void enviarArquivoExpedicao(console::ClienteEdoc& cliente, platform::Connection&
                 return;
             }
         }
-        const ResultadoArquivoExpedicao feito = gerarArquivoExpedicao(cliente, banco, campos, nota, r.value(i, 11).toString(), *pasta);
-        ultimaEnviada = feito.enviado;
-        existeAutoTexto = feito.existeAutoTexto;
+        // A failure of one note's file (a lost connection, a refused read) is its red line; the
+        // next note follows.
+        try {
+            const ResultadoArquivoExpedicao feito =
+                gerarArquivoExpedicao(cliente, banco, campos, nota, r.value(i, 11).toString(), *pasta);
+            ultimaEnviada = feito.enviado;
+            existeAutoTexto = feito.existeAutoTexto;
+        } catch (const platform::Abort&) {
+            throw;
+        } catch (const std::exception& e) {
+            vermelho(cliente, platform::MensagemDe(e));
+        }
     }
     if (ultimaEnviada && existeAutoTexto) cliente.exibirLog(QStringLiteral("Envio de email com o Layout da Expedição finalizado."));
 }
