@@ -62,6 +62,9 @@ TEST_F(EmailTransportadora, WholeRomaneiosInEmailsOfTenToEachCarrierAddress)
     EXPECT_TRUE(primeira.startsWith(QStringLiteral("TRANSP LTDA leva de EMPRESA TESTE:\r\n     Pedido: 701\r\n     Nota: 501\r\n"
                                                    "     Data: 05/03/2024\r\n")))
         << primeira.toStdString();
+    // Weight and total in the Brazilian form, as the column holds them.
+    EXPECT_TRUE(primeira.contains(QStringLiteral("     Peso Bruto: 12,500 Kg \r\n     Valor Total: R$ 100,00\r\n")))
+        << primeira.toStdString();
     EXPECT_EQ(primeira.count(QStringLiteral("     Nota: ")), 10);
     EXPECT_TRUE(primeira.endsWith(QStringLiteral("CONTINUE...")));
     EXPECT_EQ(n.value(2, 3).toString().count(QStringLiteral("     Nota: ")), 1);

@@ -439,3 +439,46 @@ TEST_F(EnvioNFe, AFailingCarrierRuleStopsTheBatchAndLeavesTheNotesInProcessing)
     EXPECT_EQ(situacao(7103), "D");
     EXPECT_EQ(chamadas("envia").size(), 0);
 }
+
+// After a send on the romaneio tab the carrier is told of the romaneio's notes, once the sent
+// ones are authorised: the notes as the send left them, not as they were selected.
+TEST_F(EnvioNFe, AnAuthorisedRomaneioNoteIsMailedToItsCarrierAfterTheSend)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET mail_faturamento_saida = 'fat@empresa.com' WHERE codigo_empresa = 1"));
+    banco().execute(QStringLiteral("INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto) "
+                                   "VALUES (97101, 3, 'Romaneio <sequencial_romaneio>', '<lista_dados_notas>')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (97101, 'TRANSP')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.entidade_email (id_entidade, email, tipo_mail) VALUES (97101, 't@transp.com', 'FA')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+                                   "enviar_email_transportadora, id_auto_texto) VALUES (97101, 97101, 'TRANSP LTDA', 1, 97101)"));
+    banco().execute(QStringLiteral("UPDATE tulva_ven.romaneio SET sequencial_transportadora = 97101 WHERE sequencial_romaneio = 71"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71 WHERE id_nota_fiscal IN (7101, 7103)"));
+    servidor.defineResultado(Chave(7103), resultado("REJEITADA", "225", "Rejeicao: Falha no Schema XML"));
+    QString logFinal;
+    noConsole([&](TF_eDoc& j) {
+        marca(j, {7101, 7103});
+        j.btnEnvia->click();
+        logFinal = j.MemoProgresso->toPlainText();
+    });
+    ASSERT_EQ(situacao(7101), "A");
+    const platform::Result n = banco().exec(
+        QStringLiteral("SELECT destinatario, assunto, mensagem, chave FROM tulva.notificacao WHERE remetente = 'fat@empresa.com'"));
+    ASSERT_EQ(n.rowCount(), 1) << logFinal.toStdString();
+    EXPECT_EQ(n.value(0, 0).toString(), "t@transp.com");
+    EXPECT_EQ(n.value(0, 1).toString(), "Romaneio 71");
+    // The whole romaneio, the rejected note with it; the last selected note is the key.
+    EXPECT_EQ(n.value(0, 2).toString().count("     Nota: "), 2);
+    EXPECT_EQ(n.value(0, 3).toString(), "7103");
+    EXPECT_TRUE(logFinal.contains("E-mail do Romaneio (71) enviado para Transportadora (TRANSP LTDA).")) << logFinal.toStdString();
+
+    // On the NF-e tab no carrier is told.
+    banco().execute(QStringLiteral("DELETE FROM tulva.notificacao WHERE remetente = 'fat@empresa.com'"));
+    banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 7101"));
+    ui.onModal([](QDialog& d) {
+        static_cast<TF_eDoc&>(d).btnEnvia->click();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarNFe(7101);
+    EXPECT_EQ(situacao(7101), "A");
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva.notificacao WHERE remetente = 'fat@empresa.com'")).toInt(), 0);
+}

@@ -100,3 +100,61 @@ TEST_F(ReenvioEmailNFe, ARefusedEmptyOrDeclinedSelectionSendsNothing)
     EXPECT_EQ(boletos, 0);
     EXPECT_TRUE(habilitado);
 }
+
+// After the re-send on the romaneio tab the carrier of the ticked notes' romaneio is told; a
+// refused selection tells no one.
+TEST_F(ReenvioEmailNFe, TheRomaneiosCarrierIsToldAfterTheResend)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET mail_faturamento_saida = 'fat@empresa.com' WHERE codigo_empresa = 1"));
+    banco().execute(QStringLiteral("INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto) "
+                                   "VALUES (97011, 3, 'Romaneio <sequencial_romaneio>', '<lista_dados_notas>')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+                                   "enviar_email_transportadora, id_auto_texto) VALUES (97011, 97002, 'TRANSP', 1, 97011)"));
+    banco().execute(QStringLiteral("UPDATE tulva_ven.romaneio SET sequencial_transportadora = 97011 WHERE sequencial_romaneio = 71"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71 WHERE id_nota_fiscal IN (7105, 7112)"));
+    const auto notificacoes = [this] {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva.notificacao WHERE destinatario = 'a@e2.com'")).toInt();
+    };
+    reenvia({7105, 7101});
+    EXPECT_EQ(notificacoes(), 0) << "a refused selection";
+    ui.answer(QMessageBox::Yes);
+    reenvia({7105});
+    EXPECT_EQ(notificacoes(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("E-mail do Romaneio (71) enviado para Transportadora (TRANSP).")) << log.toStdString();
+}
+
+// After the re-send on the romaneio tab each ticked note whose customer asks for it gets its
+// shipping-data file, its template naming the note's own order (not the grid's current row's).
+TEST_F(ReenvioEmailNFe, EachNotesShippingFileNamesItsOwnOrder)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva.processo_notificacao (id_processo_notificacao, descricao, remetente_default) "
+             "VALUES (7, 'Expedição', 'exp@empresa.com') ON CONFLICT (id_processo_notificacao) DO NOTHING",
+             "INSERT INTO tulva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, texto) "
+             "VALUES (97021, 7, 'Pedido <NUMERO_PEDIDO>', 'Arquivo')",
+             "UPDATE tulva_ven.parametros SET id_auto_texto_exped_fat_email = 97021 WHERE codigo_empresa = 1",
+             "INSERT INTO tulva_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, ativo, expedicao, formato) VALUES (97021, 1, 1, 'P')",
+             "INSERT INTO tulva_ven.layout_exp_rec_campos (id_layout_arquivo_exp_rec, campo, formato, ordem) "
+             "VALUES (97021, 'NUMERO_PEDIDO', 'XXXXX', 1)",
+             "INSERT INTO tulva_fin.cliente (codigo_cliente, id_entidade, enviar_arquivo_expedicao_email, id_layout_arquivo_exp_rec) "
+             "VALUES (97001, 97001, 1, 97021), (97002, 97002, 1, 97021)",
+             "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (97021, 1, 'P')",
+             "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque) "
+             "VALUES (97021, 7105, 97021, 'L'), (97022, 7112, 97021, 'L')",
+             "INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) "
+             "VALUES (97021, 97021, 1), (97022, 97022, 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    ui.answer(QMessageBox::Yes);
+    reenvia({7112, 7105});
+    const platform::Result n = banco().exec(QStringLiteral(
+        "SELECT n.destinatario, n.assunto, a.anexo FROM tulva.notificacao n JOIN tulva.notificacao_anexo a USING (id_notificacao) "
+        "WHERE n.id_processo_notificacao = 7 ORDER BY n.destinatario"));
+    ASSERT_EQ(n.rowCount(), 3) << log.toStdString();
+    const QStringList esperadas{"a@e1.com Pedido 105", "a@e2.com Pedido 112", "b@e1.com Pedido 105"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(n.value(i, 0).toString() + u' ' + n.value(i, 1).toString(), esperadas[i]);
+        EXPECT_EQ(n.value(i, 2).toByteArray(), esperadas[i].section(u' ', 2).toLatin1() + "\r\n");
+    }
+    EXPECT_TRUE(log.contains(QString::fromUtf8("Envio de email com o Layout da Expedição finalizado."))) << log.toStdString();
+}

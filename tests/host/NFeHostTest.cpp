@@ -112,3 +112,79 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
 }
 
 } // namespace
+
+// "Reenvia Email" of an authorised note on the romaneio tab through the host: the note's e-mail
+// asked of the server once per billing address, then the romaneio's carrier told (weight and
+// total with a decimal comma) and the customer's shipping-data file queued to each of its
+// addresses with the file attached, as the notification queue holds them.
+TEST(NFeHost, AResendOnTheRomaneioTabQueuesTheCarrierEmailAndTheShippingFile)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 1);
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
+        test::Semeia(*banco, "empresa");
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
+        test::Semeia(*banco, "nfe_host");
+    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9711")).toInt() == 0)
+        test::Semeia(*banco, "expedicao_host");
+    banco->execute(QStringLiteral("DELETE FROM tulva.notificacao_anexo WHERE id_notificacao IN "
+                                  "(SELECT id_notificacao FROM tulva.notificacao WHERE chave = '9711')"));
+    banco->execute(QStringLiteral("DELETE FROM tulva.notificacao WHERE chave = '9711'"));
+    const QString chave = QStringLiteral("50260312345678000190550010000097111000009711");
+    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
+                                        QStringLiteral("senha-um")}};
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QString::fromUtf8("wait F_Faturamento\n"
+                                                                 "pick DBGrid1 Romaneio=9711\n"
+                                                                 "click b_eDoc\n"
+                                                                 "wait F_eDoc\n"
+                                                                 "click b_SelecionarTodos\n"
+                                                                 "click btnReenviaEmail\n"
+                                                                 "answer Yes Deseja reenviar o email da nota Fiscal eletrônica?\n"
+                                                                 "close F_eDoc\n"
+                                                                 "click F_Faturamento/B_Sair\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    QStringList pedidos;
+    for (const auto& c : servidor.chamadas())
+        if (c.caminho == QStringLiteral("/ManagerAPIWeb/nfe/email"))
+            pedidos << c.campo(QStringLiteral("EmailDestinatario")) + u' ' + c.campo(QStringLiteral("ChaveNota"));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("compras@cliente.com ") + chave, QStringLiteral("recebimento@cliente.com ") + chave}));
+
+    const platform::Result n = banco->exec(QStringLiteral(
+        "SELECT n.id_processo_notificacao, n.remetente, n.destinatario, n.assunto, n.mensagem, n.tipo, n.enviado, n.tabela, "
+        "       n.codigo_empresa, a.nome_arquivo, a.anexo "
+        "  FROM tulva.notificacao n LEFT JOIN tulva.notificacao_anexo a USING (id_notificacao) "
+        " WHERE n.chave = '9711' ORDER BY n.id_processo_notificacao, n.destinatario"));
+    ASSERT_EQ(n.rowCount(), 3) << run.out.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(n.value(i, 5).toString(), QStringLiteral("E"));
+        EXPECT_EQ(n.value(i, 6).toInt(), 0);
+        EXPECT_EQ(n.value(i, 7).toString(), QStringLiteral("TULVA_NFE.NOTA_FISCAL"));
+        EXPECT_EQ(n.value(i, 8).toInt(), 1);
+    }
+    // The carrier's e-mail, from its template, without an attachment.
+    EXPECT_EQ(n.value(0, 0).toInt(), 3);
+    EXPECT_EQ(n.value(0, 1).toString(), QStringLiteral("faturamento@empresa-um.com"));
+    EXPECT_EQ(n.value(0, 2).toString(), QStringLiteral("coleta@transportadora.com"));
+    EXPECT_EQ(n.value(0, 3).toString(), QStringLiteral("Romaneio 9711 - MSB2C34"));
+    EXPECT_EQ(n.value(0, 4).toString(),
+              QStringLiteral("TRANSPORTADORA 9711 LTDA:     Pedido: 9711\r\n     Nota: 9711\r\n     Data: 16/03/2026\r\n"
+                             "     Chave de Acesso: ") + chave
+                  + QStringLiteral("\r\n     Peso Bruto: 18,250 Kg \r\n     Valor Total: R$ 1234,50\r\n\r\n"));
+    EXPECT_TRUE(n.isNull(0, 9));
+    // The shipping-data file, one e-mail per billing address of the customer, its order's number
+    // in the template, the file's bytes as the layout lays out the scanned box.
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(n.value(i, 0).toInt(), 7);
+        EXPECT_EQ(n.value(i, 1).toString(), QStringLiteral("expedicao@empresa-um.com"));
+        EXPECT_EQ(n.value(i, 3).toString(), QString::fromUtf8("Expedição do pedido 97110"));
+        EXPECT_EQ(n.value(i, 4).toString(), QString::fromUtf8("Segue o arquivo da expedição do pedido 97110."));
+        EXPECT_EQ(n.value(i, 9).toString(), QStringLiteral("EXPEDICAO_NF9711.txt"));
+        EXPECT_EQ(n.value(i, 10).toByteArray(), QByteArray("000042;0018,250;KG\r\n"));
+    }
+    EXPECT_EQ(n.value(1, 2).toString(), QStringLiteral("compras@cliente.com"));
+    EXPECT_EQ(n.value(2, 2).toString(), QStringLiteral("recebimento@cliente.com"));
+}

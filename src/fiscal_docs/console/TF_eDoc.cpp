@@ -153,7 +153,7 @@ const char* const kSqlNFeSelecionada = R"(
     SELECT nf.id_nota_fiscal, nf.serie, nf.especie, nf.numero_documento, nf.situacao, nf.chave_acesso,
            substr(tulva_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota,
            substr(tulva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo,
-           nf.nome_dest, nf.sequencial_nota, nf.tipo_documento, nf.forma_emissao,
+           nf.nome_dest, nf.id_entidade_dest, nf.sequencial_nota, nf.tipo_documento, nf.forma_emissao,
            e.razao_social, concat(e.cidade, ' - ', e.uf) AS cidade_empresa, nf.codigo_empresa,
            v.nfe_tarja_cancelada, v.imprime_documento_pdf,
            tulva_nfe_pkg_nota_fiscal.linha_digitavel_nota(nf.sequencial_nota) AS linha_digitavel,
@@ -736,6 +736,7 @@ void TF_eDoc::btnEnviaClick()
     habilitarBotoes(false, false);
     const auto reabilita = qScopeGuard([this] { habilitarBotoes(true, false); });
     enviaNFe();
+    emailsDoRomaneio();
 }
 void TF_eDoc::btnResolveClick()
 {
@@ -752,7 +753,17 @@ void TF_eDoc::btnCancelaClick()
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (reenviarEmailFacade && queryAtiva()) reenviarEmailFacade();
+    if (!reenviarEmailFacade || !queryAtiva()) return;
+    reenviarEmailFacade();
+    emailsDoRomaneio();
+}
+
+// The carrier e-mail, then the shipping-data files, only while the romaneio tab is shown.
+void TF_eDoc::emailsDoRomaneio()
+{
+    if (PageControl->currentWidget() != TabSheetRomaneio) return;
+    if (EnviarEmailTransportadora) EnviarEmailTransportadora();
+    if (enviarArquivoExpedicao) enviarArquivoExpedicao();
 }
 
 void TF_eDoc::btnAtualizaStatusClick()

@@ -145,6 +145,10 @@ public:
     // e-mails boletos, installed by the boleto room (none: nothing more is sent).
     void btnReenviaClick();
     std::function<void()> reenviarEmailFacade, gerarBoletosNFe;
+    // After "Envia" and "Reenvia Email" on the romaneio tab, for the selected notes: the e-mail to
+    // each romaneio's carrier, then the customers' shipping-data files, installed by the NF-e room
+    // (none: nothing queued).
+    std::function<void()> EnviarEmailTransportadora, enviarArquivoExpedicao;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the
@@ -225,6 +229,7 @@ protected:
     void FormShow() override;
 
 private:
+    void emailsDoRomaneio();
     void montaAlertaEPEC(platform::FormBuilder& ui, platform::Area& corpo);
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();

@@ -1,6 +1,7 @@
 // The NF-e send, results and resolve of the document manager console.
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/nfe/ReenvioEmailNFe.h"
+#include "fiscal_docs/nfe/EmailRomaneio.h"
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
 #include "fiscal_docs/nfe/TF_eDocContingenciaEPEC.h"
 #include "platform/Dialogs.h"
@@ -425,6 +426,7 @@ void InstalaNFe(console::TF_eDoc& janela)
     janela.resolveNFe = [envio] { envio->resolverNFeFacade(); };
     InstalaCancelamento(janela, envio);
     InstalaReenvioEmail(janela);
+    InstalaEmailRomaneio(janela);
     dialogs::InstalaObservacoes(janela);
     layouts::InstalaImpressaoLayout(janela);
     janela.abreContingenciaEPEC = [&janela, envio] {

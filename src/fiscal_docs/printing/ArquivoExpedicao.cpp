@@ -213,8 +213,10 @@ QString PassoMascara(const QString& texto, const QString& mascara)
 }
 
 QByteArray EscreveArquivoExpedicao(const QString& tipo, const QList<CampoExpedicao>& campos,
-                                   const QList<QList<QVariant>>& linhas, FormatosExpedicao& formatos)
+                                   const QList<QList<QVariant>>& linhas, FormatosExpedicao& formatos, int* coluna)
 {
+    int semColuna = 0;
+    int& atual = coluna ? *coluna : semColuna;
     if (ExtensaoExpedicao(tipo).isEmpty()) return {};
     Escritor e(formatos);
     if (tipo == QLatin1String("J")) {
@@ -222,6 +224,7 @@ QByteArray EscreveArquivoExpedicao(const QString& tipo, const QList<CampoExpedic
         for (const auto& linha : linhas) {
             nlohmann::ordered_json obj = nlohmann::ordered_json::object();
             for (qsizetype i = 0; i < campos.size(); ++i) {
+                atual = int(i);
                 const CampoExpedicao& c = campos.at(i);
                 const QVariant v = linha.value(i);
                 const std::string chave = c.alias.toStdString();
@@ -249,7 +252,10 @@ QByteArray EscreveArquivoExpedicao(const QString& tipo, const QList<CampoExpedic
     }
     for (const auto& linha : linhas) {
         QStringList celulas;
-        for (qsizetype i = 0; i < campos.size(); ++i) celulas << e.celula(tipo, int(i), campos.at(i), linha.value(i));
+        for (qsizetype i = 0; i < campos.size(); ++i) {
+            atual = int(i);
+            celulas << e.celula(tipo, int(i), campos.at(i), linha.value(i));
+        }
         texto += celulas.join(separador) + QStringLiteral("\r\n");
     }
     return platform::toAnsi(texto);

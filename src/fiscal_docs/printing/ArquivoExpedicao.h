@@ -54,8 +54,9 @@ QString PassoMascara(const QString& texto, const QString& mascara);
 
 // The file's bytes for the layout kind `tipo` (its FORMATO letter): the text kinds in
 // Windows-1252 with CR LF after each row, "J" a compact JSON array in UTF-8. An unknown kind
-// gives an empty array.
+// gives an empty array. `coluna`, when given, holds the index of the field being written, so a
+// failure can name it.
 QByteArray EscreveArquivoExpedicao(const QString& tipo, const QList<CampoExpedicao>& campos,
-                                   const QList<QList<QVariant>>& linhas, FormatosExpedicao& formatos);
+                                   const QList<QList<QVariant>>& linhas, FormatosExpedicao& formatos, int* coluna = nullptr);
 
 } // namespace tulva::fiscal_docs::printing

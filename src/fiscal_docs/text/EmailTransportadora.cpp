@@ -14,9 +14,11 @@ void EnviarEmailTransportadora(platform::Connection& banco, const QList<QPair<qi
     for (const auto& [id, situacao] : selecionadas)
         if (situacao == QLatin1String("A")) autorizadas.append(id);
     if (!autorizadas.isEmpty()) frame::GravaClausulaInNumeros(banco, 15, autorizadas);
+    // Weight and total as the carrier reads them: the column's digits with a decimal comma ("12,500").
     const platform::Result r = banco.exec(QStringLiteral(R"(
         SELECT ns.sequencial_romaneio, r.sequencial_transportadora, t.id_auto_texto, ns.sequencial_pedido::text,
-               ns.nota_saida::text, nf.data_emissao, nf.chave_acesso, nf.peso_bruto::text, nf.valor_total::text,
+               ns.nota_saida::text, nf.data_emissao, nf.chave_acesso, replace(nf.peso_bruto::text, '.', ','),
+               replace(nf.valor_total::text, '.', ','),
                r.placa_veiculo, t.razao_social
           FROM tulva_mat.nota_saida ns
           JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal

@@ -59,7 +59,7 @@ struct NotaTransportadora {
     QString nota;
     QDate emissao;
     QString chave;
-    QString pesoBruto;
+    QString pesoBruto;  // as written in the e-mail: "12,500"
     QString valorTotal;
 };
 
