@@ -1,0 +1,4 @@
+# The NFS-e lifecycle: the readers' tables, the RPS texts of both layouts as goldens on real rows,
+# and the send, consult, resolve, discard, tab and key dialog through the console against the
+# emission server's stand-in.
+tulva_test(nfse_test SOURCES LeiturasNFSeTest.cpp LIBS tulva_fiscal_docs_nfse tulva_host)
