@@ -33,7 +33,7 @@ const QStringList kTodas = {"nfe", "nfce", "cte", "mdfe", "nfse"};
 const QList<Operacao> kOperacoes = {
     {"envia", kTodas, false, true},
     {"consulta", kTodas, true, false},
-    {"resolve", {"nfe", "cte", "mdfe", "nfce"}, false, true},
+    {"resolve", {"nfe", "cte", "mdfe", "nfce", "nfse"}, false, true},
     {"descarta", kTodas, false, true},
     {"cancela", {"nfe", "nfse", "mdfe", "nfce"}, false, true},
     {"xml", {"nfe", "cte", "mdfe"}, true, false},
@@ -126,6 +126,7 @@ struct ServicoEmissaoLocal::Estado {
     std::map<QString, Documento> resultados;    // a key's result in place of the authorisation
     std::map<QString, bool> numeroAutomatico;   // by family
     qint64 protocolos = 0;
+    ServicoNFSeLocal nfse;                      // the NFS-e paths' RPS
 
     QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
     {
@@ -403,6 +404,10 @@ struct ServicoEmissaoLocal::Estado {
             return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
         QString resposta;
+        if (familia == u"nfse") {
+            std::lock_guard trava(mutex);
+            if (const auto r = nfse.atende(operacao, c.campos, c.cookieCnpj, delimitador)) return responde(200, r->toUtf8());
+        }
         if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
         else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml")
@@ -574,6 +579,8 @@ void ServicoEmissaoLocal::defineCadastro(const QString& documento, const QString
     std::lock_guard trava(estado_->mutex);
     estado_->cadastros[{documento, uf}] = resposta;
 }
+
+ServicoNFSeLocal& ServicoEmissaoLocal::nfse() { return estado_->nfse; }
 
 QString ServicoEmissaoLocal::Fixture(const QString& nome)
 {
