@@ -30,7 +30,8 @@ const char* const kSqlNFSe = R"(
            substr(tulva_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota,
            substr(tulva_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo,
            nf.categoria, nf.id_entidade_dest, nf.codigo_entidade_dest, nf.nome_dest, nf.data_emissao,
-           nf.data_saida_entrada, nf.valor_total, concat(nf.usuario_criacao, ' ', nf.data_criacao) AS criacao,
+           nf.data_saida_entrada, nf.valor_total,
+           concat(nf.usuario_criacao, ' ', to_char(nf.data_criacao, 'DD/MM/YYYY HH24:MI:SS')) AS criacao,
            nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao,
            ns.sequencial_nota_saida, nf.usuario_criacao, t.sequencial_titulo_receber, '' AS linha_digitavel
       FROM tulva_nfe.nota_fiscal nf

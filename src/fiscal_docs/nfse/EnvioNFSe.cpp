@@ -8,12 +8,14 @@
 #include "fiscal_docs/nfe/EscritoresNFe.h"
 #include "fiscal_docs/nfse/LeiturasNFSe.h"
 #include "fiscal_docs/nfse/TextoNFSe.h"
+#include "fiscal_docs/nfse/TF_eDocSetaChaveNFSe.h"
 #include "fiscal_docs/text/ReenvioEmail.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 #include "platform/Database.h"
@@ -21,6 +23,7 @@
 
 #include <QDateTime>
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -366,6 +369,11 @@ std::shared_ptr<EnvioNFSe> InstalaNFSe(console::TF_eDoc& janela)
     janela.enviaNFSe = [envio] { envio->gerenciaEnvioNFSe(); };
     janela.resolveNFSe = [envio] { envio->resolverNFSeFacade(); };
     janela.reenviarEmailNFSe = [envio] { envio->gerenciaReenvioemailsNFSe(); };
+    envio->informaChave = [&janela](const QString& rps) {
+        TF_eDocSetaChaveNFSe dialogo(&janela);
+        dialogo.edNFSe->setText(rps);
+        platform::Dialogs::exec(dialogo);
+    };
     return envio;
 }
 
