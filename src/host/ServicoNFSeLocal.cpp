@@ -49,6 +49,17 @@ std::optional<QString> ServicoNFSeLocal::atende(const QString& operacao, const Q
     if (operacao == u"envia") return envia(Valor(campos, QStringLiteral("arquivo")), cnpjLogin);
     if (operacao == u"consulta") return consulta(campos, delimitador);
     if (operacao == u"resolve") return QStringLiteral("Resolvido");
+    if (operacao == u"cancela") {
+        const QString id = Valor(campos, QStringLiteral("IDIntegracao")).trimmed();
+        for (Rps& r : rps_)
+            if (r.idIntegracao == id && r.numero == Valor(campos, QStringLiteral("NumRPS")).trimmed()) {
+                r.situacao = QStringLiteral("CANCELADA");
+                r.nprotcanc = QStringLiteral("C") + r.protocolo;
+                r.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+                return QStringLiteral("OK%1%2%1Cancelamento homologado").arg(delimitador, r.handle);
+            }
+        return QStringLiteral("EXCEPTION%1EspdManNFSeNaoEncontrada%1RPS %2 não encontrado").arg(delimitador, id);
+    }
     if (operacao == u"descarta") {
         const QString handle = Valor(campos, QStringLiteral("handle")).trimmed();
         if (rps_.removeIf([&](const Rps& x) { return x.handle == handle; }) == 0)

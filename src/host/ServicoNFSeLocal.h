@@ -23,6 +23,8 @@ namespace tulva::host {
 //            serie=<s>, cnpj=<c> and idintegracao=<id>; limite=1)
 //                          one line an RPS found, the fields of Campos in order, or
 //                          "Nenhum registro encontrado"
+//   cancela (IDIntegracao, NumRPS ...) the RPS of that id and number CANCELADA, "OK|<handle>|..."
+//                          (else an EXCEPTION reply)
 //   resolve (Handle, NomeCidade), descarta (handle, NomeCidade)
 //                          recorded; the discard forgets the RPS (an unknown handle is an
 //                          EXCEPTION reply)

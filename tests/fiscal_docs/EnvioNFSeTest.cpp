@@ -6,16 +6,23 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/nfse/EnvioNFSe.h"
+#include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "support/Programas.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,6 +49,7 @@ protected:
                          {QStringLiteral("b"), QString::number(servidorBirigui.porta())}});
         janela = std::make_unique<console::TF_eDoc>(nullptr, Configuracao());
         nfe::InstalaNFe(*janela);
+        fiscal_docs::printing::InstalaImpressao(*janela);
         envio = nfse::InstalaNFSe(*janela);
         envio->informaChave = [this](const QString& rps) { chavesPedidas << rps; };
     }
@@ -250,4 +258,88 @@ TEST_F(EnvioNFSe, ResolveFindsByIntegrationIdThenByRpsElseSendsTheNoteBackToEdit
     // In the selection's order: 9103 was created first.
     EXPECT_EQ(filtros, (QStringList{"idintegracao=9103", "cnpj=12345678000190 and nrps=17 and serie=1", "idintegracao=9101",
                                     "idintegracao=9102", "cnpj=12345678000190 and nrps=16 and serie=1"}));
+}
+
+TEST_F(EnvioNFSe, TheTabsPreviewExportAndCancellationWorkOnTheNoteShownAndTheListStays)
+{
+    test::Programas programas;
+    servidor.nfse().defineRps({QStringLiteral("655"), QStringLiteral("9103"), QStringLiteral("17"), QStringLiteral("1"),
+                               QStringLiteral("12345678000190"), QStringLiteral("AUTORIZADA"), {}, QStringLiteral("QWER-TYUI"),
+                               QStringLiteral("15/03/2026 10:00:00")});
+    QTemporaryDir pasta;
+    int linhas = 0;
+    noConsole({9101, 9102, 9103}, {}, [&](console::TF_eDoc& j) {
+        ASSERT_TRUE(j.Q_NFSe->locate(QStringLiteral("ID_NOTA_FISCAL"), 9103));
+        j.btnPreview->click();
+        // The hand-over rewrote key 10 (the note's title: none); the list is still the one handed.
+        EXPECT_EQ(j.Q_NFSe->recordCount(), 3);
+        ASSERT_TRUE(j.Q_NFSe->locate(QStringLiteral("ID_NOTA_FISCAL"), 9103));
+        ui.answer(QMessageBox::Yes);
+        ui.saveAs(pasta.path());
+        j.btnExporta->click();
+        ASSERT_TRUE(j.Q_NFSe->locate(QStringLiteral("ID_NOTA_FISCAL"), 9103));
+        ui.answer(QMessageBox::Yes);
+        ui.onModal([](QDialog& d) {
+            auto& c = static_cast<fiscal_docs::dialogs::TF_eDocCancelamento&>(d);
+            c.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Servico nao prestado ao tomador"));
+            c.B_OKClick();
+            return int(QDialog::Accepted);
+        });
+        j.btnCancela->click();
+        linhas = j.Q_NFSe->recordCount();
+    });
+    EXPECT_EQ(linhas, 3);
+    const auto pdf = chamadas(servidor, QStringLiteral("nfse/imprime"));
+    ASSERT_EQ(pdf.size(), 1) << log().toStdString();
+    EXPECT_EQ(pdf[0].campo(QStringLiteral("NumRPS")), QStringLiteral("17"));
+    EXPECT_EQ(programas.dados("abre_arquivo", 1).size(), 1);
+    QFile xml(QDir(pasta.path()).filePath(QStringLiteral("17.xml")));
+    EXPECT_TRUE(xml.exists()) << log().toStdString();
+    const auto cancela = chamadas(servidor, QStringLiteral("nfse/cancela"));
+    ASSERT_EQ(cancela.size(), 1) << log().toStdString() << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("NomeCidade")), QStringLiteral("Campo Grande"));
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("SerieRPS")), QStringLiteral("1"));
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("NumRPS")), QStringLiteral("17"));
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("IDIntegracao")), QStringLiteral("9103"));
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("CNPJ")), QStringLiteral("12345678000190"));
+    EXPECT_EQ(cancela[0].campo(QStringLiteral("Grupo")), QStringLiteral("grupo 1"));
+    EXPECT_EQ(situacao(9103), QStringLiteral("C"));
+    EXPECT_EQ(coluna(9103, QStringLiteral("SELECT to_char(data_cancelamento, 'YYYY-MM-DD HH24:MI') FROM tulva_nfe.nota_fiscal "
+                                          "WHERE id_nota_fiscal = :id")),
+              QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00"));
+    EXPECT_TRUE(log().contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!"))) << log().toStdString();
+    EXPECT_EQ(situacao(9101), QStringLiteral("D"));
+}
+
+TEST_F(EnvioNFSe, ReenviaEmailSendsOneRequestPerAddressWithTheNotesHandleAndRefusesANoteInEditing)
+{
+    servidor.nfse().defineRps({QStringLiteral("655"), QStringLiteral("9103"), QStringLiteral("17"), QStringLiteral("1"),
+                               QStringLiteral("12345678000190"), QStringLiteral("AUTORIZADA"), {}, QStringLiteral("QWER-TYUI"),
+                               QStringLiteral("15/03/2026 10:00:00")});
+    noConsole({9101, 9103}, {9101, 9103}, [&](console::TF_eDoc& j) {
+        j.btnReenviaEmail->click();
+        EXPECT_EQ(ui.texts().value(0), QStringLiteral("Para a(s) NFSe(s) 15 selecionada(s) não é permitido envio de email! Somente é "
+                                                      "permitido enviar e-mail de NFSes Autorizadas ou Canceladas! "));
+        platform::Query& q = *j.Q_NFSe;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.field(QStringLiteral("SEL")).setValue(q.field(QStringLiteral("ID_NOTA_FISCAL")).asInteger() == 9103 ? 1 : 0);
+            q.post();
+        }
+        ui.answer(QMessageBox::Yes);
+        j.btnReenviaEmail->click();
+        EXPECT_TRUE(j.btnEnvia->isEnabled());
+    });
+    const auto emails = chamadas(servidor, QStringLiteral("nfse/email"));
+    ASSERT_EQ(emails.size(), 2) << log().toStdString();
+    QStringList enderecos;
+    for (const auto& c : emails) {
+        enderecos << c.campo(QStringLiteral("EmailTomador"));
+        EXPECT_EQ(c.campo(QStringLiteral("Handle")), QStringLiteral("655"));
+        EXPECT_EQ(c.campo(QStringLiteral("CNPJ")), QStringLiteral("12345678000190"));
+        EXPECT_EQ(c.campo(QStringLiteral("NomeCidade")), QStringLiteral("Campo Grande"));
+        EXPECT_EQ(c.campo(QStringLiteral("Assunto")), QString::fromUtf8("Envio de Nota de Serviço Eletronica - 17"));
+    }
+    EXPECT_EQ(enderecos, (QStringList{"a@um.com", "b@um.com"}));
+    EXPECT_TRUE(log().contains(QString::fromUtf8("! Nota: 17 ! Destinatário :Tomador Um Ltda"))) << log().toStdString();
 }
