@@ -39,7 +39,7 @@ const QList<Operacao> kOperacoes = {
     {"xml", {"nfe", "cte", "mdfe"}, true, false},
     {"exportaxml", {"nfse"}, false, true},
     {"status", {"nfe", "cte", "mdfe", "nfce"}, true, false},
-    {"modo", {"nfe", "cte", "mdfe", "nfce"}, true, false},
+    {"modo", {"nfe", "cte", "mdfe", "nfce", "nfse"}, true, false},
     {"imprime", kTodas, true, true},
     {"inutiliza", {"nfe", "nfce"}, true, true},
     {"email", kTodas, true, true},

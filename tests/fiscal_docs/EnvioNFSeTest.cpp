@@ -126,8 +126,13 @@ TEST_F(EnvioNFSe, ACommonBatchIsSentFollowedByEachHandleAndAuthorised)
         EXPECT_EQ(j.lblAmbiente->text(), QString::fromUtf8("Produção"));
         EXPECT_EQ(j.lblSefaz->text(), QStringLiteral("-"));
         EXPECT_FALSE(j.comboModo->isEnabled());
+        EXPECT_FALSE(j.lblInfoDataCertificado->text().isEmpty());
         j.btnEnvia->click();
     });
+    // The certificate asked for the NFS-e family, with the company's city.
+    const auto modo = chamadas(servidor, QStringLiteral("nfse/modo"));
+    ASSERT_EQ(modo.size(), 1);
+    EXPECT_EQ(modo[0].campo(QStringLiteral("nomecidade")), QStringLiteral("Campo Grande"));
     const auto envios = chamadas(servidor, QStringLiteral("nfse/envia"));
     ASSERT_EQ(envios.size(), 1) << log().toStdString();
     EXPECT_TRUE(envios[0].loginAceito);

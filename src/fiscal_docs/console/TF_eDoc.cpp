@@ -635,7 +635,8 @@ void TF_eDoc::FormShow()
     exibirFalhaComunicacao(false, {});
     aplicaPermissaoFSDA();
     verificarComunicacaoManager();
-    if (!FSemControle && cliente_->configurado()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    if (!FSemControle && cliente_->configurado())
+        VerificaVencimentoCertificado(PageControl->currentWidget() == TabSheetNFSe ? QStringLiteral("nfse") : QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
