@@ -228,9 +228,8 @@ void EnvioNFSe::enviarLoteNFSe()
                 const QString consulta = ConsultarNFSePorHandle(handle);
                 janela_.cliente().validaException(consulta);
                 if (informaChave) informaChave(lerRetornoNFSe(consulta).numero_documento);
-                const Empresa cidade = empresa();
                 janela_.cliente().post(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
-                                       {{QStringLiteral("NomeCidade"), NomeCidadeServidor(cidade.cidade, cidade.uf)},
+                                       {{QStringLiteral("NomeCidade"), NomeCidadeServidor(e.cidade, e.uf)},
                                         {QStringLiteral("Handle"), handle}});
                 linha = ConsultarNFSePorHandle(handle);
             }
