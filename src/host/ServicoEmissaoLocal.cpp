@@ -33,13 +33,13 @@ const QStringList kTodas = {"nfe", "nfce", "cte", "mdfe", "nfse"};
 const QList<Operacao> kOperacoes = {
     {"envia", kTodas, false, true},
     {"consulta", kTodas, true, false},
-    {"resolve", {"nfe", "cte", "mdfe", "nfce"}, false, true},
+    {"resolve", {"nfe", "cte", "mdfe", "nfce", "nfse"}, false, true},
     {"descarta", kTodas, false, true},
     {"cancela", {"nfe", "nfse", "mdfe", "nfce"}, false, true},
     {"xml", {"nfe", "cte", "mdfe"}, true, false},
     {"exportaxml", {"nfse"}, false, true},
     {"status", {"nfe", "cte", "mdfe", "nfce"}, true, false},
-    {"modo", {"nfe", "cte", "mdfe", "nfce"}, true, false},
+    {"modo", {"nfe", "cte", "mdfe", "nfce", "nfse"}, true, false},
     {"imprime", kTodas, true, true},
     {"inutiliza", {"nfe", "nfce"}, true, true},
     {"email", kTodas, true, true},
@@ -131,6 +131,7 @@ struct ServicoEmissaoLocal::Estado {
     };
     std::map<QString, CFe> cfes;                // the SAT's CF-e by integration id
     qint64 protocolos = 0;
+    ServicoNFSeLocal nfse;                      // the NFS-e paths' RPS
 
     QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
     {
@@ -450,6 +451,10 @@ struct ServicoEmissaoLocal::Estado {
         if (sat && familia == u"nfce" && (operacao == u"envia" || operacao == u"consultaoffline" || operacao == u"cancela"))
             return responde(200, atendeSAT(c, operacao).toUtf8());
         QString resposta;
+        if (familia == u"nfse") {
+            std::lock_guard trava(mutex);
+            if (const auto r = nfse.atende(operacao, c.campos, c.cookieCnpj, delimitador)) return responde(200, r->toUtf8());
+        }
         if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
         else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml")
@@ -627,6 +632,8 @@ void ServicoEmissaoLocal::setSAT(bool sat)
     std::lock_guard trava(estado_->mutex);
     estado_->sat = sat;
 }
+
+ServicoNFSeLocal& ServicoEmissaoLocal::nfse() { return estado_->nfse; }
 
 QString ServicoEmissaoLocal::Fixture(const QString& nome)
 {

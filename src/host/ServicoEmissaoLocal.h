@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/ServicoNFSeLocal.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -37,6 +39,8 @@ namespace tulva::host {
 //   imprime (GET ChaveNota, url=1)     the address of the document's PDF on the stand-in,
 //                                      /pdf/<key>.pdf (NFS-e without key: its NumRPS); a
 //                                      one-page PDF whose text is "DANFE <key>"
+//   nfse/envia, consulta, resolve, descarta
+//                                      ServicoNFSeLocal's (the RPS by handle)
 //   nfse/exportaxml (POST DtInicial, DtFinal, NInicial, NFinal, Tipo, NomeCidade, URL, CNPJ)
 //                                      the address /xml/<NInicial>.xml on the stand-in: a small
 //                                      UTF-8 document of that number and the asked city
@@ -125,6 +129,10 @@ public:
     // content, sets the CF-e to 07000 and answers sat_cancela.txt; an unknown id or key, or a text
     // without one, sat_excecao.txt. imprime answers as for every family.
     void setSAT(bool sat);
+
+    // The NFS-e paths' side (envia, consulta, resolve, descarta of nfse): its RPS and results.
+    // Use it while no request is running.
+    ServicoNFSeLocal& nfse();
 
     // A reply fixture's text (tests/fiscal_docs/fixtures/edoc/<nome>), as UTF-8.
     static QString Fixture(const QString& nome);

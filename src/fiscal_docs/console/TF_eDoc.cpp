@@ -332,7 +332,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     // The families' tabs, filled by their own builders.
     TabSheetCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column).widget();
     TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
-    TabSheetNFSe = corpo.page(PageControl, "TabSheetNFSe", "NFSe", Arrange::Column).widget();
+    montaAbaNFSe(ui, corpo);
     TabSheetMDFe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column).widget();
 
     platform::Area selecao = corpo.panel("pnlSelecao", Arrange::Row);
@@ -432,7 +432,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
 
 TF_eDoc::~TF_eDoc()
 {
-    for (platform::Query* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra}) {
+    for (platform::Query* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NFSe}) {
         q->afterOpen = nullptr;
         q->afterScroll = nullptr;
     }
@@ -528,6 +528,7 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetNFe) return Q_NFe;
     if (pagina == TabSheetRomaneio) return Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return Q_OrdemCompra;
+    if (pagina == TabSheetNFSe) return Q_NFSe;
     return nullptr;
 }
 
@@ -536,6 +537,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (pagina == TabSheetRomaneio) return DBTVRomaneio;
+    if (pagina == TabSheetNFSe) return DBTVNFSe;
     return nullptr;
 }
 
@@ -633,7 +635,8 @@ void TF_eDoc::FormShow()
     exibirFalhaComunicacao(false, {});
     aplicaPermissaoFSDA();
     verificarComunicacaoManager();
-    if (!FSemControle && cliente_->configurado()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    if (!FSemControle && cliente_->configurado())
+        VerificaVencimentoCertificado(PageControl->currentWidget() == TabSheetNFSe ? QStringLiteral("nfse") : QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
     btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
@@ -643,6 +646,7 @@ void TF_eDoc::FormShow()
     // A missing interval aborts here, and the count is skipped.
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoNFe());
+    if (PageControl->currentWidget() == TabSheetNFSe) mostraStatusNFSe();
 }
 
 void TF_eDoc::atualizaStatus()
@@ -732,17 +736,19 @@ void TF_eDoc::btnEnviaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Envio);
-    if (!enviaNFe || !queryAtiva()) return;
+    const auto& envia = PageControl->currentWidget() == TabSheetNFSe ? enviaNFSe : enviaNFe;
+    if (!envia || !queryAtiva()) return;
     habilitarBotoes(false, false);
     const auto reabilita = qScopeGuard([this] { habilitarBotoes(true, false); });
-    enviaNFe();
+    envia();
     emailsDoRomaneio();
 }
 void TF_eDoc::btnResolveClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Resolver);
-    if (resolveNFe && queryAtiva()) resolveNFe();
+    const auto& resolve = PageControl->currentWidget() == TabSheetNFSe ? resolveNFSe : resolveNFe;
+    if (resolve && queryAtiva()) resolve();
 }
 void TF_eDoc::btnCancelaClick()
 {
@@ -753,8 +759,9 @@ void TF_eDoc::btnCancelaClick()
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (!reenviarEmailFacade || !queryAtiva()) return;
-    reenviarEmailFacade();
+    const auto& reenvia = PageControl->currentWidget() == TabSheetNFSe ? reenviarEmailNFSe : reenviarEmailFacade;
+    if (!reenvia || !queryAtiva()) return;
+    reenvia();
     emailsDoRomaneio();
 }
 
@@ -832,6 +839,13 @@ platform::Query* TF_eDoc::selecionarNFe()
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabSheetNFe) {
         if (Q_NFe->active() && !Q_NFe->isEmpty()) frame::GravaClausulaIn(banco, 1, Q_NFe->field(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    } else if (pagina == TabSheetNFSe) {
+        // The row shown, and its title for the boleto steps.
+        if (Q_NFSe->active() && !Q_NFSe->isEmpty()) {
+            frame::GravaClausulaIn(banco, 1, Q_NFSe->field(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+            const platform::Field& titulo = Q_NFSe->field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+            if (!titulo.isNull()) frame::GravaClausulaIn(banco, 10, titulo.asFloat());
+        }
     } else if (pagina == TabSheetRomaneio || pagina == TabSheetOrdemCompra) {
         platform::Query* q = pagina == TabSheetRomaneio ? Q_Romaneio : Q_OrdemCompra;
         QVariantList ids;

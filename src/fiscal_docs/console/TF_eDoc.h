@@ -60,7 +60,10 @@ public:
     void gerenciarOrdemCompra(qint32 id_ordem_compra);
     // The other families' entries, built with their tabs.
     void gerenciarMDFe();
-    void gerenciarNFSe();
+    // The service notes whose ids the caller wrote under selection key `chave` (10 from the
+    // manual-note list), read once as the window opens: the tab lists those notes for the
+    // window's life, whatever later hand-overs write under that key.
+    void gerenciarNFSe(int chave = 10);
     void gerenciarCTe();
     void gerenciarViagem();
 
@@ -124,8 +127,14 @@ public:
     QLabel *lblInfoCertificado = nullptr, *lblInfoDataCertificado = nullptr, *lblImprime = nullptr;
 
     // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
-    // run them after the console's own checks.
+    // run them after the console's own checks. On the NFS-e tab the NFS-e room's
+    // (nfse::InstalaNFSe), and its "Reenvia Email".
     std::function<void()> enviaNFe, resolveNFe;
+    std::function<void()> enviaNFSe, resolveNFSe, reenviarEmailNFSe;
+    // The NFS-e tab: the ticked rows' ids to key 1, Q_NFeSelecionada reopened on them; and its
+    // fixed status panel ("Produção", Normal only, SEFAZ and SCAN "-"), no request.
+    platform::Query* selecionarNFSe();
+    void atualizarStatusServicoNFSe();
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
@@ -190,8 +199,8 @@ public:
     QWidget *TabSheetNFe = nullptr, *TabSheetRomaneio = nullptr, *TabSheetOrdemCompra = nullptr, *TabSheetCTe = nullptr,
             *TabSheetViagem = nullptr, *TabSheetNFSe = nullptr, *TabSheetMDFe = nullptr;
     platform::Query *Q_NFe = nullptr, *Q_Romaneio = nullptr, *Q_OrdemCompra = nullptr, *Q_NFeSelecionada = nullptr,
-                    *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr;
-    platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr;
+                    *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr, *Q_NFSe = nullptr;
+    platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *DBTVNFSe = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     platform::DBEdit* DBEditChaveAcesso = nullptr;
     QMenu* PopupChaveAcesso = nullptr;
@@ -231,6 +240,9 @@ protected:
 private:
     void emailsDoRomaneio();
     void montaAlertaEPEC(platform::FormBuilder& ui, platform::Area& corpo);
+    void montaAbaNFSe(platform::FormBuilder& ui, platform::Area& corpo);
+    // The NFS-e tab's fixed status panel; the show puts it over the NF-e status it probed.
+    void mostraStatusNFSe();
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
@@ -257,7 +269,7 @@ private:
     platform::Query* consultaDaSelecao() const;
 
     std::unique_ptr<ClienteEdoc> cliente_;
-    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
 };

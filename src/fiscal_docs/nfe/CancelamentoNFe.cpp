@@ -269,12 +269,29 @@ void CancelamentoNFe::cancelarNFe(const QString& chave, double idNota)
         platform::Transaction transacao(banco_);
         cancelarNFeBanco(idNota, l.dataCancelamento);
         const platform::Result p = banco_.exec(QStringLiteral(R"(
-            SELECT tulva.so_numero(e.cgc), p.edoc_grupo
+            SELECT tulva.so_numero(e.cgc), p.edoc_grupo, e.cidade, to_char(localtimestamp(0), 'DD/MM/YYYY') || ' 00:00:00'
               FROM tulva_fis.empresa e LEFT JOIN tulva_nfe.parametros p ON p.codigo_empresa = e.codigo_empresa
              WHERE e.codigo_empresa = :empresa)"),
                                                {{QStringLiteral("empresa"), l.empresa}});
         janela_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."));
         janela_.exibirLog(QStringLiteral("Recebendo Retorno..."));
+        if (janela_.PageControl->currentWidget() == janela_.TabSheetNFSe) {
+            // An NFS-e is cancelled by its RPS; the server's acceptance is the result: C, no
+            // protocol, today's date, recorded in the same unit as the database's cancellation.
+            const QString resposta = janela_.cliente().post(QStringLiteral("/ManagerAPIWeb/nfse/cancela"),
+                                                            {{QStringLiteral("NomeCidade"), p.value(0, 2).toString()},
+                                                             {QStringLiteral("SerieRPS"), l.serie},
+                                                             {QStringLiteral("NumRPS"), l.numero},
+                                                             {QStringLiteral("IDIntegracao"), QString::number(qint64(idNota))},
+                                                             {QStringLiteral("CNPJ"), p.value(0, 0).toString()},
+                                                             {QStringLiteral("Grupo"), p.value(0, 1).toString()}});
+            janela_.cliente().validaException(resposta);
+            gravaCancelamento(idNota, {}, {}, p.value(0, 3).toString());
+            transacao.commit();
+            janela_.exibirLog({}, kVerde);
+            janela_.exibirLog(QStringLiteral("Cancelamento de NFSe feito com sucesso!"), kVerde);
+            return;
+        }
         // Each value is percent-encoded by the client.
         const QString resposta = janela_.cliente().post(QStringLiteral("/ManagerAPIWeb/nfe/cancela"),
                                                         {{QStringLiteral("ChaveNota"), chave},

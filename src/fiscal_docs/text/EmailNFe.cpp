@@ -10,4 +10,10 @@ void montarEmailNFe(QStringList& lista, const QString& destinatarios, const QStr
     lista.append(LinhasEmailNFe(destinatarios, transportadora, numero));
 }
 
+void montarEmailNFSe(QStringList& lista, const QString& destinatarios, const QString& transportadora,
+                     const QString& numero)
+{
+    lista.append(LinhasEmailNFSe(destinatarios, transportadora, numero));
+}
+
 } // namespace tulva::fiscal_docs::text

@@ -10,4 +10,9 @@ namespace tulva::fiscal_docs::text {
 void montarEmailNFe(QStringList& lista, const QString& destinatarios, const QString& transportadora,
                     const QString& numero);
 
+// The e-mail lines of an NFS-e's RPS: the same choice of addresses, ";" between them, the service
+// note's subject and text, no PDF line.
+void montarEmailNFSe(QStringList& lista, const QString& destinatarios, const QString& transportadora,
+                     const QString& numero);
+
 } // namespace tulva::fiscal_docs::text
