@@ -6,6 +6,7 @@
 
 #include "fiscal_docs/dialogs/TF_eDocValidaNumeroNota.h"
 #include "fiscal_docs/layouts/ImpressaoLayout.h"
+#include "frame/Digitos.h"
 #include "platform/printing/RawPrint.h"
 #include "support/TextoPdf.h"
 
@@ -47,7 +48,8 @@ QString Layout(const QString& titulo)
       "bands": {"pageHeader": {"height": 20, "elements": [
           {"kind": "label", "rect": [0, 0, 80, 6], "text": "%1"},
           {"kind": "field", "rect": [0, 8, 80, 6], "field": "RBpp_NotaFiscal.NOME_DEST"},
-          {"kind": "field", "rect": [90, 8, 40, 6], "field": "RBpp_NotaFiscal.NUMERO_DOCUMENTO"}]},
+          {"kind": "field", "rect": [90, 8, 40, 6], "field": "RBpp_NotaFiscal.NUMERO_DOCUMENTO"},
+          {"kind": "field", "rect": [0, 14, 170, 6], "field": "RBpp_NotaFiscal.VALOR_TOTAL_EXTENSO"}]},
         "detail": {"height": 6, "elements": [
           {"kind": "field", "rect": [0, 0, 80, 6], "field": "DESCRICAO"},
           {"kind": "field", "rect": [90, 0, 40, 6], "field": "TOTAL_ITEM"}]}}})")
@@ -125,6 +127,8 @@ TEST_F(ImpressaoLayout, EachNoteOnItsCategorysLayoutUntilOneHasNone)
     EXPECT_TRUE(saida.contains(QStringLiteral("Cliente7101")));
     EXPECT_TRUE(saida.contains(QStringLiteral("PICANHA150.50000")));
     EXPECT_TRUE(saida.contains(QStringLiteral("MAMINHA80.00000")));
+    // The note's amount in words, as the programs' own routine writes it.
+    EXPECT_TRUE(saida.contains(test::SemBrancos(frame::ValorPorExtenso(7101)))) << saida.toStdString();
     const QString entrada = test::SemBrancos(test::TextoDoPdf(arquivos[1]));
     EXPECT_TRUE(entrada.contains(QStringLiteral("NOTADEENTRADA"))) << entrada.toStdString();
     EXPECT_TRUE(entrada.contains(QStringLiteral("BOIGORDO")));

@@ -1,0 +1,206 @@
+// The rows the note layouts read, on real rows of the `edoc_console` seed: an outgoing export
+// note with its order, payment condition, romaneio, driver, container, invoice, export order and
+// items at IVA rates 0, 5 and 10 (one sold by weight); an incoming note reaching its order
+// through the goods-return bulletin. Amounts in words are compared with the programs' own
+// routine, sums with the items' values added here.
+#include "fiscal_docs/layouts/FontesLayout.h"
+
+#include "frame/Digitos.h"
+#include "frame/FrameTestSupport.h"
+#include "platform/Connection.h"
+#include "support/Seeds.h"
+
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs::layouts;
+
+namespace {
+
+class FontesLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        test::Semeia(banco(), {"empresa", "edoc_console"});
+        for (const char* sql : {
+                 "UPDATE tulva_fis.empresa SET endereco = 'Rua das Flores', numero = '10', cidade = 'Campo Grande' "
+                 "WHERE codigo_empresa = 1",
+                 "UPDATE tulva_nfe.nota_fiscal SET documento_dest = '12345678000199', logradouro_dest = 'Av. Brasil', "
+                 "numero_dest = '500', municipio_dest = 'Asunción', valor_produtos = 7000.5, base_icms = 1234.5, "
+                 "valor_icms = 12.345, valor_outros = 3, peso_bruto = 1500.256, peso_liquido = NULL, "
+                 "natureza_operacao = '7101Venda para o exterior', numero_protocolo = '150260000007101', "
+                 "data_autorizacao = '2026-03-16 09:05:07', sequencial_transportadora = 5 WHERE id_nota_fiscal = 7101",
+                 "INSERT INTO tulva_ven.transportadora (sequencial_transportadora, razao_social, cgc) "
+                 "VALUES (5, 'Transportes Rápidos', '11222333000144')",
+                 "INSERT INTO tulva_ven.entidade (id_entidade, nome, rg_inscricao, endereco) "
+                 "VALUES (8801, 'João Motorista', '123456', 'Rua A')",
+                 "INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, id_entidade) VALUES (88, 'JOAO', 8801)",
+                 "UPDATE tulva_ven.romaneio SET codigo_motorista = 88, data_saida = '2026-03-17 06:00:00' "
+                 "WHERE sequencial_romaneio = 71",
+                 "UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71, observacoes_corpo = 'Frágil' "
+                 "WHERE id_nota_fiscal = 7101",
+                 "INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                 "descricao, tipo_condicao) VALUES (31, 310, '30/60', 1)",
+                 "INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+                 "VALUES (310, 1, 30), (310, 2, 60)",
+                 "UPDATE tulva_ven.pedido SET sequencial_condicao_pagamento = 31 WHERE sequencial_pedido = 7101",
+                 "INSERT INTO tulva_ven.incoterms (id_incoterms, codigo, descricao) VALUES (1, 'FOB', 'Free On Board')",
+                 "INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, numero_referencia_frigorifico, descricao, "
+                 "valor_adiantamento, nome_navio, id_incoterms) VALUES (41, 'FR-77', 'Carne para Asunción', 101, 'Maria', 1)",
+                 "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (51, 'INV-9', 41)",
+                 "INSERT INTO tulva_ven.container (id_container, sequencial_pedido, id_invoice, numero_container) "
+                 "VALUES (62, 7101, 51, 'MSKU0000002'), (61, 7101, 51, 'MSKU0000001')",
+                 // Rate 0, rate 5 by weight (3 pieces of 12.345 kg), rate 10 with two items.
+                 "INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, "
+                 "unidade, quantidade, valor_unitario, valor_total, aliquota_icms, valor_icms, ncm, cst_icms) VALUES "
+                 "(1, 7101, 1, '10', 'OSSO', 'UN', 2, 5, 10, 0, 0, '05069000', '40'), "
+                 "(2, 7101, 2, '20', 'PICANHA', 'kg', 12.345, 40, 493.8, 5, 24.69, '02013000', '0'), "
+                 "(3, 7101, 3, '30', 'MAMINHA', 'UN', 4, 25, 100, 10, 10, '02013000', '41'), "
+                 "(4, 7101, 4, '40', 'FRALDINHA', 'UN', 1, 60.255, 60.25, 10, 6.03, '02013000', '41')",
+                 "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade) "
+                 "VALUES (2, 7101, 3), (4, 7101, 1)",
+                 // An incoming note of a goods return: its order is 7103's, its romaneio that order's.
+                 "UPDATE tulva_nfe.nota_fiscal SET tipo_documento = 0 WHERE id_nota_fiscal = 7102",
+                 "DELETE FROM tulva_mat.nota_saida WHERE id_nota_fiscal = 7102",
+                 "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal) VALUES (97102, 7102)",
+                 "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+                 "sequencial_nota_entrada) VALUES (1, 7103, 97102)",
+                 "UPDATE tulva_ven.pedido SET sequencial_romaneio = 72 WHERE sequencial_pedido = 7103"})
+            banco().execute(QString::fromUtf8(sql));
+    }
+    void TearDown() override { banco().execute(QStringLiteral("ROLLBACK")); }
+    platform::Connection& banco() { return biblioteca.banco(); }
+
+    test::BibliotecaConectada biblioteca;
+};
+
+// The value of `coluna` in row `linha`, as text.
+QString Texto(const platform::Result& r, const char* coluna, int linha = 0)
+{
+    const int c = r.columnIndex(QString::fromUtf8(coluna));
+    EXPECT_GE(c, 0) << coluna;
+    return c < 0 ? QString() : r.value(linha, c).toString();
+}
+
+TEST_F(FontesLayout, TheOutgoingNotesWorkedOutColumns)
+{
+    const platform::Result n = NotaDoLayout(banco(), 7101);
+    ASSERT_EQ(n.rowCount(), 1); // two containers of the order, still one row
+    // Texts compared as they stand, numbers by value.
+    const struct {
+        const char* coluna;
+        QVariant esperado;
+    } casos[] = {
+        {"sel", 1.0},
+        {"cnpj_cpf_dest", "1234567800019-9"},
+        {"endereco_dest", "Av. Brasil, 500"},
+        {"total_produtos", "7000.50"},
+        {"base_calculo_icms", "1234.50"},
+        {"valor_icms", "12.35"}, // the worked-out text, not the note's own column
+        {"despesas_acessorias", "3.00"},
+        {"peso_bruto", "1500.26"},
+        {"peso_liquido", ""},
+        {"tipo", "Saída"},
+        {"saida", "X"},
+        {"entrada", ""},
+        {"modo", "Normal"},
+        {"protocolo", "150260000007101 - 16/03/2026 09:05:07"},
+        {"protocolo_cancelamento", " - "},
+        {"condicao_venda", "CREDITO"},
+        {"prazo", 60.0},
+        {"valor_total_extenso", frame::ValorPorExtenso(7101)},
+        {"valor_iva_5", 24.69},
+        {"valor_iva_10", 10 + 6.03},
+        {"valor_iva", 24.69 + 10 + 6.03},
+        {"ponto_partida", "Rua das Flores 10 - Campo Grande"},
+        {"ponto_chegada", "Av. Brasil 500 - Asunción"},
+        {"rodape", "EMBARQUE No.: 71 Pedido: 101 NF: 7101"},
+        {"valor_liquido", 7101.0 - 101},
+        {"natureza_operacao", "7101"},
+        {"codigo_natureza_operacao", "7101"},
+        {"desc_natureza_operacao", "Venda para o exterior"},
+        {"razao_social_transp", "Transportes Rápidos"},
+        {"nome_motorista", "João Motorista"},
+        {"rg_motorista", "123456"},
+        {"numero_referencia_frigorifico", "FR-77"},
+        {"desc_ordem_venda", "Carne para Asunción"},
+        {"valor_adiantamento", 101.0},
+        {"nome_navio", "Maria"},
+        {"codigo_incoterms", "FOB"},
+        {"desc_incoterms", "Free On Board"},
+        {"numero_container", "MSKU0000001"}, // the order's first container
+        {"numero_invoice", "INV-9"},
+        {"observacoes_corpo", "Frágil"},
+        {"nome_dest", "Cliente 7101"}, // the note's own columns follow
+    };
+    for (const auto& c : casos) {
+        if (c.esperado.typeId() == QMetaType::Double) EXPECT_NEAR(Texto(n, c.coluna).toDouble(), c.esperado.toDouble(), 1e-9) << c.coluna;
+        else EXPECT_EQ(Texto(n, c.coluna), c.esperado.toString()) << c.coluna;
+    }
+    EXPECT_TRUE(Texto(n, "valor_total_extenso").startsWith(QStringLiteral("sete mil cento e um reais")));
+    EXPECT_TRUE(QTime::fromString(Texto(n, "hora_emissao"), QStringLiteral("HH:mm:ss")).isValid());
+}
+
+TEST_F(FontesLayout, TheIncomingNoteReachesItsOrderThroughTheReturnBulletin)
+{
+    const platform::Result n = NotaDoLayout(banco(), 7102);
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_EQ(Texto(n, "tipo"), QStringLiteral("Entrada"));
+    EXPECT_EQ(Texto(n, "entrada"), QStringLiteral("X"));
+    EXPECT_EQ(Texto(n, "saida"), QString());
+    EXPECT_EQ(Texto(n, "rodape"), QStringLiteral("EMBARQUE No.: 72 Pedido: 103 NF: 7102"));
+    EXPECT_EQ(Texto(n, "observacoes_corpo"), QString());
+    // No items: the IVA sums are zero and the note still has its row.
+    EXPECT_EQ(Texto(n, "valor_iva").toDouble(), 0);
+    EXPECT_EQ(NotaDoLayout(banco(), 999999).rowCount(), 0);
+}
+
+TEST_F(FontesLayout, TheItemsPiecesWeightsAndIvaBases)
+{
+    const platform::Result i = ItensDoLayout(banco(), 7101);
+    ASSERT_EQ(i.rowCount(), 4);
+    const struct {
+        const char *quantidade, *peso, *base0, *base5, *base10, *descItem, *total, *cst;
+    } linhas[] = {
+        {"2", "", "10", "0", "0", "2 UNID. OSSO  KG.", "10.00000", "040"},
+        {"3", "12.345", "0", "493.8", "0", "3 UNID. PICANHA 12,34 KG.", "493.80000", "000"},
+        {"4", "", "0", "0", "100", "4 UNID. MAMINHA  KG.", "100.00000", "041"},
+        {"1", "1", "0", "0", "60.25", "1 UNID. FRALDINHA 1 KG.", "60.25000", "041"},
+    };
+    for (int l = 0; l < 4; ++l) {
+        const auto& e = linhas[l];
+        EXPECT_EQ(Texto(i, "quantidade", l).toDouble(), QString::fromUtf8(e.quantidade).toDouble()) << l;
+        if (*e.peso) EXPECT_DOUBLE_EQ(Texto(i, "peso", l).toDouble(), QString::fromUtf8(e.peso).toDouble()) << l;
+        else EXPECT_TRUE(Texto(i, "peso", l).isEmpty()) << l; // no piece count for that item
+        EXPECT_EQ(Texto(i, "base_iva_isentas", l).toDouble(), QString::fromUtf8(e.base0).toDouble()) << l;
+        EXPECT_EQ(Texto(i, "base_iva_5", l).toDouble(), QString::fromUtf8(e.base5).toDouble()) << l;
+        EXPECT_EQ(Texto(i, "base_iva_10", l).toDouble(), QString::fromUtf8(e.base10).toDouble()) << l;
+        EXPECT_EQ(Texto(i, "desc_item", l), QString::fromUtf8(e.descItem)) << l;
+        EXPECT_EQ(Texto(i, "total_item", l), QString::fromUtf8(e.total)) << l;
+        EXPECT_EQ(Texto(i, "situacao_tributaria", l), QString::fromUtf8(e.cst)) << l;
+        // The note's totals on every row.
+        EXPECT_DOUBLE_EQ(Texto(i, "total_iva_isentas", l).toDouble(), 10);
+        EXPECT_DOUBLE_EQ(Texto(i, "total_iva_5", l).toDouble(), 493.8);
+        EXPECT_DOUBLE_EQ(Texto(i, "total_iva_10", l).toDouble(), 100 + 60.25);
+        EXPECT_DOUBLE_EQ(Texto(i, "quantidade_total", l).toDouble(), 2 + 3 + 4 + 1);
+        EXPECT_DOUBLE_EQ(Texto(i, "peso_total", l).toDouble(), 12.345 + 1);
+    }
+    EXPECT_EQ(Texto(i, "quantidadecomercial", 1).toDouble(), 12.345);
+    EXPECT_EQ(Texto(i, "valor_unitario", 3), QStringLiteral("60.26"));
+}
+
+TEST_F(FontesLayout, EachPipelineOffersItsQueryColumns)
+{
+    const QList<CamposPipeline> p = CamposDosPipelines(banco());
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[0].pipeline, kPipelineNota);
+    EXPECT_TRUE(p[0].campos.contains(QStringLiteral("valor_total_extenso")));
+    EXPECT_TRUE(p[0].campos.contains(QStringLiteral("nome_dest")));
+    EXPECT_EQ(p[1].pipeline, kPipelineItens);
+    EXPECT_TRUE(p[1].campos.contains(QStringLiteral("desc_item")));
+}
+
+} // namespace
