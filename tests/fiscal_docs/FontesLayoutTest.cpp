@@ -1,13 +1,17 @@
 // The rows the note layouts read, on real rows of the `edoc_console` seed: an outgoing export
 // note with its order, payment condition, romaneio, driver, container, invoice, export order and
 // items at IVA rates 0, 5 and 10 (one sold by weight); an incoming note reaching its order
-// through the goods-return bulletin. Amounts in words are compared with the programs' own
+// through the goods-return bulletin; an IVA withholding receipt and a template over it.
+// Amounts in words are compared with the programs' own
 // routine, sums with the items' values added here.
+#include "fiscal_docs/layouts/CadastroLayout.h"
 #include "fiscal_docs/layouts/FontesLayout.h"
 
 #include "frame/Digitos.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
+#include "platform/printing/ReportDescription.h"
+#include "platform/printing/RowSource.h"
 #include "support/Seeds.h"
 
 #include <QTime>
@@ -192,15 +196,54 @@ TEST_F(FontesLayout, TheItemsPiecesWeightsAndIvaBases)
     EXPECT_EQ(Texto(i, "valor_unitario", 3), QStringLiteral("60.26"));
 }
 
+TEST_F(FontesLayout, TheWithholdingReceiptReadByATemplate)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, cgc) VALUES (77, 'Frigorífico Sur', '80012345-6')",
+             "INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (9, 'Guarani', 'Gs.') "
+             "ON CONFLICT (codigo_indice) DO UPDATE SET cifra = excluded.cifra",
+             "INSERT INTO tulva_fis.parametro_retencao_iva VALUES (1, 902, 30, 70)",
+             "INSERT INTO tulva_fis.comprovante_retencao_iva (id_relacionamento_retencao_iva, codigo_empresa, "
+             "codigo_fornecedor, codigo_indice, numero_comprovante_retencao, data_pagamento_fatura, data_criacao, "
+             "valor_transacao, iva_incluido, valor_total_transacao, valor_retencao5, valor_retencao10, valor_total_retencao) "
+             "VALUES (5, 1, 77, 9, '001-001-0000123', '2026-03-10', '2026-03-11 15:42:00', 1000, 100, 1100, 15, 70, 85)",
+             "INSERT INTO tulva_fis.comprovante_retencao_iva_titulo VALUES (5, 'T-2'), (5, 'T-1'), (6, 'T-9')"})
+        banco().execute(QString::fromUtf8(sql));
+    const platform::Result c = ComprovanteRetencaoDoLayout(banco(), 5);
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(Texto(c, "razao_social"), QStringLiteral("Frigorífico Sur"));
+    EXPECT_EQ(c.value(0, QStringLiteral("data_comprovante")).toDate(), QDate(2026, 3, 11)); // without its time
+    EXPECT_EQ(Texto(c, "numero_titulos"), QStringLiteral("T-1, T-2"));
+    EXPECT_EQ(Texto(c, "valor_total_extenso"), frame::ValorPorExtenso(85));
+    EXPECT_EQ(Texto(c, "id_layout_comprovante_retencao").toDouble(), 902);
+    EXPECT_EQ(Texto(c, "retencao_aliquota_10").toDouble(), 70);
+    EXPECT_EQ(Texto(c, "cifra"), QStringLiteral("Gs."));
+
+    // A template over the receipt's pipeline is stored, and lays the receipt out.
+    const QByteArray modelo = QByteArrayLiteral(
+        R"({"paper": [180, 180], "data": "RBpp_Imprime_Comprovante_Retencao", "bands": {"detail": {"height": 6, "elements": [)"
+        R"({"kind": "field", "rect": [0, 0, 60, 6], "field": "NUMERO_COMPROVANTE_RETENCAO"},)"
+        R"({"kind": "field", "rect": [60, 0, 100, 6], "field": "VALOR_TOTAL_EXTENSO"}]}}})");
+    const qint64 id = InsereLayout(banco(), QStringLiteral("Comprovante"));
+    GravaModeloLayout(banco(), id, modelo);
+    platform::TableRowSource fonte(ComprovanteRetencaoDoLayout(banco(), 5));
+    auto relatorio = platform::ReportFromDescription(ModeloDoLayout(banco(), id), [&](const QString& nome) {
+        return nome == kPipelineComprovante ? &fonte : nullptr;
+    });
+    EXPECT_EQ(relatorio->render().pageTexts(0), (QStringList{"001-001-0000123", frame::ValorPorExtenso(85)}));
+}
+
 TEST_F(FontesLayout, EachPipelineOffersItsQueryColumns)
 {
     const QList<CamposPipeline> p = CamposDosPipelines(banco());
-    ASSERT_EQ(p.size(), 2);
+    ASSERT_EQ(p.size(), 3);
     EXPECT_EQ(p[0].pipeline, kPipelineNota);
     EXPECT_TRUE(p[0].campos.contains(QStringLiteral("valor_total_extenso")));
     EXPECT_TRUE(p[0].campos.contains(QStringLiteral("nome_dest")));
     EXPECT_EQ(p[1].pipeline, kPipelineItens);
     EXPECT_TRUE(p[1].campos.contains(QStringLiteral("desc_item")));
+    EXPECT_EQ(p[2].pipeline, kPipelineComprovante);
+    EXPECT_TRUE(p[2].campos.contains(QStringLiteral("numero_titulos")));
 }
 
 } // namespace

@@ -128,6 +128,20 @@ const char* const kSqlItemNota = R"(
              WHERE i.id_nota_fiscal = :id_nota_fiscal) x
      ORDER BY x.nitem)";
 
+// "RBpp_Imprime_Comprovante_Retencao".
+const char* const kSqlComprovanteRetencao = R"(
+    SELECT c.id_relacionamento_retencao_iva, c.numero_comprovante_retencao, c.data_pagamento_fatura,
+           f.razao_social, f.cgc, c.data_criacao::date AS data_comprovante,
+           tulva_fis_pkg_comprovante_retencao_iva.retorna_titulos_comprovante(c.id_relacionamento_retencao_iva) AS numero_titulos,
+           c.valor_transacao, c.iva_incluido, c.valor_total_transacao, c.valor_retencao5, c.valor_retencao10,
+           c.valor_total_retencao, tulva.extenso(c.valor_total_retencao) AS valor_total_extenso,
+           pr.id_layout_comprovante_retencao, pr.retencao_aliquota_5, pr.retencao_aliquota_10, ix.cifra
+      FROM tulva_fis.comprovante_retencao_iva c
+      LEFT JOIN tulva_fis.parametro_retencao_iva pr ON pr.codigo_empresa = c.codigo_empresa
+      LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = c.codigo_fornecedor
+      LEFT JOIN tulva_fin.indice ix ON ix.codigo_indice = c.codigo_indice
+     WHERE c.id_relacionamento_retencao_iva = :id_relacionamento_retencao_iva)";
+
 } // namespace
 
 platform::Result NotaDoLayout(platform::Connection& banco, const QVariant& idNotaFiscal)
@@ -140,6 +154,12 @@ platform::Result ItensDoLayout(platform::Connection& banco, const QVariant& idNo
     return banco.exec(QString::fromUtf8(kSqlItemNota), {{QStringLiteral("id_nota_fiscal"), idNotaFiscal}});
 }
 
+platform::Result ComprovanteRetencaoDoLayout(platform::Connection& banco, const QVariant& idRelacionamento)
+{
+    return banco.exec(QString::fromUtf8(kSqlComprovanteRetencao),
+                      {{QStringLiteral("id_relacionamento_retencao_iva"), idRelacionamento}});
+}
+
 QList<CamposPipeline> CamposDosPipelines(platform::Connection& banco)
 {
     // The queries run for no row: their columns are the fields.
@@ -148,7 +168,9 @@ QList<CamposPipeline> CamposDosPipelines(platform::Connection& banco)
         for (int c = 0; c < r.columnCount(); ++c) v << r.columnName(c);
         return v;
     };
-    return {{kPipelineNota, campos(NotaDoLayout(banco, QVariant()))}, {kPipelineItens, campos(ItensDoLayout(banco, QVariant()))}};
+    return {{kPipelineNota, campos(NotaDoLayout(banco, QVariant()))},
+            {kPipelineItens, campos(ItensDoLayout(banco, QVariant()))},
+            {kPipelineComprovante, campos(ComprovanteRetencaoDoLayout(banco, QVariant()))}};
 }
 
 } // namespace tulva::fiscal_docs::layouts
