@@ -99,10 +99,11 @@ protected:
     }
     // The console on romaneio 71 with `notas` marked, "Imprime" of the print panel pressed and
     // `numero` typed in the number check.
-    void imprime(const QList<int>& notas, const QString& numero)
+    void imprime(const QList<int>& notas, const QString& numero, int linhaAtual = 0)
     {
         noConsole([&](TF_eDoc& j) {
             marca(j, notas);
+            if (linhaAtual) j.Q_Romaneio->locate(QStringLiteral("ID_NOTA_FISCAL"), linhaAtual);
             ui.onModal([numero](QDialog& d) {
                 auto& c = dynamic_cast<fiscal_docs::dialogs::TF_eDocValidaNumeroNota&>(d);
                 c.Edit1->setText(numero);
@@ -110,8 +111,16 @@ protected:
                 return c.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
             });
             j.btnImprimeNota->click();
+            // The list read again: the marks and the current row as they were.
+            QList<int> marcadas;
+            for (int l = 0; l < j.Q_Romaneio->recordCount(); ++l)
+                if (j.Q_Romaneio->valueAt(l, j.Q_Romaneio->field(QStringLiteral("SEL"))).toInt() == 1)
+                    marcadas << j.Q_Romaneio->valueAt(l, j.Q_Romaneio->field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+            EXPECT_EQ(marcadas, notas);
+            linhaDepois = j.Q_Romaneio->field(QStringLiteral("ID_NOTA_FISCAL")).asInteger();
         });
     }
+    int linhaDepois = 0;
 
     QTemporaryDir pasta;
     QByteArray antes_;
@@ -119,7 +128,8 @@ protected:
 
 TEST_F(ImpressaoLayout, EachNoteOnItsCategorysLayoutUntilOneHasNone)
 {
-    imprime({7101, 7102, 7103}, QStringLiteral("7101"));
+    imprime({7101, 7102, 7103}, QStringLiteral("7101"), 7120);
+    EXPECT_EQ(linhaDepois, 7120);
     const QStringList arquivos = pdfs();
     ASSERT_EQ(arquivos.size(), 2) << ui.texts().join('\n').toStdString();
     const QString saida = test::SemBrancos(test::TextoDoPdf(arquivos[0]));

@@ -109,8 +109,12 @@ void ImprimeNotasLayout(console::TF_eDoc& janela)
         platform::Messages::advertencia(recusa);
         throw platform::Abort();
     }
-    // The tab's list read again at the end with the same marks, whatever happened.
+    // The tab's list read again at the end with the same marks and the row the user stood on,
+    // whatever happened.
     platform::Query* lista = janela.queryAtiva();
+    const QVariant linhaAtual = lista && lista->active() && !lista->isEmpty()
+                                    ? lista->field(QStringLiteral("ID_NOTA_FISCAL")).value()
+                                    : QVariant();
     const auto releLista = qScopeGuard([&] {
         if (!lista || !lista->active()) return;
         QSet<QString> marcadas;
@@ -123,7 +127,7 @@ void ImprimeNotasLayout(console::TF_eDoc& janela)
             lista->field(QStringLiteral("SEL")).setValue(marca ? 1 : 0);
             lista->post();
         }
-        lista->first();
+        if (linhaAtual.isNull() || !lista->locate(QStringLiteral("ID_NOTA_FISCAL"), linhaAtual.toDouble())) lista->first();
     });
     dialogs::TF_eDocValidaNumeroNota confirmacao(&janela);
     confirmacao.v_numero_nota = primeiroNumero.toDouble();
