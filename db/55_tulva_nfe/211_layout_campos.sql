@@ -1,6 +1,7 @@
 -- What a note print layout reads of an export sale beside the note: the export order's
 -- slaughterhouse reference, description, advance and ship, its incoterm, and the number of the
--- container the note's order is loaded in (the container leads to its invoice and the order).
+-- container the note's order is loaded in (the container leads to its invoice and the order);
+-- and the make of the romaneio's vehicle.
 CREATE TABLE IF NOT EXISTS tulva_ven.incoterms (
   id_incoterms numeric PRIMARY KEY,
   codigo       varchar(3),
@@ -14,3 +15,9 @@ ALTER TABLE tulva_ven.ordem_venda
   ADD COLUMN IF NOT EXISTS id_incoterms                  numeric;
 ALTER TABLE tulva_ven.container
   ADD COLUMN IF NOT EXISTS numero_container varchar(20);
+CREATE TABLE IF NOT EXISTS tulva_fro.marca (
+  id_marca  numeric PRIMARY KEY,
+  descricao varchar(60)
+);
+ALTER TABLE tulva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS id_marca numeric;

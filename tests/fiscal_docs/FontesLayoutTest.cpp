@@ -1,5 +1,5 @@
 // The rows the note layouts read, on real rows of the `edoc_console` seed: an outgoing export
-// note with its order, payment condition, romaneio, driver, container, invoice, export order and
+// note with its order, payment condition, romaneio, vehicle, driver, container, invoice, export order and
 // items at IVA rates 0, 5 and 10 (one sold by weight); an incoming note reaching its order
 // through the goods-return bulletin; an IVA withholding receipt and a template over it.
 // Amounts in words are compared with the programs' own
@@ -42,8 +42,10 @@ protected:
                  "INSERT INTO tulva_ven.entidade (id_entidade, nome, rg_inscricao, endereco) "
                  "VALUES (8801, 'João Motorista', '123456', 'Rua A')",
                  "INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, id_entidade) VALUES (88, 'JOAO', 8801)",
-                 "UPDATE tulva_ven.romaneio SET codigo_motorista = 88, data_saida = '2026-03-17 06:00:00' "
-                 "WHERE sequencial_romaneio = 71",
+                 "UPDATE tulva_ven.romaneio SET codigo_motorista = 88, data_saida = '2026-03-17 06:00:00', "
+                 "placa_veiculo = 'ABC1D23' WHERE sequencial_romaneio = 71",
+                 "INSERT INTO tulva_fro.marca (id_marca, descricao) VALUES (3, 'Scania')",
+                 "INSERT INTO tulva_fro.equipamento (placa, uf, id_marca) VALUES ('ABC1D23', 'MS', 3)",
                  "UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71, observacoes_corpo = 'Frágil' "
                  "WHERE id_nota_fiscal = 7101",
                  "INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
@@ -128,6 +130,7 @@ TEST_F(FontesLayout, TheOutgoingNotesWorkedOutColumns)
         {"desc_natureza_operacao", "Venda para o exterior"},
         {"razao_social_transp", "Transportes Rápidos"},
         {"nome_motorista", "João Motorista"},
+        {"desc_marca_veiculo", "Scania"},
         {"rg_motorista", "123456"},
         {"numero_referencia_frigorifico", "FR-77"},
         {"desc_ordem_venda", "Carne para Asunción"},

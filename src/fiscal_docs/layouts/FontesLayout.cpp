@@ -52,7 +52,7 @@ const char* const kSqlNotaFiscal = R"(
            coalesce(cp.id_layout_nota_fiscal, ce.id_layout_nota_fiscal) AS id_layout_nota_fiscal,
            coalesce(cp.descricao, ce.descricao) AS desc_categoria,
            p.sequencial_condicao_pagamento,
-           r.data_saida AS data_saida_romaneio,
+           r.data_saida AS data_saida_romaneio, ma.descricao AS desc_marca_veiculo,
            t.razao_social AS razao_social_transp, t.cgc AS cnpj_transp,
            mot.nome AS nome_motorista, mot.rg_inscricao AS rg_motorista, mot.endereco AS endereco_motorista,
            ov.numero_referencia_frigorifico, ov.descricao AS desc_ordem_venda, ov.valor_adiantamento, ov.nome_navio,
@@ -77,6 +77,8 @@ const char* const kSqlNotaFiscal = R"(
       LEFT JOIN tulva_ven.condicao_pagamento cond ON cond.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento
       LEFT JOIN tulva_ven.romaneio r
         ON r.sequencial_romaneio = CASE WHEN saida THEN ns.sequencial_romaneio ELSE p.sequencial_romaneio END
+      LEFT JOIN tulva_fro.equipamento eq ON eq.placa = r.placa_veiculo
+      LEFT JOIN tulva_fro.marca ma ON ma.id_marca = eq.id_marca
       LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
       LEFT JOIN tulva_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista
       LEFT JOIN tulva_ven.entidade mot ON mot.id_entidade = f.id_entidade
