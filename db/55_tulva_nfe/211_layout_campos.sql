@@ -1,7 +1,7 @@
 -- What a note print layout reads of an export sale beside the note: the export order's
 -- slaughterhouse reference, description, advance and ship, its incoterm, and the number of the
 -- container the note's order is loaded in (the container leads to its invoice and the order);
--- and the make of the romaneio's vehicle.
+-- the make of the romaneio's vehicle; and the order's currency, which names the amount in words.
 CREATE TABLE IF NOT EXISTS tulva_ven.incoterms (
   id_incoterms numeric PRIMARY KEY,
   codigo       varchar(3),
@@ -21,3 +21,5 @@ CREATE TABLE IF NOT EXISTS tulva_fro.marca (
 );
 ALTER TABLE tulva_fro.equipamento
   ADD COLUMN IF NOT EXISTS id_marca numeric;
+ALTER TABLE tulva_ven.pedido
+  ADD COLUMN IF NOT EXISTS codigo_indice numeric;

@@ -2,12 +2,11 @@
 // note with its order, payment condition, romaneio, vehicle, driver, container, invoice, export order and
 // items at IVA rates 0, 5 and 10 (one sold by weight); an incoming note reaching its order
 // through the goods-return bulletin; an IVA withholding receipt and a template over it.
-// Amounts in words are compared with the programs' own
-// routine, sums with the items' values added here.
+// Sums are compared with the items' values added here, amounts in words with texts written by
+// hand.
 #include "fiscal_docs/layouts/CadastroLayout.h"
 #include "fiscal_docs/layouts/FontesLayout.h"
 
-#include "frame/Digitos.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
 #include "platform/printing/ReportDescription.h"
@@ -74,7 +73,13 @@ protected:
                  "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal) VALUES (97102, 7102)",
                  "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
                  "sequencial_nota_entrada) VALUES (1, 7103, 97102)",
-                 "UPDATE tulva_ven.pedido SET sequencial_romaneio = 72 WHERE sequencial_pedido = 7103"})
+                 "UPDATE tulva_ven.pedido SET sequencial_romaneio = 72 WHERE sequencial_pedido = 7103",
+                 // Currencies: index 1 without decimals, a dollar with cents, a real without a mask.
+                 "INSERT INTO tulva_fin.indice (codigo_indice, descricao, mascara) VALUES "
+                 "(1, 'Guaraní', ',0'), (93, 'Dólar', ',0.00'), (94, 'Real', NULL) "
+                 "ON CONFLICT (codigo_indice) DO UPDATE SET descricao = excluded.descricao, mascara = excluded.mascara",
+                 // Both orders in dollars: the incoming note still writes index 1.
+                 "UPDATE tulva_ven.pedido SET codigo_indice = 93 WHERE sequencial_pedido IN (7101, 7103)"})
             banco().execute(QString::fromUtf8(sql));
     }
     void TearDown() override { banco().execute(QStringLiteral("ROLLBACK")); }
@@ -117,7 +122,8 @@ TEST_F(FontesLayout, TheOutgoingNotesWorkedOutColumns)
         {"protocolo_cancelamento", " - "},
         {"condicao_venda", "CREDITO"},
         {"prazo", 60.0},
-        {"valor_total_extenso", frame::ValorPorExtenso(7101)},
+        {"valor_total_extenso", "SIETE MIL CIENTO UN DÓLARES"}, // the order's currency
+        {"valor_total_extenso_ingles", "SEVEN THOUSAND ONE HUNDRED ONE"},
         {"valor_iva_5", 24.69},
         {"valor_iva_10", 10 + 6.03},
         {"valor_iva", 24.69 + 10 + 6.03},
@@ -147,7 +153,6 @@ TEST_F(FontesLayout, TheOutgoingNotesWorkedOutColumns)
         if (c.esperado.typeId() == QMetaType::Double) EXPECT_NEAR(Texto(n, c.coluna).toDouble(), c.esperado.toDouble(), 1e-9) << c.coluna;
         else EXPECT_EQ(Texto(n, c.coluna), c.esperado.toString()) << c.coluna;
     }
-    EXPECT_TRUE(Texto(n, "valor_total_extenso").startsWith(QStringLiteral("sete mil cento e um reais")));
     EXPECT_TRUE(QTime::fromString(Texto(n, "hora_emissao"), QStringLiteral("HH:mm:ss")).isValid());
 }
 
@@ -160,6 +165,7 @@ TEST_F(FontesLayout, TheIncomingNoteReachesItsOrderThroughTheReturnBulletin)
     EXPECT_EQ(Texto(n, "saida"), QString());
     EXPECT_EQ(Texto(n, "rodape"), QStringLiteral("EMBARQUE No.: 72 Pedido: 103 NF: 7102"));
     EXPECT_EQ(Texto(n, "observacoes_corpo"), QString());
+    EXPECT_EQ(Texto(n, "valor_total_extenso"), QStringLiteral("SIETE MIL CIENTO DOS GUARANÍES")); // index 1
     // No items: the IVA sums are zero and the note still has its row.
     EXPECT_EQ(Texto(n, "valor_iva").toDouble(), 0);
     EXPECT_EQ(NotaDoLayout(banco(), 999999).rowCount(), 0);
@@ -217,7 +223,7 @@ TEST_F(FontesLayout, TheWithholdingReceiptReadByATemplate)
     EXPECT_EQ(Texto(c, "razao_social"), QStringLiteral("Frigorífico Sur"));
     EXPECT_EQ(c.value(0, QStringLiteral("data_comprovante")).toDate(), QDate(2026, 3, 11)); // without its time
     EXPECT_EQ(Texto(c, "numero_titulos"), QStringLiteral("T-1, T-2"));
-    EXPECT_EQ(Texto(c, "valor_total_extenso"), frame::ValorPorExtenso(85));
+    EXPECT_EQ(Texto(c, "valor_total_extenso"), QStringLiteral("OCHENTA Y CINCO GUARANIS")); // the receipt's currency
     EXPECT_EQ(Texto(c, "id_layout_comprovante_retencao").toDouble(), 902);
     EXPECT_EQ(Texto(c, "retencao_aliquota_10").toDouble(), 70);
     EXPECT_EQ(Texto(c, "cifra"), QStringLiteral("Gs."));
@@ -233,7 +239,113 @@ TEST_F(FontesLayout, TheWithholdingReceiptReadByATemplate)
     auto relatorio = platform::ReportFromDescription(ModeloDoLayout(banco(), id), [&](const QString& nome) {
         return nome == kPipelineComprovante ? &fonte : nullptr;
     });
-    EXPECT_EQ(relatorio->render().pageTexts(0), (QStringList{"001-001-0000123", frame::ValorPorExtenso(85)}));
+    EXPECT_EQ(relatorio->render().pageTexts(0), (QStringList{"001-001-0000123", "OCHENTA Y CINCO GUARANIS"}));
+}
+
+// The Spanish words of an amount in a currency of TULVA_FIN.INDICE: 1 has no decimals, 93 has
+// cents, 94 has no mask (cents); no index, or one without a row, writes no currency.
+TEST_F(FontesLayout, SpanishWordsOfAnAmountInItsCurrency)
+{
+    const struct {
+        const char* valor;
+        int indice; // 0: none
+        const char* esperado;
+    } casos[] = {
+        {"0", 1, "CERO GUARANÍES"},
+        {"1", 1, "UN GUARANÍ"},
+        {"0.6", 1, "UN GUARANÍ"}, // rounded to whole guaraníes
+        {"15", 1, "QUINCE GUARANÍES"},
+        {"16", 1, "DIECISÉIS GUARANÍES"},
+        {"21", 1, "VEINTIÚN GUARANÍES"},
+        {"22", 1, "VEINTIDÓS GUARANÍES"},
+        {"30", 1, "TREINTA GUARANÍES"},
+        {"31", 1, "TREINTA Y UN GUARANÍES"},
+        {"45", 1, "CUARENTA Y CINCO GUARANÍES"},
+        {"100", 1, "CIEN GUARANÍES"},
+        {"101", 1, "CIENTO UN GUARANÍES"},
+        {"115", 1, "CIENTO QUINCE GUARANÍES"},
+        {"500", 1, "QUINIENTOS GUARANÍES"},
+        {"579", 1, "QUINIENTOS SETENTA Y NUEVE GUARANÍES"},
+        {"700", 1, "SETECIENTOS GUARANÍES"},
+        {"999", 1, "NOVECIENTOS NOVENTA Y NUEVE GUARANÍES"},
+        {"1000", 1, "MIL GUARANÍES"},
+        {"1001", 1, "MIL UN GUARANÍES"},
+        {"2000", 1, "DOS MIL GUARANÍES"},
+        {"21000", 1, "VEINTIÚN MIL GUARANÍES"},
+        {"100000", 1, "CIEN MIL GUARANÍES"},
+        {"101000", 1, "CIENTO UN MIL GUARANÍES"},
+        {"1000000", 1, "UN MILLÓN DE GUARANÍES"},
+        {"2000000", 1, "DOS MILLONES DE GUARANÍES"},
+        {"1500000", 1, "UN MILLÓN QUINIENTOS MIL GUARANÍES"},
+        {"21000000", 1, "VEINTIÚN MILLONES DE GUARANÍES"},
+        {"1234567.4", 1, "UN MILLÓN DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE GUARANÍES"},
+        {"1000000000", 1, "MIL MILLONES DE GUARANÍES"},
+        {"2500000000", 1, "DOS MIL QUINIENTOS MILLONES DE GUARANÍES"},
+        {"1000000000000", 1, "UN BILLÓN DE GUARANÍES"},
+        {"3000001000900", 1, "TRES BILLONES UN MILLÓN NOVECIENTOS GUARANÍES"},
+        {"1.01", 93, "UN DÓLAR CON UN CENTAVO"},
+        {"1250.5", 93, "MIL DOSCIENTOS CINCUENTA DÓLARES CON CINCUENTA CENTAVOS"},
+        {"0.21", 93, "VEINTIÚN CENTAVOS"},
+        {"1000000.99", 93, "UN MILLÓN DE DÓLARES CON NOVENTA Y NUEVE CENTAVOS"},
+        {"-3.999", 93, "MENOS CUATRO DÓLARES"},
+        {"-0.001", 93, "CERO DÓLARES"}, // nothing left after rounding: no "MENOS"
+        {"2", 94, "DOS REALES"},
+        {"2.5", 94, "DOS REALES CON CINCUENTA CENTAVOS"},
+        {"31.5", 0, "TREINTA Y UNO CON CINCUENTA CENTAVOS"},
+        {"21", 999, "VEINTIUNO"},
+    };
+    for (const auto& c : casos) {
+        const QVariant indice = c.indice ? QVariant(c.indice) : QVariant();
+        EXPECT_EQ(banco().scalar(QStringLiteral("SELECT tulva.extenso_espanhol(CAST(:v AS numeric), CAST(:i AS numeric))"),
+                                 {{QStringLiteral("v"), QString::fromUtf8(c.valor)}, {QStringLiteral("i"), indice}})
+                      .toString(),
+                  QString::fromUtf8(c.esperado))
+            << c.valor << " index " << c.indice;
+    }
+}
+
+// The English words of an amount: no currency, the cents after "AND".
+TEST_F(FontesLayout, EnglishWordsOfAnAmount)
+{
+    const struct {
+        const char *valor, *esperado;
+    } casos[] = {
+        {"0", "ZERO"},
+        {"1", "ONE"},
+        {"13", "THIRTEEN"},
+        {"20", "TWENTY"},
+        {"21", "TWENTY-ONE"},
+        {"99", "NINETY-NINE"},
+        {"100", "ONE HUNDRED"},
+        {"105", "ONE HUNDRED FIVE"},
+        {"1000", "ONE THOUSAND"},
+        {"1234.56", "ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND FIFTY-SIX CENTS"},
+        {"0.01", "ONE CENT"},
+        {"0.5", "FIFTY CENTS"},
+        {"12.345", "TWELVE AND THIRTY-FIVE CENTS"}, // rounded to cents
+        {"1000000", "ONE MILLION"},
+        {"1001001", "ONE MILLION ONE THOUSAND ONE"},
+        {"2000000000", "TWO BILLION"},
+        {"3000000017000", "THREE TRILLION SEVENTEEN THOUSAND"},
+        {"-7", "MINUS SEVEN"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(banco().scalar(QStringLiteral("SELECT tulva.extenso_ingles(CAST(:v AS numeric))"),
+                                 {{QStringLiteral("v"), QString::fromUtf8(c.valor)}})
+                      .toString(),
+                  QString::fromUtf8(c.esperado))
+            << c.valor;
+}
+
+TEST_F(FontesLayout, WordsOfNothingAndOfTooMuch)
+{
+    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT tulva.extenso_espanhol(NULL, 1)")).isNull());
+    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT tulva.extenso_ingles(NULL)")).isNull());
+    banco().execute(QStringLiteral("SAVEPOINT grande"));
+    EXPECT_ANY_THROW(banco().scalar(QStringLiteral("SELECT tulva.extenso_espanhol(1e15, 1)")));
+    banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT grande"));
+    EXPECT_ANY_THROW(banco().scalar(QStringLiteral("SELECT tulva.extenso_ingles(1e15)")));
+    banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT grande"));
 }
 
 TEST_F(FontesLayout, EachPipelineOffersItsQueryColumns)

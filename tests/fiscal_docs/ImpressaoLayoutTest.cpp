@@ -6,7 +6,6 @@
 
 #include "fiscal_docs/dialogs/TF_eDocValidaNumeroNota.h"
 #include "fiscal_docs/layouts/ImpressaoLayout.h"
-#include "frame/Digitos.h"
 #include "platform/printing/RawPrint.h"
 #include "support/TextoPdf.h"
 
@@ -137,8 +136,8 @@ TEST_F(ImpressaoLayout, EachNoteOnItsCategorysLayoutUntilOneHasNone)
     EXPECT_TRUE(saida.contains(QStringLiteral("Cliente7101")));
     EXPECT_TRUE(saida.contains(QStringLiteral("PICANHA150.50000")));
     EXPECT_TRUE(saida.contains(QStringLiteral("MAMINHA80.00000")));
-    // The note's amount in words, as the programs' own routine writes it.
-    EXPECT_TRUE(saida.contains(test::SemBrancos(frame::ValorPorExtenso(7101)))) << saida.toStdString();
+    // The note's amount in Spanish words; its order names no currency.
+    EXPECT_TRUE(saida.contains(QStringLiteral("SIETEMILCIENTOUNO"))) << saida.toStdString();
     const QString entrada = test::SemBrancos(test::TextoDoPdf(arquivos[1]));
     EXPECT_TRUE(entrada.contains(QStringLiteral("NOTADEENTRADA"))) << entrada.toStdString();
     EXPECT_TRUE(entrada.contains(QStringLiteral("BOIGORDO")));

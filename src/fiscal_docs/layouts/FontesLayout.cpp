@@ -7,9 +7,10 @@ namespace {
 
 // "RBpp_NotaFiscal". Outgoing notes reach their order through the outgoing note, incoming ones
 // through the goods-return bulletin of the entry note; an incoming note's romaneio is its
-// order's and it has no body observation. The worked-out columns come first: a field is found by
-// its first column of that name. Texts are joined with concat, which skips a missing part as the
-// printed form expects, instead of losing the whole text.
+// order's and it has no body observation. The amount in words is Spanish, in the order's
+// currency (an incoming note's is index 1), and English. The worked-out columns come first: a
+// field is found by its first column of that name. Texts are joined with concat, which skips a
+// missing part as the printed form expects, instead of losing the whole text.
 const char* const kSqlNotaFiscal = R"(
     SELECT 1 AS sel,
            CASE WHEN length(n.documento_dest) > 1
@@ -35,8 +36,8 @@ const char* const kSqlNotaFiscal = R"(
            CASE WHEN cond.tipo_condicao = 0 THEN 'CONTADO' ELSE 'CREDITO' END AS condicao_venda,
            (SELECT max(pc.quantidade_dias) FROM tulva_ven.parcela_condicao pc
              WHERE pc.codigo_condicao_pagamento = cond.codigo_condicao_pagamento) AS prazo,
-           tulva.extenso(n.valor_total) AS valor_total_extenso,
-           tulva.extenso(n.valor_total) AS valor_total_extenso_ingles,
+           tulva.extenso_espanhol(n.valor_total, CASE WHEN saida THEN p.codigo_indice ELSE 1 END) AS valor_total_extenso,
+           tulva.extenso_ingles(n.valor_total) AS valor_total_extenso_ingles,
            iva.valor_iva_5, iva.valor_iva_10, iva.valor_iva_5 + iva.valor_iva_10 AS valor_iva,
            concat(e.endereco, ' ', e.numero, ' - ', e.cidade) AS ponto_partida,
            concat(n.logradouro_dest, ' ', n.numero_dest, ' - ', n.municipio_dest) AS ponto_chegada,
@@ -136,7 +137,7 @@ const char* const kSqlComprovanteRetencao = R"(
            f.razao_social, f.cgc, c.data_criacao::date AS data_comprovante,
            tulva_fis_pkg_comprovante_retencao_iva.retorna_titulos_comprovante(c.id_relacionamento_retencao_iva) AS numero_titulos,
            c.valor_transacao, c.iva_incluido, c.valor_total_transacao, c.valor_retencao5, c.valor_retencao10,
-           c.valor_total_retencao, tulva.extenso(c.valor_total_retencao) AS valor_total_extenso,
+           c.valor_total_retencao, tulva.extenso_espanhol(c.valor_total_retencao, c.codigo_indice) AS valor_total_extenso,
            pr.id_layout_comprovante_retencao, pr.retencao_aliquota_5, pr.retencao_aliquota_10, ix.cifra
       FROM tulva_fis.comprovante_retencao_iva c
       LEFT JOIN tulva_fis.parametro_retencao_iva pr ON pr.codigo_empresa = c.codigo_empresa
