@@ -139,13 +139,14 @@ BEGIN
   IF p_valor IS NULL THEN
     RETURN NULL;
   END IF;
-  SELECT nullif(trim(i.descricao), ''), i.mascara INTO moeda, mascara
+  SELECT nullif(trim(i.descricao), ''), nullif(trim(i.mascara), '') INTO moeda, mascara
     FROM tulva_fin.indice i
    WHERE i.codigo_indice = p_indice;
   -- upper() leaves accented letters alone under a C character type: those of the names are
   -- raised here.
   moeda := translate(upper(moeda), 'áàâãäéèêëíìîïóòôõöúùûüñç', 'ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÑÇ');
-  -- The display mask's first section ("#,##0" or ",0.00"): decimals only after a point.
+  -- The display mask's first section ("#,##0" or ",0.00"): decimals only after a point; a
+  -- currency without a mask has cents.
   IF mascara IS NOT NULL AND position('.' IN split_part(mascara, ';', 1)) = 0 THEN
     com_centavos := false;
   END IF;

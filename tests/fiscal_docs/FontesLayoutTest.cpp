@@ -74,9 +74,11 @@ protected:
                  "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
                  "sequencial_nota_entrada) VALUES (1, 7103, 97102)",
                  "UPDATE tulva_ven.pedido SET sequencial_romaneio = 72 WHERE sequencial_pedido = 7103",
-                 // Currencies: index 1 without decimals, a dollar with cents, a real without a mask.
+                 // Currencies: index 1 without decimals, a dollar with cents, a real and a euro
+                 // without a mask, a peso whose mask's first section has no decimals.
                  "INSERT INTO tulva_fin.indice (codigo_indice, descricao, mascara) VALUES "
-                 "(1, 'Guaraní', ',0'), (93, 'Dólar', ',0.00'), (94, 'Real', NULL) "
+                 "(1, 'Guaraní', ',0'), (93, 'Dólar', ',0.00'), (94, 'Real', NULL), (95, 'Euro', ' '), "
+                 "(96, 'Peso', '#,##0;(#,##0.00)') "
                  "ON CONFLICT (codigo_indice) DO UPDATE SET descricao = excluded.descricao, mascara = excluded.mascara",
                  // Both orders in dollars: the incoming note still writes index 1.
                  "UPDATE tulva_ven.pedido SET codigo_indice = 93 WHERE sequencial_pedido IN (7101, 7103)"})
@@ -242,8 +244,9 @@ TEST_F(FontesLayout, TheWithholdingReceiptReadByATemplate)
     EXPECT_EQ(relatorio->render().pageTexts(0), (QStringList{"001-001-0000123", "OCHENTA Y CINCO GUARANIS"}));
 }
 
-// The Spanish words of an amount in a currency of TULVA_FIN.INDICE: 1 has no decimals, 93 has
-// cents, 94 has no mask (cents); no index, or one without a row, writes no currency.
+// The Spanish words of an amount in a currency of TULVA_FIN.INDICE: 1 and 96 have no decimals,
+// 93 has cents, 94 and 95 have no mask (cents); no index, or one without a row, writes no
+// currency.
 TEST_F(FontesLayout, SpanishWordsOfAnAmountInItsCurrency)
 {
     const struct {
@@ -291,6 +294,8 @@ TEST_F(FontesLayout, SpanishWordsOfAnAmountInItsCurrency)
         {"-0.001", 93, "CERO DÓLARES"}, // nothing left after rounding: no "MENOS"
         {"2", 94, "DOS REALES"},
         {"2.5", 94, "DOS REALES CON CINCUENTA CENTAVOS"},
+        {"2.5", 95, "DOS EUROS CON CINCUENTA CENTAVOS"},
+        {"1.5", 96, "DOS PESOS"},
         {"31.5", 0, "TREINTA Y UNO CON CINCUENTA CENTAVOS"},
         {"21", 999, "VEINTIUNO"},
     };
