@@ -93,14 +93,32 @@ TEST_F(CadastroLayout, TemplateExportedAndImportedAgainUnchanged)
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.readAll(), kModelo);
 
-    // A file that is no description, or that names a pipeline the notes do not offer, is
-    // refused and the stored template stays.
-    for (const QByteArray& ruim : {QByteArrayLiteral("{\"bands\": "), QByteArrayLiteral("{\"data\": \"RBpp_Outro\"}")}) {
+    // A file that is no description, or that names a pipeline or a field the layouts do not
+    // offer, is refused and the stored template stays.
+    const struct {
+        QByteArray arquivo;
+        QString nomeado; // what the refusal names, when it names something
+    } ruins[] = {
+        {QByteArrayLiteral("{\"bands\": "), {}},
+        {QByteArrayLiteral("{\"data\": \"RBpp_Outro\"}"), QStringLiteral("RBpp_Outro")},
+        {QByteArrayLiteral(R"({"data": "RBpp_ItemNota", "bands": {"detail": {"height": 6, "elements": [)"
+                           R"({"kind": "field", "rect": [0, 0, 80, 6], "field": "PRECO_DE_TABELA"}]}}})"),
+         QStringLiteral("PRECO_DE_TABELA")},
+        {QByteArrayLiteral(R"({"data": "RBpp_ItemNota", "bands": {"summary": {"height": 6, "elements": [)"
+                           R"({"kind": "field", "rect": [0, 0, 80, 6], "field": "RBpp_NotaFiscal.NOME_DO_DESTINATARIO"}]}}})"),
+         QStringLiteral("NOME_DO_DESTINATARIO")},
+    };
+    for (const auto& ruim : ruins) {
         QFile f(editado);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ruim);
+        f.write(ruim.arquivo);
         f.close();
-        EXPECT_THROW(ImportaModeloLayout(banco(), id, editado), platform::Error) << ruim.constData();
+        try {
+            ImportaModeloLayout(banco(), id, editado);
+            ADD_FAILURE() << "accepted: " << ruim.arquivo.constData();
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(ruim.nomeado)) << e.message().toStdString();
+        }
         EXPECT_EQ(ModeloDoLayout(banco(), id), kModelo);
     }
     EXPECT_THROW(ImportaModeloLayout(banco(), id, pasta.filePath(QStringLiteral("nenhum.json"))), platform::Error);

@@ -47,7 +47,8 @@ QString Layout(const QString& titulo)
       "bands": {"pageHeader": {"height": 20, "elements": [
           {"kind": "label", "rect": [0, 0, 80, 6], "text": "%1"},
           {"kind": "field", "rect": [0, 8, 80, 6], "field": "RBpp_NotaFiscal.NOME_DEST"},
-          {"kind": "field", "rect": [90, 8, 40, 6], "field": "RBpp_NotaFiscal.NUMERO_DOCUMENTO"}]},
+          {"kind": "field", "rect": [90, 8, 40, 6], "field": "RBpp_NotaFiscal.NUMERO_DOCUMENTO"},
+          {"kind": "field", "rect": [0, 14, 170, 6], "field": "RBpp_NotaFiscal.VALOR_TOTAL_EXTENSO"}]},
         "detail": {"height": 6, "elements": [
           {"kind": "field", "rect": [0, 0, 80, 6], "field": "DESCRICAO"},
           {"kind": "field", "rect": [90, 0, 40, 6], "field": "TOTAL_ITEM"}]}}})")
@@ -97,10 +98,11 @@ protected:
     }
     // The console on romaneio 71 with `notas` marked, "Imprime" of the print panel pressed and
     // `numero` typed in the number check.
-    void imprime(const QList<int>& notas, const QString& numero)
+    void imprime(const QList<int>& notas, const QString& numero, int linhaAtual = 0)
     {
         noConsole([&](TF_eDoc& j) {
             marca(j, notas);
+            if (linhaAtual) j.Q_Romaneio->locate(QStringLiteral("ID_NOTA_FISCAL"), linhaAtual);
             ui.onModal([numero](QDialog& d) {
                 auto& c = dynamic_cast<fiscal_docs::dialogs::TF_eDocValidaNumeroNota&>(d);
                 c.Edit1->setText(numero);
@@ -108,8 +110,16 @@ protected:
                 return c.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
             });
             j.btnImprimeNota->click();
+            // The list read again: the marks and the current row as they were.
+            QList<int> marcadas;
+            for (int l = 0; l < j.Q_Romaneio->recordCount(); ++l)
+                if (j.Q_Romaneio->valueAt(l, j.Q_Romaneio->field(QStringLiteral("SEL"))).toInt() == 1)
+                    marcadas << j.Q_Romaneio->valueAt(l, j.Q_Romaneio->field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+            EXPECT_EQ(marcadas, notas);
+            linhaDepois = j.Q_Romaneio->field(QStringLiteral("ID_NOTA_FISCAL")).asInteger();
         });
     }
+    int linhaDepois = 0;
 
     QTemporaryDir pasta;
     QByteArray antes_;
@@ -117,7 +127,8 @@ protected:
 
 TEST_F(ImpressaoLayout, EachNoteOnItsCategorysLayoutUntilOneHasNone)
 {
-    imprime({7101, 7102, 7103}, QStringLiteral("7101"));
+    imprime({7101, 7102, 7103}, QStringLiteral("7101"), 7120);
+    EXPECT_EQ(linhaDepois, 7120);
     const QStringList arquivos = pdfs();
     ASSERT_EQ(arquivos.size(), 2) << ui.texts().join('\n').toStdString();
     const QString saida = test::SemBrancos(test::TextoDoPdf(arquivos[0]));
@@ -125,6 +136,8 @@ TEST_F(ImpressaoLayout, EachNoteOnItsCategorysLayoutUntilOneHasNone)
     EXPECT_TRUE(saida.contains(QStringLiteral("Cliente7101")));
     EXPECT_TRUE(saida.contains(QStringLiteral("PICANHA150.50000")));
     EXPECT_TRUE(saida.contains(QStringLiteral("MAMINHA80.00000")));
+    // The note's amount in Spanish words; its order names no currency.
+    EXPECT_TRUE(saida.contains(QStringLiteral("SIETEMILCIENTOUNO"))) << saida.toStdString();
     const QString entrada = test::SemBrancos(test::TextoDoPdf(arquivos[1]));
     EXPECT_TRUE(entrada.contains(QStringLiteral("NOTADEENTRADA"))) << entrada.toStdString();
     EXPECT_TRUE(entrada.contains(QStringLiteral("BOIGORDO")));

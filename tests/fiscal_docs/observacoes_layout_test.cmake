@@ -3,4 +3,5 @@
 # server's stand-in.
 tulva_test(observacoes_layout_test
            SOURCES RegrasObservacaoTest.cpp ObservacaoDialogoTest.cpp PreferenciaImpressoraTest.cpp ObservacaoConsoleTest.cpp ImpressaoLayoutTest.cpp CadastroLayoutTest.cpp
+                   FontesLayoutTest.cpp
            LIBS tulva_fiscal_docs_nfe tulva_fiscal_docs_printing tulva_host)

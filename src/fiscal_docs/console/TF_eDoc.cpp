@@ -398,6 +398,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnEncerra = botoes.button("btnEncerra", "Encerra");
     btnObservacaoRomaneio = botoes.button("btnObservacaoRomaneio", "Observações");
     btnObservacaoOrdemCompra = botoes.button("btnObservacaoOrdemCompra", "Observações");
+    btnObservacoesViagem = botoes.button("btnObservacoesViagem", "Observações");
+    btnObservacoesMDFe = botoes.button("btnObservacoesMDFe", "Observações");
     btnDocumentos = botoes.button("btnDocumentos", "Documentos");
     btnTermoCompromisso = botoes.button("btnTermoCompromisso", "Termo Compromisso");
     btnComprovantes = botoes.button("btnComprovantes", "Comprovantes");
@@ -414,8 +416,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
     ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
-    for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra})
+    for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe})
         ui.on(b, [this] { if (observacoesFacade) observacoesFacade(); });
+    ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { mostraBotoesObservacao(); });
     ui.on(btnImprimeNota, [this] { if (imprimeLayoutFacade) imprimeLayoutFacade(); });
     ui.on(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, [this] { CheckUtilizaImpressaoEdocClick(); });
     ui.on(ComboBoxImpressoras, &QComboBox::activated,
@@ -639,14 +642,22 @@ void TF_eDoc::FormShow()
         VerificaVencimentoCertificado(PageControl->currentWidget() == TabSheetNFSe ? QStringLiteral("nfse") : QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
-    btnObservacaoRomaneio->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
-    btnObservacaoOrdemCompra->setVisible(PageControl->currentWidget() == TabSheetOrdemCompra);
+    mostraBotoesObservacao();
     btnImprimeNota->setEnabled(true);
     carregaPreferenciaImpressora();
     // A missing interval aborts here, and the count is skipped.
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoNFe());
     if (PageControl->currentWidget() == TabSheetNFSe) mostraStatusNFSe();
+}
+
+void TF_eDoc::mostraBotoesObservacao()
+{
+    QWidget* aba = PageControl->currentWidget();
+    btnObservacaoRomaneio->setVisible(aba == TabSheetRomaneio);
+    btnObservacaoOrdemCompra->setVisible(aba == TabSheetOrdemCompra);
+    btnObservacoesViagem->setVisible(aba == TabSheetViagem);
+    btnObservacoesMDFe->setVisible(aba == TabSheetMDFe);
 }
 
 void TF_eDoc::atualizaStatus()
@@ -709,11 +720,11 @@ void TF_eDoc::habilitarBotoes(bool habilita, bool reabilita)
 {
     for (QPushButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExporta,
                            btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacaoRomaneio, btnObservacaoOrdemCompra,
-                           btnDocumentos, btnTermoCompromisso, btnComprovantes})
+                           btnObservacoesViagem, btnObservacoesMDFe, btnDocumentos, btnTermoCompromisso, btnComprovantes})
         b->setEnabled(habilita);
     if (reabilita)
-        for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnDocumentos, btnTermoCompromisso,
-                               btnComprovantes})
+        for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe,
+                               btnDocumentos, btnTermoCompromisso, btnComprovantes})
             b->setEnabled(true);
 }
 

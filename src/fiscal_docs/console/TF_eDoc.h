@@ -92,7 +92,7 @@ public:
     void carregaPreferenciaImpressora();
     void CheckUtilizaImpressaoEdocClick();
     void gravaPreferenciaImpressora();
-    // "Observações" of the romaneio and cattle-purchase tabs and the print panel's "Imprime" (the
+    // "Observações" of the romaneio, cattle-purchase, trip and MDF-e tabs and the print panel's "Imprime" (the
     // notes printed on their categories' layouts), installed by their rooms (none: nothing).
     std::function<void()> observacoesFacade, imprimeLayoutFacade;
     // The NF-e status query of "Atualiza", shown; errors in red in the log.
@@ -231,6 +231,8 @@ public:
                 *btnPreview = nullptr, *btnReenviaEmail = nullptr, *btnExporta = nullptr, *btnInutiliza = nullptr,
                 *btnEncerra = nullptr, *btnObservacaoRomaneio = nullptr, *btnObservacaoOrdemCompra = nullptr,
                 *btnDocumentos = nullptr, *btnTermoCompromisso = nullptr, *btnComprovantes = nullptr;
+    // "Observações" of the trip and MDF-e tabs (the romaneio's and cattle purchase's are above).
+    QPushButton *btnObservacoesViagem = nullptr, *btnObservacoesMDFe = nullptr;
 
     void done(int resultado) override;
 
@@ -264,6 +266,8 @@ private:
     // The commitment term's model (the company's ID_DOCUMENTO_TERMO_COMPROMISSO) for the
     // romaneios of the selected notes, joined by line breaks, shown for viewing.
     void btnTermoCompromissoClick();
+    // Each tab's "Observações" shown on its tab only.
+    void mostraBotoesObservacao();
     void marcaTodos(bool marca);
     void inverteSelecao();
     platform::Query* consultaDaSelecao() const;

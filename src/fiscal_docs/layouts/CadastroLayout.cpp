@@ -1,5 +1,6 @@
 #include "fiscal_docs/layouts/CadastroLayout.h"
 
+#include "fiscal_docs/layouts/FontesLayout.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/printing/ReportDescription.h"
@@ -17,15 +18,28 @@ void ConfereDescricao(const QString& descricao)
     if (descricao.trimmed().isEmpty()) throw platform::Error(MensagemDescricaoVazia());
 }
 
-// A template reads as a page report over the two note pipelines, empty ones standing in.
-void ConfereModelo(const QByteArray& modelo)
+// A template reads as a page report over the layouts' pipelines and names only fields they
+// supply: it is laid out once over one empty row of each, so a field no pipeline has is refused
+// here, naming it, instead of failing the first print of a note.
+void ConfereModelo(platform::Connection& banco, const QByteArray& modelo)
 {
-    platform::TableRowSource vazio(QStringList{}, {});
-    platform::ReportFromDescription(modelo, [&](const QString& nome) -> platform::RowSource* {
-        return nome.compare(u"RBpp_NotaFiscal", Qt::CaseInsensitive) == 0 || nome.compare(u"RBpp_ItemNota", Qt::CaseInsensitive) == 0
-                   ? &vazio
-                   : nullptr;
-    });
+    std::vector<std::pair<QString, std::unique_ptr<platform::TableRowSource>>> fontes;
+    for (const CamposPipeline& p : CamposDosPipelines(banco)) {
+        std::vector<QVariantList> linha{QVariantList(p.campos.size())};
+        fontes.emplace_back(p.pipeline, std::make_unique<platform::TableRowSource>(p.campos, std::move(linha)));
+    }
+    std::unique_ptr<platform::Report> relatorio =
+        platform::ReportFromDescription(modelo, [&](const QString& nome) -> platform::RowSource* {
+            for (auto& [pipeline, fonte] : fontes)
+                if (nome.compare(pipeline, Qt::CaseInsensitive) == 0) return fonte.get();
+            return nullptr;
+        });
+    for (auto& f : fontes) f.second->first();
+    try {
+        relatorio->render();
+    } catch (const std::exception& e) {
+        throw platform::Error(QStringLiteral("O modelo não pode ser gravado: %1").arg(platform::MensagemDe(e)));
+    }
 }
 
 void ConfereLinha(qint64 alteradas, qint64 id)
@@ -76,7 +90,7 @@ QByteArray ModeloDoLayout(platform::Connection& banco, qint64 id)
 
 void GravaModeloLayout(platform::Connection& banco, qint64 id, const QByteArray& modelo)
 {
-    ConfereModelo(modelo);
+    ConfereModelo(banco, modelo);
     ConfereLinha(banco.execute(QStringLiteral("UPDATE tulva_fis.layout_nota_fiscal SET layout = :layout "
                                               "WHERE id_layout_nota_fiscal = :id"),
                                {{QStringLiteral("layout"), QString::fromUtf8(modelo)}, {QStringLiteral("id"), id}}),

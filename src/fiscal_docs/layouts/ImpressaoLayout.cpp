@@ -2,6 +2,7 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/dialogs/TF_eDocValidaNumeroNota.h"
+#include "fiscal_docs/layouts/FontesLayout.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Abort.h"
@@ -35,31 +36,6 @@ const char* const kSqlLayout = R"(
         ON l.id_layout_nota_fiscal = coalesce(cp.id_layout_nota_fiscal, ce.id_layout_nota_fiscal)
      WHERE n.id_nota_fiscal = :id_nota_fiscal)";
 
-// What the layouts' pipeline "RBpp_NotaFiscal" offers: the note's columns with its category and
-// kind.
-const char* const kSqlNotaFiscal = R"(
-    SELECT n.*, 1 AS sel, coalesce(cp.descricao, ce.descricao) AS desc_categoria,
-           CASE WHEN coalesce(n.tipo_documento, 1) = 1 THEN 'Saída' ELSE 'Entrada' END AS tipo,
-           substr(tulva_nfe.descricao_situacao(n.situacao), 1, 100) AS situacao_nota,
-           CASE WHEN coalesce(n.tipo_documento, 1) = 0 THEN 'X' ELSE '' END AS entrada,
-           CASE WHEN coalesce(n.tipo_documento, 1) = 1 THEN 'X' ELSE '' END AS saida,
-           to_char(localtimestamp, 'HH24:MI:SS') AS hora_emissao
-      FROM tulva_nfe.nota_fiscal n
-      LEFT JOIN tulva_ven.categoria_pedido cp
-        ON coalesce(n.tipo_documento, 1) = 1 AND cp.sequencial_categoria_pedido::text = n.categoria
-      LEFT JOIN tulva_mat.categoria_nota_entrada ce ON n.tipo_documento = 0 AND ce.numero = n.categoria_entrada
-     WHERE n.id_nota_fiscal = :id_nota_fiscal)";
-
-// "RBpp_ItemNota": the note's items in their order.
-const char* const kSqlItemNota = R"(
-    SELECT i.codigo_produto, i.descricao, i.unidade AS unidade_medida, i.quantidade AS quantidadeComercial,
-           to_char(i.valor_unitario, 'FM999990D00') AS valor_unitario,
-           to_char(i.valor_total, 'FM999990D00000') AS total_item, i.ncm AS classificacao_fiscal,
-           lpad(coalesce(i.cst_icms, ''), 3, '0') AS situacao_tributaria
-      FROM tulva_nfe.nota_fiscal_item i
-     WHERE i.id_nota_fiscal = :id_nota_fiscal
-     ORDER BY i.nitem)";
-
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
 // One note on its layout, to the queue; false when its category has no layout (the message
@@ -72,12 +48,12 @@ bool ImprimeNota(const QVariant& id, const QString& impressora)
         platform::Messages::erro(MensagemSemLayout(layout.rowCount() ? layout.value(0, 1).toString() : QString()));
         return false;
     }
-    platform::TableRowSource nota(banco().exec(QString::fromUtf8(kSqlNotaFiscal), p));
-    platform::TableRowSource itens(banco().exec(QString::fromUtf8(kSqlItemNota), p));
+    platform::TableRowSource nota(NotaDoLayout(banco(), id));
+    platform::TableRowSource itens(ItensDoLayout(banco(), id));
     nota.first();
     const auto fontes = [&](const QString& nome) -> platform::RowSource* {
-        if (nome.compare(u"RBpp_NotaFiscal", Qt::CaseInsensitive) == 0) return &nota;
-        if (nome.compare(u"RBpp_ItemNota", Qt::CaseInsensitive) == 0) return &itens;
+        if (nome.compare(kPipelineNota, Qt::CaseInsensitive) == 0) return &nota;
+        if (nome.compare(kPipelineItens, Qt::CaseInsensitive) == 0) return &itens;
         return nullptr;
     };
     // A layout without a template prints as an empty report named after its description.
@@ -133,8 +109,12 @@ void ImprimeNotasLayout(console::TF_eDoc& janela)
         platform::Messages::advertencia(recusa);
         throw platform::Abort();
     }
-    // The tab's list read again at the end with the same marks, whatever happened.
+    // The tab's list read again at the end with the same marks and the row the user stood on,
+    // whatever happened.
     platform::Query* lista = janela.queryAtiva();
+    const QVariant linhaAtual = lista && lista->active() && !lista->isEmpty()
+                                    ? lista->field(QStringLiteral("ID_NOTA_FISCAL")).value()
+                                    : QVariant();
     const auto releLista = qScopeGuard([&] {
         if (!lista || !lista->active()) return;
         QSet<QString> marcadas;
@@ -147,7 +127,7 @@ void ImprimeNotasLayout(console::TF_eDoc& janela)
             lista->field(QStringLiteral("SEL")).setValue(marca ? 1 : 0);
             lista->post();
         }
-        lista->first();
+        if (linhaAtual.isNull() || !lista->locate(QStringLiteral("ID_NOTA_FISCAL"), linhaAtual.toDouble())) lista->first();
     });
     dialogs::TF_eDocValidaNumeroNota confirmacao(&janela);
     confirmacao.v_numero_nota = primeiroNumero.toDouble();
