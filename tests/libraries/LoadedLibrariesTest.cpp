@@ -171,32 +171,6 @@ TEST(LoadedLibraries, CollectionWindowExportsOpenTheirConsolesAndUnloadingFreesT
     for (const auto& w : opened) EXPECT_TRUE(w.isNull()) << "a window outlived its library";
 }
 
-TEST(LoadedLibraries, TheLayoutRegisterOpensFromItsWindowExport)
-{
-    // Modeless, as above: the register shows its list, and unloading the library frees it.
-    QPointer<QWidget> aberta;
-    {
-        auto host = TestDatabase::instance().connect();
-        platform::PluginLibrary library(LibraryFile("tulvafat"));
-        auto dbsync = library.function<void (*)(PGconn*)>("DBSync");
-        auto libExit = library.function<void (*)()>("LibExit");
-        auto exporta = library.function<void (*)(void*, bool)>("Ex_F_LayoutNotaFiscal");
-        ASSERT_TRUE(dbsync && libExit && exporta);
-        dbsync(host->handle());
-        const auto antes = QApplication::topLevelWidgets();
-        exporta(nullptr, false);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w->isVisible()) {
-                EXPECT_FALSE(aberta) << "more than one window";
-                aberta = w;
-            }
-        ASSERT_TRUE(aberta);
-        EXPECT_EQ(aberta->windowTitle(), QStringLiteral("Layout Nota Fiscal"));
-        libExit();
-    }
-    EXPECT_TRUE(aberta.isNull()) << "the window outlived its library";
-}
-
 TEST(LoadedLibraries, CollectionWindowExportsRaiseWhenNoServerAnswers)
 {
     platform::PluginLibrary library(LibraryFile("tulvacob"));

@@ -2,7 +2,6 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
-#include "fiscal_docs/layouts/TF_LayoutNotaFiscal.h"
 #include "frame/MostraFormulario.h"
 #include "invoicing/TF_Faturamento.h"
 #include "platform/LibraryExports.inc"
@@ -12,10 +11,4 @@
 void executa_faturamento(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
-}
-
-// "Layout Nota Fiscal": the register of the note print layouts.
-void Ex_F_LayoutNotaFiscal(void* dono, bool modal)
-{
-    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::fiscal_docs::layouts::TF_LayoutNotaFiscal(o); });
 }
