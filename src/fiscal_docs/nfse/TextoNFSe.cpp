@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/text/EmailNFe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
+#include "fiscal_docs/text/TextoNFe.h"
 #include "platform/Database.h"
 
 namespace tulva::fiscal_docs::nfse {
@@ -228,26 +229,8 @@ void TextoNFSe::gerarNFSe(console::TNFe& nfe) const
 
 QString TextoNFSe::gravaArquivos(const std::vector<console::TNFe>& notas) const
 {
-    QVariantList ids, textos;
-    for (const console::TNFe& n : notas) {
-        if (n.NFe.isEmpty()) continue;
-        ids.append(n.id_nota);
-        textos.append(n.NFe.join(QStringLiteral("\r\n")));
-    }
-    if (ids.isEmpty()) return {};
-    try {
-        platform::Transaction t(banco_);
-        banco_.execute(QStringLiteral(R"(
-            UPDATE tulva_nfe.nota_fiscal nf SET arquivo_tx2 = t.texto
-              FROM unnest(CAST(:ids AS numeric[]), CAST(:textos AS text[])) AS t(id, texto)
-             WHERE nf.id_nota_fiscal = t.id)"),
-                       {{QStringLiteral("ids"), platform::arrayLiteral(ids)},
-                        {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
-        t.commit();
-    } catch (const std::exception& e) {
-        return QStringLiteral("Não foi possível gravar o texto das NFS-e: ") + QString::fromUtf8(e.what());
-    }
-    return {};
+    const QString falha = text::GravaTextosTx2(banco_, notas);
+    return falha.isEmpty() ? falha : QStringLiteral("Não foi possível gravar o texto das NFS-e: ") + falha;
 }
 
 } // namespace tulva::fiscal_docs::nfse

@@ -1,5 +1,6 @@
 // The NF-e document blocks: header, billing and authorised readers, read once per batch.
 #include "fiscal_docs/text/TextoNFe.h"
+#include "platform/Database.h"
 
 #include "fiscal_docs/console/PreferenciaImpressora.h"
 #include "fiscal_docs/text/EmailNFe.h"
@@ -891,6 +892,13 @@ void TextoNFe::verificaMeioPagamento(const console::TNFe& nfe, QStringList& list
 
 QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const
 {
+    return GravaTextosTx2(banco_, notas);
+}
+
+// One statement for the batch; inside the caller's transaction the unit is a savepoint, so a
+// failed store leaves the rest of the caller's work usable.
+QString GravaTextosTx2(platform::Connection& banco, const std::vector<console::TNFe>& notas)
+{
     QVariantList ids, textos;
     for (const console::TNFe& n : notas) {
         if (n.NFe.isEmpty()) continue;
@@ -898,26 +906,17 @@ QString TextoNFe::gravaArquivos(const std::vector<console::TNFe>& notas) const
         textos.append(n.NFe.join(QStringLiteral("\r\n")));
     }
     if (ids.isEmpty()) return {};
-    // Inside the caller's transaction a savepoint keeps a failed store from failing the rest.
-    const bool transacao = banco_.inTransaction();
     try {
-        if (transacao) banco_.execute(QStringLiteral("SAVEPOINT grava_tx2"));
-        banco_.execute(QStringLiteral(R"(
+        platform::Transaction t(banco);
+        banco.execute(QStringLiteral(R"(
             UPDATE tulva_nfe.nota_fiscal nf SET arquivo_tx2 = t.texto
               FROM unnest(CAST(:ids AS numeric[]), CAST(:textos AS text[])) AS t(id, texto)
              WHERE nf.id_nota_fiscal = t.id)"),
-                       {{QStringLiteral("ids"), platform::arrayLiteral(ids)},
-                        {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
-        if (transacao) banco_.execute(QStringLiteral("RELEASE SAVEPOINT grava_tx2"));
+                      {{QStringLiteral("ids"), platform::arrayLiteral(ids)},
+                       {QStringLiteral("textos"), platform::arrayLiteral(textos)}});
+        t.commit();
     } catch (const std::exception& e) {
-        const QString mensagem = QString::fromUtf8(e.what());
-        if (transacao) {
-            try {
-                banco_.execute(QStringLiteral("ROLLBACK TO SAVEPOINT grava_tx2"));
-            } catch (const std::exception&) {
-            }
-        }
-        return mensagem;
+        return QString::fromUtf8(e.what());
     }
     return {};
 }

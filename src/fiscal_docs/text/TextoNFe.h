@@ -88,6 +88,10 @@ QString ImpressoraEdoc(platform::Connection& banco, int escolhaNaLista);
 // edoc/instalacoes_unidade_caixa, names separated by commas), upper case.
 QVariantList InstalacoesUnidadeCaixa();
 
+// Stores each document's built text in NOTA_FISCAL.ARQUIVO_TX2 in one statement (NF-e and NFS-e
+// alike), a savepoint inside the caller's transaction; returns a failure's text, empty when stored.
+QString GravaTextosTx2(platform::Connection& banco, const std::vector<console::TNFe>& notas);
+
 // The NF-e blocks as tables, in the order of the text (header, billing, readers).
 const std::vector<Bloco>& BlocosNFe();
 
