@@ -1,5 +1,7 @@
 -- The MDF-e texts' manifests: company 921 (the technical notes 2021.001, 2021.002 and 2022.001 in
 -- force in production) and 922 (none in force).
+INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf)
+VALUES (921, 'FRIGORIFICO MODELO LTDA', '78.393.592/0001-46', 'PR'), (922, 'ATACADO TRES LTDA', '33.444.555/0001-66', 'SC');
 INSERT INTO tulva_nfe.parametros (codigo_empresa, cnpj_resp_tecnico, nome_resp_tecnico, email_resp_tecnico,
     fone_resp_tecnico, id_csrt_resp_tecnico, envia_hash_resp_tecnico)
 VALUES (921, '11222333000181', 'SUPORTE TULVA', 'suporte@tulva.example', '4133334444', 1, 1),
