@@ -183,6 +183,17 @@ TEST_F(CicloMDFeTest, ASendInContingencyIsAcceptedAndKeptInProcessing)
     EXPECT_EQ(chamadas(QStringLiteral("envia")).size(), 1);
 }
 
+TEST_F(CicloMDFeTest, AutomaticNumberingAtTheServerRefusesTheSend)
+{
+    servidor.setNumeroAutomatico(QStringLiteral("mdfe"), true);
+    ciclo->gerenciaEnvioMDFe(seleciona({701}));
+    EXPECT_TRUE(chamadas(QStringLiteral("envia")).isEmpty());
+    EXPECT_TRUE(log().contains(QStringLiteral("O ducumento MDF-e está com numeração"))) << log().toStdString();
+    EXPECT_EQ(situacao(701), QStringLiteral("D"));
+    // The client reads the other families' lines by their own positions afterwards.
+    EXPECT_EQ(cliente->aba(), console::AbaEdoc::NFe);
+}
+
 TEST_F(CicloMDFeTest, TheRomaneioCheckLooksAtEveryManifest)
 {
     // 701's romaneio holds an authorised note; 703's one in editing under normal emission.

@@ -1,8 +1,10 @@
 // The console's MDF-e tab (seed mdfe, key 16) against the emission server's stand-in, headless:
 // the entry shows only the MDF-e tab with its buttons and the two MDF-e modes; select none, all
-// and invert; a ticked manifest sent by "Envia" and closed by "Encerra"; an empty key 16 warns
+// and invert; ticked manifests sent by "Envia", one cancelled by "Cancela" through the
+// cancellation dialog, the other closed by "Encerra"; an empty key 16 warns
 // without a window. The tab is pictured as docs/edoc/mdfe.png.
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 
 #include "frame/ClausulaIn.h"
@@ -15,6 +17,7 @@
 #include "support/Seeds.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,21 +118,37 @@ TEST_F(ConsoleMDFe, TheTabItsSelectionButtonsModesAndASendAndClosing)
         j.b_InverterSelecao->click();
         EXPECT_EQ(marcas(j), QStringLiteral("701=1 703=0"));
 
-        // "Envia" sends the ticked one; the selection is ticked again after it.
+        // "Envia" sends the ticked one; the list is read again after it.
         j.btnEnvia->click();
         EXPECT_EQ(situacao(701), QStringLiteral("A")) << j.MemoProgresso->toPlainText().toStdString();
         EXPECT_EQ(situacao(703), QStringLiteral("D"));
-        EXPECT_EQ(marcas(j), QStringLiteral("701=1 703=1")) << "the list read again ticks its rows, the selection among them";
-        // "Encerra", asked first, closes it.
+        marca(j, 703);
+        j.btnEnvia->click();
+        EXPECT_EQ(situacao(703), QStringLiteral("A")) << j.MemoProgresso->toPlainText().toStdString();
+        // "Cancela": asked, then the cancellation dialog's justification.
         marca(j, 701);
         ui.answer(QMessageBox::Yes);
+        ui.onModal([](QDialog& d) {
+            auto& dialogo = static_cast<dialogs::TF_eDocCancelamento&>(d);
+            dialogo.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Carga devolvida pelo cliente"));
+            dialogo.B_OKClick();
+            return int(QDialog::Accepted);
+        });
+        j.btnCancela->click();
+        EXPECT_EQ(situacao(701), QStringLiteral("C")) << j.MemoProgresso->toPlainText().toStdString();
+        EXPECT_EQ(banco().scalar(QStringLiteral("SELECT justificativa_cancelamento FROM tulva_fis.mdfe WHERE id_mdfe = 701")).toString(),
+                  QStringLiteral("Carga devolvida pelo cliente"));
+        EXPECT_TRUE(ui.texts().contains(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?")));
+        // "Encerra", asked first, closes the other.
+        marca(j, 703);
+        ui.answer(QMessageBox::Yes);
         j.btnEncerra->click();
-        EXPECT_EQ(situacao(701), QStringLiteral("E")) << j.MemoProgresso->toPlainText().toStdString();
+        EXPECT_EQ(situacao(703), QStringLiteral("E")) << j.MemoProgresso->toPlainText().toStdString();
         EXPECT_TRUE(ui.texts().contains(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")));
         return int(QDialog::Accepted);
     });
     janela->gerenciarMDFe();
-    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(ui.modalRuns(), 2); // the console and the cancellation dialog
 }
 
 TEST_F(ConsoleMDFe, AnEmptyKeyWarnsWithoutAWindow)

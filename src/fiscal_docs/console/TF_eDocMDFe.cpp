@@ -75,7 +75,6 @@ static void BotoesMDFe(TF_eDoc& j)
 // The client for the first manifest's emitter, the reasons and the two MDF-e modes.
 static void ClienteMDFe(TF_eDoc& j, platform::Query& q, const QString& motivos)
 {
-    j.cliente().setAba(AbaEdoc::MDFe);
     j.cliente().setarParametrosEDoc(q.field(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
                                     q.field(QStringLiteral("EMITENTE_CNPJ")).asString());
     j.ComboBoxMotivoContingencia->clear();

@@ -29,6 +29,21 @@ const QString kCamposConsulta = QStringLiteral(
 // offset ("2026-12-10T07:30:00-03:00").
 #define DATA_HORA_EVENTO "to_char(current_timestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS') || to_char(current_timestamp, 'TZH:TZM')"
 
+// The client reads consult lines by the MDF-e's positions while it lives (the console's client
+// serves every family).
+class LeituraMDFe {
+public:
+    explicit LeituraMDFe(console::ClienteEdoc& cliente) : cliente_(cliente), anterior_(cliente.aba())
+    {
+        cliente_.setAba(console::AbaEdoc::MDFe);
+    }
+    ~LeituraMDFe() { cliente_.setAba(anterior_); }
+
+private:
+    console::ClienteEdoc& cliente_;
+    console::AbaEdoc anterior_;
+};
+
 QString Campo(const QString& linha, const QString& delimitador, int n)
 {
     return linha.section(delimitador, n, n);
@@ -87,10 +102,7 @@ QString XmlCancelamentoDaResposta(const QString& resposta)
     return fim < 0 ? QString() : xml.left(fim + fecho.size());
 }
 
-CicloMDFe::CicloMDFe(platform::Connection& banco, console::ClienteEdoc& cliente) : banco_(banco), cliente_(cliente)
-{
-    cliente_.setAba(console::AbaEdoc::MDFe);
-}
+CicloMDFe::CicloMDFe(platform::Connection& banco, console::ClienteEdoc& cliente) : banco_(banco), cliente_(cliente) {}
 
 void CicloMDFe::grava(const QString& falha, const QString& sql, const platform::Params& parametros, bool replicado)
 {
@@ -290,6 +302,7 @@ void CicloMDFe::enviarLoteMDFe(const QList<ManifestoSelecionado>& selecao)
         if (m == selecao.end()) continue;
         try {
             TRetornoManager r;
+            const LeituraMDFe leitura(cliente_);
             cliente_.tratarRetornoContingencia(double(m->id), chave, r, false, modo.texto(), linha);
             processarRetornoMDFe(r, false);
             exibirRetornoMDFe(r);
@@ -311,6 +324,7 @@ TRetornoManager CicloMDFe::ConsultarMDFe(const QString& chave, qint64 id)
                                                       {QStringLiteral("Campos"), kCamposConsulta},
                                                       {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave}});
     TRetornoManager r;
+    const LeituraMDFe leitura(cliente_);
     cliente_.lerRetornoConsulta(QString(resposta).remove(u'\r').section(u'\n', 0, 0), r, double(id));
     r.id_documento = double(id);
     return r;
@@ -410,6 +424,7 @@ void CicloMDFe::ResolverMDFe(qint64 id, const QString& chave)
                 throw;
             }
             r = {};
+            const LeituraMDFe leitura(cliente_);
             cliente_.tratarRetornoContingencia(double(id), chave, r, true, modo.texto(), resposta,
                                                [this, id](const QString& k) { return ConsultarMDFe(k, id); });
         } else if (r.descricaoRetorno.isEmpty()) {
