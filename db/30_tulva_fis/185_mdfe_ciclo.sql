@@ -47,7 +47,7 @@ ALTER TABLE tulva_fis.mdfe
   ADD COLUMN IF NOT EXISTS tipo_carga                     numeric(2),
   ADD COLUMN IF NOT EXISTS produto_predominante           varchar(120),
   ADD COLUMN IF NOT EXISTS cean                           varchar(14),
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal        numeric,
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal        numeric, -- TULVA_FIS.CLASSIFICACAO_FISCAL's key
   ADD COLUMN IF NOT EXISTS cep_inicial                    varchar(10),
   ADD COLUMN IF NOT EXISTS cep_final                      varchar(10),
   ADD COLUMN IF NOT EXISTS rntrc                          varchar(8),
@@ -97,12 +97,6 @@ CREATE INDEX IF NOT EXISTS mdfe_romaneio ON tulva_fis.mdfe (sequencial_romaneio)
 CREATE INDEX IF NOT EXISTS mdfe_chave ON tulva_fis.mdfe (chave_acesso);
 
 CREATE VIEW tulva_fis.v_mdfe AS SELECT m.* FROM tulva_fis.mdfe m;
-
--- The fiscal classification a manifest's predominant product names (its NCM).
-CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal (
-  id_classificacao_fiscal numeric PRIMARY KEY,
-  codigo_ncm              varchar(10)
-);
 
 -- The documents a manifest carries (MODELO_TIPO 1 CT-e, 2 paper CT, 3 NF-e, 4 paper NF), each at
 -- its unloading city (TULVA_FIN.CIDADE.ID_CIDADE).

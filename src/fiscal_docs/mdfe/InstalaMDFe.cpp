@@ -48,28 +48,29 @@ void InstalaMDFe(console::TF_eDoc& janela)
     console::TF_eDoc& j = janela;
     auto ciclo = std::make_shared<CicloMDFe>(frame::DataModule_Library->Data_Base.connection(), j.cliente());
     ciclo->exibirStatus = [&j](const QString& resposta) { j.ExibirStatusManager(resposta); };
-    // The status query with the console's "Atualiza" button and its timer, as the other families'.
-    const auto status = [&j, ciclo] {
-        ciclo->controleStatus.atualizaHabilitado = j.btnAtualizaStatus->isEnabled();
-        ciclo->atualizarStatusServicoMDFe();
-        j.btnAtualizaStatus->setEnabled(ciclo->controleStatus.atualizaHabilitado);
-        if (ciclo->controleStatus.timerAtivo) {
-            ciclo->controleStatus.timerAtivo = false;
-            j.TimerAtualizaStatus->start(console::ClienteEdoc::kIntervaloAtualizaStatusMs);
-        }
+    // Every action runs with the console's "Atualiza" button and its timer standing for the
+    // lifecycle's status control: the status query only while the button is enabled, the timer
+    // armed when a query ran.
+    const auto comStatus = [&j, ciclo](const std::function<void()>& acao) {
+        ciclo->controleStatus = {j.btnAtualizaStatus->isEnabled(), false};
+        const auto devolve = qScopeGuard([&j, ciclo] {
+            j.btnAtualizaStatus->setEnabled(ciclo->controleStatus.atualizaHabilitado);
+            if (ciclo->controleStatus.timerAtivo) j.TimerAtualizaStatus->start(console::ClienteEdoc::kIntervaloAtualizaStatusMs);
+        });
+        acao();
     };
-    j.atualizaStatusMDFe = status;
-    NaAba(j, j.enviaNFe, [&j, ciclo] {
+    j.atualizaStatusMDFe = [ciclo, comStatus] { comStatus([ciclo] { ciclo->atualizarStatusServicoMDFe(); }); };
+    NaAba(j, j.enviaNFe, [&j, ciclo, comStatus] {
         const auto selecao = Selecao(j, *ciclo);
-        ciclo->gerenciaEnvioMDFe(selecao);
+        comStatus([&] { ciclo->gerenciaEnvioMDFe(selecao); });
         j.restaurarSelecaoMDFe();
     });
-    NaAba(j, j.resolveNFe, [&j, ciclo] {
+    NaAba(j, j.resolveNFe, [&j, ciclo, comStatus] {
         const auto selecao = Selecao(j, *ciclo);
-        ciclo->resolverMDFeFacade(selecao);
+        comStatus([&] { ciclo->resolverMDFeFacade(selecao); });
         j.restaurarSelecaoMDFe();
     });
-    NaAba(j, j.cancelarFacade, [&j, ciclo, status] {
+    NaAba(j, j.cancelarFacade, [&j, ciclo, comStatus] {
         const auto selecao = Selecao(j, *ciclo);
         if (!ciclo->verificaSelecaoCancelamentoMDFe(selecao)) return;
         if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"))) return;
@@ -86,8 +87,10 @@ void InstalaMDFe(console::TF_eDoc& janela)
                 dados = dialogo.dados();
             }
             if (!dados.cancelamento_nota) return;
-            status();
-            for (const ManifestoSelecionado& m : selecao) ciclo->cancelarMDFe(m.id, dados.justificativa);
+            comStatus([&] {
+                ciclo->atualizarStatusServicoMDFe();
+                for (const ManifestoSelecionado& m : selecao) ciclo->cancelarMDFe(m.id, dados.justificativa);
+            });
             j.restaurarSelecaoMDFe();
         } catch (const platform::Abort&) {
             throw;
@@ -97,27 +100,14 @@ void InstalaMDFe(console::TF_eDoc& janela)
             j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
         }
     });
-    j.encerraFacade = [&j, ciclo, status] {
+    j.encerraFacade = [&j, ciclo, comStatus] {
         if (j.PageControl->currentWidget() != j.TabSheetMDFe) return;
         if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"))) return;
         j.cliente().limpaLog();
         j.habilitarBotoes(false, false);
         const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
         const auto selecao = Selecao(j, *ciclo);
-        try {
-            status();
-        } catch (const std::exception& e) {
-            j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
-        }
-        for (const ManifestoSelecionado& m : selecao) {
-            try {
-                ciclo->encerrarMDFe(m.id);
-            } catch (const std::exception& e) {
-                j.exibirLog({}, console::kVermelho);
-                j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
-                break;
-            }
-        }
+        comStatus([&] { ciclo->gerenciaEncerramentoMDFe(selecao); });
         j.restaurarSelecaoMDFe();
     };
     NaAba(j, j.exportarXmlFacade, [&j, ciclo] {

@@ -89,7 +89,7 @@ SELECT CAST(:lote AS bigint)::text AS "idLote",
        nullif(tulva.so_numero(m.cep_final), '') AS CEP_207,
        m.id_mdfe::text
   FROM tulva_fis.v_mdfe m
-  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = m.id_classificacao_fiscal
+  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.id_classificacao_fiscal
   LEFT JOIN tulva_nfe.parametros p ON p.codigo_empresa = m.codigo_empresa
  WHERE )" DO_LOTE("m.id_mdfe") R"(
  ORDER BY m.id_mdfe)";

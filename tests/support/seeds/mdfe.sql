@@ -12,7 +12,7 @@ VALUES ('2021.001', '1.01', 921, '58', 'P', DATE '2022-01-01'), ('2021.002', '1.
 INSERT INTO tulva_fin.cidade (codigo_cidade, id_cidade, codigo, descricao, uf, codigo_municipio_ibge)
 VALUES (9701, 9701, 9701, 'SAO PAULO', 'SP', 3550308), (9702, 9702, 9702, 'CURITIBA', 'PR', 4106902),
        (9703, 9703, 9703, 'CURITIBA - PR', 'PR', 4106902), (9704, 9704, 9704, 'JOINVILLE', 'SC', 4209102);
-INSERT INTO tulva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (97, '0201.30.00');
+INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (97, '0201.30.00');
 INSERT INTO tulva_fis.cte (id_cte, chave_acesso) VALUES (9701, '41261211222333000181570010000097011000097017');
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, chave_acesso, forma_emissao, documento_dest, valor_total, data_emissao)
 VALUES (9701, '41261278393592000146550010000097011000097014', 1, '55.666.777/0001-88', 1500.00, TIMESTAMP '2026-12-05 08:00:00'),
