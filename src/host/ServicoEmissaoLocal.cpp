@@ -36,6 +36,7 @@ const QList<Operacao> kOperacoes = {
     {"resolve", {"nfe", "cte", "mdfe", "nfce", "nfse"}, false, true},
     {"descarta", kTodas, false, true},
     {"cancela", {"nfe", "nfse", "mdfe", "nfce"}, false, true},
+    {"encerra", {"mdfe"}, false, true},
     {"xml", {"nfe", "cte", "mdfe"}, true, false},
     {"exportaxml", {"nfse"}, false, true},
     {"status", {"nfe", "cte", "mdfe", "nfce"}, true, false},
@@ -257,6 +258,67 @@ struct ServicoEmissaoLocal::Estado {
         return texto(QStringLiteral("envia.txt"), {{QStringLiteral("lote"), lote}, {QStringLiteral("documentos"), QString::number(quantos)}});
     }
 
+    // A batch of manifests ("Formato=tx2", each text from "incluirenviMDFe"): each kept under its
+    // key (Id_3 without "MDFe") and number, authorised with the MDF-e fixture or given its test
+    // result; one reply line each. In Contingência mode the line is the key, 999 and the word
+    // CONTINGÊNCIA, and the manifest stays REGISTRADA until consulted again.
+    QString recebeLoteMDFe(const QString& arquivo)
+    {
+        const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r?\n")));
+        static const QRegularExpression kChave(QStringLiteral("^MDFe(\\d{44})$"));
+        std::lock_guard trava(mutex);
+        const bool contingencia = modos.count(QStringLiteral("mdfe")) && modos[QStringLiteral("mdfe")].startsWith(u"Conting");
+        QStringList resposta;
+        std::optional<Documento> aberto;
+        const auto fecha = [&] {
+            if (!aberto) return;
+            Documento d = *aberto;
+            aberto.reset();
+            d.protocolo = QString::number(950000000000000LL + ++protocolos);
+            d.cstat = QStringLiteral("100");
+            d.motivo = QStringLiteral("Autorizado o uso do MDF-e");
+            d.situacao = QStringLiteral("AUTORIZADA");
+            d.dtAutorizacao = Agora();
+            d.envemail = QStringLiteral("Nao");
+            d.xml = Fixture(QStringLiteral("mdfe_autorizado.xml"))
+                        .replace(QStringLiteral("50260312345678000190580010000005011000005018"), d.chave)
+                        .replace(QStringLiteral("950000000000001"), d.protocolo);
+            if (contingencia) {
+                d.protocolo.clear();
+                d.cstat = QStringLiteral("999");
+                d.motivo = QStringLiteral("MDF-e emitido em contingência");
+                d.situacao = QStringLiteral("REGISTRADA");
+                d.xml.clear();
+            }
+            aplicaResultado(d);
+            documentos.removeIf([&](const Documento& x) { return x.chave == d.chave; });
+            documentos.append(d);
+            resposta << (contingencia ? d.chave + delimitador + QStringLiteral("999") + delimitador + QStringLiteral("Recebido em CONTINGÊNCIA")
+                                      : d.lote + delimitador + d.chave + delimitador + d.cstat + delimitador + d.motivo);
+        };
+        QString lote;
+        for (const QString& linha : linhas) {
+            const QString l = linha.trimmed();
+            if (l == u"incluirenviMDFe") {
+                fecha();
+                aberto = Documento{};
+                aberto->lote = lote;
+                continue;
+            }
+            if (!aberto) continue;
+            const qsizetype igual = l.indexOf(u'=');
+            if (igual <= 0) continue;
+            const QString nome = l.left(igual).toLower(), valor = l.mid(igual + 1);
+            if (nome == u"idlote") aberto->lote = lote = valor;
+            if (nome == u"id_3")
+                if (const auto m = kChave.match(valor); m.hasMatch()) aberto->chave = m.captured(1);
+            if (nome == u"nmdf_10") aberto->numero = valor;
+            if (nome == u"serie_9") aberto->serie = valor;
+        }
+        fecha();
+        return resposta.join(QStringLiteral("\r\n"));
+    }
+
     // The test's result for the document's key, over what the server made of it.
     void aplicaResultado(Documento& d) const
     {
@@ -286,6 +348,11 @@ struct ServicoEmissaoLocal::Estado {
         if (n == u"nnf" || n == u"numero") return d.numero;
         if (n == u"serie") return d.serie;
         if (n == u"nprotcanc") return d.nprotcanc;
+        if (n == u"nmdf") return d.numero;
+        if (n == u"nlote") return d.lote;
+        if (n == u"dtencerramento") return d.dtEncerramento;
+        if (n == u"nprotenc") return d.nprotenc;
+        if (n == u"xml" && d.chave.mid(20, 2) == u"58") return d.xml; // a manifest's authorised XML
         // An NF-e consult line carries no XML (the client fetches it by key from the xml path); a
         // receipt's carries it wrapped in CDATA, as the server sends it.
         if (n == u"xmldestinatario" && !d.xml.isEmpty() && d.chave.mid(20, 2) == u"65")
@@ -304,7 +371,7 @@ struct ServicoEmissaoLocal::Estado {
             const QString chave = filtro.startsWith(u"chave=", Qt::CaseInsensitive) ? filtro.mid(6).trimmed() : QString();
             const Documento* d = documento(chave);
             if (!d || d->situacao != u"CANCELADA") return {};
-            return texto(QStringLiteral("xmlcancdestinatario.txt"),
+            return texto(d->chave.mid(20, 2) == u"58" ? QStringLiteral("xmlcancdestinatario_mdfe.txt") : QStringLiteral("xmlcancdestinatario.txt"),
                          {{QStringLiteral("chave"), d->chave}, {QStringLiteral("protocolo"), d->nprotcanc}});
         }
         // A filter by batch or key, optionally narrowed by " and situacao=<word>" ("+" for blanks).
@@ -346,7 +413,17 @@ struct ServicoEmissaoLocal::Estado {
             d->motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
             d->nprotcanc = QString::number(135000000000000LL + ++protocolos);
             d->dtCancelamento = Agora();
+            if (chave.mid(20, 2) == u"58")
+                return texto(QStringLiteral("cancela_mdfe.txt"), {{QStringLiteral("protocolo"), d->nprotcanc}});
             return texto(QStringLiteral("cancela.txt"), valores);
+        }
+        if (operacao == u"encerra") {
+            d->situacao = QStringLiteral("ENCERRADA");
+            d->cstat = QStringLiteral("135");
+            d->motivo = QStringLiteral("Evento registrado e vinculado a MDF-e");
+            d->nprotenc = QString::number(135000000000000LL + ++protocolos);
+            d->dtEncerramento = Agora();
+            return texto(QStringLiteral("encerra_mdfe.txt"), {{QStringLiteral("chave"), chave}, {QStringLiteral("protocolo"), d->nprotenc}});
         }
         if (operacao == u"xml") return d->xml.isEmpty() ? texto(QStringLiteral("documento_nao_encontrado.txt"), valores) : d->xml;
         aplicaResultado(*d);
@@ -455,9 +532,12 @@ struct ServicoEmissaoLocal::Estado {
             std::lock_guard trava(mutex);
             if (const auto r = nfse.atende(operacao, c.campos, c.cookieCnpj, delimitador)) return responde(200, r->toUtf8());
         }
-        if (operacao == u"envia") resposta = recebeLote(c.campo(QStringLiteral("arquivo")), familia);
+        if (operacao == u"envia")
+            resposta = familia == u"mdfe" ? recebeLoteMDFe(c.campo(QStringLiteral("arquivo")))
+                                          : recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
-        else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml")
+        else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml"
+                 || operacao == u"encerra")
             resposta = porChave(c, operacao); // chaveNota, or ChaveNota: field names are read ignoring case
         else if (operacao == u"status") {
             std::lock_guard trava(mutex);
@@ -490,6 +570,17 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
     const char* caminho = R"(/ManagerAPIWeb/([A-Za-z]+)/([A-Za-z]+))";
     e.servidor.Get(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
     e.servidor.Post(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
+    // A manifests' batch passes the HTTP library's limit on form bodies (8 KB): its body is read
+    // through a content reader, which has none.
+    e.servidor.Post(R"(/ManagerAPIWeb/(mdfe)/(envia))",
+                    [&e](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+                        httplib::Request completo = req;
+                        leitor([&completo](const char* dados, size_t tamanho) {
+                            completo.body.append(dados, tamanho);
+                            return true;
+                        });
+                        e.atende(completo, res);
+                    });
     // The PDFs the imprime addresses name (a test may replace one's answer by its path).
     e.servidor.Get(R"(/pdf/([^/]+)\.pdf)", [&e](const httplib::Request& req, httplib::Response& res) {
         const Chamada c = e.registra(req);

@@ -28,6 +28,15 @@ namespace tulva::host {
 //                                      the key's state changed (a cancelled one "CANCELADA", a
 //                                      resolved one its defineResultado result, a discarded one
 //                                      forgotten)
+//   mdfe/envia (POST arquivo: "Formato=tx2" and the manifests' texts, each from "incluirenviMDFe"
+//                                      with its idLote and Id_3) each manifest kept under its
+//                                      key and authorised (the fixture mdfe_autorizado.xml) or
+//                                      given its defineResultado; one reply line a manifest:
+//                                      batch, key, code, reason; in Contingência mode "key|999|
+//                                      ... CONTINGÊNCIA" and the manifest REGISTRADA
+//   mdfe/encerra (POST ChaveNota ...)  the manifest ENCERRADA: date and protocol; the reply the
+//                                      protocol, 135 and the text; a manifest's cancela replies
+//                                      likewise, and its event XML is procCancMDFe in CDATA
 //   status (GET)                       the family's status reply, MODOATUAL its current mode
 //   modo (GET Modo=<mode>, GETVENCIMENTOCERTIFICADO or GetConfig=1)
 //                                      the family's mode set, the certificate's expiry, or the
@@ -106,6 +115,7 @@ public:
         QString chave, lote, protocolo, cstat, motivo, situacao, numero, serie;
         QString dtAutorizacao, dtCancelamento, nprotcanc, email, envemail;
         QString xml; // the authorised XML, answered by the xml path
+        QString dtEncerramento, nprotenc; // an MDF-e's closing
     };
     QList<Documento> documentos() const;
     // Replaces (or adds) the document of its key: a test gives a result of its own.

@@ -8,6 +8,7 @@
 #include "boleto_issuing/NossoNumero.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "frame/ClausulaIn.h"
@@ -119,8 +120,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, kAindaNao, B_Sair);
     b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, kAindaNao, B_Sair);
     btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, kAindaNao, B_Sair);
-    b_MDFe->setToolTip(kAindaNao);
-    for (QPushButton* b : {b_MDFe, b_MultiCTe, b_Monitoramento, btnEditarPedido}) b->setEnabled(false);
+    for (QPushButton* b : {b_MultiCTe, b_Monitoramento, btnEditarPedido}) b->setEnabled(false);
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     Q_Romaneio->afterOpen = [](platform::Dataset& d) {
@@ -239,7 +239,8 @@ void TF_Faturamento::b_eDocClick()
     AtualizaLista();
 }
 
-// The closed manifests that carry a note of the chosen romaneios under key 16.
+// The closed manifests that carry a note of the chosen romaneios under key 16, managed on the
+// e-Doc console's MDF-e tab.
 void TF_Faturamento::b_MDFeClick()
 {
     QList<double> romaneios = RomaneiosSelecionados();
@@ -255,7 +256,11 @@ void TF_Faturamento::b_MDFeClick()
                                                      {{u"romaneios"_s, Lista(romaneios)}});
     frame::LimpaClausulaIn(banco(), 16);
     frame::GravaClausulaInNumeros(banco(), 16, Coluna(manifestos));
-    // The e-Doc console's MDF-e tab (gerenciarMDFe) opens here on key 16 once it is built.
+    fiscal_docs::console::TF_eDoc edoc(this);
+    fiscal_docs::mdfe::InstalaMDFe(edoc); // the MDF-e tab's buttons
+    fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
+    edoc.gerenciarMDFe();
+    AtualizaLista();
 }
 
 void TF_Faturamento::b_MultiCTeClick()

@@ -169,7 +169,7 @@ TEST_F(Faturamento, TheConsoleHandsItsRomaneiosToTheEdocConsoleUnderKeys14And16)
         console.b_MDFeClick();
         EXPECT_EQ(chave(16), c.chave16);
     }
-    EXPECT_FALSE(console.b_MDFe->isEnabled()) << "until the console's MDF-e tab is built";
+    EXPECT_TRUE(console.b_MDFe->isEnabled()) << "it opens the console's MDF-e tab";
 }
 
 TEST_F(Faturamento, TheOpenersKeepTheirChecksAndWaitDisabledForTheirWindows)

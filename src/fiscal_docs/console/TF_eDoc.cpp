@@ -216,12 +216,18 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     Q_NFe = ui.query("Q_NFe", QString::fromUtf8(kSqlNFe));
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     Q_OrdemCompra = ui.query("Q_OrdemCompra", QString::fromUtf8(kSqlOrdemCompra));
+    Q_MDFe = ui.query("Q_MDFe", SqlMDFe());
     Q_NFeSelecionada = ui.query("Q_NFeSelecionada", QString::fromUtf8(kSqlNFeSelecionada));
     Q_Parametros = ui.query("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_ParametrosVendas = ui.query("Q_ParametrosVendas", QString::fromUtf8(kSqlParametrosVendas));
     // The marks live in the rows read; nothing is written back.
     Q_Romaneio->setCachedUpdates(true);
     Q_OrdemCompra->setCachedUpdates(true);
+    Q_MDFe->setCachedUpdates(true);
+    Q_MDFe->afterOpen = [](platform::Dataset& d) {
+        if (auto* v = d.findField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP"))) v->displayFormat = QStringLiteral("#,0.00");
+        if (auto* q = d.findField(QStringLiteral("TOTAL_QUANTIDADE_DOC"))) q->displayFormat = QStringLiteral("#,0");
+    };
     // The cancellation dialog keeps its per-note choices in the selected rows.
     Q_NFeSelecionada->setCachedUpdates(true);
     const auto formatos = [](platform::Dataset& d) {
@@ -239,6 +245,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     DS_NFe = ui.source("DS_NFe", Q_NFe);
     DS_Romaneio = ui.source("DS_Romaneio", Q_Romaneio);
     DS_OrdemCompra = ui.source("DS_OrdemCompra", Q_OrdemCompra);
+    DS_MDFe = ui.source("DS_MDFe", Q_MDFe);
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     lblInfoCertificado = corpo.label("lblInfoCertificado", {});
@@ -333,7 +340,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     TabSheetCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column).widget();
     TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
     montaAbaNFSe(ui, corpo);
-    TabSheetMDFe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column).widget();
+    platform::Area mdfe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column);
+    TabSheetMDFe = mdfe.widget();
+    montaAbaMDFe(mdfe);
 
     platform::Area selecao = corpo.panel("pnlSelecao", Arrange::Row);
     pnlSelecao = selecao.widget();
@@ -409,6 +418,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnExporta, [this] { if (exportarXmlFacade) exportarXmlFacade(); });
+    ui.on(btnEncerra, [this] { if (encerraFacade) encerraFacade(); });
     ui.on(btnReenviaEmail, [this] { btnReenviaClick(); });
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
@@ -532,6 +542,7 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetRomaneio) return Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return Q_OrdemCompra;
     if (pagina == TabSheetNFSe) return Q_NFSe;
+    if (pagina == TabSheetMDFe) return Q_MDFe;
     return nullptr;
 }
 
@@ -541,6 +552,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     if (pagina == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (pagina == TabSheetRomaneio) return DBTVRomaneio;
     if (pagina == TabSheetNFSe) return DBTVNFSe;
+    if (pagina == TabSheetMDFe) return DBTVMDFe;
     return nullptr;
 }
 
@@ -797,11 +809,12 @@ void TF_eDoc::btnAtualizaStatusClick()
     }
 }
 
-// The selection buttons act on the first visible of the Ordem de Compra and Romaneio tabs.
+// The selection buttons act on the first visible of the Ordem de Compra, Romaneio and MDF-e tabs.
 platform::Query* TF_eDoc::consultaDaSelecao() const
 {
     if (PageControl->isTabVisible(PageControl->indexOf(TabSheetOrdemCompra))) return Q_OrdemCompra;
     if (PageControl->isTabVisible(PageControl->indexOf(TabSheetRomaneio))) return Q_Romaneio;
+    if (PageControl->isTabVisible(PageControl->indexOf(TabSheetMDFe))) return Q_MDFe;
     return nullptr;
 }
 

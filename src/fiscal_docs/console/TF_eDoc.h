@@ -58,12 +58,23 @@ public:
     void gerenciarRomaneio();
     // The notes of a cattle purchase order's settlements.
     void gerenciarOrdemCompra(qint32 id_ordem_compra);
-    // The other families' entries, built with their tabs.
+    // The manifests under key 16 on the MDF-e tab (Encerra, Preview and Exporta XML shown), the
+    // client configured for the first one's emitter, the MDF-e modes in the mode combo.
     void gerenciarMDFe();
     // The service notes whose ids the caller wrote under selection key `chave` (10 from the
     // manual-note list), read once as the window opens: the tab lists those notes for the
     // window's life, whatever later hand-overs write under that key.
     void gerenciarNFSe(int chave = 10);
+    // The MDF-e tab's ticked rows written to key 1 (the MDF-e room reads them from there); after
+    // an action, restaurarSelecaoMDFe reads the tab again and ticks the manifests of key 1.
+    void selecionarMDFe();
+    void restaurarSelecaoMDFe();
+    // The page change to the MDF-e tab: the list read again, its buttons, and with rows the
+    // client, the reasons, the MDF-e modes and the status (through atualizaStatusMDFe).
+    void configurarAbaMDFe();
+    // The MDF-e status query, installed by the MDF-e room; "Encerra", installed likewise.
+    std::function<void()> atualizaStatusMDFe, encerraFacade;
+    // The other families' entries, built with their tabs.
     void gerenciarCTe();
     void gerenciarViagem();
 
@@ -200,7 +211,8 @@ public:
             *TabSheetViagem = nullptr, *TabSheetNFSe = nullptr, *TabSheetMDFe = nullptr;
     platform::Query *Q_NFe = nullptr, *Q_Romaneio = nullptr, *Q_OrdemCompra = nullptr, *Q_NFeSelecionada = nullptr,
                     *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr, *Q_NFSe = nullptr;
-    platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *DBTVNFSe = nullptr;
+    platform::Query* Q_MDFe = nullptr;
+    platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *DBTVNFSe = nullptr, *DBTVMDFe = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     platform::DBEdit* DBEditChaveAcesso = nullptr;
     QMenu* PopupChaveAcesso = nullptr;
@@ -245,6 +257,8 @@ private:
     void montaAbaNFSe(platform::FormBuilder& ui, platform::Area& corpo);
     // The NFS-e tab's fixed status panel; the show puts it over the NF-e status it probed.
     void mostraStatusNFSe();
+    void montaAbaMDFe(platform::Area& aba);
+    static QString SqlMDFe();
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
@@ -273,7 +287,7 @@ private:
     platform::Query* consultaDaSelecao() const;
 
     std::unique_ptr<ClienteEdoc> cliente_;
-    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
 };

@@ -200,6 +200,10 @@ void TF_eDoc::verificarComunicacaoManager()
 
 void TF_eDoc::configurarAbaAtiva()
 {
+    if (PageControl->currentWidget() == TabSheetMDFe) {
+        configurarAbaMDFe();
+        return;
+    }
     if (PageControl->currentWidget() != TabSheetRomaneio) return;
     for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
         b->setVisible(true);

@@ -17,6 +17,18 @@ struct TNFe {
     QString descricao_situacao;
 };
 
+// One MDF-e during a send: the manifest's id, its text lines (filled by the text builder), key,
+// mode text ("NORMAL" or "CONTINGENCIA"), situation and the server's whole answer.
+struct TMDFe {
+    qint64 id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+    QString retorno_completo;
+};
+
 // How a point-of-sale receipt is sent: as NFC-e, as NF-e through the receipt path, or as CF-e SAT.
 enum class TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
 

@@ -183,6 +183,20 @@ const platform::Result& LoteTx2::avulsa(size_t i) const
     return avulsas_.at(i);
 }
 
+namespace {
+bool Maiusculas(const QString& grupo) { return grupo == grupo.toUpper(); }
+} // namespace
+
+QString IncluirGrupo(const QString& grupo)
+{
+    return (Maiusculas(grupo) ? QStringLiteral("INCLUIR") : QStringLiteral("incluir")) + grupo;
+}
+
+QString SalvarGrupo(const QString& grupo)
+{
+    return (Maiusculas(grupo) ? QStringLiteral("SALVAR") : QStringLiteral("salvar")) + grupo;
+}
+
 void LoteTx2::escreveLinha(QStringList& lista, const Lido& lido, int linha) const
 {
     escreverTags(lista, lido.resultado, linha, lido.prefixos, 0, lido.proprias);
@@ -213,6 +227,7 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
         case FormaBloco::Parte: lista.append(IncluirParte(bloco.grupo)); break;
         case FormaBloco::Cobranca: lista.append(kIncluirCobranca); break;
         case FormaBloco::Item: lista.append(kIncluirItem); break;
+        case FormaBloco::Grupo: lista.append(IncluirGrupo(bloco.grupo)); break;
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }
@@ -221,6 +236,7 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
         case FormaBloco::Parte: lista.append(SalvarParte(bloco.grupo)); break;
         case FormaBloco::Cobranca: lista.append(kSalvarCobranca); break;
         case FormaBloco::Item: lista.append(kSalvarItem); break;
+        case FormaBloco::Grupo: lista.append(SalvarGrupo(bloco.grupo)); break;
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }

@@ -18,7 +18,13 @@ enum class FormaBloco {
     Parte,    // each row between "INCLUIRPARTE=" + group and "SALVARPARTE=" + group
     Cobranca, // each row between "INCLUIRCOBRANCA" and "SALVARCOBRANCA"
     Item,     // each row between "INCLUIRITEM" and "SALVARITEM"
+    Grupo,    // each row between "incluir" + group and "salvar" + group ("INCLUIR" / "SALVAR"
+              // when the group's name is all in upper case, as "INFCIOT")
 };
+
+// The keyword lines of a FormaBloco::Grupo block.
+QString IncluirGrupo(const QString& grupo);
+QString SalvarGrupo(const QString& grupo);
 
 // One block of a document's text: a query and how its rows are written, with the blocks nested
 // in each of its rows. The query reads the whole batch at once (its documents bound as the array
