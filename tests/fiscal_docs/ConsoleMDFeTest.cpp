@@ -145,6 +145,19 @@ TEST_F(ConsoleMDFe, TheTabItsSelectionButtonsModesAndASendAndClosing)
         j.btnEncerra->click();
         EXPECT_EQ(situacao(703), QStringLiteral("E")) << j.MemoProgresso->toPlainText().toStdString();
         EXPECT_TRUE(ui.texts().contains(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")));
+        // "Reenvia Email" on the tab: the cancelled manifest's emitter gets its request.
+        banco().execute(QStringLiteral("INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (92101, 'E1')"));
+        banco().execute(QStringLiteral("INSERT INTO tulva_ven.entidade_email (id_entidade, email, tipo_mail) VALUES (92101, 'fat@e1.com', 'FA')"));
+        banco().execute(QStringLiteral("UPDATE tulva_fis.mdfe SET id_entidade_emit = 92101 WHERE id_mdfe = 701"));
+        marca(j, 701);
+        servidor.limpaChamadas();
+        ui.answer(QMessageBox::Yes);
+        j.btnReenviaEmail->click();
+        QStringList emails;
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == QStringLiteral("/ManagerAPIWeb/mdfe/email")) emails << c.campo(QStringLiteral("EmailDestinatario"));
+        EXPECT_EQ(emails, QStringList{QStringLiteral("fat@e1.com")}) << j.MemoProgresso->toPlainText().toStdString();
+        EXPECT_TRUE(ui.texts().contains(QStringLiteral("Deseja reenviar o email da MDFe?")));
         return int(QDialog::Accepted);
     });
     janela->gerenciarMDFe();

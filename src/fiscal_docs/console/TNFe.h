@@ -17,6 +17,16 @@ struct TNFe {
     QString descricao_situacao;
 };
 
+// One manifest of the MDF-e tab's selection (key 1), as the lifecycle and the e-mail re-send read it.
+struct ManifestoSelecionado {
+    qint64 id = 0;
+    QString numero;   // NUMERO_MDFE
+    QString situacao; // its situation letter
+    int formaEmissao = 1;
+    QString chave;
+    qint64 romaneio = 0;
+};
+
 // One MDF-e during a send: the manifest's id, its text lines (filled by the text builder), key,
 // mode text ("NORMAL" or "CONTINGENCIA"), situation and the server's whole answer.
 struct TMDFe {

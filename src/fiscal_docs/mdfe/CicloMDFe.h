@@ -6,6 +6,7 @@
 // lends it the status display.
 
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/console/TNFe.h"
 #include "fiscal_docs/console/TRetornoManager.h"
 #include "platform/Connection.h"
 
@@ -17,14 +18,7 @@
 namespace tulva::fiscal_docs::mdfe {
 
 // One manifest of the working selection (key 1), as the actions read it.
-struct ManifestoSelecionado {
-    qint64 id = 0;
-    QString numero;
-    QString situacao;
-    int formaEmissao = 1;
-    QString chave;
-    qint64 romaneio = 0;
-};
+using console::ManifestoSelecionado;
 // The manifests under key 1, by number.
 QList<ManifestoSelecionado> ManifestosSelecionados(platform::Connection& banco);
 

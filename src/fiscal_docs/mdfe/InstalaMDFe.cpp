@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/mdfe/CicloMDFe.h"
+#include "fiscal_docs/text/ReenvioEmailMDFe.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Abort.h"
@@ -99,6 +100,11 @@ void InstalaMDFe(console::TF_eDoc& janela)
             j.exibirLog({}, console::kVermelho);
             j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
         }
+    });
+    NaAba(j, j.reenviarEmailFacade, [&j, ciclo] {
+        const auto selecao = Selecao(j, *ciclo);
+        text::reenviarEmailMDFe(j, frame::DataModule_Library->Data_Base.connection(), selecao);
+        j.restaurarSelecaoMDFe();
     });
     j.encerraFacade = [&j, ciclo, comStatus] {
         if (j.PageControl->currentWidget() != j.TabSheetMDFe) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/console/TNFe.h"
 #include "platform/Connection.h"
 
 #include <QList>
@@ -19,12 +20,7 @@ namespace tulva::fiscal_docs::text {
 // that manifest's requests only.
 void gerenciaReenvioEmailsMDFe(console::ClienteEdoc& cliente, platform::Connection& banco, const QList<qint64>& manifestos);
 
-// One manifest of the MDF-e tab's selection.
-struct ManifestoSelecionado {
-    qint64 id = 0;
-    QString numero;   // NUMERO_MDFE
-    QString situacao; // its situation letter
-};
+using console::ManifestoSelecionado;
 
 // "Reenvia Email" on the MDF-e tab over its selection: the check (only A or C, at least one; else
 // the warning and a silent abort), "Deseja reenviar o email da MDFe?", then with the log cleared
