@@ -173,7 +173,8 @@ CREATE TABLE IF NOT EXISTS tulva_fis.cte_titulo_receber (
 );
 
 -- The stand-in of TULVA_FIS.PKG_CTE.CANCELAR_CTE: it records each call (the CT-e, the date and
--- the kind, "C" cancelled, "G" denied), and a row of CANCELAR_CTE_FALHA makes it raise its text.
+-- the kind, "C" cancelled, "G" denied) and cancels the CT-e of kind "C" (on that date unless it has one); a row of
+-- CANCELAR_CTE_FALHA makes it raise its text.
 CREATE TABLE IF NOT EXISTS tulva_fis_pkg_cte.chamada (
   id_chamada  bigserial PRIMARY KEY,
   id_cte      numeric,
@@ -194,5 +195,9 @@ BEGIN
     RAISE EXCEPTION '%', v_falha;
   END IF;
   INSERT INTO tulva_fis_pkg_cte.chamada (id_cte, data, tipo) VALUES (p_id_cte, p_data, p_tipo);
+  -- The database's side of a cancellation: the CT-e cancelled on that date.
+  IF p_tipo = 'C' THEN
+    UPDATE tulva_fis.cte SET situacao = 'C', data_cancelamento = coalesce(data_cancelamento, p_data) WHERE id_cte = p_id_cte;
+  END IF;
 END
 $$;

@@ -6,6 +6,8 @@ INSERT INTO tulva_mat.estado (uf, nome, fuso) VALUES ('SP', 'SAO PAULO', '-03:00
        ('RJ', 'RIO DE JANEIRO', '-03:00');
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
 VALUES (9201, 'SAO PAULO', 'SP', 3550308), (9202, 'BELO HORIZONTE', 'MG', 3106200), (9203, 'RIO DE JANEIRO', 'RJ', 3304557);
+INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, uf)
+VALUES (921, 'TRANSPORTADORA EMITENTE LTDA', '12.345.678/0001-95', 'SP');
 INSERT INTO tulva_nfe.parametros (codigo_empresa, versao_cte_modal, cnpj_resp_tecnico, nome_resp_tecnico,
     email_resp_tecnico, fone_resp_tecnico, id_csrt_resp_tecnico, envia_hash_resp_tecnico)
 VALUES (921, '4.00', '99888777000166', 'SUPORTE FISCAL', 'fiscal@tecnico.example', '1133334444', 1, 0);
