@@ -330,7 +330,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
         {"CHAVE_ACESSO", "Chave Acesso", 290, {}, true},
     }, grow(), platform::GridMode::Editable);
     // The families' tabs, filled by their own builders.
-    TabSheetCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column).widget();
+    platform::Area abaCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column);
+    TabSheetCTe = abaCTe.widget();
+    montaAbaCTe(ui, abaCTe);
     TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
     TabSheetNFSe = corpo.page(PageControl, "TabSheetNFSe", "NFSe", Arrange::Column).widget();
     TabSheetMDFe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column).widget();
@@ -528,6 +530,7 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetNFe) return Q_NFe;
     if (pagina == TabSheetRomaneio) return Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return Q_OrdemCompra;
+    if (pagina == TabSheetCTe) return Q_Cte;
     return nullptr;
 }
 
@@ -536,6 +539,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     QWidget* pagina = PageControl->currentWidget();
     if (pagina == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (pagina == TabSheetRomaneio) return DBTVRomaneio;
+    if (pagina == TabSheetCTe) return cxGridDBTCTeAvulso;
     return nullptr;
 }
 
@@ -732,6 +736,10 @@ void TF_eDoc::btnEnviaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Envio);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (enviaCTe) enviaCTe();
+        return;
+    }
     if (!enviaNFe || !queryAtiva()) return;
     habilitarBotoes(false, false);
     const auto reabilita = qScopeGuard([this] { habilitarBotoes(true, false); });
@@ -741,6 +749,10 @@ void TF_eDoc::btnResolveClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Resolver);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (resolveCTe) resolveCTe();
+        return;
+    }
     if (resolveNFe && queryAtiva()) resolveNFe();
 }
 void TF_eDoc::btnCancelaClick()

@@ -126,6 +126,8 @@ public:
     // The families' send and resolve, installed by their rooms (nfe::InstalaNFe); the buttons
     // run them after the console's own checks.
     std::function<void()> enviaNFe, resolveNFe;
+    // The CT-e tab's send and resolve, installed by the CT-e room (cte::InstalaCTe).
+    std::function<void()> enviaCTe, resolveCTe;
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
@@ -188,6 +190,10 @@ public:
     platform::Query *Q_NFe = nullptr, *Q_Romaneio = nullptr, *Q_OrdemCompra = nullptr, *Q_NFeSelecionada = nullptr,
                     *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr;
     platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr;
+    // The CT-e tab: the CT-e of selection key 15 (closed ones), its grid and the insurance button.
+    platform::Query* Q_Cte = nullptr;
+    platform::DBGrid* cxGridDBTCTeAvulso = nullptr;
+    QPushButton* btnAverbarSeguroManual = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     platform::DBEdit* DBEditChaveAcesso = nullptr;
     QMenu* PopupChaveAcesso = nullptr;
@@ -226,6 +232,7 @@ protected:
 
 private:
     void montaAlertaEPEC(platform::FormBuilder& ui, platform::Area& corpo);
+    void montaAbaCTe(platform::FormBuilder& ui, platform::Area& aba);
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
@@ -252,7 +259,7 @@ private:
     platform::Query* consultaDaSelecao() const;
 
     std::unique_ptr<ClienteEdoc> cliente_;
-    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_Cte = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
 };

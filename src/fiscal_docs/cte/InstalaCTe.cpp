@@ -1,0 +1,108 @@
+// The CT-e send and resolve installed on the console's CT-e tab.
+#include "fiscal_docs/cte/InstalaCTe.h"
+
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/cte/CicloCTe.h"
+#include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Field.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QComboBox>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace tulva::fiscal_docs::cte {
+
+namespace {
+
+struct Marcados {
+    std::vector<qint64> ids;    // by number, as the tab lists them
+    QStringList numeros;        // in the order the grid shows them
+};
+
+Marcados LeMarcados(console::TF_eDoc& j)
+{
+    Marcados m;
+    platform::Query& q = *j.Q_Cte;
+    if (!q.active()) return m;
+    for (q.first(); !q.eof(); q.next()) {
+        if (q.field(QStringLiteral("SEL")).asInteger() != 1) continue;
+        m.ids.push_back(q.field(QStringLiteral("ID_CTE")).asInteger());
+        m.numeros << q.field(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+    }
+    return m;
+}
+
+// The tab read again, the CT-e of the selection ticked again; a failure only goes to the log.
+void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
+{
+    try {
+        platform::Query& q = *j.Q_Cte;
+        q.close();
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const qint64 id = q.field(QStringLiteral("ID_CTE")).asInteger();
+            q.edit();
+            q.field(QStringLiteral("SEL")).setValue(std::find(ids.begin(), ids.end(), id) != ids.end() ? 1 : 0);
+            q.post();
+        }
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.exibirLog(QString::fromUtf8(e.what()), console::kPreto);
+    }
+}
+
+void Executa(console::TF_eDoc& j, char operacao)
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    CicloCTe ciclo(banco, j.cliente());
+    ciclo.itemModo = j.comboModo->currentIndex();
+    ciclo.motivo = j.ComboBoxMotivoContingencia->currentText();
+    ciclo.empresa = qint64(j.empresaConfigurada());
+    const Marcados m = LeMarcados(j);
+    QVariantList numeros;
+    for (qint64 id : m.ids) numeros << id;
+    frame::LimpaClausulaIn(banco, 1);
+    frame::GravaClausulaInNumeros(banco, 1, numeros);
+    if (operacao == 'R' && ModoDoItem(ciclo.itemModo).codigo != 1) {
+        platform::Messages::advertencia(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
+        return;
+    }
+    const QStringList avisos = VerificaSelecaoEnvioResolveCTe(
+        operacao, ciclo.selecao(m.ids), operacao == 'E' && j.v_sequencial_romaneio_selecionado != 0 ? ciclo.NFesNaoAutorizadas(m.ids) : QStringList(),
+        operacao == 'E' && ModoDoItem(ciclo.itemModo).codigo == 5 && ciclo.motivo.trimmed().isEmpty());
+    for (const QString& a : avisos) platform::Messages::advertencia(a);
+    if (!avisos.isEmpty()) return;
+    j.habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
+    j.cliente().limpaLog();
+    try {
+        if (operacao == 'E')
+            ciclo.enviarLoteCTe(m.ids, m.numeros);
+        else
+            ciclo.resolverSelecao(m.ids);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.exibirLog(QString(), console::kVermelho);
+        j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
+    }
+    RemarcaSelecao(j, m.ids);
+}
+
+} // namespace
+
+void InstalaCTe(console::TF_eDoc& janela)
+{
+    console::TF_eDoc* j = &janela;
+    janela.enviaCTe = [j] { Executa(*j, 'E'); };
+    janela.resolveCTe = [j] { Executa(*j, 'R'); };
+}
+
+} // namespace tulva::fiscal_docs::cte

@@ -1,0 +1,143 @@
+// The console's CT-e tab on seed cte_tx2 against the emission server's stand-in: the CT-e of key
+// 15 listed, "Envia" sending only the ticked one and ticking it again after, the selection checks
+// refusing before any request, the empty tab refused; picture docs/edoc/cte.png.
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/cte/InstalaCTe.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/FrameTestSupport.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs;
+using console::TF_eDoc;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class AbaCTeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        test::Semeia(banco(), "cte_tx2");
+        banco().execute(QStringLiteral(R"(
+            UPDATE tulva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = :porta, edoc_grupo = 'grupo cte',
+                   edoc_usuario = 'fretes', edoc_senha = 'senha-cte', edoc_delimitador = '|'
+             WHERE codigo_empresa = 921)"),
+                        {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+        frame::GravaClausulaInNumeros(banco(), 15, {701, 702, 703, 704, 705, 706});
+        console::ConfiguracaoEdoc c;
+        c.tempoLimiteMs = 20000;
+        janela = std::make_unique<TF_eDoc>(nullptr, c);
+        cte::InstalaCTe(*janela);
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QString situacao(qint64 id)
+    {
+        return banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = :id"), {{QStringLiteral("id"), id}})
+            .toString();
+    }
+    static void marca(TF_eDoc& j, const QList<qint64>& ids)
+    {
+        platform::Query& q = *j.Q_Cte;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.field(QStringLiteral("SEL")).setValue(ids.contains(q.field(QStringLiteral("ID_CTE")).asInteger()) ? 1 : 0);
+            q.post();
+        }
+    }
+    static QList<qint64> marcados(TF_eDoc& j)
+    {
+        QList<qint64> l;
+        platform::Query& q = *j.Q_Cte;
+        for (q.first(); !q.eof(); q.next())
+            if (q.field(QStringLiteral("SEL")).asInteger() == 1) l << q.field(QStringLiteral("ID_CTE")).asInteger();
+        return l;
+    }
+    int envios() const
+    {
+        int n = 0;
+        for (const auto& c : servidor.chamadas()) n += c.caminho == u"/ManagerAPIWeb/cte/envia";
+        return n;
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000195"), QStringLiteral("grupo cte"),
+                                        QStringLiteral("fretes"), QStringLiteral("senha-cte")}};
+    std::unique_ptr<TF_eDoc> janela;
+};
+
+} // namespace
+
+TEST_F(AbaCTeTest, SendsTheTickedCTeAndTicksItAgain)
+{
+    int linhas = 0;
+    QList<qint64> depois;
+    QString log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetCTe);
+        linhas = j.Q_Cte->recordCount();
+        marca(j, {702});
+        j.btnEnvia->click();
+        depois = marcados(j);
+        log = j.MemoProgresso->toPlainText();
+        test::SalvaRetrato(j, QStringLiteral("cte.png"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(linhas, 6);
+    EXPECT_EQ(envios(), 1);
+    EXPECT_EQ(situacao(702), U("A"));
+    EXPECT_EQ(situacao(701), U("D"));
+    EXPECT_EQ(depois, QList<qint64>{702});
+    EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
+}
+
+TEST_F(AbaCTeTest, SelectionChecksRefuseBeforeAnyRequest)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P' WHERE id_cte = 701"));
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {});
+        j.btnEnvia->click();
+        marca(j, {701, 702});
+        j.btnEnvia->click();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(envios(), 0);
+    const QString textos = ui.texts().join(u'\n');
+    EXPECT_TRUE(textos.contains(U("Atenção! Selecione um CTe para prosseguir! "))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(U("Atenção! Somente é permitido enviar CTe fechado e em Digitação!"))) << textos.toStdString();
+    EXPECT_EQ(situacao(702), U("D"));
+}
+
+TEST_F(AbaCTeTest, NoClosedCTeNoWindow)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET fechado = 0"));
+    janela->gerenciarCTe();
+    EXPECT_EQ(ui.modalRuns(), 0);
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Nenhum documento eletrônico (Próprio) a ser gerenciado")));
+}
