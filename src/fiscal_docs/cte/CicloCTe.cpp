@@ -206,7 +206,7 @@ TRetornoManager CicloCTe::ConsultarCTe(const QString& chave, qint64 id)
     return r;
 }
 
-bool CicloCTe::enviaCTe(qint64 id, const QString& rotulo, const QString& numero, QStringList& lista)
+bool CicloCTe::preparaCTe(qint64 id, const QString& rotulo)
 {
     const text::ChecagemCTe checagem = text::validarTagsCTe(banco_, rotulo, id);
     if (!checagem.avisoSemVeiculo.isEmpty()) cliente_.exibirLog(checagem.avisoSemVeiculo, kPreto);
@@ -217,15 +217,17 @@ bool CicloCTe::enviaCTe(qint64 id, const QString& rotulo, const QString& numero,
     }
     setarFormaEmissaoCTe(id);
     setarSituacaoCTeProcessamento(id);
-    text::TextoCTe texto(banco_, {id});
+    return true;
+}
+
+void CicloCTe::escreveCTe(const text::TextoCTe& texto, qint64 id, QStringList& lista)
+{
     text::TCTe cte;
     cte.id_cte = id;
     QStringList avisos;
     texto.gerarTX2CTe(cte, &avisos);
     for (const QString& a : avisos) cliente_.exibirLog(a, kVermelho);
     lista << cte.CTe;
-    Q_UNUSED(numero);
-    return true;
 }
 
 TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QStringList& gradeNumeros)
@@ -257,15 +259,24 @@ TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QS
         QStringList lista;
         const qint64 lote = text::GerarCTeNumeroLote(lista, banco_, empresa);
         lista << text::kFormatoTx2;
-        int adicionados = 0;
+        // The checks and the processing state one CT-e at a time; then the texts of those that
+        // passed, read in one go.
+        std::vector<qint64> aceitos;
         for (qint64 id : ids) {
             const int i = linhaDe(id);
             if (i < 0) continue;
-            const QString numero = sel.value(i, 1).toString();
-            if (!enviaCTe(id, numero, numero, lista)) continue;
-            ++adicionados;
-            cliente_.exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), kPreto);
+            if (preparaCTe(id, sel.value(i, 1).toString())) aceitos.push_back(id);
         }
+        if (!aceitos.empty()) {
+            const text::TextoCTe texto(banco_, aceitos);
+            for (qint64 id : aceitos) {
+                escreveCTe(texto, id, lista);
+                cliente_.exibirLog(QStringLiteral("CTe ") + sel.value(linhaDe(id), 1).toString() +
+                                       QStringLiteral(" adicionado ao lote."),
+                                   kPreto);
+            }
+        }
+        const size_t adicionados = aceitos.size();
         if (adicionados > 0) cliente_.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), kPreto);
         cliente_.validaException(cliente_.post(QStringLiteral("/ManagerAPIWeb/cte/envia"),
                                                {{QStringLiteral("arquivo"), lista.join(QStringLiteral("\r\n"))}}));
@@ -319,7 +330,8 @@ TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QS
             const QString numero = sel.value(i, 1).toString();
             const QString chave = sel.value(i, 2).toString();
             QStringList lista{text::kFormatoTx2};
-            if (!enviaCTe(id, chave, numero, lista)) continue;
+            if (!preparaCTe(id, chave)) continue;
+            escreveCTe(text::TextoCTe(banco_, {id}), id, lista);
             cliente_.exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), kPreto);
             cliente_.exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), kPreto);
             cliente_.validaException(cliente_.post(QStringLiteral("/ManagerAPIWeb/cte/envia"),

@@ -3,6 +3,7 @@
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "fiscal_docs/console/TRetornoManager.h"
 #include "fiscal_docs/cte/RegrasCTe.h"
+#include "fiscal_docs/text/TextoCTe.h"
 #include "platform/Connection.h"
 
 #include <QString>
@@ -72,7 +73,9 @@ private:
     QString recuperarXMLCancelamentoCTe(const QString& chave);
     void exibirRetornoCTe(const console::TRetornoManager& r);
     void posOperacao(const std::vector<qint64>& ids);
-    bool enviaCTe(qint64 id, const QString& rotulo, const QString& numero, QStringList& lista);
+    // The pre-send checks (logged), then the mode and the processing state; false when they failed.
+    bool preparaCTe(qint64 id, const QString& rotulo);
+    void escreveCTe(const text::TextoCTe& texto, qint64 id, QStringList& lista);
 
     platform::Connection& banco_;
     console::ClienteEdoc& cliente_;
