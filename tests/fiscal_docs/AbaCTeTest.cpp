@@ -3,6 +3,7 @@
 // refusing before any request, the empty tab refused; picture docs/edoc/cte.png.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
+#include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -14,6 +15,8 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -140,4 +143,40 @@ TEST_F(AbaCTeTest, NoClosedCTeNoWindow)
     janela->gerenciarCTe();
     EXPECT_EQ(ui.modalRuns(), 0);
     EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Nenhum documento eletrônico (Próprio) a ser gerenciado")));
+}
+
+TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A', numero_protocolo = '135260000000001' "
+                                   "WHERE id_cte = 701"));
+    host::ServicoEmissaoLocal::Documento d;
+    d.chave = QStringLiteral("35261212345678000195570010000007011000007015");
+    d.situacao = QStringLiteral("AUTORIZADA");
+    d.cstat = QStringLiteral("100");
+    d.numero = QStringLiteral("701");
+    servidor.defineDocumento(d);
+    ui.onModal([&](QDialog& console) {
+        auto& j = static_cast<TF_eDoc&>(console);
+        // A CT-e not authorised is refused before the question.
+        marca(j, {702});
+        j.btnCancela->click();
+        marca(j, {701});
+        ui.answer(QMessageBox::Yes);
+        ui.onModal([](QDialog& dialogo) {
+            auto& c = static_cast<dialogs::TF_eDocCancelamento&>(dialogo);
+            c.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Frete emitido em duplicidade"));
+            c.B_OKClick();
+            return int(QDialog::Accepted);
+        });
+        j.btnCancela->click();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Não é permitido o cancelamento da(s) CTe(s) 702")));
+    EXPECT_EQ(situacao(701), U("C"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT justificativa_cancelamento FROM tulva_fis.cte WHERE id_cte = 701")).toString(),
+              U("Frete emitido em duplicidade"));
+    int cancelas = 0;
+    for (const auto& c : servidor.chamadas()) cancelas += c.caminho == u"/ManagerAPIWeb/cte/cancela";
+    EXPECT_EQ(cancelas, 1);
 }

@@ -408,7 +408,13 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
-    ui.on(btnExporta, [this] { if (exportarXmlFacade) exportarXmlFacade(); });
+    ui.on(btnExporta, [this] {
+        if (PageControl->currentWidget() == TabSheetCTe) {
+            if (exportaXmlCTe) exportaXmlCTe();
+        } else if (exportarXmlFacade) {
+            exportarXmlFacade();
+        }
+    });
     ui.on(btnReenviaEmail, [this] { btnReenviaClick(); });
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
@@ -759,6 +765,10 @@ void TF_eDoc::btnCancelaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (cancelaCTe) cancelaCTe();
+        return;
+    }
     if (cancelarFacade && queryAtiva()) cancelarFacade();
 }
 

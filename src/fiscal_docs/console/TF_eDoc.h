@@ -128,6 +128,8 @@ public:
     std::function<void()> enviaNFe, resolveNFe;
     // The CT-e tab's send and resolve, installed by the CT-e room (cte::InstalaCTe).
     std::function<void()> enviaCTe, resolveCTe;
+    // "Cancela" and "Exporta XML" on the CT-e tab, installed by the CT-e room.
+    std::function<void()> cancelaCTe, exportaXmlCTe;
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).

@@ -3,15 +3,18 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/CicloCTe.h"
+#include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Abort.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 
 #include <memory>
@@ -96,6 +99,83 @@ void Executa(console::TF_eDoc& j, char operacao)
     RemarcaSelecao(j, m.ids);
 }
 
+// "Cancela": the check, the question, the cancellation dialog (its justification), then each
+// ticked CT-e; the first failure ends the loop and goes to the log in red.
+void Cancela(console::TF_eDoc& j)
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    CicloCTe ciclo(banco, j.cliente());
+    const Marcados m = LeMarcados(j);
+    const QString aviso = VerificaSelecaoCancelamentoCTe(ciclo.selecao(m.ids));
+    if (!aviso.isEmpty()) {
+        platform::Messages::advertencia(aviso);
+        return;
+    }
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
+    dialogs::DadosCancelamento dados;
+    {
+        dialogs::TF_eDocCancelamento dialogo(j);
+        dialogo.imprime = 0;
+        dialogo.MemoJustificativaCancelamento->clear();
+        dialogo.validaReimpressao(QStringLiteral("0"));
+        platform::Dialogs::exec(dialogo);
+        dados = dialogo.dados();
+    }
+    if (!dados.cancelamento_nota) return;
+    j.cliente().limpaLog();
+    j.habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
+    try {
+        for (qint64 id : m.ids) {
+            const QString recusa = ciclo.cancelarCTe(id, dados.justificativa);
+            if (!recusa.isEmpty()) platform::Messages::advertencia(recusa);
+        }
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.exibirLog(QString(), console::kVermelho);
+        j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
+    }
+    RemarcaSelecao(j, m.ids);
+}
+
+// "Exporta XML": the check, the question, the folder, then each ticked CT-e's XML.
+void Exporta(console::TF_eDoc& j)
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    CicloCTe ciclo(banco, j.cliente());
+    const Marcados m = LeMarcados(j);
+    const QString aviso = VerificaSelecaoExportaXMLCTe(ciclo.selecao(m.ids));
+    if (!aviso.isEmpty()) {
+        platform::Messages::advertencia(aviso);
+        return;
+    }
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+    j.habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
+    try {
+        const QString pasta = platform::Dialogs::folderName(&j, QStringLiteral("Selecione a pasta"), {});
+        if (pasta.isEmpty()) return;
+        j.cliente().limpaLog();
+        const platform::Result chaves = banco.exec(
+            QStringLiteral("SELECT trim(chave_acesso) FROM tulva_fis.cte WHERE id_cte = ANY(CAST(:ids AS numeric[])) "
+                           "ORDER BY numero_documento"),
+            {{QStringLiteral("ids"), platform::arrayLiteral([&] {
+                  QVariantList l;
+                  for (qint64 id : m.ids) l << id;
+                  return l;
+              }())}});
+        for (int i = 0; i < chaves.rowCount(); ++i) ciclo.exportarXMLCTe(chaves.value(i, 0).toString(), pasta);
+        j.exibirLog({}, console::kVerde);
+        j.exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, console::kVerde);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.exibirLog(QStringLiteral(" "), console::kVermelho);
+        j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
+    }
+}
+
 } // namespace
 
 void InstalaCTe(console::TF_eDoc& janela)
@@ -103,6 +183,8 @@ void InstalaCTe(console::TF_eDoc& janela)
     console::TF_eDoc* j = &janela;
     janela.enviaCTe = [j] { Executa(*j, 'E'); };
     janela.resolveCTe = [j] { Executa(*j, 'R'); };
+    janela.cancelaCTe = [j] { Cancela(*j); };
+    janela.exportaXmlCTe = [j] { Exporta(*j); };
 }
 
 } // namespace tulva::fiscal_docs::cte
