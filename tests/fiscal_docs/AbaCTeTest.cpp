@@ -15,6 +15,8 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,4 +181,34 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     int cancelas = 0;
     for (const auto& c : servidor.chamadas()) cancelas += c.caminho == u"/ManagerAPIWeb/cte/cancela";
     EXPECT_EQ(cancelas, 1);
+}
+
+TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
+{
+    QString ambiente;
+    int item = -1, itemMaiusculo = -1;
+    bool habilitado = true;
+    int statusCTe = 0;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.setModo(QStringLiteral("cte"), QStringLiteral("SVCRS"));
+        servidor.limpaChamadas();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        ambiente = j.lblAmbiente->text();
+        item = j.comboModo->currentIndex();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        for (const auto& c : servidor.chamadas()) statusCTe += c.caminho == u"/ManagerAPIWeb/cte/status";
+        servidor.setModo(QStringLiteral("cte"), QStringLiteral("NORMAL"));
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        itemMaiusculo = j.comboModo->currentIndex();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(statusCTe, 1);
+    EXPECT_EQ(ambiente, U("2 - Homologação"));
+    EXPECT_EQ(item, 2);
+    EXPECT_FALSE(habilitado);
+    EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
 }

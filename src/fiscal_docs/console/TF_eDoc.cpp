@@ -781,6 +781,10 @@ void TF_eDoc::btnAtualizaStatusClick()
 {
     if (cliente_->codigoPais() == 5860) return;
     try {
+        if (PageControl->currentWidget() == TabSheetCTe) {
+            if (atualizaStatusCTe) atualizaStatusCTe();
+            return;
+        }
         atualizaStatus();
     } catch (const platform::Abort&) {
         throw;

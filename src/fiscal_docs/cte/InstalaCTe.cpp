@@ -14,6 +14,10 @@
 #include "platform/Query.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -61,6 +65,28 @@ void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
     }
 }
 
+// The CT-e service status shown: labels, mode combo (a word it does not know leaves it), the
+// reason group on FS-DA only, "Atualiza" disabled and its timer armed.
+void AtualizaStatus(console::TF_eDoc& j, CicloCTe& ciclo)
+{
+    console::ClienteEdoc::ControleStatus controle{j.btnAtualizaStatus->isEnabled(), j.TimerAtualizaStatus->isActive()};
+    std::optional<StatusCTe> s;
+    try {
+        s = ciclo.atualizarStatusServicoCTe(controle);
+    } catch (...) {
+        j.btnAtualizaStatus->setEnabled(controle.atualizaHabilitado);
+        throw;
+    }
+    j.btnAtualizaStatus->setEnabled(controle.atualizaHabilitado);
+    if (controle.timerAtivo) j.TimerAtualizaStatus->start();
+    if (!s) return;
+    j.lblAmbiente->setText(s->ambiente);
+    j.lblSefaz->setText(s->sefaz);
+    if (s->itemModo && *s->itemModo < j.comboModo->count()) j.comboModo->setCurrentIndex(*s->itemModo);
+    j.itemModoServidor = j.comboModo->currentIndex();
+    j.GroupBoxMotivoContingencia->setVisible(j.comboModo->currentIndex() == 1);
+}
+
 void Executa(console::TF_eDoc& j, char operacao)
 {
     auto& banco = frame::DataModule_Library->Data_Base.connection();
@@ -84,8 +110,9 @@ void Executa(console::TF_eDoc& j, char operacao)
     if (!avisos.isEmpty()) return;
     j.habilitarBotoes(false, false);
     const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
-    j.cliente().limpaLog();
     try {
+        if (!m.ids.empty()) AtualizaStatus(j, ciclo);
+        j.cliente().limpaLog();
         if (operacao == 'E')
             ciclo.enviarLoteCTe(m.ids, m.numeros);
         else
@@ -185,6 +212,10 @@ void InstalaCTe(console::TF_eDoc& janela)
     janela.resolveCTe = [j] { Executa(*j, 'R'); };
     janela.cancelaCTe = [j] { Cancela(*j); };
     janela.exportaXmlCTe = [j] { Exporta(*j); };
+    janela.atualizaStatusCTe = [j] {
+        CicloCTe ciclo(frame::DataModule_Library->Data_Base.connection(), j->cliente());
+        AtualizaStatus(*j, ciclo);
+    };
 }
 
 } // namespace tulva::fiscal_docs::cte
