@@ -212,3 +212,28 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
     EXPECT_FALSE(habilitado);
     EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
 }
+
+TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (701, 703)"));
+    QString log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {701, 702});
+        j.btnReenviaEmail->click(); // 702 is in typing: refused
+        marca(j, {701, 703});
+        servidor.limpaChamadas();
+        ui.answer(QMessageBox::Yes);
+        j.btnReenviaEmail->click();
+        log = j.MemoProgresso->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Para a(s) cte(s) 702 selecionada(s) não é permitido envio de email!")));
+    QStringList destinos;
+    for (const auto& c : servidor.chamadas())
+        if (c.caminho == u"/ManagerAPIWeb/cte/email") destinos << c.campo(QStringLiteral("EmailDestinatario"));
+    // 701 is taken by its sender (two billing addresses); 703's taker, the recipient, has none.
+    EXPECT_EQ(destinos, (QStringList{U("fiscal@remetente.example"), U("logistica@remetente.example")}));
+    EXPECT_TRUE(log.contains(U("Não existe email cadastrado para destinatário: MARIA DESTINATARIA, cte :703"))) << log.toStdString();
+}

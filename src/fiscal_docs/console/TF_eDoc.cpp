@@ -774,6 +774,10 @@ void TF_eDoc::btnCancelaClick()
 
 void TF_eDoc::btnReenviaClick()
 {
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (reenviaEmailCTe) reenviaEmailCTe();
+        return;
+    }
     if (reenviarEmailFacade && queryAtiva()) reenviarEmailFacade();
 }
 

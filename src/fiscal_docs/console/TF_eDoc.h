@@ -132,6 +132,8 @@ public:
     std::function<void()> cancelaCTe, exportaXmlCTe;
     // "Atualiza" on the CT-e tab: the CT-e service status, installed by the CT-e room.
     std::function<void()> atualizaStatusCTe;
+    // "Reenvia Email" on the CT-e tab, installed by the CT-e room.
+    std::function<void()> reenviaEmailCTe;
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).

@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/CicloCTe.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "fiscal_docs/text/ReenvioEmail.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/TDataModule_Library.h"
@@ -203,6 +204,26 @@ void Exporta(console::TF_eDoc& j)
     }
 }
 
+// "Reenvia Email": only A or C CT-e, at least one; the question; one request per billing address.
+void ReenviaEmail(console::TF_eDoc& j)
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    CicloCTe ciclo(banco, j.cliente());
+    const Marcados m = LeMarcados(j);
+    QList<QPair<QString, QString>> documentos;
+    for (const CTeSelecionado& c : ciclo.selecao(m.ids)) documentos.append({c.numero, c.situacao});
+    const QString aviso = text::VerificaSelecaoReenvioEmail(text::FamiliaEmail::CTe, documentos);
+    if (!aviso.isEmpty()) {
+        platform::Messages::advertencia(aviso);
+        return;
+    }
+    if (!platform::Messages::confirmacao(text::PerguntaReenvioEmail(text::FamiliaEmail::CTe))) return;
+    j.cliente().limpaLog();
+    j.habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
+    text::gerenciaReenvioEmailsCte(j.cliente(), banco, QList<qint64>(m.ids.begin(), m.ids.end()));
+}
+
 } // namespace
 
 void InstalaCTe(console::TF_eDoc& janela)
@@ -212,6 +233,7 @@ void InstalaCTe(console::TF_eDoc& janela)
     janela.resolveCTe = [j] { Executa(*j, 'R'); };
     janela.cancelaCTe = [j] { Cancela(*j); };
     janela.exportaXmlCTe = [j] { Exporta(*j); };
+    janela.reenviaEmailCTe = [j] { ReenviaEmail(*j); };
     janela.atualizaStatusCTe = [j] {
         CicloCTe ciclo(frame::DataModule_Library->Data_Base.connection(), j->cliente());
         AtualizaStatus(*j, ciclo);
