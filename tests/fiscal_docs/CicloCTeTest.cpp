@@ -274,6 +274,26 @@ TEST_F(CicloCTeTest, ResolveParalysedRejectedAuthorisedAndCancelled)
     EXPECT_EQ(averbados.size(), 4u);
 }
 
+TEST_F(CicloCTeTest, AFailedResolveDiscardsUnlessTheServerLostTheHandle)
+{
+    struct Caso {
+        const char* resposta;
+        int descartes;
+    };
+    const Caso casos[] = {{"EXCEPTION|EErro|Falha ao resolver", 1},
+                          {"EXCEPTION|EspdManCTeHandleNotFoundException|Handle nao encontrado", 0}};
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P', forma_emissao = 5 WHERE id_cte = 702"));
+        servidor.defineDocumento(resultado(chave(702), "ENVIADA", "103", "Lote recebido"));
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/cte/resolve"), {200, c.resposta});
+        servidor.limpaChamadas();
+        ciclo->resolverSelecao({702});
+        EXPECT_EQ(chamadas(QStringLiteral("descarta")).size(), c.descartes) << c.resposta;
+        EXPECT_EQ(situacao(702), U("D")) << c.resposta;
+        EXPECT_EQ(coluna("SELECT forma_emissao FROM tulva_fis.cte WHERE id_cte = :id", 702), U("1")) << c.resposta;
+    }
+}
+
 TEST_F(CicloCTeTest, ResolveOnlyInNormal)
 {
     ciclo->itemModo = 2;

@@ -114,7 +114,7 @@ void CicloCTe::setarSituacaoCTeAutorizada(const TRetornoManager& r)
 {
     Unidade(banco_, QStringLiteral("Problemas ao setar a CTe para Autorizada\r"), [&] {
         banco_.exec(QStringLiteral(R"(
-            UPDATE tulva_fis.cte SET situacao = 'A', data_autorizacao = to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS'),
+            UPDATE tulva_fis.cte SET situacao = 'A', data_autorizacao = to_timestamp(nullif(:data, ''), 'DD/MM/YYYY HH24:MI:SS'),
                    numero_protocolo = :protocolo
              WHERE id_cte = :id)"),
                     {{QStringLiteral("data"), r.dataAutorizacao},
