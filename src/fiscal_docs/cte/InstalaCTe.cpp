@@ -127,7 +127,7 @@ void Executa(console::TF_eDoc& j, char operacao)
     RemarcaSelecao(j, m.ids);
 }
 
-// "Cancela": the check, the question, the cancellation dialog (its justification), then each
+// "Cancela": the check, the question, the cancellation dialog (its justification), the status, then each
 // ticked CT-e; the first failure ends the loop and goes to the log in red.
 void Cancela(console::TF_eDoc& j)
 {
@@ -154,6 +154,7 @@ void Cancela(console::TF_eDoc& j)
     j.habilitarBotoes(false, false);
     const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
     try {
+        AtualizaStatus(j, ciclo);
         for (qint64 id : m.ids) {
             const QString recusa = ciclo.cancelarCTe(id, dados.justificativa);
             if (!recusa.isEmpty()) platform::Messages::advertencia(recusa);
