@@ -35,7 +35,7 @@ const QList<Operacao> kOperacoes = {
     {"consulta", kTodas, true, false},
     {"resolve", {"nfe", "cte", "mdfe", "nfce", "nfse"}, false, true},
     {"descarta", kTodas, false, true},
-    {"cancela", {"nfe", "nfse", "mdfe", "nfce"}, false, true},
+    {"cancela", {"nfe", "nfse", "mdfe", "nfce", "cte"}, false, true},
     {"encerra", {"mdfe"}, false, true},
     {"xml", {"nfe", "cte", "mdfe"}, true, false},
     {"exportaxml", {"nfse"}, false, true},
@@ -75,6 +75,8 @@ QString Valor(const QList<QPair<QString, QString>>& campos, const QString& nome,
 
 // The access key of the authorised NF-e fixture, replaced by each document's own.
 const QString kChaveFixture = QStringLiteral("50260312345678000190550010000005011000005017");
+// The key of the authorised CT-e fixture (cte_autorizado.xml), replaced by each CT-e's.
+const QString kChaveFixtureCTe = QStringLiteral("35261212345678000195570010000007011000007015");
 
 // A one-page PDF whose only text is the document's line, so that a reader (pdftotext) can tell
 // the merged documents apart: built with its cross-reference offsets counted, nothing else used.
@@ -208,7 +210,12 @@ struct ServicoEmissaoLocal::Estado {
     {
         const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r?\n")));
         const QString primeira = linhas.value(0).trimmed();
-        const auto numero = primeira.startsWith(u"NumLote=", Qt::CaseInsensitive) ? platform::parseInteger(primeira.mid(8)) : std::nullopt;
+        auto numero = primeira.startsWith(u"NumLote=", Qt::CaseInsensitive) ? platform::parseInteger(primeira.mid(8)) : std::nullopt;
+        // A CT-e batch opens with its enviCTe header (idLote on its second line), or, sent one
+        // by one, with "Formato=tx2": batch 0.
+        if (familia == u"cte" && primeira == u"incluirenviCTe" && linhas.value(1).trimmed().startsWith(u"idLote="))
+            numero = platform::parseInteger(linhas.value(1).trimmed().mid(7));
+        if (familia == u"cte" && primeira == u"Formato=tx2") numero = 0;
         if (!numero) return texto(QStringLiteral("lote_invalido.txt"));
         const QString lote = QString::number(*numero);
         static const QRegularExpression kChave(QStringLiteral("^[A-Za-z]*(\\d{44})$"));
@@ -217,12 +224,13 @@ struct ServicoEmissaoLocal::Estado {
         std::optional<Documento> aberto;
         for (const QString& linha : linhas) {
             const QString l = linha.trimmed();
-            if (l == u"INCLUIR") {
+            if (l == u"INCLUIR" || (familia == u"cte" && l == u"incluirCTe")) {
                 aberto = Documento{};
                 continue;
             }
             if (!aberto) continue;
-            if (l == u"SALVAR") {
+            // A CT-e's text ends with its e-mail line.
+            if (l == u"SALVAR" || (familia == u"cte" && l.startsWith(u"emaildestinatario="))) {
                 ++quantos;
                 Documento d = *aberto;
                 aberto.reset();
@@ -236,6 +244,10 @@ struct ServicoEmissaoLocal::Estado {
                 d.envemail = QStringLiteral("Nao");
                 // An authorised NF-e's XML: the fixture's document under this key.
                 if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
+                if (familia == u"cte") {
+                    d.xml = Fixture(QStringLiteral("cte_autorizado.xml")).replace(kChaveFixtureCTe, d.chave);
+                    d.motivo = QStringLiteral("Autorizado o uso do CT-e");
+                }
                 // A receipt's: the same document as model 65.
                 if (familia == u"nfce")
                     d.xml = Fixture(QStringLiteral("nfe_autorizada.xml"))
@@ -252,7 +264,7 @@ struct ServicoEmissaoLocal::Estado {
             const QString valor = l.mid(igual + 1);
             if (aberto->chave.isEmpty() && nome.startsWith(u"ID"))
                 if (const auto m = kChave.match(valor); m.hasMatch()) aberto->chave = m.captured(1);
-            if (nome == u"NNF" || nome.startsWith(u"NNF_")) aberto->numero = valor;
+            if (nome == u"NNF" || nome.startsWith(u"NNF_") || nome.startsWith(u"NCT_")) aberto->numero = valor;
             if (nome == u"SERIE" || nome.startsWith(u"SERIE_")) aberto->serie = valor;
         }
         return texto(QStringLiteral("envia.txt"), {{QStringLiteral("lote"), lote}, {QStringLiteral("documentos"), QString::number(quantos)}});
@@ -345,7 +357,8 @@ struct ServicoEmissaoLocal::Estado {
         if (n == u"email") return d.email;
         if (n == u"dtcancelamento") return d.dtCancelamento;
         if (n == u"dtautorizacao") return d.dtAutorizacao;
-        if (n == u"nnf" || n == u"numero") return d.numero;
+        if (n == u"nnf" || n == u"numero" || n == u"nct") return d.numero;
+        if (n == u"emailtomador") return d.email;
         if (n == u"serie") return d.serie;
         if (n == u"nprotcanc") return d.nprotcanc;
         if (n == u"nmdf") return d.numero;
@@ -372,6 +385,14 @@ struct ServicoEmissaoLocal::Estado {
             const Documento* d = documento(chave);
             if (!d || d->situacao != u"CANCELADA") return {};
             return texto(d->chave.mid(20, 2) == u"58" ? QStringLiteral("xmlcancdestinatario_mdfe.txt") : QStringLiteral("xmlcancdestinatario.txt"),
+                         {{QStringLiteral("chave"), d->chave}, {QStringLiteral("protocolo"), d->nprotcanc}});
+        }
+        // A CT-e's cancellation event (procEventoCTe) in CDATA, empty for a key not cancelled.
+        if (campos.size() == 1 && campos.first().trimmed().toLower() == u"xmlctecancelamento") {
+            const QString chave = filtro.startsWith(u"chave=", Qt::CaseInsensitive) ? filtro.mid(6).trimmed() : QString();
+            const Documento* d = documento(chave);
+            if (!d || d->situacao != u"CANCELADA") return {};
+            return texto(QStringLiteral("cte_xmlctecancelamento.txt"),
                          {{QStringLiteral("chave"), d->chave}, {QStringLiteral("protocolo"), d->nprotcanc}});
         }
         // A filter by batch or key, optionally narrowed by " and situacao=<word>" ("+" for blanks).
@@ -415,6 +436,9 @@ struct ServicoEmissaoLocal::Estado {
             d->dtCancelamento = Agora();
             if (chave.mid(20, 2) == u"58")
                 return texto(QStringLiteral("cancela_mdfe.txt"), {{QStringLiteral("protocolo"), d->nprotcanc}});
+            // A CT-e's answer: protocol, code, message.
+            if (chave.mid(20, 2) == u"57")
+                return texto(QStringLiteral("cte_cancela.txt"), {{QStringLiteral("protocolo"), d->nprotcanc}});
             return texto(QStringLiteral("cancela.txt"), valores);
         }
         if (operacao == u"encerra") {
@@ -568,6 +592,17 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
     e.login = std::move(login);
     e.delimitador = std::move(delimitador);
     const char* caminho = R"(/ManagerAPIWeb/([A-Za-z]+)/([A-Za-z]+))";
+    // A CT-e batch outgrows the HTTP library's limit on a form body read whole: its body is read
+    // through a content reader, which has no such limit, then answered as any other call.
+    e.servidor.Post(R"(/ManagerAPIWeb/(cte)/(envia))",
+                    [&e](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+                        httplib::Request completo = req;
+                        leitor([&](const char* dados, size_t tamanho) {
+                            completo.body.append(dados, tamanho);
+                            return true;
+                        });
+                        e.atende(completo, res);
+                    });
     e.servidor.Get(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
     e.servidor.Post(caminho, [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); });
     // A manifests' batch passes the HTTP library's limit on form bodies (8 KB): its body is read

@@ -243,12 +243,12 @@ TEST_F(ClienteEdocTeste, TheStandInServesEveryFamilysPaths)
         bool post;
     } tabela[] = {
         {"envia", "nfe cte mdfe nfse nfce", true},       {"consulta", "nfe cte mdfe nfse nfce", false},
-        {"resolve", "nfe cte mdfe nfce", true},          {"descarta", "nfe cte mdfe nfse nfce", true},
-        {"cancela", "nfe nfse mdfe nfce", true},         {"xml", "nfe cte mdfe", false},
+        {"resolve", "nfe cte mdfe nfce nfse", true},     {"descarta", "nfe cte mdfe nfse nfce", true},
+        {"cancela", "nfe nfse mdfe nfce cte", true},     {"xml", "nfe cte mdfe", false},
         {"exportaxml", "nfse", true},                    {"status", "nfe cte mdfe nfce", false},
         {"modo", "nfe cte mdfe nfce", false},            {"imprime", "nfe cte mdfe nfse nfce", false},
         {"inutiliza", "nfe nfce", true},                 {"email", "nfe nfce", true},
-        {"consultaoffline", "nfce", false},
+        {"consultaoffline", "nfce", false},              {"encerra", "mdfe", true},
     };
     for (const auto& linha : tabela)
         for (const QString& familia : QString::fromLatin1(linha.familias).split(u' ')) {
@@ -260,9 +260,9 @@ TEST_F(ClienteEdocTeste, TheStandInServesEveryFamilysPaths)
             EXPECT_EQ(erro, "(no error)") << caminho.toStdString();
         }
     // A path outside the table is answered 404, and the call is still recorded.
-    EXPECT_EQ(MensagemDe([&] { cliente.post(QStringLiteral("/ManagerAPIWeb/cte/cancela"), {}); }),
-              QStringLiteral("O Manager eDoc respondeu 404 em %1/ManagerAPIWeb/cte/cancela").arg(servidor.url()));
-    EXPECT_EQ(servidor.chamadas().last().caminho, "/ManagerAPIWeb/cte/cancela");
+    EXPECT_EQ(MensagemDe([&] { cliente.post(QStringLiteral("/ManagerAPIWeb/nfse/encerra"), {}); }),
+              QStringLiteral("O Manager eDoc respondeu 404 em %1/ManagerAPIWeb/nfse/encerra").arg(servidor.url()));
+    EXPECT_EQ(servidor.chamadas().last().caminho, "/ManagerAPIWeb/nfse/encerra");
 
     // A family's mode set through its mode path shows in its status reply, and only in its own.
     cliente.get(QStringLiteral("/ManagerAPIWeb/cte/modo"), {{QStringLiteral("Modo"), QStringLiteral("SVCSP")}});

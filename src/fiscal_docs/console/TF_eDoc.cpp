@@ -337,7 +337,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
         {"CHAVE_ACESSO", "Chave Acesso", 290, {}, true},
     }, grow(), platform::GridMode::Editable);
     // The families' tabs, filled by their own builders.
-    TabSheetCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column).widget();
+    platform::Area abaCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column);
+    TabSheetCTe = abaCTe.widget();
+    montaAbaCTe(ui, abaCTe);
     TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
     montaAbaNFSe(ui, corpo);
     platform::Area mdfe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column);
@@ -417,7 +419,13 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
-    ui.on(btnExporta, [this] { if (exportarXmlFacade) exportarXmlFacade(); });
+    ui.on(btnExporta, [this] {
+        if (PageControl->currentWidget() == TabSheetCTe) {
+            if (exportaXmlCTe) exportaXmlCTe();
+        } else if (exportarXmlFacade) {
+            exportarXmlFacade();
+        }
+    });
     ui.on(btnEncerra, [this] { if (encerraFacade) encerraFacade(); });
     ui.on(btnReenviaEmail, [this] { btnReenviaClick(); });
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
@@ -543,6 +551,7 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetOrdemCompra) return Q_OrdemCompra;
     if (pagina == TabSheetNFSe) return Q_NFSe;
     if (pagina == TabSheetMDFe) return Q_MDFe;
+    if (pagina == TabSheetCTe) return Q_Cte;
     return nullptr;
 }
 
@@ -553,6 +562,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     if (pagina == TabSheetRomaneio) return DBTVRomaneio;
     if (pagina == TabSheetNFSe) return DBTVNFSe;
     if (pagina == TabSheetMDFe) return DBTVMDFe;
+    if (pagina == TabSheetCTe) return cxGridDBTCTeAvulso;
     return nullptr;
 }
 
@@ -759,6 +769,10 @@ void TF_eDoc::btnEnviaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Envio);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (enviaCTe) enviaCTe();
+        return;
+    }
     const auto& envia = PageControl->currentWidget() == TabSheetNFSe ? enviaNFSe : enviaNFe;
     if (!envia || !queryAtiva()) return;
     habilitarBotoes(false, false);
@@ -770,6 +784,10 @@ void TF_eDoc::btnResolveClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Resolver);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (resolveCTe) resolveCTe();
+        return;
+    }
     const auto& resolve = PageControl->currentWidget() == TabSheetNFSe ? resolveNFSe : resolveNFe;
     if (resolve && queryAtiva()) resolve();
 }
@@ -777,11 +795,19 @@ void TF_eDoc::btnCancelaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (cancelaCTe) cancelaCTe();
+        return;
+    }
     if (cancelarFacade && queryAtiva()) cancelarFacade();
 }
 
 void TF_eDoc::btnReenviaClick()
 {
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        if (reenviaEmailCTe) reenviaEmailCTe();
+        return;
+    }
     const auto& reenvia = PageControl->currentWidget() == TabSheetNFSe ? reenviarEmailNFSe : reenviarEmailFacade;
     if (!reenvia || !queryAtiva()) return;
     reenvia();
@@ -800,6 +826,10 @@ void TF_eDoc::btnAtualizaStatusClick()
 {
     if (cliente_->codigoPais() == 5860) return;
     try {
+        if (PageControl->currentWidget() == TabSheetCTe) {
+            if (atualizaStatusCTe) atualizaStatusCTe();
+            return;
+        }
         atualizaStatus();
     } catch (const platform::Abort&) {
         throw;

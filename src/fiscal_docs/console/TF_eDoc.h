@@ -146,6 +146,14 @@ public:
     // fixed status panel ("Produção", Normal only, SEFAZ and SCAN "-"), no request.
     platform::Query* selecionarNFSe();
     void atualizarStatusServicoNFSe();
+    // The CT-e tab's send and resolve, installed by the CT-e room (cte::InstalaCTe).
+    std::function<void()> enviaCTe, resolveCTe;
+    // "Cancela" and "Exporta XML" on the CT-e tab, installed by the CT-e room.
+    std::function<void()> cancelaCTe, exportaXmlCTe;
+    // "Atualiza" on the CT-e tab: the CT-e service status, installed by the CT-e room.
+    std::function<void()> atualizaStatusCTe;
+    // "Reenvia Email" on the CT-e tab, installed by the CT-e room.
+    std::function<void()> reenviaEmailCTe;
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
@@ -213,6 +221,10 @@ public:
                     *Q_Parametros = nullptr, *Q_ParametrosVendas = nullptr, *Q_NFSe = nullptr;
     platform::Query* Q_MDFe = nullptr;
     platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *DBTVNFSe = nullptr, *DBTVMDFe = nullptr;
+    // The CT-e tab: the CT-e of selection key 15 (closed ones), its grid and the insurance button.
+    platform::Query* Q_Cte = nullptr;
+    platform::DBGrid* cxGridDBTCTeAvulso = nullptr;
+    QPushButton* btnAverbarSeguroManual = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;
     platform::DBEdit* DBEditChaveAcesso = nullptr;
     QMenu* PopupChaveAcesso = nullptr;
@@ -259,6 +271,7 @@ private:
     void mostraStatusNFSe();
     void montaAbaMDFe(platform::Area& aba);
     static QString SqlMDFe();
+    void montaAbaCTe(platform::FormBuilder& ui, platform::Area& aba);
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
@@ -287,7 +300,7 @@ private:
     platform::Query* consultaDaSelecao() const;
 
     std::unique_ptr<ClienteEdoc> cliente_;
-    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr, *DS_Cte = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
 };

@@ -14,6 +14,7 @@ struct LoteTx2::Lido {
     QStringList prefixos;
     int proprias = 0; // the columns the block writes itself, from the first
     int de = 0;       // a block in its parent's row: its first column there
+    int alternativa = -1; // the column choosing the other group's name
     QHash<QString, QList<int>> porPai; // the rows under each parent path, in query order
     std::vector<std::unique_ptr<Lido>> filhos;
 };
@@ -160,6 +161,7 @@ void LoteTx2::indexa() const
     for (Lido* lido : ordem_) {
         const platform::Result& r = lido->resultado;
         lido->prefixos = PrefixosTx2(r);
+        if (!lido->bloco->colunaAlternativa.isEmpty()) lido->alternativa = r.columnIndex(lido->bloco->colunaAlternativa);
         int reservadas = 0;
         for (const auto& filho : lido->filhos) reservadas += filho->bloco->colunasDoPai;
         lido->proprias = std::max(0, int(lido->prefixos.size()) - reservadas);
@@ -200,6 +202,11 @@ QString SalvarGrupo(const QString& grupo)
 void LoteTx2::escreveLinha(QStringList& lista, const Lido& lido, int linha) const
 {
     escreverTags(lista, lido.resultado, linha, lido.prefixos, 0, lido.proprias);
+    if (!lido.bloco->filhosAposSalvar) escreveFilhos(lista, lido, linha);
+}
+
+void LoteTx2::escreveFilhos(QStringList& lista, const Lido& lido, int linha) const
+{
     const QString caminho = caminhoDaLinha(lido.resultado, linha);
     for (const auto& filho : lido.filhos) {
         if (filho->bloco->colunasDoPai == 0) {
@@ -223,20 +230,26 @@ void LoteTx2::escreveBloco(QStringList& lista, const Lido& lido, const QString& 
     if (achado == lido.porPai.constEnd()) return;
     const Bloco& bloco = *lido.bloco;
     for (int linha : *achado) {
+        const QString& grupo = lido.alternativa >= 0 && !lido.resultado.isNull(linha, lido.alternativa)
+                                   ? bloco.grupoAlternativo
+                                   : bloco.grupo;
         switch (bloco.forma) {
         case FormaBloco::Parte: lista.append(IncluirParte(bloco.grupo)); break;
+        case FormaBloco::Grupo: lista.append(IncluirGrupo(grupo)); break;
         case FormaBloco::Cobranca: lista.append(kIncluirCobranca); break;
         case FormaBloco::Item: lista.append(kIncluirItem); break;
-        case FormaBloco::Grupo: lista.append(IncluirGrupo(bloco.grupo)); break;
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }
         escreveLinha(lista, lido, linha);
         switch (bloco.forma) {
         case FormaBloco::Parte: lista.append(SalvarParte(bloco.grupo)); break;
+        case FormaBloco::Grupo:
+            lista.append(SalvarGrupo(grupo));
+            if (bloco.filhosAposSalvar) escreveFilhos(lista, lido, linha);
+            break;
         case FormaBloco::Cobranca: lista.append(kSalvarCobranca); break;
         case FormaBloco::Item: lista.append(kSalvarItem); break;
-        case FormaBloco::Grupo: lista.append(SalvarGrupo(bloco.grupo)); break;
         case FormaBloco::Campos:
         case FormaBloco::Primeira: break;
         }

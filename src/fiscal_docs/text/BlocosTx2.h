@@ -19,7 +19,7 @@ enum class FormaBloco {
     Cobranca, // each row between "INCLUIRCOBRANCA" and "SALVARCOBRANCA"
     Item,     // each row between "INCLUIRITEM" and "SALVARITEM"
     Grupo,    // each row between "incluir" + group and "salvar" + group ("INCLUIR" / "SALVAR"
-              // when the group's name is all in upper case, as "INFCIOT")
+              // when the group's name is all in upper case, as "INFCIOT"; the CT-e's groups)
 };
 
 // The keyword lines of a FormaBloco::Grupo block.
@@ -47,6 +47,12 @@ struct Bloco {
     QString grupo = {};
     std::vector<Bloco> filhos = {};
     int colunasDoPai = 0;
+    // A Grupo block whose row has this column not Null goes under the other group's name instead
+    // (a CT-e's paper note among its NF-e, a vehicle written as an observation).
+    QString colunaAlternativa = {};
+    QString grupoAlternativo = {};
+    // A Grupo block whose nested blocks follow its closing line instead of standing inside it.
+    bool filhosAposSalvar = false;
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the
@@ -114,6 +120,7 @@ private:
     void indexa() const;
     void escreveBloco(QStringList& lista, const Lido& lido, const QString& pai) const;
     void escreveLinha(QStringList& lista, const Lido& lido, int linha) const;
+    void escreveFilhos(QStringList& lista, const Lido& lido, int linha) const;
     std::vector<std::unique_ptr<Lido>> lidos_;
     std::vector<Lido*> ordem_;                 // the blocks in table order, nested after parent
     mutable std::vector<platform::Result> avulsas_;

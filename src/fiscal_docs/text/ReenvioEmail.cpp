@@ -75,4 +75,29 @@ void gerenciaReenvioemails(console::ClienteEdoc& cliente, platform::Connection& 
     }
 }
 
+void gerenciaReenvioEmailsCte(console::ClienteEdoc& cliente, platform::Connection& banco, const QList<qint64>& ctes)
+{
+    QVariantList ids;
+    for (qint64 id : ctes) ids.append(id);
+    const platform::Result r = banco.exec(QStringLiteral(R"(
+        SELECT c.chave_acesso, e.nome, c.numero_documento::text,
+               (SELECT string_agg(DISTINCT m.email, ',' ORDER BY m.email) FROM tulva_ven.entidade_email m
+                 WHERE m.id_entidade = e.id_entidade AND m.tipo_mail = 'FA')
+          FROM tulva_fis.cte c
+          JOIN unnest(CAST(:ctes AS numeric[])) WITH ORDINALITY s(id, ordem) ON s.id = c.id_cte
+          LEFT JOIN tulva_ven.entidade e ON e.id_entidade = CASE c.tomador_papel
+                 WHEN 0 THEN c.id_entidade_rem WHEN 1 THEN c.id_entidade_exped WHEN 2 THEN c.id_entidade_receb
+                 WHEN 3 THEN c.id_entidade_dest WHEN 4 THEN c.id_entidade_toma END
+         ORDER BY s.ordem)"),
+                                          {{QStringLiteral("ctes"), platform::arrayLiteral(ids)}});
+    for (int i = 0; i < r.rowCount(); ++i) {
+        PedidoEmail p;
+        p.chaveOuHandle = r.value(i, 0).toString();
+        p.numero = r.value(i, 2).toString();
+        const QString lista = r.value(i, 3).toString();
+        EnviaEmailDocumento(cliente, FamiliaEmail::CTe, p, lista.isEmpty() ? QStringList{} : lista.split(QLatin1Char(',')),
+                            r.value(i, 1).toString());
+    }
+}
+
 } // namespace tulva::fiscal_docs::text

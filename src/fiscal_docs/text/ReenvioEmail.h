@@ -16,4 +16,9 @@ bool EnviaEmailDocumento(console::ClienteEdoc& cliente, FamiliaEmail familia, co
 // next.
 void gerenciaReenvioemails(console::ClienteEdoc& cliente, platform::Connection& banco, const QList<qint64>& notas);
 
+// The CT-e re-send over the selected CT-e (ids): key, number, and the name and billing addresses of
+// the entity in the tomador's role (none for another role value), read in one query; a failed CT-e
+// does not stop the next.
+void gerenciaReenvioEmailsCte(console::ClienteEdoc& cliente, platform::Connection& banco, const QList<qint64>& ctes);
+
 } // namespace tulva::fiscal_docs::text

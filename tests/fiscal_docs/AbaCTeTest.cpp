@@ -1,0 +1,239 @@
+// The console's CT-e tab on seed cte_tx2 against the emission server's stand-in: the CT-e of key
+// 15 listed, "Envia" sending only the ticked one and ticking it again after, the selection checks
+// refusing before any request, the empty tab refused; picture docs/edoc/cte.png.
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/cte/InstalaCTe.h"
+#include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/FrameTestSupport.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs;
+using console::TF_eDoc;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class AbaCTeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        test::Semeia(banco(), "cte_tx2");
+        banco().execute(QStringLiteral(R"(
+            UPDATE tulva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = :porta, edoc_grupo = 'grupo cte',
+                   edoc_usuario = 'fretes', edoc_senha = 'senha-cte', edoc_delimitador = '|'
+             WHERE codigo_empresa = 921)"),
+                        {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+        frame::GravaClausulaInNumeros(banco(), 15, {701, 702, 703, 704, 705, 706});
+        console::ConfiguracaoEdoc c;
+        c.tempoLimiteMs = 20000;
+        janela = std::make_unique<TF_eDoc>(nullptr, c);
+        cte::InstalaCTe(*janela);
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QString situacao(qint64 id)
+    {
+        return banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = :id"), {{QStringLiteral("id"), id}})
+            .toString();
+    }
+    static void marca(TF_eDoc& j, const QList<qint64>& ids)
+    {
+        platform::Query& q = *j.Q_Cte;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.field(QStringLiteral("SEL")).setValue(ids.contains(q.field(QStringLiteral("ID_CTE")).asInteger()) ? 1 : 0);
+            q.post();
+        }
+    }
+    static QList<qint64> marcados(TF_eDoc& j)
+    {
+        QList<qint64> l;
+        platform::Query& q = *j.Q_Cte;
+        for (q.first(); !q.eof(); q.next())
+            if (q.field(QStringLiteral("SEL")).asInteger() == 1) l << q.field(QStringLiteral("ID_CTE")).asInteger();
+        return l;
+    }
+    int envios() const
+    {
+        int n = 0;
+        for (const auto& c : servidor.chamadas()) n += c.caminho == u"/ManagerAPIWeb/cte/envia";
+        return n;
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000195"), QStringLiteral("grupo cte"),
+                                        QStringLiteral("fretes"), QStringLiteral("senha-cte")}};
+    std::unique_ptr<TF_eDoc> janela;
+};
+
+} // namespace
+
+TEST_F(AbaCTeTest, SendsTheTickedCTeAndTicksItAgain)
+{
+    int linhas = 0;
+    QList<qint64> depois;
+    QString log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetCTe);
+        linhas = j.Q_Cte->recordCount();
+        marca(j, {702});
+        j.btnEnvia->click();
+        depois = marcados(j);
+        log = j.MemoProgresso->toPlainText();
+        test::SalvaRetrato(j, QStringLiteral("cte.png"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(linhas, 6);
+    EXPECT_EQ(envios(), 1);
+    EXPECT_EQ(situacao(702), U("A"));
+    EXPECT_EQ(situacao(701), U("D"));
+    EXPECT_EQ(depois, QList<qint64>{702});
+    EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
+}
+
+TEST_F(AbaCTeTest, SelectionChecksRefuseBeforeAnyRequest)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P' WHERE id_cte = 701"));
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {});
+        j.btnEnvia->click();
+        marca(j, {701, 702});
+        j.btnEnvia->click();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(envios(), 0);
+    const QString textos = ui.texts().join(u'\n');
+    EXPECT_TRUE(textos.contains(U("Atenção! Selecione um CTe para prosseguir! "))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(U("Atenção! Somente é permitido enviar CTe fechado e em Digitação!"))) << textos.toStdString();
+    EXPECT_EQ(situacao(702), U("D"));
+}
+
+TEST_F(AbaCTeTest, NoClosedCTeNoWindow)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET fechado = 0"));
+    janela->gerenciarCTe();
+    EXPECT_EQ(ui.modalRuns(), 0);
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Nenhum documento eletrônico (Próprio) a ser gerenciado")));
+}
+
+TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A', numero_protocolo = '135260000000001' "
+                                   "WHERE id_cte = 701"));
+    host::ServicoEmissaoLocal::Documento d;
+    d.chave = QStringLiteral("35261212345678000195570010000007011000007015");
+    d.situacao = QStringLiteral("AUTORIZADA");
+    d.cstat = QStringLiteral("100");
+    d.numero = QStringLiteral("701");
+    servidor.defineDocumento(d);
+    ui.onModal([&](QDialog& console) {
+        auto& j = static_cast<TF_eDoc&>(console);
+        // A CT-e not authorised is refused before the question.
+        marca(j, {702});
+        j.btnCancela->click();
+        marca(j, {701});
+        ui.answer(QMessageBox::Yes);
+        ui.onModal([](QDialog& dialogo) {
+            auto& c = static_cast<dialogs::TF_eDocCancelamento&>(dialogo);
+            c.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Frete emitido em duplicidade"));
+            c.B_OKClick();
+            return int(QDialog::Accepted);
+        });
+        j.btnCancela->click();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Não é permitido o cancelamento da(s) CTe(s) 702")));
+    EXPECT_EQ(situacao(701), U("C"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT justificativa_cancelamento FROM tulva_fis.cte WHERE id_cte = 701")).toString(),
+              U("Frete emitido em duplicidade"));
+    int cancelas = 0;
+    for (const auto& c : servidor.chamadas()) cancelas += c.caminho == u"/ManagerAPIWeb/cte/cancela";
+    EXPECT_EQ(cancelas, 1);
+}
+
+TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
+{
+    QString ambiente;
+    int item = -1, itemMaiusculo = -1;
+    bool habilitado = true;
+    int statusCTe = 0;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.setModo(QStringLiteral("cte"), QStringLiteral("SVCRS"));
+        servidor.limpaChamadas();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        ambiente = j.lblAmbiente->text();
+        item = j.comboModo->currentIndex();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        for (const auto& c : servidor.chamadas()) statusCTe += c.caminho == u"/ManagerAPIWeb/cte/status";
+        servidor.setModo(QStringLiteral("cte"), QStringLiteral("NORMAL"));
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        itemMaiusculo = j.comboModo->currentIndex();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(statusCTe, 1);
+    EXPECT_EQ(ambiente, U("2 - Homologação"));
+    EXPECT_EQ(item, 2);
+    EXPECT_FALSE(habilitado);
+    EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
+}
+
+TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (701, 703)"));
+    QString log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {701, 702});
+        j.btnReenviaEmail->click(); // 702 is in typing: refused
+        marca(j, {701, 703});
+        servidor.limpaChamadas();
+        ui.answer(QMessageBox::Yes);
+        j.btnReenviaEmail->click();
+        log = j.MemoProgresso->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(U("Para a(s) cte(s) 702 selecionada(s) não é permitido envio de email!")));
+    QStringList destinos;
+    for (const auto& c : servidor.chamadas())
+        if (c.caminho == u"/ManagerAPIWeb/cte/email") destinos << c.campo(QStringLiteral("EmailDestinatario"));
+    // 701 is taken by its sender (two billing addresses); 703's taker, the recipient, has none.
+    EXPECT_EQ(destinos, (QStringList{U("fiscal@remetente.example"), U("logistica@remetente.example")}));
+    EXPECT_TRUE(log.contains(U("Não existe email cadastrado para destinatário: MARIA DESTINATARIA, cte :703"))) << log.toStdString();
+}

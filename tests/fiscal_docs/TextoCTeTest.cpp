@@ -1,0 +1,358 @@
+// The CT-e text on the real rows of seed cte_tx2, through the real queries: six CT-e in the three
+// layouts as golden texts (golden/cte/), each read back by its blocks and fields against values of
+// the seed; the 4.00 texts against the published CT-e layout; the hash, the batch header, a CT-e
+// without key, the stored text and the pre-send checks on the database.
+#include "fiscal_docs/text/TextoCTe.h"
+#include "fiscal_docs/text/EscritorTx2.h"
+
+#include "GoldenTx2.h"
+#include "frame/Sessao.h"
+#include "platform/Error.h"
+#include "support/LeiauteXsd.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::fiscal_docs::text;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class TextoCTeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        banco->begin();
+        test::Semeia(*banco, "cte_tx2");
+    }
+    void TearDown() override { banco->rollback(); }
+
+    std::vector<TCTe> gera(const std::vector<qint64>& ids, QStringList* avisos = nullptr)
+    {
+        TextoCTe texto(*banco, ids);
+        std::vector<TCTe> r;
+        for (qint64 id : ids) {
+            TCTe c;
+            c.id_cte = id;
+            texto.gerarTX2CTe(c, avisos);
+            r.push_back(c);
+        }
+        return r;
+    }
+    QString coluna(const char* sql, qint64 id)
+    {
+        return banco->scalar(QString::fromUtf8(sql), {{QStringLiteral("id"), id}}).toString();
+    }
+    std::unique_ptr<platform::Connection> banco;
+};
+
+// The lines of every block of that group (between "incluir" + group and "salvar" + group).
+std::vector<QStringList> Grupos(const QStringList& linhas, const QString& grupo)
+{
+    std::vector<QStringList> r;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (linhas[i] != QStringLiteral("incluir") + grupo) continue;
+        const qsizetype fim = linhas.indexOf(QStringLiteral("salvar") + grupo, i);
+        r.push_back(linhas.mid(i + 1, fim - i - 1));
+        i = fim;
+    }
+    return r;
+}
+
+QString Campo(const QStringList& linhas, const char* nome) { return test::CampoTx2(linhas, U(nome)); }
+
+// Sets the CSRT of company 921 for the life of the object.
+struct CsrtImplantado {
+    CsrtImplantado() : anterior(qgetenv("TULVA_CONFIG"))
+    {
+        QFile ini(pasta.filePath(QStringLiteral("tulva.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("[edoc]\ncsrt_921=G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO\n");
+        ini.close();
+        qputenv("TULVA_CONFIG", QFile::encodeName(ini.fileName()));
+    }
+    ~CsrtImplantado() { qputenv("TULVA_CONFIG", anterior); }
+    QTemporaryDir pasta;
+    QByteArray anterior;
+};
+
+} // namespace
+
+TEST_F(TextoCTeTest, GoldenTextsOfTheThreeLayouts)
+{
+    const std::vector<qint64> ids{701, 702, 703, 704, 705, 706};
+    QStringList avisos;
+    const std::vector<TCTe> ctes = gera(ids, &avisos);
+    const char* const goldens[] = {"701-normal-4.00.tx2",      "702-normal-3.00.tx2",   "703-normal-2.00.tx2",
+                                   "704-complemento-4.00.tx2", "705-substituto-4.00.tx2", "706-multimodal-4.00.tx2"};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        test::ComparaComGoldenTx2(ctes[i].CTe, goldens[i]);
+        // Every text: the main block first, its key from the row, the e-mail line last.
+        const QStringList& t = ctes[i].CTe;
+        EXPECT_EQ(t.first(), U("incluirCTe")) << goldens[i];
+        EXPECT_EQ(ctes[i].chave_acesso, coluna("SELECT chave_acesso FROM tulva_fis.cte WHERE id_cte = :id", ids[i]));
+        EXPECT_EQ(Campo(t, "id_3"), U("CTe") + ctes[i].chave_acesso) << goldens[i];
+        EXPECT_TRUE(t.last().startsWith(U("emaildestinatario="))) << goldens[i];
+        // The stored text is the text.
+        EXPECT_EQ(coluna("SELECT arquivo_tx2 FROM tulva_fis.cte WHERE id_cte = :id", ids[i]), t.join(U("\r\n")));
+    }
+    // The block counts each CT-e's rows give, by group.
+    struct Contagem {
+        size_t cte;
+        const char* grupo;
+        size_t blocos;
+    };
+    const Contagem contagens[] = {
+        {0, "InfNFe", 1}, {0, "InfNF", 1}, {0, "InfOutros", 0}, {0, "Comp", 2}, {0, "infQ", 2}, {0, "seg", 0},
+        {0, "emiDocAnt", 1}, {0, "idDocAntEle", 2}, {0, "infCTeMultimodal", 0}, {0, "valePed", 0},
+        {0, "veic", 0}, {0, "moto", 0}, {0, "ObsCont", 6}, // six vehicles give four, and two drivers
+        {1, "InfOutros", 1}, {1, "infQ", 2}, {1, "idDocAntEle", 1}, {1, "ObsCont", 2},
+        {2, "InfNFe", 1}, {2, "seg", 2}, {2, "valePed", 1}, {2, "veic", 2}, {2, "moto", 1}, {2, "ObsCont", 0},
+        {3, "Comp", 0}, {3, "infQ", 0}, {3, "InfNFe", 0}, {3, "InfNF", 0}, {3, "infCTeComp", 3}, {3, "compComp", 3},
+        {4, "Comp", 1}, {4, "infQ", 1}, {4, "emiDocAnt", 0},
+        {5, "infCTeMultimodal", 1}, {5, "emiDocAnt", 0}, {5, "InfNFe", 0},
+    };
+    for (const Contagem& c : contagens)
+        EXPECT_EQ(Grupos(ctes[c.cte].CTe, U(c.grupo)).size(), c.blocos) << goldens[c.cte] << " " << c.grupo;
+
+    // 701, 4.00 in homologation: the offset after the issue date, the homologation name, the
+    // regime, the taker (the sender, a contributor).
+    const QStringList& a = ctes[0].CTe;
+    const QStringList pa = Grupos(a, U("CTe")).at(0);
+    EXPECT_EQ(Campo(pa, "versao_2"), U("4.00"));
+    EXPECT_EQ(Campo(pa, "dhemi_13"), U("2026-12-18T10:30:00-03:00"));
+    EXPECT_EQ(Campo(pa, "xnome_97"), U("CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(Campo(pa, "crt_1573"), U("3"));
+    EXPECT_EQ(Campo(pa, "indietoma_1406"), U("1"));
+    EXPECT_EQ(Campo(pa, "toma_36"), U("0"));
+    EXPECT_TRUE(Campo(pa, "forpag_9").isNull());
+    EXPECT_TRUE(Campo(pa, "refcte_21").isNull());
+    EXPECT_EQ(Campo(pa, "cnpj_95"), U("12345678000195"));
+    EXPECT_EQ(Campo(pa, "cep_105"), U("03000000"));
+    EXPECT_EQ(Campo(pa, "vbc_610"), U("1500.00"));
+    EXPECT_EQ(Campo(pa, "vcarga_671"), U("45000.00"));
+    EXPECT_EQ(Campo(pa, "nfat_637"), U("701"));
+    EXPECT_EQ(Campo(pa, "cnpj_471"), U("99888777000166"));
+    EXPECT_EQ(Campo(Grupos(a, U("InfNFe")).at(0), "chave_156"),
+              coluna("SELECT nfe_chave_acesso FROM tulva_fis.cte_documento WHERE id_cte_documento = :id", 7011));
+    const QStringList nf = Grupos(a, U("InfNF")).at(0);
+    EXPECT_EQ(Campo(nf, "mod_605"), U("01"));
+    EXPECT_EQ(Campo(nf, "demi_134"), U("2026-12-17"));
+    EXPECT_EQ(Campo(nf, "vnf_140"), U("1000.00"));
+    const auto comp = Grupos(a, U("Comp"));
+    EXPECT_EQ(Campo(comp.at(0), "xnome_231"), U("FRETE PESO COMP")); // the material's name, 15 characters
+    EXPECT_EQ(Campo(comp.at(1), "vcomp_232"), U("100.00"));
+    const auto q = Grupos(a, U("infQ"));
+    EXPECT_EQ(Campo(q.at(0), "tpmed_275"), U("KG")); // the unit's type before the row's own
+    EXPECT_EQ(Campo(q.at(0), "qcarga_276"), U("15000.5000"));
+    EXPECT_EQ(Campo(q.at(1), "tpmed_275"), U("UNIDADE"));
+    // The issuer named by the previous document's key, the two keys of the CT-e's own list.
+    const QStringList emi = Grupos(a, U("emiDocAnt")).at(0);
+    EXPECT_EQ(Campo(emi, "cnpj_284"), U("88999000000130"));
+    EXPECT_EQ(Campo(emi, "xnome_288"), U("EMISSOR ANTERIOR LTDA"));
+    EXPECT_EQ(Campo(Grupos(a, U("idDocAntEle")).at(1), "chcte_1410"), U("35261188999000000130570010000001121000001124"));
+    // The first four vehicles only, the trailers (wheel type 00) first; then the drivers by id.
+    QStringList obs;
+    for (const QStringList& o : Grupos(a, U("ObsCont"))) obs << Campo(o, "xcampo_89") + U(":") + Campo(o, "xtexto_90");
+    EXPECT_EQ(obs, (QStringList{U("PLACA:AAA1A02"), U("PLACA:AAA1A03"), U("PLACA:AAA1A01"), U("PLACA:AAA1A04"),
+                                U("MOTORISTA:ANA AJUDANTE"), U("MOTORISTA:JOAO MOTORISTA")}));
+    EXPECT_EQ(a.last(), U("emaildestinatario=fiscal@remetente.example,logistica@remetente.example"));
+
+    // 702, 3.00 in production: the real names, CST 20, another document, the trip order's previous
+    // documents issued by the sender (a blank key left out), the row's measure type for an unknown
+    // unit, a dispatcher without CNPJ or CPF without name.
+    const QStringList& b = ctes[1].CTe;
+    const QStringList pb = Grupos(b, U("CTe")).at(0);
+    EXPECT_EQ(Campo(pb, "versao_2"), U("3.00"));
+    EXPECT_EQ(Campo(pb, "dhemi_13"), U("2026-12-18T11:00:00-03:00"));
+    EXPECT_EQ(Campo(pb, "xnome_97"), U("TRANSPORTADORA EMITENTE LTDA"));
+    EXPECT_EQ(Campo(pb, "xnome_185"), U("ARMAZEM RECEBEDOR LTDA"));
+    EXPECT_TRUE(Campo(pb, "xnome_168").isNull());
+    EXPECT_TRUE(Campo(pb, "crt_1573").isNull());
+    EXPECT_EQ(Campo(pb, "cst_613"), U("20"));
+    EXPECT_EQ(Campo(pb, "predbc_614"), U("10.00"));
+    EXPECT_TRUE(Campo(pb, "cst_609").isNull());
+    const QStringList outros = Grupos(b, U("InfOutros")).at(0);
+    EXPECT_EQ(Campo(outros, "tpdoc_159"), U("99"));
+    EXPECT_EQ(Campo(outros, "descoutros_160"), U("Outros"));
+    EXPECT_EQ(Campo(outros, "dprev_801"), U("2026-12-20"));
+    EXPECT_EQ(Campo(Grupos(b, U("infQ")).at(1), "tpmed_275"), U("CAIXAS"));
+    EXPECT_EQ(Campo(Grupos(b, U("emiDocAnt")).at(0), "cnpj_284"), U("22333444000105"));
+    EXPECT_EQ(Campo(Grupos(b, U("idDocAntEle")).at(0), "chcte_1410"), U("35261122333444000105570010000002221000002221"));
+
+    // 703, 2.00: version 2.00 whatever the row says, the payment form, the pick-up place, the
+    // insurance (no value for a zero one), the toll voucher padded, the vehicles in the old
+    // form (another owner's with its owner), the driver, CST 90 of another state, the taker (the
+    // recipient) without address: three red lines and the empty e-mail line.
+    const QStringList& c = ctes[2].CTe;
+    const QStringList pc = Grupos(c, U("CTe")).at(0);
+    EXPECT_EQ(Campo(pc, "versao_2"), U("2.00"));
+    EXPECT_EQ(Campo(pc, "dhemi_13"), U("2026-12-18T12:00:00"));
+    EXPECT_EQ(Campo(pc, "forpag_9"), U("1"));
+    EXPECT_EQ(Campo(pc, "cnpj_217"), U("88999000000130"));
+    EXPECT_EQ(Campo(pc, "dprev_306"), U("2026-12-22"));
+    EXPECT_EQ(Campo(pc, "lota_307"), U("1"));
+    EXPECT_EQ(Campo(pc, "cst_630"), U("90"));
+    EXPECT_TRUE(Campo(pc, "cst_624").isNull());
+    EXPECT_TRUE(Campo(pc, "indietoma_1406").isNull());
+    const auto seg = Grupos(c, U("seg"));
+    EXPECT_EQ(Campo(seg.at(0), "naver_302"), U("AV-0001"));
+    EXPECT_EQ(Campo(seg.at(0), "vcarga_675"), U("10000.00"));
+    EXPECT_TRUE(Campo(seg.at(1), "vcarga_675").isNull());
+    const QStringList vp = Grupos(c, U("valePed")).at(0);
+    EXPECT_EQ(Campo(vp, "cnpjforn_1002"), U("01234567000100"));
+    EXPECT_EQ(Campo(vp, "cnpjpg_1004"), U("22333444000105"));
+    const auto veic = Grupos(c, U("veic"));
+    EXPECT_EQ(Campo(veic.at(0), "placa_334"), U("DDD4D44")); // tpVeic 1 first
+    EXPECT_EQ(Campo(veic.at(0), "tpveic_339"), U("1"));
+    EXPECT_TRUE(Campo(veic.at(0), "tpprop_350").isNull());
+    EXPECT_EQ(Campo(veic.at(1), "renavam_333"), U("012345678"));
+    EXPECT_EQ(Campo(veic.at(1), "cpf_344"), U("11122233344"));
+    EXPECT_EQ(Campo(veic.at(1), "rntrc_346"), U("01234567"));
+    EXPECT_EQ(Campo(veic.at(1), "ie_348"), U("ISENTO"));
+    EXPECT_EQ(Campo(veic.at(1), "tpprop_350"), U("2"));
+    EXPECT_EQ(Campo(Grupos(c, U("moto")).at(0), "cpf_355"), U("01112223334")); // padded to 11
+    EXPECT_EQ(c.last(), U("emaildestinatario="));
+    EXPECT_EQ(avisos, (QStringList{U("Email não enviado ao Destinatario"),
+                                   U("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\""),
+                                   U("Destinatario: 9203 - MARIA DESTINATARIA")}));
+
+    // 704, a complement in 4.00: each complemented key with its components, then the CT-e's own
+    // complemented key in a block of its own; no transport values.
+    const QStringList& d = ctes[3].CTe;
+    const auto inf = Grupos(d, U("infCTeComp"));
+    EXPECT_EQ(Campo(inf.at(0), "chave_467"), U("35261212345678000195570010000007011000007015"));
+    EXPECT_EQ(Campo(inf.at(1), "chave_467"), U("35261212345678000195570010000006991000006990"));
+    EXPECT_EQ(Campo(inf.at(2), "chcte_1414"), U("35261212345678000195570010000007011000007015"));
+    EXPECT_TRUE(Campo(Grupos(d, U("CTe")).at(0), "vcarga_671").isNull());
+    // The components follow their own complement's closing line, before the next complement.
+    const qsizetype primeiro = d.indexOf(U("salvarinfCTeComp"));
+    const qsizetype segundo = d.indexOf(U("incluirinfCTeComp"), primeiro);
+    EXPECT_EQ(d.at(primeiro + 1), U("incluircompComp"));
+    EXPECT_EQ(d.mid(primeiro, segundo - primeiro).count(U("incluircompComp")), 2);
+    EXPECT_EQ(Campo(d.mid(primeiro, segundo - primeiro), "xnome_471"), U("FRETE PESO COMPLEMENTAR"));
+
+    // 705, a substitute taken by a fourth party where 701 was taken by its sender.
+    const QStringList pe = Grupos(ctes[4].CTe, U("CTe")).at(0);
+    EXPECT_EQ(Campo(pe, "toma_38"), U("4"));
+    EXPECT_TRUE(Campo(pe, "toma_36").isNull());
+    EXPECT_EQ(Campo(pe, "cnpj_39"), U("66777888000120"));
+    EXPECT_EQ(Campo(pe, "email_601"), U("contas@tomador.example"));
+    EXPECT_EQ(Campo(pe, "indalteratoma_1412"), U("1"));
+    EXPECT_EQ(Campo(pe, "chcte_452"), U("35261212345678000195570010000007011000007015"));
+    // The 4.00 substitution group holds only the key and the taker's change: the taker's own
+    // documents of the older layouts do not go.
+    EXPECT_TRUE(Campo(pe, "refnfe_454").isNull());
+    EXPECT_TRUE(Campo(pe, "refcte_463").isNull());
+    EXPECT_EQ(ctes[4].CTe.last(), U("emaildestinatario=contas@tomador.example"));
+
+    // 706, multimodal: the previous key as a multimodal key, no transported documents.
+    EXPECT_EQ(Campo(Grupos(ctes[5].CTe, U("infCTeMultimodal")).at(0), "chctemultimodal_1415"),
+              U("35261188999000000130570010000001131000001130"));
+}
+
+TEST_F(TextoCTeTest, The400TextsAreThePublishedLayoutsFieldsAndValues)
+{
+    const test::LeiauteXsd cte = test::LeiauteXsd::Carrega(QStringLiteral("cte-PL_CTe_400/cte_v4.00.xsd"));
+    const test::LeiauteXsd rodo = test::LeiauteXsd::Carrega(QStringLiteral("cte-PL_CTe_400/cteModalRodoviario_v4.00.xsd"));
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 921"));
+    const CsrtImplantado csrt;
+    QStringList faltas;
+    for (const TCTe& t : gera({701, 704, 705, 706})) {
+        for (const QString& linha : t.CTe) {
+            if (!linha.contains(u'=') || linha.startsWith(U("emaildestinatario="))) continue; // keyword lines, server instruction
+            const QString nome = linha.section(u'=', 0, 0);
+            const QString valor = linha.section(u'=', 1);
+            const QString tag = test::TagTx2(nome);
+            if (!cte.declara(tag) && !rodo.declara(tag)) {
+                faltas << QString::number(t.id_cte) + U(" ") + nome + U(": not in the layout");
+                continue;
+            }
+            const QString a = cte.declara(tag) ? cte.recusa(tag, valor) : QString();
+            const QString b = rodo.declara(tag) ? rodo.recusa(tag, valor) : QString();
+            const bool aceita = (cte.declara(tag) && a.isEmpty()) || (rodo.declara(tag) && b.isEmpty());
+            if (!aceita) faltas << QString::number(t.id_cte) + U(" ") + nome + U("=") + valor + U(": ") + a + b;
+        }
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+TEST_F(TextoCTeTest, HashOfThePublishedExampleThroughTheCTe)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 921"));
+    banco->execute(QStringLiteral(
+        "UPDATE tulva_fis.cte SET chave_acesso = '41180678393592000146558900000006041028190697' WHERE id_cte = 701"));
+    {
+        const CsrtImplantado csrt;
+        const QStringList t = gera({701, 702}).at(0).CTe;
+        EXPECT_EQ(Campo(t, "idcsrt_475"), U("001")); // the layout's three digits
+        EXPECT_EQ(Campo(t, "hashcsrt_476"), U("aWv6LeEM4X6u4+qBI2OYZ8grigw="));
+    }
+    // Without a CSRT deployed no hash goes, never an empty one.
+    const QStringList t = gera({701}).at(0).CTe;
+    EXPECT_TRUE(Campo(t, "hashcsrt_476").isNull());
+}
+
+TEST_F(TextoCTeTest, BatchHeaderOnlyOutsideLayout400AndAKeylessCTeRefused)
+{
+    QStringList quatro;
+    const qint64 n = GerarCTeNumeroLote(quatro, *banco, 921);
+    EXPECT_TRUE(quatro.isEmpty());
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET versao_cte_modal = '3.00 ' WHERE codigo_empresa = 921"));
+    QStringList tres;
+    const qint64 m = GerarCTeNumeroLote(tres, *banco, 921);
+    EXPECT_GT(m, n);
+    EXPECT_EQ(tres, (QStringList{U("incluirenviCTe"), U("idLote=") + QString::number(m), U("versao=3.00 "),
+                                 U("salvarenviCTe")}));
+
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET chave_acesso = '   ' WHERE id_cte = 702"));
+    TextoCTe texto(*banco, {702});
+    TCTe c;
+    c.id_cte = 702;
+    try {
+        texto.gerarTX2CTe(c);
+        ADD_FAILURE() << "a CT-e without key was built";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), U("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+    EXPECT_TRUE(c.CTe.isEmpty());
+}
+
+TEST_F(TextoCTeTest, PreSendChecksReadTheCTeRows)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql; // the difference from the seed
+        qint64 cte;
+        QStringList erros;
+        bool semVeiculo;
+    };
+    const QString p = U("ERRO TAG CTe 703");
+    const Caso casos[] = {
+        {"seed", "SELECT 1", 703, {}, false},
+        {"capacity of 7", "UPDATE tulva_fis.cte_veiculo SET capacidade_kg = '1234567' WHERE id_cte_veiculo = 8", 703,
+         {p + U(".O campo Capacidade (KG) do Veículo CCC3C33 ultrapassou 6 caracteres.")}, false},
+        {"owner state", "UPDATE tulva_fis.cte_veiculo SET proprietario_uf = 'S' WHERE id_cte_veiculo = 8", 703,
+         {p + U(".O campo UF do Proprietário do Veículo CCC3C33 está incorreto.")}, false},
+        {"CST 20 at 0.00", "UPDATE tulva_fis.cte SET icms_reducao = 0, icms_cst = '20' WHERE id_cte = 703", 703,
+         {p + U(".O campo Alíquota Redução ICMS deverá ser preenchido.")}, false},
+        {"CST 00 without value", "UPDATE tulva_fis.cte SET icms_valor = NULL WHERE id_cte = 701", 701,
+         {U("ERRO TAG CTe 701.O campo Valor Imposto ICMS deverá ser preenchido.")}, false},
+        {"no vehicle", "DELETE FROM tulva_fis.cte_veiculo WHERE id_cte = 704", 704, {}, true},
+    };
+    for (const Caso& c : casos) {
+        banco->execute(QStringLiteral("SAVEPOINT caso"));
+        banco->execute(QString::fromUtf8(c.sql));
+        const ChecagemCTe r = validarTagsCTe(*banco, QString::number(c.cte), c.cte);
+        EXPECT_EQ(r.erros, c.erros) << c.nome;
+        EXPECT_EQ(!r.avisoSemVeiculo.isEmpty(), c.semVeiculo) << c.nome;
+        banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
