@@ -35,7 +35,9 @@ inline void Psql(const QStringList& commands)
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(QStringLiteral("psql"), args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    // The limit only catches a hang: an anchor at 200,000 rows moves gigabytes (the boleto
+    // history's PDFs) and takes minutes.
+    if (!p.waitForFinished(3 * 3600 * 1000) || p.exitCode() != 0)
         throw std::runtime_error("psql failed: " + p.readAllStandardError().toStdString());
 }
 
