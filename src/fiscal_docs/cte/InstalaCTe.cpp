@@ -140,15 +140,7 @@ void Cancela(console::TF_eDoc& j)
         return;
     }
     if (!platform::Messages::confirmacao(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
-    dialogs::DadosCancelamento dados;
-    {
-        dialogs::TF_eDocCancelamento dialogo(j);
-        dialogo.imprime = 0;
-        dialogo.MemoJustificativaCancelamento->clear();
-        dialogo.validaReimpressao(QStringLiteral("0"));
-        platform::Dialogs::exec(dialogo);
-        dados = dialogo.dados();
-    }
+    const dialogs::DadosCancelamento dados = dialogs::PedeJustificativaCancelamento(j);
     if (!dados.cancelamento_nota) return;
     j.cliente().limpaLog();
     j.habilitarBotoes(false, false);

@@ -7,6 +7,7 @@
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -606,6 +607,16 @@ bool TF_eDocCancelamento::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TF_Single_Form5::eventFilter(watched, event);
+}
+
+DadosCancelamento PedeJustificativaCancelamento(console::TF_eDoc& console)
+{
+    TF_eDocCancelamento dialogo(console);
+    dialogo.imprime = 0;
+    dialogo.MemoJustificativaCancelamento->clear();
+    dialogo.validaReimpressao(QStringLiteral("0"));
+    platform::Dialogs::exec(dialogo);
+    return dialogo.dados();
 }
 
 } // namespace tulva::fiscal_docs::dialogs

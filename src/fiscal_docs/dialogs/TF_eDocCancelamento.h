@@ -120,4 +120,8 @@ private:
     QSet<double> linhasTransferidas_; // the several-notes view's origin orders moved here
 };
 
+// The cancellation dialog of a CT-e or MDF-e selection: only the justification (no reprint, no
+// print), shown once; its answer (cancelamento_nota 0 when the user gave it up).
+DadosCancelamento PedeJustificativaCancelamento(console::TF_eDoc& console);
+
 } // namespace tulva::fiscal_docs::dialogs

@@ -79,14 +79,7 @@ void InstalaMDFe(console::TF_eDoc& janela)
         const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
         j.cliente().limpaLog();
         try {
-            dialogs::DadosCancelamento dados;
-            {
-                dialogs::TF_eDocCancelamento dialogo(j);
-                dialogo.MemoJustificativaCancelamento->clear();
-                dialogo.validaReimpressao(QStringLiteral("0"));
-                platform::Dialogs::exec(dialogo);
-                dados = dialogo.dados();
-            }
+            const dialogs::DadosCancelamento dados = dialogs::PedeJustificativaCancelamento(j);
             if (!dados.cancelamento_nota) return;
             comStatus([&] {
                 ciclo->atualizarStatusServicoMDFe();
