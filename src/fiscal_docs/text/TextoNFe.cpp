@@ -586,7 +586,10 @@ SELECT i.nitem AS nItem_H02,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-  LEFT JOIN tulva_ven.produto pr ON pr.codigo_produto::text = i.codigo_produto
+  LEFT JOIN tulva_ven.produto pr
+         ON pr.codigo_produto = CASE WHEN i.codigo_produto ~ '^(-?[0-9]+(\.[0-9]+)?|NaN|-?Infinity)$'
+                                     THEN CAST(i.codigo_produto AS numeric) END
+        AND CAST(pr.codigo_produto AS text) = i.codigo_produto
   LEFT JOIN tulva_ven.produto_ean pe ON pe.codigo_produto = pr.codigo_produto AND pe.codigo_empresa = nf.codigo_empresa
        AND pe.padrao = '14'
  CROSS JOIN LATERAL (
