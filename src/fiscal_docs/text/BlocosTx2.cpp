@@ -172,6 +172,15 @@ void LoteTx2::indexa() const
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
+        const int ordem = lido->bloco->colunaDeOrdem;
+        if (ordem >= 0 && ordem < r.columnCount() - 1) {
+            const auto numero = [&](int linha) {
+                const QByteArrayView texto = r.text(linha, ordem);
+                return QByteArray(texto.data(), texto.size()).toDouble();
+            };
+            for (QList<int>& linhas : lido->porPai)
+                std::stable_sort(linhas.begin(), linhas.end(), [&](int a, int b) { return numero(a) < numero(b); });
+        }
     }
 }
 

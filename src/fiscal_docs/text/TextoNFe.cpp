@@ -436,9 +436,9 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // once an item, in one lateral (OFFSET 0: inlined, each of the columns reading them worked them
 // out again; each lateral more is a level of the plan every item passes). The items are those of
 // the batch's notes through the join alone: the batch's keys repeated on the items' index made
-// every note's lookup walk the whole key list again. The
-// note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
-// the sort read it again, behind the ninety columns of the row, for every two items of a note.
+// every note's lookup walk the whole key list again. The items of a note go in their number's
+// order (the block's colunaDeOrdem, the first column): sorting the batch's rows on the server
+// formed and sorted every wide row, about a quarter of the query's time.
 // Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
 // written after the DI groups; Null without a registration): a group of the item's own row, not
 // a second read of the items.
@@ -610,8 +610,7 @@ SELECT i.nitem AS nItem_H02,
               t.cst = '60' AS cst60,
               NOT nf.v3 AND t.cst IN ('10', '30', '70', '90') AS fcp_st,
               i.tag_icms IN ('101', '201', '900') AS credito_sn
-         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x
- ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
+         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x)";
 
 // The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
 // export line of an export sale's item (each its ExportInd), or a detExport with the drawback act
@@ -772,7 +771,8 @@ const std::vector<Bloco>& BlocosNFe()
           {FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kDetExport),
            QStringLiteral("detExport"),
            {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
-             QStringLiteral("ExportInd")}}}}},
+             QStringLiteral("ExportInd")}}}},
+         0, 0}, // the items of a note in their number's order (nItem_H02)
         BlocoPagamentoCartaoNFe(),
         BlocoPagamentoNFe(),
         BlocoIntermediadorNFe(),
