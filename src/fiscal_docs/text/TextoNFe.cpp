@@ -432,7 +432,10 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box. The lateral's flags are worked out
+// box at shipping with more than one unit a box goes per box. The product is the one whose code,
+// as text, is the item's code character for character (an item's "0012" finds no product 12),
+// through the index of the products' codes as text (207_produto_codigo.sql): without it each
+// batch turned every product's code into text. The lateral's flags are worked out
 // once an item, in one lateral (OFFSET 0: inlined, each of the columns reading them worked them
 // out again; each lateral more is a level of the plan every item passes). The items are those of
 // the batch's notes through the join alone: the batch's keys repeated on the items' index made
@@ -586,10 +589,7 @@ SELECT i.nitem AS nItem_H02,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-  LEFT JOIN tulva_ven.produto pr
-         ON pr.codigo_produto = CASE WHEN i.codigo_produto ~ '^(-?[0-9]+(\.[0-9]+)?|NaN|-?Infinity)$'
-                                     THEN CAST(i.codigo_produto AS numeric) END
-        AND CAST(pr.codigo_produto AS text) = i.codigo_produto
+  LEFT JOIN tulva_ven.produto pr ON CAST(pr.codigo_produto AS text) = i.codigo_produto
   LEFT JOIN tulva_ven.produto_ean pe ON pe.codigo_produto = pr.codigo_produto AND pe.codigo_empresa = nf.codigo_empresa
        AND pe.padrao = '14'
  CROSS JOIN LATERAL (
