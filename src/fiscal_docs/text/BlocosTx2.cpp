@@ -4,6 +4,7 @@
 #include "fiscal_docs/text/EscritorTx2.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace tulva::fiscal_docs::text {
@@ -174,12 +175,15 @@ void LoteTx2::indexa() const
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
         const int ordem = lido->bloco->colunaDeOrdem;
         if (ordem >= 0 && ordem < r.columnCount() - 1) {
-            const auto numero = [&](int linha) {
-                const QByteArrayView texto = r.text(linha, ordem);
-                return QByteArray(texto.data(), texto.size()).toDouble();
-            };
+            // Each row's number read once (libpq's values end in a NUL); a parent's rows that come
+            // in order already, as they mostly do, are left as they are.
+            std::vector<double> numeros(size_t(r.rowCount()));
+            for (int linha = 0; linha < r.rowCount(); ++linha)
+                numeros[size_t(linha)] = std::strtod(r.text(linha, ordem).data(), nullptr);
+            const auto antes = [&](int a, int b) { return numeros[size_t(a)] < numeros[size_t(b)]; };
             for (QList<int>& linhas : lido->porPai)
-                std::stable_sort(linhas.begin(), linhas.end(), [&](int a, int b) { return numero(a) < numero(b); });
+                if (!std::is_sorted(linhas.cbegin(), linhas.cend(), antes))
+                    std::stable_sort(linhas.begin(), linhas.end(), antes);
         }
     }
 }
