@@ -349,6 +349,46 @@ TEST_F(TextoNFeTest, ItemsByTheirIcmsCodeReturnTypeAndOrderReferenceWithTheImpor
               notas[0].NFe.indexOf(QStringLiteral("INCLUIRITEM")));
 }
 
+// The box rule's product is the one whose code the item's code writes exactly: a code that is
+// not a number, or a number written otherwise ("03001", "3001.0"), finds none and is not an
+// error; a product's decimal code is found as written.
+TEST_F(TextoNFeTest, TheBoxProductIsFoundOnlyByItsCodeAsTheItemWritesIt)
+{
+    executa(QStringLiteral(R"(
+        DELETE FROM tulva.parameters;
+        INSERT INTO tulva.parameters (name) VALUES ('LORQUEST');
+        INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, apuracao_quantidade_expedida,
+            quantidade_embalagem)
+        VALUES (9101, 3001, 'CAIXA DE 12', 1, 12), (9102, 12.5, 'CAIXA DE 5', 1, 5), (9103, 77, 'AVULSO', 0, 1);
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao,
+            unidade, quantidade, valor_unitario, origem, tag_icms)
+        VALUES (21, 1, 1, '3001', 'A', 'UN', 24, 2, 0, '000'), (22, 1, 2, '03001', 'B', 'UN', 24, 2, 0, '000'),
+               (23, 1, 3, '3001.0', 'C', 'UN', 24, 2, 0, '000'), (24, 1, 4, 'P-3001', 'D', 'UN', 24, 2, 0, '000'),
+               (25, 1, 5, '12.5', 'E', 'UN', 10, 2, 0, '000'), (26, 1, 6, '77', 'F', 'UN', 24, 2, 0, '000'),
+               (27, 1, 7, NULL, 'G', 'UN', 24, 2, 0, '000')
+    )"));
+    console::TNFe n = nota(1);
+    TextoNFe(*banco, {1}, ContextoNFe{}).gerarTX2NFe(n);
+    std::vector<QStringList> itens;
+    for (qsizetype i = n.NFe.indexOf(QStringLiteral("INCLUIRITEM")); i >= 0;
+         i = n.NFe.indexOf(QStringLiteral("INCLUIRITEM"), i + 1))
+        itens.push_back(n.NFe.mid(i + 1, n.NFe.indexOf(QStringLiteral("SALVARITEM"), i) - i - 1));
+    const struct {
+        const char* codigo;
+        const char* unidade;
+        const char* quantidade;
+    } casos[] = {
+        {"3001", "CX", "2.0000"}, {"03001", "UN", "24.0000"}, {"3001.0", "UN", "24.0000"},
+        {"P-3001", "UN", "24.0000"}, {"12.5", "CX", "2.0000"}, {"77", "UN", "24.0000"}, {nullptr, "UN", "24.0000"},
+    };
+    ASSERT_EQ(itens.size(), std::size(casos));
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const char* const codigo = casos[i].codigo ? casos[i].codigo : "(nenhum)";
+        EXPECT_EQ(campo(itens[i], QStringLiteral("uCom_I09")), QLatin1String(casos[i].unidade)) << codigo;
+        EXPECT_EQ(campo(itens[i], QStringLiteral("qCom_I10")), QLatin1String(casos[i].quantidade)) << codigo;
+    }
+}
+
 TEST_F(TextoNFeTest, PaymentGroupsByPurposeSpeciesAndIntermediaryAndTheEarlyCodeAbort)
 {
     executa(QStringLiteral(R"(

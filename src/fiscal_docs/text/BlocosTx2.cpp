@@ -4,6 +4,7 @@
 #include "fiscal_docs/text/EscritorTx2.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace tulva::fiscal_docs::text {
@@ -174,6 +175,18 @@ void LoteTx2::indexa() const
         if (r.columnCount() > 0)
             for (int linha = 0; linha < r.rowCount(); ++linha)
                 lido->porPai[PaiDoCaminho(caminhoDaLinha(r, linha))].append(linha);
+        const int ordem = lido->bloco->colunaDeOrdem;
+        if (ordem >= 0 && ordem < r.columnCount() - 1) {
+            // Each row's number read once (libpq's values end in a NUL); a parent's rows that come
+            // in order already, as they mostly do, are left as they are.
+            std::vector<double> numeros(size_t(r.rowCount()));
+            for (int linha = 0; linha < r.rowCount(); ++linha)
+                numeros[size_t(linha)] = std::strtod(r.text(linha, ordem).data(), nullptr);
+            const auto antes = [&](int a, int b) { return numeros[size_t(a)] < numeros[size_t(b)]; };
+            for (QList<int>& linhas : lido->porPai)
+                if (!std::is_sorted(linhas.cbegin(), linhas.cend(), antes))
+                    std::stable_sort(linhas.begin(), linhas.end(), antes);
+        }
     }
 }
 

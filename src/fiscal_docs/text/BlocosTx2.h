@@ -41,6 +41,11 @@ QString SalvarGrupo(const QString& grupo);
 // writes only the columns before them. It is written at its place among the parent's nested
 // blocks as a block of one row would be; the parent's query makes its fields Null where the
 // block would have no row, and Null writes no line.
+//
+// With colunaDeOrdem (0 the first column) the rows under each parent go in the order of that
+// column's number, rows of the same number in the query's order: the query then needs no ORDER BY
+// for them, which would sort the whole batch's wide rows on the server to order a few rows a
+// parent (the items of a note by their number).
 struct Bloco {
     FormaBloco forma;
     QString sql;
@@ -53,6 +58,8 @@ struct Bloco {
     QString grupoAlternativo = {};
     // A Grupo block whose nested blocks follow its closing line instead of standing inside it.
     bool filhosAposSalvar = false;
+    // See colunaDeOrdem above: -1 keeps the query's order.
+    int colunaDeOrdem = -1;
 };
 
 // The block queries prepared on one connection, kept across the batches of a run so that the

@@ -433,13 +433,16 @@ SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02,
 // ("P") whatever the header's environment. What depends on the note alone is worked out once a
 // note (materialised: inlined, the validity function ran once an item, half the query's time).
 // Box rule (the installation is in the box-unit list, :instalacoes_caixa): a product counted per
-// box at shipping with more than one unit a box goes per box. The lateral's flags are worked out
+// box at shipping with more than one unit a box goes per box. The product is the one whose code,
+// as text, is the item's code character for character (an item's "0012" finds no product 12),
+// through the index of the products' codes as text (207_produto_codigo.sql): without it each
+// batch turned every product's code into text. The lateral's flags are worked out
 // once an item, in one lateral (OFFSET 0: inlined, each of the columns reading them worked them
 // out again; each lateral more is a level of the plan every item passes). The items are those of
 // the batch's notes through the join alone: the batch's keys repeated on the items' index made
-// every note's lookup walk the whole key list again. The
-// note's key sorts as a bigint (a whole number): a numeric key compared by its abbreviation made
-// the sort read it again, behind the ninety columns of the row, for every two items of a note.
+// every note's lookup walk the whole key list again. The items of a note go in their number's
+// order (the block's colunaDeOrdem, the first column): sorting the batch's rows on the server
+// formed and sorted every wide row, about a quarter of the query's time.
 // Its last two fields are the item's export registration on its order (Q_TagsNFeItemExportacao,
 // written after the DI groups; Null without a registration): a group of the item's own row, not
 // a second read of the items.
@@ -587,7 +590,7 @@ SELECT i.nitem AS nItem_H02,
        i.id_nota_fiscal::text || '/' || i.id_item_nota AS chave
   FROM tulva_nfe.vw_item_nfe2 i
   JOIN notas nf ON nf.id_nota_fiscal = i.id_nota_fiscal
-  LEFT JOIN tulva_ven.produto pr ON pr.codigo_produto::text = i.codigo_produto
+  LEFT JOIN tulva_ven.produto pr ON CAST(pr.codigo_produto AS text) = i.codigo_produto
   LEFT JOIN tulva_ven.produto_ean pe ON pe.codigo_produto = pr.codigo_produto AND pe.codigo_empresa = nf.codigo_empresa
        AND pe.padrao = '14'
  CROSS JOIN LATERAL (
@@ -608,8 +611,7 @@ SELECT i.nitem AS nItem_H02,
               t.cst = '60' AS cst60,
               NOT nf.v3 AND t.cst IN ('10', '30', '70', '90') AS fcp_st,
               i.tag_icms IN ('101', '201', '900') AS credito_sn
-         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x
- ORDER BY CAST(i.id_nota_fiscal AS bigint), i.nitem)";
+         FROM (SELECT CASE WHEN NOT nf.simples THEN substr(i.tag_icms, 2, 2) END AS cst) t OFFSET 0) x)";
 
 // The export detail of an item (Q_DetExportIndireta and the item's drawback): one detExport an
 // export line of an export sale's item (each its ExportInd), or a detExport with the drawback act
@@ -770,7 +772,8 @@ const std::vector<Bloco>& BlocosNFe()
           {FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kDetExport),
            QStringLiteral("detExport"),
            {{FormaBloco::Parte, QString::fromUtf8(kLinhasExportacao) + QString::fromUtf8(kExportInd),
-             QStringLiteral("ExportInd")}}}}},
+             QStringLiteral("ExportInd")}}}},
+         0, {}, {}, false, 0}, // the items of a note in their number's order (nItem_H02)
         BlocoPagamentoCartaoNFe(),
         BlocoPagamentoNFe(),
         BlocoIntermediadorNFe(),
