@@ -253,7 +253,10 @@ template <typename Work> void Roteiro::post(QObject* context, Work work)
         this,
         [this, guard, work] {
             pending_ = false;
-            if (guard) work();
+            if (!guard) return;
+            running_.append(QApplication::activeModalWidget());
+            work();
+            running_.removeLast();
         },
         Qt::QueuedConnection);
 }
@@ -261,6 +264,10 @@ template <typename Work> void Roteiro::post(QObject* context, Work work)
 void Roteiro::tick()
 {
     if (pending_) return;
+    if (!running_.isEmpty() && state_ != State::Unwinding) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == running_.last()) return;
+    }
     switch (state_) {
     case State::Running: {
         if (index_ == steps_.size()) {

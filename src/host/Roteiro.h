@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+class QWidget;
+
 class QTimer;
 class QWidget;
 
@@ -89,6 +91,10 @@ private:
     State state_ = State::Idle;
     int index_ = 0;
     bool pending_ = false;
+    // The modal window that was up as each action still running began, innermost last: while an
+    // action runs (its handler turning the event loop between requests, say), the next step waits
+    // unless the action itself put up a modal window of its own, as a user's hand would.
+    QList<QWidget*> running_;
     QString error_;
     QStringList messages_;
 };
