@@ -5,6 +5,8 @@
 #include "fiscal_docs/outputs/RegrasDocumentos.h"
 
 #include "frame/FrameTestSupport.h"
+#include "support/ScriptedUi.h"
+#include "platform/Abort.h"
 #include "platform/DatabaseError.h"
 #include "platform/Error.h"
 
@@ -180,4 +182,47 @@ TEST_F(Desfazer, SelectionCheckByTab)
     banco().execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev_item VALUES (1, 901, 9011)"));
     EXPECT_TRUE(VerificaBO(banco(), 99001));
     EXPECT_FALSE(VerificaBO(banco(), 99003));
+}
+
+// The button's questions: a refused selection asks nothing, No ends before any change, the
+// redelivery question only when a redelivery order of the romaneio is left out.
+TEST_F(Desfazer, QuestionsBeforeTheUndo)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET reentrega = CASE WHEN sequencial_pedido IN (902, 903) THEN 1 ELSE 0 END"));
+    const LinhaSelecionada primeira{QStringLiteral("A"), {90, 901, 9001, false}};
+    const LinhaSelecionada reentrega{QStringLiteral("A"), {90, 902, 9002, true}};
+    const LinhaSelecionada autorizada{QStringLiteral("A"), {90, 903, 9003, false}};
+    struct Caso {
+        const char* nome;
+        QList<LinhaSelecionada> linhas;
+        QList<QMessageBox::StandardButton> respostas;
+        const char* mensagens;
+        const char* chamadas;
+    };
+    const QString pergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    const QString pergunta2 =
+        QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");
+    const Caso casos[] = {
+        {"refused selection", {primeira, autorizada}, {}, "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!", ""},
+        {"no to the undo", {primeira}, {QMessageBox::No}, "Q1", ""},
+        {"no to the redeliveries left out", {primeira, reentrega}, {QMessageBox::Yes, QMessageBox::No}, "Q1|Q2", ""},
+        {"yes to both", {primeira, reentrega}, {QMessageBox::Yes, QMessageBox::Yes}, "Q1|Q2|Processamento Concluído!", "90/901 90/902"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        test::ScriptedUi ui;
+        for (auto r : c.respostas) ui.answer(r);
+        QList<bool> botoes;
+        try {
+            btnDesfazerClick(banco(), c.linhas, {}, [&](bool b) { botoes << b; });
+        } catch (const platform::Abort&) {
+        }
+        QString esperado = QString::fromUtf8(c.mensagens);
+        esperado.replace(QStringLiteral("Q1"), pergunta).replace(QStringLiteral("Q2"), pergunta2);
+        EXPECT_EQ(ui.texts().join('|'), esperado);
+        EXPECT_EQ(chamadas(), QString::fromUtf8(c.chamadas));
+        EXPECT_EQ(botoes, *c.chamadas ? (QList<bool>{false, true}) : QList<bool>{});
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
 }

@@ -1,9 +1,12 @@
 #include "fiscal_docs/outputs/DesfazerFaturamento.h"
 
 #include "fiscal_docs/console/ControlesFaturamento.h"
+#include "fiscal_docs/outputs/RegrasDocumentos.h"
 #include "frame/Rotinas.h"
 #include "platform/Database.h"
+#include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/Messages.h"
 
 namespace tulva::fiscal_docs::outputs {
 
@@ -56,6 +59,45 @@ int DesfazFaturamento(platform::Connection& banco, const QList<LinhaDesfazer>& l
         ++desfeitas;
     }
     return desfeitas;
+}
+
+void btnDesfazerClick(platform::Connection& banco, const QList<LinhaSelecionada>& linhas, const WebhookReclassificacao& webhook,
+                      const std::function<void(bool)>& habilitar)
+{
+    QList<DocumentoDesfazer> documentos;
+    for (const LinhaSelecionada& l : linhas)
+        documentos.append({l.situacao, PedidoFaturado(banco, l.linha.notaSaida), std::nullopt,
+                           l.linha.reentrega ? QStringLiteral("Sim") : QStringLiteral("Não")});
+    if (const auto recusa = RecusaSelecaoFaturamento(FamiliaDesfazer::NFe, documentos)) {
+        platform::Messages::advertencia(*recusa);
+        throw platform::Abort();
+    }
+    if (!platform::Messages::confirmacao(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")))
+        throw platform::Abort();
+    int reentregasSelecionadas = 0;
+    for (const LinhaSelecionada& l : linhas)
+        if (l.linha.reentrega) ++reentregasSelecionadas;
+    if (const auto pergunta = PerguntaReentregas(ReentregasRomaneio(banco, linhas.first().linha.romaneio), reentregasSelecionadas))
+        if (!platform::Messages::confirmacao(*pergunta)) throw platform::Abort();
+    QList<LinhaDesfazer> desfazer;
+    for (const LinhaSelecionada& l : linhas) desfazer << l.linha;
+    if (habilitar) habilitar(false);
+    try {
+        DesfazFaturamento(banco, desfazer, webhook);
+    } catch (...) {
+        if (habilitar) habilitar(true);
+        throw;
+    }
+    platform::Messages::informacao(QStringLiteral("Processamento Concluído!"));
+    if (habilitar) habilitar(true);
+}
+
+int ReentregasRomaneio(platform::Connection& banco, double romaneio)
+{
+    return banco
+        .scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_romaneio = :romaneio AND reentrega = 1"),
+                {{QStringLiteral("romaneio"), romaneio}})
+        .toInt();
 }
 
 bool possuiReclassificacao(platform::Connection& banco, double romaneio)

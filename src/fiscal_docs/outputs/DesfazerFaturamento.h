@@ -34,6 +34,23 @@ using WebhookReclassificacao = std::function<QString(double romaneio)>;
 int DesfazFaturamento(platform::Connection& banco, const QList<LinhaDesfazer>& linhas,
                       const WebhookReclassificacao& webhook);
 
+// One ticked row of the Romaneio tab with the note's situation, for the undo's check.
+struct LinhaSelecionada {
+    QString situacao;
+    LinhaDesfazer linha;
+};
+
+// "Desfazer Faturamento" over the ticked rows: the undo check (PodeDesfazer, the invoiced order
+// read from the note), the question "Deseja desfazer ...", the redelivery question when the
+// romaneio holds redelivery orders left out, then DesfazFaturamento with the buttons off
+// (`habilitar` false, then true also when a row fails) and "Processamento Concluído!". A refusal
+// or a No ends with platform::Abort before any change; a failing row's error reaches the caller.
+void btnDesfazerClick(platform::Connection& banco, const QList<LinhaSelecionada>& linhas,
+                      const WebhookReclassificacao& webhook, const std::function<void(bool)>& habilitar);
+
+// The redelivery orders of the romaneio.
+int ReentregasRomaneio(platform::Connection& banco, double romaneio);
+
 // True when an order of the romaneio has an item drawn from a product stock account whose
 // product exists, with batches naming existing products.
 bool possuiReclassificacao(platform::Connection& banco, double romaneio);
