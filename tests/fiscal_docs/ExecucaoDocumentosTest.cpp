@@ -2,14 +2,19 @@
 // print, the layout names, the standard duplicata preview, the settled-titles warning, the
 // homologation guard, the voucher of the last note and the stub list, and the CT-e branch.
 #include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "fiscal_docs/outputs/InstalaDocumentos.h"
+
+#include "fiscal_docs/console/TF_eDoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "host/ServicoEmissaoLocal.h"
 #include "platform/Abort.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
 #include <QDialog>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -198,4 +203,41 @@ TEST_F(Documentos, CTeBranchWritesKey16ThenItsCallPoints)
     EXPECT_EQ(ordem, (QStringList{"dialogo:2", "notas"}));
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(numero::int::text, ',' ORDER BY numero) FROM tulva.clausula_in WHERE chave = 16")).toString(),
               QStringLiteral("71,72")) << "key 16 stays for the dialog";
+}
+
+// Through the console: "Documentos" on the Romaneio tab runs the installed run over the ticked
+// notes (those in editing, ticked by default), refuses them before anything prints, and leaves
+// the buttons enabled.
+TEST(DocumentosConsole, TheButtonRunsTheRunOverTheTickedNotes)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Connection& banco = biblioteca.banco();
+    banco.execute(QStringLiteral("BEGIN"));
+    test::Semeia(banco, {"empresa", "edoc_console"});
+    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"),
+                                        QStringLiteral("faturamento"), QStringLiteral("senha-um")}};
+    banco.execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
+                  {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    frame::GravaClausulaIn(banco, 14, 71);
+    fiscal_docs::console::TF_eDoc janela(nullptr, [] {
+        fiscal_docs::console::ConfiguracaoEdoc k;
+        k.tempoLimiteMs = 20000;
+        return k;
+    }());
+    InstalaDocumentos(janela);
+    test::ScriptedUi roteiro;
+    bool habilitado = false;
+    roteiro.onModal([&](QDialog&) {
+        janela.btnDocumentos->click();
+        habilitado = janela.btnDocumentos->isEnabled() && janela.btnEnvia->isEnabled();
+        return int(QDialog::Accepted);
+    });
+    janela.gerenciarRomaneio();
+    const QString textos = roteiro.texts().join('\n');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) 7101,7102,7103,7104,7106,")))
+        << textos.toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("7105,"))) << "an authorised note is not listed";
+    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave IN (7, 8, 9)")).toInt(), 0);
+    banco.execute(QStringLiteral("ROLLBACK"));
 }
