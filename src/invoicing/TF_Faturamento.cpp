@@ -10,6 +10,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
+#include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -230,6 +231,7 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::console::TF_eDoc edoc(this);
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
+    fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;
         edoc.vDataFaturamento = edDataFaturamento->date().toString(u"dd/MM/yyyy"_s);

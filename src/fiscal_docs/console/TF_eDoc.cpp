@@ -434,6 +434,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
     ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
+    for (QPushButton* b : {btnDocumentos, btnDocumentosPy})
+        ui.on(b, [this] { if (documentosFacade) documentosFacade(); });
     for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe})
         ui.on(b, [this] { if (observacoesFacade) observacoesFacade(); });
     ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { mostraBotoesObservacao(); });

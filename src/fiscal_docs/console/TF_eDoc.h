@@ -158,6 +158,9 @@ public:
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
     std::function<void()> imprimeFacade, previewFacade, definirImpressaoUnidadeTributada;
+    // "Documentos" (operation and print panels): the Documents run, installed by the outputs room
+    // (outputs::InstalaDocumentos; none: the buttons do nothing).
+    std::function<void()> documentosFacade;
     // The print panel's "Integral" (0) and "Formulário" (1) cancellations, installed by the
     // printing room; the cancellation's selection check and its run (which shows the dialog with
     // the print flag and returns whether the cancellation was confirmed), installed by the

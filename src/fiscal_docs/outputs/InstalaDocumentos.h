@@ -1,0 +1,20 @@
+#pragma once
+
+// The Documents run on the document manager's "Documentos" buttons.
+
+#include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+
+namespace tulva::fiscal_docs::console {
+class TF_eDoc;
+}
+
+namespace tulva::fiscal_docs::outputs {
+
+// Sets the window's documentosFacade: on the CT-e, trip and MDF-e tabs the CT-e branch, on the
+// others the NF-e run over the selected notes, with the window's buttons turned off and on and the
+// window's variable handed to the layouts. The call points the caller gives in `passos` are kept
+// (the lead's wiring of the web boletos, the homologation check, the CT-e dialog ...). A refusal
+// ends the click silently after its message.
+void InstalaDocumentos(console::TF_eDoc& janela, PassosDocumentos passos = {});
+
+} // namespace tulva::fiscal_docs::outputs
