@@ -173,13 +173,13 @@ void AverbacaoSeguro::gravarRetornoAverbacao(const TXMLAverbacao& retorno, Opera
             // One registration row per manifest carrying the CT-e, on its first insurance row.
             banco_.exec(QStringLiteral(R"(
                 INSERT INTO tulva_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao)
-                SELECT nextval('tulva_fis.sq_mdfe_seguro_averbacao'), ms.id_mdfe_seguro, :numero
+                SELECT nextval('tulva_fis.sq_mdfe_seguro_averbacao'), ms.id_mdfe_seguro, CAST(:numero AS varchar)
                   FROM tulva_fis.mdfe_seguro ms
                  WHERE ms.id_mdfe_seguro IN (SELECT min(m.id_mdfe_seguro) FROM tulva_fis.mdfe_seguro m
                                                WHERE m.id_mdfe IN (SELECT d.id_mdfe FROM tulva_fis.mdfe_documento d WHERE d.id_cte = :id)
                                                GROUP BY m.id_mdfe)
                    AND NOT EXISTS (SELECT 1 FROM tulva_fis.mdfe_seguro_averbacao a
-                                    WHERE a.id_mdfe_seguro = ms.id_mdfe_seguro AND a.numero_averbacao = :numero))"),
+                                    WHERE a.id_mdfe_seguro = ms.id_mdfe_seguro AND a.numero_averbacao = CAST(:numero AS varchar)))"),
                         {{QStringLiteral("id"), id}, {QStringLiteral("numero"), retorno.ProtocoloAverbacao}});
         } else {
             // The manifests' rows of the registration go: by the number stored at registration
