@@ -4,24 +4,19 @@
 // cancellation, the refusals and faults, the CT-e left alone, the pending retries, no credential logged.
 #include "fiscal_docs/cte/AverbacaoSeguro.h"
 
+#include "SeguradoraFake.h"
+
 #include "frame/Sessao.h"
 #include "platform/Error.h"
-#include "platform/Settings.h"
 #include "platform/Soap.h"
-#include "support/FakeHttpServer.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <mutex>
 
 using namespace tulva;
 using namespace tulva::fiscal_docs::cte;
@@ -55,15 +50,7 @@ const char* const kCancelado =
     "</CNPJEMISSOR><PROTOCOLO><DATA>19/12/2026</DATA><HORA>08:00:00</HORA>"
     "<PROTOCOLONUMERO>06513102612345678000195570010000007011</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>";
 
-std::string Envelope(const QString& resultado)
-{
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
-                           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-                           "<NS1:averbaCTe20Response xmlns:NS1=\"urn:ATMWebSvr\"><return>") +
-            resultado.toHtmlEscaped() + QStringLiteral("</return></NS1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>"))
-        .toLatin1()
-        .toStdString();
-}
+using test::EnvelopeAverbacao;
 
 const char* const kFalha =
     "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
@@ -109,48 +96,10 @@ TEST(AverbacaoSeguro, RepliesRead)
     }
 }
 
-// The deployed settings pointed at the fake insurer while the object lives (a private copy named
-// by TULVA_CONFIG).
-class ConfiguracaoSeguradora {
-public:
-    explicit ConfiguracaoSeguradora(const QString& endereco)
-        : anterior_(qgetenv("TULVA_CONFIG")), tinha_(qEnvironmentVariableIsSet("TULVA_CONFIG"))
-    {
-        const QString arquivo = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), arquivo);
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSettings ini(arquivo, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("averbacao/endereco"), endereco);
-        }
-        qputenv("TULVA_CONFIG", QFile::encodeName(arquivo));
-    }
-    ~ConfiguracaoSeguradora()
-    {
-        if (tinha_) qputenv("TULVA_CONFIG", anterior_);
-        else qunsetenv("TULVA_CONFIG");
-    }
-
-private:
-    QByteArray anterior_;
-    bool tinha_;
-    QTemporaryDir pasta_;
-};
-
 class AverbacaoSeguroTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        seguradora.post("/index.soap", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard trava(mutex);
-            pedidos.push_back({QByteArray::fromStdString(req.body), QString::fromStdString(req.get_header_value("SOAPAction")),
-                               QString::fromStdString(req.get_header_value("Content-Type"))});
-            if (resposta == kFalha) res.status = 500;
-            res.set_content(resposta, "text/xml; charset=ISO-8859-1");
-        });
-        seguradora.start();
-        configuracao = std::make_unique<ConfiguracaoSeguradora>(seguradora.url());
-
         banco = test::TestDatabase::instance().connect();
         frame::PreparaSessao(*banco, 1);
         banco->begin();
@@ -185,16 +134,7 @@ protected:
     }
     void TearDown() override { banco->rollback(); }
 
-    void responde(const QString& resultado)
-    {
-        std::lock_guard trava(mutex);
-        resposta = Envelope(resultado);
-    }
-    void respondeCru(const std::string& corpo)
-    {
-        std::lock_guard trava(mutex);
-        resposta = corpo;
-    }
+    void responde(const QString& resultado) { seguradora.responde(EnvelopeAverbacao(resultado)); }
     // The insurance row that matters, as text: situation, origin, number, date.
     QString seguro() const
     {
@@ -204,24 +144,11 @@ protected:
             .toString();
     }
     int linhasMDFe() const { return banco->scalar(U("SELECT count(*) FROM tulva_fis.mdfe_seguro_averbacao")).toInt(); }
-    int quantosPedidos()
-    {
-        std::lock_guard trava(mutex);
-        return int(pedidos.size());
-    }
+    int quantosPedidos() const { return int(seguradora.pedidos().size()); }
     QString log() const { return progresso.toPlainText(); }
 
-    struct Pedido {
-        QByteArray corpo;
-        QString acao;
-        QString tipo;
-    };
     test::ScriptedUi ui;
-    test::FakeHttpServer seguradora;
-    std::unique_ptr<ConfiguracaoSeguradora> configuracao;
-    std::mutex mutex;
-    std::string resposta;
-    std::vector<Pedido> pedidos;
+    test::SeguradoraFake seguradora;
     std::unique_ptr<platform::Connection> banco;
     QTextEdit progresso;
     std::unique_ptr<fiscal_docs::console::ClienteEdoc> cliente;
@@ -238,7 +165,7 @@ TEST_F(AverbacaoSeguroTest, RegisteredTwiceThenCancelled)
     averbacao->posOperacao({701});
     ASSERT_EQ(quantosPedidos(), 1) << log().toStdString();
     {
-        const Pedido& p = pedidos[0];
+        const test::SeguradoraFake::Pedido p = seguradora.pedidos()[0];
         EXPECT_EQ(p.acao, U("\"urn:ATMWebSvr#averbaCTe20\""));
         EXPECT_TRUE(p.tipo.contains(U("ISO-8859-1"))) << p.tipo.toStdString();
         EXPECT_TRUE(p.corpo.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
@@ -275,7 +202,7 @@ TEST_F(AverbacaoSeguroTest, RegisteredTwiceThenCancelled)
     responde(U(kCancelado));
     averbacao->posOperacao({701});
     ASSERT_EQ(quantosPedidos(), 3);
-    EXPECT_EQ(platform::SoapParseBody(pedidos[2].corpo).childText(U("xmlCTe")),
+    EXPECT_EQ(platform::SoapParseBody(seguradora.pedidos()[2].corpo).childText(U("xmlCTe")),
               U("<procEventoCTe><tpEvento>110111</tpEvento></procEventoCTe>"));
     EXPECT_EQ(seguro(), U("C|A|") + kProtocolo + U("|18/12/2026 10:45:30|19/12/2026 08:00:00"));
     EXPECT_EQ(linhasMDFe(), 0);
@@ -298,31 +225,28 @@ TEST_F(AverbacaoSeguroTest, RefusalsFaultsAndCTeLeftAlone)
         const char* situacao;   // the insurance row's situation afterwards
         const char* noLog;      // a line the log holds ("" none: the log stays empty)
     } casos[] = {
-        {"refused", "", Envelope(U(kErro905)), 1, "P", "Averbação Seguro. CTe 701. Erro: 905 | Valor acima do limite da apólice"},
+        {"refused", "", EnvelopeAverbacao(U(kErro905)), 1, "P", "Averbação Seguro. CTe 701. Erro: 905 | Valor acima do limite da apólice"},
         {"test reply", "UPDATE tulva_fis.cte_seguro SET situacao_averbacao = 'A', numero_averbacao = 'ANTES' WHERE id_cte_seguro = 7011",
-         Envelope(U(kTeste)), 1, "A", "CTe 701 averbado em ambiente de teste, sem valor de averbação. Protocolo Averbação: TESTE-0001"},
-        {"in editing", "UPDATE tulva_fis.cte SET situacao = 'D' WHERE id_cte = 701", Envelope(U(kAverbado)), 0, "",
+         EnvelopeAverbacao(U(kTeste)), 1, "A", "CTe 701 averbado em ambiente de teste, sem valor de averbação. Protocolo Averbação: TESTE-0001"},
+        {"in editing", "UPDATE tulva_fis.cte SET situacao = 'D' WHERE id_cte = 701", EnvelopeAverbacao(U(kAverbado)), 0, "",
          "Averbação Seguro. CTe 701 não averbado: o CTe não está autorizado nem cancelado."},
         {"soap fault", "", kFalha, 1, "", "SOAP-ENV:Server: Usuario ou senha invalidos"},
-        {"not xml", "", Envelope(U("Servico em manutencao")), 1, "", "O retorno do serviço não é um documento XML."},
+        {"not xml", "", EnvelopeAverbacao(U("Servico em manutencao")), 1, "", "O retorno do serviço não é um documento XML."},
         {"insurer without the service", "UPDATE tulva_fis.cte_seguro SET id_seguradora = 3 WHERE id_cte_seguro = 7011",
-         Envelope(U(kAverbado)), 0, "", ""},
-        {"complement of values", "UPDATE tulva_fis.cte SET tipo_cte = 1 WHERE id_cte = 701", Envelope(U(kAverbado)), 0, "", ""},
-        {"no address", "", Envelope(U(kAverbado)), 0, "", "O endereço do serviço de averbação de seguro não está configurado."},
+         EnvelopeAverbacao(U(kAverbado)), 0, "", ""},
+        {"complement of values", "UPDATE tulva_fis.cte SET tipo_cte = 1 WHERE id_cte = 701", EnvelopeAverbacao(U(kAverbado)), 0, "", ""},
+        {"no address", "", EnvelopeAverbacao(U(kAverbado)), 0, "", "O endereço do serviço de averbação de seguro não está configurado."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         banco->execute(U("SAVEPOINT caso"));
         if (*c.preparo) banco->execute(U(c.preparo));
         const QString antes = banco->scalar(U("SELECT numero_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).toString();
-        respondeCru(c.resposta);
-        {
-            std::lock_guard trava(mutex);
-            pedidos.clear();
-        }
+        seguradora.responde(c.resposta, c.resposta == kFalha ? 500 : 200);
+        seguradora.limpa();
         progresso.clear();
-        std::unique_ptr<ConfiguracaoSeguradora> vazia;
-        if (QByteArray(c.nome) == "no address") vazia = std::make_unique<ConfiguracaoSeguradora>(QString());
+        std::unique_ptr<test::ConfiguracaoSeguradora> vazia;
+        if (QByteArray(c.nome) == "no address") vazia = std::make_unique<test::ConfiguracaoSeguradora>(QString());
         averbacao->posOperacao({701});
         vazia.reset();
         EXPECT_EQ(quantosPedidos(), c.pedidos);
@@ -359,10 +283,7 @@ TEST_F(AverbacaoSeguroTest, PendingCancellationsRetriedWithinTheDayLimit)
         SCOPED_TRACE(c.nome);
         banco->execute(U("SAVEPOINT caso"));
         banco->execute(U(c.seguradora));
-        {
-            std::lock_guard trava(mutex);
-            pedidos.clear();
-        }
+        seguradora.limpa();
         const std::vector<qint64> pendentes = averbacao->posOperacao({});
         EXPECT_EQ(int(pendentes.size()), c.pedidos);
         EXPECT_EQ(quantosPedidos(), c.pedidos);
