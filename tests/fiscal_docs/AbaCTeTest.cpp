@@ -11,6 +11,7 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/Soap.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -158,6 +159,14 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     d.cstat = QStringLiteral("100");
     d.numero = QStringLiteral("701");
     servidor.defineDocumento(d);
+    // 701's registration with the insurer is cancelled after it.
+    test::SeguradoraFake seguradora;
+    seguradora.responde(test::EnvelopeAverbacao(U(
+        "<Retorno><AVERBADO><NUMDOC>701</NUMDOC><PROTOCOLO><DATA>19/12/2026</DATA><HORA>09:00:00</HORA>"
+        "<PROTOCOLONUMERO>AV-701</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>")));
+    banco().execute(U("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service) VALUES (71, 'SEGURADORA', 1)"));
+    banco().execute(U("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, "
+                      "numero_averbacao, situacao_averbacao) VALUES (7011, 701, 4, 71, 'AV-701', 'A')"));
     ui.onModal([&](QDialog& console) {
         auto& j = static_cast<TF_eDoc&>(console);
         // A CT-e not authorised is refused before the question.
@@ -182,6 +191,10 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     int cancelas = 0;
     for (const auto& c : servidor.chamadas()) cancelas += c.caminho == u"/ManagerAPIWeb/cte/cancela";
     EXPECT_EQ(cancelas, 1);
+    ASSERT_EQ(seguradora.pedidos().size(), 1u);
+    EXPECT_EQ(platform::SoapParseBody(seguradora.pedidos()[0].corpo).childText(U("xmlCTe")),
+              banco().scalar(U("SELECT coalesce(xml_cancelamento, '') FROM tulva_fis.cte WHERE id_cte = 701")).toString());
+    EXPECT_EQ(banco().scalar(U("SELECT situacao_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).toString(), U("C"));
 }
 
 TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)

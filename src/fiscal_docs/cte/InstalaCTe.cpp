@@ -161,14 +161,15 @@ void Cancela(console::TF_eDoc& j)
             const QString recusa = ciclo.cancelarCTe(id, dados.justificativa);
             if (!recusa.isEmpty()) platform::Messages::advertencia(recusa);
         }
-        j.exibirLog(QString());
-        AverbacaoSeguro(banco, j.cliente()).posOperacao(m.ids);
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
         j.exibirLog(QString(), console::kVermelho);
         j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
     }
+    // The registrations of the CT-e cancelled before a failure are cancelled too.
+    j.exibirLog(QString());
+    AverbacaoSeguro(banco, j.cliente()).posOperacao(m.ids);
     RemarcaSelecao(j, m.ids);
 }
 
