@@ -68,15 +68,25 @@ QByteArray SoapEnvelope(const SoapCall& call)
         corpo += QStringLiteral("<%1 xsi:type=\"xsd:%2\">%3</%1>")
                      .arg(nome, inteiro ? QStringLiteral("int") : QStringLiteral("string"), Escapa(valor.toString()));
     }
+    const bool latin1 = call.charset.compare("ISO-8859-1", Qt::CaseInsensitive) == 0;
+    if (latin1) {
+        QString s;
+        for (const char32_t c : corpo.toUcs4()) {
+            if (c < 0x100) s += QChar(char16_t(c));
+            else s += QStringLiteral("&#%1;").arg(quint32(c));
+        }
+        corpo = s;
+    }
     const QString envelope = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<?xml version=\"1.0\" encoding=\"%4\"?>"
         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
         "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
         "<NS1:%1 xmlns:NS1=\"%2\">%3</NS1:%1></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-                                 .arg(call.operation, Escapa(call.ns), corpo);
-    return envelope.toUtf8();
+                                 .arg(call.operation, Escapa(call.ns), corpo,
+                                      latin1 ? QStringLiteral("ISO-8859-1") : QStringLiteral("utf-8"));
+    return latin1 ? envelope.toLatin1() : envelope.toUtf8();
 }
 
 SoapElement SoapParseBody(const QByteArray& answer)
@@ -93,6 +103,17 @@ SoapElement SoapParseBody(const QByteArray& answer)
     return Le(primeiro);
 }
 
+SoapElement SoapParseDocument(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    // The text is already decoded: its declaration's encoding, if any, is overridden by UTF-8.
+    std::unique_ptr<xmlDoc, LiberaDoc> doc(xmlReadMemory(utf8.constData(), int(utf8.size()), "documento.xml", "UTF-8",
+                                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!raiz) throw Error(QStringLiteral("O retorno do serviço não é um documento XML."));
+    return Le(raiz);
+}
+
 SoapElement SoapRpc(const SoapCall& call)
 {
     HttpRequest pedido;
@@ -100,7 +121,7 @@ SoapElement SoapRpc(const SoapCall& call)
     pedido.url = call.url;
     pedido.body = SoapEnvelope(call);
     const QString acao = call.soapAction.isEmpty() ? call.ns + u'#' + call.operation : call.soapAction;
-    pedido.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + acao.toUtf8() + '"'}};
+    pedido.headers = {{"Content-Type", "text/xml; charset=" + call.charset}, {"SOAPAction", '"' + acao.toUtf8() + '"'}};
     pedido.timeoutMs = call.timeoutMs;
     pedido.connectTimeoutMs = std::min(call.timeoutMs, pedido.connectTimeoutMs);
     const HttpResponse resposta = HttpCall(pedido);

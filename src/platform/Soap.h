@@ -27,9 +27,12 @@ struct SoapCall {
     QString soapAction;      // the SOAPAction header; empty: ns + "#" + operation
     QList<QPair<QString, QVariant>> arguments; // in order; an integer is typed xsd:int, else xsd:string
     int timeoutMs = 30000;
+    // The envelope's character encoding: "utf-8" or "ISO-8859-1" (a character outside Latin-1
+    // then travels as a character reference, so no text is lost).
+    QByteArray charset = "utf-8";
 };
 
-// The envelope of a call (UTF-8), the arguments escaped as XML text.
+// The envelope of a call in its charset, the arguments escaped as XML text.
 QByteArray SoapEnvelope(const SoapCall& call);
 
 // Posts the call and returns the answer's response element (operation + "Response"), whose
@@ -41,5 +44,9 @@ SoapElement SoapRpc(const SoapCall& call);
 // The answer text parsed: the Body's first element (the response or the Fault). Raises Error
 // when the text is no envelope.
 SoapElement SoapParseBody(const QByteArray& answer);
+
+// A text holding an XML document (a service's result carried as a string) parsed the same way:
+// its document element. Raises Error when the text is no XML document.
+SoapElement SoapParseDocument(const QString& text);
 
 } // namespace tulva::platform

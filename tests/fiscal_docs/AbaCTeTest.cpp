@@ -11,9 +11,11 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/Soap.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "SeguradoraFake.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -157,6 +159,14 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     d.cstat = QStringLiteral("100");
     d.numero = QStringLiteral("701");
     servidor.defineDocumento(d);
+    // 701's registration with the insurer is cancelled after it.
+    test::SeguradoraFake seguradora;
+    seguradora.responde(test::EnvelopeAverbacao(U(
+        "<Retorno><AVERBADO><NUMDOC>701</NUMDOC><PROTOCOLO><DATA>19/12/2026</DATA><HORA>09:00:00</HORA>"
+        "<PROTOCOLONUMERO>AV-701</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>")));
+    banco().execute(U("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service) VALUES (71, 'SEGURADORA', 1)"));
+    banco().execute(U("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, "
+                      "numero_averbacao, situacao_averbacao) VALUES (7011, 701, 4, 71, 'AV-701', 'A')"));
     ui.onModal([&](QDialog& console) {
         auto& j = static_cast<TF_eDoc&>(console);
         // A CT-e not authorised is refused before the question.
@@ -181,6 +191,10 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     int cancelas = 0;
     for (const auto& c : servidor.chamadas()) cancelas += c.caminho == u"/ManagerAPIWeb/cte/cancela";
     EXPECT_EQ(cancelas, 1);
+    ASSERT_EQ(seguradora.pedidos().size(), 1u);
+    EXPECT_EQ(platform::SoapParseBody(seguradora.pedidos()[0].corpo).childText(U("xmlCTe")),
+              banco().scalar(U("SELECT coalesce(xml_cancelamento, '') FROM tulva_fis.cte WHERE id_cte = 701")).toString());
+    EXPECT_EQ(banco().scalar(U("SELECT situacao_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).toString(), U("C"));
 }
 
 TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
@@ -236,4 +250,53 @@ TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)
     // 701 is taken by its sender (two billing addresses); 703's taker, the recipient, has none.
     EXPECT_EQ(destinos, (QStringList{U("fiscal@remetente.example"), U("logistica@remetente.example")}));
     EXPECT_TRUE(log.contains(U("Não existe email cadastrado para destinatário: MARIA DESTINATARIA, cte :703"))) << log.toStdString();
+}
+
+// "Averbar Seguro": refused while the server was out of reach at show; else the ticked CT-e
+// registered with the insurer and its number shown in the grid, the CT-e ticked again.
+TEST_F(AbaCTeTest, AverbarSeguroRegistersTheTickedCTeAndShowsItsNumber)
+{
+    test::SeguradoraFake seguradora;
+    seguradora.responde(test::EnvelopeAverbacao(U(
+        "<Retorno><AVERBADO><NUMDOC>702</NUMDOC><PROTOCOLO><DATA>18/12/2026</DATA><HORA>11:05:00</HORA>"
+        "<PROTOCOLONUMERO>0651310262702</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>")));
+    banco().execute(U("UPDATE tulva_fis.cte SET situacao = 'A', arquivo_cte = '<cteProc/>' WHERE id_cte = 702"));
+    banco().execute(U("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, "
+                      "usuario_web_service, senha_web_service) VALUES (71, 'SEGURADORA CARGAS SA', 1, '0101', 'u', 's')"));
+    banco().execute(U("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora) "
+                      "VALUES (7021, 702, 4, 71)"));
+    QStringList avisos;
+    std::size_t pedidosSemControle = 1;
+    QString log, numero, sit;
+    QList<qint64> depois;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {702});
+        j.FSemControle = true;
+        j.btnAverbarSeguroManual->click();
+        avisos = ui.texts();
+        pedidosSemControle = seguradora.pedidos().size();
+        j.FSemControle = false;
+        j.btnAverbarSeguroManual->click();
+        log = j.MemoProgresso->toPlainText();
+        depois = marcados(j);
+        for (j.Q_Cte->first(); !j.Q_Cte->eof(); j.Q_Cte->next())
+            if (j.Q_Cte->field(U("ID_CTE")).asInteger() == 702) {
+                numero = j.Q_Cte->field(U("NUMERO_AVERBACAO")).asString();
+                sit = j.Q_Cte->field(U("SITUACAO_AVERBACAO")).asString();
+            }
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(avisos.contains(U("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.")))
+        << avisos.join(u'\n').toStdString();
+    EXPECT_EQ(pedidosSemControle, 0u);
+    EXPECT_EQ(seguradora.pedidos().size(), 1u);
+    EXPECT_TRUE(log.startsWith(U("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(U("Averbação Seguro. CTe 702 Averbado com Sucesso! Protocolo Averbação: 0651310262702")))
+        << log.toStdString();
+    EXPECT_EQ(numero, U("0651310262702"));
+    EXPECT_EQ(sit, U("Aut"));
+    EXPECT_EQ(depois, QList<qint64>{702});
 }

@@ -154,6 +154,9 @@ public:
     std::function<void()> atualizaStatusCTe;
     // "Reenvia Email" on the CT-e tab, installed by the CT-e room.
     std::function<void()> reenviaEmailCTe;
+    // "Averbar Seguro" on the CT-e tab: the insurance registration of the ticked CT-e, installed
+    // by the CT-e room.
+    std::function<void()> averbarSeguroCTe;
     // The output buttons "Imprime" and "Preview", installed by the printing room
     // (printing::InstalaImpressao); and the taxable-unit print setting sent to the server before
     // NF-e printing and preview, installed by the cancellation and export room (none: nothing sent).
@@ -293,6 +296,7 @@ private:
     void btnResolveClick();
     void btnCancelaClick();
     void btnAtualizaStatusClick();
+    void btnAverbarSeguroClick();
     // The commitment term's model (the company's ID_DOCUMENTO_TERMO_COMPROMISSO) for the
     // romaneios of the selected notes, joined by line breaks, shown for viewing.
     void btnTermoCompromissoClick();

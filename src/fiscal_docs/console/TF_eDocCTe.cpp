@@ -79,7 +79,22 @@ void TF_eDoc::montaAbaCTe(platform::FormBuilder& ui, platform::Area& aba)
     }, platform::grow(), platform::GridMode::Editable);
     platform::Area rodape = aba.panel("pnlCTeRodape", Arrange::Row);
     btnAverbarSeguroManual = rodape.button("btnAverbarSeguroManual", "Averbar Seguro");
+    ui.on(btnAverbarSeguroManual, [this] { btnAverbarSeguroClick(); });
     rodape.stretch();
+}
+
+// "Averbar Seguro": refused while the server could not be reached at show; else the log cleared
+// and the insurance registration of the ticked CT-e (its failures go to the log).
+void TF_eDoc::btnAverbarSeguroClick()
+{
+    if (FSemControle) {
+        platform::Messages::advertencia(
+            QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."));
+        return;
+    }
+    cliente_->limpaLog();
+    exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."));
+    if (averbarSeguroCTe) averbarSeguroCTe();
 }
 
 void TF_eDoc::gerenciarCTe()

@@ -2,6 +2,7 @@
 #include "fiscal_docs/cte/InstalaCTe.h"
 
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/cte/AverbacaoSeguro.h"
 #include "fiscal_docs/cte/CicloCTe.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/text/ReenvioEmail.h"
@@ -95,6 +96,7 @@ void Executa(console::TF_eDoc& j, char operacao)
     ciclo.itemModo = j.comboModo->currentIndex();
     ciclo.motivo = j.ComboBoxMotivoContingencia->currentText();
     ciclo.empresa = qint64(j.empresaConfigurada());
+    ciclo.averbarSeguro = [&](const std::vector<qint64>& ids) { AverbacaoSeguro(banco, j.cliente()).posOperacao(ids); };
     const Marcados m = LeMarcados(j);
     QVariantList numeros;
     for (qint64 id : m.ids) numeros << id;
@@ -157,6 +159,9 @@ void Cancela(console::TF_eDoc& j)
         j.exibirLog(QString(), console::kVermelho);
         j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
     }
+    // The registrations of the CT-e cancelled before a failure are cancelled too.
+    j.exibirLog(QString());
+    AverbacaoSeguro(banco, j.cliente()).posOperacao(m.ids);
     RemarcaSelecao(j, m.ids);
 }
 
@@ -217,6 +222,29 @@ void ReenviaEmail(console::TF_eDoc& j)
     text::gerenciaReenvioEmailsCte(j.cliente(), banco, QList<qint64>(m.ids.begin(), m.ids.end()));
 }
 
+// "Averbar Seguro": the status query when CT-e are ticked, the registration of the ticked CT-e and
+// of the pending cancelled ones, and the tab read again with the same CT-e ticked.
+void AverbaSeguro(console::TF_eDoc& j)
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    const Marcados m = LeMarcados(j);
+    j.habilitarBotoes(false, false);
+    const auto reabilita = qScopeGuard([&j] { j.habilitarBotoes(true, false); });
+    try {
+        if (!m.ids.empty()) {
+            CicloCTe ciclo(banco, j.cliente());
+            AtualizaStatus(j, ciclo);
+        }
+        AverbacaoSeguro(banco, j.cliente()).posOperacao(m.ids);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.exibirLog(QString(), console::kVermelho);
+        j.exibirLog(QString::fromUtf8(e.what()), console::kVermelho);
+    }
+    RemarcaSelecao(j, m.ids);
+}
+
 } // namespace
 
 void InstalaCTe(console::TF_eDoc& janela)
@@ -227,6 +255,7 @@ void InstalaCTe(console::TF_eDoc& janela)
     janela.cancelaCTe = [j] { Cancela(*j); };
     janela.exportaXmlCTe = [j] { Exporta(*j); };
     janela.reenviaEmailCTe = [j] { ReenviaEmail(*j); };
+    janela.averbarSeguroCTe = [j] { AverbaSeguro(*j); };
     janela.atualizaStatusCTe = [j] {
         CicloCTe ciclo(frame::DataModule_Library->Data_Base.connection(), j->cliente());
         AtualizaStatus(*j, ciclo);

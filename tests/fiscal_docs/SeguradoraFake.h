@@ -1,0 +1,110 @@
+#pragma once
+
+// A fake insurer's registration service on test::FakeHttpServer, answering the envelope the test
+// sets and keeping each request, with the deployed settings pointed at it while it lives (a
+// private copy of the settings named by TULVA_CONFIG).
+
+#include "platform/Settings.h"
+#include "support/FakeHttpServer.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <httplib.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tulva::test {
+
+// The settings' [averbacao] endereco set while the object lives.
+class ConfiguracaoSeguradora {
+public:
+    explicit ConfiguracaoSeguradora(const QString& endereco)
+        : anterior_(qgetenv("TULVA_CONFIG")), tinha_(qEnvironmentVariableIsSet("TULVA_CONFIG"))
+    {
+        const QString arquivo = pasta_.filePath(QStringLiteral("tulva.ini"));
+        QFile::copy(platform::settingsFile(), arquivo);
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSettings ini(arquivo, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("averbacao/endereco"), endereco);
+        }
+        qputenv("TULVA_CONFIG", QFile::encodeName(arquivo));
+    }
+    ~ConfiguracaoSeguradora()
+    {
+        if (tinha_) qputenv("TULVA_CONFIG", anterior_);
+        else qunsetenv("TULVA_CONFIG");
+    }
+    ConfiguracaoSeguradora(const ConfiguracaoSeguradora&) = delete;
+    ConfiguracaoSeguradora& operator=(const ConfiguracaoSeguradora&) = delete;
+
+private:
+    QByteArray anterior_;
+    bool tinha_;
+    QTemporaryDir pasta_;
+};
+
+// The whole SOAP answer of averbaCTe20 whose result is this text.
+inline std::string EnvelopeAverbacao(const QString& resultado)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+                           "<NS1:averbaCTe20Response xmlns:NS1=\"urn:ATMWebSvr\"><return>") +
+            resultado.toHtmlEscaped() + QStringLiteral("</return></NS1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>"))
+        .toLatin1()
+        .toStdString();
+}
+
+class SeguradoraFake {
+public:
+    struct Pedido {
+        QByteArray corpo;
+        QString acao;
+        QString tipo;
+    };
+
+    SeguradoraFake()
+    {
+        servidor_.post("/index.soap", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard trava(mutex_);
+            pedidos_.push_back({QByteArray::fromStdString(req.body), QString::fromStdString(req.get_header_value("SOAPAction")),
+                                QString::fromStdString(req.get_header_value("Content-Type"))});
+            res.status = status_;
+            res.set_content(resposta_, "text/xml; charset=ISO-8859-1");
+        });
+        servidor_.start();
+        configuracao_ = std::make_unique<ConfiguracaoSeguradora>(servidor_.url());
+    }
+
+    // The next answers: a whole body with its HTTP status.
+    void responde(const std::string& corpo, int status = 200)
+    {
+        std::lock_guard trava(mutex_);
+        resposta_ = corpo;
+        status_ = status;
+    }
+    std::vector<Pedido> pedidos() const
+    {
+        std::lock_guard trava(mutex_);
+        return pedidos_;
+    }
+    void limpa()
+    {
+        std::lock_guard trava(mutex_);
+        pedidos_.clear();
+    }
+
+private:
+    FakeHttpServer servidor_;
+    mutable std::mutex mutex_;
+    std::string resposta_;
+    int status_ = 200;
+    std::vector<Pedido> pedidos_;
+    std::unique_ptr<ConfiguracaoSeguradora> configuracao_;
+};
+
+} // namespace tulva::test
