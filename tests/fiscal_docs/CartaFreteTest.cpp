@@ -1,7 +1,8 @@
 // Freight letters on real PostgreSQL over the CT-e of seed cte_tx2: the second-copy rule as a
 // table, first prints recorded once per letter, reprints by listed and unlisted users through the
 // real question dialog, the PDF read back with pdftotext (three copies, both CIOT texts, header
-// removal, "Sem Valor") and its bar codes with zbarimg, and the entry notes generated once.
+// removal, "Sem Valor") and its bar codes with zbarimg, and the entry notes generated once;
+// picture docs/edoc/carta-frete.png.
 #include "fiscal_docs/cte/CartaFrete.h"
 
 #include "frame/Sessao.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -207,6 +209,9 @@ TEST_F(CartaFreteTest, FirstPrintRecordsEachLetterOnceAndPrintsThreeCopiesWithTh
                                       pdfs[0], png});
     const QImage pagina(png + QStringLiteral(".png"));
     ASSERT_FALSE(pagina.isNull());
+    // The first page as docs/edoc/carta-frete.png shows it.
+    if (const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR"); !retratos.isEmpty())
+        pagina.scaledToWidth(pagina.width() / 2, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8).save(QDir(retratos).filePath(QStringLiteral("carta-frete.png")));
     for (int via = 0; via < 3; ++via) {
         const QString terco = pasta.filePath(QStringLiteral("via%1.png").arg(via));
         pagina.copy(0, via * pagina.height() / 3, pagina.width(), pagina.height() / 3).save(terco);
