@@ -6,6 +6,7 @@
 #include "fiscal_docs/cte/CartaFrete.h"
 
 #include "frame/Sessao.h"
+#include "platform/Error.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -294,6 +295,15 @@ TEST_F(CartaFreteTest, FirstPrintAfterADraftReprintShowsNoSemValor)
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_EQ(paginas(pdfs[0])[0].count(QStringLiteral("Sem Valor")), 3);
     EXPECT_EQ(paginas(pdfs[1])[0].count(QStringLiteral("Sem Valor")), 0);
+}
+
+TEST_F(CartaFreteTest, APrintThatFailsRecordsNothing)
+{
+    test::ScriptedUi ui;
+    carta->saida = [](RelatorioCartaFrete&, bool) { throw platform::Error(QStringLiteral("impressora fora de linha")); };
+    EXPECT_THROW(carta->imprimeCartaFrete({701, 702}, true), platform::Error);
+    EXPECT_EQ(emissoes(801), 0);
+    EXPECT_EQ(emissoes(802), 0);
 }
 
 TEST_F(CartaFreteTest, HeaderRemovalShowsTheHeaderOnlyWithACiot)

@@ -1,5 +1,6 @@
 #include "fiscal_docs/cte/CartaFrete.h"
 
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -418,10 +419,13 @@ void CartaFrete::imprimeCartaFrete(const std::vector<qint64>& idsCTe, bool impri
     primeira_ = cartas(novas);
     impressas_ = cartas(jaImpressas);
     if (primeira_->rowCount() > 0) {
+        // The prints are recorded with the report's output: a print that fails records nothing.
+        platform::Transaction t(banco_);
         for (qint64 carta : Distintos(*primeira_, "sequencial_carta_frete")) registrarEmissaoCartaFrete(carta);
         // A first print never carries the marks a reprint left shown.
         relatorio_.mostrarSemValor(false);
         emitir(*primeira_, imprimir);
+        t.commit();
     }
     if (impressas_->rowCount() > 0)
         reimprimirCartaFrete(imprimir);
@@ -448,9 +452,11 @@ void CartaFrete::reimprimirCartaFrete(bool imprimir)
     if (!d.imprimir)
         return;
     relatorio_.mostrarSemValor(d.semValor);
+    platform::Transaction t(banco_);
     if (d.registrar)
         for (qint64 carta : Distintos(*impressas_, "sequencial_carta_frete")) registrarEmissaoCartaFrete(carta);
     emitir(*impressas_, imprimir);
+    t.commit();
 }
 
 void CartaFrete::registrarEmissaoCartaFrete(qint64 sequencialCartaFrete)
