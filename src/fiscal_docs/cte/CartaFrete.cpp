@@ -297,7 +297,7 @@ RelatorioCartaFrete::RelatorioCartaFrete()
             b.label(130, y + 86, 40, 3, QStringLiteral("Assinatura"), rotulo);
         }
     }
-    // The layout's own visibility of the header, which the header-removal rule overrides.
+    // Each letter's texts, header and bar code, set as its band prints.
     b.beforePrint = [this] {
         antesDaCarta();
         return true;
@@ -308,12 +308,6 @@ void RelatorioCartaFrete::mostrarSemValor(bool mostrar)
 {
     platform::ReportBand& b = band(platform::BandKind::Detail);
     for (int via = 1; via <= 3; ++via) b.element(N("lblSemValor", via)).visible = mostrar;
-}
-
-bool RelatorioCartaFrete::semValorVisivel() const
-{
-    auto& b = const_cast<RelatorioCartaFrete*>(this)->band(platform::BandKind::Detail);
-    return b.element(N("lblSemValor", 1)).visible;
 }
 
 void RelatorioCartaFrete::antesDaCarta()

@@ -48,7 +48,6 @@ public:
     RelatorioCartaFrete();
     // The three "Sem Valor" labels.
     void mostrarSemValor(bool mostrar);
-    bool semValorVisivel() const;
     // RETIRAR_CABECALHO_CARTA_FRETE of the emitter of the CT-e the selection stands on.
     bool retirarCabecalho = false;
 
