@@ -340,7 +340,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     platform::Area abaCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column);
     TabSheetCTe = abaCTe.widget();
     montaAbaCTe(ui, abaCTe);
-    TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
+    platform::Area abaViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column);
+    TabSheetViagem = abaViagem.widget();
+    montaAbaViagem(ui, abaViagem);
     montaAbaNFSe(ui, corpo);
     platform::Area mdfe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column);
     TabSheetMDFe = mdfe.widget();
@@ -532,8 +534,13 @@ double TF_eDoc::empresaDaAtiva() const
 void TF_eDoc::linhaMudou(platform::Dataset& dataset)
 {
     if (abrindo_ || &dataset != queryAtiva() || dataset.isEmpty()) return;
-    if (&dataset == Q_Romaneio)
-        v_sequencial_romaneio_selecionado = dataset.field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+    if (&dataset == Q_Romaneio) {
+        const double romaneio = dataset.field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+        if (romaneio != v_sequencial_romaneio_selecionado) {
+            v_sequencial_romaneio_selecionado = romaneio;
+            carregarViagemRomaneio(romaneio);
+        }
+    }
     const double empresa = dataset.field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     if (empresaConfigurada_ < 0 || empresa == empresaConfigurada_) return;
     // Always configured again, so no request of this company's rows leaves with the previous
@@ -552,6 +559,7 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetNFSe) return Q_NFSe;
     if (pagina == TabSheetMDFe) return Q_MDFe;
     if (pagina == TabSheetCTe) return Q_Cte;
+    if (pagina == TabSheetViagem) return Q_Viagem;
     return nullptr;
 }
 
@@ -563,6 +571,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     if (pagina == TabSheetNFSe) return DBTVNFSe;
     if (pagina == TabSheetMDFe) return DBTVMDFe;
     if (pagina == TabSheetCTe) return cxGridDBTCTeAvulso;
+    if (pagina == TabSheetViagem) return cxGridDBTViagem;
     return nullptr;
 }
 
@@ -616,6 +625,8 @@ void TF_eDoc::gerenciarRomaneio()
         platform::Messages::advertencia(kNenhumDocumento);
     } else {
         ramoEdoc(utilizaNfe, 600);
+        v_sequencial_romaneio_selecionado = Q_Romaneio->field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+        carregarViagemRomaneio(v_sequencial_romaneio_selecionado);
         platform::Dialogs::exec(*this);
     }
     frame::LimpaClausulaIn(banco, 14);
