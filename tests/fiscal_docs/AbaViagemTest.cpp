@@ -265,3 +265,31 @@ TEST_F(AbaViagemTest, UndoRefusalsChangeNothing)
     EXPECT_EQ(textos.count(U("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?")), 1);
     EXPECT_TRUE(textos.contains(U("O seu Usuário não tem Permissão para Manifestar um CTe"))) << textos.toStdString();
 }
+
+TEST_F(AbaViagemTest, SendsTheTickedCTeFromTheTripTab)
+{
+    frame::GravaClausulaInNumeros(banco(), 14, {81});
+    QList<qint64> depois;
+    QString log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(*j.Q_Viagem, {702});
+        j.btnEnvia->click();
+        depois.clear();
+        for (int i = 0; i < j.Q_Viagem->recordCount(); ++i)
+            if (j.Q_Viagem->valueAt(i, j.Q_Viagem->field(QStringLiteral("SEL"))).toInt() == 1)
+                depois << j.Q_Viagem->valueAt(i, j.Q_Viagem->field(QStringLiteral("ID_CTE"))).toLongLong();
+        log = j.MemoProgresso->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarViagem();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    int envios = 0;
+    for (const auto& c : servidor.chamadas()) envios += c.caminho == u"/ManagerAPIWeb/cte/envia";
+    EXPECT_EQ(envios, 1);
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = 702")).toString(), U("A"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = 701")).toString(), U("D"));
+    // The trip tab read again with the sent CT-e ticked.
+    EXPECT_EQ(depois, QList<qint64>{702});
+    EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
+}

@@ -422,7 +422,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnExporta, [this] {
-        if (PageControl->currentWidget() == TabSheetCTe) {
+        if (abaCTeAtiva()) {
             if (exportaXmlCTe) exportaXmlCTe();
         } else if (exportarXmlFacade) {
             exportarXmlFacade();
@@ -561,6 +561,17 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetCTe) return Q_Cte;
     if (pagina == TabSheetViagem) return Q_Viagem;
     return nullptr;
+}
+
+bool TF_eDoc::abaCTeAtiva() const
+{
+    QWidget* pagina = PageControl->currentWidget();
+    return pagina == TabSheetCTe || pagina == TabSheetViagem;
+}
+
+platform::Query* TF_eDoc::consultaCTe() const
+{
+    return PageControl->currentWidget() == TabSheetViagem ? Q_Viagem : Q_Cte;
 }
 
 platform::DBGrid* TF_eDoc::gridAtiva() const
@@ -780,7 +791,7 @@ void TF_eDoc::btnEnviaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Envio);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (enviaCTe) enviaCTe();
         return;
     }
@@ -795,7 +806,7 @@ void TF_eDoc::btnResolveClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Resolver);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (resolveCTe) resolveCTe();
         return;
     }
@@ -806,7 +817,7 @@ void TF_eDoc::btnCancelaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (cancelaCTe) cancelaCTe();
         return;
     }
@@ -815,7 +826,7 @@ void TF_eDoc::btnCancelaClick()
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (reenviaEmailCTe) reenviaEmailCTe();
         return;
     }
@@ -837,7 +848,7 @@ void TF_eDoc::btnAtualizaStatusClick()
 {
     if (cliente_->codigoPais() == 5860) return;
     try {
-        if (PageControl->currentWidget() == TabSheetCTe) {
+        if (abaCTeAtiva()) {
             if (atualizaStatusCTe) atualizaStatusCTe();
             return;
         }

@@ -105,6 +105,9 @@ public:
 
     // --- shared operations of the document families
     platform::Query* queryAtiva() const;
+    // The CT-e operations run on the CT-e tab and on the trip tab, each on its own list.
+    bool abaCTeAtiva() const;
+    platform::Query* consultaCTe() const;
     platform::DBGrid* gridAtiva() const;
     // The selection of the active tab written to key 1 (and 10), Q_NFeSelecionada reopened on it.
     platform::Query* selecionarNFe();
