@@ -293,3 +293,29 @@ TEST_F(AbaViagemTest, SendsTheTickedCTeFromTheTripTab)
     EXPECT_EQ(depois, QList<qint64>{702});
     EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
 }
+
+TEST_F(AbaViagemTest, MovingToAnotherTripsRowBringsItsManifests)
+{
+    frame::GravaClausulaInNumeros(banco(), 14, {81, 83});
+    QList<qint64> lista, mesmaViagem, outraViagem;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        platform::Query& q = *j.Q_Viagem;
+        lista = ids(q);
+        // A mark on the MDF-e list shows whether it was read again.
+        j.Q_MDFe->first();
+        j.Q_MDFe->edit();
+        j.Q_MDFe->field(QStringLiteral("SEL")).setValue(1);
+        j.Q_MDFe->post();
+        q.locate(QStringLiteral("ID_CTE"), 702);
+        mesmaViagem = ids(*j.Q_MDFe, "SEL");
+        q.locate(QStringLiteral("ID_CTE"), 704);
+        outraViagem = ids(*j.Q_MDFe, "ID_MDFE");
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarViagem();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(lista, (QList<qint64>{703, 701, 702, 704, 706}));
+    EXPECT_EQ(mesmaViagem, QList<qint64>{1});
+    EXPECT_EQ(outraViagem, QList<qint64>{604});
+}
