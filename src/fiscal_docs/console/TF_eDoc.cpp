@@ -459,7 +459,6 @@ TF_eDoc::~TF_eDoc()
         q->afterOpen = nullptr;
         q->afterScroll = nullptr;
     }
-    Q_Viagem->afterOpen = Q_Viagem->afterScroll = Q_Viagem->afterPost = nullptr;
 }
 
 void TF_eDoc::mostraSoAba(QWidget* aba)
