@@ -529,3 +529,39 @@ TEST_F(ConsoleEdoc, StatusReplyIsShownAndTheFailurePanelComesAndGoes)
     janela->gerenciarRomaneio();
     EXPECT_EQ(ui.modalRuns(), 1);
 }
+
+// A romaneio whose note was freighted by CT-e: the romaneio opening shows the trip tab with the
+// romaneio's CT-e and the MDF-e tab with the romaneio's manifest, the romaneio tab still current.
+TEST_F(ConsoleEdoc, RomaneioFreightedByCTeShowsTheTripAndMDFeTabs)
+{
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71 WHERE sequencial_nota_saida = 7101",
+             "INSERT INTO tulva_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (91, 1)",
+             "INSERT INTO tulva_fis.cte_viagem_pedido (id_cte, id_viagem_pedido, sequencial_nota_saida, id_cte_viagem_pedido, "
+             "id_cte_viagem) VALUES (NULL, 911, 7101, 911, 91)",
+             "INSERT INTO tulva_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, fechado, "
+             "id_cte_viagem_pedido) VALUES (9101, 1, 'CTE', '1', 9101, 'D', 1, 911)",
+             "INSERT INTO tulva_fis.mdfe (id_mdfe, codigo_empresa, situacao, situacao_fechamento, numero_mdfe, "
+             "sequencial_romaneio) VALUES (9201, 1, 'D', 'F', 9201, 71)"})
+        banco().execute(QString::fromLatin1(sql));
+    frame::GravaClausulaIn(banco(), 14, 71);
+    bool viagem = false, mdfe = false;
+    QList<qint64> ctes, manifestos;
+    duranteModal([&](TF_eDoc& j) {
+        EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetRomaneio);
+        viagem = j.PageControl->isTabVisible(j.PageControl->indexOf(j.TabSheetViagem));
+        mdfe = j.PageControl->isTabVisible(j.PageControl->indexOf(j.TabSheetMDFe));
+        for (int i = 0; i < j.Q_Viagem->recordCount(); ++i)
+            ctes << j.Q_Viagem->valueAt(i, j.Q_Viagem->field(QStringLiteral("ID_CTE"))).toLongLong();
+        for (int i = 0; i < j.Q_MDFe->recordCount(); ++i)
+            manifestos << j.Q_MDFe->valueAt(i, j.Q_MDFe->field(QStringLiteral("ID_MDFE"))).toLongLong();
+        EXPECT_EQ(j.v_id_viagem_romaneio, 91);
+        EXPECT_EQ(j.v_sequencial_romaneio_viagem, 71);
+    });
+    janela->gerenciarRomaneio();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(viagem);
+    EXPECT_TRUE(mdfe);
+    EXPECT_EQ(ctes, QList<qint64>{9101});
+    EXPECT_EQ(manifestos, QList<qint64>{9201});
+}

@@ -340,7 +340,9 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     platform::Area abaCTe = corpo.page(PageControl, "TabSheetCTe", "CTe", Arrange::Column);
     TabSheetCTe = abaCTe.widget();
     montaAbaCTe(ui, abaCTe);
-    TabSheetViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column).widget();
+    platform::Area abaViagem = corpo.page(PageControl, "TabSheetViagem", "Viagem", Arrange::Column);
+    TabSheetViagem = abaViagem.widget();
+    montaAbaViagem(ui, abaViagem);
     montaAbaNFSe(ui, corpo);
     platform::Area mdfe = corpo.page(PageControl, "TabSheetMDFe", "MDFe", Arrange::Column);
     TabSheetMDFe = mdfe.widget();
@@ -420,7 +422,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnResolve, [this] { btnResolveClick(); });
     ui.on(btnCancela, [this] { btnCancelaClick(); });
     ui.on(btnExporta, [this] {
-        if (PageControl->currentWidget() == TabSheetCTe) {
+        if (abaCTeAtiva()) {
             if (exportaXmlCTe) exportaXmlCTe();
         } else if (exportarXmlFacade) {
             exportarXmlFacade();
@@ -534,8 +536,13 @@ double TF_eDoc::empresaDaAtiva() const
 void TF_eDoc::linhaMudou(platform::Dataset& dataset)
 {
     if (abrindo_ || &dataset != queryAtiva() || dataset.isEmpty()) return;
-    if (&dataset == Q_Romaneio)
-        v_sequencial_romaneio_selecionado = dataset.field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+    if (&dataset == Q_Romaneio) {
+        const double romaneio = dataset.field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+        if (romaneio != v_sequencial_romaneio_selecionado) {
+            v_sequencial_romaneio_selecionado = romaneio;
+            carregarViagemRomaneio(romaneio);
+        }
+    }
     const double empresa = dataset.field(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     if (empresaConfigurada_ < 0 || empresa == empresaConfigurada_) return;
     // Always configured again, so no request of this company's rows leaves with the previous
@@ -554,7 +561,19 @@ platform::Query* TF_eDoc::queryAtiva() const
     if (pagina == TabSheetNFSe) return Q_NFSe;
     if (pagina == TabSheetMDFe) return Q_MDFe;
     if (pagina == TabSheetCTe) return Q_Cte;
+    if (pagina == TabSheetViagem) return Q_Viagem;
     return nullptr;
+}
+
+bool TF_eDoc::abaCTeAtiva() const
+{
+    QWidget* pagina = PageControl->currentWidget();
+    return pagina == TabSheetCTe || pagina == TabSheetViagem;
+}
+
+platform::Query* TF_eDoc::consultaCTe() const
+{
+    return PageControl->currentWidget() == TabSheetViagem ? Q_Viagem : Q_Cte;
 }
 
 platform::DBGrid* TF_eDoc::gridAtiva() const
@@ -565,6 +584,7 @@ platform::DBGrid* TF_eDoc::gridAtiva() const
     if (pagina == TabSheetNFSe) return DBTVNFSe;
     if (pagina == TabSheetMDFe) return DBTVMDFe;
     if (pagina == TabSheetCTe) return cxGridDBTCTeAvulso;
+    if (pagina == TabSheetViagem) return cxGridDBTViagem;
     return nullptr;
 }
 
@@ -618,6 +638,8 @@ void TF_eDoc::gerenciarRomaneio()
         platform::Messages::advertencia(kNenhumDocumento);
     } else {
         ramoEdoc(utilizaNfe, 600);
+        v_sequencial_romaneio_selecionado = Q_Romaneio->field(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+        carregarViagemRomaneio(v_sequencial_romaneio_selecionado);
         platform::Dialogs::exec(*this);
     }
     frame::LimpaClausulaIn(banco, 14);
@@ -771,7 +793,7 @@ void TF_eDoc::btnEnviaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Envio);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (enviaCTe) enviaCTe();
         return;
     }
@@ -786,7 +808,7 @@ void TF_eDoc::btnResolveClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Resolver);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (resolveCTe) resolveCTe();
         return;
     }
@@ -797,7 +819,7 @@ void TF_eDoc::btnCancelaClick()
 {
     VerificarDataFaturamentoRomaneio();
     verificaSemControle(ProcessoControlado::Cancelamento);
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (cancelaCTe) cancelaCTe();
         return;
     }
@@ -806,7 +828,7 @@ void TF_eDoc::btnCancelaClick()
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (PageControl->currentWidget() == TabSheetCTe) {
+    if (abaCTeAtiva()) {
         if (reenviaEmailCTe) reenviaEmailCTe();
         return;
     }
@@ -828,7 +850,7 @@ void TF_eDoc::btnAtualizaStatusClick()
 {
     if (cliente_->codigoPais() == 5860) return;
     try {
-        if (PageControl->currentWidget() == TabSheetCTe) {
+        if (abaCTeAtiva()) {
             if (atualizaStatusCTe) atualizaStatusCTe();
             return;
         }

@@ -76,10 +76,38 @@ public:
     std::function<void()> atualizaStatusMDFe, encerraFacade;
     // The other families' entries, built with their tabs.
     void gerenciarCTe();
+    // The closed CT-e of the trips under selection key 14 on the trip tab (none: the warning
+    // "Nenhum documento eletrônico a ser gerenciado" and no window), the MDF-e tab for the first
+    // row's trip.
     void gerenciarViagem();
+
+    // --- the trip tab
+    // For a romaneio whose notes were freighted by CT-e: its trip kept, the trip tab switched to
+    // the romaneio's CT-e (for the window's life) and shown when it has rows; nothing otherwise.
+    void carregarViagemRomaneio(double sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+    // The MDF-e tab on the manifests of the romaneio's master romaneio and of the trip, shown
+    // when it has rows; verificarMDFeViagem only when such manifests exist.
+    void habilitaEdocViagem(double sequencial_romaneio, double id_cte_viagem);
+    void verificarMDFeViagem(double sequencial_romaneio, double id_cte_viagem);
+    // After a selection cell of the trip or CT-e grid changed: the ticked CT-e to key 1 and the
+    // action buttons set by the last one's species.
+    void estadoBotoesSelecaoCTe(platform::Query& q);
+    // "Desfazer Manifestação": the CT-e permission, the undo-invoicing selection test (raises
+    // after its warning), the question, then each ticked CT-e undone in its own committed
+    // transaction, stopping at the first failure.
+    void btnDesfazerFaturamentoCTeClick();
+    std::function<void(platform::Query&)> verificaSelecaoFaturamento;
+    platform::Query *Q_Viagem = nullptr, *Q_VerificaFat_NFe_CTe = nullptr;
+    platform::DBGrid* cxGridDBTViagem = nullptr;
+    QPushButton *btnDesfazerFaturamentoCTe = nullptr, *btnAverbarSeguro = nullptr;
+    double v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0, v_sequencial_viagem_selecionada = 0;
 
     // --- shared operations of the document families
     platform::Query* queryAtiva() const;
+    // The CT-e operations run on the CT-e tab and on the trip tab, each on its own list.
+    bool abaCTeAtiva() const;
+    platform::Query* consultaCTe() const;
     platform::DBGrid* gridAtiva() const;
     // The selection of the active tab written to key 1 (and 10), Q_NFeSelecionada reopened on it.
     platform::Query* selecionarNFe();
@@ -278,6 +306,8 @@ private:
     void montaAbaMDFe(platform::Area& aba);
     static QString SqlMDFe();
     void montaAbaCTe(platform::FormBuilder& ui, platform::Area& aba);
+    void montaAbaViagem(platform::FormBuilder& ui, platform::Area& aba);
+    void viagemRolou();
     void mostraSoAba(QWidget* aba);
     void aplicaPermissaoFSDA();
     // Q_Parametros and Q_ParametrosVendas for the company, the integration flags; true when the
@@ -307,7 +337,7 @@ private:
     platform::Query* consultaDaSelecao() const;
 
     std::unique_ptr<ClienteEdoc> cliente_;
-    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr, *DS_Cte = nullptr;
+    platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr, *DS_Cte = nullptr, *DS_Viagem = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
 };

@@ -37,7 +37,7 @@ struct Marcados {
 Marcados LeMarcados(console::TF_eDoc& j)
 {
     Marcados m;
-    platform::Query& q = *j.Q_Cte;
+    platform::Query& q = *j.consultaCTe();
     if (!q.active()) return m;
     for (q.first(); !q.eof(); q.next()) {
         if (q.field(QStringLiteral("SEL")).asInteger() != 1) continue;
@@ -51,7 +51,7 @@ Marcados LeMarcados(console::TF_eDoc& j)
 void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
 {
     try {
-        platform::Query& q = *j.Q_Cte;
+        platform::Query& q = *j.consultaCTe();
         q.close();
         q.open();
         for (q.first(); !q.eof(); q.next()) {
