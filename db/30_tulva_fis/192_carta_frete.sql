@@ -30,7 +30,9 @@ CREATE TABLE IF NOT EXISTS tulva_fis.parametros_usuario_2via (
 );
 
 CREATE TABLE IF NOT EXISTS tulva_fis.cte_viagem (
-  id_cte_viagem numeric PRIMARY KEY
+  id_cte_viagem  numeric PRIMARY KEY,
+  codigo_empresa numeric,
+  id_emitente    numeric
 );
 ALTER TABLE tulva_fis.cte_viagem
   ADD COLUMN IF NOT EXISTS registro_ciot              varchar(12),

@@ -1,12 +1,7 @@
 -- The trips of the console's trip tab: a trip (TULVA_FIS.CTE_VIAGEM) groups the trip orders of one
 -- journey; a CT-e belongs to a trip through its own trip order (CTE.ID_CTE_VIAGEM_PEDIDO) or
--- through a trip order that names it (CTE_VIAGEM_PEDIDO.ID_CTE).
-CREATE TABLE IF NOT EXISTS tulva_fis.cte_viagem (
-  id_cte_viagem  numeric PRIMARY KEY,
-  codigo_empresa numeric,
-  id_emitente    numeric
-);
-
+-- through a trip order that names it (CTE_VIAGEM_PEDIDO.ID_CTE). The trip table itself is
+-- defined with the freight letter's columns (192_carta_frete.sql).
 ALTER TABLE tulva_fis.cte_viagem_pedido
   ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric,
   ADD COLUMN IF NOT EXISTS id_cte_viagem        numeric;
