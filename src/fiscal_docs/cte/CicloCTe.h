@@ -73,8 +73,8 @@ private:
     QString recuperarXMLCancelamentoCTe(const QString& chave);
     void exibirRetornoCTe(const console::TRetornoManager& r);
     void posOperacao(const std::vector<qint64>& ids);
-    // The pre-send checks (logged), then the mode and the processing state; false when they failed.
-    bool preparaCTe(qint64 id, const QString& rotulo);
+    // The pre-send checks' findings logged, then the mode and the processing state; false when they failed.
+    bool preparaCTe(qint64 id, const text::ChecagemCTe& checagem);
     void escreveCTe(const text::TextoCTe& texto, qint64 id, QStringList& lista);
 
     platform::Connection& banco_;
