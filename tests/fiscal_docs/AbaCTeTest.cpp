@@ -16,12 +16,14 @@
 #include "support/Seeds.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,38 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
     EXPECT_EQ(item, 2);
     EXPECT_FALSE(habilitado);
     EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
+}
+
+TEST_F(AbaCTeTest, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
+{
+    bool painel = false, habilitado = true, timer = true, progresso = true;
+    QString texto, ambiente, log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/cte/status"),
+                           {200, "EXCEPTION|ECertificado|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 12345678000195"});
+        j.lblAmbiente->setText(QStringLiteral("antes"));
+        j.TimerAtualizaStatus->stop();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        painel = j.pnlStatusComunicacaoManager->isVisibleTo(&j);
+        progresso = j.GroupBoxProgresso->isVisibleTo(&j);
+        texto = j.MemoMensagemFalhaComunicacao->toPlainText();
+        ambiente = j.lblAmbiente->text();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        timer = j.TimerAtualizaStatus->isActive();
+        log = j.MemoProgresso->toPlainText();
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/cte/status"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(painel);
+    EXPECT_FALSE(progresso);
+    EXPECT_EQ(texto, U("\n\nAtenção! Certificado vencido em 01/02/2026 10:00:00 "));
+    EXPECT_EQ(ambiente, U("antes")); // nothing else of the reply is read
+    EXPECT_FALSE(habilitado);
+    EXPECT_FALSE(timer);
+    EXPECT_FALSE(log.contains(U("Certificado vencido"))) << log.toStdString();
 }
 
 TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)

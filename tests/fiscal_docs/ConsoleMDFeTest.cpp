@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,35 @@ TEST_F(ConsoleMDFe, TheTabItsSelectionButtonsModesAndASendAndClosing)
     });
     janela->gerenciarMDFe();
     EXPECT_EQ(ui.modalRuns(), 2); // the console and the cancellation dialog
+}
+
+TEST_F(ConsoleMDFe, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
+{
+    frame::GravaClausulaInNumeros(banco(), 16, {701, 703});
+    bool painel = false, habilitado = true, timer = true;
+    QString texto, ambiente;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/mdfe/status"),
+                           {200, "EXCEPTION|ECertificado|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 78393592000146"});
+        j.lblAmbiente->setText(QStringLiteral("antes"));
+        j.TimerAtualizaStatus->stop();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        painel = j.pnlStatusComunicacaoManager->isVisibleTo(&j);
+        texto = j.MemoMensagemFalhaComunicacao->toPlainText();
+        ambiente = j.lblAmbiente->text();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        timer = j.TimerAtualizaStatus->isActive();
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/mdfe/status"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarMDFe();
+    EXPECT_TRUE(painel);
+    EXPECT_EQ(texto, QString::fromUtf8("\n\nAtenção! Certificado vencido em 01/02/2026 10:00:00 "));
+    EXPECT_EQ(ambiente, QStringLiteral("antes"));
+    EXPECT_FALSE(habilitado);
+    EXPECT_FALSE(timer);
 }
 
 TEST_F(ConsoleMDFe, AnEmptyKeyWarnsWithoutAWindow)

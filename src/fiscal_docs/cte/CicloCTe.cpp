@@ -612,7 +612,8 @@ std::optional<StatusCTe> CicloCTe::atualizarStatusServicoCTe(console::ClienteEdo
     cliente_.exibirLog(QStringLiteral("Consultando Status do Serviço..."), kPreto);
     const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/status"));
     if (const auto vencido = console::certificadoVencido(resposta)) {
-        cliente_.exibirLog(*vencido, kVermelho);
+        if (exibirCertificadoVencido) exibirCertificadoVencido(*vencido);
+        else cliente_.exibirLog(*vencido, kVermelho);
         return std::nullopt;
     }
     cliente_.validaException(resposta);

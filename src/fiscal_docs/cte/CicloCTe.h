@@ -31,6 +31,9 @@ public:
     // The insurance registration after a send, resolve and cancellation (the CT-e of the
     // selection); none: nothing is registered.
     std::function<void(const std::vector<qint64>&)> averbarSeguro;
+    // The console's failure panel showing an expired certificate's warning from a status reply;
+    // none: only logged in red.
+    std::function<void(const QString& aviso)> exibirCertificadoVencido;
 
     // The selection as the checks read it, in the order of the ids given.
     QList<CTeSelecionado> selecao(const std::vector<qint64>& ids) const;
