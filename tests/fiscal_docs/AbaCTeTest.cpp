@@ -247,6 +247,50 @@ TEST_F(AbaCTeTest, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
     EXPECT_FALSE(log.contains(U("Certificado vencido"))) << log.toStdString();
 }
 
+// The mode combo sets the CT-e mode at the server; a mode other than FS-DA is read back through
+// the CT-e status query, which shows the server's mode in the combo.
+TEST_F(AbaCTeTest, TheModeComboSetsTheCTeModeAtTheServer)
+{
+    struct Caso {
+        int item;
+        const char* pedido;     // the mode the request names
+        bool status;            // the CT-e status queried after it
+        bool motivo;            // the reason group shown
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {2, "SVCRS", true, false, "Modo de Emissão alterado com sucesso para SVC-RS"},
+        {1, "FSDA", false, true, "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."},
+        {3, "SVCSP", true, false, "Modo de Emissão alterado com sucesso para SVC-SP"},
+        {0, "Normal", true, false, "Modo de Emissão alterado com sucesso para Normal"},
+    };
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        for (const Caso& c : casos) {
+            servidor.limpaChamadas();
+            j.btnAtualizaStatus->setEnabled(true);
+            ui.answer(QMessageBox::Yes);
+            j.comboModo->setCurrentIndex(c.item);
+            emit j.comboModo->activated(c.item);
+            QStringList pedidos;
+            int status = 0, outros = 0;
+            for (const auto& k : servidor.chamadas()) {
+                if (k.caminho == u"/ManagerAPIWeb/cte/modo") pedidos << k.campo(QStringLiteral("Modo"));
+                status += k.caminho == u"/ManagerAPIWeb/cte/status";
+                outros += k.caminho.startsWith(u"/ManagerAPIWeb/nfe/");
+            }
+            EXPECT_EQ(pedidos, QStringList{U(c.pedido)}) << c.item;
+            EXPECT_EQ(status, c.status ? 1 : 0) << c.item;
+            EXPECT_EQ(outros, 0) << c.item;
+            EXPECT_EQ(j.comboModo->currentIndex(), c.item) << c.item;
+            EXPECT_EQ(j.GroupBoxMotivoContingencia->isVisibleTo(&j), c.motivo) << c.item;
+            EXPECT_EQ(ui.texts().isEmpty() ? QString() : ui.texts().last(), U(c.mensagem)) << c.item;
+        }
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+}
+
 TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (701, 703)"));
