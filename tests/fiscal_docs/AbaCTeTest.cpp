@@ -291,6 +291,62 @@ TEST_F(AbaCTeTest, TheModeComboSetsTheCTeModeAtTheServer)
     janela->gerenciarCTe();
 }
 
+// The tab's ticked CT-e handed over: key 1 holds them alone, whatever it held, and the selection
+// reads each one's parties, the taker's e-mail party, emitter and category.
+TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET id_entidade_exped = 9203, tomador_papel = 1 WHERE id_cte = 703"));
+    frame::GravaClausulaInNumeros(banco(), 1, {702, 704});
+    QStringList colunas;
+    struct Linha {
+        qint64 id, email, emitente;
+        QString remetente, destinatario, cidade;
+        int manual, fora;
+    };
+    QList<Linha> linhas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {701, 703});
+        platform::Query& q = *j.selecionarCTe();
+        for (const QString& c : q.fieldNames()) colunas << c.toLower();
+        for (q.first(); !q.eof(); q.next())
+            linhas.append({q.field(QStringLiteral("ID_CTE")).asInteger(), q.field(QStringLiteral("ID_ENTIDADE_EMAIL")).asInteger(),
+                           q.field(QStringLiteral("ID_ENTIDADE_EMIT")).asInteger(), q.field(QStringLiteral("NOME_REM")).asString(),
+                           q.field(QStringLiteral("NOME_DEST")).asString(), q.field(QStringLiteral("CIDADE_EMITENTE")).asString(),
+                           int(q.field(QStringLiteral("DOCUMENTO_MANUAL")).asInteger()),
+                           int(q.field(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")).asInteger())});
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(colunas, (QStringList{"id_cte", "serie", "especie", "numero_documento", "situacao", "chave_acesso", "situacao_nota", "modo",
+                                    "id_entidade_dest", "nome_dest", "id_entidade_toma", "nome_toma", "id_entidade_receb", "nome_receb",
+                                    "id_entidade_exped", "nome_exped", "id_entidade_rem", "nome_rem", "forma_emissao", "tomador_papel",
+                                    "nome_emitente", "cidade_emitente", "id_entidade_email", "id_nota_fiscal", "id_entidade_emit",
+                                    "documento_manual", "documento_emitido_fora_sistema"}));
+    ASSERT_EQ(linhas.size(), 2);
+    const auto esperado = [&](qint64 id, const char* coluna) {
+        return banco().scalar(QStringLiteral("SELECT e.%1 FROM tulva_fis.cte c JOIN tulva_ven.entidade e ON e.id_entidade = c.%2 "
+                                             "WHERE c.id_cte = :id").arg(QString::fromLatin1(coluna).section(u'.', 1),
+                                                                          QString::fromLatin1(coluna).section(u'.', 0, 0)),
+                              {{QStringLiteral("id"), id}});
+    };
+    for (const Linha& l : linhas) {
+        EXPECT_EQ(l.remetente, esperado(l.id, "id_entidade_rem.nome").toString()) << l.id;
+        EXPECT_EQ(l.destinatario, esperado(l.id, "id_entidade_dest.nome").toString()) << l.id;
+        EXPECT_EQ(l.cidade, esperado(l.id, "id_entidade_emit.cidade").toString() + U(" - ") +
+                                esperado(l.id, "id_entidade_emit.uf").toString()) << l.id;
+        EXPECT_EQ(l.emitente, 9201) << l.id;
+    }
+    EXPECT_EQ(linhas[0].id, 701);
+    EXPECT_EQ(linhas[0].email, 9202); // taker role 0: the sender
+    EXPECT_EQ(linhas[1].id, 703);
+    EXPECT_EQ(linhas[1].email, 9203); // taker role 1: the dispatcher
+    QVariantList chave1;
+    const platform::Result r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = 1 ORDER BY numero"));
+    for (int i = 0; i < r.rowCount(); ++i) chave1 << r.value(i, 0).toLongLong();
+    EXPECT_EQ(chave1, (QVariantList{701LL, 703LL}));
+}
+
 TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (701, 703)"));
