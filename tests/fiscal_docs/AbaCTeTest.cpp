@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -345,6 +346,29 @@ TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
     const platform::Result r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = 1 ORDER BY numero"));
     for (int i = 0; i < r.rowCount(); ++i) chave1 << r.value(i, 0).toLongLong();
     EXPECT_EQ(chave1, (QVariantList{701LL, 703LL}));
+}
+
+// "Imprime" on the tab prints the ticked CT-e, not what key 1 held before.
+TEST_F(AbaCTeTest, ImprimePrintsTheTickedCTe)
+{
+    printing::InstalaImpressao(*janela);
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (702, 703)"));
+    frame::GravaClausulaInNumeros(banco(), 1, {702});
+    QStringList impressas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {703});
+        servidor.limpaChamadas();
+        j.btnImprime->click();
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == u"/ManagerAPIWeb/cte/imprime") impressas << c.campo(QStringLiteral("ChaveNota"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    const QString chave703 =
+        banco().scalar(QStringLiteral("SELECT trim(chave_acesso) FROM tulva_fis.cte WHERE id_cte = 703")).toString();
+    EXPECT_EQ(impressas, QStringList{chave703});
+    EXPECT_TRUE(ui.texts().contains(U("Documentos impressos na impressora padrão!"))) << ui.texts().join(u'|').toStdString();
 }
 
 TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)

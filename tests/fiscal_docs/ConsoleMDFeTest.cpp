@@ -6,6 +6,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -192,6 +193,28 @@ TEST_F(ConsoleMDFe, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
     EXPECT_EQ(ambiente, QStringLiteral("antes"));
     EXPECT_FALSE(habilitado);
     EXPECT_FALSE(timer);
+}
+
+// "Imprime" on the tab prints the ticked manifest, not what key 1 held before.
+TEST_F(ConsoleMDFe, ImprimePrintsTheTickedManifest)
+{
+    printing::InstalaImpressao(*janela);
+    frame::GravaClausulaInNumeros(banco(), 16, {701, 703});
+    banco().execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'A' WHERE id_mdfe IN (701, 703)"));
+    frame::GravaClausulaInNumeros(banco(), 1, {701});
+    QStringList impressas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, 703);
+        servidor.limpaChamadas();
+        j.btnImprime->click();
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == u"/ManagerAPIWeb/mdfe/imprime") impressas << c.campo(QStringLiteral("ChaveNota"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarMDFe();
+    const QString chave = banco().scalar(QStringLiteral("SELECT trim(chave_acesso) FROM tulva_fis.mdfe WHERE id_mdfe = 703")).toString();
+    EXPECT_EQ(impressas, QStringList{chave});
 }
 
 TEST_F(ConsoleMDFe, AnEmptyKeyWarnsWithoutAWindow)
