@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -18,12 +19,14 @@
 #include "SeguradoraFake.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +228,161 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
     EXPECT_EQ(item, 2);
     EXPECT_FALSE(habilitado);
     EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
+}
+
+TEST_F(AbaCTeTest, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
+{
+    bool painel = false, habilitado = true, timer = true, progresso = true;
+    QString texto, ambiente, log;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/cte/status"),
+                           {200, "EXCEPTION|ECertificado|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 12345678000195"});
+        j.lblAmbiente->setText(QStringLiteral("antes"));
+        j.TimerAtualizaStatus->stop();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        painel = j.pnlStatusComunicacaoManager->isVisibleTo(&j);
+        progresso = j.GroupBoxProgresso->isVisibleTo(&j);
+        texto = j.MemoMensagemFalhaComunicacao->toPlainText();
+        ambiente = j.lblAmbiente->text();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        timer = j.TimerAtualizaStatus->isActive();
+        log = j.MemoProgresso->toPlainText();
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/cte/status"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_TRUE(painel);
+    EXPECT_FALSE(progresso);
+    EXPECT_EQ(texto, U("\n\nAtenção! Certificado vencido em 01/02/2026 10:00:00 "));
+    EXPECT_EQ(ambiente, U("antes")); // nothing else of the reply is read
+    EXPECT_FALSE(habilitado);
+    EXPECT_FALSE(timer);
+    EXPECT_FALSE(log.contains(U("Certificado vencido"))) << log.toStdString();
+}
+
+// The mode combo sets the CT-e mode at the server; a mode other than FS-DA is read back through
+// the CT-e status query, which shows the server's mode in the combo.
+TEST_F(AbaCTeTest, TheModeComboSetsTheCTeModeAtTheServer)
+{
+    struct Caso {
+        int item;
+        const char* pedido;     // the mode the request names
+        bool status;            // the CT-e status queried after it
+        bool motivo;            // the reason group shown
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {2, "SVCRS", true, false, "Modo de Emissão alterado com sucesso para SVC-RS"},
+        {1, "FSDA", false, true, "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."},
+        {3, "SVCSP", true, false, "Modo de Emissão alterado com sucesso para SVC-SP"},
+        {0, "Normal", true, false, "Modo de Emissão alterado com sucesso para Normal"},
+    };
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        for (const Caso& c : casos) {
+            servidor.limpaChamadas();
+            j.btnAtualizaStatus->setEnabled(true);
+            ui.answer(QMessageBox::Yes);
+            j.comboModo->setCurrentIndex(c.item);
+            emit j.comboModo->activated(c.item);
+            QStringList pedidos;
+            int status = 0, outros = 0;
+            for (const auto& k : servidor.chamadas()) {
+                if (k.caminho == u"/ManagerAPIWeb/cte/modo") pedidos << k.campo(QStringLiteral("Modo"));
+                status += k.caminho == u"/ManagerAPIWeb/cte/status";
+                outros += k.caminho.startsWith(u"/ManagerAPIWeb/nfe/");
+            }
+            EXPECT_EQ(pedidos, QStringList{U(c.pedido)}) << c.item;
+            EXPECT_EQ(status, c.status ? 1 : 0) << c.item;
+            EXPECT_EQ(outros, 0) << c.item;
+            EXPECT_EQ(j.comboModo->currentIndex(), c.item) << c.item;
+            EXPECT_EQ(j.GroupBoxMotivoContingencia->isVisibleTo(&j), c.motivo) << c.item;
+            EXPECT_EQ(ui.texts().isEmpty() ? QString() : ui.texts().last(), U(c.mensagem)) << c.item;
+        }
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+}
+
+// The tab's ticked CT-e handed over: key 1 holds them alone, whatever it held, and the selection
+// reads each one's parties, the taker's e-mail party, emitter and category.
+TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET id_entidade_exped = 9203, tomador_papel = 1 WHERE id_cte = 703"));
+    frame::GravaClausulaInNumeros(banco(), 1, {702, 704});
+    QStringList colunas;
+    struct Linha {
+        qint64 id, email, emitente;
+        QString remetente, destinatario, cidade;
+        int manual, fora;
+    };
+    QList<Linha> linhas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {701, 703});
+        platform::Query& q = *j.selecionarCTe();
+        for (const QString& c : q.fieldNames()) colunas << c.toLower();
+        for (q.first(); !q.eof(); q.next())
+            linhas.append({q.field(QStringLiteral("ID_CTE")).asInteger(), q.field(QStringLiteral("ID_ENTIDADE_EMAIL")).asInteger(),
+                           q.field(QStringLiteral("ID_ENTIDADE_EMIT")).asInteger(), q.field(QStringLiteral("NOME_REM")).asString(),
+                           q.field(QStringLiteral("NOME_DEST")).asString(), q.field(QStringLiteral("CIDADE_EMITENTE")).asString(),
+                           int(q.field(QStringLiteral("DOCUMENTO_MANUAL")).asInteger()),
+                           int(q.field(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")).asInteger())});
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    EXPECT_EQ(colunas, (QStringList{"id_cte", "serie", "especie", "numero_documento", "situacao", "chave_acesso", "situacao_nota", "modo",
+                                    "id_entidade_dest", "nome_dest", "id_entidade_toma", "nome_toma", "id_entidade_receb", "nome_receb",
+                                    "id_entidade_exped", "nome_exped", "id_entidade_rem", "nome_rem", "forma_emissao", "tomador_papel",
+                                    "nome_emitente", "cidade_emitente", "id_entidade_email", "id_nota_fiscal", "id_entidade_emit",
+                                    "documento_manual", "documento_emitido_fora_sistema"}));
+    ASSERT_EQ(linhas.size(), 2);
+    const auto esperado = [&](qint64 id, const char* coluna) {
+        return banco().scalar(QStringLiteral("SELECT e.%1 FROM tulva_fis.cte c JOIN tulva_ven.entidade e ON e.id_entidade = c.%2 "
+                                             "WHERE c.id_cte = :id").arg(QString::fromLatin1(coluna).section(u'.', 1),
+                                                                          QString::fromLatin1(coluna).section(u'.', 0, 0)),
+                              {{QStringLiteral("id"), id}});
+    };
+    for (const Linha& l : linhas) {
+        EXPECT_EQ(l.remetente, esperado(l.id, "id_entidade_rem.nome").toString()) << l.id;
+        EXPECT_EQ(l.destinatario, esperado(l.id, "id_entidade_dest.nome").toString()) << l.id;
+        EXPECT_EQ(l.cidade, esperado(l.id, "id_entidade_emit.cidade").toString() + U(" - ") +
+                                esperado(l.id, "id_entidade_emit.uf").toString()) << l.id;
+        EXPECT_EQ(l.emitente, 9201) << l.id;
+    }
+    EXPECT_EQ(linhas[0].id, 701);
+    EXPECT_EQ(linhas[0].email, 9202); // taker role 0: the sender
+    EXPECT_EQ(linhas[1].id, 703);
+    EXPECT_EQ(linhas[1].email, 9203); // taker role 1: the dispatcher
+    QVariantList chave1;
+    const platform::Result r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = 1 ORDER BY numero"));
+    for (int i = 0; i < r.rowCount(); ++i) chave1 << r.value(i, 0).toLongLong();
+    EXPECT_EQ(chave1, (QVariantList{701LL, 703LL}));
+}
+
+// "Imprime" on the tab prints the ticked CT-e, not what key 1 held before.
+TEST_F(AbaCTeTest, ImprimePrintsTheTickedCTe)
+{
+    printing::InstalaImpressao(*janela);
+    banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A' WHERE id_cte IN (702, 703)"));
+    frame::GravaClausulaInNumeros(banco(), 1, {702});
+    QStringList impressas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, {703});
+        servidor.limpaChamadas();
+        j.btnImprime->click();
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == u"/ManagerAPIWeb/cte/imprime") impressas << c.campo(QStringLiteral("ChaveNota"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarCTe();
+    const QString chave703 =
+        banco().scalar(QStringLiteral("SELECT trim(chave_acesso) FROM tulva_fis.cte WHERE id_cte = 703")).toString();
+    EXPECT_EQ(impressas, QStringList{chave703});
+    EXPECT_TRUE(ui.texts().contains(U("Documentos impressos na impressora padrão!"))) << ui.texts().join(u'|').toStdString();
 }
 
 TEST_F(AbaCTeTest, ReenviaEmailSendsOneRequestPerAddressOfTheTaker)

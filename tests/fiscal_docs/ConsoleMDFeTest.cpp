@@ -6,6 +6,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
+#include "fiscal_docs/printing/ImpressaoEdoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,57 @@ TEST_F(ConsoleMDFe, TheTabItsSelectionButtonsModesAndASendAndClosing)
     });
     janela->gerenciarMDFe();
     EXPECT_EQ(ui.modalRuns(), 2); // the console and the cancellation dialog
+}
+
+TEST_F(ConsoleMDFe, AtualizaShowsAnExpiredCertificateOnTheFailurePanel)
+{
+    frame::GravaClausulaInNumeros(banco(), 16, {701, 703});
+    bool painel = false, habilitado = true, timer = true;
+    QString texto, ambiente;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        servidor.substitui(QStringLiteral("/ManagerAPIWeb/mdfe/status"),
+                           {200, "EXCEPTION|ECertificado|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 78393592000146"});
+        j.lblAmbiente->setText(QStringLiteral("antes"));
+        j.TimerAtualizaStatus->stop();
+        j.btnAtualizaStatus->setEnabled(true);
+        j.btnAtualizaStatus->click();
+        painel = j.pnlStatusComunicacaoManager->isVisibleTo(&j);
+        texto = j.MemoMensagemFalhaComunicacao->toPlainText();
+        ambiente = j.lblAmbiente->text();
+        habilitado = j.btnAtualizaStatus->isEnabled();
+        timer = j.TimerAtualizaStatus->isActive();
+        servidor.restaura(QStringLiteral("/ManagerAPIWeb/mdfe/status"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarMDFe();
+    EXPECT_TRUE(painel);
+    EXPECT_EQ(texto, QString::fromUtf8("\n\nAtenção! Certificado vencido em 01/02/2026 10:00:00 "));
+    EXPECT_EQ(ambiente, QStringLiteral("antes"));
+    EXPECT_FALSE(habilitado);
+    EXPECT_FALSE(timer);
+}
+
+// "Imprime" on the tab prints the ticked manifest, not what key 1 held before.
+TEST_F(ConsoleMDFe, ImprimePrintsTheTickedManifest)
+{
+    printing::InstalaImpressao(*janela);
+    frame::GravaClausulaInNumeros(banco(), 16, {701, 703});
+    banco().execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'A' WHERE id_mdfe IN (701, 703)"));
+    frame::GravaClausulaInNumeros(banco(), 1, {701});
+    QStringList impressas;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        marca(j, 703);
+        servidor.limpaChamadas();
+        j.btnImprime->click();
+        for (const auto& c : servidor.chamadas())
+            if (c.caminho == u"/ManagerAPIWeb/mdfe/imprime") impressas << c.campo(QStringLiteral("ChaveNota"));
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarMDFe();
+    const QString chave = banco().scalar(QStringLiteral("SELECT trim(chave_acesso) FROM tulva_fis.mdfe WHERE id_mdfe = 703")).toString();
+    EXPECT_EQ(impressas, QStringList{chave});
 }
 
 TEST_F(ConsoleMDFe, AnEmptyKeyWarnsWithoutAWindow)

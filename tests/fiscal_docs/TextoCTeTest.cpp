@@ -356,3 +356,42 @@ TEST_F(TextoCTeTest, PreSendChecksReadTheCTeRows)
         banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
 }
+
+// A batch's checks are read at once: each CT-e gets its own vehicles and main row, in the list's
+// order whatever the rows' order, and the same findings as when checked alone.
+TEST_F(TextoCTeTest, PreSendChecksOfABatchKeepEachCTeApart)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte_veiculo SET capacidade_kg = '1234567' WHERE id_cte_veiculo = 8"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte_veiculo SET uf = 'XX' WHERE id_cte_veiculo = 3"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET icms_valor = NULL WHERE id_cte = 701"));
+    banco->execute(QStringLiteral("DELETE FROM tulva_fis.cte_veiculo WHERE id_cte = 704"));
+    struct Caso {
+        qint64 cte;
+        const char* rotulo;
+        QStringList erros;
+        bool semVeiculo;
+    };
+    const Caso casos[] = {
+        {704, "n704", {}, true},
+        {703, "n703", {U("ERRO TAG CTe n703.O campo Capacidade (KG) do Veículo CCC3C33 ultrapassou 6 caracteres.")}, false},
+        {999999, "nenhum", {}, true},
+        {702, "n702", {}, false},
+        {701, "n701",
+         {U("ERRO TAG CTe n701.O campo UF Placa do Veículo AAA1A03 está incorreto."),
+          U("ERRO TAG CTe n701.O campo Valor Imposto ICMS deverá ser preenchido.")},
+         false},
+    };
+    std::vector<CTeAChecar> lista;
+    for (const Caso& c : casos) lista.push_back({c.cte, QString::fromUtf8(c.rotulo)});
+    const std::vector<ChecagemCTe> r = validarTagsCTe(*banco, lista);
+    ASSERT_EQ(r.size(), std::size(casos));
+    for (size_t i = 0; i < r.size(); ++i) {
+        const Caso& c = casos[i];
+        EXPECT_EQ(r[i].erros, c.erros) << c.cte;
+        EXPECT_EQ(!r[i].avisoSemVeiculo.isEmpty(), c.semVeiculo) << c.cte;
+        const ChecagemCTe so = validarTagsCTe(*banco, QString::fromUtf8(c.rotulo), c.cte);
+        EXPECT_EQ(so.erros, r[i].erros) << c.cte;
+        EXPECT_EQ(so.avisoSemVeiculo, r[i].avisoSemVeiculo) << c.cte;
+    }
+    EXPECT_TRUE(validarTagsCTe(*banco, std::vector<CTeAChecar>{}).empty());
+}

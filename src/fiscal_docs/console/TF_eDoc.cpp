@@ -854,6 +854,10 @@ void TF_eDoc::btnAtualizaStatusClick()
             if (atualizaStatusCTe) atualizaStatusCTe();
             return;
         }
+        if (PageControl->currentWidget() == TabSheetMDFe) {
+            if (atualizaStatusMDFe) atualizaStatusMDFe();
+            return;
+        }
         atualizaStatus();
     } catch (const platform::Abort&) {
         throw;

@@ -76,6 +76,9 @@ public:
     std::function<void()> atualizaStatusMDFe, encerraFacade;
     // The other families' entries, built with their tabs.
     void gerenciarCTe();
+    // The CT-e tab's ticked rows written to key 1 (on another tab key 1 is left as its own writer
+    // put it), Q_CTeSelecionado reopened on key 1 and returned.
+    platform::Query* selecionarCTe();
     // The closed CT-e of the trips under selection key 14 on the trip tab (none: the warning
     // "Nenhum documento eletrônico a ser gerenciado" and no window), the MDF-e tab for the first
     // row's trip.
@@ -257,6 +260,8 @@ public:
     platform::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *DBTVNFSe = nullptr, *DBTVMDFe = nullptr;
     // The CT-e tab: the CT-e of selection key 15 (closed ones), its grid and the insurance button.
     platform::Query* Q_Cte = nullptr;
+    // The CT-e of selection key 1 with their parties, note, emitter and category (selecionarCTe).
+    platform::Query* Q_CTeSelecionado = nullptr;
     platform::DBGrid* cxGridDBTCTeAvulso = nullptr;
     QPushButton* btnAverbarSeguroManual = nullptr;
     QGroupBox* GroupBoxCancelamento = nullptr;

@@ -1,6 +1,8 @@
 // TF_eDoc's CT-e tab: the CT-e handed under selection key 15, its grid and the entry gerenciarCTe.
 #include "fiscal_docs/console/TF_eDoc.h"
 
+#include "frame/ClausulaIn.h"
+#include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/DBGrid.h"
 #include "platform/Dialogs.h"
@@ -50,11 +52,43 @@ const char* const kSqlCte = R"(
        AND c.fechado = 1
      ORDER BY c.numero_documento)";
 
+// Q_CTeSelecionado: the CT-e of key 1; id_entidade_email is the party of the taker's role (sender
+// 0, dispatcher 1, receiver 2, recipient 3, the taker itself 4); the outgoing note is the one of
+// the CT-e's first trip order.
+const char* const kSqlCTeSelecionado = R"(
+    SELECT c.id_cte, c.serie, c.especie, c.numero_documento, c.situacao, c.chave_acesso,
+           substr(tulva_fis_pkg_cte.descricao_situacao(c.situacao), 1, 100) AS situacao_nota,
+           substr(tulva_fis_pkg_cte.descricao_forma_emissao(c.forma_emissao), 1, 100) AS modo,
+           c.id_entidade_dest, de.nome AS nome_dest, c.id_entidade_toma, tm.nome AS nome_toma,
+           c.id_entidade_receb, rc.nome AS nome_receb, c.id_entidade_exped, ex.nome AS nome_exped,
+           c.id_entidade_rem, re.nome AS nome_rem, c.forma_emissao, c.tomador_papel,
+           em.nome AS nome_emitente, em.cidade || ' - ' || em.uf AS cidade_emitente,
+           CASE c.tomador_papel WHEN 0 THEN c.id_entidade_rem WHEN 1 THEN c.id_entidade_exped
+                                WHEN 2 THEN c.id_entidade_receb WHEN 3 THEN c.id_entidade_dest
+                                WHEN 4 THEN c.id_entidade_toma END AS id_entidade_email,
+           ns.id_nota_fiscal, c.id_entidade_emit,
+           coalesce(k.documento_manual, 0) AS documento_manual,
+           coalesce(k.documento_emitido_fora_sistema, 0) AS documento_emitido_fora_sistema
+      FROM tulva_fis.cte c
+      LEFT JOIN tulva_fis.categoria_cte k ON k.id_categoria_cte = c.id_categoria_cte
+      LEFT JOIN tulva_ven.entidade em ON em.id_entidade = c.id_entidade_emit
+      LEFT JOIN tulva_ven.entidade de ON de.id_entidade = c.id_entidade_dest
+      LEFT JOIN tulva_ven.entidade tm ON tm.id_entidade = c.id_entidade_toma
+      LEFT JOIN tulva_ven.entidade rc ON rc.id_entidade = c.id_entidade_receb
+      LEFT JOIN tulva_ven.entidade ex ON ex.id_entidade = c.id_entidade_exped
+      LEFT JOIN tulva_ven.entidade re ON re.id_entidade = c.id_entidade_rem
+      LEFT JOIN LATERAL (SELECT n.id_nota_fiscal FROM tulva_fis.cte_viagem_pedido vp
+                           JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = vp.sequencial_nota_saida
+                          WHERE vp.id_cte = c.id_cte ORDER BY vp.id_viagem_pedido LIMIT 1) ns ON true
+     WHERE c.id_cte IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
+     ORDER BY c.id_cte)";
+
 } // namespace
 
 void TF_eDoc::montaAbaCTe(platform::FormBuilder& ui, platform::Area& aba)
 {
     Q_Cte = ui.query("Q_Cte", QString::fromUtf8(kSqlCte));
+    Q_CTeSelecionado = ui.query("Q_CTeSelecionado", QString::fromUtf8(kSqlCTeSelecionado));
     // The marks live in the rows read; nothing is written back.
     Q_Cte->setCachedUpdates(true);
     DS_Cte = ui.source("DS_Cte", Q_Cte);
@@ -128,6 +162,27 @@ void TF_eDoc::gerenciarCTe()
     comboModo->setCurrentIndex(0);
     VerificaVencimentoCertificado(QStringLiteral("cte"));
     platform::Dialogs::exec(*this);
+}
+
+platform::Query* TF_eDoc::selecionarCTe()
+{
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    if (PageControl->currentWidget() == TabSheetCTe) {
+        frame::LimpaClausulaIn(banco, 1);
+        QVariantList ids;
+        if (Q_Cte->active()) {
+            const platform::Field& sel = Q_Cte->field(QStringLiteral("SEL"));
+            const platform::Field& id = Q_Cte->field(QStringLiteral("ID_CTE"));
+            for (int linha = 0; linha < Q_Cte->recordCount(); ++linha) {
+                const QVariant marca = Q_Cte->valueAt(linha, sel);
+                if (!marca.isNull() && marca.toInt() == 1) ids << Q_Cte->valueAt(linha, id);
+            }
+        }
+        if (!ids.isEmpty()) frame::GravaClausulaInNumeros(banco, 1, ids);
+    }
+    Q_CTeSelecionado->close();
+    Q_CTeSelecionado->open();
+    return Q_CTeSelecionado;
 }
 
 } // namespace tulva::fiscal_docs::console

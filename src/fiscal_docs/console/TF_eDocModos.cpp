@@ -106,6 +106,8 @@ void TF_eDoc::alterarModo(FamiliaModo familia, const QString& descricao)
         const QString d = cliente_->delimitador();
         const qsizetype p = d.isEmpty() ? -1 : resposta.indexOf(d);
         exibirLog((p < 0 ? resposta : resposta.mid(p + d.size())).trimmed());
+        // A CT-e mode other than FS-DA is read back through the CT-e status query.
+        if (familia == FamiliaModo::CTe && comboModo->currentIndex() != 1 && atualizaStatusCTe) atualizaStatusCTe();
         const bool contingencia =
             familia == FamiliaModo::CTe ? descricao.toUpper() == u"FS-DA" : descricao.toUpper() != u"NORMAL";
         GroupBoxMotivoContingencia->setVisible(contingencia);

@@ -206,9 +206,8 @@ TRetornoManager CicloCTe::ConsultarCTe(const QString& chave, qint64 id)
     return r;
 }
 
-bool CicloCTe::preparaCTe(qint64 id, const QString& rotulo)
+bool CicloCTe::preparaCTe(qint64 id, const text::ChecagemCTe& checagem)
 {
-    const text::ChecagemCTe checagem = text::validarTagsCTe(banco_, rotulo, id);
     if (!checagem.avisoSemVeiculo.isEmpty()) cliente_.exibirLog(checagem.avisoSemVeiculo, kPreto);
     if (!checagem.aprovado()) {
         cliente_.exibirLog(QString(), kVermelho);
@@ -259,14 +258,17 @@ TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QS
         QStringList lista;
         const qint64 lote = text::GerarCTeNumeroLote(lista, banco_, empresa);
         lista << text::kFormatoTx2;
-        // The checks and the processing state one CT-e at a time; then the texts of those that
-        // passed, read in one go.
-        std::vector<qint64> aceitos;
+        // The checks of the whole batch read in one go, each CT-e named by its number; the
+        // processing state one CT-e at a time; then the texts of those that passed, read in one go.
+        std::vector<text::CTeAChecar> aChecar;
         for (qint64 id : ids) {
             const int i = linhaDe(id);
-            if (i < 0) continue;
-            if (preparaCTe(id, sel.value(i, 1).toString())) aceitos.push_back(id);
+            if (i >= 0) aChecar.push_back({id, sel.value(i, 1).toString()});
         }
+        const std::vector<text::ChecagemCTe> checagens = text::validarTagsCTe(banco_, aChecar);
+        std::vector<qint64> aceitos;
+        for (size_t k = 0; k < aChecar.size(); ++k)
+            if (preparaCTe(aChecar[k].id, checagens[k])) aceitos.push_back(aChecar[k].id);
         if (!aceitos.empty()) {
             const text::TextoCTe texto(banco_, aceitos);
             for (qint64 id : aceitos) {
@@ -316,6 +318,18 @@ TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QS
             }
         }
     } else {
+        // The checks of every CT-e read in one go, each named by its access key.
+        std::vector<text::CTeAChecar> aChecar;
+        for (qint64 id : ids) {
+            const int i = linhaDe(id);
+            if (i >= 0) aChecar.push_back({id, sel.value(i, 2).toString()});
+        }
+        const std::vector<text::ChecagemCTe> checagens = text::validarTagsCTe(banco_, aChecar);
+        auto checagemDe = [&](qint64 id) -> const text::ChecagemCTe& {
+            for (size_t k = 0; k < aChecar.size(); ++k)
+                if (aChecar[k].id == id) return checagens[k];
+            return checagens.front(); // not reached: every id of the grid was read above
+        };
         for (const QString& numeroGrade : gradeNumeros) {
             qint64 id = 0;
             int i = -1;
@@ -330,7 +344,7 @@ TRetornoManager CicloCTe::enviarLoteCTe(const std::vector<qint64>& ids, const QS
             const QString numero = sel.value(i, 1).toString();
             const QString chave = sel.value(i, 2).toString();
             QStringList lista{text::kFormatoTx2};
-            if (!preparaCTe(id, chave)) continue;
+            if (!preparaCTe(id, checagemDe(id))) continue;
             escreveCTe(text::TextoCTe(banco_, {id}), id, lista);
             cliente_.exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), kPreto);
             cliente_.exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), kPreto);
@@ -598,7 +612,8 @@ std::optional<StatusCTe> CicloCTe::atualizarStatusServicoCTe(console::ClienteEdo
     cliente_.exibirLog(QStringLiteral("Consultando Status do Serviço..."), kPreto);
     const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/status"));
     if (const auto vencido = console::certificadoVencido(resposta)) {
-        cliente_.exibirLog(*vencido, kVermelho);
+        if (exibirCertificadoVencido) exibirCertificadoVencido(*vencido);
+        else cliente_.exibirLog(*vencido, kVermelho);
         return std::nullopt;
     }
     cliente_.validaException(resposta);

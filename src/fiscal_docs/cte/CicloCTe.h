@@ -31,6 +31,9 @@ public:
     // The insurance registration after a send, resolve and cancellation (the CT-e of the
     // selection); none: nothing is registered.
     std::function<void(const std::vector<qint64>&)> averbarSeguro;
+    // The console's failure panel showing an expired certificate's warning from a status reply;
+    // none: only logged in red.
+    std::function<void(const QString& aviso)> exibirCertificadoVencido;
 
     // The selection as the checks read it, in the order of the ids given.
     QList<CTeSelecionado> selecao(const std::vector<qint64>& ids) const;
@@ -73,8 +76,8 @@ private:
     QString recuperarXMLCancelamentoCTe(const QString& chave);
     void exibirRetornoCTe(const console::TRetornoManager& r);
     void posOperacao(const std::vector<qint64>& ids);
-    // The pre-send checks (logged), then the mode and the processing state; false when they failed.
-    bool preparaCTe(qint64 id, const QString& rotulo);
+    // The pre-send checks' findings logged, then the mode and the processing state; false when they failed.
+    bool preparaCTe(qint64 id, const text::ChecagemCTe& checagem);
     void escreveCTe(const text::TextoCTe& texto, qint64 id, QStringList& lista);
 
     platform::Connection& banco_;

@@ -73,6 +73,7 @@ void AtualizaStatus(console::TF_eDoc& j, CicloCTe& ciclo)
 {
     console::ClienteEdoc::ControleStatus controle{j.btnAtualizaStatus->isEnabled(), j.TimerAtualizaStatus->isActive()};
     std::optional<StatusCTe> s;
+    ciclo.exibirCertificadoVencido = [&j](const QString& aviso) { j.exibirFalhaComunicacao(true, aviso); };
     try {
         s = ciclo.atualizarStatusServicoCTe(controle);
     } catch (...) {

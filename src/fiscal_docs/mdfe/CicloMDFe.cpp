@@ -606,7 +606,10 @@ void CicloMDFe::atualizarStatusServicoMDFe()
     try {
         exibirLog(QStringLiteral("Consultando Status do Serviço..."));
         const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/mdfe/status"));
-        if (console::certificadoVencido(resposta)) return;
+        if (const auto vencido = console::certificadoVencido(resposta)) {
+            if (exibirCertificadoVencido) exibirCertificadoVencido(*vencido);
+            return;
+        }
         cliente_.validaException(resposta);
         if (exibirStatus) exibirStatus(resposta);
         cliente_.limpaLog();

@@ -48,6 +48,9 @@ public:
     ModoMDFe modo;
     // The status panel's display of a status reply (the console's ExibirStatusManager); none: not shown.
     std::function<void(const QString& resposta)> exibirStatus;
+    // The console's failure panel showing an expired certificate's warning from a status reply;
+    // none: not shown.
+    std::function<void(const QString& aviso)> exibirCertificadoVencido;
     // The "Atualiza" button and its timer as the status query leaves them.
     console::ClienteEdoc::ControleStatus controleStatus;
 

@@ -49,6 +49,7 @@ void InstalaMDFe(console::TF_eDoc& janela)
     console::TF_eDoc& j = janela;
     auto ciclo = std::make_shared<CicloMDFe>(frame::DataModule_Library->Data_Base.connection(), j.cliente());
     ciclo->exibirStatus = [&j](const QString& resposta) { j.ExibirStatusManager(resposta); };
+    ciclo->exibirCertificadoVencido = [&j](const QString& aviso) { j.exibirFalhaComunicacao(true, aviso); };
     // Every action runs with the console's "Atualiza" button and its timer standing for the
     // lifecycle's status control: the status query only while the button is enabled, the timer
     // armed when a query ran.

@@ -136,17 +136,30 @@ bool ImpressaoEdoc::abaAtiva(const QWidget* aba, bool mostrada) const
 
 void ImpressaoEdoc::imprimeFacade()
 {
-    if (abaAtiva(janela_.TabSheetMDFe, true)) imprimeDocumentos(Familia::MDFe);
-    else if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) imprimeDocumentos(Familia::CTe);
-    else imprimeNFe(familiaNotas());
+    // The tab's ticked documents are handed to key 1 first, which the CT-e and MDF-e runs read.
+    if (abaAtiva(janela_.TabSheetMDFe, true)) {
+        janela_.selecionarMDFe();
+        imprimeDocumentos(Familia::MDFe);
+    } else if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) {
+        janela_.selecionarCTe();
+        imprimeDocumentos(Familia::CTe);
+    } else {
+        imprimeNFe(familiaNotas());
+    }
 }
 
 void ImpressaoEdoc::previewFacade()
 {
     try {
-        if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) previewCTe();
-        else if (abaAtiva(janela_.TabSheetMDFe, true)) previewMDFe();
-        else previewNFe();
+        if (abaAtiva(janela_.TabSheetCTe, false) || abaAtiva(janela_.TabSheetViagem, true)) {
+            janela_.selecionarCTe();
+            previewCTe();
+        } else if (abaAtiva(janela_.TabSheetMDFe, true)) {
+            janela_.selecionarMDFe();
+            previewMDFe();
+        } else {
+            previewNFe();
+        }
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {

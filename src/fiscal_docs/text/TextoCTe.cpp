@@ -6,6 +6,8 @@
 #include "platform/Error.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace tulva::fiscal_docs::text {
 
@@ -509,27 +511,54 @@ void TextoCTe::gerarTX2CTe(TCTe& cte, QStringList* avisos) const
     }
 }
 
-ChecagemCTe validarTagsCTe(platform::Connection& banco, const QString& rotulo, qint64 idCte)
+std::vector<ChecagemCTe> validarTagsCTe(platform::Connection& banco, const std::vector<CTeAChecar>& ctes)
 {
-    QVariantList ids{idCte};
+    std::vector<ChecagemCTe> resultado;
+    if (ctes.empty()) return resultado;
+    QVariantList ids;
+    for (const CTeAChecar& c : ctes) ids << c.id;
     platform::Params p;
     p.bind(QStringLiteral("documentos"), platform::arrayLiteral(ids));
-    // The vehicle rows as the layout 2.00 writes them, whatever the CT-e's own layout.
-    const platform::Result v = banco.exec(QStringLiteral(R"(
-        SELECT v.placa, v.capacidade_kg, v.uf, CASE WHEN v.tipo_propriedade = 'T' THEN v.proprietario_uf END
-          FROM tulva_fis.cte_veiculo v WHERE v.id_cte = :id ORDER BY v.id_cte_veiculo)"),
-                                          {{QStringLiteral("id"), idCte}});
-    std::vector<VeiculoChecado> veiculos;
-    for (int i = 0; i < v.rowCount(); ++i)
-        veiculos.push_back({v.value(i, 0).toString(), v.value(i, 1).toString(), v.value(i, 2).toString(),
-                            v.isNull(i, 3) ? QString() : v.value(i, 3).toString()});
-    const platform::Result r = banco.exec(Sql(kPrincipal), p);
-    QHash<QString, QString> principal;
-    if (r.rowCount() > 0)
-        for (int c = 0; c < r.columnCount(); ++c)
-            principal.insert(r.columnName(c).toLower(),
-                             r.isNull(0, c) ? QString() : QString::fromUtf8(r.text(0, c).data(), r.text(0, c).size()));
-    return ChecaTagsCTe(rotulo, veiculos, principal);
+    // One read for the whole list: each CT-e's main row with its vehicle rows beside it, the
+    // vehicles as the layout 2.00 writes them, whatever the CT-e's own layout.
+    const QString sql = QString::fromUtf8(kCtesDoLote) + QStringLiteral(", principal AS (") +
+                        QString::fromUtf8(kPrincipal) + QStringLiteral(R"()
+SELECT pr.*,
+       (SELECT json_agg(json_build_array(v.placa, v.capacidade_kg, v.uf,
+                                         CASE WHEN v.tipo_propriedade = 'T' THEN v.proprietario_uf END)
+                        ORDER BY v.id_cte_veiculo)
+          FROM tulva_fis.cte_veiculo v WHERE v.id_cte = pr.caminho) AS veiculos_checados
+  FROM principal pr)");
+    const platform::Result r = banco.exec(sql, p);
+    const int colunaVeiculos = r.columnCount() - 1;
+    QHash<qint64, int> linhaDe;
+    for (int i = 0; i < r.rowCount(); ++i) linhaDe.insert(r.value(i, colunaVeiculos - 1).toLongLong(), i);
+    resultado.reserve(ctes.size());
+    for (const CTeAChecar& c : ctes) {
+        std::vector<VeiculoChecado> veiculos;
+        QHash<QString, QString> principal;
+        const auto achada = linhaDe.constFind(c.id);
+        if (achada != linhaDe.constEnd()) {
+            const int i = *achada;
+            for (int k = 0; k < colunaVeiculos; ++k)
+                principal.insert(r.columnName(k).toLower(),
+                                 r.isNull(i, k) ? QString() : QString::fromUtf8(r.text(i, k).data(), r.text(i, k).size()));
+            const QByteArrayView json = r.text(i, colunaVeiculos);
+            const QJsonArray lista = QJsonDocument::fromJson(QByteArray(json.data(), json.size())).array();
+            for (const QJsonValue& v : lista) {
+                const QJsonArray campos = v.toArray();
+                veiculos.push_back({campos.at(0).toString(), campos.at(1).toString(), campos.at(2).toString(),
+                                    campos.at(3).isNull() ? QString() : campos.at(3).toString()});
+            }
+        }
+        resultado.push_back(ChecaTagsCTe(c.rotulo, veiculos, principal));
+    }
+    return resultado;
+}
+
+ChecagemCTe validarTagsCTe(platform::Connection& banco, const QString& rotulo, qint64 idCte)
+{
+    return validarTagsCTe(banco, {{idCte, rotulo}}).front();
 }
 
 } // namespace tulva::fiscal_docs::text

@@ -54,8 +54,18 @@ private:
     platform::Result emails_;
 };
 
-// The pre-send checks of one CT-e (its vehicle rows and its main row, read from the database) as
-// ChecaTagsCTe makes them; the label names it in every message.
+// A CT-e to check before its send, with the label that names it in every message.
+struct CTeAChecar {
+    qint64 id = 0;
+    QString rotulo;
+};
+
+// The pre-send checks of a list of CT-e as ChecaTagsCTe makes them, their vehicle rows and main
+// rows read in one query for the whole list; one result a CT-e, in the list's order (a CT-e not
+// found has neither rows nor vehicles).
+std::vector<ChecagemCTe> validarTagsCTe(platform::Connection& banco, const std::vector<CTeAChecar>& ctes);
+
+// The same for one CT-e.
 ChecagemCTe validarTagsCTe(platform::Connection& banco, const QString& rotulo, qint64 idCte);
 
 } // namespace tulva::fiscal_docs::text
