@@ -367,9 +367,12 @@ void EnvioNFe::enviarFacade()
         if (!verificaSelecaoEnvioResolve(u'E')) return;
         if (!janela_.Q_NFeSelecionada->isEmpty()) janela_.atualizaStatus();
         janela_.cliente().limpaLog();
+        if (janela_.antesEnvioNFe) janela_.antesEnvioNFe();
         enviarLoteNFe();
+        if (janela_.aposEnvioNFe) janela_.aposEnvioNFe();
         janela_.exibirLog({});
         remarcaSelecao();
+        if (janela_.logisticaEnvioNFe) janela_.logisticaEnvioNFe();
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -411,6 +414,9 @@ void EnvioNFe::resolve(bool daGrade)
             janela_.exibirLog({});
         }
         remarcaSelecao();
+        if (janela_.aposResolveNFe) janela_.aposResolveNFe();
+        if (janela_.cancelarFaturamentoSupplierPay)
+            for (const NotaSelecionada& n : notasSelecionadas()) janela_.cancelarFaturamentoSupplierPay(n.id);
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
