@@ -350,3 +350,43 @@ TEST_F(Integracoes, TheBuiltInPeersSayTheIntegrationIsNotAvailable)
     EXPECT_TRUE(log.split(u'\n').contains("Erro: Integração Trafegus não disponível nesta versão")) << log.toStdString();
     EXPECT_FALSE(log.contains("Envio do XML Concluído!"));
 }
+
+// "Resolve": the notes it authorised are invoiced at the service and their boletos asked, the
+// one still in processing is not; neither is cancelled there (none has a cancellation).
+TEST_F(Integracoes, TheResolveInvoicesTheAuthorisedNotes)
+{
+    clientesSupplier();
+    executa(R"(
+        UPDATE tulva_ven.pedido SET codigo_cliente = 8101, supplier_codigo_transacao = 'TX-' || sequencial_pedido
+         WHERE sequencial_pedido IN (7114, 7115);
+        UPDATE tulva_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (7114, 7115);)");
+    host::ServicoEmissaoLocal::Documento enviada;
+    enviada.situacao = QStringLiteral("ENVIADA");
+    enviada.cstat = QStringLiteral("103");
+    enviada.motivo = QStringLiteral("Lote recebido com sucesso");
+    enviada.chave = test::ChaveCancelamento(7114);
+    servidor.defineDocumento(enviada);
+    host::ServicoEmissaoLocal::Documento autorizada = enviada;
+    autorizada.situacao = QStringLiteral("AUTORIZADA");
+    autorizada.cstat = QStringLiteral("100");
+    autorizada.motivo = QStringLiteral("Autorizado o uso da NF-e");
+    autorizada.protocolo = QStringLiteral("135260000000777");
+    autorizada.dtAutorizacao = QStringLiteral("16/03/2026 12:00:00");
+    autorizada.xml = host::ServicoEmissaoLocal::Fixture(QStringLiteral("nfe_autorizada.xml"))
+                         .replace(QStringLiteral("50260312345678000190550010000005011000005017"), enviada.chave);
+    servidor.defineResultado(enviada.chave, autorizada);
+    enviada.chave = test::ChaveCancelamento(7115);
+    servidor.defineDocumento(enviada);
+    servidor.defineResultado(enviada.chave, enviada);
+    noConsole([&](console::TF_eDoc& j) {
+        marca(j, {7114, 7115});
+        j.btnResolve->click();
+        log = j.MemoProgresso->toPlainText();
+    });
+    EXPECT_EQ(situacao(7114), "A") << log.toStdString();
+    EXPECT_EQ(situacao(7115), "P") << log.toStdString();
+    EXPECT_EQ(supplier("enviarfaturamento"), QStringList{"7114"});
+    EXPECT_EQ(supplier("solicitarboletos"), QStringList{"7114"});
+    EXPECT_TRUE(supplier("cancelarfaturamento").isEmpty());
+    EXPECT_LT(log.indexOf("Processando retorno..."), log.indexOf("Supplier Pay - Enviando Faturamento ...NFE 7114")) << log.toStdString();
+}

@@ -403,7 +403,8 @@ void EnvioNFe::resolve(bool daGrade)
         }
         if (!verificaSelecaoEnvioResolve(u'R')) return;
         if (!janela_.Q_NFeSelecionada->isEmpty()) janela_.atualizaStatus();
-        for (const NotaSelecionada& n : notasSelecionadas()) {
+        const QList<NotaSelecionada> notas = notasSelecionadas();
+        for (const NotaSelecionada& n : notas) {
             if (!n.chave.trimmed().isEmpty()) {
                 ResolverNFe(n.id, n.chave);
             } else {
@@ -416,7 +417,7 @@ void EnvioNFe::resolve(bool daGrade)
         remarcaSelecao();
         if (janela_.aposResolveNFe) janela_.aposResolveNFe();
         if (janela_.cancelarFaturamentoSupplierPay)
-            for (const NotaSelecionada& n : notasSelecionadas()) janela_.cancelarFaturamentoSupplierPay(n.id);
+            for (const NotaSelecionada& n : notas) janela_.cancelarFaturamentoSupplierPay(n.id);
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
