@@ -214,6 +214,13 @@ public:
     // each romaneio's carrier, then the customers' shipping-data files, installed by the NF-e room
     // (none: nothing queued).
     std::function<void()> EnviarEmailTransportadora, enviarArquivoExpedicao;
+    // The payment, monitoring and traceability steps around the NF-e send, resolve and
+    // cancellation, installed by the integrations room (none: nothing runs): before the batch
+    // (an error ends the send), the payments after it, the logistics once the selection is
+    // re-marked, the payments after a resolve, the logistics after a cancellation; and the
+    // supplier-pay cancellation of one note (its error reaches the caller).
+    std::function<void()> antesEnvioNFe, aposEnvioNFe, logisticaEnvioNFe, aposResolveNFe, aposCancelamentoNFe;
+    std::function<void(double idNota)> cancelarFaturamentoSupplierPay;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the

@@ -208,6 +208,7 @@ void CancelamentoNFe::cancelarFacade()
     const auto reabilita = qScopeGuard([this] { janela_.habilitarBotoes(true, false); });
     try {
         const bool confirmado = gerenciaCancelamento(0);
+        if (janela_.aposCancelamentoNFe) janela_.aposCancelamentoNFe();
         if (confirmado && janela_.PageControl->currentWidget() == janela_.TabSheetNFe) janela_.GroupBoxCancelamento->show();
     } catch (const platform::Abort&) {
         throw;
@@ -306,6 +307,7 @@ void CancelamentoNFe::cancelarNFe(const QString& chave, double idNota)
             // The record joins the unit: cancelar_nfe ran above, so it does not run again.
             setarSituacaoNFeCancelada(idNota, chave, retorno.protocoloCancelamento, retorno.dataCancelamento, false);
             transacao.commit();
+            if (janela_.cancelarFaturamentoSupplierPay) janela_.cancelarFaturamentoSupplierPay(idNota);
         }
         janela_.exibirLog({}, kVerde);
         janela_.exibirLog(ultimaMensagem_, kVerde);

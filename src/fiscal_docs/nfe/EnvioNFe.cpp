@@ -367,9 +367,12 @@ void EnvioNFe::enviarFacade()
         if (!verificaSelecaoEnvioResolve(u'E')) return;
         if (!janela_.Q_NFeSelecionada->isEmpty()) janela_.atualizaStatus();
         janela_.cliente().limpaLog();
+        if (janela_.antesEnvioNFe) janela_.antesEnvioNFe();
         enviarLoteNFe();
+        if (janela_.aposEnvioNFe) janela_.aposEnvioNFe();
         janela_.exibirLog({});
         remarcaSelecao();
+        if (janela_.logisticaEnvioNFe) janela_.logisticaEnvioNFe();
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -400,7 +403,8 @@ void EnvioNFe::resolve(bool daGrade)
         }
         if (!verificaSelecaoEnvioResolve(u'R')) return;
         if (!janela_.Q_NFeSelecionada->isEmpty()) janela_.atualizaStatus();
-        for (const NotaSelecionada& n : notasSelecionadas()) {
+        const QList<NotaSelecionada> notas = notasSelecionadas();
+        for (const NotaSelecionada& n : notas) {
             if (!n.chave.trimmed().isEmpty()) {
                 ResolverNFe(n.id, n.chave);
             } else {
@@ -411,6 +415,9 @@ void EnvioNFe::resolve(bool daGrade)
             janela_.exibirLog({});
         }
         remarcaSelecao();
+        if (janela_.aposResolveNFe) janela_.aposResolveNFe();
+        if (janela_.cancelarFaturamentoSupplierPay)
+            for (const NotaSelecionada& n : notas) janela_.cancelarFaturamentoSupplierPay(n.id);
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
