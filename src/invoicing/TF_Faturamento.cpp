@@ -8,6 +8,7 @@
 #include "boleto_issuing/NossoNumero.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/integrations/IntegracoesConsole.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
@@ -230,6 +231,8 @@ void TF_Faturamento::b_eDocClick()
     frame::GravaClausulaInNumeros(banco(), 14, Coluna(chaves));
     fiscal_docs::console::TF_eDoc edoc(this);
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
+    // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
+    fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
     if (cbDataFaturamento->isChecked()) {
