@@ -311,12 +311,18 @@ TEST_F(AbaCTeTest, TheModeComboSetsTheCTeModeAtTheServer)
 TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET id_entidade_exped = 9203, tomador_papel = 1 WHERE id_cte = 703"));
+    // CT-e 701's freight letter printed once, 703's not printed.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.cte_carta_frete (sequencial_carta_frete, id_cte) VALUES (97011, 701), (97031, 703)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, id_cte_carta_frete, usuario, data) "
+                                   "VALUES (97011, 97011, 'operador', now())"));
     frame::GravaClausulaInNumeros(banco(), 1, {702, 704});
     QStringList colunas;
     struct Linha {
         qint64 id, email, emitente;
         QString remetente, destinatario, cidade;
         int manual, fora;
+        qint64 carta;
+        int impressa;
     };
     QList<Linha> linhas;
     ui.onModal([&](QDialog& d) {
@@ -329,7 +335,9 @@ TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
                            q.field(QStringLiteral("ID_ENTIDADE_EMIT")).asInteger(), q.field(QStringLiteral("NOME_REM")).asString(),
                            q.field(QStringLiteral("NOME_DEST")).asString(), q.field(QStringLiteral("CIDADE_EMITENTE")).asString(),
                            int(q.field(QStringLiteral("DOCUMENTO_MANUAL")).asInteger()),
-                           int(q.field(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")).asInteger())});
+                           int(q.field(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")).asInteger()),
+                           q.field(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).asInteger(),
+                           int(q.field(QStringLiteral("IMPRESSA")).asInteger())});
         return int(QDialog::Accepted);
     });
     janela->gerenciarCTe();
@@ -337,7 +345,7 @@ TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
                                     "id_entidade_dest", "nome_dest", "id_entidade_toma", "nome_toma", "id_entidade_receb", "nome_receb",
                                     "id_entidade_exped", "nome_exped", "id_entidade_rem", "nome_rem", "forma_emissao", "tomador_papel",
                                     "nome_emitente", "cidade_emitente", "id_entidade_email", "id_nota_fiscal", "id_entidade_emit",
-                                    "documento_manual", "documento_emitido_fora_sistema"}));
+                                    "sequencial_carta_frete", "impressa", "documento_manual", "documento_emitido_fora_sistema"}));
     ASSERT_EQ(linhas.size(), 2);
     const auto esperado = [&](qint64 id, const char* coluna) {
         return banco().scalar(QStringLiteral("SELECT e.%1 FROM tulva_fis.cte c JOIN tulva_ven.entidade e ON e.id_entidade = c.%2 "
@@ -356,6 +364,10 @@ TEST_F(AbaCTeTest, TheSelectionHandsTheTickedCTeOverWithTheirParties)
     EXPECT_EQ(linhas[0].email, 9202); // taker role 0: the sender
     EXPECT_EQ(linhas[1].id, 703);
     EXPECT_EQ(linhas[1].email, 9203); // taker role 1: the dispatcher
+    EXPECT_EQ(linhas[0].carta, 97011);
+    EXPECT_EQ(linhas[0].impressa, 1);
+    EXPECT_EQ(linhas[1].carta, 97031);
+    EXPECT_EQ(linhas[1].impressa, 0);
     QVariantList chave1;
     const platform::Result r = banco().exec(QStringLiteral("SELECT numero FROM tulva.clausula_in WHERE chave = 1 ORDER BY numero"));
     for (int i = 0; i < r.rowCount(); ++i) chave1 << r.value(i, 0).toLongLong();

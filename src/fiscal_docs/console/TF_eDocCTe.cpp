@@ -54,7 +54,8 @@ const char* const kSqlCte = R"(
 
 // Q_CTeSelecionado: the CT-e of key 1; id_entidade_email is the party of the taker's role (sender
 // 0, dispatcher 1, receiver 2, recipient 3, the taker itself 4); the outgoing note is the one of
-// the CT-e's first trip order.
+// the CT-e's first trip order; the freight letter is the CT-e's first, printed when it has an
+// emission row.
 const char* const kSqlCTeSelecionado = R"(
     SELECT c.id_cte, c.serie, c.especie, c.numero_documento, c.situacao, c.chave_acesso,
            substr(tulva_fis_pkg_cte.descricao_situacao(c.situacao), 1, 100) AS situacao_nota,
@@ -66,7 +67,7 @@ const char* const kSqlCTeSelecionado = R"(
            CASE c.tomador_papel WHEN 0 THEN c.id_entidade_rem WHEN 1 THEN c.id_entidade_exped
                                 WHEN 2 THEN c.id_entidade_receb WHEN 3 THEN c.id_entidade_dest
                                 WHEN 4 THEN c.id_entidade_toma END AS id_entidade_email,
-           ns.id_nota_fiscal, c.id_entidade_emit,
+           ns.id_nota_fiscal, c.id_entidade_emit, cf.sequencial_carta_frete, coalesce(cf.impressa, 0) AS impressa,
            coalesce(k.documento_manual, 0) AS documento_manual,
            coalesce(k.documento_emitido_fora_sistema, 0) AS documento_emitido_fora_sistema
       FROM tulva_fis.cte c
@@ -80,6 +81,12 @@ const char* const kSqlCTeSelecionado = R"(
       LEFT JOIN LATERAL (SELECT n.id_nota_fiscal FROM tulva_fis.cte_viagem_pedido vp
                            JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = vp.sequencial_nota_saida
                           WHERE vp.id_cte = c.id_cte ORDER BY vp.id_viagem_pedido LIMIT 1) ns ON true
+      LEFT JOIN LATERAL (SELECT l.sequencial_carta_frete,
+                                CASE WHEN EXISTS (SELECT 1 FROM tulva_fis.cte_carta_frete_emissao e
+                                                   WHERE e.id_cte_carta_frete = l.sequencial_carta_frete)
+                                     THEN 1 ELSE 0 END AS impressa
+                           FROM tulva_fis.cte_carta_frete l
+                          WHERE l.id_cte = c.id_cte ORDER BY l.sequencial_carta_frete LIMIT 1) cf ON true
      WHERE c.id_cte IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
      ORDER BY c.id_cte)";
 
