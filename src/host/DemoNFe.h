@@ -1,7 +1,13 @@
 #pragma once
 
+#include "host/ServicoEmissaoLocal.h"
+
 #include <QString>
 #include <QTextStream>
+
+namespace tulva::platform {
+class Connection;
+}
 
 namespace tulva::host {
 
@@ -14,5 +20,15 @@ namespace tulva::host {
 // would get is copied into `pasta`. The note's state, the calls the stand-in got and the file are
 // printed on out.
 void DemoNFe(const QString& pasta, QTextStream& out);
+
+// The demo's login of the emission server's stand-in for company 1's CNPJ, its password made for
+// the run; and company 1's e-Doc parameters pointed at the stand-in's port with that login.
+ServicoEmissaoLocal::Login LoginDemonstracao(const QString& cnpj);
+void ApontaParaServico(platform::Connection& banco, int porta, const ServicoEmissaoLocal::Login& login);
+
+// The demo's MDF-e road: a sample romaneio's manifest handed from tulvafat's invoicing console
+// ("MDF-e") to the e-Doc console's MDF-e tab through the host, sent to the emission server's
+// stand-in, authorised and closed; its state and the calls the stand-in got are printed on out.
+void DemoMDFe(QTextStream& out);
 
 } // namespace tulva::host
