@@ -894,13 +894,15 @@ void TF_eDoc::marcaTodos(bool marca)
     const QVector<int> marcas = marca ? MarcasSelecionarTodos(q->recordCount(), soPrimeiras) : QVector<int>(q->recordCount(), 0);
     q->disableControls();
     try {
-        q->first();
-        for (int i = 0; !q->eof() && i < marcas.size(); ++i, q->next()) {
-            q->edit();
-            q->field(QStringLiteral("SEL")).setValue(marcas[i]);
-            q->post();
-        }
-        q->first();
+        marcasEmLote([&] {
+            q->first();
+            for (int i = 0; !q->eof() && i < marcas.size(); ++i, q->next()) {
+                q->edit();
+                q->field(QStringLiteral("SEL")).setValue(marcas[i]);
+                q->post();
+            }
+            q->first();
+        });
     } catch (...) {
         q->enableControls();
         throw;
@@ -910,7 +912,7 @@ void TF_eDoc::marcaTodos(bool marca)
 
 void TF_eDoc::inverteSelecao()
 {
-    if (platform::Query* q = consultaDaSelecao()) frame::InverteSelecao(*q, QStringLiteral("SEL"));
+    if (platform::Query* q = consultaDaSelecao()) marcasEmLote([q] { frame::InverteSelecao(*q, QStringLiteral("SEL")); });
 }
 
 platform::Query* TF_eDoc::selecionarNFe()

@@ -96,6 +96,9 @@ public:
     // After a selection cell of the trip or CT-e grid changed: the ticked CT-e to key 1 and the
     // action buttons set by the last one's species.
     void estadoBotoesSelecaoCTe(platform::Query& q);
+    // A pass over a list's marks (select all, invert, the re-tick after an operation): the trip
+    // list's key 1 and buttons follow once, after the pass, instead of after each row's mark.
+    void marcasEmLote(const std::function<void()>& passo);
     // "Desfazer Manifestação": the CT-e permission, the undo-invoicing selection test (raises
     // after its warning), the question, then each ticked CT-e undone in its own committed
     // transaction, stopping at the first failure.
@@ -352,6 +355,7 @@ private:
     platform::DataSource *DS_NFe = nullptr, *DS_Romaneio = nullptr, *DS_OrdemCompra = nullptr, *DS_NFSe = nullptr, *DS_MDFe = nullptr, *DS_Cte = nullptr, *DS_Viagem = nullptr;
     double empresaConfigurada_ = -1;
     bool abrindo_ = false;
+    bool adiaSelecaoCTe_ = false, selecaoCTePendente_ = false; // inside marcasEmLote; a mark posted there
 };
 
 } // namespace tulva::fiscal_docs::console

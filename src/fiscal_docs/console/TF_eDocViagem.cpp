@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace tulva::fiscal_docs::console {
 
 using platform::Arrange;
@@ -143,7 +145,10 @@ void TF_eDoc::montaAbaViagem(platform::FormBuilder& ui, platform::Area& aba)
     Q_Viagem->setCachedUpdates(true);
     Q_Viagem->afterOpen = [](platform::Dataset& d) { FormatosViagem(static_cast<platform::Query&>(d)); };
     Q_Viagem->afterScroll = [this](platform::Dataset&) { viagemRolou(); };
-    Q_Viagem->afterPost = [this](platform::Dataset&) { estadoBotoesSelecaoCTe(*Q_Viagem); };
+    Q_Viagem->afterPost = [this](platform::Dataset&) {
+        if (adiaSelecaoCTe_) selecaoCTePendente_ = true;
+        else estadoBotoesSelecaoCTe(*Q_Viagem);
+    };
     Q_VerificaFat_NFe_CTe = ui.query("Q_VerificaFat_NFe_CTe", QString::fromUtf8(kSqlVerificaFat));
     DS_Viagem = ui.source("DS_Viagem", Q_Viagem);
     cxGridDBTViagem = aba.grid("cxGridDBTViagem", DS_Viagem, {
@@ -294,6 +299,23 @@ void TF_eDoc::estadoBotoesSelecaoCTe(platform::Query& q)
         break;
     }
     if (estado.cancela) btnCancela->setEnabled(true);
+}
+
+void TF_eDoc::marcasEmLote(const std::function<void()>& passo)
+{
+    adiaSelecaoCTe_ = true;
+    selecaoCTePendente_ = false;
+    const auto acompanha = [this] {
+        adiaSelecaoCTe_ = false;
+        if (std::exchange(selecaoCTePendente_, false)) estadoBotoesSelecaoCTe(*Q_Viagem);
+    };
+    try {
+        passo();
+    } catch (...) {
+        acompanha();
+        throw;
+    }
+    acompanha();
 }
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick()

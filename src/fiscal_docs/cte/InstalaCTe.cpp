@@ -54,12 +54,14 @@ void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
         platform::Query& q = *j.consultaCTe();
         q.close();
         q.open();
-        for (q.first(); !q.eof(); q.next()) {
-            const qint64 id = q.field(QStringLiteral("ID_CTE")).asInteger();
-            q.edit();
-            q.field(QStringLiteral("SEL")).setValue(std::find(ids.begin(), ids.end(), id) != ids.end() ? 1 : 0);
-            q.post();
-        }
+        j.marcasEmLote([&] {
+            for (q.first(); !q.eof(); q.next()) {
+                const qint64 id = q.field(QStringLiteral("ID_CTE")).asInteger();
+                q.edit();
+                q.field(QStringLiteral("SEL")).setValue(std::find(ids.begin(), ids.end(), id) != ids.end() ? 1 : 0);
+                q.post();
+            }
+        });
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
