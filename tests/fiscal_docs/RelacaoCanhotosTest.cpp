@@ -2,16 +2,22 @@
 // companies, NF-e only, automatic notes with their order's columns and manual ones without, the
 // order by romaneio), the PDF read back with pdftotext and its bar codes with zbarimg; the pending
 // stubs of the romaneios' customers (days back, stub numbers, cancelled notes, permitted
-// companies, the company's switch).
+// companies, the company's switch); and the Documents run through the console's button showing
+// the pending list when the company asks for it.
 #include "fiscal_docs/printing/RelacaoCanhotos.h"
 
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_Preview.h"
+#include "host/ServicoEmissaoLocal.h"
 #include "platform/PrintingTestSupport.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -297,4 +303,60 @@ TEST_F(CanhotosTest, PendingStubsBySettings)
     EXPECT_EQ(t.count(QStringLiteral("Cliente: 716 - MERCADO ALVORADA")), 1);
     for (const char* texto : {"1611", "1606", "1614", "116,00", "66,00", "146,00", "716 - AGENTE DEZESSEIS"})
         EXPECT_TRUE(t.contains(U(texto))) << texto;
+}
+
+// Through the console: "Documentos" on the Romaneio tab ends with the pending list in the preview
+// when the company asks for it, and shows none when it does not.
+TEST(CanhotosConsole, TheDocumentsRunShowsThePendingList)
+{
+    for (int pede : {1, 0}) {
+        SCOPED_TRACE(pede);
+        test::BibliotecaConectada biblioteca;
+        frame::InstalaServicosImpressao(); // the library's preview window, whatever a test before installed
+        platform::Connection& banco = biblioteca.banco();
+        banco.execute(QStringLiteral("BEGIN"));
+        test::Semeia(banco, {"empresa", "edoc_console", "empresa_permitida"});
+        CanhotosTest::semeia(banco);
+        host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"),
+                                            QStringLiteral("faturamento"), QStringLiteral("senha-um")}};
+        // Romaneio 71's ticked notes (those in editing) go out under FS-DA, so they may print; one
+        // of its orders is customer 716's.
+        banco.execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
+                      {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+        banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET forma_emissao = 5 WHERE id_nota_fiscal BETWEEN 7101 AND 7151"));
+        banco.execute(QStringLiteral("UPDATE tulva_ven.pedido SET codigo_cliente = 716 WHERE sequencial_pedido = 7101"));
+        banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET imprime_canhoto_pendente_fat = :p WHERE codigo_empresa = 1"),
+                      {{QStringLiteral("p"), pede}});
+        frame::GravaClausulaIn(banco, 14, 71);
+        fiscal_docs::console::TF_eDoc janela(nullptr, [] {
+            fiscal_docs::console::ConfiguracaoEdoc k;
+            k.tempoLimiteMs = 20000;
+            return k;
+        }());
+        fiscal_docs::outputs::InstalaDocumentos(janela);
+        test::ScriptedUi roteiro;
+        QStringList previas;
+        roteiro.onModal([&](QDialog&) {
+            janela.btnDocumentos->click();
+            return int(QDialog::Accepted);
+        });
+        roteiro.onModal([&](QDialog& d) {
+            if (auto* previa = qobject_cast<frame::TF_Preview*>(&d)) {
+                if (const auto* r = dynamic_cast<const platform::RenderedReport*>(previa->Paginas()))
+                    previas << r->title << r->pageTexts(0).join(u'|');
+            }
+            return int(QDialog::Rejected);
+        });
+        janela.gerenciarRomaneio();
+        if (pede) {
+            ASSERT_EQ(previas.size(), 2) << roteiro.texts().join('\n').toStdString();
+            EXPECT_EQ(previas[0], U("Relação de Canhotos"));
+            EXPECT_TRUE(previas[1].contains(QStringLiteral("Cliente: 716 - MERCADO ALVORADA")));
+            for (const char* nota : {"1611", "1606", "1614"}) EXPECT_TRUE(previas[1].contains(QString::fromLatin1(nota))) << nota;
+        } else {
+            EXPECT_TRUE(previas.isEmpty());
+        }
+        EXPECT_EQ(banco.scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave IN (7, 8, 9)")).toInt(), 0);
+        banco.execute(QStringLiteral("ROLLBACK"));
+    }
 }

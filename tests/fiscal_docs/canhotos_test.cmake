@@ -3,4 +3,4 @@
 # through the console showing them.
 tulva_test(canhotos_test
            SOURCES RelacaoCanhotosTest.cpp
-           LIBS tulva_fiscal_docs_printing tulva_host)
+           LIBS tulva_fiscal_docs_outputs tulva_fiscal_docs_printing tulva_host)
