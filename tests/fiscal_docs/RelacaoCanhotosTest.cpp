@@ -13,6 +13,7 @@
 #include "frame/TF_Preview.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/PrintingTestSupport.h"
+#include "platform/Query.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -359,4 +360,30 @@ TEST(CanhotosConsole, TheDocumentsRunShowsThePendingList)
         EXPECT_EQ(banco.scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave IN (7, 8, 9)")).toInt(), 0);
         banco.execute(QStringLiteral("ROLLBACK"));
     }
+}
+
+// The console's call takes every note of its selection, from the first row, not the current one.
+TEST(CanhotosConsole, TheConsoleCallTakesEverySelectedNote)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Connection& banco = biblioteca.banco();
+    banco.execute(QStringLiteral("BEGIN"));
+    test::Semeia(banco, {"empresa", "empresa_permitida"});
+    CanhotosTest::semeia(banco);
+    fiscal_docs::console::TF_eDoc janela(nullptr, fiscal_docs::console::ConfiguracaoEdoc{});
+    frame::GravaClausulaInNumeros(banco, 1, {76016, 76036, 76056});
+    janela.Q_NFeSelecionada->open();
+    janela.Q_NFeSelecionada->last();
+    Saidas saidas;
+    ASSERT_TRUE(imprimeRelacaoCanhotos(janela, true));
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM tulva.clausula_in WHERE chave = 13"))
+                  .toString(),
+              QStringLiteral("76016,76036,76056"));
+    ASSERT_EQ(saidas.previas.size(), 1);
+    const QStringList p = Paginas(saidas.previas[0]);
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].contains(QStringLiteral("No. 1601")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("No. 1605")));
+    EXPECT_FALSE(p[0].contains(QStringLiteral("No. 1603")));
+    banco.execute(QStringLiteral("ROLLBACK"));
 }
