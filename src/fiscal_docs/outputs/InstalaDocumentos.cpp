@@ -2,6 +2,7 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/outputs/RegrasDocumentos.h"
+#include "fiscal_docs/printing/RelacaoCanhotos.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
 #include "platform/Field.h"
@@ -36,6 +37,9 @@ void InstalaDocumentos(console::TF_eDoc& janela, PassosDocumentos passos)
             throw platform::Abort();
         }
     };
+    // The pending stub list of the romaneios' customers, unless the caller brings its own.
+    if (!passos.relacaoCanhotos)
+        passos.relacaoCanhotos = [] { printing::relacaoCanhotosPendentes(frame::Data_Base()); };
     janela.documentosFacade = [&janela, passos, variavel] {
         PassosDocumentos p = passos;
         p.janela = variavel.get();
