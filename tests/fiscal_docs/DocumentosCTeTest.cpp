@@ -81,8 +81,8 @@ QString PdfTexto(const QString& pdf)
 
 // CT-e 701 and 702 (authorised, taken by the sender 9202) travel on the subcontracted trip 618
 // with the contract model 8 of company 921 and the declaration model 18 of their taker; 701
-// carries a freight letter. The trip has four fuel orders: 6281 full tank, 6282 150 litres,
-// 6283 cancelled and 6284 already on an entry note. CT-e 703 has nothing.
+// carries a freight letter. The trip has five fuel orders: 6281 full tank, 6282 150 litres,
+// 6283 cancelled, 6284 already on an entry note and 6285 100.5 litres. CT-e 703 has nothing.
 class DocumentosCTeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,6 +108,7 @@ protected:
                  "INSERT INTO tulva_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem, id_entidade_posto, "
                  "combustivel, completar_tanque, quantidade, id_entidade_gerente, sequencial_nota_entrada, data_cancelamento) VALUES "
                  "(6281, 618, 9204, 'DIESEL S10', 1, NULL, 9206, NULL, NULL), (6282, 618, 9204, 'DIESEL S500', 0, 150, 9206, NULL, NULL), "
+                 "(6285, 618, 9204, 'ARLA 32', 0, 100.5, 9206, NULL, NULL), "
                  "(6283, 618, 9204, 'GASOLINA', 0, 40, 9206, NULL, TIMESTAMP '2026-12-01 00:00:00'), "
                  "(6284, 618, 9204, 'ETANOL', 0, 30, 9206, 77, NULL)",
              })
@@ -366,6 +367,7 @@ TEST_F(DocumentosCTeTest, PrintedDocumentsGoToTheQueueOneCopyWithoutADialog)
     platform::setQueueStatusProgram(QStringLiteral("lpstat"));
     qputenv("TULVA_CONFIG", antes);
     EXPECT_EQ(ui.texts(), QStringList{U("Processo Concluído!")});
+    EXPECT_EQ(ui.modalRuns(), 0) << "no print dialog";
     const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(jobs.size(), 2);
     for (int i = 0; i < 2; ++i)
@@ -397,13 +399,14 @@ TEST_F(DocumentosCTeTest, FuelOrdersFullTankLitresAndTheDividerOnEveryOtherOrder
     EXPECT_EQ(botoes, (QList<bool>{false, true}));
     ASSERT_EQ(paginas.size(), 1u);
     const platform::RenderedReport& r = paginas[0];
-    ASSERT_EQ(r.pageCount(), 2) << "the cancelled order and the one on an entry note are left out";
+    ASSERT_EQ(r.pageCount(), 3) << "the cancelled order and the one on an entry note are left out";
     struct Caso {
         const char* combustivel;
         const char* quantidade;
         bool divisoria;
-    } casos[] = {{"DIESEL S10", "COMPLETAR O TANQUE", true}, {"DIESEL S500", "150 LITROS", false}};
-    for (int p = 0; p < 2; ++p) {
+    } casos[] = {{"DIESEL S10", "COMPLETAR O TANQUE", true}, {"DIESEL S500", "150 LITROS", false},
+                 {"ARLA 32", "100,5 LITROS", true}};
+    for (int p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         const QStringList textos = r.pageTexts(p);
         EXPECT_TRUE(textos.contains(QStringLiteral("ORDEM DE ABASTECIMENTO")));
@@ -419,7 +422,7 @@ TEST_F(DocumentosCTeTest, FuelOrdersFullTankLitresAndTheDividerOnEveryOtherOrder
         EXPECT_EQ(divisoria, casos[p].divisoria);
     }
     const QString texto = PdfTexto(pdf);
-    EXPECT_EQ(texto.count(QStringLiteral("ORDEM DE ABASTECIMENTO")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("ORDEM DE ABASTECIMENTO")), 3);
     EXPECT_TRUE(texto.contains(QStringLiteral("COMPLETAR O TANQUE")));
     EXPECT_TRUE(texto.contains(QStringLiteral("150 LITROS")));
 

@@ -27,7 +27,7 @@ SELECT a.id_cte_viagem_abastecimento, a.id_cte_viagem,
        mo.nome AS motorista_nome, 'CPF: ' || coalesce(tulva.formata_cnpj(mo.cpf), '') AS motorista_cpf,
        'Motorista: ' || coalesce(mo.nome, '') AS motorista_assinatura,
        CASE WHEN coalesce(a.completar_tanque, 0) = 1 THEN 'COMPLETAR O TANQUE'
-            ELSE replace(rtrim(rtrim(CAST(a.quantidade AS text), '0'), '.'), '.', ',') || ' LITROS' END AS quantidade,
+            ELSE replace(CAST(trim_scale(a.quantidade) AS text), '.', ',') || ' LITROS' END AS quantidade,
        a.combustivel, ge.nome AS gerente,
        CAST(row_number() OVER (ORDER BY a.id_cte_viagem_abastecimento) % 2 AS integer) AS pag_par_impar
   FROM tulva_fis.cte_viagem_abastecimento a
