@@ -278,6 +278,29 @@ TEST_F(DocumentosCTeTest, ShownContractsAndDeclarationsGiveOneDocumentPerCTeName
     EXPECT_EQ(chamadas, (QStringList{"carta:0", "abastecimento:0"}));
 }
 
+// A model that fails is told for its row and the run goes on with the next rows.
+TEST_F(DocumentosCTeTest, AFailingModelIsToldAndTheNextRowsGoOn)
+{
+    chave16({701, 702});
+    test::ScriptedUi ui;
+    TF_eDocImpressaoDocumentos dialogo;
+    dialogo.Software = QStringLiteral("OPENOFFICE");
+    dialogo.chkCartaFrete->setChecked(false);
+    dialogo.chkAbastecimento->setChecked(false);
+    banco().execute(QStringLiteral("UPDATE tulva.modelo_documento_query SET comando_sql = 'SELECT * FROM tabela_que_nao_existe' "
+                                   "WHERE id_modelo_documento_query = 81"));
+    dialogo.B_Visualiza->click();
+    const QStringList textos = ui.texts();
+    ASSERT_EQ(textos.size(), 3) << textos.join('|').toStdString();
+    for (int i : {0, 1}) EXPECT_TRUE(textos[i].startsWith(U("Não foi possível acessar o modelo do OpenOffice."))) << textos[i].toStdString();
+    EXPECT_EQ(textos[2], U("Processo Concluído!"));
+    QStringList arquivos;
+    for (const QString& d : dialogo.DocOpenOffice) arquivos << QFileInfo(d).fileName();
+    EXPECT_EQ(arquivos, (QStringList{"declaracao-701.odt", "declaracao-702.odt"}));
+    EXPECT_FALSE(QFile::exists(QDir(frame::PastaPrivadaUsuario()).filePath(QStringLiteral("contrato-701.odt"))))
+        << "a failed merge leaves no document";
+}
+
 TEST_F(DocumentosCTeTest, AnUnauthorisedCTeInNormalFormStopsTheRunBeforeAnythingPrints)
 {
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'D' WHERE id_cte = 702"));

@@ -7,6 +7,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -85,8 +86,12 @@ void TF_eDocImpressaoDocumentos::Executa(bool imprimir)
             frame::GravaClausulaIn(Banco(), 17, d.idCte);
             ++cont;
             try {
+                // A row's reads in a unit of their own: a failing query leaves the connection
+                // (and a caller's transaction) usable for the next rows.
+                platform::Transaction linha(Banco());
                 if (d.tipoDocumento == u"R") ProduzRelatorio(d, imprimir);
                 else ProduzOffice(d, imprimir);
+                linha.commit();
             } catch (const std::runtime_error& e) {
                 // A row's model that fails is told; the next row goes on.
                 Messages::erro(QString::fromUtf8(e.what()), kAdvertencia);
@@ -115,14 +120,17 @@ void TF_eDocImpressaoDocumentos::ProduzOffice(const DocumentoCTe& d, bool imprim
         return;
     }
     const QString pasta = frame::PastaPrivadaUsuario();
-    QString documento;
+    QString documento, arquivo;
     try {
-        const QString arquivo = QDir(pasta).filePath(NomeArquivoDocumentoCTe(d.arquivoModelo, d.idCte));
+        platform::Transaction leitura(Banco());   // a failed query rolls back to here, not further
+        arquivo = QDir(pasta).filePath(NomeArquivoDocumentoCTe(d.arquivoModelo, d.idCte));
         QSaveFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly) || f.write(modelo->modelo) != modelo->modelo.size() || !f.commit())
             throw platform::Error(u"Não foi possível gravar %1: %2"_s.arg(arquivo, f.errorString()));
         documento = MesclaDocumentoCTe(this, Base(), d.idModelo, arquivo);
+        leitura.commit();
     } catch (const std::runtime_error& e) {
+        if (!arquivo.isEmpty()) QFile::remove(arquivo);   // no half-made document is left
         // One row's failure is told and the run goes on with the next row.
         Messages::advertencia(u"Não foi possível acessar o modelo do OpenOffice.\n"
                               u"Verifique se existe layout do modelo cadastrado ou se o mesmo não está sendo visualizado!\n\n"_s
