@@ -45,23 +45,12 @@ const TituloDemonstracao kTitulosLista[] = {
     {"LISTA-BOL-02", 1275.30, 237, 9005, 9014},
 };
 
-// The boleto accounts of bank 1 (agreement 1234567) and Bradesco (beneficiary code 0007789), at
-// the sample agencies, the charge species the boletos are made for (collected by the bank: type
-// "CO"), one per wallet of the sample accounts, and the sample titles, made once; returns the
+// The sample titles, made once, on the boleto accounts (ContasBoletoDemonstracao); returns the
 // titles' keys.
 template <std::size_t N>
 QList<int> TitulosDemonstracao(platform::Connection& banco, const TituloDemonstracao (&titulos)[N])
 {
-    banco.execute(QStringLiteral(R"(
-        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
-                  digito_conta, nome, ativa, tipo_remessa, codigo_cedente, digito_cedente, aceite_cobranca)
-        VALUES (9004, 9001, 1, '7791', '1', 'Boletos Banco do Brasil', 'S', 'TM', '1234567', '0', 'N'),
-               (9005, 9237, 1, '7792', '0', 'Boletos Bradesco', 'S', 'TM', '0007792', '0', 'N')
-        ON CONFLICT DO NOTHING)"));
-    banco.execute(QStringLiteral(R"(
-        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
-        VALUES (9011, 'BOLETO BANCO DO BRASIL (demonstração)', 9017, 'CO'), (9012, 'BOLETO BRADESCO (demonstração)', 9009, 'CO')
-        ON CONFLICT DO NOTHING)"));
+    ContasBoletoDemonstracao(banco);
     QList<int> chaves;
     for (const TituloDemonstracao& t : titulos) {
         const QVariant existente = banco.scalar(QStringLiteral(
@@ -148,6 +137,20 @@ void ImprimeGravados(platform::Connection& banco, const QList<int>& titulos, QTe
 }
 
 } // namespace
+
+void ContasBoletoDemonstracao(platform::Connection& banco)
+{
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                  digito_conta, nome, ativa, tipo_remessa, codigo_cedente, digito_cedente, aceite_cobranca)
+        VALUES (9004, 9001, 1, '7791', '1', 'Boletos Banco do Brasil', 'S', 'TM', '1234567', '0', 'N'),
+               (9005, 9237, 1, '7792', '0', 'Boletos Bradesco', 'S', 'TM', '0007792', '0', 'N')
+        ON CONFLICT DO NOTHING)"));
+    banco.execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
+        VALUES (9011, 'BOLETO BANCO DO BRASIL (demonstração)', 9017, 'CO'), (9012, 'BOLETO BRADESCO (demonstração)', 9009, 'CO')
+        ON CONFLICT DO NOTHING)"));
+}
 
 QString DemoBoletos(const QString& pasta, QTextStream& out)
 {

@@ -4,7 +4,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace tulva::platform {
+class Connection;
+}
+
 namespace tulva::host {
+
+// The boleto accounts of bank 1 (9004, agreement 1234567) and Bradesco (9005, beneficiary code
+// 0007792) at the sample agencies, and the charge species their boletos are made for (collected
+// by the bank: type "CO"; 9011 on bank 1's wallet, 9012 on Bradesco's); made once.
+void ContasBoletoDemonstracao(platform::Connection& banco);
 
 // The boleto run for a newcomer, on the sample data of company 1 (DemoCobranca.h, made when
 // missing): three open titles of the company (two on the account of bank 1, one on Bradesco's,

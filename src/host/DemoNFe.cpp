@@ -46,6 +46,19 @@ void CadastrosNFe(platform::Connection& banco, const QString& cnpj)
 
 } // namespace
 
+QString ImpressoraCopiando(const QTemporaryDir& programas, const QString& destino)
+{
+    const QString script = programas.filePath(QStringLiteral("imprime.sh"));
+    QFile f(script);
+    QString citado = destino;
+    citado.replace(u'\'', QStringLiteral("'\\''"));
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(QStringLiteral("#!/bin/sh\ncp \"$1\" '%1.parcial' && mv '%1.parcial' '%1'\n").arg(citado).toUtf8()) < 0)
+        throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(script));
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+}
+
 ServicoEmissaoLocal::Login LoginDemonstracao(const QString& cnpj)
 {
     return {cnpj, QStringLiteral("demonstracao"), QStringLiteral("faturamento"), QUuid::createUuid().toString(QUuid::WithoutBraces)};
@@ -83,17 +96,7 @@ void DemoNFe(const QString& pasta, QTextStream& out)
     const QString impresso = QFileInfo(QDir(pasta).filePath(QStringLiteral("nfe-96021.pdf"))).absoluteFilePath();
     QFile::remove(impresso);
     QTemporaryDir programas;
-    const QString script = programas.filePath(QStringLiteral("imprime.sh"));
-    {
-        QFile f(script);
-        QString destino = impresso;
-        destino.replace(u'\'', QStringLiteral("'\\''"));
-        if (!f.open(QIODevice::WriteOnly)
-            || f.write(QStringLiteral("#!/bin/sh\ncp \"$1\" '%1.parcial' && mv '%1.parcial' '%1'\n").arg(destino).toUtf8()) < 0)
-            throw platform::Error(QStringLiteral("Não foi possível gravar %1").arg(script));
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const ConfiguracaoDaVez configuracao({{QStringLiteral("programas/imprime_arquivo"), script}});
+    const ConfiguracaoDaVez configuracao({{QStringLiteral("programas/imprime_arquivo"), ImpressoraCopiando(programas, impresso)}});
 
     out << "Romaneio 9602's note 96021 handed from tulvafat's \"Faturamento de Saída\" to the e-Doc console through the host, "
         << "sent to the emission server's stand-in at " << servidor.url() << " and printed as PDF:" << Qt::endl;

@@ -3,6 +3,7 @@
 #include "host/ServicoEmissaoLocal.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace tulva::platform {
@@ -25,6 +26,10 @@ void DemoNFe(const QString& pasta, QTextStream& out);
 // the run; and company 1's e-Doc parameters pointed at the stand-in's port with that login.
 ServicoEmissaoLocal::Login LoginDemonstracao(const QString& cnpj);
 void ApontaParaServico(platform::Connection& banco, int porta, const ServicoEmissaoLocal::Login& login);
+
+// The run's printer: a script in `programas` that copies the file it is given to `destino`
+// (written whole, then renamed); returns the script's path for the settings' imprime_arquivo.
+QString ImpressoraCopiando(const QTemporaryDir& programas, const QString& destino);
 
 // The demo's MDF-e road: a sample romaneio's manifest handed from tulvafat's invoicing console
 // ("MDF-e") to the e-Doc console's MDF-e tab through the host, sent to the emission server's

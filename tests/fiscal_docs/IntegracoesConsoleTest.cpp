@@ -8,6 +8,8 @@
 
 #include "CancelamentoSupport.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
+#include "fiscal_docs/outputs/InstalaDocumentos.h"
+#include "frame/TF_Erro.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -61,10 +63,11 @@ public:
         chamadas << QStringLiteral("formulario:%1:%2").arg(empresa).arg(romaneio);
         return formulario.value(romaneio, {QStringLiteral("Viagem integrada"), 1});
     }
-    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString&, const QString&) override
+    QStringList respostasReclassificacao; // the webhook's replies in turn (then "OK")
+    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json, const QString& tipo) override
     {
-        chamadas << QStringLiteral("reclassificacao:") + id + u':' + operacao;
-        return QStringLiteral("OK");
+        chamadas << QStringLiteral("reclassificacao:") + id + u':' + operacao + u':' + json + u':' + tipo;
+        return respostasReclassificacao.isEmpty() ? QStringLiteral("OK") : respostasReclassificacao.takeFirst();
     }
     QStringList de(const QString& operacao) const
     {
@@ -389,4 +392,171 @@ TEST_F(Integracoes, TheResolveInvoicesTheAuthorisedNotes)
     EXPECT_EQ(supplier("solicitarboletos"), QStringList{"7114"});
     EXPECT_TRUE(supplier("cancelarfaturamento").isEmpty());
     EXPECT_LT(log.indexOf("Processando retorno..."), log.indexOf("Supplier Pay - Enviando Faturamento ...NFE 7114")) << log.toStdString();
+}
+
+// "Monitoramento": shown for a company with trip monitoring; a No sends nothing, a Yes sends the
+// loads of the notes ticked at that moment; a disabled button asks nothing.
+TEST_F(Integracoes, TheMonitoringButtonAsksThenSendsTheTickedNotesLoads)
+{
+    executa(R"(
+        UPDATE tulva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R' WHERE codigo_empresa = 1;
+        INSERT INTO tulva_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento)
+        VALUES (881, 'Transportes Monitorados', 1);
+        INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, status_monitoramento)
+        VALUES (892, 1, 881, 'P');
+        UPDATE tulva_ven.romaneio SET codigo_empresa = 1, sequencial_transportadora = 881, status_monitoramento = 'P'
+         WHERE sequencial_romaneio = 71;
+        UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 71, situacao = 'I' WHERE sequencial_nota_saida BETWEEN 7101 AND 7151;
+        UPDATE tulva_mat.nota_saida SET sequencial_romaneio = 892 WHERE sequencial_nota_saida = 7105;)");
+    bool visivel = false;
+    QStringList envios;
+    int perguntas = 0;
+    noConsole([&](console::TF_eDoc& j) {
+        visivel = j.BtnMonitoramento->isVisible();
+        marca(j, {7105});
+        ui.answer(QMessageBox::No);
+        j.BtnMonitoramento->click();
+        envios << pares->de("envio").join(',');
+        ui.answer(QMessageBox::Yes);
+        j.BtnMonitoramento->click();
+        envios << pares->de("envio").join(',');
+        perguntas = int(ui.texts().count(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")));
+        j.BtnMonitoramento->setEnabled(false);
+        j.BtnMonitoramentoClick();
+        log = j.MemoProgresso->toPlainText();
+    });
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(envios, (QStringList{"", "892:1:1"})) << "the ticked note's load only, after the Yes";
+    EXPECT_EQ(perguntas, 2) << "the disabled button asked nothing";
+    EXPECT_TRUE(log.contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 892"))) << log.toStdString();
+}
+
+namespace {
+
+// Romaneio 71's orders with a reclassified item and the webhook integration active; 7102 (a
+// redelivery not ticked) belongs to the romaneio.
+void Reclassificacao(platform::Connection& banco)
+{
+    for (const char* comando : {
+             "UPDATE tulva_ven.pedido SET sequencial_romaneio = 71 WHERE sequencial_pedido IN (7101, 7102, 7103, 7104)",
+             "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (772, 'Produto reclassificado') "
+             "ON CONFLICT (codigo_material) DO NOTHING",
+             "INSERT INTO tulva_ven.conta_corrente_produto VALUES (5002, 772)",
+             "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, seq_conta_corrente_entrada) "
+             "VALUES (71012, 7101, 772, 5002)",
+             "INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto) VALUES (710122, 71012, 772)",
+             "DELETE FROM tulva_mat.integracao_recurso",
+             "DELETE FROM tulva_mat.integracao_api",
+             "INSERT INTO tulva_mat.integracao_api VALUES (2, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
+             "INSERT INTO tulva_mat.integracao_recurso VALUES (2, 2, 'Reclassificacao', 'http://127.0.0.1:9/r')",
+         })
+        banco.execute(QString::fromUtf8(comando));
+}
+
+// The message of the next error form shown.
+void ErroMostrado(test::ScriptedUi& ui, QString& mensagem)
+{
+    ui.onModal([&mensagem](QDialog& d) {
+        if (auto* erro = qobject_cast<frame::TF_Erro*>(&d)) mensagem = erro->Texto().mensagem;
+        return int(QDialog::Accepted);
+    });
+}
+
+QString Desfeitos(platform::Connection& banco)
+{
+    const auto r = banco.exec(QStringLiteral("SELECT string_agg(sequencial_romaneio::int || '/' || sequencial_pedido::int, ' ' ORDER BY id) "
+                                             "FROM tulva_ven.desfazer_faturamento_chamada"));
+    return r.value(0, 0).toString();
+}
+
+} // namespace
+
+// "Desfazer Faturamento" on the Romaneio tab: three ticked notes, both questions answered Yes
+// (the romaneio's redelivery is not ticked), the webhook told of each romaneio's undo and failing
+// on the third: the first two stay undone, the third is untouched and its error shown; the
+// buttons are enabled again.
+TEST_F(Integracoes, TheUndoButtonUndoesTheTickedRowsUntilTheWebhookFails)
+{
+    fiscal_docs::outputs::InstalaDocumentos(*janela);
+    Reclassificacao(banco());
+    pares->respostasReclassificacao = QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Romaneio bloqueado")};
+    bool visivel = false, habilitado = false;
+    QString erro;
+    noConsole([&](console::TF_eDoc& j) {
+        visivel = j.btnDesfazer->isVisible();
+        marca(j, {7101, 7103, 7104});
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::Yes);
+        ErroMostrado(ui, erro);
+        j.btnDesfazer->click();
+        habilitado = j.btnDesfazer->isEnabled() && j.btnEnvia->isEnabled() && j.btnDocumentos->isEnabled();
+    });
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(Desfeitos(banco()), QStringLiteral("71/7101 71/7103"));
+    EXPECT_EQ(pares->de("reclassificacao"), (QStringList{"71:D:N:FAT", "71:D:N:FAT", "71:D:N:FAT"}));
+    const QString textos = ui.texts().join('\n');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Este Romaneio possui pedidos de Reentrega que não foram selecionados"))) << textos.toStdString();
+    EXPECT_EQ(erro, QStringLiteral("Erro ao comunicar com o WebHooks \rRomaneio bloqueado"));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Processamento Concluído!")));
+}
+
+// The built-in peers: the webhook answers its unavailable text, so the first row's undo stops
+// with it and nothing is undone; a No to the question undoes nothing and calls no webhook.
+TEST_F(Integracoes, TheUndoWithTheBuiltInPeersStopsWithTheUnavailableText)
+{
+    integrations::InstalaIntegracoes(*janela, std::make_shared<integrations::IntegracoesIndisponiveis>());
+    fiscal_docs::outputs::InstalaDocumentos(*janela);
+    Reclassificacao(banco());
+    QString antes, erro;
+    noConsole([&](console::TF_eDoc& j) {
+        marca(j, {7101});
+        ui.answer(QMessageBox::No);
+        j.btnDesfazer->click();
+        antes = Desfeitos(banco());
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::Yes);
+        ErroMostrado(ui, erro);
+        j.btnDesfazer->click();
+    });
+    EXPECT_EQ(antes, QString());
+    EXPECT_EQ(Desfeitos(banco()), QString());
+    EXPECT_EQ(erro, QStringLiteral("Erro ao comunicar com o WebHooks \rIntegração WebHooks não disponível nesta versão"));
+}
+
+// "Documentos" turns off, during the run, the print panel's buttons for a company whose country
+// code is 5860 and the operation buttons for any other; both are on again at the end.
+TEST_F(Integracoes, TheDocumentsRunTurnsOffThePanelOfTheCompanysCountry)
+{
+    struct Caso {
+        const char* pais;
+        bool envia, integral; // enabled during the run
+    };
+    for (const Caso& c : {Caso{"5860", true, false}, Caso{"1058", false, true}}) {
+        SCOPED_TRACE(c.pais);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = :p, imprime_duplicata = NULL"),
+                        {{QStringLiteral("p"), QString::fromUtf8(c.pais)}});
+        bool envia = !c.envia, integral = !c.integral, documentosPy = false, voucher = false;
+        fiscal_docs::outputs::PassosDocumentos passos;
+        passos.verificarHomologacaoBoletos = [] { return false; };
+        passos.voucher = [&](double) {
+            voucher = true;
+            envia = janela->btnEnvia->isEnabled();
+            integral = janela->BtnCancelaIntegral->isEnabled();
+        };
+        fiscal_docs::outputs::InstalaDocumentos(*janela, passos);
+        bool depois = false;
+        noConsole([&](console::TF_eDoc& j) {
+            marca(j, {7105});
+            j.btnDocumentos->click();
+            depois = j.btnEnvia->isEnabled() && j.BtnCancelaIntegral->isEnabled();
+            documentosPy = j.btnDocumentosPy->isEnabled();
+        });
+        EXPECT_TRUE(voucher) << ui.texts().join('\n').toStdString();
+        EXPECT_EQ(envia, c.envia);
+        EXPECT_EQ(integral, c.integral);
+        EXPECT_TRUE(depois);
+        EXPECT_TRUE(documentosPy);
+    }
 }

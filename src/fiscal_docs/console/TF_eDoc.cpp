@@ -416,6 +416,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnDocumentos = botoes.button("btnDocumentos", "Documentos");
     btnTermoCompromisso = botoes.button("btnTermoCompromisso", "Termo Compromisso");
     btnComprovantes = botoes.button("btnComprovantes", "Comprovantes");
+    BtnMonitoramento = botoes.button("BtnMonitoramento", "Monitoramento");
+    btnDesfazer = botoes.button("btnDesfazer", "Desfazer Faturamento");
     botoes.stretch();
 
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
@@ -436,6 +438,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
     ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
+    ui.on(BtnMonitoramento, [this] { BtnMonitoramentoClick(); });
+    ui.on(btnDesfazer, [this] { if (desfazerFaturamentoFacade) desfazerFaturamentoFacade(); });
     for (QPushButton* b : {btnDocumentos, btnDocumentosPy})
         ui.on(b, [this] { if (documentosFacade) documentosFacade(); });
     for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe})
@@ -688,6 +692,8 @@ void TF_eDoc::FormShow()
         VerificaVencimentoCertificado(PageControl->currentWidget() == TabSheetNFSe ? QStringLiteral("nfse") : QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
+    BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
+    btnDesfazer->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     mostraBotoesObservacao();
     btnImprimeNota->setEnabled(true);
     carregaPreferenciaImpressora();
@@ -695,6 +701,15 @@ void TF_eDoc::FormShow()
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoNFe());
     if (PageControl->currentWidget() == TabSheetNFSe) mostraStatusNFSe();
+}
+
+void TF_eDoc::BtnMonitoramentoClick()
+{
+    if (!BtnMonitoramento->isEnabled()) return;
+    if (!platform::Messages::confirmacao(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"))) return;
+    // The loads are those of the notes selected now.
+    selecionarNFe();
+    if (enviarMonitoramentoRomaneios) enviarMonitoramentoRomaneios();
 }
 
 void TF_eDoc::mostraBotoesObservacao()
@@ -766,7 +781,8 @@ void TF_eDoc::habilitarBotoes(bool habilita, bool reabilita)
 {
     for (QPushButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExporta,
                            btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacaoRomaneio, btnObservacaoOrdemCompra,
-                           btnObservacoesViagem, btnObservacoesMDFe, btnDocumentos, btnTermoCompromisso, btnComprovantes})
+                           btnObservacoesViagem, btnObservacoesMDFe, btnDocumentos, btnTermoCompromisso, btnComprovantes,
+                           BtnMonitoramento, btnDesfazer})
         b->setEnabled(habilita);
     if (reabilita)
         for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe,

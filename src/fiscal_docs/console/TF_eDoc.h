@@ -224,6 +224,17 @@ public:
     // supplier-pay cancellation of one note (its error reaches the caller).
     std::function<void()> antesEnvioNFe, aposEnvioNFe, logisticaEnvioNFe, aposResolveNFe, aposCancelamentoNFe;
     std::function<void(double idNota)> cancelarFaturamentoSupplierPay;
+    // "Monitoramento" (shown when the company uses trip monitoring): when enabled, the question,
+    // then the selected notes' loads sent to the monitoring service through enviarMonitoramentoRomaneios,
+    // installed by the integrations room (none: nothing is sent).
+    void BtnMonitoramentoClick();
+    std::function<void()> enviarMonitoramentoRomaneios;
+    // The reclassification webhook told that a romaneio's invoicing is undone (operation "D"): its
+    // reply, "OK" on success; installed by the integrations room (none: no webhook is called).
+    std::function<QString(double romaneio)> enviarReclassificacaoWebhook;
+    // "Desfazer Faturamento" of the Romaneio tab, installed by the outputs room (none: nothing).
+    std::function<void()> desfazerFaturamentoFacade;
+    QPushButton *BtnMonitoramento = nullptr, *btnDesfazer = nullptr;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the

@@ -381,6 +381,12 @@ void IntegracoesConsole::integrarViagemTrafegus()
     }
 }
 
+QString IntegracoesConsole::enviarReclassificacaoWebhook(double romaneio)
+{
+    return integracoes_->Post_Reclassificacao(QString::number(qint64(romaneio)), QStringLiteral("D"), QStringLiteral("N"),
+                                              QStringLiteral("FAT"));
+}
+
 void InstalaIntegracoes(console::TF_eDoc& janela, std::shared_ptr<Integracoes> integracoes)
 {
     auto passos = std::make_shared<IntegracoesConsole>(janela, std::move(integracoes));
@@ -410,6 +416,8 @@ void InstalaIntegracoes(console::TF_eDoc& janela, std::shared_ptr<Integracoes> i
         if (janela.utilizaSistemaMonitoramento) passos->cancelarMonitoramentoRomaneios();
     };
     janela.cancelarFaturamentoSupplierPay = [passos](double idNota) { passos->cancelarFaturamentoSupplierPay(idNota); };
+    janela.enviarMonitoramentoRomaneios = [passos] { passos->enviarMonitoramentoRomaneios(); };
+    janela.enviarReclassificacaoWebhook = [passos](double romaneio) { return passos->enviarReclassificacaoWebhook(romaneio); };
 }
 
 } // namespace tulva::fiscal_docs::integrations

@@ -37,6 +37,9 @@ public:
     void cancelarMonitoramentoRomaneios();
     void enviarRomaneiosSafeTrace();
     void integrarViagemTrafegus();
+    // The undo (operation "D") of the romaneio's invoicing posted to the reclassification
+    // webhook as a "FAT" reclassification: the peer's reply, "OK" on success.
+    QString enviarReclassificacaoWebhook(double romaneio);
 
 private:
     console::TF_eDoc& janela_;
@@ -44,7 +47,8 @@ private:
     std::shared_ptr<Integracoes> integracoes_;
 };
 
-// Puts the steps on the console's call points of the NF-e send, resolve and cancellation.
+// Puts the steps on the console's call points of the NF-e send, resolve and cancellation, the
+// "Monitoramento" button's send and the undo's reclassification webhook.
 void InstalaIntegracoes(console::TF_eDoc& janela, std::shared_ptr<Integracoes> integracoes);
 
 } // namespace tulva::fiscal_docs::integrations
