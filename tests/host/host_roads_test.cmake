@@ -5,6 +5,7 @@
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp MDFeHostTest.cpp
+           CTeHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
