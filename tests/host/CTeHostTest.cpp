@@ -1,7 +1,8 @@
 // The road of one CT-e through the host program: tulva-host opens tulvafat's "Faturamento de
 // Saída", whose "e-Doc" hands romaneio 9743 (freighted by CT-e 743) to the e-Doc console; on the
 // trip tab the CT-e is sent to the emission server's stand-in, authorised, and registered with a
-// fake insurer whose address the run's settings name.
+// fake insurer whose address the run's settings name, then registered again by the trip tab's
+// "Averbar Seguro".
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "fiscal_docs/SeguradoraFake.h"
@@ -54,6 +55,7 @@ TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheIns
                                                               "wait F_eDoc\n"
                                                               "type PageControl Viagem\n"
                                                               "click btnEnvia\n"
+                                                              "click btnAverbarSeguro\n"
                                                               "close F_eDoc\n"
                                                               "click F_Faturamento/B_Sair\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
@@ -77,14 +79,17 @@ TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheIns
     EXPECT_EQ(c.value(0, 5).toString(), QStringLiteral("0743000000000743"));
     EXPECT_EQ(c.value(0, 6).toString(), QStringLiteral("18/12/2026 10:45:00"));
     EXPECT_EQ(c.value(0, 7).toString(), QStringLiteral("0743000000000743"));
-    // One call to the insurer, with the insurer's credentials and the authorised XML as stored.
+    // One call to the insurer after the send and one from the trip tab's "Averbar Seguro", each
+    // with the insurer's credentials and the authorised XML as stored.
     const auto pedidos = seguradora.pedidos();
-    ASSERT_EQ(pedidos.size(), 1u) << run.out.toStdString();
-    EXPECT_EQ(pedidos[0].acao, QStringLiteral("\"urn:ATMWebSvr#averbaCTe20\""));
-    const platform::SoapElement chamada = platform::SoapParseBody(pedidos[0].corpo);
-    EXPECT_EQ(chamada.childText(QStringLiteral("usuario")), QStringLiteral("frete-743"));
-    EXPECT_EQ(chamada.childText(QStringLiteral("codatm")), QStringLiteral("0743"));
-    EXPECT_EQ(chamada.childText(QStringLiteral("xmlCTe")), xml);
+    ASSERT_EQ(pedidos.size(), 2u) << run.out.toStdString();
+    for (const auto& p : pedidos) {
+        EXPECT_EQ(p.acao, QStringLiteral("\"urn:ATMWebSvr#averbaCTe20\""));
+        const platform::SoapElement chamada = platform::SoapParseBody(p.corpo);
+        EXPECT_EQ(chamada.childText(QStringLiteral("usuario")), QStringLiteral("frete-743"));
+        EXPECT_EQ(chamada.childText(QStringLiteral("codatm")), QStringLiteral("0743"));
+        EXPECT_EQ(chamada.childText(QStringLiteral("xmlCTe")), xml);
+    }
     QStringList ops;
     for (const auto& x : servidor.chamadas()) {
         if (x.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) {
