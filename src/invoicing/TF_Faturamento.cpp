@@ -8,6 +8,7 @@
 #include "boleto_issuing/NossoNumero.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/cte/InstalaCTe.h"
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
@@ -235,6 +236,7 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
+    fiscal_docs::cte::InstalaCTe(edoc); // the trip tab's CT-e of a romaneio freighted by CT-e
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;
         edoc.vDataFaturamento = edDataFaturamento->date().toString(u"dd/MM/yyyy"_s);

@@ -13,12 +13,15 @@
 #include "platform/Field.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Soap.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "SeguradoraFake.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -318,4 +321,64 @@ TEST_F(AbaViagemTest, MovingToAnotherTripsRowBringsItsManifests)
     EXPECT_EQ(lista, (QList<qint64>{703, 701, 702, 704, 706}));
     EXPECT_EQ(mesmaViagem, QList<qint64>{1});
     EXPECT_EQ(outraViagem, QList<qint64>{604});
+}
+
+// The trip tab's "Averbar Seguro" reads the CT-e ticked on this tab: the authorised one is
+// registered (its number shown in the trip grid), the one in typing is only logged, and both are
+// ticked again; refused while the server was out of reach at show.
+TEST_F(AbaViagemTest, AverbarSeguroRegistersTheCTeTickedOnTheTripTab)
+{
+    test::SeguradoraFake seguradora;
+    seguradora.responde(test::EnvelopeAverbacao(U(
+        "<Retorno><AVERBADO><NUMDOC>702</NUMDOC><PROTOCOLO><DATA>18/12/2026</DATA><HORA>11:05:00</HORA>"
+        "<PROTOCOLONUMERO>0651310262702</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>")));
+    banco().execute(U("UPDATE tulva_fis.cte SET situacao = 'A', arquivo_cte = '<cteProc>702</cteProc>' WHERE id_cte = 702"));
+    banco().execute(U("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, "
+                      "usuario_web_service, senha_web_service) VALUES (71, 'SEGURADORA CARGAS SA', 1, '0101', 'u', 's')"));
+    banco().execute(U("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora) "
+                      "VALUES (7011, 701, 4, 71), (7021, 702, 4, 71)"));
+    frame::GravaClausulaInNumeros(banco(), 14, {81});
+    QStringList avisos;
+    std::size_t pedidosSemControle = 1;
+    QString log, numero, sit;
+    QList<qint64> depois;
+    ui.onModal([&](QDialog& d) {
+        auto& j = static_cast<TF_eDoc&>(d);
+        EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetViagem);
+        marca(*j.Q_Viagem, {701, 702});
+        j.FSemControle = true;
+        j.btnAverbarSeguro->click();
+        avisos = ui.texts();
+        pedidosSemControle = seguradora.pedidos().size();
+        j.FSemControle = false;
+        j.btnAverbarSeguro->click();
+        log = j.MemoProgresso->toPlainText();
+        platform::Query& q = *j.Q_Viagem;
+        for (q.first(); !q.eof(); q.next()) {
+            if (q.field(U("SEL")).asInteger() == 1) depois << q.field(U("ID_CTE")).asInteger();
+            if (q.field(U("ID_CTE")).asInteger() == 702) {
+                numero = q.field(U("NUMERO_AVERBACAO")).asString();
+                sit = q.field(U("SITUACAO_AVERBACAO")).asString();
+            }
+        }
+        return int(QDialog::Accepted);
+    });
+    janela->gerenciarViagem();
+    ASSERT_EQ(ui.modalRuns(), 1);
+    EXPECT_TRUE(avisos.contains(U("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.")))
+        << avisos.join(u'\n').toStdString();
+    EXPECT_EQ(pedidosSemControle, 0u);
+    const auto pedidos = seguradora.pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    // The stored XML of 702 travels in the envelope as it stands.
+    EXPECT_EQ(platform::SoapParseBody(pedidos[0].corpo).childText(U("xmlCTe")), U("<cteProc>702</cteProc>"));
+    EXPECT_TRUE(log.startsWith(U("Iniciando processo de Averbação Seguro CTe..."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(U("Averbação Seguro. CTe 702 Averbado com Sucesso! Protocolo Averbação: 0651310262702")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(U("Averbação Seguro. CTe 701 não averbado: o CTe não está autorizado nem cancelado.")))
+        << log.toStdString();
+    EXPECT_EQ(numero, U("0651310262702"));
+    EXPECT_EQ(sit, U("Aut"));
+    EXPECT_TRUE(banco().scalar(U("SELECT situacao_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).isNull());
+    EXPECT_EQ(depois, (QList<qint64>{701, 702}));
 }

@@ -215,6 +215,23 @@ TEST_F(AverbacaoSeguroTest, RegisteredTwiceThenCancelled)
     EXPECT_FALSE(log().contains(U("usr-seg-77")));
 }
 
+// A CT-e belongs to the trip order it names (CTE.ID_CTE_VIAGEM_PEDIDO) as much as to one naming
+// it: that order's insurance of the CT-e's insurer gets the number too.
+TEST_F(AverbacaoSeguroTest, TheCTesOwnTripOrderGetsTheNumber)
+{
+    banco->execute(U("INSERT INTO tulva_fis.cte_viagem_pedido (id_cte, id_viagem_pedido, id_cte_viagem_pedido) "
+                     "VALUES (NULL, 9003, 9003)"));
+    banco->execute(U("INSERT INTO tulva_fis.cte_viagem_pedido_seguro (id_viagem_pedido, id_seguradora) VALUES (9003, 1), (9003, 2)"));
+    banco->execute(U("UPDATE tulva_fis.cte SET id_cte_viagem_pedido = 9003 WHERE id_cte = 701"));
+    responde(U(kAverbado));
+    averbacao->posOperacao({701});
+    ASSERT_EQ(quantosPedidos(), 1) << log().toStdString();
+    EXPECT_EQ(banco->scalar(U("SELECT string_agg(id_viagem_pedido || ':' || id_seguradora || '=' || coalesce(numero_averbacao, '-'), "
+                              "',' ORDER BY id_viagem_pedido, id_seguradora) FROM tulva_fis.cte_viagem_pedido_seguro"))
+                  .toString(),
+              U("9001:1=") + kProtocolo + U(",9001:2=DE-OUTRA,9003:1=") + kProtocolo + U(",9003:2=-"));
+}
+
 TEST_F(AverbacaoSeguroTest, RefusalsFaultsAndCTeLeftAlone)
 {
     const struct {

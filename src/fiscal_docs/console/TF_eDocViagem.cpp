@@ -177,6 +177,8 @@ void TF_eDoc::montaAbaViagem(platform::FormBuilder& ui, platform::Area& aba)
     btnAverbarSeguro = rodape.button("btnAverbarSeguro", "Averbar Seguro");
     rodape.stretch();
     ui.on(btnDesfazerFaturamentoCTe, [this] { btnDesfazerFaturamentoCTeClick(); });
+    // The same registration as the CT-e tab's button; it reads the CT-e ticked on this tab.
+    ui.on(btnAverbarSeguro, [this] { btnAverbarSeguroClick(); });
 }
 
 void TF_eDoc::gerenciarViagem()

@@ -164,9 +164,13 @@ void AverbacaoSeguro::gravarRetornoAverbacao(const TXMLAverbacao& retorno, Opera
                        situacao_averbacao = 'A'
                  WHERE id_cte_seguro = )") + kPrimeiroSeguro,
                         p);
+            // The CT-e's trip order: the one it names, or one naming it (as the trip tab reads them).
             banco_.exec(QStringLiteral(R"(
                 UPDATE tulva_fis.cte_viagem_pedido_seguro v SET numero_averbacao = :numero
-                 WHERE v.id_viagem_pedido IN (SELECT p.id_viagem_pedido FROM tulva_fis.cte_viagem_pedido p WHERE p.id_cte = :id)
+                 WHERE v.id_viagem_pedido IN (SELECT p.id_viagem_pedido FROM tulva_fis.cte_viagem_pedido p
+                                               WHERE p.id_cte = :id
+                                                  OR p.id_cte_viagem_pedido = (SELECT c.id_cte_viagem_pedido FROM tulva_fis.cte c
+                                                                                WHERE c.id_cte = :id))
                    AND v.id_seguradora = (SELECT s.id_seguradora FROM tulva_fis.cte_seguro s WHERE s.id_cte_seguro = )") +
                             kPrimeiroSeguro + u')',
                         {{QStringLiteral("id"), id}, {QStringLiteral("numero"), retorno.ProtocoloAverbacao}});
