@@ -68,7 +68,19 @@ QString numero(const QVariant& v) { return v.isNull() ? QString() : QString::num
 TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
     : TF_Relatorio_Default(QStringLiteral("Recibo Materiais")), banco_(banco)
 {
+    const double larguraRetrato = contentWidth();
     landscape = true;
+    // The base lays its page header and footer out across a portrait page: across this one the
+    // title and the rules reach the right margin, and the footer's date and page stay at its end.
+    const double acrescimo = contentWidth() - larguraRetrato;
+    QRLabel1.rect.setWidth(QRLabel1.rect.width() + acrescimo);
+    QRShape1.rect.setWidth(QRShape1.rect.width() + acrescimo);
+    for (platform::ReportElement& e : QRBand4.elements) {
+        if (e.kind == platform::ElementKind::Line)
+            e.rect.setWidth(e.rect.width() + acrescimo);
+        else if (e.rect.left() > 0) // all but the system's name at the left
+            e.rect.translate(acrescimo, 0);
+    }
     const platform::ReportFont normal{QStringLiteral("Arial"), 9};
     const platform::ReportFont negrito{QStringLiteral("Arial"), 9, true};
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
@@ -76,7 +88,7 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
 
     platform::ReportBand& cabecalho = band(platform::BandKind::ColumnHeader);
     auto rotulo = [&](double x, double y, const char* texto) {
-        cabecalho.label(x, y, 38, 5, QString::fromUtf8(texto), negrito);
+        cabecalho.label(x, y, 38, 5, QString::fromUtf8(texto), negrito, Qt::AlignLeft | Qt::AlignTop);
     };
     auto valor = [&](double x, double y, double largura, double altura, std::function<QString()> texto) {
         platform::ReportElement& e = cabecalho.label(x, y, largura, altura, {}, normal, Qt::AlignLeft | Qt::AlignTop);
@@ -87,7 +99,7 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
     rotulo(0, 1, "Nota:");
     valor(38, 1, 40, 5, [this] { return numero(cabecalho_.value(QStringLiteral("nota_entrada"))); });
     rotulo(85, 1, "Fornecedor:");
-    valor(123, 1, 110, 5, [this] {
+    valor(110, 1, 150, 5, [this] {
         const QVariant codigo = cabecalho_.value(QStringLiteral("codigo_fornecedor"));
         if (codigo.isNull()) return QString();
         return numero(codigo) + QStringLiteral(" - ") + cabecalho_.value(QStringLiteral("razao_social")).toString();
