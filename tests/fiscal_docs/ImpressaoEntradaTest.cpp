@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -278,11 +280,13 @@ TEST_F(ImpressaoEntrada, MethodAWithoutCustomerListsEveryPropertyAndRefusesTheOk
         EXPECT_EQ(listados, QStringList({"207", "227"})) << caso;
         EXPECT_EQ(dialogo.edtPropriedade->text(), QString("227")) << caso;
         EXPECT_EQ(dialogo.lblDescricaoPropriedade->text(), QString("Fazenda Vinte e Sete")) << caso;
-        // The carrier's lookup replaces the note's carrier and its name.
+        // The carrier's lookup, through F3 in its edit, replaces the note's carrier and its name.
         banco().execute(QStringLiteral("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, razao_social) "
                                        "VALUES (67, 'Rodoviario Sessenta e Sete') ON CONFLICT DO NOTHING"));
         EscolheNaPesquisa(ui, listados, 67);
-        dialogo.btnTransportadora->click();
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialogo.edtTransportadora, &f3);
+        EXPECT_EQ(ui.modalRuns() > 0 && listados.contains("57") && listados.contains("67"), true) << caso;
         EXPECT_EQ(dialogo.lblNomeTransportadora->text(), QString("Rodoviario Sessenta e Sete")) << caso;
         dialogo.B_OK->click();
         EXPECT_EQ(dialogo.result(), QDialog::Accepted) << caso;

@@ -85,6 +85,10 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(JanelaNotaEntrada& janela, 
     edtCliente->onExit = [this](QWidget&) { edtClienteExit(); };
     edtTransportadora->onExit = [this](QWidget&) { edtTransportadoraExit(); };
     ui.on(edtPropriedade, &QLineEdit::editingFinished, [this] { edtPropriedadeExit(); });
+    // F3 in a code edit presses its lookup button.
+    for (QWidget* codigo : {static_cast<QWidget*>(edtCliente), static_cast<QWidget*>(edtPropriedade),
+                            static_cast<QWidget*>(edtTransportadora)})
+        codigo->installEventFilter(this);
 }
 
 platform::Connection& TF_Nota_Entrada_Impressao::banco() { return janela_.Q_Nota_Entrada().database()->connection(); }
@@ -244,15 +248,22 @@ void TF_Nota_Entrada_Impressao::B_CancelaClick()
     reject();
 }
 
-void TF_Nota_Entrada_Impressao::keyPressEvent(QKeyEvent* event)
+bool TF_Nota_Entrada_Impressao::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
-        QWidget* foco = focusWidget();
-        if (foco == edtCliente && btnCliente->isEnabled()) return btnCliente->click();
-        if (foco == edtPropriedade && btnPropriedade->isEnabled()) return btnPropriedade->click();
-        if (foco == edtTransportadora) return btnTransportadora->click();
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
+            QPushButton* botao = watched == edtCliente && btnCliente->isEnabled()           ? btnCliente
+                                 : watched == edtPropriedade && btnPropriedade->isEnabled() ? btnPropriedade
+                                 : watched == edtTransportadora                             ? btnTransportadora
+                                                                                            : nullptr;
+            if (botao) {
+                botao->click();
+                return true;
+            }
+        }
     }
-    frame::TFilter::keyPressEvent(event);
+    return frame::TFilter::eventFilter(watched, event);
 }
 
 } // namespace tulva::fiscal_docs::entry_prints

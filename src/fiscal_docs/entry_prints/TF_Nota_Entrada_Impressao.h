@@ -56,7 +56,7 @@ protected:
     void FormShow() override;
     void B_OKClick() override;
     void B_CancelaClick() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     platform::Connection& banco();
