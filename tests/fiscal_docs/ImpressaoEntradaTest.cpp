@@ -583,6 +583,9 @@ TEST_F(ImpressaoEntrada, TheReceiptPrintsAfterThePasswordWithItsOrdersAuthoriser
                                "1.500.000,00", "1.499.999,50"},
             "no orders");
     banco.close();
+    for (const char* tabela : {"tulva_mat.usuario_alcada", "tulva_mat.usuario_alcada_especial"})
+        this->banco().execute(QStringLiteral("DELETE FROM %1 WHERE usuario = upper(:u)").arg(QString::fromLatin1(tabela)),
+                              {{"u", recebedor.name()}});
 }
 
 } // namespace
