@@ -376,7 +376,7 @@ TEST_F(ImpressaoEntrada, ARefusedSaveKeepsTheNotesChangesAndTheDialogOpen)
 
 TEST_F(ImpressaoEntrada, TheDestinationCompanyMustBeTypedAndExistBeforeTheNotePrints)
 {
-    test::AnsweringPrintServices servicos;
+    ImpressaoEmPdf servicos;
     JanelaNotaEntradaTeste janela(Data_Base(), 9007);
     TF_Rel_Nota_Entrada_Unica dialogo(janela);
     dialogo.show();
@@ -444,6 +444,19 @@ TEST_F(ImpressaoEntrada, TheDestinationCompanyMustBeTypedAndExistBeforeTheNotePr
     dialogo.B_Imprime->click();
     EXPECT_EQ(servicos.dialogs, 1);
     EXPECT_EQ(servicos.previewPages.size(), 1u);
+    EXPECT_TRUE(servicos.pdfs.isEmpty());
+    // Confirmed: printed on the queue and copies chosen, for the destination typed.
+    servicos.acceptDialog = true;
+    servicos.dialogAnswer.printer = "Fila-Notas";
+    servicos.dialogAnswer.copies = 3;
+    dialogo.B_Imprime->click();
+    EXPECT_EQ(servicos.dialogs, 2);
+    ASSERT_EQ(servicos.pdfs.size(), 1);
+    EXPECT_EQ(servicos.escolhas[0].printer, QString("Fila-Notas"));
+    EXPECT_EQ(servicos.escolhas[0].copies, 3);
+    const QString texto = test::SemBrancos(test::TextoDoPdf(servicos.pdfs[0]));
+    for (const char* t : {"NotadeEntrada", "EmpresaDestino:17", "Número:1207", "BALDEPLASTICO"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
 
 TEST_F(ImpressaoEntrada, TheNoteReportListsItsStoredItemsWithTheirAverageCost)
