@@ -596,6 +596,29 @@ TEST_F(ImpressaoEntrada, TheReceiptPrintsAfterThePasswordWithItsOrdersAuthoriser
                                "1.500.000,00", "1.499.999,50"},
             "no orders");
     banco.close();
+    // Many orders: their list takes the lines it needs and pushes what follows down.
+    this->banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+        SELECT 9017, 2027, g FROM generate_series(1001, 1080) g)"));
+    TF_Relatorio_Recibo_Nota muitas(this->banco());
+    muitas.AbreConsultas(9017);
+    const platform::RenderedReport longo = muitas.render(kMomento);
+    this->banco().execute(QStringLiteral("DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 9017"));
+    EXPECT_TRUE(muitas.ordensCompra().startsWith("1001/2027; 1002/2027; "));
+    EXPECT_TRUE(muitas.ordensCompra().endsWith("1080/2027; "));
+    QRectF ordens, autorizante, codigo;
+    for (const platform::PlacedElement& e : longo.pages[0]) {
+        if (e.element.text == muitas.ordensCompra()) ordens = e.rect;
+        if (e.element.text == "Autorizante Compra:") autorizante = e.rect;
+        if (e.element.text == "Código") codigo = e.rect;
+    }
+    ASSERT_FALSE(ordens.isNull());
+    EXPECT_GE(ordens.height(), 3 * 4.0);
+    EXPECT_GE(autorizante.top(), ordens.bottom());
+    EXPECT_GT(codigo.top(), autorizante.bottom());
+    EXPECT_EQ(LinhasDoTexto({QStringLiteral("Arial"), 9}, "", 100), 1);
+    EXPECT_EQ(LinhasDoTexto({QStringLiteral("Arial"), 9}, "107/2025; 17/2026; ", 200), 1);
+
     for (const char* tabela : {"tulva_mat.usuario_alcada", "tulva_mat.usuario_alcada_especial"})
         this->banco().execute(QStringLiteral("DELETE FROM %1 WHERE usuario = upper(:u)").arg(QString::fromLatin1(tabela)),
                               {{"u", recebedor.name()}});

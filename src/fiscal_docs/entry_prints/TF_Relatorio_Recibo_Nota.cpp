@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace tulva::fiscal_docs::entry_prints {
 
 namespace {
@@ -65,6 +67,22 @@ QString numero(const QVariant& v) { return v.isNull() ? QString() : QString::num
 
 } // namespace
 
+int LinhasDoTexto(const platform::ReportFont& fonte, const QString& texto, double largura)
+{
+    int linhas = 1;
+    QString linha;
+    for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString junto = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+        if (!linha.isEmpty() && platform::textWidthMm(fonte, junto) > largura) {
+            ++linhas;
+            linha = palavra;
+        } else {
+            linha = junto;
+        }
+    }
+    return linhas;
+}
+
 TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
     : TF_Relatorio_Default(QStringLiteral("Recibo Materiais")), banco_(banco)
 {
@@ -109,15 +127,22 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
         const QVariant d = cabecalho_.value(QStringLiteral("data_entrada"));
         return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     });
-    // Lists of orders and users: room for two lines each.
-    rotulo(0, 13, "O.C.:");
-    valor(38, 13, w - 38, 8.5, [this] { return ordens_; });
-    rotulo(0, 22, "Autorizante Compra:");
-    valor(38, 22, w - 38, 8.5, [this] { return autorizantes_; });
-    rotulo(0, 31, "Executor Compra:");
-    valor(38, 31, w - 38, 8.5, [this] { return executores_; });
-    rotulo(0, 40, "Receptor Compra:");
-    valor(38, 40, w - 38, 5, [this] { return receptor_; });
+    // The lists of orders and users take as many lines as they need; what follows them is placed
+    // under them each time the report is laid out (posicionaCabecalho).
+    const struct {
+        const char* rotulo;
+        const QString* texto;
+    } listas[] = {{"O.C.:", &ordens_}, {"Autorizante Compra:", &autorizantes_}, {"Executor Compra:", &executores_}};
+    for (const auto& l : listas) {
+        ListaCabecalho lista;
+        lista.rotulo = &cabecalho.label(0, 13, 38, 5, QString::fromUtf8(l.rotulo), negrito, Qt::AlignLeft | Qt::AlignTop);
+        lista.valor = valor(38, 13, w - 38, 5, [t = l.texto] { return *t; });
+        lista.texto = l.texto;
+        listas_.push_back(lista);
+    }
+    abaixoDasListas_.push_back(&cabecalho.label(0, 40, 38, 5, QStringLiteral("Receptor Compra:"), negrito,
+                                                Qt::AlignLeft | Qt::AlignTop));
+    abaixoDasListas_.push_back(valor(38, 40, w - 38, 5, [this] { return receptor_; }));
     const struct {
         const char* titulo;
         double x, largura;
@@ -125,10 +150,13 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
     } colunas[] = {{"Código", 0, 22, true},        {"Material", 25, 140, false}, {"Und.", 168, 18, false},
                    {"Qtd. Nota", 188, 40, true},   {"Qtd. Conferida", 230, w - 230, true}};
     for (const auto& c : colunas)
-        cabecalho.label(c.x, 47, c.largura, 5, QString::fromUtf8(c.titulo), negrito,
-                        c.aDireita ? direita : Qt::AlignLeft | Qt::AlignVCenter);
-    cabecalho.line(0, 52.5, w, 0);
-    cabecalho.height = 54;
+        abaixoDasListas_.push_back(&cabecalho.label(c.x, 47, c.largura, 5, QString::fromUtf8(c.titulo), negrito,
+                                                    c.aDireita ? direita : Qt::AlignLeft | Qt::AlignVCenter));
+    abaixoDasListas_.push_back(&cabecalho.line(0, 52.5, w, 0));
+    bandaCabecalho_ = &cabecalho;
+    fonte_ = normal;
+    beforePrint = [this] { posicionaCabecalho(); };
+    posicionaCabecalho();
 
     platform::ReportBand& detalhe = band(platform::BandKind::Detail);
     detalhe.height = 5;
@@ -137,6 +165,23 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::Connection& banco)
     detalhe.field(168, 0, 18, 5, QStringLiteral("unidade_entrada"), normal);
     detalhe.field(188, 0, 40, 5, QStringLiteral("quantidade_und"), normal, direita).format = quantidade;
     detalhe.field(230, 0, w - 230, 5, QStringLiteral("quantidade_conferida"), normal, direita).format = quantidade;
+}
+
+void TF_Relatorio_Recibo_Nota::posicionaCabecalho()
+{
+    constexpr double kLinha = 4.0; // millimetres a line of the header's font takes
+    double y = 13;
+    for (ListaCabecalho& l : listas_) {
+        const double altura = std::max(5.0, kLinha * LinhasDoTexto(fonte_, *l.texto, l.valor->rect.width()) + 1);
+        l.rotulo->rect.moveTop(y);
+        l.valor->rect.moveTop(y);
+        l.valor->rect.setHeight(altura);
+        y += altura + 1;
+    }
+    // Receiver, then the item columns and their rule: placed as built, moved down together.
+    const double desloca = y - abaixoDasListas_.front()->rect.top();
+    for (platform::ReportElement* e : abaixoDasListas_) e->rect.translate(0, desloca);
+    bandaCabecalho_->height = abaixoDasListas_.back()->rect.top() + 1.5;
 }
 
 void TF_Relatorio_Recibo_Nota::LimpaTextos()

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace tulva::platform {
 class Connection;
@@ -36,11 +37,26 @@ public:
     const QString& executores() const { return executores_; }
 
 private:
+    struct ListaCabecalho {
+        platform::ReportElement* rotulo = nullptr;
+        platform::ReportElement* valor = nullptr;
+        const QString* texto = nullptr;
+    };
+    // Gives each list the lines its text needs and places what follows under them.
+    void posicionaCabecalho();
+
     platform::Connection& banco_;
+    platform::ReportBand* bandaCabecalho_ = nullptr;
+    platform::ReportFont fonte_;
+    std::vector<ListaCabecalho> listas_;
+    std::vector<platform::ReportElement*> abaixoDasListas_;
     std::unique_ptr<platform::TableRowSource> itens_;
     QVariantMap cabecalho_;
     QString ordens_, autorizantes_, executores_, receptor_;
 };
+
+// How many lines a text takes in that font and width, wrapped at its blanks as the page wraps it.
+int LinhasDoTexto(const platform::ReportFont& fonte, const QString& texto, double largura);
 
 // The materials receipt of the window's current note: the user logged on confirms with his
 // password (the login dialog, its user locked); then the window's print dialog; on OK the report
