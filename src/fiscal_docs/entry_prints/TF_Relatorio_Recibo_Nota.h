@@ -20,8 +20,8 @@ class JanelaNotaEntrada;
 // purchase orders it delivered ("O.C.", number "/" year, each followed by "; ", by year and
 // number), the users of those orders' approval level who are users of the server ("Autorizante
 // Compra", the special level's users for kind "E", the normal level's for "N", by name), the
-// buyers of their items ("Executor Compra") and the receiver; then the items by material name
-// with the quantity of the note and the quantity checked.
+// buyers of their items ("Executor Compra") and the receiver, each list on as many lines as it
+// needs; then the items by material name with the quantity of the note and the quantity checked.
 class TF_Relatorio_Recibo_Nota : public frame::TF_Relatorio_Default {
 public:
     explicit TF_Relatorio_Recibo_Nota(platform::Connection& banco);
