@@ -12,6 +12,7 @@
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
+#include "fiscal_docs/printing/ComprovantesEdoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -235,6 +236,7 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
+    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;
         edoc.vDataFaturamento = edDataFaturamento->date().toString(u"dd/MM/yyyy"_s);
