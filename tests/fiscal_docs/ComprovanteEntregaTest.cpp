@@ -9,7 +9,9 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_Erro.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "platform/PrintingTestSupport.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -348,7 +351,10 @@ protected:
         c.tempoLimiteMs = 20000;
         janela = std::make_unique<console::TF_eDoc>(nullptr, c);
         printing::ComprovantesEdoc& comprovantes = printing::InstalaComprovantes(*janela);
-        comprovantes.imprimeRelacaoCanhotos = [this](bool visualiza) { canhotos << visualiza; };
+        comprovantes.imprimeRelacaoCanhotos = [this](bool visualiza) {
+            if (falhaCanhotos) throw platform::Error(u"Falha na relação de canhotos"_s);
+            canhotos << visualiza;
+        };
         janela->gerenciarRomaneio();
     }
 
@@ -358,6 +364,7 @@ protected:
     host::ServicoEmissaoLocal servidor{{u"12345678000190"_s, u"grupo 1"_s, u"faturamento"_s, u"senha-um"_s}};
     std::unique_ptr<console::TF_eDoc> janela;
     QList<bool> canhotos;
+    bool falhaCanhotos = false;
 };
 
 } // namespace
@@ -394,4 +401,25 @@ TEST_F(ComprovanteConsole, ARefusedNoteOrNoSelectionPrintsNothing)
         EXPECT_TRUE(impressao.previewPages.empty());
         EXPECT_TRUE(canhotos.isEmpty());
     }
+}
+
+// A failure inside the handler reaches the error window instead of ending it in silence.
+TEST_F(ComprovanteConsole, AFailureInsideTheHandlerIsShownInTheErrorWindow)
+{
+    falhaCanhotos = true;
+    QString mostrado;
+    pressiona({7625}, [&](printing::TF_eDoc_Impressao_Comprovantes& d) {
+        d.cbxComprovanteEntrega->setChecked(false);
+        d.B_Imprime->click();
+        // The error form shown after the choice closed.
+        ui.onModal([&](QDialog& erro) {
+            if (auto* f = qobject_cast<frame::TF_Erro*>(&erro)) mostrado = f->L_Mensagem->text();
+            return int(QDialog::Accepted);
+        });
+        return d.result();
+    });
+    EXPECT_EQ(ui.modalRuns(), 3);
+    EXPECT_TRUE(mostrado.contains(u"Falha na relação de canhotos"_s)) << mostrado.toStdString();
+    EXPECT_TRUE(impressao.previewPages.empty());
+    EXPECT_EQ(impressao.dialogs, 0);
 }
