@@ -137,6 +137,23 @@ TEST_F(Comprovante, ThirteenItemsAreOneBlockAndAWeighedLineCountsItsShippedPiece
     EXPECT_EQ(t.mid(linha + 1, 5), (QStringList{u"2"_s, u"12,5"_s, u"KG"_s, u"20,00"_s, u"250,00"_s}));
 }
 
+// A typed note prints its own lines, its representative and charge species from its title.
+TEST_F(Comprovante, ATypedNotePrintsItsLinesAndItsTitlesRepresentative)
+{
+    const platform::RenderedReport r = paginas({7695});
+    ASSERT_EQ(r.pageCount(), 1);
+    const QStringList t = r.pageTexts(0);
+    const int servico = int(t.indexOf(u"SERVICO DE CORTE"_s));
+    const int carne = int(t.indexOf(u"CARNE MOIDA"_s));
+    ASSERT_GE(servico, 1);
+    ASSERT_GE(carne, 1);
+    EXPECT_EQ(t.mid(servico - 1, 7), (QStringList{u"S-01"_s, u"SERVICO DE CORTE"_s, u"2"_s, u"0"_s, u"UN"_s, u"50,00"_s, u"100,00"_s}));
+    EXPECT_EQ(t.mid(carne - 1, 7), (QStringList{u"S-02"_s, u"CARNE MOIDA"_s, u"1"_s, u"5,5"_s, u"KG"_s, u"20,00"_s, u"110,00"_s}));
+    EXPECT_EQ(t.count(u"Total: 210,00"_s), 2);
+    EXPECT_EQ(t.count(u"Agente: 765 - Carlos Vendas"_s), 2);
+    EXPECT_EQ(t.count(u"BOLETO BANCARIO - "_s), 2);
+}
+
 // The receipt's amount in the Brazilian form at any size, as the database and the program write it.
 TEST_F(Comprovante, TheReceiptAmountIsBrazilianAtAnySize)
 {

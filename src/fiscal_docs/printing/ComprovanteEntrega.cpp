@@ -2,12 +2,14 @@
 #include "fiscal_docs/printing/ComprovanteEntrega.h"
 
 #include "frame/ClausulaIn.h"
+#include "frame/Rotinas.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/printing/PrintServices.h"
 
 #include <QDate>
 #include <QHash>
+#include <QImage>
 
 #include <cmath>
 
@@ -36,7 +38,8 @@ const char* const kSqlComprovante = R"(
      ORDER BY id_nota_fiscal, linha)";
 
 // /*9038*/ The notes: the title's texts, the totals over the same item rules and the receipt text
-// (the amount in the Brazilian form at any size), one row a note.
+// (the amount in the Brazilian form at any size), one row a note. A typed note without an order
+// takes its representative and charge species from its outgoing note or its first title.
 const char* const kSqlComprovanteTotal = R"(
     SELECT nf.id_nota_fiscal, nf.codigo_empresa AS codigo_emitente, e.razao_social,
            concat(nf.especie, ' ', nf.numero_documento) AS documento, ns.nota_saida,
@@ -51,8 +54,8 @@ const char* const kSqlComprovanteTotal = R"(
                                                         THEN ' / ' || en.celular END)) AS cliente_telefone,
            nf.data_emissao, p.numero_pedido, p.sequencial_pedido, p.sequencial_categoria_pedido,
            cat.descricao AS categoria,
-           CASE WHEN p.codigo_representante IS NOT NULL
-                THEN concat(p.codigo_representante, ' - ', r.nome) END AS agente,
+           CASE WHEN coalesce(p.codigo_representante, tr.codigo_representante) IS NOT NULL
+                THEN concat(coalesce(p.codigo_representante, tr.codigo_representante), ' - ', r.nome) END AS agente,
            CASE WHEN f.codigo_funcionario IS NOT NULL
                 THEN concat(f.codigo_funcionario, ' - ', f.nome) ELSE '' END AS motorista,
            p.ordem_carregamento, rv.descricao AS regiao_venda_nome, rom.placa_veiculo,
@@ -74,11 +77,17 @@ const char* const kSqlComprovanteTotal = R"(
                   GROUP BY id_entidade) tel ON tel.id_entidade = nf.id_entidade_dest
       LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
       LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = p.sequencial_categoria_pedido
-      LEFT JOIN tulva_ven.representante r ON r.codigo_representante = p.codigo_representante
+      LEFT JOIN LATERAL (SELECT t.codigo_representante, t.id_especie_cobranca
+                           FROM tulva_fin.relacionamento_titulo_receber rt
+                           JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber
+                          WHERE rt.sequencial_nota_saida = ns.sequencial_nota_saida
+                          ORDER BY t.data_vencimento, t.sequencial_titulo_receber LIMIT 1) tr ON true
+      LEFT JOIN tulva_ven.representante r ON r.codigo_representante = coalesce(p.codigo_representante, tr.codigo_representante)
       LEFT JOIN tulva_ven.romaneio rom ON rom.sequencial_romaneio = coalesce(ns.sequencial_romaneio, p.sequencial_romaneio)
       LEFT JOIN tulva_rh.funcionario f ON f.codigo_funcionario = rom.codigo_motorista
       LEFT JOIN tulva_ven.regiao_venda rv ON rv.sequencial_regiao_venda = p.sequencial_regiao_venda
-      LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca)
+      LEFT JOIN tulva_fin.especie_cobranca ec
+        ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca, tr.id_especie_cobranca)
       LEFT JOIN tulva_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento
      ORDER BY nf.id_nota_fiscal)";
 
@@ -376,7 +385,9 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
         ras->data = linhasRas.get();
         platform::ReportBand& rh = ras->band(platform::BandKind::PageHeader);
         rh.height = 16;
-        rh.label(0, 0, w, 7, u"RASTREABILIDADE"_s, grande);
+        // The company's logo, read once; none (or one that cannot be read) leaves the place empty.
+        rh.image(0, 0, 24, 9, frame::LogotipoEmpresa(banco)).keepAspect = true;
+        rh.label(26, 0, w - 26, 7, u"RASTREABILIDADE"_s, grande);
         const double xr[] = {0, 22, 38, 58, 74, 118, 136, 156, 174};
         const char* cabR[] = {"Espécie", "Seq. Abate", "Data Abate", "Produto", "Descrição", "Quantidade", "Peso",
                               "Vlr. Unit.", "Total"};

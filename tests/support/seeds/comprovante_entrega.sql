@@ -6,7 +6,7 @@
 -- 1.234.567,89, 7655 without items, 7685 of 3 x 400,00 + 34,50 ICMS-ST; 7665 in editing (refused)
 -- and 7675 in editing of a category without fiscal validity. Note 7615's first item was shipped
 -- as one batch of 25,5 kg reaching slaughter record 7605 through production batch and quarter
--- 7605. Romaneio 765 holds every order.
+-- 7605. Romaneio 765 holds every order. 7695 is a typed note without an order (below).
 INSERT INTO tulva_ven.parametros (codigo_empresa, imprime_recibo_pgto_entrega, imp_rastreab_comprov_entrega,
                                   exibe_prod_pai_composicao)
 VALUES (1, 1, 0, 0)
@@ -78,3 +78,21 @@ INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 VALUES (76151, 17615), (76152, 17615);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
 SELECT 765, n FROM generate_series(7615, 7685, 10) AS n;
+-- 7695: a typed note without an order, its representative and charge species from its title:
+-- 2 services at 50,00 and 5,5 kg at 20,00.
+INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
+                                   serie, numero_documento, id_entidade_dest, nome_dest, documento_dest,
+                                   logradouro_dest, numero_dest, bairro_dest, municipio_dest, uf_dest, cep_dest,
+                                   data_emissao, data_criacao, visualizar)
+VALUES (7695, 1, 'A', 1, 1, 'NFE', '1', 7695, 7605, 'Mercado Bom Preço Ltda', '12345678000195', 'Rua das Flores',
+        '100', 'Centro', 'Dourados', 'MS', '79800000', '2026-03-16 10:00:00', '2026-03-16 10:00:00', 1);
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, data_emissao, origem)
+VALUES (17695, 7695, '1', 'A', 7695, '2026-03-16 10:00:00', 'M');
+INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         codigo_unidade_medida, quantidade, peso, valor_unitario, valor_icms_st)
+VALUES (769501, 17695, 'S-01', 'SERVICO DE CORTE', 'UN', 2, 0, 50, 0),
+       (769502, 17695, 'S-02', 'CARNE MOIDA', 'KG', 5.5, 5.5, 20, 0);
+INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento, valor,
+                                      codigo_representante, id_especie_cobranca)
+VALUES (76951, 1, '7695-1', '2026-04-15', 210, 765, 765);
+INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (76951, 17695);
