@@ -109,7 +109,7 @@ void Comprovante200(benchmark::State& state)
         if (relatorio.linhasLidas() != kNotas * kItens) state.SkipWithError("not every line was read");
         const platform::RenderedReport r = relatorio.renderiza();
         paginas = r.pageCount();
-        platform::writePdf(r, gDir->filePath(QStringLiteral("comprovante.pdf")), relatorio.title);
+        platform::writePdf(r, gDir->filePath(QStringLiteral("comprovante.pdf")), relatorio.title());
         total += relogio.elapsed() / 1000.0;
     }
     gLeitura = leitura / double(state.iterations());

@@ -231,12 +231,13 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     frame::LimpaClausulaIn(banco, 13);
     if (!pedidos.isEmpty()) frame::GravaClausulaInNumeros(banco, 13, pedidos);
 
-    data = dados_.get();
-    printIfEmpty = false;
-    title = u"Comprovante de Entrega"_s;
-    marginTop = marginBottom = 8;
-    marginLeft = marginRight = 10;
-    const double w = contentWidth();
+    platform::Report& rel = comprovante_;
+    rel.data = dados_.get();
+    rel.printIfEmpty = false;
+    rel.title = title();
+    rel.marginTop = rel.marginBottom = 8;
+    rel.marginLeft = rel.marginRight = 10;
+    const double w = rel.contentWidth();
     const platform::ReportFont pequena{u"Arial"_s, 7};
     const platform::ReportFont normal{u"Arial"_s, 8};
     const platform::ReportFont negrito{u"Arial"_s, 8, true};
@@ -245,11 +246,11 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     auto daNota = [dd](const char* campo) { return [dd, campo] { return platform::textOf(dd->nota(QString::fromLatin1(campo))); }; };
 
     // A page a block.
-    platform::ReportGroup& bloco = addGroup([](const platform::RowSource& s) { return s.value(u"BLOCO"_s); });
+    platform::ReportGroup& bloco = rel.addGroup([](const platform::RowSource& s) { return s.value(u"BLOCO"_s); });
     bloco.newPage = true;
 
     // A copy: its title, its lines, its closing part and the filler.
-    platform::ReportGroup& via = addGroup([](const platform::RowSource& s) {
+    platform::ReportGroup& via = rel.addGroup([](const platform::RowSource& s) {
         return s.value(u"BLOCO"_s).toInt() * 10 + s.value(u"VIA"_s).toInt();
     });
     platform::ReportBand& h = via.header;
@@ -298,7 +299,7 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
                 i >= 2 && i != 4 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     h.line(0, kTitulo - 0.5, w, 0);
 
-    platform::ReportBand& det = band(platform::BandKind::Detail);
+    platform::ReportBand& det = rel.band(platform::BandKind::Detail);
     det.height = kLinha;
     det.beforePrint = [dd] {
         dd->enchimento -= kLinha;
@@ -357,7 +358,7 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     };
 
     // The payment receipt, for the company that prints it and only when no traceability prints.
-    platform::ReportBand& r = band(platform::BandKind::PageFooter);
+    platform::ReportBand& r = rel.band(platform::BandKind::PageFooter);
     r.height = kRecibo;
     r.beforePrint = [dd, this] {
         return !temRastreabilidade() && dd->nota(u"IMPRIME_RECIBO_PGTO_ENTREGA"_s).toInt() == 1;
@@ -379,7 +380,7 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     if (dados_->blocos.rowCount() > 0) {
         auto ras = std::make_unique<platform::Report>();
         auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
-        ras->title = title;
+        ras->title = title();
         ras->marginTop = ras->marginBottom = 8;
         ras->printIfEmpty = false;
         ras->data = linhasRas.get();
@@ -424,7 +425,7 @@ bool RelatorioComprovante::temRastreabilidade() const { return rastreabilidade_ 
 
 platform::RenderedReport RelatorioComprovante::renderiza(const QDateTime& agora)
 {
-    platform::RenderedReport paginas = render(agora);
+    platform::RenderedReport paginas = comprovante_.render(agora);
     if (rastreabilidade_ && !paginas.pages.empty()) {
         platform::RenderedReport extra = rastreabilidade_->render(agora);
         for (auto& p : extra.pages) paginas.pages.push_back(std::move(p));
@@ -436,7 +437,7 @@ bool RelatorioComprovante::exportaPdf(const QString& caminho, const QDateTime& a
 {
     const platform::RenderedReport paginas = renderiza(agora);
     if (paginas.pageCount() == 0) return false;
-    platform::writePdf(paginas, caminho, title);
+    platform::writePdf(paginas, caminho, title());
     return true;
 }
 
@@ -450,7 +451,7 @@ bool RelatorioComprovante::imprime(std::optional<platform::PrinterChoice> escolh
     platform::RenderedReport paginas = renderiza();
     paginas.keepPages(escolha->fromPage, escolha->toPage);
     if (paginas.pageCount() == 0) return false;
-    platform::printPages(paginas, *escolha, title);
+    platform::printPages(paginas, *escolha, title());
     return true;
 }
 
@@ -458,7 +459,7 @@ void RelatorioComprovante::visualiza()
 {
     const platform::RenderedReport paginas = renderiza();
     if (paginas.pageCount() == 0) return;
-    if (const auto escolhido = platform::showPreview(paginas, title, true)) platform::printPages(paginas, *escolhido, title);
+    if (const auto escolhido = platform::showPreview(paginas, title(), true)) platform::printPages(paginas, *escolhido, title());
 }
 
 void imprimeComprovante(platform::Connection& banco, int linhas, bool visualiza)

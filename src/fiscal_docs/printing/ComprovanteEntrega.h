@@ -28,11 +28,17 @@ namespace tulva::fiscal_docs::printing {
 // tulva.valor_brasileiro).
 QString DadosRecibo(const QString& cliente, const QString& cnpjFormatado, double valor);
 
-class RelatorioComprovante : public platform::Report {
+// The proof and the traceability are two page reports laid out one after the other, so the
+// class shows only what lays out both.
+class RelatorioComprovante {
 public:
     // Reads the rows of the notes in key 1 (key 13 is rewritten with their orders).
-    RelatorioComprovante(platform::Connection& banco, int linhas = 13);
-    ~RelatorioComprovante() override;
+    explicit RelatorioComprovante(platform::Connection& banco, int linhas = 13);
+    ~RelatorioComprovante();
+    RelatorioComprovante(const RelatorioComprovante&) = delete;
+    RelatorioComprovante& operator=(const RelatorioComprovante&) = delete;
+
+    static QString title() { return QStringLiteral("Comprovante de Entrega"); }
 
     int blocos() const;                 // block rows (pages of the proof)
     bool temRastreabilidade() const;    // traceability rows: the receipt is not printed
@@ -48,6 +54,7 @@ public:
 private:
     struct Dados;
     std::unique_ptr<Dados> dados_;
+    platform::Report comprovante_;
     std::unique_ptr<platform::Report> rastreabilidade_;
     std::shared_ptr<platform::TableRowSource> rastreabilidadeLinhas_;
 };

@@ -47,7 +47,7 @@ private:
 };
 
 // Puts btnComprovanteClick on both buttons (the console's comprovanteFacade) and answers the
-// object, whose imprimeRelacaoCanhotos the caller may wire.
+// object, whose imprimeRelacaoCanhotos the caller may wire; it lives as long as that facade.
 ComprovantesEdoc& InstalaComprovantes(console::TF_eDoc& janela);
 
 } // namespace tulva::fiscal_docs::printing
