@@ -1,13 +1,9 @@
--- What the delivery proof reads: the company's three print flags, the romaneio's driver (his
--- name is db/60_tulva_rh/355's), the entity's telephones, the representatives' names, and the
--- slaughter record an order item's batch reaches through its production entry batch and its
--- quarter.
+-- What the delivery proof reads beside what exists: the company's traceability and composition
+-- flags (the receipt's is 010_nota_fiscal's), the entity's telephones, and the slaughter record
+-- an order item's batch reaches through its production entry batch and its quarter.
 ALTER TABLE tulva_ven.parametros
-  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega  numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS imp_rastreab_comprov_entrega numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS exibe_prod_pai_composicao    numeric(1) DEFAULT 0;
-
-ALTER TABLE tulva_ven.romaneio ADD COLUMN IF NOT EXISTS codigo_motorista numeric;
 
 ALTER TABLE tulva_ven.entidade
   ADD COLUMN IF NOT EXISTS telefone varchar(20),
@@ -21,11 +17,6 @@ CREATE TABLE IF NOT EXISTS tulva_ven.telefone_entidade (
   telefone             varchar(20)
 );
 CREATE INDEX IF NOT EXISTS telefone_entidade_entidade ON tulva_ven.telefone_entidade (id_entidade);
-
-CREATE TABLE IF NOT EXISTS tulva_ven.representante (
-  codigo_representante numeric PRIMARY KEY,
-  nome                 varchar(100)
-);
 
 ALTER TABLE tulva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS id_quarteio numeric;
 

@@ -55,9 +55,9 @@ const char* const kSqlComprovanteTotal = R"(
            nf.data_emissao, p.numero_pedido, p.sequencial_pedido, p.sequencial_categoria_pedido,
            cat.descricao AS categoria,
            CASE WHEN coalesce(p.codigo_representante, tr.codigo_representante) IS NOT NULL
-                THEN concat(coalesce(p.codigo_representante, tr.codigo_representante), ' - ', r.nome) END AS agente,
+                THEN concat(coalesce(p.codigo_representante, tr.codigo_representante), ' - ', r.razao_social) END AS agente,
            CASE WHEN f.codigo_funcionario IS NOT NULL
-                THEN concat(f.codigo_funcionario, ' - ', f.nome) ELSE '' END AS motorista,
+                THEN concat(f.codigo_funcionario, ' - ', fe.nome) ELSE '' END AS motorista,
            p.ordem_carregamento, rv.descricao AS regiao_venda_nome, rom.placa_veiculo,
            rom.sequencial_romaneio, ec.descricao AS especie_cobranca, cp.descricao AS condicao_pagamento,
            t.quantidade_itens, t.quantidade_volumes_geral, t.peso_geral, t.valor_total_geral,
@@ -82,9 +82,10 @@ const char* const kSqlComprovanteTotal = R"(
                            JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber
                           WHERE rt.sequencial_nota_saida = ns.sequencial_nota_saida
                           ORDER BY t.data_vencimento, t.sequencial_titulo_receber LIMIT 1) tr ON true
-      LEFT JOIN tulva_ven.representante r ON r.codigo_representante = coalesce(p.codigo_representante, tr.codigo_representante)
+      LEFT JOIN tulva_fin.representante r ON r.codigo_representante = coalesce(p.codigo_representante, tr.codigo_representante)
       LEFT JOIN tulva_ven.romaneio rom ON rom.sequencial_romaneio = coalesce(ns.sequencial_romaneio, p.sequencial_romaneio)
       LEFT JOIN tulva_rh.funcionario f ON f.codigo_funcionario = rom.codigo_motorista
+      LEFT JOIN tulva_ven.entidade fe ON fe.id_entidade = f.id_entidade
       LEFT JOIN tulva_ven.regiao_venda rv ON rv.sequencial_regiao_venda = p.sequencial_regiao_venda
       LEFT JOIN tulva_fin.especie_cobranca ec
         ON ec.id_especie_cobranca = coalesce(p.id_especie_cobranca, ns.id_especie_cobranca, tr.id_especie_cobranca)

@@ -1,6 +1,6 @@
 -- Delivery proofs, after `empresa`: company 1 prints the payment receipt; customer entity 7605
--- with two telephones of the listed types and one of another; romaneio 765 with its driver and
--- plate; authorised notes of orders 7615-7685: 7615 of 27 items (boxes of 2 at 10,00: 540,00,
+-- with two telephones of the listed types and one of another; romaneio 765 with its driver
+-- (employee 7605, entity 7615) and plate; authorised notes of orders 7615-7685: 7615 of 27 items (boxes of 2 at 10,00: 540,00,
 -- two titles), 7625 of 13 items (the first of 12,5 kg at 20,00 in two shipped pieces), 7635 of
 -- one composed item (4 pieces, its batch of two component products), 7645 of one item of
 -- 1.234.567,89, 7655 without items, 7685 of 3 x 400,00 + 34,50 ICMS-ST; 7665 in editing (refused)
@@ -13,11 +13,12 @@ VALUES (1, 1, 0, 0)
 ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_recibo_pgto_entrega = 1, imp_rastreab_comprov_entrega = 0,
                                           exibe_prod_pai_composicao = 0;
 INSERT INTO tulva_ven.entidade (id_entidade, nome, fantasia, telefone, celular)
-VALUES (7605, 'Mercado Bom Preço Ltda', 'Bom Preço', '(67) 3333-1111', '(67) 99999-2222');
+VALUES (7605, 'Mercado Bom Preço Ltda', 'Bom Preço', '(67) 3333-1111', '(67) 99999-2222'),
+       (7615, 'João Motorista', NULL, NULL, NULL);
 INSERT INTO tulva_ven.telefone_entidade (id_telefone_entidade, id_entidade, tipo_telefone, telefone)
 VALUES (7605, 7605, 'PR', '(67) 3321-0001'), (7615, 7605, 'CO', '(67) 3321-0002'), (7625, 7605, 'FX', '(67) 3321-9999');
-INSERT INTO tulva_ven.representante (codigo_representante, nome) VALUES (765, 'Carlos Vendas');
-INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (7605, 'João Motorista');
+INSERT INTO tulva_fin.representante (codigo_representante, razao_social) VALUES (765, 'Carlos Vendas');
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, id_entidade) VALUES (7605, 7615);
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, placa_veiculo, codigo_motorista) VALUES (765, 'ABC1D23', 7605);
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_doc_sem_validade_fiscal)
 VALUES (765, 'VENDA ATACADO', 0), (775, 'BONIFICACAO', 1);
