@@ -34,12 +34,9 @@ CREATE TABLE IF NOT EXISTS tulva_pec.registro_abate (
 
 CREATE INDEX IF NOT EXISTS item_pedido_lote_saida ON tulva_ven.item_pedido_lote (id_item_saida_produto);
 
--- Whether an outgoing note came from invoicing ("A", the default) or was typed by hand ("M").
-ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS origem varchar(1);
-
 -- The delivery proof's item lines of the notes of selection key 1, numbered from 1 within each
--- note: an invoicing note's items (TULVA_VEN.ITEM_SAIDA_PRODUTO) or a typed note's
--- (TULVA_MAT.ITEM_NOTA_SERVICO). A composed item of a company with EXIBE_PROD_PAI_COMPOSICAO 1
+-- note: an invoicing note's items (TULVA_VEN.ITEM_SAIDA_PRODUTO) or, for a note of ORIGEM "M", a
+-- typed note's (TULVA_MAT.ITEM_NOTA_SERVICO). A composed item of a company with EXIBE_PROD_PAI_COMPOSICAO 1
 -- prints its batch's component products instead (their summed weight, the item's quantity
 -- shared among them). By the unit: "KG" lines count the shipped pieces (1 when none) and weigh
 -- the item's quantity; the others count the item's quantity and weigh the shipped weight. A line
@@ -47,7 +44,7 @@ ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS origem varchar(1);
 -- share costs).
 CREATE OR REPLACE VIEW tulva_ven.v_itens_comprovante_entrega AS
 WITH notas AS (
-  SELECT nf.id_nota_fiscal, ns.sequencial_nota_saida, coalesce(ns.origem, 'A') AS origem,
+  SELECT nf.id_nota_fiscal, ns.sequencial_nota_saida, coalesce(nf.origem, 'A') AS origem,
          coalesce(par.exibe_prod_pai_composicao, 0) AS exibe_composicao
     FROM tulva_nfe.nota_fiscal nf
     JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
@@ -58,7 +55,7 @@ WITH notas AS (
          isp.codigo_unidade_medida, isp.quantidade, isp.peso, isp.valor_unitario, isp.valor_icms_st
     FROM notas n
     JOIN tulva_ven.item_saida_produto isp ON isp.sequencial_nota_saida = n.sequencial_nota_saida
-   WHERE n.origem = 'A'
+   WHERE n.origem <> 'M'
 ), lotes AS (
   SELECT l.id_item_saida_produto, l.sequencial_produto, sum(l.peso) AS peso, sum(l.quantidade) AS quantidade
     FROM tulva_ven.item_pedido_lote l

@@ -84,11 +84,11 @@ SELECT 765, n FROM generate_series(7615, 7685, 10) AS n;
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
                                    serie, numero_documento, id_entidade_dest, nome_dest, documento_dest,
                                    logradouro_dest, numero_dest, bairro_dest, municipio_dest, uf_dest, cep_dest,
-                                   data_emissao, data_criacao, visualizar)
+                                   data_emissao, data_criacao, visualizar, origem)
 VALUES (7695, 1, 'A', 1, 1, 'NFE', '1', 7695, 7605, 'Mercado Bom Preço Ltda', '12345678000195', 'Rua das Flores',
-        '100', 'Centro', 'Dourados', 'MS', '79800000', '2026-03-16 10:00:00', '2026-03-16 10:00:00', 1);
-INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, data_emissao, origem)
-VALUES (17695, 7695, '1', 'A', 7695, '2026-03-16 10:00:00', 'M');
+        '100', 'Centro', 'Dourados', 'MS', '79800000', '2026-03-16 10:00:00', '2026-03-16 10:00:00', 1, 'M');
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, data_emissao)
+VALUES (17695, 7695, '1', 'A', 7695, '2026-03-16 10:00:00');
 INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
                                          codigo_unidade_medida, quantidade, peso, valor_unitario, valor_icms_st)
 VALUES (769501, 17695, 'S-01', 'SERVICO DE CORTE', 'UN', 2, 0, 50, 0),
