@@ -347,7 +347,8 @@ protected:
     // A console opened on the romaneio, `notas` ticked, "Comprovantes" pressed and the choice answered by `escolha`
     // (none: the choice is not expected to open).
     void pressiona(const QList<int>& notas,
-                   const std::function<int(printing::TF_eDoc_Impressao_Comprovantes&)>& escolha = nullptr)
+                   const std::function<int(printing::TF_eDoc_Impressao_Comprovantes&)>& escolha = nullptr,
+                   QPushButton* console::TF_eDoc::*botao = &console::TF_eDoc::btnComprovantes)
     {
         ui.onModal([&](QDialog& d) {
             auto& j = static_cast<console::TF_eDoc&>(d);
@@ -357,7 +358,7 @@ protected:
                 q.field(u"SEL"_s).setValue(notas.contains(q.field(u"ID_NOTA_FISCAL"_s).asInteger()) ? 1 : 0);
                 q.post();
             }
-            j.btnComprovantes->click();
+            (j.*botao)->click();
             return int(QDialog::Accepted);
         });
         if (escolha)
@@ -386,15 +387,22 @@ protected:
 
 } // namespace
 
-TEST_F(ComprovanteConsole, TheButtonPreviewsTheChosenReportsOfTheTickedNotes)
+// "Comprovantes" (operation panel) and "Comprovante" (print panel) run the same handler.
+TEST_F(ComprovanteConsole, BothButtonsPreviewTheChosenReportsOfTheTickedNotes)
 {
-    pressiona({7615, 7625, 7675}, [](printing::TF_eDoc_Impressao_Comprovantes& d) {
-        d.B_Visualiza->click();
-        return d.result();
-    });
-    EXPECT_EQ(ui.modalRuns(), 2);
-    EXPECT_EQ(impressao.previewPages, std::vector<int>{5});
-    EXPECT_EQ(canhotos, QList<bool>{true});
+    int corrida = 0;
+    for (QPushButton* console::TF_eDoc::*botao : {&console::TF_eDoc::btnComprovantes, &console::TF_eDoc::btnComprovantePy}) {
+        SCOPED_TRACE(corrida);
+        pressiona({7615, 7625, 7675}, [](printing::TF_eDoc_Impressao_Comprovantes& d) {
+            d.B_Visualiza->click();
+            return d.result();
+        }, botao);
+        ++corrida;
+        EXPECT_EQ(ui.modalRuns(), 2 * corrida);
+        // 7615's three blocks, 7625's and 7675's (its category has no fiscal validity) one each.
+        EXPECT_EQ(impressao.previewPages, std::vector<int>(corrida, 5));
+        EXPECT_EQ(canhotos, QList<bool>(corrida, true));
+    }
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
