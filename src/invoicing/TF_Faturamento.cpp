@@ -234,9 +234,9 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
     // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
+    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
-    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;
         edoc.vDataFaturamento = edDataFaturamento->date().toString(u"dd/MM/yyyy"_s);
