@@ -154,20 +154,18 @@ TEST_F(Comprovante, ATypedNotePrintsItsLinesAndItsTitlesRepresentative)
     EXPECT_EQ(t.count(u"BOLETO BANCARIO - "_s), 2);
 }
 
-// The receipt's amount in the Brazilian form at any size, as the database and the program write it.
+// The receipt's amount in the Brazilian form at any size (the old mask held six integer digits).
 TEST_F(Comprovante, TheReceiptAmountIsBrazilianAtAnySize)
 {
     const struct {
         int nota;
-        double valor;
         QString texto;
-    } casos[] = {{7685, 1234.5, u"1.234,50"_s}, {7645, 1234567.89, u"1.234.567,89"_s}};
+    } casos[] = {{7685, u"1.234,50"_s}, {7645, u"1.234.567,89"_s}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);
         const platform::RenderedReport r = paginas({c.nota});
         ASSERT_EQ(r.pageCount(), 1);
         EXPECT_EQ(r.pageTexts(0).count(kRecibo + c.texto), 1);
-        EXPECT_EQ(printing::DadosRecibo(u"Mercado Bom Preço Ltda"_s, u"12.345.678/0001-95"_s, c.valor), kRecibo + c.texto);
     }
 }
 

@@ -141,13 +141,6 @@ constexpr double kTitulo = 36, kLinha = 4, kFechamento = 30, kRecibo = 34;
 
 } // namespace
 
-QString DadosRecibo(const QString& cliente, const QString& cnpjFormatado, double valor)
-{
-    return u"Recebemos de %1 (%2) a importância de R$ %3"_s.arg(cliente, cnpjFormatado,
-                                                                   platform::formatNumber(u"#,##0.00"_s, valor))
-        .trimmed();
-}
-
 // The rows read, and the walk the report makes over them: note, block, copy, line.
 struct RelatorioComprovante::Dados : platform::RowSource {
     struct Passo {

@@ -23,11 +23,6 @@
 
 namespace tulva::fiscal_docs::printing {
 
-// The receipt text of a note: "Recebemos de " name " (" CNPJ ") a importância de R$ " and the
-// amount in the Brazilian form, whatever its size (the database writes the same with
-// tulva.valor_brasileiro).
-QString DadosRecibo(const QString& cliente, const QString& cnpjFormatado, double valor);
-
 // The proof and the traceability are two page reports laid out one after the other, so the
 // class shows only what lays out both.
 class RelatorioComprovante {
