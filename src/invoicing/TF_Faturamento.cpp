@@ -13,6 +13,7 @@
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
+#include "fiscal_docs/printing/ComprovantesEdoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -234,6 +235,7 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
     // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
+    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
     fiscal_docs::cte::InstalaCTe(edoc); // the trip tab's CT-e of a romaneio freighted by CT-e

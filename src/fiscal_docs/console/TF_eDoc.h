@@ -198,6 +198,8 @@ public:
     // "Documentos" (operation and print panels): the Documents run, installed by the outputs room
     // (outputs::InstalaDocumentos; none: the buttons do nothing).
     std::function<void()> documentosFacade;
+    // "Comprovantes" and "Comprovante" (btnComprovanteClick): installed by fiscal_docs/printing/.
+    std::function<void()> comprovanteFacade;
     // The print panel's "Integral" (0) and "Formulário" (1) cancellations, installed by the
     // printing room; the cancellation's selection check and its run (which shows the dialog with
     // the print flag and returns whether the cancellation was confirmed), installed by the
