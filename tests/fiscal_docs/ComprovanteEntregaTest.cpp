@@ -367,10 +367,11 @@ protected:
         c.tempoLimiteMs = 20000;
         janela = std::make_unique<console::TF_eDoc>(nullptr, c);
         printing::ComprovantesEdoc& comprovantes = printing::InstalaComprovantes(*janela);
-        comprovantes.imprimeRelacaoCanhotos = [this](bool visualiza) {
-            if (falhaCanhotos) throw platform::Error(u"Falha na relação de canhotos"_s);
-            canhotos << visualiza;
-        };
+        if (!canhotosInstalados)
+            comprovantes.imprimeRelacaoCanhotos = [this](bool visualiza) {
+                if (falhaCanhotos) throw platform::Error(u"Falha na relação de canhotos"_s);
+                canhotos << visualiza;
+            };
         janela->gerenciarRomaneio();
     }
 
@@ -381,6 +382,7 @@ protected:
     std::unique_ptr<console::TF_eDoc> janela;
     QList<bool> canhotos;
     bool falhaCanhotos = false;
+    bool canhotosInstalados = false; // the stub list as the console installs it
 };
 
 } // namespace
@@ -445,4 +447,23 @@ TEST_F(ComprovanteConsole, AFailureInsideTheHandlerIsShownInTheErrorWindow)
     EXPECT_TRUE(mostrado.contains(u"Falha na relação de canhotos"_s)) << mostrado.toStdString();
     EXPECT_TRUE(impressao.previewPages.empty());
     EXPECT_EQ(impressao.dialogs, 0);
+}
+
+// As installed, "Relação de Canhotos" alone previews the stub list of the ticked notes.
+TEST_F(ComprovanteConsole, TheStubListBoxPreviewsTheInstalledStubList)
+{
+    canhotosInstalados = true;
+    // The stub list shows only the companies the user may see.
+    banco().execute(u"INSERT INTO tulva.empresas_permitidas SELECT tulva.usuario_banco(), 1 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM tulva.empresas_permitidas WHERE username = tulva.usuario_banco() AND codigo_empresa = 1)"_s);
+    pressiona({7615, 7625}, [](printing::TF_eDoc_Impressao_Comprovantes& d) {
+        d.cbxComprovanteEntrega->setChecked(false);
+        d.B_Visualiza->click();
+        return d.result();
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(impressao.previewPages.size(), 1u);
+    EXPECT_GE(impressao.previewPages[0], 1);
+    // Key 13 holds the ticked notes the stub list read.
+    EXPECT_EQ(banco().exec(u"SELECT count(*) FROM tulva.clausula_in WHERE chave = 13"_s).value(0, 0).toInt(), 2);
 }

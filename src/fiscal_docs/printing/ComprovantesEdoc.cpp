@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/ComprovanteEntrega.h"
+#include "fiscal_docs/printing/RelacaoCanhotos.h"
 #include "fiscal_docs/printing/TF_eDoc_Impressao_Comprovantes.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -94,6 +95,7 @@ ComprovantesEdoc& InstalaComprovantes(console::TF_eDoc& janela)
 {
     auto comprovantes = std::make_shared<ComprovantesEdoc>(janela);
     janela.comprovanteFacade = [comprovantes] { comprovantes->btnComprovanteClick(); };
+    comprovantes->imprimeRelacaoCanhotos = [&janela](bool visualiza) { printing::imprimeRelacaoCanhotos(janela, visualiza); };
     return *comprovantes;
 }
 
