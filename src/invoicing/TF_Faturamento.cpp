@@ -9,6 +9,7 @@
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
+#include "fiscal_docs/integrations/BoletosConsole.h"
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
@@ -237,7 +238,10 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
     fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
-    fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
+    // The boleto steps of the sends and the e-mail re-send, and the Documents run's boleto choices.
+    fiscal_docs::outputs::PassosDocumentos documentos;
+    fiscal_docs::integrations::InstalaBoletos(edoc, documentos);
+    fiscal_docs::outputs::InstalaDocumentos(edoc, documentos); // "Documentos"
     fiscal_docs::cte::InstalaCTe(edoc); // the trip tab's CT-e of a romaneio freighted by CT-e
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;

@@ -93,6 +93,8 @@ struct FimDaExecucao {
 
 } // namespace
 
+QString SqlDocumentosFinanceiros() { return QString::fromUtf8(kSqlDocumentosFinanceiros); }
+
 bool titulosReceberBaixados(platform::Connection& banco)
 {
     return !banco

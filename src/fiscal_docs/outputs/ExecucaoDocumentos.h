@@ -59,4 +59,8 @@ void ExecutaDocumentosCTe(platform::Connection& banco, const QList<double>& ctes
 // True when no receivable title of the notes of key 9 is still open.
 bool titulosReceberBaixados(platform::Connection& banco);
 
+// The notes of key 7, newest outgoing note first, with what decides their duplicata text and
+// whether their titles print as duplicatas (DUPLICATA "S": a card collection kind) or boletos.
+QString SqlDocumentosFinanceiros();
+
 } // namespace tulva::fiscal_docs::outputs
