@@ -91,22 +91,6 @@ QVariantList Coluna(const platform::Result& r)
     return l;
 }
 
-// The e-Doc console as the boleto form sees its document manager.
-class GerenciadorEdoc : public boleto_issuing::GerenciadorDocumentos {
-public:
-    explicit GerenciadorEdoc(const fiscal_docs::console::TF_eDoc& edoc) : edoc_(edoc) {}
-    bool Exibido() const override { return edoc_.isVisible(); }
-    bool AbaNFeVisivel() const override { return aba(edoc_.TabSheetNFe); }
-    bool AbaNFSeVisivel() const override { return aba(edoc_.TabSheetNFSe); }
-
-private:
-    bool aba(QWidget* pagina) const
-    {
-        return edoc_.PageControl && pagina && edoc_.PageControl->isTabVisible(edoc_.PageControl->indexOf(pagina));
-    }
-    const fiscal_docs::console::TF_eDoc& edoc_;
-};
-
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 
 } // namespace
@@ -377,7 +361,7 @@ void TF_Faturamento::EtapaBoletos(double romaneio)
     if (notas.rowCount() == 0) return;
     boletos.Empresa = notas.value(0, 2).toDouble();
     fiscal_docs::console::TF_eDoc edoc(this); // the document manager, never shown here
-    const GerenciadorEdoc gerenciador(edoc);
+    const fiscal_docs::integrations::GerenciadorDocumentosConsole gerenciador(edoc);
     boletos.GerenciadorDocumentosAtivo = &gerenciador;
     const platform::Result homologacoes = db.exec(uR"(
         SELECT DISTINCT t.id_especie_cobranca, t.sequencial_conta_corrente, cc.numero_conta

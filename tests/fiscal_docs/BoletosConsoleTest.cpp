@@ -9,6 +9,7 @@
 #include "boleto_web/ServicoFalso.h"
 #include "boleto_web/ServicoNasConfiguracoes.h"
 #include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "support/Programas.h"
 
 #include <QPushButton>
@@ -214,4 +215,50 @@ TEST_F(BoletosConsole, TheSendAndTheEmailResendIssueThroughTheirCallPoints)
     EXPECT_EQ(boletosGravados(), 2);
     EXPECT_EQ(quantos(QStringLiteral("SELECT count(*) FROM tulva.notificacao")), avisos + 2) << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("[green] Geração dos Boletos Concluída..."))) << log.join(u'\n').toStdString();
+}
+
+// "Documentos" with the console's boleto call points: the remittance type sends "PM" to the web
+// service and ends the run; locally, the homologation check guards the boleto form, which the
+// console is lent to.
+TEST_F(BoletosConsole, TheDocumentsRunTakesTheRemittanceTypeAndTheHomologationCheck)
+{
+    ServicoFalso servico;
+    ServicoNasConfiguracoes configuracao{servico};
+    test::Programas programas;
+    servico.responde(kLote, Resposta{200, Envelope({{"_sucesso", {{{"idintegracao", "W1"}}}}, {"_falha", Json::array()}}).dump()});
+    servico.responde(kBoletos, [](const Chamada& c) {
+        return Resposta{200, Envelope(Json::array({{{"idintegracao", c.idIntegracao}, {"situacao", "EMITIDO"}, {"pdf", ""}}})).dump()};
+    });
+    servico.responde(kImpressao, Resposta{200, Envelope({{"protocolo", "P-W1"}}).dump()});
+    servico.responde(kArquivo, [](const Chamada& c) { return Resposta{200, "%PDF-" + c.parametro, "application/pdf"}; });
+    outputs::InstalaDocumentos(*janela, documentos);
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int gravados;   // boletos recorded: by the form, or the PDFs the service handed
+        size_t web;     // registrations at the service
+        bool recusada;  // the homologation warning shown
+    } casos[] = {
+        {"homologated: the form previews", "", 2, 0, false},
+        {"an account not homologated", "DELETE FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto = 9612", 0, 0, true},
+        {"PM: the web service", "UPDATE tulva_fin.conta_corrente SET tipo_remessa = 'PM' WHERE sequencial_conta_corrente = 613", 2, 2,
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        if (*c.preparo) executa(c.preparo);
+        const size_t antesWeb = servico.chamadas(kLote).size();
+        const int antes = int(ui.texts().size());
+        noConsole([&](console::TF_eDoc& j) {
+            marca(j, {7105});
+            j.btnDocumentos->click();
+        });
+        EXPECT_EQ(boletosGravados(), c.gravados);
+        EXPECT_EQ(servico.chamadas(kLote).size() - antesWeb, c.web);
+        const QStringList mostradas = ui.texts().mid(antes);
+        EXPECT_EQ(mostradas.filter(QStringLiteral("Não está homologada a impressão de boleto")).size(), c.recusada ? 1 : 0)
+            << mostradas.join(u'|').toStdString();
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
 }

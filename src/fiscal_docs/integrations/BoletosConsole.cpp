@@ -367,6 +367,7 @@ std::shared_ptr<BoletosConsole> InstalaBoletos(console::TF_eDoc& janela, outputs
     documentos.tipoRemessaConta = [boletos] { return boletos->tipoRemessaConta(); };
     documentos.enviarBoletosPlugBoleto = [boletos] { boletos->enviarBoletosPlugBoleto(); };
     documentos.verificarHomologacaoBoletos = [boletos] { return boletos->verificarHomologacaoBoletos(); };
+    documentos.gerenciador = &boletos->gerenciador();
     return boletos;
 }
 

@@ -68,6 +68,8 @@ public:
     // and the run goes on (the registration then reports the title).
     void gerarNossoNumero(double sequencialTitulo);
 
+    const GerenciadorDocumentosConsole& gerenciador() const { return gerenciador_; }
+
     // The boleto rows and the queries around them.
     platform::Query *Q_ParametrosPlugBoleto = nullptr, *Q_NotasPlugBoleto = nullptr, *Q_NotaSaidaPlugBoleto = nullptr,
                     *Q_SolicitaPlugBoleto = nullptr, *Q_Obs_Bancos = nullptr, *Q_Documentos_Financeiros = nullptr;
@@ -93,8 +95,8 @@ private:
 
 // Puts the boleto steps on the console: the NF-e and NFS-e sends' call point
 // (`processarBoletosNFe`), the e-mail re-send's (`gerarBoletosNFe` over the selected notes with
-// opReenviar), and the Documents run's remittance type, web boletos and homologation check in
-// `documentos`, which the caller then installs. The steps live as long as the console's call
+// opReenviar), and the Documents run's remittance type, web boletos, homologation check and
+// document manager in `documentos`, which the caller then installs. The steps live as long as the console's call
 // points hold them.
 std::shared_ptr<BoletosConsole> InstalaBoletos(console::TF_eDoc& janela, outputs::PassosDocumentos& documentos);
 

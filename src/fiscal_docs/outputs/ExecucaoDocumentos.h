@@ -13,6 +13,10 @@
 
 #include <functional>
 
+namespace tulva::boleto_issuing {
+class GerenciadorDocumentos;
+}
+
 namespace tulva::fiscal_docs::outputs {
 
 struct PassosDocumentos {
@@ -34,6 +38,8 @@ struct PassosDocumentos {
     std::function<void()> relacaoCanhotos;
     // The manager window's variable handed to a configured duplicata layout.
     void* janela = nullptr;
+    // The document manager as the boleto form sees it (none: a manager that is not there).
+    const boleto_issuing::GerenciadorDocumentos* gerenciador = nullptr;
 };
 
 // What a run did, for its caller's log and the tests.
