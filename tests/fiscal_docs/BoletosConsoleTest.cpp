@@ -217,8 +217,8 @@ TEST_F(BoletosConsole, TheSendAndTheEmailResendIssueThroughTheirCallPoints)
     EXPECT_TRUE(log.contains(QStringLiteral("[green] Geração dos Boletos Concluída..."))) << log.join(u'\n').toStdString();
 }
 
-// "Documentos" with the console's boleto call points: the remittance type sends "PM" to the web
-// service and ends the run; locally, the homologation check guards the boleto form, which the
+// "Documentos" with the console's boleto call points: the remittance type sends "PM" and "PA" to
+// the web service and ends the run; locally, the homologation check guards the boleto form, which the
 // console is lent to.
 TEST_F(BoletosConsole, TheDocumentsRunTakesTheRemittanceTypeAndTheHomologationCheck)
 {
@@ -242,6 +242,8 @@ TEST_F(BoletosConsole, TheDocumentsRunTakesTheRemittanceTypeAndTheHomologationCh
         {"homologated: the form previews", "", 2, 0, false},
         {"an account not homologated", "DELETE FROM tulva_fin.homologacao_boleto WHERE id_homologacao_boleto = 9612", 0, 0, true},
         {"PM: the web service", "UPDATE tulva_fin.conta_corrente SET tipo_remessa = 'PM' WHERE sequencial_conta_corrente = 613", 2, 2,
+         false},
+        {"PA: the web service", "UPDATE tulva_fin.conta_corrente SET tipo_remessa = 'PA' WHERE sequencial_conta_corrente = 613", 2, 2,
          false},
     };
     for (const Caso& c : casos) {
