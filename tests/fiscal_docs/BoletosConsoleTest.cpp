@@ -2,7 +2,8 @@
 // 6006 (account 616) of species 601 belong to authorised note 7105 of romaneio 71. Through the
 // boleto form ("TM") by remittance type, homologation, card collection and note situation; through
 // the web service against its fake ("PM": nosso números generated for ".", a failing one logged in
-// red with its title); and through the send's and the e-mail re-send's call points.
+// red with its title); only the authorised notes' titles on the romaneio tab; and through the
+// send's, the e-mail re-send's and the Documents run's call points.
 #include "fiscal_docs/integrations/BoletosConsole.h"
 
 #include "CancelamentoSupport.h"
@@ -266,4 +267,24 @@ TEST_F(BoletosConsole, TheDocumentsRunTakesTheRemittanceTypeAndTheHomologationCh
             << mostradas.join(u'|').toStdString();
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
+}
+
+// On the romaneio tab the remittance type is read over every note of the romaneio, but only the
+// authorised notes' titles reach the boleto form: title 6005 of note 7101, in editing, gets none.
+TEST_F(BoletosConsole, OnTheRomaneioTabOnlyTheAuthorisedNotesGetBoletos)
+{
+    test::Programas programas;
+    executa(R"(
+        UPDATE tulva_fin.relacionamento_titulo_receber SET sequencial_nota_saida = 7101, sequencial_pedido = 7101
+         WHERE sequencial_titulo_receber = 6005;
+        UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL, situacao_aprovacao = NULL
+         WHERE sequencial_titulo_receber = 6005;)");
+    noConsole([&](console::TF_eDoc& j) {
+        j.cliente().limpaLog();
+        j.processarBoletosNFe(*j.Q_Romaneio);
+        log = linhas(*j.MemoProgresso);
+    });
+    EXPECT_EQ(boletosGravados(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(quantos(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6005")), 0);
+    EXPECT_EQ(chavesOcupadas({7, 9}), 0);
 }
