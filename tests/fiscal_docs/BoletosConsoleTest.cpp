@@ -115,6 +115,11 @@ TEST_F(BoletosConsole, TheBoletoFormIssuesTheAuthorisedNotesBoletosByRemittanceT
          "UPDATE tulva_ven.pedido SET id_especie_cobranca = 9605 WHERE sequencial_pedido = 7105",
          0, false, false},
         {"a note in editing", "UPDATE tulva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 7105", 0, false, false},
+        // A title of a collection kind that gets no boleto has no boleto account to check.
+        {"a title of another kind beside them",
+         "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) "
+         "VALUES (6011, 7105, 7105)",
+         2, true, false},
         // The note reaches key 9, but with no title there is nothing homologated: no form runs.
         {"a note without titles", "DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber IN (6003, 6006)",
          0, false, false},

@@ -59,7 +59,9 @@ const char* const kSqlSolicitaPlugBoleto = R"(
      ORDER BY t.sequencial_titulo_receber)";
 
 // The boleto accounts of the titles of the notes of key 7: the title's correspondent account,
-// else its own, else its bank's; with the supplier-pay authorisation that exempts a title.
+// else its own, else its bank's; with the supplier-pay authorisation that exempts a title. Only
+// titles of a collection kind of TIPO "CO" get boletos: a card or wallet title of the same
+// selection has no boleto account, and checking it would refuse the others' boletos.
 const char* const kSqlHomologacao = R"(
     SELECT DISTINCT t.id_especie_cobranca,
            coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, b.sequencial_conta_corrente) AS conta,
@@ -68,6 +70,7 @@ const char* const kSqlHomologacao = R"(
       FROM tulva_mat.nota_saida ns
       JOIN tulva_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = ns.sequencial_nota_saida
       JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber
+      JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
       LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
       LEFT JOIN tulva_fin.conta_corrente cc
              ON cc.sequencial_conta_corrente = coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente,

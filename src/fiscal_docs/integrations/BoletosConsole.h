@@ -54,8 +54,9 @@ public:
     // card ("CA", key 9), each boleto sent only when none exists yet. A failure is logged in red
     // and never reaches the caller; keys 7 and 9 are cleared however it ends.
     void gerarBoletosNFe(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao);
-    // Every boleto account of the titles of the notes of key 7 carries a supplier-pay
-    // authorisation or is homologated (a failing one warned); false without any title.
+    // Every boleto account of the boleto titles (collection kind TIPO "CO") of the notes of key 7
+    // carries a supplier-pay authorisation or is homologated (a failing one warned); false
+    // without any such title.
     bool verificarHomologacaoBoletos();
     // TIPO_REMESSA of the first boleto row's account; "TM" when empty or when there is no row.
     QString tipoRemessaConta();
