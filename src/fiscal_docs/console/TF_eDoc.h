@@ -215,6 +215,9 @@ public:
     // e-mails boletos, installed by the boleto room (none: nothing more is sent).
     void btnReenviaClick();
     std::function<void()> reenviarEmailFacade, gerarBoletosNFe;
+    // The boletos of the notes of a tab's query after the NF-e and NFS-e sends, installed by the
+    // boleto steps (integrations::InstalaBoletos; none: nothing issued).
+    std::function<void(platform::Query&)> processarBoletosNFe;
     // After "Envia" and "Reenvia Email" on the romaneio tab, for the selected notes: the e-mail to
     // each romaneio's carrier, then the customers' shipping-data files, installed by the NF-e room
     // (none: nothing queued).
