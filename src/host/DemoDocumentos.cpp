@@ -33,11 +33,14 @@ int CadastrosDocumentos(platform::Connection& banco, const QString& cnpj)
            ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = 1)",
         R"(INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo)
            VALUES (9604, 'CARTEIRA (demonstração)', 'CA') ON CONFLICT DO NOTHING)",
+        // A boleto species of the road's own (bank 1's wallet), so that its homologation touches no other road's.
+        R"(INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
+           VALUES (9606, 'BOLETO BANCO DO BRASIL, DOCUMENTOS (demonstração)', 9017, 'CO') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
            VALUES (9604, 1, current_date, 0, 'MSD4E24') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9604)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega, codigo_cliente, id_especie_cobranca)
-           VALUES (9604, 96040, 1, 0, 9001, 9604), (9605, 96050, 1, 0, 9001, 9011) ON CONFLICT DO NOTHING)",
+           VALUES (9604, 96040, 1, 0, 9001, 9604), (9605, 96050, 1, 0, 9001, 9606) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
            SELECT 9604, p FROM (VALUES (9604), (9605)) v(p)
             WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = p))",
@@ -61,7 +64,7 @@ int CadastrosDocumentos(platform::Connection& banco, const QString& cnpj)
         int nota, pedido, especie;
         QVariant banco, conta;
     };
-    const Titulo titulos[] = {{"96041-1", 1860, 9604, 9604, 9604, {}, {}}, {"96051-1", 742.90, 9605, 9605, 9011, 1, 9004}};
+    const Titulo titulos[] = {{"96041-1", 1860, 9604, 9604, 9604, {}, {}}, {"96051-1", 742.90, 9605, 9605, 9606, 1, 9004}};
     int boleto = 0;
     for (const Titulo& t : titulos) {
         QVariant chave = banco.scalar(QStringLiteral("SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber "
@@ -127,12 +130,12 @@ void DemoDocumentos(const QString& pasta, QTextStream& out)
                                                       "WHERE codigo_empresa = 1")).toString();
     const int titulo = CadastrosDocumentos(*banco, cnpj);
     // The Documents run issues boletos only for an account homologated for the title's species:
-    // account 9004 with species 9011, still in homologation (the form says so before it prints).
+    // account 9004 with the road's species 9606, still in homologation (the form says so before it prints).
     banco->execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
-        SELECT 9604, 9004, 9011, '0'
+        SELECT 9606, 9004, 9606, '0'
          WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto h
-                            WHERE h.sequencial_conta_corrente = 9004 AND h.id_especie_cobranca = 9011))"));
+                            WHERE h.sequencial_conta_corrente = 9004 AND h.id_especie_cobranca = 9606))"));
 
     const ServicoEmissaoLocal::Login login = LoginDemonstracao(cnpj);
     ServicoEmissaoLocal servidor(login);
