@@ -1,7 +1,8 @@
 // The TX2 text of 1,000 NF-e of 20 items each (3 instalments each), built in batches of 50,
 // beside psql's COPY of the same notes' rows of the note, item and instalment views in the same
 // run. The text's figure carries its ratio to that COPY, the writer's own share (the time spent
-// writing lines once the batch's rows are read) and the peak memory. bench/run-fiscal runs it.
+// writing lines once the batch's rows are read), the server's share (the CPU time of the text's
+// database session, whose work the writing overlaps) and the peak memory. bench/run-fiscal runs it.
 #include "fiscal_docs/text/TextoNFe.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
@@ -11,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <unistd.h>
 
 using namespace tulva;
 using namespace tulva::fiscal_docs;
@@ -48,6 +52,20 @@ void setUp()
     });
 }
 
+// The CPU seconds (user and system) a process of this machine has used so far, from
+// /proc/<pid>/stat (the private cluster's server runs here); 0 when it cannot be read.
+double SegundosCpu(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    // The fields after the command's closing parenthesis, the state first: utime and stime are
+    // the 12th and 13th of them, in clock ticks.
+    const QByteArray linha = stat.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13) return 0;
+    return (campos[11].toDouble() + campos[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 // The same notes' rows, as the database hands them out at its fastest.
 void PsqlCopyNotas(benchmark::State& state)
 {
@@ -67,6 +85,8 @@ void TextoTx2(benchmark::State& state)
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 1);
     text::ConsultasTx2 consultas(*banco);
+    const qint64 servidor = banco->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    const double cpuServidor = SegundosCpu(servidor);
     bench::ResetPeakMemory();
     qint64 escritaNs = 0;
     qint64 bytes = 0;
@@ -106,6 +126,7 @@ void TextoTx2(benchmark::State& state)
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
     state.counters["writer_share"] = double(escritaNs) / 1e9 / (segundos * double(state.iterations()));
+    state.counters["server_share"] = (SegundosCpu(servidor) - cpuServidor) / (segundos * double(state.iterations()));
     state.counters["peak_mb"] = bench::StepPeakMemoryMb();
     state.counters["text_mb"] = double(bytes) / double(state.iterations()) / 1e6;
     state.SetItemsProcessed(state.iterations() * kNotas);

@@ -126,6 +126,13 @@ void DemoDocumentos(const QString& pasta, QTextStream& out)
     const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
                                                       "WHERE codigo_empresa = 1")).toString();
     const int titulo = CadastrosDocumentos(*banco, cnpj);
+    // The Documents run issues boletos only for an account homologated for the title's species:
+    // account 9004 with species 9011, still in homologation (the form says so before it prints).
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+        SELECT 9604, 9004, 9011, '0'
+         WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.homologacao_boleto h
+                            WHERE h.sequencial_conta_corrente = 9004 AND h.id_especie_cobranca = 9011))"));
 
     const ServicoEmissaoLocal::Login login = LoginDemonstracao(cnpj);
     ServicoEmissaoLocal servidor(login);
@@ -149,6 +156,7 @@ void DemoDocumentos(const QString& pasta, QTextStream& out)
                               "click btnDocumentos\n"
                               "wait F_Preview\n"
                               "close F_Preview\n"
+                              "answer Ok ATENÇÃO! Conta Corrente em Homologação!\n"
                               "close F_eDoc\n"
                               "click F_Faturamento/B_Sair\n"),
                out);

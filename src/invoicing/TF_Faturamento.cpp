@@ -9,10 +9,12 @@
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
+#include "fiscal_docs/integrations/BoletosConsole.h"
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
+#include "fiscal_docs/printing/ComprovantesEdoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
@@ -88,22 +90,6 @@ QVariantList Coluna(const platform::Result& r)
     for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0);
     return l;
 }
-
-// The e-Doc console as the boleto form sees its document manager.
-class GerenciadorEdoc : public boleto_issuing::GerenciadorDocumentos {
-public:
-    explicit GerenciadorEdoc(const fiscal_docs::console::TF_eDoc& edoc) : edoc_(edoc) {}
-    bool Exibido() const override { return edoc_.isVisible(); }
-    bool AbaNFeVisivel() const override { return aba(edoc_.TabSheetNFe); }
-    bool AbaNFSeVisivel() const override { return aba(edoc_.TabSheetNFSe); }
-
-private:
-    bool aba(QWidget* pagina) const
-    {
-        return edoc_.PageControl && pagina && edoc_.PageControl->isTabVisible(edoc_.PageControl->indexOf(pagina));
-    }
-    const fiscal_docs::console::TF_eDoc& edoc_;
-};
 
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 
@@ -234,8 +220,12 @@ void TF_Faturamento::b_eDocClick()
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
     // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
+    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
-    fiscal_docs::outputs::InstalaDocumentos(edoc); // "Documentos"
+    // The boleto steps of the sends and the e-mail re-send, and the Documents run's boleto choices.
+    fiscal_docs::outputs::PassosDocumentos documentos;
+    fiscal_docs::integrations::InstalaBoletos(edoc, documentos);
+    fiscal_docs::outputs::InstalaDocumentos(edoc, documentos); // "Documentos"
     fiscal_docs::cte::InstalaCTe(edoc); // the trip tab's CT-e of a romaneio freighted by CT-e
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;
@@ -371,7 +361,7 @@ void TF_Faturamento::EtapaBoletos(double romaneio)
     if (notas.rowCount() == 0) return;
     boletos.Empresa = notas.value(0, 2).toDouble();
     fiscal_docs::console::TF_eDoc edoc(this); // the document manager, never shown here
-    const GerenciadorEdoc gerenciador(edoc);
+    const fiscal_docs::integrations::GerenciadorDocumentosConsole gerenciador(edoc);
     boletos.GerenciadorDocumentosAtivo = &gerenciador;
     const platform::Result homologacoes = db.exec(uR"(
         SELECT DISTINCT t.id_especie_cobranca, t.sequencial_conta_corrente, cc.numero_conta

@@ -2,7 +2,7 @@
 // send of both layouts (batch header, the RPS stored, each handle consulted, the key asked with
 // the handle's own RPS, the resolve's full address and city), an RPS the server already holds, the
 // first empty handle, the discard of a rejected RPS, the resolve in two tries, the fixed status
-// panel and the e-mail re-send.
+// panel, the e-mail re-send and the boleto step's call point after the send.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
 #include "fiscal_docs/nfse/EnvioNFSe.h"
@@ -162,6 +162,21 @@ TEST_F(EnvioNFSe, ACommonBatchIsSentFollowedByEachHandleAndAuthorised)
               QStringLiteral("NFSE-0001"));
     EXPECT_TRUE(log().contains(QStringLiteral("NFSe 15 adicionada ao lote."))) << log().toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("NFS-e: 15 : Autorizada"))) << log().toStdString();
+}
+
+// After the send the boleto step gets the tab's query of notes, which it reads again: the sent
+// ones authorised.
+TEST_F(EnvioNFSe, TheSendHandsTheTabsNotesToTheBoletoStep)
+{
+    QStringList recebidas;
+    janela->processarBoletosNFe = [&](platform::Query& q) {
+        q.close();
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            recebidas << q.field(QStringLiteral("ID_NOTA_FISCAL")).asString() + u':' + q.field(QStringLiteral("SITUACAO")).asString();
+    };
+    noConsole({9101, 9102}, {9101, 9102}, [&](console::TF_eDoc& j) { j.btnEnvia->click(); });
+    EXPECT_EQ(recebidas, (QStringList{"9101:A", "9102:A"})) << log().toStdString();
 }
 
 TEST_F(EnvioNFSe, ABiriguiBatchHasNoCommonLayoutLineAndResolvesWithItsCity)

@@ -1,7 +1,8 @@
 // The Documents run through the host program: tulva-host opens tulvafat's "Faturamento de
 // Saída", whose "e-Doc" hands romaneio 9742 to the e-Doc console; "Documentos" over its two
 // authorised notes previews the duplicata of the note whose charge species is of TIPO "CA" and
-// runs the boleto form over the other: its title's boleto generated, recorded and printed.
+// runs the boleto form over the other, its account homologated (the form's in-homologation notice
+// answered): its title's boleto generated, recorded and printed.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "host/ServicoEmissaoLocal.h"
@@ -63,6 +64,7 @@ TEST(DocumentosHost, TheRunPreviewsTheDuplicataAndPrintsTheBoletoThroughTheHost)
                                                               "click btnDocumentos\n"
                                                               "wait F_Preview\n"
                                                               "close F_Preview\n"
+                                                              "answer Ok ATENÇÃO! Conta Corrente em Homologação!\n"
                                                               "close F_eDoc\n"
                                                               "click F_Faturamento/B_Sair\n"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_duplicata = :l"), {{QStringLiteral("l"), layout}});

@@ -444,6 +444,8 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnDesfazer, [this] { if (desfazerFaturamentoFacade) desfazerFaturamentoFacade(); });
     for (QPushButton* b : {btnDocumentos, btnDocumentosPy})
         ui.on(b, [this] { if (documentosFacade) documentosFacade(); });
+    for (QPushButton* b : {btnComprovantes, btnComprovantePy})
+        ui.on(b, [this] { if (comprovanteFacade) comprovanteFacade(); });
     for (QPushButton* b : {btnObservacaoRomaneio, btnObservacaoOrdemCompra, btnObservacoesViagem, btnObservacoesMDFe})
         ui.on(b, [this] { if (observacoesFacade) observacoesFacade(); });
     ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { mostraBotoesObservacao(); });

@@ -198,6 +198,8 @@ public:
     // "Documentos" (operation and print panels): the Documents run, installed by the outputs room
     // (outputs::InstalaDocumentos; none: the buttons do nothing).
     std::function<void()> documentosFacade;
+    // "Comprovantes" and "Comprovante" (btnComprovanteClick): installed by fiscal_docs/printing/.
+    std::function<void()> comprovanteFacade;
     // The print panel's "Integral" (0) and "Formulário" (1) cancellations, installed by the
     // printing room; the cancellation's selection check and its run (which shows the dialog with
     // the print flag and returns whether the cancellation was confirmed), installed by the
@@ -213,6 +215,9 @@ public:
     // e-mails boletos, installed by the boleto room (none: nothing more is sent).
     void btnReenviaClick();
     std::function<void()> reenviarEmailFacade, gerarBoletosNFe;
+    // The boletos of the notes of a tab's query after the NF-e and NFS-e sends, installed by the
+    // boleto steps (integrations::InstalaBoletos; none: nothing issued).
+    std::function<void(platform::Query&)> processarBoletosNFe;
     // After "Envia" and "Reenvia Email" on the romaneio tab, for the selected notes: the e-mail to
     // each romaneio's carrier, then the customers' shipping-data files, installed by the NF-e room
     // (none: nothing queued).

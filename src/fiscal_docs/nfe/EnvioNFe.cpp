@@ -371,6 +371,7 @@ void EnvioNFe::enviarFacade()
         enviarLoteNFe();
         if (janela_.aposEnvioNFe) janela_.aposEnvioNFe();
         janela_.exibirLog({});
+        if (janela_.processarBoletosNFe && janela_.queryAtiva()) janela_.processarBoletosNFe(*janela_.queryAtiva());
         remarcaSelecao();
         if (janela_.logisticaEnvioNFe) janela_.logisticaEnvioNFe();
     } catch (const platform::Abort&) {

@@ -368,6 +368,10 @@ std::shared_ptr<EnvioNFSe> InstalaNFSe(console::TF_eDoc& janela)
     janela.enviaNFSe = [envio] { envio->gerenciaEnvioNFSe(); };
     janela.resolveNFSe = [envio] { envio->resolverNFSeFacade(); };
     janela.reenviarEmailNFSe = [envio] { envio->gerenciaReenvioemailsNFSe(); };
+    // The boletos of the tab's notes, through the console's boleto steps when they are installed.
+    envio->aposEnvio = [&janela] {
+        if (janela.processarBoletosNFe && janela.Q_NFSe) janela.processarBoletosNFe(*janela.Q_NFSe);
+    };
     envio->informaChave = [&janela](const QString& rps) {
         TF_eDocSetaChaveNFSe dialogo(&janela);
         dialogo.edNFSe->setText(rps);

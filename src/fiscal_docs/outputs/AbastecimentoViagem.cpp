@@ -113,10 +113,7 @@ RelatorioAbastecimentoViagem::RelatorioAbastecimentoViagem()
         // The company's logo, read once; a logo that cannot be read leaves the place empty.
         if (!logoCarregado_) {
             logoCarregado_ = true;
-            try {
-                logo_ = frame::LogotipoEmpresa();
-            } catch (const std::exception&) {
-            }
+            logo_ = frame::LogotipoEmpresa();
         }
         band(platform::BandKind::Detail).element(u"ppImagemLogo"_s).image = logo_;
     };

@@ -93,6 +93,8 @@ struct FimDaExecucao {
 
 } // namespace
 
+QString SqlDocumentosFinanceiros() { return QString::fromUtf8(kSqlDocumentosFinanceiros); }
+
 bool titulosReceberBaixados(platform::Connection& banco)
 {
     return !banco
@@ -146,6 +148,7 @@ ResultadoDocumentos ExecutaDocumentosNFe(platform::Connection& banco, const QLis
     if (financeiros.rowCount() > 0)
         form->Empresa = financeiros.value(financeiros.rowCount() - 1, QStringLiteral("codigo_empresa")).toDouble();
     form->SetEnviaBoletoApenasSeNaoExistir(0);
+    form->GerenciadorDocumentosAtivo = passos.gerenciador;
 
     if (!duplicatas.isEmpty()) {
         const QString configurado = frame::LeConfig(banco, QStringLiteral("imprime_duplicata")).toString();

@@ -13,6 +13,10 @@
 
 #include <functional>
 
+namespace tulva::boleto_issuing {
+class GerenciadorDocumentos;
+}
+
 namespace tulva::fiscal_docs::outputs {
 
 struct PassosDocumentos {
@@ -34,6 +38,8 @@ struct PassosDocumentos {
     std::function<void()> relacaoCanhotos;
     // The manager window's variable handed to a configured duplicata layout.
     void* janela = nullptr;
+    // The document manager as the boleto form sees it (none: a manager that is not there).
+    const boleto_issuing::GerenciadorDocumentos* gerenciador = nullptr;
 };
 
 // What a run did, for its caller's log and the tests.
@@ -58,5 +64,9 @@ void ExecutaDocumentosCTe(platform::Connection& banco, const QList<double>& ctes
 
 // True when no receivable title of the notes of key 9 is still open.
 bool titulosReceberBaixados(platform::Connection& banco);
+
+// The notes of key 7, newest outgoing note first, with what decides their duplicata text and
+// whether their titles print as duplicatas (DUPLICATA "S": a card collection kind) or boletos.
+QString SqlDocumentosFinanceiros();
 
 } // namespace tulva::fiscal_docs::outputs

@@ -33,6 +33,8 @@ const char* const kVigencias = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.20", "v
                                                 VIGENCIA("2020.006", "1.10", "v110") ", "
                                                 VIGENCIA("2020.006", "1.00", "v100"));
 const char* const kJuncaoVigencias = "\n  " VIGENCIAS_JUNCAO;
+// The intermediary's group reads version 1.00 alone.
+const char* const kVigencia100 = "WITH " VIGENCIAS(VIGENCIA("2020.006", "1.00", "v100"));
 
 // A technical note's version in force for the note's company and model at the environment letter.
 QString vigente(const char* coluna)
@@ -123,7 +125,7 @@ SELECT t.tpag AS TPAG_YA02,
 
 QString sqlIntermediador()
 {
-    return QString::fromUtf8(kVigencias) + QStringLiteral(R"(
+    return QString::fromUtf8(kVigencia100) + QStringLiteral(R"(
 SELECT nf.cnpj_intermediador AS CNPJ_YB02,
        nf.id_perfil_intermediador AS idCadIntTran_YB03,
        nf.id_nota_fiscal::text || '/yb' AS chave

@@ -347,16 +347,19 @@ SELECT CASE WHEN nf.v2 AND r.tipo = 'chave' THEN r.ref END AS refNFe_B13,
  ORDER BY r.id_nota_fiscal, r.ordem, r.seq)";
 
 // The invoice (Q_TagsNFeFatura): only when an instalment above 0 exists; the discount always.
+// The first such instalment of each of the batch's notes, read by the note's key (the view's
+// notes by their index, its other instalments not read).
 const char* const kFatura = R"(
-SELECT DISTINCT ON (f.id_nota_fiscal)
-       f.numero_fatura AS nFat_Y03,
+SELECT f.numero_fatura AS nFat_Y03,
        f.valor_original AS vOrig_Y04,
        coalesce(nullif(trim(to_char(f.valor_desconto, 'FM999999999999990.00')), ''), '0.00') AS vDesc_Y05,
        f.valor_liquido AS vLiq_Y06,
        f.id_nota_fiscal::text || '/fatura' AS chave
-  FROM tulva_nfe.vw_fatura2 f
- WHERE f.valor > 0 AND f.id_nota_fiscal = ANY(CAST(:documentos AS numeric[]))
- ORDER BY f.id_nota_fiscal, f.numero)";
+  FROM (SELECT DISTINCT d.id FROM unnest(CAST(:documentos AS numeric[])) d(id)) d
+ CROSS JOIN LATERAL (SELECT f.* FROM tulva_nfe.vw_fatura2 f
+                      WHERE f.id_nota_fiscal = d.id AND f.valor > 0
+                      ORDER BY f.numero LIMIT 1) f
+ ORDER BY f.id_nota_fiscal)";
 
 // The instalments (Q_TagsNFeDuplicatas), numbered "001" on in due order.
 const char* const kDuplicatas = R"(

@@ -2,7 +2,8 @@
 -- company 1 with orders 9742 and 9752 and their authorised notes 9742 and 9752 for payer 9742.
 -- Order 9742's charge species 9752 is of TIPO "CA": its note's title 97421 prints as a duplicata.
 -- Order 9752's species 9742 is a collected boleto (wallet 9742): its note's approved title 97521
--- on bank 741's account 9742 prints as a boleto. The test login may work with company 1.
+-- on bank 741's account 9742 (homologated for species 9742) prints as a boleto. The test login may
+-- work with company 1.
 INSERT INTO tulva.empresas_permitidas
 SELECT tulva.usuario_banco(), 1
  WHERE NOT EXISTS (SELECT 1 FROM tulva.empresas_permitidas WHERE username = tulva.usuario_banco() AND codigo_empresa = 1);
@@ -46,3 +47,5 @@ VALUES (97421, 1, 1, '9742-1', 1, 9742, '2026-03-16', '2026-04-15', '2026-04-15'
        (97521, 1, 1, '9752-1', 1, 9742, '2026-03-16', '2026-04-16', '2026-04-16', 975.20, 2, 0.1, 0, 741, 9742, 9742, 1, 'A');
 INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 VALUES (97421, 9742, 9742), (97521, 9752, 9752);
+INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente)
+VALUES (9742, 9742, 9742);
