@@ -3,7 +3,8 @@
 // document in a file of its own; an unauthorised CT-e stopping the run; only "Carta Frete"
 // ticked; printing to the tests' queue folder read back with pdftotext; the fuel orders (full
 // tank, litres, the divider on every other order); the dialog opened by the console's
-// "Documentos" on the CT-e tab. Picture docs/edoc/documentos-cte.png.
+// "Documentos" on the CT-e tab; detail queries reading their master's row (a failing one told for
+// its row), a report model's row failing. Picture docs/edoc/documentos-cte.png.
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/CartaFrete.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
@@ -514,4 +515,126 @@ TEST_F(DocumentosCTeTest, TheConsolesDocumentosOnTheCTeTabOpensTheDialog)
     EXPECT_EQ(impressora.impressos, (QStringList{"Carta Frete:2"})) << "the letter printed on the current printer";
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(id_cte::text, ',') FROM tulva_fis_pkg_cte.chamada WHERE tipo = 'N'")).toString(),
               QStringLiteral("701")) << "the printed letter's entry note after the dialog";
+}
+
+// A detail query of a contract takes its master row's NUMERO: it fails only for CT-e 702, whose
+// row is told while the other rows go on; a model whose only query has no master in the model
+// produces nothing and says nothing.
+TEST_F(DocumentosCTeTest, ADetailReadsItsMastersRowAndAFailingDetailIsToldForItsRow)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        QStringList arquivos;
+        int avisos;
+    } casos[] = {
+        {"the detail fails for 702 only",
+         "INSERT INTO tulva.modelo_documento_query VALUES (83, 8, 'DIVIDE', "
+         "'SELECT 1 / (CAST(:NUMERO AS integer) - 702) AS x', 81, 0)",
+         {"contrato-701.odt", "declaracao-701.odt", "declaracao-702.odt"}, 1},
+        {"no top-level query", "UPDATE tulva.modelo_documento_query SET id_query_master = 999 WHERE id_modelo_documento_query = 81",
+         {"declaracao-701.odt", "declaracao-702.odt"}, 0},
+    };
+    chave16({701, 702});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        banco().execute(QString::fromUtf8(c.preparo));
+        test::ScriptedUi ui;
+        TF_eDocImpressaoDocumentos dialogo;
+        dialogo.Software = QStringLiteral("OPENOFFICE");
+        dialogo.chkCartaFrete->setChecked(false);
+        dialogo.chkAbastecimento->setChecked(false);
+        dialogo.B_Visualiza->click();
+        const QStringList textos = ui.texts();
+        ASSERT_EQ(textos.size(), c.avisos + 1) << textos.join('|').toStdString();
+        for (int i = 0; i < c.avisos; ++i)
+            EXPECT_TRUE(textos[i].startsWith(U("Não foi possível acessar o modelo do OpenOffice."))) << textos[i].toStdString();
+        EXPECT_EQ(textos.last(), U("Processo Concluído!"));
+        QStringList arquivos;
+        for (const QString& d : dialogo.DocOpenOffice) arquivos << QFileInfo(d).fileName();
+        EXPECT_EQ(arquivos, c.arquivos);
+        EXPECT_EQ(dialogo.cont, 4);
+        const QStringList deixados = QDir(frame::PastaPrivadaUsuario()).entryList({QStringLiteral("contrato-*.odt")}, QDir::Files);
+        EXPECT_EQ(deixados, arquivos.filter(QStringLiteral("contrato-"))) << "a failed or empty merge leaves no document";
+        if (!c.arquivos.isEmpty() && c.arquivos[0] == u"contrato-701.odt")
+            EXPECT_EQ(TextoDocumento(dialogo.DocOpenOffice[0]), U("Contrato do CT-e 701 com FRIGORIFICO REMETENTE SA."));
+        for (const QString& d : dialogo.DocOpenOffice) QFile::remove(d);
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The declaration's top-level query gives two rows a CT-e; its detail (and the detail's own
+// detail, stored before it) is read once at each of them with that row's fields, and the merge
+// is the same as without them.
+TEST_F(DocumentosCTeTest, EachTopLevelRowReadsItsDetailsAgainWithItsFields)
+{
+    banco().execute(QStringLiteral("CREATE TEMP TABLE lidos (ordem serial, id bigint, linha text)"));
+    for (const char* comando : {
+             "INSERT INTO tulva.modelo_documento_query VALUES (180, 18, 'FILHA', "
+             "'WITH r AS (INSERT INTO lidos (id, linha) VALUES (:ID, :LINHA) RETURNING linha) SELECT linha || ''+'' AS neta_de FROM r', 181, 0)",
+             "INSERT INTO tulva.modelo_documento_query VALUES (185, 18, 'NETA', "
+             "'WITH r AS (INSERT INTO lidos (id, linha) VALUES (0, :NETA_DE) RETURNING 1) SELECT count(*) AS n FROM r', 180, 0)",
+         })
+        banco().execute(QString::fromUtf8(comando));
+    chave16({701, 702});
+    test::ScriptedUi ui;
+    TF_eDocImpressaoDocumentos dialogo;
+    dialogo.Software = QStringLiteral("OPENOFFICE");
+    dialogo.chkContrato->setChecked(false);
+    dialogo.chkCartaFrete->setChecked(false);
+    dialogo.chkAbastecimento->setChecked(false);
+    dialogo.B_Visualiza->click();
+    EXPECT_EQ(ui.texts(), QStringList{U("Processo Concluído!")});
+    QStringList textos;
+    for (const QString& d : dialogo.DocOpenOffice) textos << TextoDocumento(d);
+    EXPECT_EQ(textos, (QStringList{U("Declaração do CT-e 701: primeira / extra"), U("Declaração do CT-e 702: primeira / extra")}));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(id || ':' || linha, ',' ORDER BY ordem) FROM lidos")).toString(),
+              QStringLiteral("701:primeira,0:primeira+,701:segunda,0:segunda+,702:primeira,0:primeira+,702:segunda,0:segunda+"));
+    EXPECT_TRUE(dialogo.findChildren<platform::Query*>(QRegularExpression(QStringLiteral("^RB"))).isEmpty())
+        << "the run's query objects are freed";
+}
+
+// The declaration as a report model: each CT-e's report previewed over its own rows; a report
+// whose query fails is told for its row (its sources freed without touching the failed
+// transaction) and the next rows go on.
+TEST_F(DocumentosCTeTest, AReportModelIsPreviewedForEachCTeAndAFailingOneIsToldForItsRow)
+{
+    banco().execute(QStringLiteral(R"(UPDATE tulva.modelo_documento SET tipo = 'R', modelo = convert_to(:d, 'UTF8')
+                                       WHERE id_modelo_documento = 18)"),
+                    {{QStringLiteral("d"), QStringLiteral(R"({"title": "Declaração", "margins": [10, 10, 10, 10], "data": "LINHAS",
+        "bands": {"detail": {"height": 6, "elements": [{"kind": "field", "rect": [0, 0, 40, 5], "field": "LINHA"}]}}})")}});
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int erros;
+        std::vector<int> paginas;
+    } casos[] = {
+        {"previewed", "", 0, {1, 1}},
+        {"its query fails", "UPDATE tulva.modelo_documento_query SET comando_sql = 'SELECT * FROM tabela_que_nao_existe' "
+                            "WHERE id_modelo_documento_query = 181", 2, {}},
+    };
+    chave16({701, 702});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        if (*c.preparo) banco().execute(QString::fromUtf8(c.preparo));
+        test::ScriptedUi ui;
+        test::AnsweringPrintServices impressora;
+        TF_eDocImpressaoDocumentos dialogo;
+        dialogo.Software = QStringLiteral("OPENOFFICE");
+        dialogo.chkCartaFrete->setChecked(false);
+        dialogo.chkAbastecimento->setChecked(false);
+        dialogo.B_Visualiza->click();
+        const QStringList textos = ui.texts();
+        ASSERT_EQ(textos.size(), c.erros + 1) << textos.join('|').toStdString();
+        EXPECT_EQ(textos.last(), U("Processo Concluído!"));
+        EXPECT_EQ(impressora.previewPages, c.paginas);
+        QStringList arquivos;
+        for (const QString& d : dialogo.DocOpenOffice) arquivos << QFileInfo(d).fileName();
+        EXPECT_EQ(arquivos, (QStringList{"contrato-701.odt", "contrato-702.odt"})) << "the contracts go on";
+        EXPECT_TRUE(dialogo.findChildren<QObject*>(QRegularExpression(QStringLiteral("^RB"))).isEmpty());
+        for (const QString& d : dialogo.DocOpenOffice) QFile::remove(d);
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
 }

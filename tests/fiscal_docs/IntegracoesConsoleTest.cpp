@@ -2,7 +2,9 @@
 // the outside peers and the supplier-pay package's stand-in: the card checks as a table, the
 // supplier-pay steps around "Envia" on the romaneio tab (a failed revalidation sending nothing),
 // the supplier-pay cancellation after "Cancela", the monitoring send, cancel, traceability and
-// monitoring form over loads of each status, and the built-in peers' unavailable text.
+// monitoring form over loads of each status, and the built-in peers' unavailable text;
+// "Certificados" with a scripted certificate window and with the built-in one.
+#include "fiscal_docs/integrations/CertificadosInspecao.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 
@@ -10,6 +12,8 @@
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "frame/TF_Erro.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -559,4 +563,98 @@ TEST_F(Integracoes, TheDocumentsRunTurnsOffThePanelOfTheCompanysCountry)
         EXPECT_TRUE(depois);
         EXPECT_TRUE(documentosPy);
     }
+}
+
+namespace {
+
+// The certificate window scripted: each note it is opened for, and a failure on demand.
+class CertificadosRoteirizados final : public integrations::CertificadosInspecao {
+public:
+    QList<int> notas;
+    int falha = 0;
+    void TF_Rel_Nota_Avulsa_Certificado_Inspecao(double idNotaFiscal) override
+    {
+        notas << int(idNotaFiscal);
+        if (int(idNotaFiscal) == falha) throw platform::Error(QStringLiteral("Layout de certificado não encontrado"));
+    }
+};
+
+} // namespace
+
+// "Certificados" over the ticked notes of romaneio 71 (7105, 7112, 7119 authorised, 7101 and 7103
+// in editing, 7103 issued in contingency): every note checked before the first window, then one
+// window a note in the selection's order (creation date, then number).
+TEST_F(Integracoes, CertificadosChecksEveryNoteFirstThenOpensOneWindowPerNoteInOrder)
+{
+    executa(R"(
+        UPDATE tulva_nfe.nota_fiscal SET data_criacao = TIMESTAMP '2026-03-16 08:00:00' WHERE id_nota_fiscal IN (7105, 7112, 7103);
+        UPDATE tulva_nfe.nota_fiscal SET data_criacao = TIMESTAMP '2026-03-16 07:00:00' WHERE id_nota_fiscal = 7119;
+        UPDATE tulva_nfe.nota_fiscal SET forma_emissao = 5 WHERE id_nota_fiscal = 7103;)");
+    struct Caso {
+        const char* nome;
+        QList<int> marcadas;
+        QList<int> janelas;
+        const char* aviso;
+        int falha = 0;
+    } casos[] = {
+        {"authorised, in the selection's order", {7112, 7105, 7119}, {7119, 7105, 7112}, ""},
+        {"contingency in editing is printable", {7103, 7105}, {7103, 7105}, ""},
+        {"one note in editing refuses them all", {7119, 7101, 7105}, {},
+         "Não é permitido a impressão dos Documentos da(s) nota(s) 7101 pois somente é permitido a impressão de "
+         "Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! "},
+        {"nothing ticked", {}, {}, "Atenção! Selecione uma nota para prosseguir! "},
+        {"a failing window ends the click", {7105, 7112, 7119}, {7119, 7105}, "", 7105},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CertificadosRoteirizados certificados;
+        certificados.falha = c.falha;
+        QString fim;
+        const qsizetype antes = ui.texts().size();
+        noConsole([&](console::TF_eDoc& j) {
+            marca(j, c.marcadas);
+            try {
+                integrations::BtnCertificadosClick(j, certificados);
+                fim = QStringLiteral("ok");
+            } catch (const platform::Abort&) {
+                fim = QStringLiteral("abort");
+            } catch (const platform::Error& e) {
+                fim = QString::fromUtf8(e.what());
+            }
+        });
+        EXPECT_EQ(certificados.notas, c.janelas);
+        EXPECT_EQ(ui.texts().mid(antes), *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+        EXPECT_EQ(fim, *c.aviso ? QStringLiteral("abort") : c.falha ? QStringLiteral("Layout de certificado não encontrado") : QStringLiteral("ok"));
+    }
+}
+
+// The button shows on the NF-e tab only for an automatic note once authorised; with the built-in
+// window its click ends in the unavailable text on the error form.
+TEST_F(Integracoes, CertificadosShowsForAnAuthorisedAutomaticNoteAndTheBuiltInWindowIsNotAvailable)
+{
+    integrations::InstalaCertificados(*janela, std::make_shared<integrations::CertificadosIndisponiveis>());
+    struct Caso {
+        const char* origem;
+        const char* situacao;
+        bool visivel;
+    } casos[] = {{"A", "A", true}, {"A", "D", false}, {"S", "A", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + "/" + c.situacao);
+        banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET origem = :o, situacao = :s WHERE id_nota_fiscal = 901"),
+                        {{QStringLiteral("o"), QString::fromLatin1(c.origem)}, {QStringLiteral("s"), QString::fromLatin1(c.situacao)}});
+        bool visto = false;
+        QString erro;
+        noConsole([&](console::TF_eDoc& j) {
+            visto = j.BtnCertificados->isVisible();
+            if (!visto) return;
+            ErroMostrado(ui, erro);
+            j.BtnCertificados->click();
+        }, 901);
+        EXPECT_EQ(visto, c.visivel);
+        EXPECT_EQ(erro, c.visivel ? QStringLiteral("Integração Certificados não disponível nesta versão") : QString());
+    }
+    // On the romaneio tab it stays hidden, whatever note the window showed before.
+    bool visto = true;
+    noConsole([&](console::TF_eDoc& j) { visto = j.BtnCertificados->isVisible(); });
+    EXPECT_FALSE(visto);
 }

@@ -418,6 +418,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     btnComprovantes = botoes.button("btnComprovantes", "Comprovantes");
     BtnMonitoramento = botoes.button("BtnMonitoramento", "Monitoramento");
     btnDesfazer = botoes.button("btnDesfazer", "Desfazer Faturamento");
+    BtnCertificados = botoes.button("BtnCertificados", "Certificados");
     botoes.stretch();
 
     ui.on(btnEnvia, [this] { btnEnviaClick(); });
@@ -435,6 +436,7 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(btnInutiliza, [this] { btnInutilizaClick(); });
     ui.on(btnImprime, [this] { if (imprimeFacade) imprimeFacade(); });
     ui.on(btnPreview, [this] { if (previewFacade) previewFacade(); });
+    ui.on(BtnCertificados, [this] { if (certificadosFacade) certificadosFacade(); });
     ui.on(BtnCancelaIntegral, [this] { if (cancelarImpressao) cancelarImpressao(0); });
     ui.on(BtnCancelaFormulario, [this] { if (cancelarImpressao) cancelarImpressao(1); });
     ui.on(btnTermoCompromisso, [this] { btnTermoCompromissoClick(); });
@@ -696,6 +698,9 @@ void TF_eDoc::FormShow()
     btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
     btnDesfazer->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
+    BtnCertificados->setVisible(PageControl->currentWidget() == TabSheetNFe && Q_NFe->active() && !Q_NFe->isEmpty()
+                                && Q_NFe->field(QStringLiteral("ORIGEM")).asString() == u"A"
+                                && Q_NFe->field(QStringLiteral("SITUACAO")).asString() == u"A");
     mostraBotoesObservacao();
     btnImprimeNota->setEnabled(true);
     carregaPreferenciaImpressora();

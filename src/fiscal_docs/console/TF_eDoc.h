@@ -240,6 +240,11 @@ public:
     // "Desfazer Faturamento" of the Romaneio tab, installed by the outputs room (none: nothing).
     std::function<void()> desfazerFaturamentoFacade;
     QPushButton *BtnMonitoramento = nullptr, *btnDesfazer = nullptr;
+    // "Certificados", shown by the window's show only on the NF-e tab for an automatic note
+    // (ORIGEM "A") in situation A: the certificate and transit-guide prints of the selected notes,
+    // installed by the integrations room (integrations::InstalaCertificados; none: nothing).
+    std::function<void()> certificadosFacade;
+    QPushButton* BtnCertificados = nullptr;
 
     // The EPEC control: the count timer armed (Habilitar) or stopped from the company's
     // settings; with the control on and no interval the timer stops, a warning is shown and the

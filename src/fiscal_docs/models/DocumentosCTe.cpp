@@ -1,18 +1,12 @@
 // The CT-e documents of key 16, the documents dialog's rules and one CT-e's model merge.
 #include "fiscal_docs/models/DocumentosCTe.h"
 
+#include "fiscal_docs/models/MotorDocumento.h"
 #include "fiscal_docs/models/ParametrosModelo.h"
 #include "frame/Rotinas.h"
 #include "platform/Error.h"
-#include "platform/Office.h"
-#include "platform/OfficeMerge.h"
-#include "platform/Query.h"
-#include "platform/Zip.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 namespace tulva::fiscal_docs::models {
 
@@ -129,36 +123,23 @@ QString NomeArquivoDocumentoCTe(const QString& arquivoModelo, qint64 idCte)
 
 QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QString& arquivo)
 {
-    QList<ConsultaModelo> topo;
-    for (const ConsultaModelo& c : ConsultasDados(banco.connection(), idModelo))
-        if (c.master == 0) topo.append(c);
-    QString documento = arquivo;
-    if (QFileInfo(documento).suffix().compare(u"doc", Qt::CaseInsensitive) == 0) {
-        documento = platform::convertWithOffice(arquivo, u"odt"_s, QFileInfo(arquivo).absolutePath());
-        QFile::remove(arquivo);
-    }
-    QList<platform::ZipEntry> partes = platform::ReadZip(documento);
-    int linhas = 0;
-    for (const ConsultaModelo& c : topo) {
-        std::unique_ptr<platform::Query> q(new platform::Query(banco, dono));
-        q->setObjectName(u"RBspd_"_s + c.nome);
-        q->setSql(c.sql);
-        q->close();
-        q->open();
-        const QStringList campos = q->fieldNames();
-        for (q->first(); !q->eof(); q->next()) {
-            QHash<QString, QString> valores;
-            for (const QString& campo : campos) valores.insert(campo.toUpper(), q->field(campo).asString());
-            partes = platform::mergeOfficeDocument(partes, valores);
-            ++linhas;
-        }
-    }
-    if (linhas == 0) {
-        QFile::remove(documento);
-        return {};
-    }
-    platform::WriteZip(documento, partes, platform::ZipNames::Folders);
-    return documento;
+    OpcoesMotor opcoes;
+    opcoes.prefixoConsulta = u"RBspd_"_s;
+    opcoes.parametrosDoModelo = false;   // the model reads its CT-e from key 17
+    opcoes.detalhesNoMestre = true;
+    opcoes.reabreTopo = true;
+    opcoes.umDocumento = true;
+    platform::Connection& conexao = banco.connection();
+    const QList<ConsultaModelo> consultas = ConsultasDados(conexao, idModelo);
+    LiberaFontesDados(dono, consultas, opcoes);
+    struct Libera {   // no database work: a failed query may have aborted the transaction
+        QObject* dono;
+        const QList<ConsultaModelo>& consultas;
+        const OpcoesMotor& opcoes;
+        ~Libera() { LiberaFontesDados(dono, consultas, opcoes); }
+    } libera{dono, consultas, opcoes};
+    CriaFontesDados(dono, banco, idModelo, false, opcoes);
+    return MesclaDocumento(dono, conexao, idModelo, arquivo, QFileInfo(arquivo).absolutePath(), opcoes).value(0);
 }
 
 } // namespace tulva::fiscal_docs::models

@@ -64,9 +64,12 @@ QString NomeArquivoDocumentoCTe(const QString& arquivoModelo, qint64 idCte);
 // one document at `arquivo` (an ODT or DOCX; a .doc is converted to ODT first): each row in turn
 // replaces the "<<FIELD>>" placeholders still in the document, so a second row of the same CT-e
 // fills only what the first left. The queries read the CT-e from selection key 17; no parameter
-// row is bound. Returns the merged file; empty (and the file removed) when the model has no
-// top-level query or its queries give no row. The query objects are "RBspd_" + NOME, owned by
-// dono and freed before returning.
+// row is bound. A detail query takes its master row's fields of the same names as parameters and
+// is read again at each row of its master, so a failing detail fails the merge (platform errors
+// raised; an ODT made from a .doc removed, the given file left to the caller). Returns the merged file; empty (and the file removed)
+// when the model has no top-level query or its queries give no row. Built by the engine
+// (MotorDocumento.h) with the query objects "RBspd_" + NOME and data sources "RBds_" + NOME,
+// owned by dono and freed before returning.
 QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QString& arquivo);
 
 } // namespace tulva::fiscal_docs::models

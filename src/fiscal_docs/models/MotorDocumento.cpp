@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -64,9 +65,33 @@ QWidget* EditorDe(QWidget* caixa, const QString& nome)
     return nullptr;
 }
 
-Query* ConsultaDe(QObject* dono, const QString& nome)
+Query* ConsultaDe(QObject* dono, const QString& nome, const QString& prefixo = QStringLiteral("RBqry_"))
 {
-    return dono->findChild<Query*>(QStringLiteral("RBqry_") + nome, Qt::FindDirectChildrenOnly);
+    return dono->findChild<Query*>(prefixo + nome, Qt::FindDirectChildrenOnly);
+}
+
+// The details of the query mestre (its id), each with its own details below it: closed deepest
+// first, so that no detail still open reads a master already closed; opened master first, each
+// at its master's current row.
+void FechaDetalhes(QObject* dono, const QList<ConsultaModelo>& consultas, qint64 mestre, const QString& prefixo)
+{
+    for (const ConsultaModelo& c : consultas) {
+        if (c.master != mestre || c.id == mestre) continue;
+        FechaDetalhes(dono, consultas, c.id, prefixo);
+        if (Query* q = ConsultaDe(dono, c.nome, prefixo)) q->close();
+    }
+}
+
+void AbreDetalhes(QObject* dono, const QList<ConsultaModelo>& consultas, qint64 mestre, const QString& prefixo)
+{
+    for (const ConsultaModelo& c : consultas) {
+        if (c.master != mestre || c.id == mestre) continue;
+        Query* q = ConsultaDe(dono, c.nome, prefixo);
+        if (!q) continue;
+        q->close();
+        q->open();
+        AbreDetalhes(dono, consultas, c.id, prefixo);
+    }
 }
 
 } // namespace
@@ -90,14 +115,17 @@ std::unique_ptr<platform::Report> RelatorioDoModelo(QObject* dono, const ModeloD
     return relatorio;
 }
 
-void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio)
+void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio, const OpcoesMotor& opcoes)
 {
     auto& conexao = banco.connection();
-    const QList<ParametroModelo> parametros = ParametrosModelo(conexao, id, false);
+    const QList<ParametroModelo> parametros =
+        opcoes.parametrosDoModelo ? ParametrosModelo(conexao, id, false) : QList<ParametroModelo>();
+    const QList<ConsultaModelo> consultas = ConsultasDados(conexao, id);
     const platform::FormBuilder ui(dono, &banco);
-    for (const ConsultaModelo& c : ConsultasDados(conexao, id)) {
-        Query* q = ui.query(QStringLiteral("RBqry_") + c.nome, c.sql);
-        ui.source(QStringLiteral("RBds_") + c.nome, q);
+    QHash<qint64, platform::DataSource*> fontes;
+    for (const ConsultaModelo& c : consultas) {
+        Query* q = ui.query(opcoes.prefixoConsulta + c.nome, c.sql);
+        fontes.insert(c.id, ui.source(QStringLiteral("RBds_") + c.nome, q));
         if (relatorio) (new FonteRelatorio(*q, dono))->setObjectName(QStringLiteral("RBpp_") + c.nome);
         for (const ParametroModelo& p : parametros) {
             const QString nome = ParametroDaConsulta(*q, p.nome);
@@ -105,6 +133,13 @@ void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool r
             q->param(nome).setValue(p.interno ? QVariant() : ValorTipado(TipoDoParametro(p.tipo), p.valorDefault));
         }
     }
+    // Tied once every source exists: the rows come ordered by their master's id, which need not
+    // put a master before its detail.
+    if (!opcoes.detalhesNoMestre) return;
+    for (const ConsultaModelo& c : consultas)
+        if (c.master != 0 && c.master != c.id)
+            if (platform::DataSource* mestre = fontes.value(c.master))
+                static_cast<Query*>(fontes.value(c.id)->dataset())->setMasterSource(mestre);
 }
 
 QStringList LinhasLista(const QString& texto)
@@ -145,11 +180,16 @@ void AtribuiValoresParametros(QObject* dono, platform::Connection& banco, qint64
     }
 }
 
-void LiberaFontesDados(QObject* dono, platform::Connection& banco, qint64 id)
+void LiberaFontesDados(QObject* dono, platform::Connection& banco, qint64 id, const OpcoesMotor& opcoes)
 {
-    for (const ConsultaModelo& c : ConsultasDados(banco, id))
-        for (const char* prefixo : {"RBpp_", "RBds_", "RBqry_"})   // the row source before its query
-            delete dono->findChild<QObject*>(QString::fromLatin1(prefixo) + c.nome, Qt::FindDirectChildrenOnly);
+    LiberaFontesDados(dono, ConsultasDados(banco, id), opcoes);
+}
+
+void LiberaFontesDados(QObject* dono, const QList<ConsultaModelo>& consultas, const OpcoesMotor& opcoes)
+{
+    for (const ConsultaModelo& c : consultas)
+        for (const QString& prefixo : {QStringLiteral("RBpp_"), QStringLiteral("RBds_"), opcoes.prefixoConsulta})   // the row source before its query
+            delete dono->findChild<QObject*>(prefixo + c.nome, Qt::FindDirectChildrenOnly);
 }
 
 QString DetectaSoftware()
@@ -158,34 +198,70 @@ QString DetectaSoftware()
 }
 
 QStringList MesclaDocumento(QObject* dono, platform::Connection& banco, qint64 id, const QString& arquivoModelo,
-                            const QString& pasta)
+                            const QString& pasta, const OpcoesMotor& opcoes)
 {
-    QString modelo = arquivoModelo;
-    if (QFileInfo(modelo).suffix().compare(u"doc", Qt::CaseInsensitive) == 0)
-        modelo = platform::convertWithOffice(modelo, QStringLiteral("odt"), pasta);
-    const QFileInfo info(modelo);
+    const QList<ConsultaModelo> consultas = ConsultasDados(banco, id);
     QList<ConsultaModelo> topo;
-    for (const ConsultaModelo& c : ConsultasDados(banco, id))
+    for (const ConsultaModelo& c : consultas)
         if (c.master == 0) topo.append(c);
+    if (topo.isEmpty() && opcoes.umDocumento) {
+        QFile::remove(arquivoModelo);
+        return {};
+    }
+    QString modelo = arquivoModelo;
+    if (QFileInfo(modelo).suffix().compare(u"doc", Qt::CaseInsensitive) == 0) {
+        modelo = platform::convertWithOffice(modelo, QStringLiteral("odt"), pasta);
+        if (opcoes.umDocumento) QFile::remove(arquivoModelo);   // the merged ODT replaces it
+    }
     if (topo.isEmpty()) return {modelo};
+    const QFileInfo info(modelo);
 
-    const QList<platform::ZipEntry> partes = platform::ReadZip(modelo);
+    QList<platform::ZipEntry> partes = platform::ReadZip(modelo);
     QStringList copias;
+    int linhas = 0;
+    const auto mescla = [&](Query& q, const QStringList& campos) {
+        QHash<QString, QString> valores;
+        for (const QString& campo : campos) valores.insert(campo.toUpper(), q.field(campo).asString());
+        ++linhas;
+        if (opcoes.umDocumento) {
+            partes = platform::mergeOfficeDocument(partes, valores);
+            return;
+        }
+        const QString copia = QDir(pasta).filePath(
+            QStringLiteral("%1%2.%3").arg(info.completeBaseName()).arg(copias.size()).arg(info.suffix()));
+        platform::WriteZip(copia, platform::mergeOfficeDocument(partes, valores), platform::ZipNames::Folders);
+        copias.append(copia);
+    };
+    struct Converte {   // an ODT made from a .doc is not left behind by a failed one-document merge
+        const QString& modelo;
+        const QString& arquivo;
+        bool ativo;
+        ~Converte() { if (ativo && modelo != arquivo) QFile::remove(modelo); }
+    } converte{modelo, arquivoModelo, opcoes.umDocumento};
     for (const ConsultaModelo& c : topo) {
-        Query* q = ConsultaDe(dono, c.nome);
+        Query* q = ConsultaDe(dono, c.nome, opcoes.prefixoConsulta);
         if (!q) continue;
+        // Details are closed while their master moves and opened at its row, read once a row.
+        if (opcoes.detalhesNoMestre) FechaDetalhes(dono, consultas, c.id, opcoes.prefixoConsulta);
+        if (opcoes.reabreTopo) q->close();
         if (!q->active()) q->open();
         const QStringList campos = q->fieldNames();
-        QHash<QString, QString> valores;
-        for (q->first(); !q->eof(); q->next()) {
-            for (const QString& campo : campos) valores.insert(campo.toUpper(), q->field(campo).asString());
-            const QString copia = QDir(pasta).filePath(
-                QStringLiteral("%1%2.%3").arg(info.completeBaseName()).arg(copias.size()).arg(info.suffix()));
-            platform::WriteZip(copia, platform::mergeOfficeDocument(partes, valores), platform::ZipNames::Folders);
-            copias.append(copia);
+        q->first();
+        while (!q->eof()) {
+            if (opcoes.detalhesNoMestre) AbreDetalhes(dono, consultas, c.id, opcoes.prefixoConsulta);
+            mescla(*q, campos);
+            if (opcoes.detalhesNoMestre) FechaDetalhes(dono, consultas, c.id, opcoes.prefixoConsulta);
+            q->next();
         }
     }
-    return copias;
+    if (!opcoes.umDocumento) return copias;
+    if (linhas == 0) {
+        QFile::remove(modelo);
+        return {};
+    }
+    platform::WriteZip(modelo, partes, platform::ZipNames::Folders);
+    converte.ativo = false;
+    return {modelo};
 }
 
 int LimiteFilaImpressao()

@@ -155,13 +155,14 @@ void TF_eDocImpressaoDocumentos::ProduzRelatorio(const DocumentoCTe& d, bool imp
         Messages::erro(u"Problemas ao buscar o modelo. Verifique o cadastro de modelos!"_s, kAdvertencia);
         return;
     }
-    LiberaFontesDados(this, Banco(), d.idModelo);
+    const QList<ConsultaModelo> consultas = ConsultasDados(Banco(), d.idModelo);
+    LiberaFontesDados(this, consultas);
     CriaFontesDados(this, Base(), d.idModelo, true);
-    struct Libera {
+    struct Libera {   // no database work: a failed query may have aborted the transaction
         TF_eDocImpressaoDocumentos* dono;
-        qint64 id;
-        ~Libera() { LiberaFontesDados(dono, Banco(), id); }
-    } libera{this, d.idModelo};
+        const QList<ConsultaModelo>& consultas;
+        ~Libera() { LiberaFontesDados(dono, consultas); }
+    } libera{this, consultas};
     std::unique_ptr<platform::Report> relatorio = RelatorioDoModelo(this, *modelo);
     if (imprimir) relatorio->print(platform::PrinterChoice{});
     else relatorio->preview();
