@@ -10,6 +10,7 @@
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/cte/InstalaCTe.h"
 #include "fiscal_docs/integrations/BoletosConsole.h"
+#include "fiscal_docs/integrations/CertificadosInspecao.h"
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 #include "fiscal_docs/mdfe/InstalaMDFe.h"
 #include "fiscal_docs/nfe/EnvioNFe.h"
@@ -221,6 +222,7 @@ void TF_Faturamento::b_eDocClick()
     // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
     fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
     fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
+    fiscal_docs::integrations::InstalaCertificados(edoc, std::make_shared<fiscal_docs::integrations::CertificadosIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
     // The boleto steps of the sends and the e-mail re-send, and the Documents run's boleto choices.
     fiscal_docs::outputs::PassosDocumentos documentos;
