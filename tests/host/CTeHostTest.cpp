@@ -4,6 +4,7 @@
 // fake insurer whose address the run's settings name, then registered again by the trip tab's
 // "Averbar Seguro".
 #include "HostRun.h"
+#include "NFeHost.h"
 #include "TitulosHost.h"
 #include "fiscal_docs/SeguradoraFake.h"
 #include "frame/Sessao.h"
@@ -23,14 +24,8 @@ const QString kChave743 = QStringLiteral("50261212345678000190570010000007431000
 
 TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheInsurer)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, "empresa");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
-        test::Semeia(*banco, "nfe_host");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.cte WHERE id_cte = 743")).toInt() == 0)
-        test::Semeia(*banco, "cte_host");
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "cte_host", QStringLiteral("SELECT count(*) FROM tulva_fis.cte WHERE id_cte = 743"));
     // An earlier run's send and registration undone.
     banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_cte = NULL WHERE id_cte = 743"));

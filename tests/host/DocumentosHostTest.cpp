@@ -4,6 +4,7 @@
 // runs the boleto form over the other, its account homologated (the form's in-homologation notice
 // answered): its title's boleto generated, recorded and printed.
 #include "HostRun.h"
+#include "NFeHost.h"
 #include "TitulosHost.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
@@ -35,14 +36,8 @@ QString TextoDoPdf(const QString& pdf)
 
 TEST(DocumentosHost, TheRunPreviewsTheDuplicataAndPrintsTheBoletoThroughTheHost)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, "empresa");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
-        test::Semeia(*banco, "nfe_host");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9742")).toInt() == 0)
-        test::Semeia(*banco, "documentos_host");
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "documentos_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9742"));
     // The boleto made afresh on every run; the standard duplicata layout for this run only.
     banco->execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 97521"));
     banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL "

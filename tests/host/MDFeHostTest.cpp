@@ -3,6 +3,7 @@
 // manifest is sent to the emission server's stand-in, authorised (its XML valid against
 // procMDFe_v3.00.xsd) and closed.
 #include "HostRun.h"
+#include "NFeHost.h"
 #include "TitulosHost.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
@@ -21,14 +22,8 @@ const QString kChave711 = QStringLiteral("50260312345678000190580010000007111000
 
 TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, "empresa");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
-        test::Semeia(*banco, "nfe_host");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.mdfe WHERE id_mdfe = 711")).toInt() == 0)
-        test::Semeia(*banco, "mdfe_host");
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "mdfe_host", QStringLiteral("SELECT count(*) FROM tulva_fis.mdfe WHERE id_mdfe = 711"));
     banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_mdfe = NULL, data_encerramento = NULL, "
                                   "numero_protocolo_encerramento = NULL WHERE id_mdfe = 711"));

@@ -4,6 +4,7 @@
 // in PDF mode: the authorised one's PDF fetched, merged and spooled, the one in editing previewed
 // on the conference DANFE.
 #include "HostRun.h"
+#include "NFeHost.h"
 #include "TitulosHost.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
@@ -43,12 +44,7 @@ QStringList Operacoes(const host::ServicoEmissaoLocal& servidor)
 
 TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, "empresa");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
-        test::Semeia(*banco, "nfe_host");
+    auto banco = test::BancoComRomaneioNFe();
     banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_nfe = NULL WHERE id_nota_fiscal IN (9701, 9702)"));
     host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
@@ -119,14 +115,8 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
 // addresses with the file attached, as the notification queue holds them.
 TEST(NFeHost, AResendOnTheRomaneioTabQueuesTheCarrierEmailAndTheShippingFile)
 {
-    auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 1);
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toInt() == 0)
-        test::Semeia(*banco, "empresa");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9701")).toInt() == 0)
-        test::Semeia(*banco, "nfe_host");
-    if (banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9711")).toInt() == 0)
-        test::Semeia(*banco, "expedicao_host");
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "expedicao_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9711"));
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao_anexo WHERE id_notificacao IN "
                                   "(SELECT id_notificacao FROM tulva.notificacao WHERE chave = '9711')"));
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao WHERE chave = '9711'"));
