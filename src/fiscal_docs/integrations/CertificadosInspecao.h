@@ -1,9 +1,9 @@
 #pragma once
 
-// The certificate and transit-guide print window of the neighbouring certificates module, reached
-// by the document manager the way it reaches the outside peers: through an interface whose
-// built-in implementation refuses with "Integração Certificados não disponível nesta versão", so
-// "Certificados" never ends in a silent success before that module is in.
+// The certificate and transit-guide print window, reached by the document manager the way it
+// reaches the outside peers: through an interface. The built-in implementation refuses with
+// "Integração Certificados não disponível nesta versão", so "Certificados" never ends in a silent
+// success where no certificate window is installed.
 
 #include <memory>
 
