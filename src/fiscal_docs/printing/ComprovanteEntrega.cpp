@@ -37,7 +37,7 @@ const char* const kSqlComprovante = R"(
       FROM tulva_ven.v_itens_comprovante_entrega
      ORDER BY id_nota_fiscal, linha)";
 
-// /*9038*/ The notes: the title's texts, the totals over the same item rules and the receipt text
+// The notes: the title's texts, the totals over the same item rules and the receipt text
 // (the amount in the Brazilian form at any size), one row a note. A typed note without an order
 // takes its representative and charge species from its outgoing note or its first title.
 const char* const kSqlComprovanteTotal = R"(
@@ -429,31 +429,18 @@ platform::RenderedReport RelatorioComprovante::renderiza(const QDateTime& agora)
 
 bool RelatorioComprovante::exportaPdf(const QString& caminho, const QDateTime& agora)
 {
-    const platform::RenderedReport paginas = renderiza(agora);
-    if (paginas.pageCount() == 0) return false;
-    platform::writePdf(paginas, caminho, title());
-    return true;
+    return platform::exportPdf(renderiza(agora), caminho);
 }
 
 bool RelatorioComprovante::imprime(std::optional<platform::PrinterChoice> escolha)
 {
-    if (!escolha) {
-        platform::PrinterChoice c;
-        if (auto* s = platform::printServices(); s && !s->choosePrinter(c, false)) return false;
-        escolha = c;
-    }
-    platform::RenderedReport paginas = renderiza();
-    paginas.keepPages(escolha->fromPage, escolha->toPage);
-    if (paginas.pageCount() == 0) return false;
-    platform::printPages(paginas, *escolha, title());
-    return true;
+    return platform::print([this] { return renderiza(); }, escolha);
 }
 
 void RelatorioComprovante::visualiza()
 {
     const platform::RenderedReport paginas = renderiza();
-    if (paginas.pageCount() == 0) return;
-    if (const auto escolhido = platform::showPreview(paginas, title(), true)) platform::printPages(paginas, *escolhido, title());
+    if (paginas.pageCount() > 0) platform::preview(paginas);
 }
 
 void imprimeComprovante(platform::Connection& banco, int linhas, bool visualiza)

@@ -408,26 +408,25 @@ double Report::contentWidth() const { return sheetMm().width() - marginLeft - ma
 RenderedReport Report::render(const QDateTime& now)
 {
     RenderedReport out;
-    out.title = title;
     out.sheetMm = sheetMm();
     out.printedAt = now;
     prepare();
     if (beforePrint)
         beforePrint();
+    out.title = title;   // as the start of the rendering leaves it
     Layout(*this, out).run();
     return out;
 }
 
-bool Report::exportPdf(const QString& path)
+bool exportPdf(const RenderedReport& pages, const QString& path)
 {
-    const RenderedReport pages = render();
     if (pages.pageCount() == 0)
         return false;
-    writePdf(pages, path, title);
+    writePdf(pages, path, pages.title);
     return true;
 }
 
-bool Report::print(std::optional<PrinterChoice> choice)
+bool print(const std::function<RenderedReport()>& render, std::optional<PrinterChoice> choice)
 {
     if (!choice) {
         PrinterChoice asked;
@@ -439,8 +438,21 @@ bool Report::print(std::optional<PrinterChoice> choice)
     pages.keepPages(choice->fromPage, choice->toPage);
     if (pages.pageCount() == 0)
         return false;
-    printPages(pages, *choice, title);
+    printPages(pages, *choice, pages.title);
     return true;
+}
+
+void preview(const RenderedReport& pages)
+{
+    if (const auto chosen = showPreview(pages, pages.title, true))
+        printPages(pages, *chosen, pages.title);
+}
+
+bool Report::exportPdf(const QString& path) { return platform::exportPdf(render(), path); }
+
+bool Report::print(std::optional<PrinterChoice> choice)
+{
+    return platform::print([this] { return render(); }, choice);
 }
 
 void RenderedReport::keepPages(int fromPage, int toPage)
@@ -456,12 +468,7 @@ void RenderedReport::keepPages(int fromPage, int toPage)
     pages.erase(pages.begin(), pages.begin() + (first - 1));
 }
 
-void Report::preview()
-{
-    const RenderedReport pages = render();
-    if (const auto chosen = showPreview(pages, title, true))
-        printPages(pages, *chosen, title);
-}
+void Report::preview() { platform::preview(render()); }
 
 void RenderedReport::paintPage(int page, QPainter& painter, const QRectF& target) const
 {

@@ -177,6 +177,13 @@ private:
     std::vector<std::unique_ptr<ReportGroup>> groups_;
 };
 
+// What Report's exportPdf, print and preview do, for pages laid out elsewhere (the pages of
+// several reports one after the other), under the pages' own title. print asks for the printer
+// (when no choice is given) before `render` runs, and keeps the chosen page range.
+bool exportPdf(const RenderedReport& pages, const QString& path);
+bool print(const std::function<RenderedReport()>& render, std::optional<PrinterChoice> choice = std::nullopt);
+void preview(const RenderedReport& pages);
+
 // Output of any pages: PDF file, or a printer of the print system.
 void writePdf(const PageSource& pages, const QString& path, const QString& title);
 // Through the installed print services when there are any, else straight to the print system.
