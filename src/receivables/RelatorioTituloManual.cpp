@@ -144,15 +144,7 @@ RelatorioTituloManual::RelatorioTituloManual(const platform::Result& titulo, con
 
 void RelatorioTituloManual::prepare()
 {
-    if (logotipoLido_ || !logotipo_) return;
-    logotipoLido_ = true;
-    QImage imagem;
-    try {
-        imagem = logotipo_();
-    } catch (...) {
-        // A report is still useful without the company's logo.
-    }
-    band(platform::BandKind::PageHeader).element(QStringLiteral("Logotipo")).image = imagem;
+    logotipo_.placeIn(band(platform::BandKind::PageHeader).element(QStringLiteral("Logotipo")));
 }
 
 RelatorioGerado GeraRelatorioTitulo(platform::Connection& banco, double chave, const QDate& hoje, bool geraArquivo)

@@ -40,8 +40,7 @@ protected:
 
 private:
     std::unique_ptr<platform::TableRowSource> linha_;
-    std::function<QImage()> logotipo_;
-    bool logotipoLido_ = false;
+    platform::ImageOnce logotipo_;
 };
 
 // What GeraRelatorio did.

@@ -86,15 +86,7 @@ RelatorioVoucher::RelatorioVoucher(const platform::Result& linhas, std::function
 
 void RelatorioVoucher::prepare()
 {
-    if (logotipoLido_ || !logotipo_) return;
-    logotipoLido_ = true;
-    QImage imagem;
-    try {
-        imagem = logotipo_();
-    } catch (...) {
-        // the voucher is still valid without the company's logo
-    }
-    band(platform::BandKind::PageHeader).element(QStringLiteral("Logotipo")).image = imagem;
+    logotipo_.placeIn(band(platform::BandKind::PageHeader).element(QStringLiteral("Logotipo")));
 }
 
 bool VisualizaVoucher(platform::Connection& banco, double idNotaFiscal)

@@ -36,8 +36,7 @@ protected:
 
 private:
     std::unique_ptr<platform::TableRowSource> linhas_;
-    std::function<QImage()> logotipo_;
-    bool logotipoLido_ = false;
+    platform::ImageOnce logotipo_;
 };
 
 // Opens QVoucher for the note and, with rows, shows ppVoucher in the preview; false when the note

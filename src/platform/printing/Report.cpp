@@ -418,6 +418,20 @@ RenderedReport Report::render(const QDateTime& now)
     return out;
 }
 
+void ImageOnce::placeIn(ReportElement& element)
+{
+    if (done_ || !read_)
+        return;
+    done_ = true;
+    QImage image;
+    try {
+        image = read_();
+    } catch (...) {
+        // left without the picture
+    }
+    element.image = image;
+}
+
 bool exportPdf(const RenderedReport& pages, const QString& path)
 {
     if (pages.pageCount() == 0)

@@ -103,6 +103,19 @@ struct ReportGroup {
     ReportBand footer;
 };
 
+// A picture read the first time a report renders and kept for the report's life (a company's
+// logo): the read runs once; a read that throws, or none given, leaves the element without a
+// picture, as a report is still useful without it.
+class ImageOnce {
+public:
+    explicit ImageOnce(std::function<QImage()> read = {}) : read_(std::move(read)) {}
+    void placeIn(ReportElement& element);
+
+private:
+    std::function<QImage()> read_;
+    bool done_ = false;
+};
+
 // Width in millimetres of a one-line text in a report font, as the report draws it.
 double textWidthMm(const ReportFont& font, const QString& text);
 
