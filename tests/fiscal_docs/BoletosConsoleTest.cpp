@@ -139,7 +139,7 @@ TEST_F(BoletosConsole, TheBoletoFormIssuesTheAuthorisedNotesBoletosByRemittanceT
             7105);
         EXPECT_EQ(boletosGravados(), c.gravados) << log.join(u'\n').toStdString();
         EXPECT_EQ(log.contains(QStringLiteral("Iniciando geração e envio dos Boletos...")), c.iniciou) << log.join(u'\n').toStdString();
-        if (c.iniciou) EXPECT_TRUE(log.contains(QStringLiteral("[green] Geração dos Boletos Concluída..."))) << log.join(u'\n').toStdString();
+        if (c.iniciou) { EXPECT_TRUE(log.contains(QStringLiteral("[green] Geração dos Boletos Concluída..."))) << log.join(u'\n').toStdString(); }
         const QStringList mostradas = ui.texts().mid(antes);
         EXPECT_EQ(mostradas.filter(QStringLiteral("Não está homologada a impressão de boleto")).size(), c.recusada ? 1 : 0)
             << mostradas.join(u'|').toStdString();

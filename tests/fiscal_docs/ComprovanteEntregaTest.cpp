@@ -319,7 +319,7 @@ TEST(ComprovanteEscolha, WithNoBoxTickedNeitherButtonCloses)
         const bool recusado = !c.entrega && !c.canhotos;
         EXPECT_EQ(d.isVisible(), recusado);
         EXPECT_EQ(ui.texts().size() - avisos, recusado ? 1 : 0);
-        if (recusado) EXPECT_EQ(ui.texts().last(), u"Não foi selecionado uma opção para impressão!"_s);
+        if (recusado) { EXPECT_EQ(ui.texts().last(), u"Não foi selecionado uma opção para impressão!"_s); }
     }
 }
 

@@ -557,8 +557,9 @@ TEST_F(DocumentosCTeTest, ADetailReadsItsMastersRowAndAFailingDetailIsToldForIts
         EXPECT_EQ(dialogo.cont, 4);
         const QStringList deixados = QDir(frame::PastaPrivadaUsuario()).entryList({QStringLiteral("contrato-*.odt")}, QDir::Files);
         EXPECT_EQ(deixados, arquivos.filter(QStringLiteral("contrato-"))) << "a failed or empty merge leaves no document";
-        if (!c.arquivos.isEmpty() && c.arquivos[0] == u"contrato-701.odt")
+        if (!c.arquivos.isEmpty() && c.arquivos[0] == u"contrato-701.odt") {
             EXPECT_EQ(TextoDocumento(dialogo.DocOpenOffice[0]), U("Contrato do CT-e 701 com FRIGORIFICO REMETENTE SA."));
+        }
         for (const QString& d : dialogo.DocOpenOffice) QFile::remove(d);
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }

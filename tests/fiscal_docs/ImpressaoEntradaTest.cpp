@@ -587,10 +587,12 @@ TEST_F(ImpressaoEntrada, TheReceiptPrintsAfterThePasswordWithItsOrdersAuthoriser
     EXPECT_GT(paginas.sheetMm.width(), paginas.sheetMm.height()); // landscape
     // The page's title and footer reach across the landscape page, not a portrait one's width.
     for (const platform::PlacedElement& e : paginas.pages[0]) {
-        if (e.element.text == "Recibo Materiais" || e.element.text == "Página:")
+        if (e.element.text == "Recibo Materiais" || e.element.text == "Página:") {
             EXPECT_GT(e.rect.right(), 250) << e.element.text.toStdString();
-        if (e.element.text == "Emissão:" && e.rect.top() > 150) // the footer's, beside its date
+        }
+        if (e.element.text == "Emissão:" && e.rect.top() > 150) { // the footer's, beside its date
             EXPECT_GT(e.rect.left(), 180);
+        }
     }
     EmOrdem(Textos(paginas), {"O.C.:", "Autorizante Compra:", "Executor Compra:", "Receptor Compra:", "OPERADOR",
                                "1.500.000,00", "1.499.999,50"},
