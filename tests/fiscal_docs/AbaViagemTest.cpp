@@ -329,14 +329,9 @@ TEST_F(AbaViagemTest, MovingToAnotherTripsRowBringsItsManifests)
 TEST_F(AbaViagemTest, AverbarSeguroRegistersTheCTeTickedOnTheTripTab)
 {
     test::SeguradoraFake seguradora;
-    seguradora.responde(test::EnvelopeAverbacao(U(
-        "<Retorno><AVERBADO><NUMDOC>702</NUMDOC><PROTOCOLO><DATA>18/12/2026</DATA><HORA>11:05:00</HORA>"
-        "<PROTOCOLONUMERO>0651310262702</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>")));
+    seguradora.responde(test::AverbadoCTe702());
     banco().execute(U("UPDATE tulva_fis.cte SET situacao = 'A', arquivo_cte = '<cteProc>702</cteProc>' WHERE id_cte = 702"));
-    banco().execute(U("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, "
-                      "usuario_web_service, senha_web_service) VALUES (71, 'SEGURADORA CARGAS SA', 1, '0101', 'u', 's')"));
-    banco().execute(U("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora) "
-                      "VALUES (7011, 701, 4, 71), (7021, 702, 4, 71)"));
+    test::SeguradoraWebCobre(banco(), {701, 702});
     frame::GravaClausulaInNumeros(banco(), 14, {81});
     QStringList avisos;
     std::size_t pedidosSemControle = 1;

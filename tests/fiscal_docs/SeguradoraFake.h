@@ -4,6 +4,7 @@
 // sets and keeping each request, with the deployed settings pointed at it while it lives (a
 // private copy of the settings named by TULVA_CONFIG).
 
+#include "platform/Connection.h"
 #include "platform/Settings.h"
 #include "support/FakeHttpServer.h"
 
@@ -106,5 +107,25 @@ private:
     std::vector<Pedido> pedidos_;
     std::unique_ptr<ConfiguracaoSeguradora> configuracao_;
 };
+
+// The tabs' registration case: the insurer answers that CT-e 702 is registered under protocol
+// 0651310262702, and insurer 71, on its web service, covers each CT-e given (its cover row the
+// CT-e's id times 10, plus 1).
+inline std::string AverbadoCTe702()
+{
+    return EnvelopeAverbacao(QStringLiteral(
+        "<Retorno><AVERBADO><NUMDOC>702</NUMDOC><PROTOCOLO><DATA>18/12/2026</DATA><HORA>11:05:00</HORA>"
+        "<PROTOCOLONUMERO>0651310262702</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Retorno>"));
+}
+
+inline void SeguradoraWebCobre(platform::Connection& banco, const QList<int>& ctes)
+{
+    banco.execute(QStringLiteral("INSERT INTO tulva_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, "
+                                 "usuario_web_service, senha_web_service) VALUES (71, 'SEGURADORA CARGAS SA', 1, '0101', 'u', 's')"));
+    for (int cte : ctes)
+        banco.execute(QStringLiteral("INSERT INTO tulva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora) "
+                                     "VALUES (:id, :cte, 4, 71)"),
+                      {{QStringLiteral("id"), cte * 10 + 1}, {QStringLiteral("cte"), cte}});
+}
 
 } // namespace tulva::test
