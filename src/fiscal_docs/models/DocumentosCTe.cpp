@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace tulva::fiscal_docs::models {
 
@@ -30,7 +31,7 @@ viagem AS (SELECT s.id_cte, v.id_cte_viagem, coalesce(v.subcontratacao, 0) AS su
              FROM sel s
              JOIN tulva_fis.cte_viagem_pedido p ON (p.id_cte_viagem_pedido = s.id_cte_viagem_pedido OR p.id_cte = s.id_cte)
              JOIN tulva_fis.cte_viagem v ON v.id_cte_viagem = p.id_cte_viagem)
-SELECT m.id_modelo_documento, 'CO' AS tipo, m.nome_arquivo || '-' || s.id_cte AS nome_arquivo, m.nome_arquivo AS arquivo_modelo,
+SELECT m.id_modelo_documento, 'CO' AS tipo, m.nome_arquivo AS arquivo_modelo,
        m.tipo AS tipo_documento, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
   FROM sel s
   JOIN tulva_ven.parametros pa ON pa.codigo_empresa = s.codigo_empresa
@@ -39,7 +40,7 @@ SELECT m.id_modelo_documento, 'CO' AS tipo, m.nome_arquivo || '-' || s.id_cte AS
    AND s.tipo_cte IN (0, 3)
    AND (s.subcontratado_id_entidade IS NULL OR s.subcontratado_id_entidade NOT IN (SELECT codigo_entidade FROM frota WHERE codigo_entidade IS NOT NULL))
 UNION ALL
-SELECT m.id_modelo_documento, 'DE', m.nome_arquivo || '-' || s.id_cte, m.nome_arquivo,
+SELECT m.id_modelo_documento, 'DE', m.nome_arquivo,
        m.tipo, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
   FROM sel s
   JOIN tulva_ven.documentos_transportadora d ON d.codigo_empresa = s.codigo_empresa
@@ -50,17 +51,17 @@ SELECT m.id_modelo_documento, 'DE', m.nome_arquivo || '-' || s.id_cte, m.nome_ar
  WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.cte r WHERE r.id_cte_substituido = s.id_cte)
    AND s.tipo_cte IN (0, 3)
 UNION ALL
-SELECT 0, 'CA', '', '', NULL, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
+SELECT 0, 'CA', '', NULL, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
   FROM sel s
  WHERE EXISTS (SELECT 1 FROM tulva_fis.cte_carta_frete cf WHERE cf.id_cte = s.id_cte)
    AND s.tipo_cte IN (0, 3)
    AND (s.subcontratado_id_entidade IS NULL OR s.subcontratado_id_entidade NOT IN (SELECT codigo_entidade FROM frota WHERE codigo_entidade IS NOT NULL))
 UNION ALL
-SELECT 0, 'AB', '', '', NULL, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
+SELECT 0, 'AB', '', NULL, s.id_cte, s.situacao, s.forma_emissao, s.numero_documento
   FROM sel s
  WHERE EXISTS (SELECT 1 FROM viagem v JOIN tulva_fis.cte_viagem_abastecimento a ON a.id_cte_viagem = v.id_cte_viagem
                 WHERE v.id_cte = s.id_cte)
- ORDER BY 6, 2)";
+ ORDER BY 5, 2)";
 
 } // namespace
 
@@ -73,13 +74,12 @@ QList<DocumentoCTe> LeDocumentosCTe(platform::Connection& banco)
         DocumentoCTe d;
         d.idModelo = r.value(i, 0).toLongLong();
         d.tipo = r.value(i, 1).toString();
-        d.nomeArquivo = r.value(i, 2).toString();
-        d.arquivoModelo = r.value(i, 3).toString();
-        d.tipoDocumento = r.value(i, 4).toString();
-        d.idCte = r.value(i, 5).toLongLong();
-        d.situacao = r.value(i, 6).toString();
-        d.formaEmissao = r.value(i, 7).isNull() ? 1 : r.value(i, 7).toInt();
-        d.numeroDocumento = r.value(i, 8).toString();
+        d.arquivoModelo = r.value(i, 2).toString();
+        d.tipoDocumento = r.value(i, 3).toString();
+        d.idCte = r.value(i, 4).toLongLong();
+        d.situacao = r.value(i, 5).toString();
+        d.formaEmissao = r.value(i, 6).isNull() ? 1 : r.value(i, 6).toInt();
+        d.numeroDocumento = r.value(i, 7).toString();
         l << d;
     }
     return l;
@@ -121,7 +121,8 @@ QString NomeArquivoDocumentoCTe(const QString& arquivoModelo, qint64 idCte)
     return ponto > 0 ? nome.left(ponto) + sufixo + nome.mid(ponto) : nome + sufixo;
 }
 
-QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QString& arquivo)
+QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QList<ConsultaModelo>& consultas,
+                           const QString& arquivo)
 {
     OpcoesMotor opcoes;
     opcoes.prefixoConsulta = u"RBspd_"_s;
@@ -129,17 +130,11 @@ QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idMo
     opcoes.detalhesNoMestre = true;
     opcoes.reabreTopo = true;
     opcoes.umDocumento = true;
-    platform::Connection& conexao = banco.connection();
-    const QList<ConsultaModelo> consultas = ConsultasDados(conexao, idModelo);
     LiberaFontesDados(dono, consultas, opcoes);
-    struct Libera {   // no database work: a failed query may have aborted the transaction
-        QObject* dono;
-        const QList<ConsultaModelo>& consultas;
-        const OpcoesMotor& opcoes;
-        ~Libera() { LiberaFontesDados(dono, consultas, opcoes); }
-    } libera{dono, consultas, opcoes};
-    CriaFontesDados(dono, banco, idModelo, false, opcoes);
-    return MesclaDocumento(dono, conexao, idModelo, arquivo, QFileInfo(arquivo).absolutePath(), opcoes).value(0);
+    // No database work: a failed query may have aborted the transaction.
+    const auto libera = qScopeGuard([&] { LiberaFontesDados(dono, consultas, opcoes); });
+    CriaFontesDados(dono, banco, idModelo, consultas, false, opcoes);
+    return MesclaDocumento(dono, consultas, arquivo, QFileInfo(arquivo).absolutePath(), opcoes).value(0);
 }
 
 } // namespace tulva::fiscal_docs::models

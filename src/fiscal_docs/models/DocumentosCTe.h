@@ -4,6 +4,7 @@
 // the taker's declaration (document models), the freight letter and the trip's fuel orders; the
 // rules of the documents dialog over them, and the merge of one CT-e's model document.
 
+#include "fiscal_docs/models/ParametrosModelo.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 
@@ -21,7 +22,6 @@ namespace tulva::fiscal_docs::models {
 struct DocumentoCTe {
     qint64 idModelo = 0;
     QString tipo;
-    QString nomeArquivo;       // the model's NOME_ARQUIVO, "-" and the CT-e id (empty without model)
     QString arquivoModelo;     // the model's own NOME_ARQUIVO
     QString tipoDocumento;     // the model's TIPO ("R" a page report)
     qint64 idCte = 0;
@@ -70,6 +70,7 @@ QString NomeArquivoDocumentoCTe(const QString& arquivoModelo, qint64 idCte);
 // when the model has no top-level query or its queries give no row. Built by the engine
 // (MotorDocumento.h) with the query objects "RBspd_" + NOME and data sources "RBds_" + NOME,
 // owned by dono and freed before returning.
-QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QString& arquivo);
+QString MesclaDocumentoCTe(QObject* dono, platform::Database& banco, qint64 idModelo, const QList<ConsultaModelo>& consultas,
+                           const QString& arquivo);
 
 } // namespace tulva::fiscal_docs::models

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace tulva::fiscal_docs::models {
 
@@ -117,10 +118,15 @@ std::unique_ptr<platform::Report> RelatorioDoModelo(QObject* dono, const ModeloD
 
 void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio, const OpcoesMotor& opcoes)
 {
+    CriaFontesDados(dono, banco, id, ConsultasDados(banco.connection(), id), relatorio, opcoes);
+}
+
+void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, const QList<ConsultaModelo>& consultas,
+                     bool relatorio, const OpcoesMotor& opcoes)
+{
     auto& conexao = banco.connection();
     const QList<ParametroModelo> parametros =
         opcoes.parametrosDoModelo ? ParametrosModelo(conexao, id, false) : QList<ParametroModelo>();
-    const QList<ConsultaModelo> consultas = ConsultasDados(conexao, id);
     const platform::FormBuilder ui(dono, &banco);
     QHash<qint64, platform::DataSource*> fontes;
     for (const ConsultaModelo& c : consultas) {
@@ -200,7 +206,12 @@ QString DetectaSoftware()
 QStringList MesclaDocumento(QObject* dono, platform::Connection& banco, qint64 id, const QString& arquivoModelo,
                             const QString& pasta, const OpcoesMotor& opcoes)
 {
-    const QList<ConsultaModelo> consultas = ConsultasDados(banco, id);
+    return MesclaDocumento(dono, ConsultasDados(banco, id), arquivoModelo, pasta, opcoes);
+}
+
+QStringList MesclaDocumento(QObject* dono, const QList<ConsultaModelo>& consultas, const QString& arquivoModelo,
+                            const QString& pasta, const OpcoesMotor& opcoes)
+{
     QList<ConsultaModelo> topo;
     for (const ConsultaModelo& c : consultas)
         if (c.master == 0) topo.append(c);
@@ -232,12 +243,10 @@ QStringList MesclaDocumento(QObject* dono, platform::Connection& banco, qint64 i
         platform::WriteZip(copia, platform::mergeOfficeDocument(partes, valores), platform::ZipNames::Folders);
         copias.append(copia);
     };
-    struct Converte {   // an ODT made from a .doc is not left behind by a failed one-document merge
-        const QString& modelo;
-        const QString& arquivo;
-        bool ativo;
-        ~Converte() { if (ativo && modelo != arquivo) QFile::remove(modelo); }
-    } converte{modelo, arquivoModelo, opcoes.umDocumento};
+    // An ODT made from a .doc is not left behind by a failed one-document merge.
+    auto converte = qScopeGuard([&] {
+        if (opcoes.umDocumento && modelo != arquivoModelo) QFile::remove(modelo);
+    });
     for (const ConsultaModelo& c : topo) {
         Query* q = ConsultaDe(dono, c.nome, opcoes.prefixoConsulta);
         if (!q) continue;
@@ -260,7 +269,7 @@ QStringList MesclaDocumento(QObject* dono, platform::Connection& banco, qint64 i
         return {};
     }
     platform::WriteZip(modelo, partes, platform::ZipNames::Folders);
-    converte.ativo = false;
+    converte.dismiss();
     return {modelo};
 }
 

@@ -42,6 +42,9 @@ struct OpcoesMotor {
 // With relatorio, also the row source "RBpp_" + NOME (a FonteRelatorio) of each, for a report.
 void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, bool relatorio = false,
                      const OpcoesMotor& opcoes = {});
+// The same over the model's data queries already read (ConsultasDados).
+void CriaFontesDados(QObject* dono, platform::Database& banco, qint64 id, const QList<ConsultaModelo>& consultas,
+                     bool relatorio = false, const OpcoesMotor& opcoes = {});
 
 // The row source of a report model's data query, named "RBpp_" + NOME: the report's description
 // names its data by NOME; the query is opened at the first use when it is closed.
@@ -87,6 +90,9 @@ QString DetectaSoftware();
 // failing detail fails the merge). Returns the copies in order; with umDocumento, the one
 // merged file (the model file itself, or its ODT) or none.
 QStringList MesclaDocumento(QObject* dono, platform::Connection& banco, qint64 id, const QString& arquivoModelo,
+                            const QString& pasta, const OpcoesMotor& opcoes = {});
+// The same over the model's data queries already read (ConsultasDados).
+QStringList MesclaDocumento(QObject* dono, const QList<ConsultaModelo>& consultas, const QString& arquivoModelo,
                             const QString& pasta, const OpcoesMotor& opcoes = {});
 
 // Prints the documents in order on the chosen queue with its copies: each converted to PDF with

@@ -15,7 +15,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 namespace tulva::fiscal_docs::models {
 
@@ -80,6 +81,8 @@ void TF_eDocImpressaoDocumentos::Executa(bool imprimir)
     if (contrato || declaracao) {
         cont = 0;
         FechaOffice();   // one office run for every row: the last run's documents go first
+        modelos_.clear();
+        consultas_.clear();
         for (const DocumentoCTe& d : DocumentosDeModelo(Documentos, contrato, declaracao)) {
             // The model's queries read the current CT-e from key 17.
             frame::LimpaClausulaIn(Banco(), 17);
@@ -114,7 +117,7 @@ void TF_eDocImpressaoDocumentos::ProduzOffice(const DocumentoCTe& d, bool imprim
                        u"Verifique a instalação do Microsoft Office ou OpenOffice"_s, kAdvertencia);
         return;
     }
-    const std::optional<ModeloDocumento> modelo = LeModelo(Banco(), d.idModelo);
+    const std::optional<ModeloDocumento> modelo = modeloDe(d.idModelo);
     if (!modelo) {
         Messages::erro(u"Problemas ao buscar o modelo. Verifique o cadastro de modelos!"_s, kAdvertencia);
         return;
@@ -123,11 +126,11 @@ void TF_eDocImpressaoDocumentos::ProduzOffice(const DocumentoCTe& d, bool imprim
     QString documento, arquivo;
     try {
         platform::Transaction leitura(Banco());   // a failed query rolls back to here, not further
-        arquivo = QDir(pasta).filePath(NomeArquivoDocumentoCTe(d.arquivoModelo, d.idCte));
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(modelo->modelo) != modelo->modelo.size() || !f.commit())
-            throw platform::Error(u"Não foi possível gravar %1: %2"_s.arg(arquivo, f.errorString()));
-        documento = MesclaDocumentoCTe(this, Base(), d.idModelo, arquivo);
+        const QList<ConsultaModelo> consultas = consultasDe(d.idModelo);
+        const QString sufixo = QFileInfo(d.arquivoModelo).suffix();
+        arquivo = frame::GravaDocumentoPrivado(NomeArquivoDocumentoCTe(d.arquivoModelo, d.idCte), modelo->modelo,
+                                               sufixo.isEmpty() ? QString() : u"."_s + sufixo);
+        documento = MesclaDocumentoCTe(this, Base(), d.idModelo, consultas, arquivo);
         leitura.commit();
     } catch (const std::runtime_error& e) {
         if (!arquivo.isEmpty()) QFile::remove(arquivo);   // no half-made document is left
@@ -150,22 +153,35 @@ void TF_eDocImpressaoDocumentos::ProduzOffice(const DocumentoCTe& d, bool imprim
 
 void TF_eDocImpressaoDocumentos::ProduzRelatorio(const DocumentoCTe& d, bool imprimir)
 {
-    const std::optional<ModeloDocumento> modelo = LeModelo(Banco(), d.idModelo);
+    const std::optional<ModeloDocumento> modelo = modeloDe(d.idModelo);
     if (!modelo) {
         Messages::erro(u"Problemas ao buscar o modelo. Verifique o cadastro de modelos!"_s, kAdvertencia);
         return;
     }
-    const QList<ConsultaModelo> consultas = ConsultasDados(Banco(), d.idModelo);
+    const QList<ConsultaModelo> consultas = consultasDe(d.idModelo);
     LiberaFontesDados(this, consultas);
-    CriaFontesDados(this, Base(), d.idModelo, true);
-    struct Libera {   // no database work: a failed query may have aborted the transaction
-        TF_eDocImpressaoDocumentos* dono;
-        const QList<ConsultaModelo>& consultas;
-        ~Libera() { LiberaFontesDados(dono, consultas); }
-    } libera{this, consultas};
+    // No database work: a failed query may have aborted the transaction.
+    const auto libera = qScopeGuard([&] { LiberaFontesDados(this, consultas); });
+    CriaFontesDados(this, Base(), d.idModelo, consultas, true);
     std::unique_ptr<platform::Report> relatorio = RelatorioDoModelo(this, *modelo);
     if (imprimir) relatorio->print(platform::PrinterChoice{});
     else relatorio->preview();
+}
+
+std::optional<ModeloDocumento> TF_eDocImpressaoDocumentos::modeloDe(qint64 idModelo)
+{
+    if (const auto lido = modelos_.constFind(idModelo); lido != modelos_.cend()) return *lido;
+    const std::optional<ModeloDocumento> modelo = LeModelo(Banco(), idModelo);
+    modelos_.insert(idModelo, modelo);
+    return modelo;
+}
+
+QList<ConsultaModelo> TF_eDocImpressaoDocumentos::consultasDe(qint64 idModelo)
+{
+    if (const auto lidas = consultas_.constFind(idModelo); lidas != consultas_.cend()) return *lidas;
+    const QList<ConsultaModelo> consultas = ConsultasDados(Banco(), idModelo);
+    consultas_.insert(idModelo, consultas);
+    return consultas;
 }
 
 void TF_eDocImpressaoDocumentos::FechaOffice()

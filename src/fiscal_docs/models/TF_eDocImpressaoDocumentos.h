@@ -3,6 +3,7 @@
 #include "fiscal_docs/models/DocumentosCTe.h"
 #include "frame/TF_Print_Form.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -52,6 +53,11 @@ private:
     void ProduzOffice(const DocumentoCTe& documento, bool imprimir);
     void ProduzRelatorio(const DocumentoCTe& documento, bool imprimir);
     void FechaOffice();
+    // A model's row and its data queries, read once a run for all the CT-e it serves.
+    std::optional<ModeloDocumento> modeloDe(qint64 idModelo);
+    QList<ConsultaModelo> consultasDe(qint64 idModelo);
+    QHash<qint64, std::optional<ModeloDocumento>> modelos_;
+    QHash<qint64, QList<ConsultaModelo>> consultas_;
 };
 
 } // namespace tulva::fiscal_docs::models
