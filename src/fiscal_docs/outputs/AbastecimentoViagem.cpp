@@ -6,6 +6,8 @@
 #include "platform/Messages.h"
 #include "platform/printing/RowSource.h"
 
+#include <QScopeGuard>
+
 namespace tulva::fiscal_docs::outputs {
 
 using namespace Qt::StringLiterals;
@@ -51,7 +53,7 @@ SELECT a.id_cte_viagem_abastecimento, a.id_cte_viagem,
 
 } // namespace
 
-RelatorioAbastecimentoViagem::RelatorioAbastecimentoViagem()
+RelatorioAbastecimentoViagem::RelatorioAbastecimentoViagem() : logo_([] { return frame::LogotipoEmpresa(); })
 {
     title = u"ORDEM DE ABASTECIMENTO"_s;
     paperMm = QSizeF(210, 148.5);
@@ -109,14 +111,8 @@ RelatorioAbastecimentoViagem::RelatorioAbastecimentoViagem()
         d.element(u"ppLinhaDivisoria"_s).visible = data && data->value(u"PAG_PAR_IMPAR"_s).toInt() == 1;
         return true;
     };
-    beforePrint = [this] {
-        // The company's logo, read once; a logo that cannot be read leaves the place empty.
-        if (!logoCarregado_) {
-            logoCarregado_ = true;
-            logo_ = frame::LogotipoEmpresa();
-        }
-        band(platform::BandKind::Detail).element(u"ppImagemLogo"_s).image = logo_;
-    };
+    // The company's logo, read once; a logo that cannot be read leaves the place empty.
+    beforePrint = [this] { logo_.placeIn(band(platform::BandKind::Detail).element(u"ppImagemLogo"_s)); };
 }
 
 AbastecimentoViagem::AbastecimentoViagem(platform::Connection& banco) : banco_(banco)
@@ -155,10 +151,9 @@ void AbastecimentoViagem::previewAbastecimentoViagem(const QList<qint64>& ctes, 
         return;
     }
     if (habilitarBotoes) habilitarBotoes(false);
-    struct Religa {
-        const std::function<void(bool)>& f;
-        ~Religa() { if (f) f(true); }
-    } religa{habilitarBotoes};
+    const auto religa = qScopeGuard([this] {
+        if (habilitarBotoes) habilitarBotoes(true);
+    });
     saida(relatorio, false);
 }
 

@@ -20,8 +20,7 @@ public:
     RelatorioAbastecimentoViagem();
 
 private:
-    QImage logo_;
-    bool logoCarregado_ = false;
+    platform::ImageOnce logo_;
 };
 
 // The orders of the trips of the CT-e given (written to key 5 first): those of CT-e of a category
