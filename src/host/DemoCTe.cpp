@@ -2,6 +2,7 @@
 // insurer's stand-ins.
 #include "host/DemoCTe.h"
 
+#include "frame/Digitos.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoNFe.h"
 #include "host/SeguradoraLocal.h"
@@ -16,18 +17,6 @@ namespace tulva::host {
 
 namespace {
 
-// The check digit of an access key's first 43 digits (weights 2 to 9 from the right, modulo 11).
-QString ComDigito(const QString& chave)
-{
-    int soma = 0, peso = 2;
-    for (qsizetype i = chave.size() - 1; i >= 0; --i) {
-        soma += chave.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return chave + QString::number(resto < 2 ? 0 : 11 - resto);
-}
-
 // The company's electronic notes in use; romaneio 9613 of company 1 with order 9613 and its authorised note 96131; trip 9613 of the
 // company's own entity with the trip order of that note; CT-e 9613 of that trip order, from Campo
 // Grande to Dourados, in editing; insurer 9613 registering through its web service with this run's
@@ -36,7 +25,8 @@ void CadastrosCTe(platform::Connection& banco, const QString& cnpj, const Segura
 {
     const QString yymm = QDate::currentDate().toString(QStringLiteral("yyMM"));
     const QString chaveNFe = QStringLiteral("50") + yymm + cnpj + QStringLiteral("550010000961311000961310");
-    const QString chaveCTe = ComDigito(QStringLiteral("50") + yymm + cnpj + QStringLiteral("57001000009613100009613"));
+    const QString semDigito = QStringLiteral("50") + yymm + cnpj + QStringLiteral("57001000009613100009613");
+    const QString chaveCTe = semDigito + QString::number(frame::DigitoModulo(semDigito, 11));
     const char* const cadastros[] = {
         R"(INSERT INTO tulva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (1, 1)
            ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = 1)",
@@ -121,8 +111,7 @@ void DemoCTe(QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
-    const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
-                                                      "WHERE codigo_empresa = 1")).toString();
+    const QString cnpj = CnpjDemonstracao(*banco);
     // Both stand-ins for this run, their passwords made now; the company's e-Doc parameters and
     // the run's settings point at them.
     const SeguradoraLocal::Login credenciais{QStringLiteral("demonstracao"), QUuid::createUuid().toString(QUuid::WithoutBraces),

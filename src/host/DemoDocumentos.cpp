@@ -126,8 +126,7 @@ void DemoDocumentos(const QString& pasta, QTextStream& out)
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
     ContasBoletoDemonstracao(*banco);
-    const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
-                                                      "WHERE codigo_empresa = 1")).toString();
+    const QString cnpj = CnpjDemonstracao(*banco);
     const int titulo = CadastrosDocumentos(*banco, cnpj);
     // The Documents run issues boletos only for an account homologated for the title's species:
     // account 9004 with the road's species 9606, still in homologation (the form says so before it prints).

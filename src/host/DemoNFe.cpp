@@ -59,6 +59,12 @@ QString ImpressoraCopiando(const QTemporaryDir& programas, const QString& destin
     return script;
 }
 
+QString CnpjDemonstracao(platform::Connection& banco)
+{
+    return banco.scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa WHERE codigo_empresa = 1"))
+        .toString();
+}
+
 ServicoEmissaoLocal::Login LoginDemonstracao(const QString& cnpj)
 {
     return {cnpj, QStringLiteral("demonstracao"), QStringLiteral("faturamento"), QUuid::createUuid().toString(QUuid::WithoutBraces)};
@@ -81,8 +87,7 @@ void DemoNFe(const QString& pasta, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
-    const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
-                                                      "WHERE codigo_empresa = 1")).toString();
+    const QString cnpj = CnpjDemonstracao(*banco);
     CadastrosNFe(*banco, cnpj);
 
     // The stand-in for this run, its login's password made now; the company's e-Doc parameters
@@ -183,8 +188,7 @@ void DemoMDFe(QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
-    const QString cnpj = banco->scalar(QStringLiteral("SELECT regexp_replace(cgc, '[^0-9]', '', 'g') FROM tulva_fis.empresa "
-                                                      "WHERE codigo_empresa = 1")).toString();
+    const QString cnpj = CnpjDemonstracao(*banco);
     CadastrosMDFe(*banco, cnpj);
     const ServicoEmissaoLocal::Login login = LoginDemonstracao(cnpj);
     ServicoEmissaoLocal servidor(login);

@@ -22,6 +22,9 @@ namespace tulva::host {
 // printed on out.
 void DemoNFe(const QString& pasta, QTextStream& out);
 
+// Company 1's CNPJ, its digits only.
+QString CnpjDemonstracao(platform::Connection& banco);
+
 // The demo's login of the emission server's stand-in for company 1's CNPJ, its password made for
 // the run; and company 1's e-Doc parameters pointed at the stand-in's port with that login.
 ServicoEmissaoLocal::Login LoginDemonstracao(const QString& cnpj);

@@ -13,12 +13,6 @@
 
 namespace tulva::test {
 
-// `semente` is seeded when `contagem` (a SELECT count(*) of one of its rows) finds none.
-inline void SemeiaSeFaltar(platform::Connection& banco, const char* semente, const QString& contagem)
-{
-    if (banco.scalar(contagem).toInt() == 0) Semeia(banco, semente);
-}
-
 inline std::unique_ptr<platform::Connection> BancoComRomaneioNFe()
 {
     auto banco = TestDatabase::instance().connect();

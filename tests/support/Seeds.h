@@ -2,6 +2,8 @@
 
 #include "platform/Connection.h"
 
+#include <QString>
+
 #include <initializer_list>
 
 namespace tulva::test {
@@ -12,5 +14,15 @@ namespace tulva::test {
 // its own statements beside it. tests/support/seeds/README.md lists what each seed holds.
 void Semeia(platform::Connection& banco, std::initializer_list<const char*> sementes);
 inline void Semeia(platform::Connection& banco, const char* semente) { Semeia(banco, {semente}); }
+// The seeds are loaded when `contagem` (a SELECT count(*) of one of their rows) finds none: a
+// program whose tests share one database seeds them once.
+inline void SemeiaSeFaltar(platform::Connection& banco, std::initializer_list<const char*> sementes, const QString& contagem)
+{
+    if (banco.scalar(contagem).toInt() == 0) Semeia(banco, sementes);
+}
+inline void SemeiaSeFaltar(platform::Connection& banco, const char* semente, const QString& contagem)
+{
+    SemeiaSeFaltar(banco, {semente}, contagem);
+}
 
 } // namespace tulva::test
