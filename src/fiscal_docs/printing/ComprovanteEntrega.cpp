@@ -11,24 +11,13 @@
 #include <QHash>
 #include <QImage>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tulva::fiscal_docs::printing {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The blocks: one row per block of :linhas item lines of every note with items. The number of
-// blocks is counted with the fixed divisor 13, as the proof has always counted it.
-const char* const kSqlComprovanteQuebra = R"(
-    SELECT c.id_nota_fiscal, q.quebra, ceil(c.itens / 13.0)::integer AS quebra_final,
-           q.quebra * CAST(:linhas AS integer) - (CAST(:linhas AS integer) - 1) AS inicio_selecao,
-           q.quebra * CAST(:linhas AS integer) AS fim_selecao
-      FROM (SELECT id_nota_fiscal, count(*) AS itens
-              FROM tulva_ven.v_itens_comprovante_entrega GROUP BY id_nota_fiscal) c
-     CROSS JOIN LATERAL generate_series(1, ceil(c.itens / CAST(:linhas AS numeric))::integer) AS q(quebra)
-     ORDER BY c.id_nota_fiscal, q.quebra)";
 
 // Every item line of every note, in the note's line order.
 const char* const kSqlComprovante = R"(
@@ -143,12 +132,22 @@ constexpr double kTitulo = 36, kLinha = 4, kFechamento = 30, kRecibo = 34;
 
 // The rows read, and the walk the report makes over them: note, block, copy, line.
 struct RelatorioComprovante::Dados : platform::RowSource {
+    // A block of a note's item lines: its number within the note, the note's number of blocks
+    // and its first and last rows of `linhas`.
+    struct Bloco {
+        qint64 nota;
+        int numero;
+        int quantos;
+        int primeira;
+        int ultima;
+    };
     struct Passo {
-        int bloco;   // row of `blocos`
+        int bloco;   // index of `blocos`
         int via;     // 1 or 2
         int linha;   // row of `linhas`
     };
-    platform::Result blocos, linhas, notas, titulos;
+    platform::Result linhas, notas, titulos;
+    std::vector<Bloco> blocos;
     QHash<qint64, int> notaPorId;           // row of `notas`
     QHash<qint64, QString> vencimentos;     // the titles' text of each note
     std::vector<Passo> passos;
@@ -173,7 +172,7 @@ struct RelatorioComprovante::Dados : platform::RowSource {
         return linhas.value(p.linha, c);
     }
 
-    qint64 idNota(int bloco) const { return blocos.value(bloco, u"ID_NOTA_FISCAL"_s).toLongLong(); }
+    qint64 idNota(int bloco) const { return blocos[std::size_t(bloco)].nota; }
     QVariant nota(const QString& campo) const
     {
         if (blocoAtual < 0) return {};
@@ -181,8 +180,9 @@ struct RelatorioComprovante::Dados : platform::RowSource {
     }
     bool ultimoBloco() const
     {
-        return blocoAtual >= 0
-               && blocos.value(blocoAtual, u"QUEBRA"_s).toInt() == blocos.value(blocoAtual, u"QUEBRA_FINAL"_s).toInt();
+        if (blocoAtual < 0) return false;
+        const Bloco& b = blocos[std::size_t(blocoAtual)];
+        return b.numero == b.quantos;
     }
 };
 
@@ -190,9 +190,9 @@ RelatorioComprovante::~RelatorioComprovante() = default;
 
 RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linhas) : dados_(std::make_unique<Dados>())
 {
+    if (linhas < 1) throw platform::Error(u"O comprovante precisa de ao menos uma linha por bloco."_s);
     Dados& d = *dados_;
     d.linhasPorBloco = linhas;
-    d.blocos = banco.exec(QString::fromUtf8(kSqlComprovanteQuebra), {{"linhas", linhas}});
     d.linhas = banco.exec(QString::fromUtf8(kSqlComprovante));
     d.notas = banco.exec(QString::fromUtf8(kSqlComprovanteTotal));
     d.titulos = banco.exec(QString::fromUtf8(kSqlComprovanteTitulos));
@@ -204,21 +204,24 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
                                           Dinheiro(d.titulos.value(r, u"VALOR"_s)));
     }
 
-    // The walk: each block's lines twice. The lines come in note and line order, as the blocks.
-    QHash<qint64, int> primeiraLinha;
-    for (int r = d.linhas.rowCount(); r-- > 0;) primeiraLinha[d.linhas.value(r, u"ID_NOTA_FISCAL"_s).toLongLong()] = r;
+    // The blocks and the walk, in one pass over the lines (in note and line order): each note's
+    // lines cut every `linhas` lines, the last block taking what is left, and each block's lines
+    // twice, once a copy.
+    const int idColuna = d.linhas.columnIndex(u"ID_NOTA_FISCAL"_s);
     QVariantList pedidos;
-    for (int b = 0; b < d.blocos.rowCount(); ++b) {
-        const qint64 id = d.idNota(b);
-        const int inicio = d.blocos.value(b, u"INICIO_SELECAO"_s).toInt();
-        const int fim = d.blocos.value(b, u"FIM_SELECAO"_s).toInt();
-        const int base = primeiraLinha.value(id, -1);
-        if (base < 0) continue;
-        for (int via = 1; via <= 2; ++via)
-            for (int r = base + inicio - 1; r < d.linhas.rowCount() && r <= base + fim - 1
-                                            && d.linhas.value(r, u"ID_NOTA_FISCAL"_s).toLongLong() == id;
-                 ++r)
-                d.passos.push_back({b, via, r});
+    for (int inicio = 0, fim = 0; inicio < d.linhas.rowCount(); inicio = fim) {
+        const qint64 id = d.linhas.value(inicio, idColuna).toLongLong();
+        fim = inicio + 1;
+        while (fim < d.linhas.rowCount() && d.linhas.value(fim, idColuna).toLongLong() == id) ++fim;
+        const int quantos = (fim - inicio + linhas - 1) / linhas;
+        for (int numero = 1; numero <= quantos; ++numero) {
+            const int primeira = inicio + (numero - 1) * linhas;
+            const int ultima = std::min(primeira + linhas, fim) - 1;
+            const int b = int(d.blocos.size());
+            d.blocos.push_back({id, numero, quantos, primeira, ultima});
+            for (int via = 1; via <= 2; ++via)
+                for (int r = primeira; r <= ultima; ++r) d.passos.push_back({b, via, r});
+        }
         const QVariant pedido = d.notas.value(d.notaPorId.value(id), u"SEQUENCIAL_PEDIDO"_s);
         if (!pedido.isNull() && !pedidos.contains(pedido)) pedidos << pedido;
     }
@@ -271,8 +274,8 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     platform::ReportElement& pagina = h.label(166, 16, w - 168, 4.5, u"Pag. "_s, negrito, Qt::AlignRight | Qt::AlignVCenter);
     pagina.name = u"Pagina"_s;
     pagina.compute = [dd] {
-        return u"%1/%2"_s.arg(dd->blocos.value(dd->blocoAtual, u"QUEBRA"_s).toInt())
-            .arg(dd->blocos.value(dd->blocoAtual, u"QUEBRA_FINAL"_s).toInt());
+        const Dados::Bloco& b = dd->blocos[std::size_t(dd->blocoAtual)];
+        return u"%1/%2"_s.arg(b.numero).arg(b.quantos);
     };
     h.label(2, 20.5, 45, 4.5, u"Pedido: "_s, normal).compute = daNota("NUMERO_PEDIDO");
     h.label(48, 20.5, 74, 4.5, u"Categoria: "_s, normal).compute = daNota("CATEGORIA");
@@ -371,7 +374,7 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     r.label(2, 25, w - 4, 5, u"Data: ____/____/________        Assinatura: ________________________________________"_s, normal);
 
     // The traceability list, on pages of its own after the proof.
-    if (dados_->blocos.rowCount() > 0) {
+    if (!dados_->blocos.empty()) {
         auto ras = std::make_unique<platform::Report>();
         auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
         ras->title = title();
@@ -413,7 +416,7 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     }
 }
 
-int RelatorioComprovante::blocos() const { return dados_->blocos.rowCount(); }
+int RelatorioComprovante::blocos() const { return int(dados_->blocos.size()); }
 int RelatorioComprovante::linhasLidas() const { return dados_->linhas.rowCount(); }
 bool RelatorioComprovante::temRastreabilidade() const { return rastreabilidade_ != nullptr; }
 
