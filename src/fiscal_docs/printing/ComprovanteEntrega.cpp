@@ -373,47 +373,45 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     recibo.compute = daNota("DADOS_RECIBO");
     r.label(2, 25, w - 4, 5, u"Data: ____/____/________        Assinatura: ________________________________________"_s, normal);
 
-    // The traceability list, on pages of its own after the proof.
-    if (!dados_->blocos.empty()) {
-        auto ras = std::make_unique<platform::Report>();
-        auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
-        ras->title = title();
-        ras->marginTop = ras->marginBottom = 8;
-        ras->printIfEmpty = false;
-        ras->data = linhasRas.get();
-        platform::ReportBand& rh = ras->band(platform::BandKind::PageHeader);
-        rh.height = 16;
-        // The company's logo, read once; none (or one that cannot be read) leaves the place empty.
-        rh.image(0, 0, 24, 9, frame::LogotipoEmpresa(banco)).keepAspect = true;
-        rh.label(26, 0, w - 26, 7, u"RASTREABILIDADE"_s, grande);
-        const double xr[] = {0, 22, 38, 58, 74, 118, 136, 156, 174};
-        const char* cabR[] = {"Espécie", "Seq. Abate", "Data Abate", "Produto", "Descrição", "Quantidade", "Peso",
-                              "Vlr. Unit.", "Total"};
-        const char* camR[] = {"ESPECIE", "SEQUENCIA_ABATE", "DATA_ABATE", "CODIGO_PRODUTO", "PRODUTO", "QUANTIDADE",
-                              "PESO", "VALOR_UNITARIO", "VALOR_TOTAL"};
-        constexpr int kColR = 9;
-        auto larguraR = [&](int i) { return (i < kColR - 1 ? xr[i + 1] : w) - xr[i] - 1; };
-        for (int i = 0; i < kColR; ++i) rh.label(xr[i], 10, larguraR(i), 5, QString::fromUtf8(cabR[i]), negrito);
-        platform::ReportGroup& cliente = ras->addGroup(u"CLIENTE"_s);
-        cliente.header.height = 10;
-        cliente.header.field(0, 0.5, 110, 4.5, u"CLIENTE"_s, negrito);
-        cliente.header.field(112, 0.5, w - 112, 4.5, u"DOCUMENTO"_s, normal).text = u"Documento: "_s;
-        cliente.header.field(0, 5, 60, 4.5, u"NUMERO_PEDIDO"_s, pequena).text = u"Pedido: "_s;
-        cliente.header.field(62, 5, 60, 4.5, u"CONDICAO_PAGAMENTO"_s, pequena).text = u"Condição: "_s;
-        cliente.header.field(124, 5, w - 124, 4.5, u"DATA_EMISSAO"_s, pequena).text = u"Emissão: "_s;
-        platform::ReportBand& rd = ras->band(platform::BandKind::Detail);
-        rd.height = kLinha;
-        for (int i = 0; i < kColR; ++i) {
-            platform::ReportElement& e = rd.field(xr[i], 0, larguraR(i), kLinha, QString::fromLatin1(camR[i]), pequena);
-            if (i == 5 || i == 6) e.format = Quantidade;
-            if (i >= 7) e.format = Dinheiro;
-        }
-        linhasRas->first();
-        if (!linhasRas->eof()) {
-            rastreabilidade_ = std::move(ras);
-            rastreabilidadeLinhas_ = std::move(linhasRas);
-        }
+    // The traceability list, on pages of its own after the proof; none (and no logo read) without rows.
+    if (dados_->blocos.empty()) return;
+    auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
+    linhasRas->first();
+    if (linhasRas->eof()) return;
+    auto ras = std::make_unique<platform::Report>();
+    ras->title = title();
+    ras->marginTop = ras->marginBottom = 8;
+    ras->printIfEmpty = false;
+    ras->data = linhasRas.get();
+    platform::ReportBand& rh = ras->band(platform::BandKind::PageHeader);
+    rh.height = 16;
+    // The company's logo, read once; none (or one that cannot be read) leaves the place empty.
+    rh.image(0, 0, 24, 9, frame::LogotipoEmpresa(banco)).keepAspect = true;
+    rh.label(26, 0, w - 26, 7, u"RASTREABILIDADE"_s, grande);
+    const double xr[] = {0, 22, 38, 58, 74, 118, 136, 156, 174};
+    const char* cabR[] = {"Espécie", "Seq. Abate", "Data Abate", "Produto", "Descrição", "Quantidade", "Peso",
+                          "Vlr. Unit.", "Total"};
+    const char* camR[] = {"ESPECIE", "SEQUENCIA_ABATE", "DATA_ABATE", "CODIGO_PRODUTO", "PRODUTO", "QUANTIDADE",
+                          "PESO", "VALOR_UNITARIO", "VALOR_TOTAL"};
+    constexpr int kColR = 9;
+    auto larguraR = [&](int i) { return (i < kColR - 1 ? xr[i + 1] : w) - xr[i] - 1; };
+    for (int i = 0; i < kColR; ++i) rh.label(xr[i], 10, larguraR(i), 5, QString::fromUtf8(cabR[i]), negrito);
+    platform::ReportGroup& cliente = ras->addGroup(u"CLIENTE"_s);
+    cliente.header.height = 10;
+    cliente.header.field(0, 0.5, 110, 4.5, u"CLIENTE"_s, negrito);
+    cliente.header.field(112, 0.5, w - 112, 4.5, u"DOCUMENTO"_s, normal).text = u"Documento: "_s;
+    cliente.header.field(0, 5, 60, 4.5, u"NUMERO_PEDIDO"_s, pequena).text = u"Pedido: "_s;
+    cliente.header.field(62, 5, 60, 4.5, u"CONDICAO_PAGAMENTO"_s, pequena).text = u"Condição: "_s;
+    cliente.header.field(124, 5, w - 124, 4.5, u"DATA_EMISSAO"_s, pequena).text = u"Emissão: "_s;
+    platform::ReportBand& rd = ras->band(platform::BandKind::Detail);
+    rd.height = kLinha;
+    for (int i = 0; i < kColR; ++i) {
+        platform::ReportElement& e = rd.field(xr[i], 0, larguraR(i), kLinha, QString::fromLatin1(camR[i]), pequena);
+        if (i == 5 || i == 6) e.format = Quantidade;
+        if (i >= 7) e.format = Dinheiro;
     }
+    rastreabilidade_ = std::move(ras);
+    rastreabilidadeLinhas_ = std::move(linhasRas);
 }
 
 int RelatorioComprovante::blocos() const { return int(dados_->blocos.size()); }
