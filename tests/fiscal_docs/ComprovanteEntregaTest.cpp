@@ -225,6 +225,41 @@ TEST_F(Comprovante, AComposedItemPrintsItsComponentsUnderTheFlag)
     }
 }
 
+// Blocks of another size: each note's pages count its own blocks of that size, and its totals
+// print on its last block only (27 and 13 items in blocks of 5 and of 8).
+TEST_F(Comprovante, BlocksOfAnotherSizeKeepTheTotalsOnEachNotesLastBlock)
+{
+    const struct {
+        int nota, itens;
+        QString total;
+    } notas[] = {{7615, 27, u"Total: 540,00"_s}, {7625, 13, u"Total: 490,00"_s}};
+    for (int linhas : {5, 8}) {
+        SCOPED_TRACE(linhas);
+        seleciona({7615, 7625});
+        printing::RelatorioComprovante relatorio(banco(), linhas);
+        const platform::RenderedReport r = relatorio.renderiza(kAgora);
+        int pagina = 0;
+        for (const auto& n : notas) {
+            const int blocos = (n.itens + linhas - 1) / linhas;
+            for (int b = 1; b <= blocos; ++b, ++pagina) {
+                SCOPED_TRACE(u"nota %1 bloco %2"_s.arg(n.nota).arg(b).toStdString());
+                ASSERT_LT(pagina, r.pageCount());
+                const QStringList t = r.pageTexts(pagina);
+                EXPECT_EQ(t.count(u"Documento: NFE %1"_s.arg(n.nota)), 3);
+                EXPECT_EQ(conta(t, u"Pag. %1/%2"_s.arg(b).arg(blocos)), 2);
+                const bool ultimo = b == blocos;
+                EXPECT_EQ(t.count(n.total), ultimo ? 2 : 0);
+                EXPECT_EQ(t.count(u"Itens: %1"_s.arg(n.itens)), ultimo ? 2 : 0);
+                EXPECT_EQ(t.count(u"..............."_s), ultimo ? 0 : 2);
+                for (int i = 1; i <= n.itens; ++i)
+                    EXPECT_EQ(t.count(u"PRODUTO TESTE %1"_s.arg(i, 2, 10, QChar(u'0'))), (i - 1) / linhas == b - 1 ? 2 : 0) << i;
+            }
+        }
+        EXPECT_EQ(r.pageCount(), pagina);
+        EXPECT_EQ(relatorio.blocos(), pagina);
+    }
+}
+
 // Several notes in one report: a note without items prints nothing, and key 13 holds the orders.
 TEST_F(Comprovante, SeveralNotesReadTogetherAndANoteWithoutItemsPrintsNothing)
 {

@@ -11,24 +11,13 @@
 #include <QHash>
 #include <QImage>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tulva::fiscal_docs::printing {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The blocks: one row per block of :linhas item lines of every note with items. The number of
-// blocks is counted with the fixed divisor 13, as the proof has always counted it.
-const char* const kSqlComprovanteQuebra = R"(
-    SELECT c.id_nota_fiscal, q.quebra, ceil(c.itens / 13.0)::integer AS quebra_final,
-           q.quebra * CAST(:linhas AS integer) - (CAST(:linhas AS integer) - 1) AS inicio_selecao,
-           q.quebra * CAST(:linhas AS integer) AS fim_selecao
-      FROM (SELECT id_nota_fiscal, count(*) AS itens
-              FROM tulva_ven.v_itens_comprovante_entrega GROUP BY id_nota_fiscal) c
-     CROSS JOIN LATERAL generate_series(1, ceil(c.itens / CAST(:linhas AS numeric))::integer) AS q(quebra)
-     ORDER BY c.id_nota_fiscal, q.quebra)";
 
 // Every item line of every note, in the note's line order.
 const char* const kSqlComprovante = R"(
@@ -143,12 +132,22 @@ constexpr double kTitulo = 36, kLinha = 4, kFechamento = 30, kRecibo = 34;
 
 // The rows read, and the walk the report makes over them: note, block, copy, line.
 struct RelatorioComprovante::Dados : platform::RowSource {
+    // A block of a note's item lines: its number within the note, the note's number of blocks
+    // and its first and last rows of `linhas`.
+    struct Bloco {
+        qint64 nota;
+        int numero;
+        int quantos;
+        int primeira;
+        int ultima;
+    };
     struct Passo {
-        int bloco;   // row of `blocos`
+        int bloco;   // index of `blocos`
         int via;     // 1 or 2
         int linha;   // row of `linhas`
     };
-    platform::Result blocos, linhas, notas, titulos;
+    platform::Result linhas, notas, titulos;
+    std::vector<Bloco> blocos;
     QHash<qint64, int> notaPorId;           // row of `notas`
     QHash<qint64, QString> vencimentos;     // the titles' text of each note
     std::vector<Passo> passos;
@@ -173,7 +172,7 @@ struct RelatorioComprovante::Dados : platform::RowSource {
         return linhas.value(p.linha, c);
     }
 
-    qint64 idNota(int bloco) const { return blocos.value(bloco, u"ID_NOTA_FISCAL"_s).toLongLong(); }
+    qint64 idNota(int bloco) const { return blocos[std::size_t(bloco)].nota; }
     QVariant nota(const QString& campo) const
     {
         if (blocoAtual < 0) return {};
@@ -181,8 +180,9 @@ struct RelatorioComprovante::Dados : platform::RowSource {
     }
     bool ultimoBloco() const
     {
-        return blocoAtual >= 0
-               && blocos.value(blocoAtual, u"QUEBRA"_s).toInt() == blocos.value(blocoAtual, u"QUEBRA_FINAL"_s).toInt();
+        if (blocoAtual < 0) return false;
+        const Bloco& b = blocos[std::size_t(blocoAtual)];
+        return b.numero == b.quantos;
     }
 };
 
@@ -190,9 +190,9 @@ RelatorioComprovante::~RelatorioComprovante() = default;
 
 RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linhas) : dados_(std::make_unique<Dados>())
 {
+    if (linhas < 1) throw platform::Error(u"O comprovante precisa de ao menos uma linha por bloco."_s);
     Dados& d = *dados_;
     d.linhasPorBloco = linhas;
-    d.blocos = banco.exec(QString::fromUtf8(kSqlComprovanteQuebra), {{"linhas", linhas}});
     d.linhas = banco.exec(QString::fromUtf8(kSqlComprovante));
     d.notas = banco.exec(QString::fromUtf8(kSqlComprovanteTotal));
     d.titulos = banco.exec(QString::fromUtf8(kSqlComprovanteTitulos));
@@ -204,21 +204,24 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
                                           Dinheiro(d.titulos.value(r, u"VALOR"_s)));
     }
 
-    // The walk: each block's lines twice. The lines come in note and line order, as the blocks.
-    QHash<qint64, int> primeiraLinha;
-    for (int r = d.linhas.rowCount(); r-- > 0;) primeiraLinha[d.linhas.value(r, u"ID_NOTA_FISCAL"_s).toLongLong()] = r;
+    // The blocks and the walk, in one pass over the lines (in note and line order): each note's
+    // lines cut every `linhas` lines, the last block taking what is left, and each block's lines
+    // twice, once a copy.
+    const int idColuna = d.linhas.columnIndex(u"ID_NOTA_FISCAL"_s);
     QVariantList pedidos;
-    for (int b = 0; b < d.blocos.rowCount(); ++b) {
-        const qint64 id = d.idNota(b);
-        const int inicio = d.blocos.value(b, u"INICIO_SELECAO"_s).toInt();
-        const int fim = d.blocos.value(b, u"FIM_SELECAO"_s).toInt();
-        const int base = primeiraLinha.value(id, -1);
-        if (base < 0) continue;
-        for (int via = 1; via <= 2; ++via)
-            for (int r = base + inicio - 1; r < d.linhas.rowCount() && r <= base + fim - 1
-                                            && d.linhas.value(r, u"ID_NOTA_FISCAL"_s).toLongLong() == id;
-                 ++r)
-                d.passos.push_back({b, via, r});
+    for (int inicio = 0, fim = 0; inicio < d.linhas.rowCount(); inicio = fim) {
+        const qint64 id = d.linhas.value(inicio, idColuna).toLongLong();
+        fim = inicio + 1;
+        while (fim < d.linhas.rowCount() && d.linhas.value(fim, idColuna).toLongLong() == id) ++fim;
+        const int quantos = (fim - inicio + linhas - 1) / linhas;
+        for (int numero = 1; numero <= quantos; ++numero) {
+            const int primeira = inicio + (numero - 1) * linhas;
+            const int ultima = std::min(primeira + linhas, fim) - 1;
+            const int b = int(d.blocos.size());
+            d.blocos.push_back({id, numero, quantos, primeira, ultima});
+            for (int via = 1; via <= 2; ++via)
+                for (int r = primeira; r <= ultima; ++r) d.passos.push_back({b, via, r});
+        }
         const QVariant pedido = d.notas.value(d.notaPorId.value(id), u"SEQUENCIAL_PEDIDO"_s);
         if (!pedido.isNull() && !pedidos.contains(pedido)) pedidos << pedido;
     }
@@ -271,8 +274,8 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     platform::ReportElement& pagina = h.label(166, 16, w - 168, 4.5, u"Pag. "_s, negrito, Qt::AlignRight | Qt::AlignVCenter);
     pagina.name = u"Pagina"_s;
     pagina.compute = [dd] {
-        return u"%1/%2"_s.arg(dd->blocos.value(dd->blocoAtual, u"QUEBRA"_s).toInt())
-            .arg(dd->blocos.value(dd->blocoAtual, u"QUEBRA_FINAL"_s).toInt());
+        const Dados::Bloco& b = dd->blocos[std::size_t(dd->blocoAtual)];
+        return u"%1/%2"_s.arg(b.numero).arg(b.quantos);
     };
     h.label(2, 20.5, 45, 4.5, u"Pedido: "_s, normal).compute = daNota("NUMERO_PEDIDO");
     h.label(48, 20.5, 74, 4.5, u"Categoria: "_s, normal).compute = daNota("CATEGORIA");
@@ -370,50 +373,48 @@ RelatorioComprovante::RelatorioComprovante(platform::Connection& banco, int linh
     recibo.compute = daNota("DADOS_RECIBO");
     r.label(2, 25, w - 4, 5, u"Data: ____/____/________        Assinatura: ________________________________________"_s, normal);
 
-    // The traceability list, on pages of its own after the proof.
-    if (dados_->blocos.rowCount() > 0) {
-        auto ras = std::make_unique<platform::Report>();
-        auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
-        ras->title = title();
-        ras->marginTop = ras->marginBottom = 8;
-        ras->printIfEmpty = false;
-        ras->data = linhasRas.get();
-        platform::ReportBand& rh = ras->band(platform::BandKind::PageHeader);
-        rh.height = 16;
-        // The company's logo, read once; none (or one that cannot be read) leaves the place empty.
-        rh.image(0, 0, 24, 9, frame::LogotipoEmpresa(banco)).keepAspect = true;
-        rh.label(26, 0, w - 26, 7, u"RASTREABILIDADE"_s, grande);
-        const double xr[] = {0, 22, 38, 58, 74, 118, 136, 156, 174};
-        const char* cabR[] = {"Espécie", "Seq. Abate", "Data Abate", "Produto", "Descrição", "Quantidade", "Peso",
-                              "Vlr. Unit.", "Total"};
-        const char* camR[] = {"ESPECIE", "SEQUENCIA_ABATE", "DATA_ABATE", "CODIGO_PRODUTO", "PRODUTO", "QUANTIDADE",
-                              "PESO", "VALOR_UNITARIO", "VALOR_TOTAL"};
-        constexpr int kColR = 9;
-        auto larguraR = [&](int i) { return (i < kColR - 1 ? xr[i + 1] : w) - xr[i] - 1; };
-        for (int i = 0; i < kColR; ++i) rh.label(xr[i], 10, larguraR(i), 5, QString::fromUtf8(cabR[i]), negrito);
-        platform::ReportGroup& cliente = ras->addGroup(u"CLIENTE"_s);
-        cliente.header.height = 10;
-        cliente.header.field(0, 0.5, 110, 4.5, u"CLIENTE"_s, negrito);
-        cliente.header.field(112, 0.5, w - 112, 4.5, u"DOCUMENTO"_s, normal).text = u"Documento: "_s;
-        cliente.header.field(0, 5, 60, 4.5, u"NUMERO_PEDIDO"_s, pequena).text = u"Pedido: "_s;
-        cliente.header.field(62, 5, 60, 4.5, u"CONDICAO_PAGAMENTO"_s, pequena).text = u"Condição: "_s;
-        cliente.header.field(124, 5, w - 124, 4.5, u"DATA_EMISSAO"_s, pequena).text = u"Emissão: "_s;
-        platform::ReportBand& rd = ras->band(platform::BandKind::Detail);
-        rd.height = kLinha;
-        for (int i = 0; i < kColR; ++i) {
-            platform::ReportElement& e = rd.field(xr[i], 0, larguraR(i), kLinha, QString::fromLatin1(camR[i]), pequena);
-            if (i == 5 || i == 6) e.format = Quantidade;
-            if (i >= 7) e.format = Dinheiro;
-        }
-        linhasRas->first();
-        if (!linhasRas->eof()) {
-            rastreabilidade_ = std::move(ras);
-            rastreabilidadeLinhas_ = std::move(linhasRas);
-        }
+    // The traceability list, on pages of its own after the proof; none (and no logo read) without rows.
+    if (dados_->blocos.empty()) return;
+    auto linhasRas = std::make_shared<platform::TableRowSource>(banco.exec(QString::fromUtf8(kSqlComprovanteRastreabilidade)));
+    linhasRas->first();
+    if (linhasRas->eof()) return;
+    auto ras = std::make_unique<platform::Report>();
+    ras->title = title();
+    ras->marginTop = ras->marginBottom = 8;
+    ras->printIfEmpty = false;
+    ras->data = linhasRas.get();
+    platform::ReportBand& rh = ras->band(platform::BandKind::PageHeader);
+    rh.height = 16;
+    // The company's logo, read once; none (or one that cannot be read) leaves the place empty.
+    rh.image(0, 0, 24, 9, frame::LogotipoEmpresa(banco)).keepAspect = true;
+    rh.label(26, 0, w - 26, 7, u"RASTREABILIDADE"_s, grande);
+    const double xr[] = {0, 22, 38, 58, 74, 118, 136, 156, 174};
+    const char* cabR[] = {"Espécie", "Seq. Abate", "Data Abate", "Produto", "Descrição", "Quantidade", "Peso",
+                          "Vlr. Unit.", "Total"};
+    const char* camR[] = {"ESPECIE", "SEQUENCIA_ABATE", "DATA_ABATE", "CODIGO_PRODUTO", "PRODUTO", "QUANTIDADE",
+                          "PESO", "VALOR_UNITARIO", "VALOR_TOTAL"};
+    constexpr int kColR = 9;
+    auto larguraR = [&](int i) { return (i < kColR - 1 ? xr[i + 1] : w) - xr[i] - 1; };
+    for (int i = 0; i < kColR; ++i) rh.label(xr[i], 10, larguraR(i), 5, QString::fromUtf8(cabR[i]), negrito);
+    platform::ReportGroup& cliente = ras->addGroup(u"CLIENTE"_s);
+    cliente.header.height = 10;
+    cliente.header.field(0, 0.5, 110, 4.5, u"CLIENTE"_s, negrito);
+    cliente.header.field(112, 0.5, w - 112, 4.5, u"DOCUMENTO"_s, normal).text = u"Documento: "_s;
+    cliente.header.field(0, 5, 60, 4.5, u"NUMERO_PEDIDO"_s, pequena).text = u"Pedido: "_s;
+    cliente.header.field(62, 5, 60, 4.5, u"CONDICAO_PAGAMENTO"_s, pequena).text = u"Condição: "_s;
+    cliente.header.field(124, 5, w - 124, 4.5, u"DATA_EMISSAO"_s, pequena).text = u"Emissão: "_s;
+    platform::ReportBand& rd = ras->band(platform::BandKind::Detail);
+    rd.height = kLinha;
+    for (int i = 0; i < kColR; ++i) {
+        platform::ReportElement& e = rd.field(xr[i], 0, larguraR(i), kLinha, QString::fromLatin1(camR[i]), pequena);
+        if (i == 5 || i == 6) e.format = Quantidade;
+        if (i >= 7) e.format = Dinheiro;
     }
+    rastreabilidade_ = std::move(ras);
+    rastreabilidadeLinhas_ = std::move(linhasRas);
 }
 
-int RelatorioComprovante::blocos() const { return dados_->blocos.rowCount(); }
+int RelatorioComprovante::blocos() const { return int(dados_->blocos.size()); }
 int RelatorioComprovante::linhasLidas() const { return dados_->linhas.rowCount(); }
 bool RelatorioComprovante::temRastreabilidade() const { return rastreabilidade_ != nullptr; }
 

@@ -5,8 +5,8 @@
 // "2a. Via"), both copies of the same height whatever their number of lines; the note's totals on
 // its last block and the continuation dots on the others; the payment receipt in the page
 // footer; the slaughter traceability list of the printed orders on pages of its own after them.
-// Every row is read once for all the notes (blocks, lines, notes and totals, titles,
-// traceability), never once a note or block. While it is built, key 13 holds the printed notes'
+// Every row is read once for all the notes (lines, notes and totals, titles, traceability),
+// never once a note or block; the blocks are cut from the lines read. While it is built, key 13 holds the printed notes'
 // orders (the traceability reads them there).
 
 #include "platform/Connection.h"

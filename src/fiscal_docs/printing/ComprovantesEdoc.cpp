@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/printing/ComprovanteEntrega.h"
+#include "fiscal_docs/printing/RegrasImpressao.h"
 #include "fiscal_docs/printing/RelacaoCanhotos.h"
 #include "fiscal_docs/printing/TF_eDoc_Impressao_Comprovantes.h"
 #include "frame/ClausulaIn.h"
@@ -51,9 +52,8 @@ QString AvisoNaoImprimiveis(const std::vector<NotaComprovante>& notas)
     QStringList recusadas;
     for (const NotaComprovante& n : notas)
         if (!ComprovanteImprimivel(n)) recusadas << n.numero;
-    if (recusadas.isEmpty()) return {};
-    return u"Os Documentos "_s + recusadas.join(u", "_s)
-           + u" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"_s;
+    // Nothing prints: the print run's warning naming the documents it skipped.
+    return recusadas.isEmpty() ? QString() : MensagemImpressao(0, recusadas.join(u", "_s)).texto;
 }
 
 void ComprovantesEdoc::btnComprovanteClick()
