@@ -102,20 +102,19 @@ void reabre(platform::Query& q)
     q.open();
 }
 
+// Whether the tab is on the console's page control and shown.
+bool abaVisivel(const console::TF_eDoc& janela, QWidget* aba)
+{
+    return janela.PageControl && aba && janela.PageControl->isTabVisible(janela.PageControl->indexOf(aba));
+}
+
 } // namespace
 
 bool GerenciadorDocumentosConsole::Exibido() const { return janela_.isVisible(); }
 
-bool GerenciadorDocumentosConsole::AbaNFeVisivel() const
-{
-    return janela_.PageControl && janela_.TabSheetNFe && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(janela_.TabSheetNFe));
-}
+bool GerenciadorDocumentosConsole::AbaNFeVisivel() const { return abaVisivel(janela_, janela_.TabSheetNFe); }
 
-bool GerenciadorDocumentosConsole::AbaNFSeVisivel() const
-{
-    return janela_.PageControl && janela_.TabSheetNFSe
-           && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(janela_.TabSheetNFSe));
-}
+bool GerenciadorDocumentosConsole::AbaNFSeVisivel() const { return abaVisivel(janela_, janela_.TabSheetNFSe); }
 
 void GerenciadorDocumentosConsole::exibirLog(const QString& texto, const QColor& cor) const { janela_.exibirLog(texto, cor); }
 
@@ -149,11 +148,6 @@ BoletosConsole::~BoletosConsole()
     for (platform::Query* q : {Q_ParametrosPlugBoleto, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_SolicitaPlugBoleto, Q_Obs_Bancos,
                                Q_Documentos_Financeiros})
         delete q;
-}
-
-bool BoletosConsole::abaVisivel(QWidget* aba) const
-{
-    return janela_.PageControl && aba && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(aba));
 }
 
 void BoletosConsole::abreNotasPlugBoleto()
@@ -191,7 +185,7 @@ void BoletosConsole::Visi()
     // The switch always starts from the stored text, so that reading the rows again never stacks
     // a second ordering on the first.
     QString sql = FSQLPlugBoleto;
-    if (abaVisivel(janela_.TabSheetRomaneio)) {
+    if (abaVisivel(janela_, janela_.TabSheetRomaneio)) {
         reescreve(banco_, 9, coluna(*Q_NotasPlugBoleto, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
         sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioTitulos()}, false);
         sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioNotas()}, true);
@@ -207,7 +201,7 @@ void BoletosConsole::Visi()
 
 void BoletosConsole::abreBoletos()
 {
-    if (abaVisivel(janela_.TabSheetRomaneio)) abreNotasPlugBoleto();
+    if (abaVisivel(janela_, janela_.TabSheetRomaneio)) abreNotasPlugBoleto();
     else abreNotaSaidaPlugBoleto();
     Q_ParametrosPlugBoleto->close();
     Visi();

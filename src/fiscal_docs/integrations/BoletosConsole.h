@@ -78,7 +78,6 @@ public:
     QString FSQLPlugBoleto;
 
 private:
-    bool abaVisivel(QWidget* aba) const;
     // The notes query of the tab (romaneio: its romaneios' notes; else the current NF-e's
     // titles) read again, then the boleto rows on the restored text.
     void abreBoletos();
