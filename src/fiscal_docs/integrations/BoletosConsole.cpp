@@ -9,7 +9,6 @@
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
-#include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
@@ -180,32 +179,21 @@ void BoletosConsole::abreSolicitaPlugBoleto()
     Q_SolicitaPlugBoleto->open();
 }
 
-void BoletosConsole::Visi()
-{
-    // The switch always starts from the stored text, so that reading the rows again never stacks
-    // a second ordering on the first.
-    QString sql = FSQLPlugBoleto;
-    if (abaVisivel(janela_, janela_.TabSheetRomaneio)) {
-        reescreve(banco_, 9, coluna(*Q_NotasPlugBoleto, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioTitulos()}, false);
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioNotas()}, true);
-    } else {
-        reescreve(banco_, 10, coluna(*Q_NotaSaidaPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioNotas()}, false);
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioTitulos()}, true);
-    }
-    Q_ParametrosPlugBoleto->setSql(sql + QString::fromLatin1(kOrdemPlugBoleto));
-    Q_ParametrosPlugBoleto->bind(QStringLiteral("OPCAO_VALOR"), 0);
-    Q_ParametrosPlugBoleto->bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
-}
-
 void BoletosConsole::abreBoletos()
 {
-    if (abaVisivel(janela_, janela_.TabSheetRomaneio)) abreNotasPlugBoleto();
-    else abreNotaSaidaPlugBoleto();
-    Q_ParametrosPlugBoleto->close();
-    Visi();
-    Q_ParametrosPlugBoleto->open();
+    // The rows' text always starts from the stored one, so that reading them again never stacks
+    // a second ordering on the first.
+    const bool romaneio = abaVisivel(janela_, janela_.TabSheetRomaneio);
+    if (romaneio) {
+        abreNotasPlugBoleto();
+        reescreve(banco_, 9, coluna(*Q_NotasPlugBoleto, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    } else {
+        abreNotaSaidaPlugBoleto();
+        reescreve(banco_, 10, coluna(*Q_NotaSaidaPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
+    }
+    boleto_issuing::AbreConsultaBoleto(*Q_ParametrosPlugBoleto, FSQLPlugBoleto,
+                                       {romaneio ? boleto_issuing::CriterioNotas() : boleto_issuing::CriterioTitulos()}, 0,
+                                       QDate::currentDate(), QString::fromLatin1(kOrdemPlugBoleto));
 }
 
 QString BoletosConsole::tipoRemessaConta()

@@ -79,11 +79,10 @@ public:
 
 private:
     // The notes query of the tab (romaneio: its romaneios' notes; else the current NF-e's
-    // titles) read again, then the boleto rows on the restored text.
+    // titles) read again, then the boleto rows on the restored text: key 9 (the romaneio tab's
+    // notes) or key 10 (the current NF-e's titles), its block switched on and the others off,
+    // ordered, face value, today.
     void abreBoletos();
-    // The boleto rows' selection: key 9 (the romaneio tab's notes) or key 10 (the current NF-e's
-    // titles), its block switched on and the other off, ordered, face value, today.
-    void Visi();
     void abreNotasPlugBoleto();
     void abreNotaSaidaPlugBoleto();
     void abreSolicitaPlugBoleto();
