@@ -199,6 +199,11 @@ void BoletosConsole::abreBoletos()
 QString BoletosConsole::tipoRemessaConta()
 {
     abreBoletos();
+    return tipoRemessaLida();
+}
+
+QString BoletosConsole::tipoRemessaLida()
+{
     if (Q_ParametrosPlugBoleto->isEmpty()) return QStringLiteral("TM");
     Q_ParametrosPlugBoleto->first();
     const QVariant conta = Q_ParametrosPlugBoleto->field(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
@@ -210,19 +215,26 @@ QString BoletosConsole::tipoRemessaConta()
 void BoletosConsole::processarBoletosNFe(platform::Query& notas)
 {
     reabre(notas);
-    const QString tipo = tipoRemessaConta();
+    // The boleto rows are read once here and the step below works on them.
+    abreBoletos();
+    const QString tipo = tipoRemessaLida();
     if (tipo == u"PM" || tipo == u"PA") {
-        enviarBoletosPlugBoleto();
+        enviarBoletos(true);
         return;
     }
     if (tipo != u"TM") return;
     notas.first();
     const platform::Field* linha = notas.findField(QStringLiteral("LINHA_DIGITAVEL"));
     const bool temLinha = !notas.isEmpty() && linha && !linha->asString().trimmed().isEmpty();
-    gerarBoletosNFe(notas, temLinha ? boleto_issuing::opReenviar : boleto_issuing::opEnviar);
+    gerarBoletos(notas, temLinha ? boleto_issuing::opReenviar : boleto_issuing::opEnviar, tipo);
 }
 
 void BoletosConsole::gerarBoletosNFe(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao)
+{
+    gerarBoletos(notas, operacao, std::nullopt);
+}
+
+void BoletosConsole::gerarBoletos(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao, const std::optional<QString>& tipoLido)
 {
     const auto limpa = qScopeGuard([this] {
         try {
@@ -233,9 +245,10 @@ void BoletosConsole::gerarBoletosNFe(platform::Query& notas, boleto_issuing::TOp
         }
     });
     try {
-        // The remittance type first: on the romaneio tab its reading rewrites key 9 with every
-        // note of the romaneios, which must not stand in for the authorised notes chosen below.
-        const QString tipo = tipoRemessaConta();
+        // The remittance type first (unless the caller read it): on the romaneio tab its reading
+        // rewrites key 9 with every note of the romaneios, which must not stand in for the
+        // authorised notes chosen below.
+        const QString tipo = tipoLido ? *tipoLido : tipoRemessaConta();
 
         QVariantList autorizadas;
         const platform::Field& id = notas.field(QStringLiteral("ID_NOTA_FISCAL"));
@@ -302,7 +315,9 @@ void BoletosConsole::gerarNossoNumero(double sequencialTitulo)
     }
 }
 
-void BoletosConsole::enviarBoletosPlugBoleto()
+void BoletosConsole::enviarBoletosPlugBoleto() { enviarBoletos(false); }
+
+void BoletosConsole::enviarBoletos(bool lidos)
 {
     const auto fim = qScopeGuard([this] {
         try {
@@ -313,7 +328,7 @@ void BoletosConsole::enviarBoletosPlugBoleto()
         for (platform::Query* q : {Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto, Q_SolicitaPlugBoleto, Q_Obs_Bancos})
             q->close();
     });
-    abreBoletos();
+    if (!lidos) abreBoletos();
     Q_ParametrosPlugBoleto->first();
     const QString numero = Q_ParametrosPlugBoleto->field(QStringLiteral("NUMERO_TITULO_BANCO")).asString().trimmed();
     if (!Q_ParametrosPlugBoleto->isEmpty() && (numero.isEmpty() || numero == u".")) {

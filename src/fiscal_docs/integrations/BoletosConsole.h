@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -83,6 +84,12 @@ private:
     // notes) or key 10 (the current NF-e's titles), its block switched on and the others off,
     // ordered, face value, today.
     void abreBoletos();
+    // tipoRemessaConta on the boleto rows as they are open.
+    QString tipoRemessaLida();
+    // gerarBoletosNFe with the remittance type already read (none: read here).
+    void gerarBoletos(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao, const std::optional<QString>& tipoLido);
+    // enviarBoletosPlugBoleto, on the boleto rows as they are open when lidos.
+    void enviarBoletos(bool lidos);
     void abreNotasPlugBoleto();
     void abreNotaSaidaPlugBoleto();
     void abreSolicitaPlugBoleto();
