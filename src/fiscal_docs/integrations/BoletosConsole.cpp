@@ -9,7 +9,6 @@
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
-#include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
@@ -102,20 +101,19 @@ void reabre(platform::Query& q)
     q.open();
 }
 
+// Whether the tab is on the console's page control and shown.
+bool abaVisivel(const console::TF_eDoc& janela, QWidget* aba)
+{
+    return janela.PageControl && aba && janela.PageControl->isTabVisible(janela.PageControl->indexOf(aba));
+}
+
 } // namespace
 
 bool GerenciadorDocumentosConsole::Exibido() const { return janela_.isVisible(); }
 
-bool GerenciadorDocumentosConsole::AbaNFeVisivel() const
-{
-    return janela_.PageControl && janela_.TabSheetNFe && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(janela_.TabSheetNFe));
-}
+bool GerenciadorDocumentosConsole::AbaNFeVisivel() const { return abaVisivel(janela_, janela_.TabSheetNFe); }
 
-bool GerenciadorDocumentosConsole::AbaNFSeVisivel() const
-{
-    return janela_.PageControl && janela_.TabSheetNFSe
-           && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(janela_.TabSheetNFSe));
-}
+bool GerenciadorDocumentosConsole::AbaNFSeVisivel() const { return abaVisivel(janela_, janela_.TabSheetNFSe); }
 
 void GerenciadorDocumentosConsole::exibirLog(const QString& texto, const QColor& cor) const { janela_.exibirLog(texto, cor); }
 
@@ -151,11 +149,6 @@ BoletosConsole::~BoletosConsole()
         delete q;
 }
 
-bool BoletosConsole::abaVisivel(QWidget* aba) const
-{
-    return janela_.PageControl && aba && janela_.PageControl->isTabVisible(janela_.PageControl->indexOf(aba));
-}
-
 void BoletosConsole::abreNotasPlugBoleto()
 {
     Q_NotasPlugBoleto->close();
@@ -186,37 +179,31 @@ void BoletosConsole::abreSolicitaPlugBoleto()
     Q_SolicitaPlugBoleto->open();
 }
 
-void BoletosConsole::Visi()
-{
-    // The switch always starts from the stored text, so that reading the rows again never stacks
-    // a second ordering on the first.
-    QString sql = FSQLPlugBoleto;
-    if (abaVisivel(janela_.TabSheetRomaneio)) {
-        reescreve(banco_, 9, coluna(*Q_NotasPlugBoleto, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioTitulos()}, false);
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioNotas()}, true);
-    } else {
-        reescreve(banco_, 10, coluna(*Q_NotaSaidaPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioNotas()}, false);
-        sql = frame::AtivaTrechoSQL(sql, {boleto_issuing::CriterioTitulos()}, true);
-    }
-    Q_ParametrosPlugBoleto->setSql(sql + QString::fromLatin1(kOrdemPlugBoleto));
-    Q_ParametrosPlugBoleto->bind(QStringLiteral("OPCAO_VALOR"), 0);
-    Q_ParametrosPlugBoleto->bind(QStringLiteral("DATA_BASE"), QDate::currentDate());
-}
-
 void BoletosConsole::abreBoletos()
 {
-    if (abaVisivel(janela_.TabSheetRomaneio)) abreNotasPlugBoleto();
-    else abreNotaSaidaPlugBoleto();
-    Q_ParametrosPlugBoleto->close();
-    Visi();
-    Q_ParametrosPlugBoleto->open();
+    // The rows' text always starts from the stored one, so that reading them again never stacks
+    // a second ordering on the first.
+    const bool romaneio = abaVisivel(janela_, janela_.TabSheetRomaneio);
+    if (romaneio) {
+        abreNotasPlugBoleto();
+        reescreve(banco_, 9, coluna(*Q_NotasPlugBoleto, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    } else {
+        abreNotaSaidaPlugBoleto();
+        reescreve(banco_, 10, coluna(*Q_NotaSaidaPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
+    }
+    boleto_issuing::AbreConsultaBoleto(*Q_ParametrosPlugBoleto, FSQLPlugBoleto,
+                                       {romaneio ? boleto_issuing::CriterioNotas() : boleto_issuing::CriterioTitulos()}, 0,
+                                       QDate::currentDate(), QString::fromLatin1(kOrdemPlugBoleto));
 }
 
 QString BoletosConsole::tipoRemessaConta()
 {
     abreBoletos();
+    return tipoRemessaLida();
+}
+
+QString BoletosConsole::tipoRemessaLida()
+{
     if (Q_ParametrosPlugBoleto->isEmpty()) return QStringLiteral("TM");
     Q_ParametrosPlugBoleto->first();
     const QVariant conta = Q_ParametrosPlugBoleto->field(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
@@ -228,19 +215,26 @@ QString BoletosConsole::tipoRemessaConta()
 void BoletosConsole::processarBoletosNFe(platform::Query& notas)
 {
     reabre(notas);
-    const QString tipo = tipoRemessaConta();
+    // The boleto rows are read once here and the step below works on them.
+    abreBoletos();
+    const QString tipo = tipoRemessaLida();
     if (tipo == u"PM" || tipo == u"PA") {
-        enviarBoletosPlugBoleto();
+        enviarBoletos(true);
         return;
     }
     if (tipo != u"TM") return;
     notas.first();
     const platform::Field* linha = notas.findField(QStringLiteral("LINHA_DIGITAVEL"));
     const bool temLinha = !notas.isEmpty() && linha && !linha->asString().trimmed().isEmpty();
-    gerarBoletosNFe(notas, temLinha ? boleto_issuing::opReenviar : boleto_issuing::opEnviar);
+    gerarBoletos(notas, temLinha ? boleto_issuing::opReenviar : boleto_issuing::opEnviar, tipo);
 }
 
 void BoletosConsole::gerarBoletosNFe(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao)
+{
+    gerarBoletos(notas, operacao, std::nullopt);
+}
+
+void BoletosConsole::gerarBoletos(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao, const std::optional<QString>& tipoLido)
 {
     const auto limpa = qScopeGuard([this] {
         try {
@@ -251,9 +245,10 @@ void BoletosConsole::gerarBoletosNFe(platform::Query& notas, boleto_issuing::TOp
         }
     });
     try {
-        // The remittance type first: on the romaneio tab its reading rewrites key 9 with every
-        // note of the romaneios, which must not stand in for the authorised notes chosen below.
-        const QString tipo = tipoRemessaConta();
+        // The remittance type first (unless the caller read it): on the romaneio tab its reading
+        // rewrites key 9 with every note of the romaneios, which must not stand in for the
+        // authorised notes chosen below.
+        const QString tipo = tipoLido ? *tipoLido : tipoRemessaConta();
 
         QVariantList autorizadas;
         const platform::Field& id = notas.field(QStringLiteral("ID_NOTA_FISCAL"));
@@ -320,7 +315,9 @@ void BoletosConsole::gerarNossoNumero(double sequencialTitulo)
     }
 }
 
-void BoletosConsole::enviarBoletosPlugBoleto()
+void BoletosConsole::enviarBoletosPlugBoleto() { enviarBoletos(false); }
+
+void BoletosConsole::enviarBoletos(bool lidos)
 {
     const auto fim = qScopeGuard([this] {
         try {
@@ -331,7 +328,7 @@ void BoletosConsole::enviarBoletosPlugBoleto()
         for (platform::Query* q : {Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto, Q_SolicitaPlugBoleto, Q_Obs_Bancos})
             q->close();
     });
-    abreBoletos();
+    if (!lidos) abreBoletos();
     Q_ParametrosPlugBoleto->first();
     const QString numero = Q_ParametrosPlugBoleto->field(QStringLiteral("NUMERO_TITULO_BANCO")).asString().trimmed();
     if (!Q_ParametrosPlugBoleto->isEmpty() && (numero.isEmpty() || numero == u".")) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -78,13 +79,17 @@ public:
     QString FSQLPlugBoleto;
 
 private:
-    bool abaVisivel(QWidget* aba) const;
     // The notes query of the tab (romaneio: its romaneios' notes; else the current NF-e's
-    // titles) read again, then the boleto rows on the restored text.
+    // titles) read again, then the boleto rows on the restored text: key 9 (the romaneio tab's
+    // notes) or key 10 (the current NF-e's titles), its block switched on and the others off,
+    // ordered, face value, today.
     void abreBoletos();
-    // The boleto rows' selection: key 9 (the romaneio tab's notes) or key 10 (the current NF-e's
-    // titles), its block switched on and the other off, ordered, face value, today.
-    void Visi();
+    // tipoRemessaConta on the boleto rows as they are open.
+    QString tipoRemessaLida();
+    // gerarBoletosNFe with the remittance type already read (none: read here).
+    void gerarBoletos(platform::Query& notas, boleto_issuing::TOperacaoBoleto operacao, const std::optional<QString>& tipoLido);
+    // enviarBoletosPlugBoleto, on the boleto rows as they are open when lidos.
+    void enviarBoletos(bool lidos);
     void abreNotasPlugBoleto();
     void abreNotaSaidaPlugBoleto();
     void abreSolicitaPlugBoleto();
