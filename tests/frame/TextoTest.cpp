@@ -3,6 +3,7 @@
 #include "frame/Texto.h"
 #include "platform/Error.h"
 #include "FrameTestSupport.h"
+#include "support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,22 @@ TEST(DigitosCobranca, TypedBarcodeLineModulusAndAccountChecks)
     EXPECT_EQ(DigitoContaCorrente(QStringLiteral(" 0 ")), QStringLiteral("0"));
     EXPECT_THROW(DigitoContaCorrente(QStringLiteral("12345678")), tulva::platform::Error);
     EXPECT_THROW(DigitoContaCorrente(QStringLiteral("12a45")), tulva::platform::Error);
+}
+
+// The seeds' access keys: the published manual's example key (digit 5) from its parts, padded
+// parts, and the placeholder a seed writes.
+TEST(ChaveAcesso, IsTheKeysPartsAndItsModulo11DigitAsTheManualsExample)
+{
+    using tulva::test::ChaveAcesso;
+    EXPECT_EQ(ChaveAcesso(u8("52"), u8("0604"), u8("33009911002506"), u8("55"), u8("012"), u8("780"), u8("0"), u8("26730161")),
+              u8("52060433009911002506550120000007800267301615"));
+    EXPECT_EQ(tulva::test::ChaveDaSemente(u8(" chave 52 0604 33009911002506 55 12 780 0 26730161 ")),
+              u8("52060433009911002506550120000007800267301615"));
+    EXPECT_THROW(ChaveAcesso(u8("520"), u8("0604"), u8("33009911002506"), u8("55"), u8("1"), u8("1"), u8("1"), u8("1")),
+                 std::invalid_argument);
+    EXPECT_THROW(ChaveAcesso(u8("52"), u8("06-4"), u8("33009911002506"), u8("55"), u8("1"), u8("1"), u8("1"), u8("1")),
+                 std::invalid_argument);
+    EXPECT_THROW(tulva::test::ChaveDaSemente(u8("chave 52 0604")), std::invalid_argument);
 }
 
 TEST(DatasENumeros, SmallHelpersOfTheLayouts)

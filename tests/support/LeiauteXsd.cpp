@@ -21,7 +21,7 @@ QString LeiauteXsd::Pasta()
 {
     const QByteArray env = qgetenv("TULVA_SCHEMAS");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    return QDir::cleanPath(QStringLiteral(TULVA_SOURCE_DIR) + QStringLiteral("/../shared/schemas"));
+    return QDir::cleanPath(QStringLiteral(TULVA_SOURCE_DIR) + QStringLiteral("/schemas"));
 }
 
 namespace {

@@ -11,8 +11,8 @@
 namespace tulva::test {
 
 // The names and value types a published XML layout declares: every element and attribute name
-// of an XSD file of the schemas folder beside the checkout (shared/schemas/, or the folder
-// TULVA_SCHEMAS names) and of the files it includes or imports from the same folder, with the
+// of an XSD file of the repository's schemas/ folder (or the folder TULVA_SCHEMAS
+// names) and of the files it includes or imports from the same folder, with the
 // simple type of each (a named type or an inline restriction, through its chain of bases: the
 // patterns that write the layout's decimals, the lengths, the enumerations). Used to check that
 // a text's field names are the layout's and its values what the layout accepts. A missing file
