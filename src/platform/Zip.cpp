@@ -148,8 +148,8 @@ QList<ZipEntry> ReadZip(const QString& path, const ZipLimits& limits)
         declaradas.append({nome, st.size});
     }
 
-    // Each entry read in pieces up to what it declared; the bytes read, not the declared size,
-    // are what the limits bound, and an entry holding more or less than it declared is damage.
+    // Each entry read in pieces to its end: the bytes read, not the declared size, are what the
+    // limits bound, and an entry holding more or less than it declared is damage.
     QList<ZipEntry> out;
     out.reserve(declaradas.size());
     qint64 lidos = 0;
