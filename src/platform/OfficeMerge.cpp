@@ -1,7 +1,11 @@
 // Placeholders of an ODT or DOCX document replaced in the document's own XML.
 #include "platform/OfficeMerge.h"
 
+#include "platform/XmlChars.h"
+
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace tulva::platform {
 
@@ -14,31 +18,60 @@ struct Segment {
     int paragraph = 0;
 };
 
-QString decodeEntities(QStringView raw)
+// The character a reference names ("lt", "#233", "#xE9"), or none for a name we do not know or
+// a number that is no character.
+std::optional<char32_t> entityChar(QStringView name)
 {
-    if (!raw.contains(u'&')) return raw.toString();
+    if (name == u"lt") return U'<';
+    if (name == u"gt") return U'>';
+    if (name == u"amp") return U'&';
+    if (name == u"quot") return U'"';
+    if (name == u"apos") return U'\'';
+    if (!name.startsWith(u'#')) return std::nullopt;
+    bool ok = false;
+    const uint code = name.startsWith(u"#x") ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+    if (!ok || code > 0x10FFFF) return std::nullopt;
+    return char32_t(code);
+}
+
+// The character data as a reader sees it. When starts is given it receives, for each UTF-16
+// unit of the result, where in raw the character it belongs to is written, and raw's size at
+// the end: a part of the decoded text maps back to the markup it came from.
+QString decodeEntities(QStringView raw, QList<qsizetype>* starts = nullptr)
+{
+    if (!starts && !raw.contains(u'&')) return raw.toString();
     QString out;
     out.reserve(raw.size());
+    if (starts) starts->reserve(raw.size() + 1);
+    const auto put = [&](QStringView units, qsizetype at) {
+        out += units;
+        if (starts)
+            for (qsizetype k = 0; k < units.size(); ++k) starts->append(at);
+    };
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] != u'&') { out += raw[i]; continue; }
-        const qsizetype end = raw.indexOf(u';', i);
-        if (end < 0) { out += raw.mid(i); break; }
-        const QStringView name = raw.mid(i + 1, end - i - 1);
-        if (name == u"lt") out += u'<';
-        else if (name == u"gt") out += u'>';
-        else if (name == u"amp") out += u'&';
-        else if (name == u"quot") out += u'"';
-        else if (name == u"apos") out += u'\'';
-        else if (name.startsWith(u"#x")) out += QChar::fromUcs4(name.mid(2).toUInt(nullptr, 16));
-        else if (name.startsWith(u'#')) out += QChar::fromUcs4(name.mid(1).toUInt());
-        else out += raw.mid(i, end - i + 1);
-        i = end;
+        if (raw[i] == u'&') {
+            const qsizetype end = raw.indexOf(u';', i);
+            if (end > i) {
+                if (const auto c = entityChar(raw.mid(i + 1, end - i - 1))) {
+                    const auto units = QChar::fromUcs4(*c);
+                    put(QStringView(units), i);
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        if (starts) starts->append(i);
+        out += raw[i];
     }
+    if (starts) starts->append(raw.size());
     return out;
 }
 
-QString encodeText(QStringView text)
+// A value written as character data: the markup characters escaped, and the characters XML does
+// not admit (a control character a row brought) dropped, since no form of them is well-formed.
+QString encodeText(QStringView value)
 {
+    const QString text = withoutNonXmlChars(value);
     QString out;
     out.reserve(text.size() + 8);
     for (QChar c : text) {
@@ -62,6 +95,33 @@ QStringView localName(QStringView tag)
     return name;
 }
 
+// The index of the ">" that closes the markup opened by the "<" at i, or -1 when it is left open:
+// a comment and a CDATA section end at their own terminators, any other tag at its first ">"
+// outside a quoted attribute value (a value may hold ">" as it stands).
+qsizetype markupEnd(QStringView doc, qsizetype i)
+{
+    if (doc.mid(i, 4) == u"<!--") {
+        const qsizetype end = doc.indexOf(u"-->", i + 4);
+        return end < 0 ? -1 : end + 2;
+    }
+    if (doc.mid(i, 9) == u"<![CDATA[") {
+        const qsizetype end = doc.indexOf(u"]]>", i + 9);
+        return end < 0 ? -1 : end + 2;
+    }
+    QChar quote;
+    for (qsizetype j = i + 1; j < doc.size(); ++j) {
+        const QChar c = doc[j];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return j;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 bool isOfficeTextPart(const QString& n)
@@ -78,11 +138,8 @@ QByteArray replacePlaceholders(const QByteArray& xml, const QHash<QString, QStri
     int paragraph = 0;
     for (qsizetype i = 0; i < doc.size();) {
         if (doc[i] == u'<') {
-            qsizetype end;
-            if (doc.mid(i, 4) == u"<!--") end = doc.indexOf(u"-->", i) + 2;
-            else if (doc.mid(i, 9) == u"<![CDATA[") end = doc.indexOf(u"]]>", i) + 2;
-            else end = doc.indexOf(u'>', i);
-            if (end < i) break; // a tag left open: nothing after it is text
+            const qsizetype end = markupEnd(doc, i);
+            if (end < 0) break; // a tag left open: nothing after it is text
             const QStringView name = localName(QStringView(doc).mid(i, end - i + 1));
             if (name == u"p" || name == u"h") ++paragraph; // every paragraph edge parts the text
             i = end + 1;
@@ -128,16 +185,19 @@ QByteArray replacePlaceholders(const QByteArray& xml, const QHash<QString, QStri
         if (e == edits.constEnd()) continue;
         const Segment& s = segments[k];
         out += QStringView(doc).mid(copied, s.rawStart - copied);
-        const QStringView plain = QStringView(text).mid(s.textStart, s.textEnd - s.textStart);
-        QString merged;
+        // What the placeholders leave of the segment is copied as written (a template's "&#13;"
+        // stays a reference, not a raw carriage return a reader would take for a line feed);
+        // only the values are written anew.
+        const QStringView raw = QStringView(doc).mid(s.rawStart, s.rawEnd - s.rawStart);
+        QList<qsizetype> starts;
+        decodeEntities(raw, &starts);
         qsizetype at = 0;
         for (const Edit& edit : *e) {
-            merged += plain.mid(at, edit.from - at);
-            merged += edit.value;
+            out += raw.mid(starts[at], starts[edit.from] - starts[at]);
+            out += encodeText(edit.value);
             at = edit.to;
         }
-        merged += plain.mid(at);
-        out += encodeText(merged);
+        out += raw.mid(starts[at]);
         copied = s.rawEnd;
     }
     out += QStringView(doc).mid(copied);

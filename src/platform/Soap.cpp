@@ -3,6 +3,7 @@
 
 #include "platform/Error.h"
 #include "platform/Http.h"
+#include "platform/XmlChars.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -65,8 +66,15 @@ QByteArray SoapEnvelope(const SoapCall& call)
     QString corpo;
     for (const auto& [nome, valor] : call.arguments) {
         const bool inteiro = valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::LongLong;
+        const QString texto = valor.toString();
+        // A control character (an address typed with U+000B, a document carrying U+0001) has no
+        // form XML admits, not even a reference: the service would refuse the whole envelope.
+        if (const qsizetype i = firstNonXmlChar(texto); i >= 0)
+            throw Error(QStringLiteral("O valor de %1 enviado ao serviço (%2) tem um caractere que o XML não admite: %3 na posição %4.")
+                            .arg(nome, call.operation, charCode(texto, i))
+                            .arg(i + 1));
         corpo += QStringLiteral("<%1 xsi:type=\"xsd:%2\">%3</%1>")
-                     .arg(nome, inteiro ? QStringLiteral("int") : QStringLiteral("string"), Escapa(valor.toString()));
+                     .arg(nome, inteiro ? QStringLiteral("int") : QStringLiteral("string"), Escapa(texto));
     }
     const bool latin1 = call.charset.compare("ISO-8859-1", Qt::CaseInsensitive) == 0;
     if (latin1) {

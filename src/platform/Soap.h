@@ -32,7 +32,8 @@ struct SoapCall {
     QByteArray charset = "utf-8";
 };
 
-// The envelope of a call in its charset, the arguments escaped as XML text.
+// The envelope of a call in its charset, the arguments escaped as XML text. An argument holding
+// a character XML does not admit (platform/XmlChars.h) raises Error naming the argument.
 QByteArray SoapEnvelope(const SoapCall& call);
 
 // Posts the call and returns the answer's response element (operation + "Response"), whose

@@ -21,7 +21,22 @@ enum class ZipNames { Flat, Folders };
 // that is renamed when complete: a failure leaves no partial archive at the final path. Throws Error.
 void WriteZip(const QString& path, const QList<ZipEntry>& entries, ZipNames names = ZipNames::Flat);
 
-// The entries of an archive, for checks.
+// The most an archive read may hold unpacked: one entry, and all its entries together.
+struct ZipLimits {
+    qint64 entryBytes = 0;
+    qint64 archiveBytes = 0;
+};
+
+// The limits of the deployed settings: "zip/limite_entrada_mb" and "zip/limite_total_mb"
+// (megabytes; 256 and 1024 when unset or not a positive number).
+ZipLimits ZipReadLimits();
+
+// The entries of an archive (an office model, a file handed in), in their order. Throws Error,
+// before anything is unpacked, for an unreadable directory, two entries of one name, or an
+// entry or the whole declaring more than the limits; and for an entry that holds more than the
+// limits or other than it declared once read. Nothing is allocated by a declared size: the
+// entries are read in pieces.
 QList<ZipEntry> ReadZip(const QString& path);
+QList<ZipEntry> ReadZip(const QString& path, const ZipLimits& limits);
 
 } // namespace tulva::platform

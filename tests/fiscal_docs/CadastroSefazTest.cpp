@@ -92,8 +92,19 @@ TEST(CadastroSefaz, ErrorReplyGivesItsReason)
     EXPECT_TRUE(RespostaDeErro(QStringLiteral("EspdManNFeException|Certificado vencido;")));
     EXPECT_TRUE(RespostaDeErro(QStringLiteral("EXCEPTION|1|x")));
     EXPECT_FALSE(RespostaDeErro(QStringLiteral("exception|1|x")));
-    EXPECT_EQ(MotivoDeErro(QStringLiteral("EspdManNFeException|Certificado vencido;")), "Certificado vencido");
-    EXPECT_EQ(MotivoDeErro(QStringLiteral("EXCEPTION|Acesso negado;Exception")), "Acesso negado");
+    const struct {
+        const char* resposta;
+        const char* motivo;
+    } casos[] = {
+        {"EspdManNFeException|Certificado vencido;", "Certificado vencido"},
+        {"EXCEPTION|Acesso negado;Exception", "Acesso negado"},
+        // A word taken out may join its neighbours into another: removed until none is left.
+        {"EXCEEXCEPTIONPTION|Acesso negado", "Acesso negado"},
+        {"EXCE|PTION;Acesso negado", "Acesso negado"},
+        {"EspdManNFeExcepEXCEPTIONtion|Falha", "Falha"},
+        {"EXEXCEPTIONCEPTIONEXCEPTION", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(MotivoDeErro(QString::fromLatin1(c.resposta)), QString::fromLatin1(c.motivo)) << c.resposta;
 }
 
 TEST(CadastroSefaz, PostalCodeHyphen)

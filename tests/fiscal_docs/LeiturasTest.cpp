@@ -304,8 +304,24 @@ TEST(LeiturasEdoc, FailureTextStyleAt99And100Characters)
 
 TEST(LeiturasEdoc, ExpiredCertificateInAStatusReply)
 {
+    const struct {
+        const char* caso;
+        const char* resposta;
+    } casos[] = {
+        {"as the server writes it", "EXCEPTION|ECert|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 12345678000190"},
+        // Letters that grow in upper case ("ß" is "SS") before the marker do not shift it.
+        {"after a name with ß", "EXCEPTION|Großhandel Weiß ß|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 1"},
+        {"the marker in upper case", "EXCEPTION|ECert|CERTIFICADO VENCIDO EM 01/02/2026 10:00:00 para o CNPJ 1"},
+    };
+    for (const auto& c : casos) {
+        const auto vencido = certificadoVencido(QString::fromUtf8(c.resposta));
+        ASSERT_TRUE(vencido.has_value()) << c.caso;
+        // 43 characters from the marker
+        EXPECT_EQ(vencido->toUpper(), QStringLiteral("ATENÇÃO! CERTIFICADO VENCIDO EM 01/02/2026 10:00:00 ")) << c.caso;
+        EXPECT_TRUE(vencido->startsWith(QStringLiteral("Atenção! "))) << c.caso;
+    }
     EXPECT_EQ(certificadoVencido(QStringLiteral("EXCEPTION|ECert|Certificado vencido em 01/02/2026 10:00:00 para o CNPJ 12345678000190")),
-              QStringLiteral("Atenção! Certificado vencido em 01/02/2026 10:00:00 ")); // 43 characters from the marker
+              QStringLiteral("Atenção! Certificado vencido em 01/02/2026 10:00:00 "));
     EXPECT_FALSE(certificadoVencido(Status("Normal")).has_value());
 }
 

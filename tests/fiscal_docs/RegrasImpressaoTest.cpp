@@ -86,27 +86,36 @@ TEST(RegrasImpressao, RequestsCarryTheirKeysInOrder)
 
 TEST(RegrasImpressao, PdfIsFetchedOnlyFromTheConfiguredServer)
 {
-    const QString servidor = QStringLiteral("http://127.0.0.1:8091");
+    const char* const http = "http://127.0.0.1:8091";
+    const char* const https = "https://edoc.example:8443";
     struct Caso {
+        const char* servidor;
         const char* endereco;
         bool permitido;
     };
     const Caso casos[] = {
-        {"http://127.0.0.1:8091/pdf/4126.pdf", true},
-        {" http://127.0.0.1:8091/pdf/4126.pdf\r\n", true},      // the reply's line end
-        {"http://127.0.0.1:8092/pdf/4126.pdf", false},          // another port
-        {"http://127.0.0.1/pdf/4126.pdf", false},               // the scheme's default is another port
-        {"http://10.0.0.9:8091/pdf/4126.pdf", false},           // another host
-        {"https://127.0.0.1:8091/pdf/4126.pdf", true},
-        {"file:///etc/passwd", false},
-        {"ftp://127.0.0.1:8091/a.pdf", false},
-        {"http://user:x@127.0.0.1:8091/a.pdf", false},
-        {"C:\\Temp\\a.pdf", false},
-        {"", false},
+        {http, "http://127.0.0.1:8091/pdf/4126.pdf", true},
+        {http, " http://127.0.0.1:8091/pdf/4126.pdf\r\n", true},      // the reply's line end
+        {http, "http://127.0.0.1:8092/pdf/4126.pdf", false},          // another port
+        {http, "http://127.0.0.1/pdf/4126.pdf", false},               // the scheme's default is another port
+        {http, "http://10.0.0.9:8091/pdf/4126.pdf", false},           // another host
+        {http, "https://127.0.0.1:8091/pdf/4126.pdf", false},         // another scheme than the configured one
+        {http, "file:///etc/passwd", false},
+        {http, "ftp://127.0.0.1:8091/a.pdf", false},
+        {http, "http://user:x@127.0.0.1:8091/a.pdf", false},
+        {http, "C:\\Temp\\a.pdf", false},
+        {http, "", false},
+        {https, "https://edoc.example:8443/pdf/4126.pdf", true},
+        {https, "HTTPS://EDOC.example:8443/pdf/4126.pdf", true},
+        // A reply may not turn the download over TLS into a plain one, on any port.
+        {https, "http://edoc.example:8443/pdf/4126.pdf", false},
+        {https, "http://edoc.example/pdf/4126.pdf", false},
+        {"https://EDOC.example", "https://edoc.example:443/x.pdf", true},
+        {"https://edoc.example:80", "http://edoc.example/x.pdf", false},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(EnderecoPdfPermitido(QString::fromLatin1(c.endereco), servidor), c.permitido) << c.endereco;
-    EXPECT_TRUE(EnderecoPdfPermitido(QStringLiteral("https://edoc.example:443/x.pdf"), QStringLiteral("https://EDOC.example")));
+        EXPECT_EQ(EnderecoPdfPermitido(QString::fromLatin1(c.endereco), QString::fromLatin1(c.servidor)), c.permitido)
+            << c.servidor << " " << c.endereco;
 }
 
 TEST(RegrasImpressao, ReportAfterARunNamesTheSkippedDocuments)

@@ -83,6 +83,48 @@ TEST(LeitorCheque, SettingsOverTheDesignDefaults)
     EXPECT_EQ(DispositivoPorta("/dev/ttyUSB0"), "/dev/ttyUSB0");
 }
 
+TEST(LeitorCheque, PacketsOutOfTheBytesReceivedAndALostEndStartsAgainAtTheNextStx)
+{
+    const QByteArray inicio("\x02<"), fim(":\x03");
+    const QByteArray longo = inicio + QByteArray(kTamanhoMaximoPacote + 1, '7');   // its end never came
+    struct Caso {
+        const char* caso;
+        QList<QByteArray> pedacos;
+        QList<QByteArray> pacotes;
+    };
+    const Caso casos[] = {
+        {"noise, a packet in pieces, a second at once", {"lixo\x02", "<341000", "12:\x03\x02<237:\x03"}, {"34100012", "237"}},
+        {"the longest packet", {inicio + QByteArray(kTamanhoMaximoPacote, '1') + fim}, {QByteArray(kTamanhoMaximoPacote, '1')}},
+        {"one byte longer is dropped whole", {longo + fim + inicio + "237" + fim}, {"237"}},
+        {"a lost end: the next packet after the noise comes whole", {longo, QByteArray(5000, '9'), inicio + "237" + fim}, {"237"}},
+        {"a lost end: reading starts again at an STX inside it", {longo + "\x02<23700000" + fim}, {"23700000"}},
+        {"an STX without its \"<\" starts nothing", {longo + "\x02" + "x" + inicio + "1" + fim}, {"1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QByteArray buffer;
+        QList<QByteArray> lidos;
+        for (const QByteArray& pedaco : c.pedacos) {
+            buffer += pedaco;
+            lidos += ExtraiPacotes(buffer);
+        }
+        EXPECT_EQ(lidos, c.pacotes);
+        EXPECT_TRUE(buffer.isEmpty()) << buffer.size();
+    }
+
+    // A start whose end never comes, fed a byte at a time: the bytes kept stay within one packet.
+    QByteArray buffer = inicio;
+    qsizetype maior = 0;
+    for (int i = 0; i < 100000; ++i) {
+        buffer += '5';
+        EXPECT_TRUE(ExtraiPacotes(buffer).isEmpty());
+        maior = std::max(maior, buffer.size());
+    }
+    EXPECT_LE(maior, inicio.size() + kTamanhoMaximoPacote + fim.size());
+    buffer += inicio + "341" + fim;
+    EXPECT_EQ(ExtraiPacotes(buffer), QList<QByteArray>{"341"});
+}
+
 // A pseudo-terminal pair: the reader opens the slave, the test writes into the master.
 struct Pty {
     Pty()

@@ -205,7 +205,9 @@ EstiloFalha exibirFalhaComunicacao(const QString& texto)
 
 std::optional<QString> certificadoVencido(const QString& resposta)
 {
-    const qsizetype p = resposta.toUpper().indexOf(u"CERTIFICADO VENCIDO EM");
+    // Sought in the reply itself: an index into its upper-case copy would be off by one for each
+    // letter that grows there ("ß" is "SS").
+    const qsizetype p = resposta.indexOf(u"CERTIFICADO VENCIDO EM", 0, Qt::CaseInsensitive);
     if (p < 0) return std::nullopt;
     return QStringLiteral("Atenção! ") + resposta.mid(p, 43);
 }

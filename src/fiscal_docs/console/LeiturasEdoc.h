@@ -99,7 +99,7 @@ struct EstiloFalha {
 };
 EstiloFalha exibirFalhaComunicacao(const QString& texto);
 
-// "Atenção! " and the 43 characters from "CERTIFICADO VENCIDO EM" (sought in upper case) when a
+// "Atenção! " and the 43 characters from "CERTIFICADO VENCIDO EM" (sought without case) when a
 // status reply announces an expired certificate; none otherwise. Every status query stops there.
 std::optional<QString> certificadoVencido(const QString& resposta);
 

@@ -171,8 +171,13 @@ QString MotivoDeErro(const QString& resposta)
 {
     QString motivo = resposta;
     // The longer word first: "EXCEPTION" would otherwise take its tail and leave "EspdManNFe".
-    for (const char* palavra : {"EspdManNFeException", "EXCEPTION", "|", ";"})
-        motivo.remove(QString::fromLatin1(palavra), Qt::CaseInsensitive);
+    // Removed until none is left: taking one out may join its neighbours into another
+    // ("EXCEEXCEPTIONPTION", "EXCE|PTION").
+    for (qsizetype antes = -1; antes != motivo.size();) {
+        antes = motivo.size();
+        for (const char* palavra : {"EspdManNFeException", "EXCEPTION", "|", ";"})
+            motivo.remove(QString::fromLatin1(palavra), Qt::CaseInsensitive);
+    }
     return motivo;
 }
 

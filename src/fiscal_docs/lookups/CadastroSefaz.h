@@ -52,7 +52,8 @@ using CidadePorCodigo = std::function<QString(const QString& codigoIbge, const Q
 void PreencheCadastro(const QString& resposta, TXMLCadastro& cadastro, const CidadePorCodigo& cidade);
 
 // The error reply of the emission server: an answer holding "EXCEPTION" or
-// "EspdManNFeException" (case-sensitive), and its reason with both words, "|" and ";" removed.
+// "EspdManNFeException" (case-sensitive), and its reason with both words, "|" and ";" removed
+// (case ignored) until none is left.
 bool RespostaDeErro(const QString& resposta);
 QString MotivoDeErro(const QString& resposta);
 

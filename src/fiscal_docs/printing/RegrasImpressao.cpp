@@ -100,6 +100,8 @@ bool EnderecoPdfPermitido(const QString& endereco, const QString& servidorUrl)
     if (!u.isValid() || !s.isValid() || u.host().isEmpty()) return false;
     const QString esquema = u.scheme().toLower();
     if (esquema != u"http" && esquema != u"https") return false;
+    // The configured scheme only: a reply must not turn a download over TLS into a plain one.
+    if (esquema != s.scheme().toLower()) return false;
     if (!u.userInfo().isEmpty()) return false;
     const auto porta = [](const QUrl& url) {
         return url.port(url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80);

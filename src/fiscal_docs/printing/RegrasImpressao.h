@@ -42,9 +42,10 @@ RequisicaoImpressao RequisicaoServidorImprime(Familia familia, const DocumentoIm
 // The server answers with the address of the document's PDF.
 RequisicaoImpressao RequisicaoEnderecoPdf(Familia familia, const DocumentoImpressao& documento);
 
-// True when a PDF address handed by the server may be fetched: http or https, no user
-// information, on the configured server's host (case ignored) and port (the scheme's default when
-// the address names none). The server's reply is never run nor handed to a shell.
+// True when a PDF address handed by the server may be fetched: http or https as the configured
+// server's address says (a reply never turns https into http), no user information, on the
+// configured server's host (case ignored) and port (the scheme's default when the address names
+// none). The server's reply is never run nor handed to a shell.
 bool EnderecoPdfPermitido(const QString& endereco, const QString& servidorUrl);
 
 // The report after a print run: `impressos` documents printed, `pulados` the numbers skipped

@@ -89,25 +89,40 @@ void LeitorCheque::fecha()
     emit estado(false);
 }
 
+QList<QByteArray> ExtraiPacotes(QByteArray& buffer)
+{
+    // The longest packet, markers included: its stop is sought no further.
+    const qsizetype maior = kInicio.size() + kTamanhoMaximoPacote + kFim.size();
+    QList<QByteArray> pacotes;
+    for (;;) {
+        const qsizetype inicio = buffer.indexOf(kInicio);
+        if (inicio < 0) {
+            // Keep a last byte that may begin the next start marker.
+            buffer = buffer.endsWith('\x02') ? QByteArray("\x02") : QByteArray();
+            return pacotes;
+        }
+        buffer.remove(0, inicio);
+        const qsizetype fim = QByteArrayView(buffer).first(std::min(buffer.size(), maior)).indexOf(kFim, kInicio.size());
+        if (fim >= 0) {
+            pacotes.append(buffer.mid(kInicio.size(), fim - kInicio.size()));
+            buffer.remove(0, fim + kFim.size());
+            continue;
+        }
+        if (buffer.size() < maior) return pacotes; // the rest of the packet may still come
+        // Too long for a packet: its end was lost. Read again from the next STX after its start.
+        const qsizetype proximo = buffer.indexOf('\x02', 1);
+        if (proximo < 0) {
+            buffer.clear();
+            return pacotes;
+        }
+        buffer.remove(0, proximo);
+    }
+}
+
 void LeitorCheque::le()
 {
     buffer_ += porta_.readAll();
-    for (;;) {
-        const qsizetype inicio = buffer_.indexOf(kInicio);
-        if (inicio < 0) {
-            // Keep a last byte that may begin the next start marker.
-            buffer_ = buffer_.endsWith('\x02') ? QByteArray("\x02") : QByteArray();
-            return;
-        }
-        const qsizetype fim = buffer_.indexOf(kFim, inicio + kInicio.size());
-        if (fim < 0) {
-            buffer_.remove(0, inicio);
-            return;
-        }
-        const QByteArray texto = buffer_.mid(inicio + kInicio.size(), fim - inicio - kInicio.size());
-        buffer_.remove(0, fim + kFim.size());
-        emit pacote(QString::fromLatin1(texto));
-    }
+    for (const QByteArray& texto : ExtraiPacotes(buffer_)) emit pacote(QString::fromLatin1(texto));
 }
 
 } // namespace tulva::receivables::liquidacao

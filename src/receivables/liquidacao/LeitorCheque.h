@@ -6,6 +6,7 @@
 // functions; LeitorCheque owns the port and hands over each packet.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -54,9 +55,19 @@ ConfiguracaoSerial ConfiguraSerial(const ParametroLeitor& p, ConfiguracaoSerial 
 // The device of a stored port name: "COMn" is /dev/ttyS(n-1); any other name is a device path.
 QString DispositivoPorta(const QString& porta);
 
+// The most a packet's text may hold: a cheque's line is 30 digits and a few markers, far below it.
+inline constexpr qsizetype kTamanhoMaximoPacote = 256;
+
+// Takes the texts of the whole packets (between STX "<" and ":" ETX) out of the bytes received
+// so far, in order, and leaves in buffer only what may still become a packet: bytes before a
+// start are dropped, and a start whose text passes kTamanhoMaximoPacote without its stop is
+// dropped up to the next STX, where reading starts again (a reader that lost the end of a
+// packet, or noise on the line, never makes the buffer grow beyond one packet).
+QList<QByteArray> ExtraiPacotes(QByteArray& buffer);
+
 // The serial reader: opens the port with its settings and emits pacote with the text between the
-// start marker (STX "<") and the stop marker (":" ETX) of each packet; bytes outside a packet are
-// dropped, a packet may arrive in pieces.
+// start marker (STX "<") and the stop marker (":" ETX) of each packet (ExtraiPacotes); bytes
+// outside a packet are dropped, a packet may arrive in pieces.
 class LeitorCheque : public QObject {
     Q_OBJECT
 public:
