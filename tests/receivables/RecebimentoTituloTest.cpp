@@ -338,9 +338,26 @@ TEST_F(RecebimentoTitulo, ReturnModeListsTheCustomersTitlesOfTheReturnsCompany)
     janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
     janela->ComboBox1Change();
     janela->Edit2->setText("32");
+    janela->DataBase->setDate(QDate::currentDate().addDays(4));
     janela->show();
     EXPECT_EQ(chaves(), QStringList({"102", "105"}));
     EXPECT_EQ(janela->EmpresaLocal().toInt(), 1) << "the local company of the listed titles";
+    // The grid's "Favorecido" and "Espécie", the days overdue from the server's day, and fine
+    // and interest split as the standalone list splits them (open 150,00, fine 2% of 200,00,
+    // 0,50 a day for 14 days).
+    platform::Query& q = *janela->Q_Titulo_Aberto;
+    for (const char* coluna : {"DESCRICAO", "CODIGO_ESPECIE", "DIAS_ATRASO"})
+        ASSERT_NE(q.findField(coluna), nullptr) << coluna;
+    ASSERT_TRUE(q.locate("SEQUENCIAL_TITULO_RECEBER", 102));
+    EXPECT_EQ(q.field("DESCRICAO").asString(), "BETA DISTRIBUIDORA S/A");
+    EXPECT_EQ(q.field("CODIGO_ESPECIE").asString(), "DM");
+    EXPECT_EQ(q.field("DIAS_ATRASO").asFloat(),
+              banco().scalar("SELECT current_date - CAST(data_vencimento AS date) FROM tulva_fin.titulo_receber "
+                             "WHERE sequencial_titulo_receber = 102").toDouble());
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MULTA"), 4);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 7);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 161);
+    EXPECT_DOUBLE_EQ(campo(105, "VALOR_MULTA") + campo(105, "VALOR_MORA"), campo(105, "VALOR_ATUALIZADO") - campo(105, "VALOR_ABERTO"));
 }
 
 TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)

@@ -47,26 +47,16 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 
 void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
 
-// The open titles of a company (0: every company the user may work with) of a local company,
-// with the fine, the interest and the updated value at the base date (the one rule of
-// valores_titulo, joined into the plan from the row's columns, and from the view's receipts of
-// today when the base date is today, so each title's receipts are read once); the companies
-// permitted asked once each, not once a title. Only the columns the list shows, stages and
-// filters on: the list holds every title of its criteria.
-const QString kSqlTitulosAbertos = QStringLiteral(R"(
-SELECT * FROM (
-  SELECT v.sequencial_titulo_receber, v.codigo_empresa, v.codigo_empresa_local, v.codigo_especie, v.numero_titulo,
-         v.data_vencimento, v.descricao, v.codigo_cliente, v.codigo_representante, v.valor, v.valor_aberto, v.dias_atraso,
-         v.data_desconto, v.desconto, v.abatimento, x.valor_multa, x.valor_mora, x.valor_atualizado
-    FROM tulva_fin.v_titulo_receber_aberto v
-   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
-           v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
-           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date), v.recebido) x
-   WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
+// The open titles of a company (0: every company the user may work with) of a local company;
+// the companies permitted asked once each, not once a title. The list holds every title of its
+// criteria, so it reads only the columns it shows, stages and filters on (SqlTitulosAbertos).
+QString SqlTitulosAbertosConsole()
+{
+    return devolucoes::SqlTitulosAbertos(QStringLiteral(R"((CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
      AND v.codigo_empresa_local = :LOCAL
      AND v.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e
-                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)) z
- WHERE 1 = 1)");
+                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))"));
+}
 
 const QString kCondicaoChaves = QStringLiteral("\n AND sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))");
 const QString kCondicaoPeriodo = QStringLiteral("\n AND (CAST(data_vencimento AS date) BETWEEN :INICIAL AND :FINAL) ");
@@ -141,7 +131,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
 
-    Q_Titulo_Aberto = ui.query(QStringLiteral("Q_Titulo_Aberto"), kSqlTitulosAbertos);
+    Q_Titulo_Aberto = ui.query(QStringLiteral("Q_Titulo_Aberto"), SqlTitulosAbertosConsole());
     sql_anterior_titulo = Q_Titulo_Aberto->sql();
     Q_Titulo_Aberto->afterOpen = [](platform::Dataset& d) {
         for (const char* nome : {"VALOR", "VALOR_RECEBIDO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "ACRESCIMO1", "DESCONTO1"})
