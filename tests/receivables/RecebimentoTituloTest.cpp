@@ -18,12 +18,14 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +360,38 @@ TEST_F(RecebimentoTitulo, ReturnModeListsTheCustomersTitlesOfTheReturnsCompany)
     EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 7);
     EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 161);
     EXPECT_DOUBLE_EQ(campo(105, "VALOR_MULTA") + campo(105, "VALOR_MORA"), campo(105, "VALOR_ATUALIZADO") - campo(105, "VALOR_ABERTO"));
+}
+
+// The criteria panel's pop-up keys: Insert adds the key or the number typed (its field cleared
+// for the next), F9 runs the list while the run button shows and does nothing otherwise.
+TEST_F(RecebimentoTitulo, TheCriteriaPanelsInsertAndF9)
+{
+    abre();
+    const auto tecla = [this](QWidget* campo, Qt::Key k) {
+        QApplication::setActiveWindow(janela.get());
+        campo->setFocus();
+        QTest::keyClick(campo, k);
+    };
+    janela->Edit1->setText("101");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+    EXPECT_TRUE(janela->Edit1->text().isEmpty());
+    janela->Edit1->setText("102");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101", "102"}));
+
+    criterio(TF_Recebimento_Titulo::NumeroTitulo);
+    janela->Edit4->setText("NF1005-1");
+    tecla(janela->Edit4, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"105"}));
+
+    criterio(TF_Recebimento_Titulo::Chave);
+    tecla(janela->Edit1, Qt::Key_F9);
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active()) << "no run button with the key criterion";
+    criterio(TF_Recebimento_Titulo::Cliente);
+    janela->Edit2->setText("32");
+    tecla(janela->Edit2, Qt::Key_F9);
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
 }
 
 TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)

@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -181,6 +182,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     }
     b_executa = topo.button(QStringLiteral("b_executa"), QStringLiteral("Executa"), at(2, 6));
     topo.stretchColumn(3);
+    Panel1 = topo.widget();
+    // The panel's pop-up; its keys belong to the panel, so tab 2's F9 and a grid's Insert stay
+    // their own.
+    QMenu* criterios = ui.menu(QStringLiteral("PopupMenu1"));
+    InsereTitulos1 = ui.item(criterios, QStringLiteral("InsereTitulos1"), QStringLiteral("Insere Títulos"), Qt::Key_Insert);
+    ExecutaConsulta2 = ui.item(criterios, QStringLiteral("ExecutaConsulta2"), QStringLiteral("Executa Consulta"), Qt::Key_F9);
+    for (QAction* a : {InsereTitulos1, ExecutaConsulta2}) {
+        removeAction(a);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        Panel1->addAction(a);
+    }
+    Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* local = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox1);
     auto* empresa = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox3);
@@ -231,6 +244,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBLookupComboBox1Exit(); });
     ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
     ui.on(b_executa, [this] { b_executaClick(); });
+    ui.on(InsereTitulos1, [this] { InsereTitulos1Click(); });
+    ui.on(ExecutaConsulta2, [this] { ExecutaConsulta2Click(); });
     ui.on(b_detalhes, [this] { b_detalhesClick(); });
     ui.on(b_cliente, [this] { b_clienteClick(); });
     ui.on(b_tipobaixa, [this] { b_tipobaixaClick(); });
@@ -321,6 +336,8 @@ void TF_Recebimento_Titulo::FormShow()
         {{QStringLiteral("usuario"), frame::UsuarioBanco(banco())}});
     permite_cancelar = r.rowCount() > 0 ? r.value(0, 0).toInt() : 0;
     if (!devolucao) DataBase->setFocus();
+    // Printing belongs to a conversion's row: hidden until the settled list shows one.
+    Liquidados->B_Imprime->hide();
 }
 
 void TF_Recebimento_Titulo::mostraCriterio()
@@ -433,6 +450,21 @@ SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber
     adicionaTitulo(r.value(0, 0));
     Edit4->clear();
     Edit4->setFocus();
+}
+
+void TF_Recebimento_Titulo::InsereTitulos1Click()
+{
+    switch (ComboBox1->currentIndex()) {
+    case Chave: Edit1Exit(); break;
+    case NumeroTitulo:
+    case CodigoBarras: Edit4Exit(); break;
+    default: break;
+    }
+}
+
+void TF_Recebimento_Titulo::ExecutaConsulta2Click()
+{
+    if (b_executa->isVisible()) b_executaClick();
 }
 
 void TF_Recebimento_Titulo::Edit2Exit()
