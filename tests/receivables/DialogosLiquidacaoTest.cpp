@@ -118,6 +118,8 @@ protected:
 
 TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
 {
+    // 101 of company 3 under local company 1: the cheque is still the local company's.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_empresa = 3 WHERE sequencial_titulo_receber = 101");
     tipo("48");
     marca(101);
     marca(102);
@@ -142,6 +144,8 @@ TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
         return d.result();
     });
     janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT tipo_pessoa || ' ' || codigo_empresa || ' ' || codigo_empresa_local FROM tulva_fin.cheque_pre"), "F 1 1")
+        << "a person's cheque of the local company";
     EXPECT_EQ(consulta("SELECT count(*) || ' ' || sum(valor_liquido) FROM tulva_fin.recebimento_titulo_cheque"), "2 259.00");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.link_recebimento_cheque"), "2");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102) "

@@ -509,6 +509,12 @@ TEST_F(BaixarTitulo, MissingParametersTypeZeroAndAConversionOfTwoCustomers)
     EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     EXPECT_EQ(staged(banco()).size(), 2) << "the message comes after staging (the marked 101 and 102)";
+    // A title without a customer is not one of customer 32's: 101 without one and 102 refused too.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_cliente = NULL WHERE sequencial_titulo_receber = 101");
+    marca(101);
+    marca(102);
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
 
     banco().execute("DELETE FROM tulva_fin.parametros WHERE codigo_empresa = 1");
     tipo("42");

@@ -815,9 +815,12 @@ SELECT 1, 1, r.titulo, :tipo, date_trunc('day', CAST(:data AS timestamp)),
                   {QStringLiteral("desc2"), lista(desc2)}});
     DBGrid3->clearSelection();
     if (v_tipo_baixa == QStringLiteral("V")) {
+        // A title without a customer is one of its own: it is not converted with another
+        // customer's titles.
         const platform::Result clientes = banco().exec(QStringLiteral(R"(
-SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
- WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM tulva_fin.work_recebimento w))"));
+SELECT count(*) FROM (SELECT DISTINCT t.codigo_cliente FROM tulva_fin.titulo_receber t
+                       WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber
+                                                               FROM tulva_fin.work_recebimento w)) c)"));
         if (clientes.value(0, 0).toInt() > 1) {
             erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
             throw platform::Abort();
