@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,8 @@ protected:
 
 TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
 {
+    // 101 of company 3 under local company 1: the cheque is still the local company's.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_empresa = 3 WHERE sequencial_titulo_receber = 101");
     tipo("48");
     marca(101);
     marca(102);
@@ -141,6 +144,8 @@ TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
         return d.result();
     });
     janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT tipo_pessoa || ' ' || codigo_empresa || ' ' || codigo_empresa_local FROM tulva_fin.cheque_pre"), "F 1 1")
+        << "a person's cheque of the local company";
     EXPECT_EQ(consulta("SELECT count(*) || ' ' || sum(valor_liquido) FROM tulva_fin.recebimento_titulo_cheque"), "2 259.00");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.link_recebimento_cheque"), "2");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102) "
@@ -954,6 +959,57 @@ TEST_F(TitulosLiquidados, WithoutTheRightOnlyModifyStays)
     EXPECT_FALSE(aba().b_cancelar->isEnabled());
     EXPECT_FALSE(aba().SpeedButton2->isEnabled());
     EXPECT_TRUE(aba().b_modifica->isEnabled());
+}
+
+// "Im&prime" is hidden when the console shows and stays so until a conversion's row: the
+// settled tab opened without a period shows no print. F9 is each place's own: on the settled
+// tab it runs that tab's list, in the criteria panel the first tab's.
+TEST_F(TitulosLiquidados, PrintHiddenAtShowAndEachPlacesF9)
+{
+    const auto imprimeVisivel = [this] { return aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()); };
+    EXPECT_FALSE(imprimeVisivel()) << "hidden at the show";
+    janela->PageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(aba().Q_Baixa->active());
+    EXPECT_FALSE(imprimeVisivel()) << "no period, no rows: nothing to print";
+    janela->PageControl1->setCurrentIndex(0);
+
+    abreAba();
+    ASSERT_TRUE(TF_Recebimento_Titulo::EscolheEmpresa(aba().DBLookupComboBox2, 48));
+    tecla(janela.get(), aba().DBGrid1, Qt::Key_F9);
+    EXPECT_EQ(especies(), QStringList({"P R E"})) << "the settled tab's F9 ran its list";
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active());
+
+    janela->PageControl1->setCurrentIndex(0);
+    tecla(janela.get(), janela->DateEdit2, Qt::Key_F9);
+    EXPECT_TRUE(janela->Q_Titulo_Aberto->active()) << "the panel's F9 ran the first tab's list";
+    EXPECT_EQ(especies(), QStringList({"P R E"})) << "and not the settled tab's";
+}
+
+// A click on a column title orders the settled list, and the detail list it shows whichever
+// detail query that is.
+TEST_F(TitulosLiquidados, AClickedTitleOrdersEitherGrid)
+{
+    banco().execute("UPDATE tulva_fin.recebimento_titulo SET valor_liquido = 500 WHERE sequencial_titulo_receber = 101");
+    abreAba();
+    const auto coluna = [](const char* nome, platform::Query& q) {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next()) l << q.field(QString::fromLatin1(nome)).asString();
+        return l;
+    };
+    platform::DBGrid& lista = *aba().DBGrid1;
+    lista.horizontalHeader()->sectionClicked(lista.columnOfField(QStringLiteral("VALOR")));
+    EXPECT_EQ(coluna("ESPECIE", *aba().Q_Baixa), QStringList({"T I T", "P R E", "DEP", "CONV."})) << "10,00 150,00 450,00 1034,50";
+
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    platform::DBGrid& detalhe = *aba().DBGrid2;
+    ASSERT_EQ(detalhe.dataSource()->dataset(), aba().Q_Recebimento);
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"101", "102", "105"})) << "by title number";
+    detalhe.horizontalHeader()->sectionClicked(detalhe.columnOfField(QStringLiteral("VALOR_LIQUIDO")));
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"102", "105", "101"}));
+    // Another row and back: the detail keeps its order with the movement's key bound again.
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "T I T"));
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"102", "105", "101"}));
 }
 
 } // namespace

@@ -18,12 +18,14 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -338,9 +340,58 @@ TEST_F(RecebimentoTitulo, ReturnModeListsTheCustomersTitlesOfTheReturnsCompany)
     janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
     janela->ComboBox1Change();
     janela->Edit2->setText("32");
+    janela->DataBase->setDate(QDate::currentDate().addDays(4));
     janela->show();
     EXPECT_EQ(chaves(), QStringList({"102", "105"}));
     EXPECT_EQ(janela->EmpresaLocal().toInt(), 1) << "the local company of the listed titles";
+    // The grid's "Favorecido" and "Espécie", the days overdue from the server's day, and fine
+    // and interest split as the standalone list splits them (open 150,00, fine 2% of 200,00,
+    // 0,50 a day for 14 days).
+    platform::Query& q = *janela->Q_Titulo_Aberto;
+    for (const char* coluna : {"DESCRICAO", "CODIGO_ESPECIE", "DIAS_ATRASO"})
+        ASSERT_NE(q.findField(coluna), nullptr) << coluna;
+    ASSERT_TRUE(q.locate("SEQUENCIAL_TITULO_RECEBER", 102));
+    EXPECT_EQ(q.field("DESCRICAO").asString(), "BETA DISTRIBUIDORA S/A");
+    EXPECT_EQ(q.field("CODIGO_ESPECIE").asString(), "DM");
+    EXPECT_EQ(q.field("DIAS_ATRASO").asFloat(),
+              banco().scalar("SELECT current_date - CAST(data_vencimento AS date) FROM tulva_fin.titulo_receber "
+                             "WHERE sequencial_titulo_receber = 102").toDouble());
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MULTA"), 4);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 7);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 161);
+    EXPECT_DOUBLE_EQ(campo(105, "VALOR_MULTA") + campo(105, "VALOR_MORA"), campo(105, "VALOR_ATUALIZADO") - campo(105, "VALOR_ABERTO"));
+}
+
+// The criteria panel's pop-up keys: Insert adds the key or the number typed (its field cleared
+// for the next), F9 runs the list while the run button shows and does nothing otherwise.
+TEST_F(RecebimentoTitulo, TheCriteriaPanelsInsertAndF9)
+{
+    abre();
+    const auto tecla = [this](QWidget* campo, Qt::Key k) {
+        QApplication::setActiveWindow(janela.get());
+        campo->setFocus();
+        QTest::keyClick(campo, k);
+    };
+    janela->Edit1->setText("101");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+    EXPECT_TRUE(janela->Edit1->text().isEmpty());
+    janela->Edit1->setText("102");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101", "102"}));
+
+    criterio(TF_Recebimento_Titulo::NumeroTitulo);
+    janela->Edit4->setText("NF1005-1");
+    tecla(janela->Edit4, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"105"}));
+
+    criterio(TF_Recebimento_Titulo::Chave);
+    tecla(janela->Edit1, Qt::Key_F9);
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active()) << "no run button with the key criterion";
+    criterio(TF_Recebimento_Titulo::Cliente);
+    janela->Edit2->setText("32");
+    tecla(janela->Edit2, Qt::Key_F9);
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
 }
 
 TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)
@@ -458,6 +509,12 @@ TEST_F(BaixarTitulo, MissingParametersTypeZeroAndAConversionOfTwoCustomers)
     EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     EXPECT_EQ(staged(banco()).size(), 2) << "the message comes after staging (the marked 101 and 102)";
+    // A title without a customer is not one of customer 32's: 101 without one and 102 refused too.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_cliente = NULL WHERE sequencial_titulo_receber = 101");
+    marca(101);
+    marca(102);
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
 
     banco().execute("DELETE FROM tulva_fin.parametros WHERE codigo_empresa = 1");
     tipo("42");

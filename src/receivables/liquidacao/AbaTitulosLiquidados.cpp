@@ -2,6 +2,7 @@
 #include "receivables/liquidacao/AbaTitulosLiquidados.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
@@ -175,6 +176,7 @@ UNION ALL SELECT 0, '<Todos>'
                              },
                              grow());
     DBGrid1->setReadOnly(true);
+    DBGrid1->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     platform::Area botoes = movimento.nested(Arrange::Row);
     b_cancelar = botoes.button(QStringLiteral("b_cancelar"), QStringLiteral("C&ancelar"));
     B_Imprime = botoes.button(QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"), {}, QStringLiteral("Imprime os titulos"));
@@ -226,6 +228,8 @@ UNION ALL SELECT 0, '<Todos>'
     platform::Area detalhes = aba.group(QStringLiteral("GroupBox4"), QStringLiteral("Detalhes do Movimento"), Arrange::Column, grow());
     DBGrid2 = detalhes.grid(QStringLiteral("DBGrid2"), DS_Detalhe, colunasDetalhe(), grow());
     DBGrid2->setReadOnly(true);
+    // Whichever detail query the grid shows is ordered.
+    DBGrid2->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     platform::Area botoesDetalhe = detalhes.nested(Arrange::Row);
     SpeedButton2 = botoesDetalhe.button(QStringLiteral("SpeedButton2"), QStringLiteral("Ca&ncelar"));
     b_modifica = botoesDetalhe.button(QStringLiteral("b_modifica"), QStringLiteral("&Modifica"));
@@ -237,6 +241,8 @@ UNION ALL SELECT 0, '<Todos>'
     QMenu* menu = ui.menu(QStringLiteral("PopupMenuLiquidados"));
     if (console->Sair1) menu->addAction(console->Sair1);
     ExecutaConsulta1 = ui.item(menu, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"), Qt::Key_F9);
+    // F9 belongs to the tab (the criteria panel's F9 runs the first tab's list).
+    console->removeAction(ExecutaConsulta1);
     ExecutaConsulta1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pagina->addAction(ExecutaConsulta1);
     if (console->Sair1) pagina->addAction(console->Sair1);
