@@ -48,7 +48,13 @@ QString Campo(const QStringList& linhas, const char* nome)
         if (l.section(u'=', 0, 0).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return l.section(u'=', 1);
     return {};
 }
-bool Tem(const QStringList& linhas, const char* nome) { return !Campo(linhas, nome).isNull(); }
+// Whether a line of that field is there, a blank one ("name=") included.
+bool Tem(const QStringList& linhas, const char* nome)
+{
+    for (const QString& l : linhas)
+        if (l.contains(u'=') && l.section(u'=', 0, 0).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 // The seed's access keys (12/2026), made of their parts: state, issuer, model, number, emission form.
 QString Chave(const char* uf, const char* cnpj, const char* modelo, int numero, const char* tpEmis = "1")
@@ -394,7 +400,23 @@ TEST_F(TextoMDFeTest, VouchersContractorInsuranceAndPaymentByTheNotesInForce)
     EXPECT_EQ(Campo(comp2[0], "vComp_195"), QStringLiteral("12.30"));
     EXPECT_EQ(Campo(comp2[1], "tpComp_194"), QStringLiteral("99"));
     EXPECT_EQ(Campo(comp2[1], "vComp_195"), QStringLiteral("337.70"));
+    // 703, notes in force, paid through a payment institution: its CNPJ alone, no bank and no
+    // agency line (an empty agency would leave the bank group half written), no PIX key.
+    const QStringList pag3 = Grupos(c, QStringLiteral("infPag"))[0];
+    EXPECT_EQ(Campo(pag3, "CNPJ_187"), QStringLiteral("44555666000181"));
+    EXPECT_EQ(Campo(pag3, "vContrato_189"), QStringLiteral("600.00"));
+    EXPECT_EQ(Campo(pag3, "indPag_190"), QStringLiteral("0"));
+    EXPECT_EQ(Campo(pag3, "CNPJIPEF_193"), QStringLiteral("99888777000100"));
+    EXPECT_EQ(Campo(pag3, "tpAntecip_218"), QStringLiteral("0"));
+    for (const char* nome : {"codBanco_191", "codAgencia_192", "PIX_215", "vAdiant_216", "indAntecipaAdiant_217"})
+        EXPECT_FALSE(Tem(pag3, nome)) << nome;
+    const auto comp3 = Grupos(c, QStringLiteral("Comp"));
+    ASSERT_EQ(comp3.size(), 2u);
+    EXPECT_EQ(Campo(comp3[0], "tpComp_194"), QStringLiteral("02"));
+    EXPECT_EQ(Campo(comp3[0], "vComp_195"), QStringLiteral("60.00"));
+    EXPECT_EQ(Campo(comp3[1], "vComp_195"), QStringLiteral("540.00"));
 }
+
 
 TEST_F(TextoMDFeTest, APaymentWithoutContractValueWritesZero)
 {

@@ -130,7 +130,8 @@ VALUES (3, 2, 1, 12.30, NULL), (4, 2, 99, 337.70, NULL);
 INSERT INTO tulva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf)
 VALUES (3, 702, 'CARLOS MOTORISTA', '74185296355');
 -- 703: company 921, a contractor without CIOT (its only row lacks the CNPJ) and without vouchers:
--- the contractor goes with its contract; a driver.
+-- the contractor goes with its contract; a driver; the contractor pays in cash through its payment
+-- institution (no bank, no PIX key), taxes and freight.
 INSERT INTO tulva_fis.mdfe (id_mdfe, codigo_empresa, situacao, situacao_fechamento, forma_emissao, chave_acesso,
     chave_acesso_digito, numero_mdfe, serie, modelo_codigo_documento, data_emissao, tipo_ambiente, tipo_emitente,
     tipo_transportador, modalidade_transporte, processo_emissao, processo_emissao_versao, uf_carregamento_inicial,
@@ -152,6 +153,12 @@ INSERT INTO tulva_fis.mdfe_contratante (id_mdfe_contratante, id_mdfe, cnpj, nome
 VALUES (3, 703, '44555666000181', 'CONTRATANTE FRETE LTDA', 'CT-88', 12345.6);
 INSERT INTO tulva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf)
 VALUES (4, 703, 'PEDRO MOTORISTA', '11144477735');
+INSERT INTO tulva_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato,
+    tipo_pagamento, cnpj_epef)
+VALUES (3, 703, 9701, 600.00, 0, '99888777000100');
+INSERT INTO tulva_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete,
+    tipo_componente, valor, descricao)
+VALUES (5, 3, 2, 60.00, NULL), (6, 3, 99, 540.00, NULL);
 -- The key's check digit as the manifest stores it beside the key.
 UPDATE tulva_fis.mdfe SET chave_acesso_digito = CAST(substr(chave_acesso, 44, 1) AS numeric)
  WHERE id_mdfe IN (701, 702, 703);
