@@ -1,7 +1,8 @@
-// The CT-e text on the real rows of seed cte_tx2, through the real queries: six CT-e in the three
-// layouts as golden texts (golden/cte/), each read back by its blocks and fields against values of
-// the seed; the 4.00 texts against the published CT-e layout; the hash, the batch header, a CT-e
-// without key, the stored text and the pre-send checks on the database.
+// The CT-e text on the real rows of seed cte_tx2, through the real queries: seven CT-e in the
+// three layouts as golden texts (golden/cte/), each read back by its blocks and fields against
+// values of the seed; the 4.00 texts against the published CT-e layout, field by field and
+// assembled into its XML; the keys' and documents' check digits; the hash, the batch header, a
+// CT-e without key, the stored text and the pre-send checks on the database.
 #include "fiscal_docs/text/TextoCTe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 
@@ -11,6 +12,7 @@
 #include "support/LeiauteXsd.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -354,6 +356,45 @@ TEST_F(TextoCTeTest, The400TextsAreThePublishedLayoutsFieldsAndValues)
         }
     }
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// Every 4.00 text assembled into the layout's XML and validated against cte_v4.00.xsd (its road
+// modal against cteModalRodoviario_v4.00.xsd): the required groups and elements, the values'
+// forms. What the emission server's text prescribes and the layout refuses is listed here, once.
+TEST_F(TextoCTeTest, The400TextsAssembleIntoXmlTheLayoutAccepts)
+{
+    const QString moto = U("the main block's driver (xNome_354, cpf_355) goes in every layout, as the server's text "
+                           "prescribes; the 4.00 road modal has no driver (the drivers go as observations too)");
+    const QString componentes = U("a complement's components (compComp) go in every layout; the 4.00 complement "
+                                  "group holds only the complemented key");
+    const QString chave = U("each complemented CT-e goes as chave_467 in every layout, the CT-e's own complemented "
+                            "key in a block of its own from 4.00 on; the 4.00 group names its key chCTe");
+    const std::vector<test::DesvioTx2> desvios = {
+        {U("the layout has no infCte/infCTeNorm/infModal/rodo/moto"), moto},
+        {U("the layout has no infCte/infCteComp/vPresComp/compComp"), componentes},
+        {U("inside block compComp,"), componentes},
+        {U("\"chave_467="), chave},
+        {U("infCteComp': Missing child element(s). Expected is ( {http://www.portalfiscal.inf.br/cte}chCTe )"), chave},
+    };
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 921"));
+    const CsrtImplantado csrt;
+    QList<int> usados;
+    for (const TCTe& t : gera({701, 704, 705, 706, 707}))
+        EXPECT_EQ(test::ErrosXmlTx2(t.CTe, test::FamiliaCTe(), U("cte-PL_CTe_400/cte_v4.00.xsd"), desvios, {}, &usados)
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << t.id_cte;
+    // Every listed deviation is still met: none outlives its cause.
+    for (int i = 0; i < int(desvios.size()); ++i) EXPECT_TRUE(usados.contains(i)) << desvios[i].trecho.toStdString();
+
+    // The validation finds what a text lacks: 707 without its cargo rows has no infQ, which the
+    // layout requires.
+    banco->execute(QStringLiteral("DELETE FROM tulva_fis.cte_carga WHERE id_cte = 707"));
+    const QString erros = test::ErrosXmlTx2(gera({707}).at(0).CTe, test::FamiliaCTe(), U("cte-PL_CTe_400/cte_v4.00.xsd"),
+                                            desvios)
+                              .join(u'\n');
+    EXPECT_TRUE(erros.contains(U("infQ"))) << erros.toStdString();
 }
 
 TEST_F(TextoCTeTest, HashOfThePublishedExampleThroughTheCTe)

@@ -2,7 +2,8 @@
 // by its groups and fields and compared with what the seed's rows give (worked out here, not
 // taken from the text), and checked against the published MDF-e layouts: every field's tag is an
 // element or attribute of mdfe_v3.00.xsd or mdfeModalRodoviario_v3.00.xsd and every value one its
-// type accepts. TULVA_UPDATE_GOLDEN=1 rewrites the files.
+// type accepts, and each text assembled into the layout's XML is valid; the keys' and documents'
+// check digits. TULVA_UPDATE_GOLDEN=1 rewrites the files.
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoMDFe.h"
 
@@ -12,6 +13,7 @@
 #include "support/LeiauteXsd.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -191,6 +193,41 @@ TEST_F(TextoMDFeTest, EveryFieldIsTheLayoutsAndItsValueOneItsTypeAccepts)
 TEST_F(TextoMDFeTest, EveryKeyCnpjAndCpfOfTheTextsHasItsCheckDigits)
 {
     for (qint64 id : {701, 702, 703}) EXPECT_EQ(test::DigitosInvalidosTx2(linhas(id)).join(u'\n').toStdString(), "") << id;
+}
+
+// Every text assembled into the layout's XML and validated against mdfe_v3.00.xsd (its road modal
+// against mdfeModalRodoviario_v3.00.xsd): the required groups and elements, the values' forms.
+// What the emission server's text prescribes and the layout refuses is listed here, once.
+TEST_F(TextoMDFeTest, TheTextsAssembleIntoXmlTheLayoutAccepts)
+{
+    const QString papel = QStringLiteral("a municipality's paper CT (infCT) and paper NF (infNF) go as the server's "
+                                         "text prescribes; layout 3.00 no longer has them");
+    const QString contagens = QStringLiteral("the paper CT and NF counts (qCT, qNF) go as the server's text "
+                                             "prescribes; layout 3.00 no longer declares them");
+    const std::vector<test::DesvioTx2> desvios = {
+        {QStringLiteral("the layout has no infMDFe/infDoc/infMunDescarga/infCT"), papel},
+        {QStringLiteral("inside block infCT,"), papel},
+        {QStringLiteral("the layout has no infMDFe/infDoc/infMunDescarga/infNF"), papel},
+        {QStringLiteral("inside block infNF,"), papel},
+        {QStringLiteral("\"qct_70="), contagens},
+        {QStringLiteral("\"qnf_72="), contagens},
+    };
+    const QString xsd = QStringLiteral("mdfe-PL_MDFe_300a/mdfe_v3.00.xsd");
+    QList<int> usados;
+    for (qint64 id : {701, 702, 703})
+        EXPECT_EQ(test::ErrosXmlTx2(linhas(id), test::FamiliaMDFe(), xsd, desvios, {}, &usados).join(u'\n').toStdString(), "")
+            << id;
+    // Every listed deviation is still met: none outlives its cause.
+    for (int i = 0; i < int(desvios.size()); ++i) EXPECT_TRUE(usados.contains(i)) << desvios[i].trecho.toStdString();
+
+    // The validation finds what a text lacks, in the road modal too: 702 without its driver.
+    QStringList semCondutor = linhas(702);
+    const qsizetype de = semCondutor.indexOf(QStringLiteral("incluircondutor"));
+    ASSERT_GE(de, 0);
+    semCondutor.erase(semCondutor.begin() + de, semCondutor.begin() + semCondutor.indexOf(QStringLiteral("salvarcondutor"), de) + 1);
+    const QString erros = test::ErrosXmlTx2(semCondutor, test::FamiliaMDFe(), xsd, desvios).join(u'\n');
+    EXPECT_TRUE(erros.contains(QStringLiteral("mdfeModalRodoviario_v3.00.xsd")) && erros.contains(QStringLiteral("condutor")))
+        << erros.toStdString();
 }
 
 TEST_F(TextoMDFeTest, TheEnvelopeCarriesTheOneBatchNumberAndTheHeadersRules)
@@ -416,7 +453,6 @@ TEST_F(TextoMDFeTest, VouchersContractorInsuranceAndPaymentByTheNotesInForce)
     EXPECT_EQ(Campo(comp3[0], "vComp_195"), QStringLiteral("60.00"));
     EXPECT_EQ(Campo(comp3[1], "vComp_195"), QStringLiteral("540.00"));
 }
-
 
 TEST_F(TextoMDFeTest, APaymentWithoutContractValueWritesZero)
 {

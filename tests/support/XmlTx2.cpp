@@ -525,7 +525,7 @@ private:
         QHash<int, No*> abertos; // the repeating group elements this block opened
     };
     const std::vector<int>& caminhoBloco(const FamiliaTx2::Bloco& b);
-    const std::vector<int>* caminhoGrupo(const QString& id, QString* qual);
+    const std::vector<int>* caminhoGrupo(const QString& id, const QString& tag, QString* qual);
     void coloca(Contexto& c, const Campo& campo);
     bool abre(const QString& palavra, int numero, const QString& linha);
     // The elements of caminho[desde, ate) from de down, each the last one there or a new one (the
@@ -538,6 +538,9 @@ private:
     void planejaFolha(int decl, const std::vector<Campo>& bolsa, std::vector<bool>& usados, const std::vector<int>& acima,
                       Plano& plano) const;
     void assenta(No* no);
+    // The names of the leaves and attributes directly under a complex type, through its
+    // sequences and choices but not into its complex elements.
+    void folhasDiretas(const Part& p, QSet<QString>& nomes) const;
     void escreve(QXmlStreamWriter& w, const No& no, bool raiz) const;
     void assinatura(QXmlStreamWriter& w) const;
 
@@ -551,6 +554,9 @@ private:
     std::map<const FamiliaTx2::Grupo*, std::vector<int>> caminhosGrupos_;
     QStringList faltas_, ignoradas_;
     QString idDocumento_;
+    // The fields of the bag being laid that name a leaf directly under its element: they go
+    // there, never into a nested element of the same name (a vehicle's UF, not its owner's).
+    std::vector<bool> diretas_;
 };
 
 const std::vector<int>& Montagem::caminhoBloco(const FamiliaTx2::Bloco& b)
@@ -560,11 +566,12 @@ const std::vector<int>& Montagem::caminhoBloco(const FamiliaTx2::Bloco& b)
     return i->second;
 }
 
-const std::vector<int>* Montagem::caminhoGrupo(const QString& id, QString* qual)
+const std::vector<int>* Montagem::caminhoGrupo(const QString& id, const QString& tag, QString* qual)
 {
     const Id lido = LeId(id);
     for (const FamiliaTx2::Grupo& g : f_.grupos) {
         if (!NoGrupo(lido, g)) continue;
+        if (g.tag && tag.compare(QLatin1String(g.tag), Qt::CaseInsensitive) != 0) continue;
         *qual = QString::fromUtf8(g.caminho);
         auto i = caminhosGrupos_.find(&g);
         if (i == caminhosGrupos_.end()) i = caminhosGrupos_.emplace(&g, m_.resolve(*qual)).first;
@@ -623,11 +630,11 @@ bool Montagem::abre(const QString& palavra, int numero, const QString& linha)
 void Montagem::coloca(Contexto& c, const Campo& campo)
 {
     if (!c.no) {
-        faltas_.append(Descreve(campo) + QStringLiteral(": inside a block with no element"));
+        faltas_.append(Descreve(campo) + QStringLiteral(": inside block %1, which has no element").arg(c.palavra));
         return;
     }
     QString qual;
-    const std::vector<int>* alvo = caminhoGrupo(campo.id, &qual);
+    const std::vector<int>* alvo = caminhoGrupo(campo.id, campo.tag, &qual);
     if (!alvo) {
         faltas_.append(Descreve(campo) + QStringLiteral(": no group of the family takes ID ") + campo.id);
         return;
@@ -686,6 +693,7 @@ void Montagem::planejaFolha(int decl, const std::vector<Campo>& bolsa, std::vect
     int achados = 0;
     for (size_t i = 0; i < bolsa.size() && achados < d.max; ++i) {
         if (usados[i] || bolsa[i].tag != nome) continue;
+        if (!acima.empty() && i < diretas_.size() && diretas_[i]) continue;
         usados[i] = true;
         ++achados;
         std::vector<int> c = acima;
@@ -788,7 +796,16 @@ void Montagem::assenta(No* no)
     const Decl& d = m_.decls[no->decl];
     std::vector<bool> usados(bolsa.size(), false);
     Plano plano;
-    if (d.complexo >= 0) planejaTipo(d.complexo, bolsa, usados, {}, plano);
+    diretas_.assign(bolsa.size(), false);
+    if (d.complexo >= 0) {
+        const Complexo& tipo = m_.complexos[d.complexo];
+        QSet<QString> nomes;
+        for (int a : tipo.atributos) nomes.insert(m_.decls[a].nome.toLower());
+        if (tipo.temConteudo) folhasDiretas(tipo.conteudo, nomes);
+        for (size_t i = 0; i < bolsa.size(); ++i) diretas_[i] = nomes.contains(bolsa[i].tag);
+        planejaTipo(d.complexo, bolsa, usados, {}, plano);
+    }
+    diretas_.clear();
     std::sort(plano.lugares.begin(), plano.lugares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [i, caminho] : plano.lugares) {
         No* n = no;
@@ -813,6 +830,16 @@ void Montagem::assenta(No* no)
         faltas_.append(Descreve(bolsa[i]) + (nome ? QStringLiteral(": given twice in ") : QStringLiteral(": no place in "))
                        + d.nome + QStringLiteral(" (or in the branch its fields chose)"));
     }
+}
+
+void Montagem::folhasDiretas(const Part& p, QSet<QString>& nomes) const
+{
+    if (p.tipo == Part::Elemento) {
+        const Decl& d = m_.decls[p.decl];
+        if (!d.assinatura && (d.complexo < 0 || m_.complexos[d.complexo].simplesConteudo >= 0)) nomes.insert(d.nome.toLower());
+        return;
+    }
+    for (const Part& f : p.filhos) folhasDiretas(f, nomes);
 }
 
 void Montagem::assinatura(QXmlStreamWriter& w) const
@@ -948,6 +975,54 @@ XmlTx2 MontaXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, const Q
     return montagem.monta(linhas);
 }
 
+namespace {
+
+// Each element of that name directly under an element named pai, as a document of its own in
+// the document's namespace.
+QStringList ElementosAbertos(const QString& xml, const QString& pai, const QString& nome)
+{
+    QStringList documentos;
+    QXmlStreamReader r(xml);
+    QStringList pilha;
+    QString atual;
+    std::unique_ptr<QXmlStreamWriter> w;
+    int profundidade = 0;
+    while (!r.atEnd()) {
+        const auto token = r.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (!w && r.name() == nome && !pilha.isEmpty() && pilha.back() == pai) {
+                atual.clear();
+                w = std::make_unique<QXmlStreamWriter>(&atual);
+                w->writeStartDocument();
+                w->writeStartElement(r.name().toString());
+                w->writeDefaultNamespace(r.namespaceUri().toString());
+                for (const auto& a : r.attributes()) w->writeAttribute(a.name().toString(), a.value().toString());
+                profundidade = 1;
+            } else if (w) {
+                w->writeStartElement(r.name().toString());
+                for (const auto& a : r.attributes()) w->writeAttribute(a.name().toString(), a.value().toString());
+                ++profundidade;
+            }
+            pilha.append(r.name().toString());
+        } else if (token == QXmlStreamReader::EndElement) {
+            pilha.removeLast();
+            if (w) {
+                w->writeEndElement();
+                if (--profundidade == 0) {
+                    w->writeEndDocument();
+                    w.reset();
+                    documentos.append(atual);
+                }
+            }
+        } else if (token == QXmlStreamReader::Characters && w && !r.isWhitespace()) {
+            w->writeCharacters(r.text().toString());
+        }
+    }
+    return documentos;
+}
+
+} // namespace
+
 QStringList ErrosXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, const QString& xsd,
                         const std::vector<DesvioTx2>& desvios, const OpcoesXmlTx2& opcoes, QList<int>* usados)
 {
@@ -955,6 +1030,16 @@ QStringList ErrosXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, co
     QStringList erros = montado.faltas;
     const QString validacao = ErrosXsd(montado.xml, xsd);
     if (!validacao.isEmpty()) erros += validacao.split(u'\n', Qt::SkipEmptyParts);
+    // The open elements' content, which the layout's validator skips, against their own files.
+    for (const FamiliaTx2::Aberto& a : familia.abertos) {
+        const QString arquivo = QFileInfo(xsd).path() + u'/' + QString::fromUtf8(a.arquivo);
+        const QString pai = QString::fromUtf8(a.caminho).section(u'|', 0, 0).section(u'/', -1);
+        for (const QString& documento : ElementosAbertos(montado.xml, pai, QString::fromUtf8(a.elemento))) {
+            const QString e = ErrosXsd(documento, arquivo);
+            for (const QString& linha : e.split(u'\n', Qt::SkipEmptyParts))
+                erros.append(QString::fromUtf8(a.arquivo) + QStringLiteral(": ") + linha);
+        }
+    }
     QStringList restantes;
     for (const QString& e : erros) {
         int explicado = -1;
@@ -1063,13 +1148,157 @@ const FamiliaTx2& FamiliaNFe()
 
 const FamiliaTx2& FamiliaCTe()
 {
-    static const FamiliaTx2 f{"CTe", {}, {{"CTe", "infCte"}}, {}};
+    static const FamiliaTx2 f{
+        "CTe",
+        {
+            {"2", "3", "infCte"},
+            {"36", "36", "infCte/ide/toma3"},
+            {"38", "54", "infCte/ide/toma4"},
+            {"601", "601", "infCte/ide/toma4"},
+            {"5", "33", "infCte/ide"},
+            {"602", "603", "infCte/ide"},
+            {"672", "674", "infCte/ide"},
+            {"1406", "1406", "infCte/ide"},
+            {"87", "87", "infCte/compl"},
+            {"89", "90", "infCte/compl/ObsCont"},
+            {"95", "110", "infCte/emit"},
+            {"1573", "1573", "infCte/emit"},
+            {"112", "127", "infCte/rem"},
+            {"604", "604", "infCte/rem"},
+            {"165", "180", "infCte/exped"},
+            {"182", "197", "infCte/receb"},
+            {"199", "214", "infCte/dest"},
+            {"608", "608", "infCte/dest"},
+            {"228", "229", "infCte/vPrest"},
+            {"231", "232", "infCte/vPrest/Comp"},
+            {"609", "635", "infCte/imp/ICMS"},
+            {"267", "267", "infCte/imp"},
+            {"676", "683", "infCte/imp/ICMSUFFim"},
+            {"671", "671", "infCte/infCTeNorm/infCarga"},
+            {"271", "271", "infCte/infCTeNorm/infCarga"},
+            {"274", "276", "infCte/infCTeNorm/infCarga/infQ"},
+            {"132", "154", "infCte/infCTeNorm/infDoc/infNF"},
+            {"605", "605", "infCte/infCTeNorm/infDoc/infNF"},
+            {"156", "157", "infCte/infCTeNorm/infDoc/infNFe"},
+            {"159", "163", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"801", "801", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"284", "288", "infCte/infCTeNorm/docAnt/emiDocAnt"},
+            {"1410", "1410", "infCte/infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+            {"636", "636", "infCte/infCTeNorm/infModal"},
+            {"305", "305", "infCte/infCTeNorm/infModal/rodo"},
+            // The driver of the road modal of the layouts before 4.00, which 4.00 no longer has.
+            {"354", "355", "infCte/infCTeNorm/infModal/rodo/moto"},
+            {"637", "640", "infCte/infCTeNorm/cobr/fat"},
+            {"452", "452", "infCte/infCTeNorm/infCteSub"},
+            {"1412", "1412", "infCte/infCTeNorm/infCteSub"},
+            {"1415", "1415", "infCte/infCTeNorm/infServVinc/infCTeMultimodal"},
+            {"467", "467", "infCte/infCteComp"},
+            {"1414", "1414", "infCte/infCteComp"},
+            {"471", "476", "infCte/infRespTec"},
+        },
+        {
+            {"CTe", "infCte"},
+            {"InfNF", "infCte/infCTeNorm/infDoc/infNF"},
+            {"InfNFe", "infCte/infCTeNorm/infDoc/infNFe"},
+            {"InfOutros", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"Comp", "infCte/vPrest/Comp"},
+            {"infQ", "infCte/infCTeNorm/infCarga/infQ"},
+            {"emiDocAnt", "infCte/infCTeNorm/docAnt/emiDocAnt"},
+            {"idDocAntEle", "infCte/infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+            {"infCTeMultimodal", "infCte/infCTeNorm/infServVinc/infCTeMultimodal"},
+            {"infCTeComp", "infCte/infCteComp"},
+            // The complement's components of the layouts before 4.00 (vPresComp/compComp).
+            {"compComp", "infCte/infCteComp/vPresComp/compComp"},
+            {"ObsCont", "infCte/compl/ObsCont"},
+        },
+        {{"infCte/infCTeNorm/infModal", "cteModalRodoviario_v4.00.xsd", "rodo"}},
+    };
     return f;
 }
 
 const FamiliaTx2& FamiliaMDFe()
 {
-    static const FamiliaTx2 f{"MDFe", {}, {{"enviMDFe", "infMDFe"}}, {}};
+    static const FamiliaTx2 f{
+        "MDFe",
+        {
+            {"2", "3", "infMDFe"},
+            {"21", "22", "infMDFe/ide/infMunCarrega"},
+            {"24", "24", "infMDFe/ide/infPercurso"},
+            {"5", "20", "infMDFe/ide"},
+            // tpProp_33 and tpProp_42, the vehicles' owners, share their IDs with the emitter's
+            // complement and the modal's version.
+            {"33", "33", "infMDFe/infModal/rodo/veicTracao/prop", "tpProp"},
+            {"42", "42", "infMDFe/infModal/rodo/veicReboque/prop", "tpProp"},
+            {"26", "40", "infMDFe/emit"},
+            {"42", "42", "infMDFe/infModal"},
+            {"46", "47", "infMDFe/infDoc/infMunDescarga"},
+            {"49", "50", "infMDFe/infDoc/infMunDescarga/infCTe"},
+            // The paper CT and NF of the layouts before 3.00, which 3.00 no longer has.
+            {"52", "56", "infMDFe/infDoc/infMunDescarga/infCT"},
+            {"58", "59", "infMDFe/infDoc/infMunDescarga/infNFe"},
+            {"61", "67", "infMDFe/infDoc/infMunDescarga/infNF"},
+            {"69", "75", "infMDFe/tot"},
+            {"77", "77", "infMDFe/lacres"},
+            {"79", "80", "infMDFe/infAdic"},
+            {"153", "154", "infMDFe/seg/infResp"},
+            {"156", "157", "infMDFe/seg/infSeg"},
+            {"158", "159", "infMDFe/seg"},
+            {"179", "184", "infMDFe/infRespTec"},
+            {"191", "193", "infMDFe/infModal/rodo/infANTT/infPag/infBanc"},
+            {"215", "215", "infMDFe/infModal/rodo/infANTT/infPag/infBanc"},
+            {"194", "196", "infMDFe/infModal/rodo/infANTT/infPag/Comp"},
+            {"197", "199", "infMDFe/infModal/rodo/infANTT/infPag/infPrazo"},
+            {"185", "190", "infMDFe/infModal/rodo/infANTT/infPag"},
+            {"214", "218", "infMDFe/infModal/rodo/infANTT/infPag"},
+            {"204", "204", "infMDFe/prodPred/infLotacao/infLocalCarrega"},
+            {"207", "207", "infMDFe/prodPred/infLotacao/infLocalDescarrega"},
+            {"200", "203", "infMDFe/prodPred"},
+            {"210", "211", "infMDFe/infModal/rodo/infANTT/infContratante"},
+            {"219", "220", "infMDFe/infModal/rodo/infANTT/infContratante/infContrato"},
+            // The road modal's own numbers.
+            {"rodo_2", "rodo_2", "infMDFe/infModal/rodo/infANTT"},
+            {"rodo_3", "rodo_3", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"rodo_161", "rodo_161", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"rodo_11", "rodo_11", "infMDFe/infModal/rodo/veicTracao/prop"},
+            {"rodo_28", "rodo_32", "infMDFe/infModal/rodo/veicTracao/prop"},
+            {"rodo_13", "rodo_14", "infMDFe/infModal/rodo/veicTracao/condutor"},
+            {"rodo_5", "rodo_9", "infMDFe/infModal/rodo/veicTracao"},
+            {"rodo_34", "rodo_36", "infMDFe/infModal/rodo/veicTracao"},
+            {"rodo_22", "rodo_22", "infMDFe/infModal/rodo/veicReboque/prop"},
+            {"rodo_37", "rodo_41", "infMDFe/infModal/rodo/veicReboque/prop"},
+            {"rodo_16", "rodo_20", "infMDFe/infModal/rodo/veicReboque"},
+            {"rodo_43", "rodo_44", "infMDFe/infModal/rodo/veicReboque"},
+            {"rodo_25", "rodo_27", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_71", "rodo_71", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_212", "rodo_212", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_213", "rodo_213", "infMDFe/infModal/rodo/infANTT/valePed"},
+            {"rodo_172", "rodo_173", "infMDFe/infModal/rodo/infANTT/infContratante"},
+        },
+        {
+            {"enviMDFe", "infMDFe"},
+            {"infMunCarrega", "infMDFe/ide/infMunCarrega"},
+            {"infPercurso", "infMDFe/ide/infPercurso"},
+            {"infMunDescarga", "infMDFe/infDoc/infMunDescarga"},
+            {"infCTe", "infMDFe/infDoc/infMunDescarga/infCTe"},
+            {"infCT", "infMDFe/infDoc/infMunDescarga/infCT"},
+            {"infNFe", "infMDFe/infDoc/infMunDescarga/infNFe"},
+            {"infNF", "infMDFe/infDoc/infMunDescarga/infNF"},
+            {"lacres", "infMDFe/lacres"},
+            {"Rodo", "infMDFe/infModal/rodo"},
+            {"INFCIOT", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"condutor", "infMDFe/infModal/rodo/veicTracao/condutor"},
+            {"veicReboque", "infMDFe/infModal/rodo/veicReboque"},
+            {"disp", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"INFCONTRATANTE", "infMDFe/infModal/rodo/infANTT/infContratante"},
+            {"seg", "infMDFe/seg"},
+            // An endorsement number is a field of its insurance: the block opens no element of its own.
+            {"NAVER", "infMDFe/seg"},
+            {"infPag", "infMDFe/infModal/rodo/infANTT/infPag"},
+            {"Comp", "infMDFe/infModal/rodo/infANTT/infPag/Comp"},
+            {"infPrazo", "infMDFe/infModal/rodo/infANTT/infPag/infPrazo"},
+        },
+        {{"infMDFe/infModal", "mdfeModalRodoviario_v3.00.xsd", "rodo"}},
+    };
     return f;
 }
 

@@ -23,11 +23,14 @@ struct FamiliaTx2 {
     // "rodo_2": "rodo_", 2; "1406": "", 1406): a field's letters must be the bounds' letters, and its
     // number (and following letters) lie between theirs; a bound without a number takes every
     // number, a bound without letters after its number every letter after it ("W16" reaches
-    // "W16a"). The first group that takes an ID wins, so narrower groups come first.
+    // "W16a"). The first group that takes an ID wins, so narrower groups come first. A group with
+    // a tag takes only the fields of that tag (case ignored): the emission server numbers a few
+    // IDs twice (the MDF-e's tpProp_33 beside the emitter's xCpl_33).
     struct Grupo {
         const char* de;
         const char* ate;
         const char* caminho;
+        const char* tag = nullptr;
     };
     // The element a block's keyword opens, by the keyword's name (case ignored): "" of the
     // document's INCLUIR, "ITEM" of INCLUIRITEM, "Nref" of INCLUIRPARTE=Nref, "CTe" of incluirCTe.
@@ -38,7 +41,8 @@ struct FamiliaTx2 {
         const char* caminho;
     };
     // An element whose content the layout leaves open (xs:any) and the global element of another
-    // file of the package that fills it (the CT-e's infModal and the road modal's "rodo").
+    // file of the package that fills it (the CT-e's infModal and the road modal's "rodo"). The
+    // layout's validator skips that content; ErrosXmlTx2 validates it against its own file.
     struct Aberto {
         const char* caminho;
         const char* arquivo; // beside the layout's file
@@ -55,11 +59,16 @@ struct FamiliaTx2 {
 // H det, I prod, N ICMS, Q PIS, S COFINS, W total, X transp, Y cobr, YA pag, YB infIntermed, Z
 // infAdic, ZD infRespTec ...).
 const FamiliaTx2& FamiliaNFe();
-// The CT-e texts (layout 4.00), by the emission server's numbered IDs. Its groups are yet to be
-// tabled: until then its document block alone is known and every field is a fault.
+// The CT-e texts (layout 4.00, road modal), by the emission server's numbered IDs: 2-3 infCte,
+// 5-33 and 602-603, 672-674, 1406 ide (36 toma3, 38-54 and 601 toma4), 87-90 compl, 95-110 and
+// 1573 emit, 112-127 and 604 rem, 165-180 exped, 182-197 receb, 199-214 and 608 dest, 228-232
+// vPrest, 609-635, 267, 676-683 imp, the normal CT-e's cargo, documents, previous documents,
+// modal, invoice, substitution and multimodal keys, 1414 the complemented key, 471-476 infRespTec.
 const FamiliaTx2& FamiliaCTe();
-// The MDF-e texts (layout 3.00), by the emission server's numbered IDs (the road modal's "rodo_n").
-// Its groups are yet to be tabled, as the CT-e's.
+// The MDF-e texts (layout 3.00, road modal), by the emission server's numbered IDs: 2-3 infMDFe,
+// 5-24 ide, 26-40 emit, 42 infModal, 46-67 infDoc, 69-75 tot, 77 lacres, 79-80 infAdic, 153-159
+// seg, 179-184 infRespTec, 200-207 prodPred, and the road modal's "rodo_n" with 185-199 and
+// 210-220 of its infANTT.
 const FamiliaTx2& FamiliaMDFe();
 
 struct OpcoesXmlTx2 {
@@ -72,7 +81,8 @@ struct XmlTx2 {
     QString xml; // the document, one element a line
     // The fields the assembly found no place for, each "line: why": no group for its ID, no such
     // element in its group (or in the branch of a choice its group's fields picked), given twice,
-    // a field of a part written outside that part, a part the family does not know. An empty
+    // a field of a part written outside that part, a part the family does not know or the layout
+    // lacks (and each field inside it, naming the part). An empty
     // field with no place is no fault (the emission server writes no empty element the layout
     // does not have there: a foreign recipient's blank CNPJ beside its foreign id).
     QStringList faltas;
@@ -108,8 +118,10 @@ struct DesvioTx2 {
 };
 
 // The text assembled and validated against xsd: its faults and the validator's errors, one an
-// entry, but those a deviation explains (an entry holding its trecho). usados, when given,
-// gets the index of each deviation that explained something.
+// entry, but those a deviation explains (an entry holding its trecho). The content of each of the
+// family's open elements is validated against its own file as a document of its own, each of its
+// errors beginning with that file's name. usados, when given, gets the index of each deviation
+// that explained something.
 QStringList ErrosXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, const QString& xsd,
                         const std::vector<DesvioTx2>& desvios = {}, const OpcoesXmlTx2& opcoes = {},
                         QList<int>* usados = nullptr);
