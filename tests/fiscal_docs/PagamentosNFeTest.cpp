@@ -11,6 +11,9 @@
 #include "frame/Sessao.h"
 #include "support/LeiauteXsd.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -253,4 +256,34 @@ TEST_F(PagamentosNFeTest, TechnicalNoteValidityOverEachConnectionAndForAManifest
     EXPECT_FALSE(NotaTecnicaVigente(QDate(2021, 1, 1)));
     EXPECT_FALSE(NotaTecnicaVigente(QDate::currentDate().addDays(1)));
     EXPECT_FALSE(NotaTecnicaVigente(QDate()));
+}
+
+// The payment lines of each golden, in the place of the payment of a whole note (the golden sale
+// 101 of seed nfe_tx2, golden/tx2/venda_st_fcp_caixa.tx2), assembled into the layout's XML: the
+// published 4.00 schema validates it, but for what the Part writes there on purpose.
+TEST(PagamentosNFeXml, EachGoldensPaymentInAWholeNoteIsValidButForTheIntermediaryInsideTheCard)
+{
+    const auto le = [](const char* nome) {
+        QFile f(QStringLiteral(TULVA_GOLDEN_TX2 "/") + QString::fromLatin1(nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        QStringList l = QString::fromUtf8(f.readAll()).split(u'\n');
+        while (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    };
+    const QStringList nota = le("venda_st_fcp_caixa.tx2");
+    const qsizetype de = nota.indexOf(QStringLiteral("INCLUIRPARTE=YA")), ate = nota.lastIndexOf(QStringLiteral("SALVAR"));
+    ASSERT_GT(de, 0);
+    test::OpcoesXmlTx2 opcoes;
+    opcoes.nomes.insert(QStringLiteral("vfcpsrret"), QStringLiteral("vFCPSTRet")); // as TextoNFeGoldenTest reads it
+    const std::vector<test::DesvioTx2> desvios{
+        {QStringLiteral(": a field of YB (infNFe/infIntermed) inside YA"),
+         QStringLiteral("the Part writes the intermediary's CNPJ and id in the card's payment part too, besides YB")}};
+    QList<int> usados;
+    for (const char* golden : {"nfe_cartao_intermediador.tx2", "nfe_cartao.tx2", "nfe_sem_cartao.tx2"}) {
+        QStringList texto = nota.mid(0, de) + le(golden) + nota.mid(ate);
+        const QStringList erros = test::ErrosXmlTx2(texto, test::FamiliaNFe(), QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd"),
+                                                    desvios, opcoes, &usados);
+        EXPECT_TRUE(erros.isEmpty()) << golden << ":\n" << erros.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(usados, QList<int>{0});
 }

@@ -151,15 +151,24 @@ TEST_F(TextoNFeGolden, TheTextsAreTheGoldenFilesAndThePublishedLayoutsFieldsAndT
 }
 
 // Each golden text assembled into the layout's XML: the published schema (4.00, 3.10 for company
-// 913) validates it, every required element there, each element's value of its type.
-TEST_F(TextoNFeGolden, EachTextAssembledIntoTheLayoutsXmlIsValid)
+// 913) validates it, every required element there, each element's value of its type, but for
+// what the Part writes on purpose, listed here once with its reason.
+TEST_F(TextoNFeGolden, EachTextAssembledIntoTheLayoutsXmlIsValidButForWhatThePartPrescribes)
 {
+    // 3.x writes a CST 60 item with the destination's ST (vBCSTDest, vICMSSTDest at 0.00), which only
+    // ICMSST holds; 3.10's ICMSST takes CST 41 alone (4.00 takes 60 too): the value is refused.
+    const std::vector<test::DesvioTx2> desvios{
+        {QStringLiteral("CST': [facet 'enumeration'] The value '60' is not an element of the set {'41'}"),
+         QStringLiteral("CST 60 with the destination's ST in 3.x: ICMSST, whose 3.10 CST is 41 alone")},
+    };
+    QList<int> usados;
     for (qint64 id : {101, 102, 103, 104, 105, 106}) {
         SCOPED_TRACE(id);
         const QString xsd = id == 106 ? QStringLiteral("nfe-PL_009_V4/nfe_v3.10.xsd") : QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd");
-        const QStringList erros = test::ErrosXmlTx2(textos.at(id), test::FamiliaNFe(), xsd, {}, OpcoesNFe());
+        const QStringList erros = test::ErrosXmlTx2(textos.at(id), test::FamiliaNFe(), xsd, desvios, OpcoesNFe(), &usados);
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
+    EXPECT_EQ(usados, QList<int>{0});
 }
 
 // The dates and times carry the emitter's state's UTC offset (the layout's TDateTimeUTC): "-03:00"
@@ -481,8 +490,16 @@ TEST_F(TextoNFeGolden, ALayout3CompanysHeader)
     EXPECT_EQ(Campo(t, "placa_X19"), "XYZ9988");
     EXPECT_EQ(Campo(t, "vICMS_W04"), "6.00");
     const auto itens = Itens(t);
-    ASSERT_EQ(itens.size(), 1u);
+    ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(Campo(itens[0], "cEAN_I03"), "");
+    // CST 60 in 3.x: the ST retained before is the item's ST (base 36.00, 4.32), the destination's 0.
+    EXPECT_EQ(Campo(itens[1], "CST_N12"), "60");
+    EXPECT_EQ(Campo(itens[1], "vBCSTRet_N26"), Dec(36.00));
+    EXPECT_EQ(Campo(itens[1], "vICMSSTRet_N27"), Dec(4.32));
+    EXPECT_EQ(Campo(itens[1], "vBCSTDest_N31"), "0.00");
+    EXPECT_EQ(Campo(itens[1], "vICMSSTDest_N32"), "0.00");
+    EXPECT_FALSE(Tem(itens[1], "pST_N26a")); // 4.x's
+    EXPECT_EQ(Campo(t, "vProd_W07"), Dec(50.00 + 30.00));
 }
 
 // The other reference kinds, layout version 2's identifiers, the observation and the export

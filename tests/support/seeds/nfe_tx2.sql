@@ -182,7 +182,8 @@ INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, cod
     unidade, quantidade, valor_unitario, valor_total, origem, tag_icms, cst_icms, drawback)
 VALUES (1051, 105, 1, '2001', 'PICANHA CONGELADA', '02023000', '7501', 'KG', 10, 15, 150.00, 0, '041', '041',
         '20260000001');
--- 106 of the 3.x company.
+-- 106 of the 3.x company: CST 00, and CST 60 with the ST retained before (3.x writes it with the
+-- destination's ST at 0, as ICMSST has it); its totals the items' (products 50 + 30, ICMS the first's).
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, senha_chave_acesso, modelo, serie,
     numero_documento, data_emissao, tipo_documento, forma_emissao, finalidade_emissao, forma_pagamento,
     natureza_operacao, documento_dest, nome_dest, ind_ie_dest, logradouro_dest, numero_dest, bairro_dest,
@@ -191,9 +192,12 @@ INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso,
 VALUES (106, 913, '{{chave 35 2612 33444555000181 55 1 106 1 106}}', '00000106', '55', '1', 106,
         TIMESTAMP '2026-12-06 10:00:00', 1, 1, 1, 1, 'VENDA', '55.666.777/0001-81', 'SUPERMERCADO CLIENTE SA', 9,
         'AV CLIENTE', '500', 'BATEL', '4106902', 'CURITIBA', 'PR', '80420000', '1058', 'BRASIL', '3550308', 'F', 50.00,
-        6.00, 50.00, 50.00, 0, 'XYZ9988', 'SP');
+        6.00, 80.00, 80.00, 0, 'XYZ9988', 'SP');
 INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, ean, ncm, cfop,
     unidade, quantidade, valor_unitario, valor_total, origem, tag_icms, cst_icms, modalidade_bc, base_icms,
     aliquota_icms, valor_icms)
 VALUES (1061, 106, 1, '9', 'CARNE MOIDA', NULL, '02013000', '6101', 'KG', 5, 10, 50.00, 0, '000', '000', 3, 50.00,
-        12, 6.00);
+        12, 6.00),
+       (1062, 106, 2, '10', 'LINGUICA CALABRESA', NULL, '16010000', '6403', 'KG', 2, 15, 30.00, 0, '060', '060', NULL,
+        NULL, NULL, NULL);
+UPDATE tulva_nfe.nota_fiscal_item SET base_st = 36.00, valor_st = 4.32 WHERE id_item_nota = 1062;
