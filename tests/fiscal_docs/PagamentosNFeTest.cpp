@@ -10,6 +10,7 @@
 #include "GoldenTx2.h"
 #include "frame/Sessao.h"
 #include "support/LeiauteXsd.h"
+#include "support/Seeds.h"
 #include "support/TestDatabase.h"
 #include "support/XmlTx2.h"
 
@@ -22,6 +23,14 @@ using namespace tulva::fiscal_docs;
 using namespace tulva::fiscal_docs::text;
 
 namespace {
+
+// Company 911's key of note n (series 1, its number, the number as its code).
+QString Chave(int n)
+{
+    return test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                             QStringLiteral("55"), QStringLiteral("1"), QString::number(n), QStringLiteral("1"),
+                             QString::number(n));
+}
 
 class PagamentosNFeTest : public ::testing::Test {
 protected:
@@ -52,13 +61,13 @@ protected:
                 numero_documento, tipo_documento, forma_emissao, finalidade_emissao, uf_dest, nome_dest,
                 valor_total, origem, sequencial_pedido, utiliza_intermediador, cnpj_intermediador,
                 id_perfil_intermediador, tipo_especie_cobranca)
-            VALUES (921, 911, '41261278393592000146550010000009211000009216', '55', '1', 921, 1, 1, 1, 'PR', 'LOJA WEB',
+            VALUES (921, 911, '%1', '55', '1', 921, 1, 1, 1, 'PR', 'LOJA WEB',
                        250.00, 'F', 951, 1, '99888777000166', 'LOJA-1', NULL),
-                   (922, 911, '41261278393592000146550010000009221000009221', '55', '1', 922, 1, 1, 1, 'PR', 'BALCAO',
+                   (922, 911, '%2', '55', '1', 922, 1, 1, 1, 'PR', 'BALCAO',
                        99.90, 'F', 952, 0, NULL, NULL, NULL),
-                   (923, 911, '41261278393592000146550010000009231000009237', '55', '1', 923, 1, 1, 1, 'PR', 'A VISTA',
+                   (923, 911, '%3', '55', '1', 923, 1, 1, 1, 'PR', 'A VISTA',
                        80.00, 'F', 953, 1, '99888777000166', 'LOJA-1', 'AV')
-        )"));
+        )").arg(Chave(921), Chave(922), Chave(923)));
     }
     void TearDown() override { banco->rollback(); }
     void executa(const QString& sql)
