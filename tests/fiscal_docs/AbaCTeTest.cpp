@@ -157,7 +157,7 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A', numero_protocolo = '135260000000001' "
                                    "WHERE id_cte = 701"));
     host::ServicoEmissaoLocal::Documento d;
-    d.chave = QStringLiteral("35261212345678000195570010000007011000007015");
+    d.chave = test::ChaveAcesso(U("35"), U("2612"), U("12345678000195"), U("57"), U("1"), U("701"), U("1"), U("701"));
     d.situacao = QStringLiteral("AUTORIZADA");
     d.cstat = QStringLiteral("100");
     d.numero = QStringLiteral("701");

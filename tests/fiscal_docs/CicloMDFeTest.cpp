@@ -29,9 +29,16 @@ using mdfe::ManifestoSelecionado;
 namespace {
 
 const QString kProcMDFe = QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd");
-const QString kChave701 = QStringLiteral("41261278393592000146580010000007011000007018");
-const QString kChave702 = QStringLiteral("42261233444555000166580010000007021000007020");
-const QString kChave703 = QStringLiteral("41261278393592000146580010000007031000007033");
+// The seed's manifests' keys, made of their parts.
+const QString kChave701 = test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("701"),
+                                            QStringLiteral("1"), QStringLiteral("701"));
+const QString kChave702 = test::ChaveAcesso(QStringLiteral("42"), QStringLiteral("2612"), QStringLiteral("33444555000181"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("702"),
+                                            QStringLiteral("1"), QStringLiteral("702"));
+const QString kChave703 = test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("703"),
+                                            QStringLiteral("1"), QStringLiteral("703"));
 
 console::ConfiguracaoEdoc Configuracao()
 {
@@ -114,15 +121,16 @@ protected:
 TEST(LinhasMDFe, TheKeyOfASendReplyLineAndTheCancellationXmlsCut)
 {
     const struct {
-        const char* linha;
-        const char* chave;
+        QString linha;
+        QString chave;
     } casos[] = {
-        {"12|41261278393592000146580010000007011000007018|100|Autorizado", "41261278393592000146580010000007011000007018"},
-        {"41261278393592000146580010000007011000007018|999|Recebido", "41261278393592000146580010000007011000007018"},
-        {"41261278393592000146580010000007011000007018|204|Recebido em contingência", "41261278393592000146580010000007011000007018"},
-        {"sem delimitador", ""},
+        {QStringLiteral("12|") + kChave701 + QStringLiteral("|100|Autorizado"), kChave701},
+        {kChave701 + QStringLiteral("|999|Recebido"), kChave701},
+        {kChave701 + QStringLiteral("|204|Recebido em contingência"), kChave701},
+        {QStringLiteral("sem delimitador"), QString()},
     };
-    for (const auto& c : casos) EXPECT_EQ(mdfe::ChaveDaLinhaEnvio(QString::fromUtf8(c.linha), QStringLiteral("|")), QString::fromUtf8(c.chave)) << c.linha;
+    for (const auto& c : casos)
+        EXPECT_EQ(mdfe::ChaveDaLinhaEnvio(c.linha, QStringLiteral("|")), c.chave) << c.linha.toStdString();
     EXPECT_EQ(mdfe::XmlCancelamentoDaResposta(QStringLiteral("<![CDATA[<procCancMDFe><x/></procCancMDFe>]]>\r\n")),
               QStringLiteral("<procCancMDFe><x/></procCancMDFe>"));
     EXPECT_EQ(mdfe::XmlCancelamentoDaResposta(QStringLiteral("<![CDATA[<procCancNFe/>]]>")), QString());

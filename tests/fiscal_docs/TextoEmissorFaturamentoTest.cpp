@@ -731,7 +731,10 @@ TEST_F(TextoFaturamento, ManualNoteRefersToTheCattleSettlementsItReturns)
     // 721 of settlement 31 (no entry note of its return) on paper; 722 of settlement 33 by its
     // key; 723, settlement 33's own note, not referred to.
     EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "12345678000190", "01", "2", "5521"}));
-    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", "50260380012345000100550010000055221000007220"}));
+    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"),
+                                                               QStringLiteral("80012345000100"), QStringLiteral("55"),
+                                                               QStringLiteral("1"), QStringLiteral("5522"),
+                                                               QStringLiteral("1"), QStringLiteral("722"))}));
     // The note's blank infCpl, then the heading of the returns and each note.
     EXPECT_EQ(Um(n, "Z").value(2), QStringLiteral(" Saida devolucao referente a: Nota fiscal Nro. 5521 emitida em: "
                                                   "18/03/2026 Nota fiscal Nro. 5522 emitida em: 19/03/2026"));

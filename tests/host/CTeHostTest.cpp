@@ -20,7 +20,10 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave743 = QStringLiteral("50261212345678000190570010000007431000007431");
+// The seed's CT-e key, made of its parts (company 1, MS, 12/2026).
+const QString kChave743 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2612"), QStringLiteral("12345678000190"),
+                                            QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("743"),
+                                            QStringLiteral("1"), QStringLiteral("743"));
 
 TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheInsurer)
 {

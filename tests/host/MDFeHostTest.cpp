@@ -18,7 +18,10 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave711 = QStringLiteral("50260312345678000190580010000007111000007117");
+// The seed's manifest key, made of its parts (company 1, MS, 03/2026).
+const QString kChave711 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("711"),
+                                            QStringLiteral("1"), QStringLiteral("711"));
 
 TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
 {

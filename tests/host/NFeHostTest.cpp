@@ -23,8 +23,11 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave9701 = QStringLiteral("50260312345678000190550010000097011000009701");
-const QString kChave9702 = QStringLiteral("50260312345678000190550010000097021000009702");
+// Seed nfe_host's keys, made of their parts.
+const QString kChave9701 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9701"), QStringLiteral("1"), QStringLiteral("9701"));
+const QString kChave9702 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9702"), QStringLiteral("1"), QStringLiteral("9702"));
 
 QString TextoPdf(const QString& pdf)
 {
@@ -120,7 +123,8 @@ TEST(NFeHost, AResendOnTheRomaneioTabQueuesTheCarrierEmailAndTheShippingFile)
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao_anexo WHERE id_notificacao IN "
                                   "(SELECT id_notificacao FROM tulva.notificacao WHERE chave = '9711')"));
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao WHERE chave = '9711'"));
-    const QString chave = QStringLiteral("50260312345678000190550010000097111000009711");
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9711"), QStringLiteral("1"), QStringLiteral("9711"));
     host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
                                         QStringLiteral("senha-um")}};
     banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
