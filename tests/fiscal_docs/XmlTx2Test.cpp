@@ -295,3 +295,23 @@ TEST(XmlTx2, TheWritersOwnNameForALayoutElementIsAnOption)
     EXPECT_TRUE(r.faltas.isEmpty()) << r.faltas.join(u'\n').toStdString();
     EXPECT_EQ(test::ErrosXsd(r.xml, kNFe400).toStdString(), "");
 }
+
+// A family may number a block's fields in another's range: a group bound to a block takes only
+// the fields written inside it.
+TEST(XmlTx2, AGroupBoundToABlockTakesOnlyTheFieldsWrittenInsideIt)
+{
+    test::FamiliaTx2 familia = test::FamiliaNFe();
+    familia.grupos.insert(familia.grupos.begin(), {"7", "7", "infNFe/pag/detPag/card", "YA"});
+    QStringList t = Texto();
+    t.replace(t.indexOf("tBand_YA06=02"), "tBand_7=02");
+    const test::XmlTx2 r = test::MontaXmlTx2(t, familia, kNFe400);
+    EXPECT_TRUE(r.faltas.isEmpty()) << r.faltas.join(u'\n').toStdString();
+    EXPECT_EQ(Valores(r.xml, "NFe/infNFe/pag/detPag/card/tBand"), QStringList{"02"});
+    EXPECT_EQ(test::ErrosXsd(r.xml, kNFe400).toStdString(), "");
+    // Outside the block no group takes the ID.
+    const qsizetype fora = t.indexOf("vBC_W03=100.00");
+    t.insert(fora, "tBand_7=03");
+    const QStringList faltas = test::MontaXmlTx2(t, familia, kNFe400).faltas;
+    EXPECT_EQ(faltas.join(u'\n').toStdString(),
+              QStringLiteral("line %1 \"tBand_7=03\": no group of the family takes ID 7").arg(fora + 1).toStdString());
+}

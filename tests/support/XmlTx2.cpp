@@ -525,7 +525,7 @@ private:
         QHash<int, No*> abertos; // the repeating group elements this block opened
     };
     const std::vector<int>& caminhoBloco(const FamiliaTx2::Bloco& b);
-    const std::vector<int>* caminhoGrupo(const QString& id, QString* qual);
+    const std::vector<int>* caminhoGrupo(const QString& id, const QString& bloco, QString* qual);
     void coloca(Contexto& c, const Campo& campo);
     bool abre(const QString& palavra, int numero, const QString& linha);
     // The elements of caminho[desde, ate) from de down, each the last one there or a new one (the
@@ -560,10 +560,11 @@ const std::vector<int>& Montagem::caminhoBloco(const FamiliaTx2::Bloco& b)
     return i->second;
 }
 
-const std::vector<int>* Montagem::caminhoGrupo(const QString& id, QString* qual)
+const std::vector<int>* Montagem::caminhoGrupo(const QString& id, const QString& bloco, QString* qual)
 {
     const Id lido = LeId(id);
     for (const FamiliaTx2::Grupo& g : f_.grupos) {
+        if (g.bloco && bloco.compare(QString::fromUtf8(g.bloco), Qt::CaseInsensitive) != 0) continue;
         if (!NoGrupo(lido, g)) continue;
         *qual = QString::fromUtf8(g.caminho);
         auto i = caminhosGrupos_.find(&g);
@@ -627,7 +628,7 @@ void Montagem::coloca(Contexto& c, const Campo& campo)
         return;
     }
     QString qual;
-    const std::vector<int>* alvo = caminhoGrupo(campo.id, &qual);
+    const std::vector<int>* alvo = caminhoGrupo(campo.id, c.palavra, &qual);
     if (!alvo) {
         faltas_.append(Descreve(campo) + QStringLiteral(": no group of the family takes ID ") + campo.id);
         return;

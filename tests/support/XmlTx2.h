@@ -23,11 +23,14 @@ struct FamiliaTx2 {
     // "rodo_2": "rodo_", 2; "1406": "", 1406): a field's letters must be the bounds' letters, and its
     // number (and following letters) lie between theirs; a bound without a number takes every
     // number, a bound without letters after its number every letter after it ("W16" reaches
-    // "W16a"). The first group that takes an ID wins, so narrower groups come first.
+    // "W16a"). The first group that takes an ID wins, so narrower groups come first. A group with
+    // a block takes only the fields written inside that block (the innermost one open, by its
+    // keyword's name, case ignored): where a text numbers a block's fields in another's range.
     struct Grupo {
         const char* de;
         const char* ate;
         const char* caminho;
+        const char* bloco = nullptr;
     };
     // The element a block's keyword opens, by the keyword's name (case ignored): "" of the
     // document's INCLUIR, "ITEM" of INCLUIRITEM, "Nref" of INCLUIRPARTE=Nref, "CTe" of incluirCTe.
