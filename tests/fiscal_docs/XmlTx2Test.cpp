@@ -5,6 +5,8 @@
 #include "support/LeiauteXsd.h"
 #include "support/XmlTx2.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -314,4 +316,28 @@ TEST(XmlTx2, AGroupBoundToABlockTakesOnlyTheFieldsWrittenInsideIt)
     const QStringList faltas = test::MontaXmlTx2(t, familia, kNFe400).faltas;
     EXPECT_EQ(faltas.join(u'\n').toStdString(),
               QStringLiteral("line %1 \"tBand_7=03\": no group of the family takes ID 7").arg(fora + 1).toStdString());
+}
+
+// An element the layout leaves open (the CT-e's infModal) takes the modal the family names for it,
+// of several the one its fields fit: the road modal of a road CT-e (a golden of the CT-e texts,
+// golden/cte/), the multimodal one where the text carries the multimodal operator's COTM.
+TEST(XmlTx2, AnOpenElementTakesTheModalItsFieldsFit)
+{
+    QFile f(QStringLiteral(TULVA_GOLDEN_DIR "/cte/705-substituto-4.00.tx2"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList t = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QString xsd = QStringLiteral("cte-PL_CTe_400/cte_v4.00.xsd");
+    const test::XmlTx2 rodo = test::MontaXmlTx2(t, test::FamiliaCTe(), xsd);
+    EXPECT_EQ(Valores(rodo.xml, "CTe/infCte/infCTeNorm/infModal/rodo/RNTRC").size(), 1);
+    EXPECT_TRUE(Valores(rodo.xml, "CTe/infCte/infCTeNorm/infModal/multimodal/COTM").isEmpty());
+
+    test::FamiliaTx2 familia = test::FamiliaCTe();
+    familia.grupos.insert(familia.grupos.begin(), {"999", "999", "infCte/infCTeNorm/infModal/multimodal"});
+    const qsizetype rntrc = t.indexOf(QRegularExpression(QStringLiteral("rntrc_305=.*")));
+    ASSERT_GE(rntrc, 0);
+    t[rntrc] = QStringLiteral("COTM_999=123456");
+    t.insert(rntrc + 1, QStringLiteral("indNegociavel_999=0"));
+    const test::XmlTx2 multi = test::MontaXmlTx2(t, familia, xsd);
+    EXPECT_EQ(Valores(multi.xml, "CTe/infCte/infCTeNorm/infModal/multimodal/COTM"), QStringList{"123456"});
+    EXPECT_TRUE(Valores(multi.xml, "CTe/infCte/infCTeNorm/infModal/rodo/RNTRC").isEmpty());
 }

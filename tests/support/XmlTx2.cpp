@@ -133,7 +133,7 @@ private:
     Part particula(const NoXsd& p);
     void ordena(const Part& p, std::vector<int>& ordem) const;
     std::vector<int> procura(int de, const QString& nome) const;
-    bool abre(const Part& p, int decl); // fills an xs:any with decl
+    bool abre(Part& p, const Part& conteudo); // fills the first xs:any under p
 
     std::vector<NoXsd> arquivos_;
     QHash<QString, const NoXsd*> simplesGlobais_, complexosGlobais_, elementosGlobais_;
@@ -172,11 +172,29 @@ Modelo::Modelo(const QString& caminho, const FamiliaTx2& familia)
     if (r == elementosGlobais_.constEnd())
         throw std::runtime_error("layout " + caminho.toStdString() + " has no element " + familia.raiz);
     raiz = declaracao(**r, false);
+    // Each open element filled with its global elements: one, or a choice of several (the
+    // CT-e's modals), which its fields pick as any other choice.
+    std::map<QString, std::vector<int>> conteudos;
     for (const FamiliaTx2::Aberto& a : familia.abertos) {
-        const std::vector<int> c = resolve(QString::fromUtf8(a.caminho));
         const auto e = elementosGlobais_.constFind(QString::fromUtf8(a.elemento));
-        if (c.empty() || e == elementosGlobais_.constEnd() || decls[c.back()].complexo < 0) continue;
-        const int conteudo = declaracao(**e, false);
+        if (e != elementosGlobais_.constEnd()) conteudos[QString::fromUtf8(a.caminho)].push_back(declaracao(**e, false));
+    }
+    for (const auto& [caminho, elementos] : conteudos) {
+        const std::vector<int> c = resolve(caminho);
+        if (c.empty() || decls[c.back()].complexo < 0) continue;
+        Part conteudo;
+        if (elementos.size() == 1) {
+            conteudo.tipo = Part::Elemento;
+            conteudo.decl = elementos.front();
+        } else {
+            conteudo.tipo = Part::Escolha;
+            for (int e : elementos) {
+                Part p;
+                p.tipo = Part::Elemento;
+                p.decl = e;
+                conteudo.filhos.push_back(p);
+            }
+        }
         Complexo& tipo = complexos[decls[c.back()].complexo];
         if (tipo.temConteudo && abre(tipo.conteudo, conteudo)) {
             tipo.ordem.clear();
@@ -185,16 +203,17 @@ Modelo::Modelo(const QString& caminho, const FamiliaTx2& familia)
     }
 }
 
-bool Modelo::abre(const Part& p, int decl)
+bool Modelo::abre(Part& p, const Part& conteudo)
 {
-    Part& q = const_cast<Part&>(p);
-    if (q.tipo == Part::Qualquer) {
-        q.tipo = Part::Elemento;
-        q.decl = decl;
+    if (p.tipo == Part::Qualquer) {
+        const int min = p.min, max = p.max;
+        p = conteudo;
+        p.min = min;
+        p.max = max;
         return true;
     }
-    for (const Part& f : q.filhos)
-        if (abre(f, decl)) return true;
+    for (Part& f : p.filhos)
+        if (abre(f, conteudo)) return true;
     return false;
 }
 
@@ -333,6 +352,8 @@ Part Modelo::particula(const NoXsd& p)
         } else if (f.tag == u"any") {
             Part q;
             q.tipo = Part::Qualquer;
+            q.min = Ocorrencias(f, "minOccurs");
+            q.max = Ocorrencias(f, "maxOccurs");
             r.filhos.push_back(q);
         }
     }
@@ -523,6 +544,9 @@ private:
         std::vector<int> caminho;
         No* no = nullptr;
         QHash<int, No*> abertos; // the repeating group elements this block opened
+        int falta = -1;          // a block with no element: its fault, which counts its fields
+        QString porque;
+        int deixados = 0;
     };
     const std::vector<int>& caminhoBloco(const FamiliaTx2::Bloco& b);
     const std::vector<int>* caminhoGrupo(const QString& id, const QString& bloco, QString* qual);
@@ -594,15 +618,15 @@ bool Montagem::abre(const QString& palavra, int numero, const QString& linha)
     Contexto& c = *novo;
     c.palavra = palavra;
     pilha_.push_back(novo);
-    if (!bloco) {
-        faltas_.append(QStringLiteral("line %1 \"%2\": a block the family does not know").arg(numero).arg(linha));
+    const auto semElemento = [&](const QString& porque) {
+        c.porque = QStringLiteral("line %1 \"%2\": ").arg(numero).arg(linha) + porque;
+        c.falta = int(faltas_.size());
+        faltas_.append(c.porque);
         return false;
-    }
+    };
+    if (!bloco) return semElemento(QStringLiteral("a block the family does not know"));
     c.caminho = caminhoBloco(*bloco);
-    if (c.caminho.empty()) {
-        faltas_.append(QStringLiteral("line %1 \"%2\": the layout has no %3").arg(numero).arg(linha).arg(QString::fromUtf8(bloco->caminho)));
-        return false;
-    }
+    if (c.caminho.empty()) return semElemento(QStringLiteral("the layout has no ") + QString::fromUtf8(bloco->caminho));
     c.bloco = bloco;
     // Inside the innermost open block (or the document): from the elements both share down.
     const Contexto* pai = nullptr;
@@ -623,8 +647,8 @@ bool Montagem::abre(const QString& palavra, int numero, const QString& linha)
 
 void Montagem::coloca(Contexto& c, const Campo& campo)
 {
-    if (!c.no) {
-        faltas_.append(Descreve(campo) + QStringLiteral(": inside a block with no element"));
+    if (!c.no) { // the block's fault says it, with the count of its fields left out
+        if (c.falta >= 0) faltas_[c.falta] = c.porque + QStringLiteral(" (its %1 field(s) left out)").arg(++c.deixados);
         return;
     }
     QString qual;
@@ -1062,15 +1086,155 @@ const FamiliaTx2& FamiliaNFe()
     return f;
 }
 
+// The CT-e 4.00 groups by the emission server's numbers, as the writer (TextoCTe.cpp) writes them:
+// a first table, read off the 4.00 goldens (705 and 706 assemble into valid XML); what earlier
+// layouts alone have (seg, veic, moto, valePed, compComp, locEnt ...) has no group here.
 const FamiliaTx2& FamiliaCTe()
 {
-    static const FamiliaTx2 f{"CTe", {}, {{"CTe", "infCte"}}, {}};
+    static const FamiliaTx2 f{
+        "CTe",
+        {
+            {"467", "467", "infCte/infCteComp", "infCTeComp"},
+            {"2", "3", "infCte"},
+            {"36", "36", "infCte/ide/toma3"},
+            {"38", "54", "infCte/ide/toma4"},
+            {"601", "601", "infCte/ide/toma4"},
+            {"5", "33", "infCte/ide"},
+            {"602", "603", "infCte/ide"},
+            {"672", "674", "infCte/ide"},
+            {"1406", "1406", "infCte/ide"},
+            {"89", "90", "infCte/compl/ObsCont"},
+            {"87", "88", "infCte/compl"},
+            {"95", "110", "infCte/emit"},
+            {"1573", "1573", "infCte/emit"},
+            {"112", "127", "infCte/rem"},
+            {"604", "604", "infCte/rem"},
+            {"605", "605", "infCte/infCTeNorm/infDoc/infNF"},
+            {"132", "141", "infCte/infCTeNorm/infDoc/infNF"},
+            {"156", "157", "infCte/infCTeNorm/infDoc/infNFe"},
+            {"159", "163", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"801", "801", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"165", "180", "infCte/exped"},
+            {"182", "197", "infCte/receb"},
+            {"199", "214", "infCte/dest"},
+            {"608", "608", "infCte/dest"},
+            {"231", "232", "infCte/vPrest/Comp"},
+            {"228", "229", "infCte/vPrest"},
+            {"609", "635", "infCte/imp/ICMS"},
+            {"267", "267", "infCte/imp"},
+            {"676", "683", "infCte/imp/ICMSUFFim"},
+            {"274", "276", "infCte/infCTeNorm/infCarga/infQ"},
+            {"271", "271", "infCte/infCTeNorm/infCarga"},
+            {"671", "671", "infCte/infCTeNorm/infCarga"},
+            {"675", "675", "infCte/infCTeNorm/infCarga"},
+            {"284", "288", "infCte/infCTeNorm/docAnt/emiDocAnt"},
+            {"1410", "1410", "infCte/infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+            {"305", "305", "infCte/infCTeNorm/infModal/rodo"},
+            {"636", "636", "infCte/infCTeNorm/infModal"},
+            {"637", "640", "infCte/infCTeNorm/cobr/fat"},
+            {"641", "643", "infCte/infCTeNorm/cobr/dup"},
+            {"1414", "1414", "infCte/infCteComp"},
+            {"452", "452", "infCte/infCTeNorm/infCteSub"},
+            {"1412", "1412", "infCte/infCTeNorm/infCteSub"},
+            {"1415", "1415", "infCte/infCTeNorm/infServVinc/infCTeMultimodal"},
+            {"471", "476", "infCte/infRespTec"},
+        },
+        {
+            {"CTe", "infCte"},
+            {"InfNF", "infCte/infCTeNorm/infDoc/infNF"},
+            {"InfNFe", "infCte/infCTeNorm/infDoc/infNFe"},
+            {"InfOutros", "infCte/infCTeNorm/infDoc/infOutros"},
+            {"Comp", "infCte/vPrest/Comp"},
+            {"ObsCont", "infCte/compl/ObsCont"},
+            {"infQ", "infCte/infCTeNorm/infCarga/infQ"},
+            {"emiDocAnt", "infCte/infCTeNorm/docAnt/emiDocAnt"},
+            {"idDocAntEle", "infCte/infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+            {"infCTeComp", "infCte/infCteComp"},
+            {"infCTeMultimodal", "infCte/infCTeNorm/infServVinc/infCTeMultimodal"},
+        },
+        {
+            {"infCte/infCTeNorm/infModal", "cteModalRodoviario_v4.00.xsd", "rodo"},
+            {"infCte/infCTeNorm/infModal", "cteMultiModal_v4.00.xsd", "multimodal"},
+        },
+    };
     return f;
 }
 
+// The MDF-e 3.00 groups by the emission server's numbers, the road modal's as "rodo_n" (and a
+// few plain numbers inside its blocks), as the writer (TextoMDFe.cpp) writes them: read off the
+// goldens, which assemble into valid XML but for what 3.00 no longer has (infCT, infNF, qCT, qNF).
 const FamiliaTx2& FamiliaMDFe()
 {
-    static const FamiliaTx2 f{"MDFe", {}, {{"enviMDFe", "infMDFe"}}, {}};
+    static const FamiliaTx2 f{
+        "MDFe",
+        {
+            {"33", "33", "infMDFe/infModal/rodo/veicTracao/prop", "Rodo"},
+            {"42", "42", "infMDFe/infModal/rodo/veicReboque/prop", "veicReboque"},
+            {"2", "3", "infMDFe"},
+            {"21", "22", "infMDFe/ide/infMunCarrega"},
+            {"24", "24", "infMDFe/ide/infPercurso"},
+            {"5", "25", "infMDFe/ide"},
+            {"26", "40", "infMDFe/emit"},
+            {"42", "42", "infMDFe/infModal"},
+            {"49", "49", "infMDFe/infDoc/infMunDescarga/infCTe"},
+            {"58", "59", "infMDFe/infDoc/infMunDescarga/infNFe"},
+            {"46", "47", "infMDFe/infDoc/infMunDescarga"},
+            {"69", "75", "infMDFe/tot"},
+            {"77", "77", "infMDFe/lacres"},
+            {"79", "80", "infMDFe/infAdic"},
+            {"153", "155", "infMDFe/seg/infResp"},
+            {"156", "157", "infMDFe/seg/infSeg"},
+            {"158", "159", "infMDFe/seg"},
+            {"179", "184", "infMDFe/infRespTec"},
+            {"194", "196", "infMDFe/infModal/rodo/infANTT/infPag/Comp"},
+            {"197", "199", "infMDFe/infModal/rodo/infANTT/infPag/infPrazo"},
+            {"215", "215", "infMDFe/infModal/rodo/infANTT/infPag/infBanc"},
+            {"200", "203", "infMDFe/prodPred"},
+            {"204", "206", "infMDFe/prodPred/infLotacao/infLocalCarrega"},
+            {"207", "209", "infMDFe/prodPred/infLotacao/infLocalDescarrega"},
+            {"210", "210", "infMDFe/infModal/rodo/infANTT/infContratante"},
+            {"219", "220", "infMDFe/infModal/rodo/infANTT/infContratante/infContrato"},
+            {"185", "218", "infMDFe/infModal/rodo/infANTT/infPag"},
+            {"rodo_173", "rodo_175", "infMDFe/infModal/rodo/infANTT/infContratante"},
+            {"rodo_2", "rodo_2", "infMDFe/infModal/rodo/infANTT"},
+            {"rodo_3", "rodo_3", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"rodo_161", "rodo_161", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"rodo_11", "rodo_11", "infMDFe/infModal/rodo/veicTracao/prop"},
+            {"rodo_29", "rodo_32", "infMDFe/infModal/rodo/veicTracao/prop"},
+            {"rodo_13", "rodo_14", "infMDFe/infModal/rodo/veicTracao/condutor"},
+            {"rodo_5", "rodo_10", "infMDFe/infModal/rodo/veicTracao"},
+            {"rodo_34", "rodo_36", "infMDFe/infModal/rodo/veicTracao"},
+            {"rodo_22", "rodo_22", "infMDFe/infModal/rodo/veicReboque/prop"},
+            {"rodo_37", "rodo_41", "infMDFe/infModal/rodo/veicReboque/prop"},
+            {"rodo_16", "rodo_21", "infMDFe/infModal/rodo/veicReboque"},
+            {"rodo_43", "rodo_44", "infMDFe/infModal/rodo/veicReboque"},
+            {"rodo_25", "rodo_27", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_71", "rodo_71", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_212", "rodo_212", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"rodo_213", "rodo_213", "infMDFe/infModal/rodo/infANTT/valePed"},
+        },
+        {
+            {"enviMDFe", "infMDFe"},
+            {"infMunCarrega", "infMDFe/ide/infMunCarrega"},
+            {"infPercurso", "infMDFe/ide/infPercurso"},
+            {"infMunDescarga", "infMDFe/infDoc/infMunDescarga"},
+            {"infCTe", "infMDFe/infDoc/infMunDescarga/infCTe"},
+            {"infNFe", "infMDFe/infDoc/infMunDescarga/infNFe"},
+            {"lacres", "infMDFe/lacres"},
+            {"Rodo", "infMDFe/infModal/rodo"},
+            {"INFCIOT", "infMDFe/infModal/rodo/infANTT/infCIOT"},
+            {"INFCONTRATANTE", "infMDFe/infModal/rodo/infANTT/infContratante"},
+            {"condutor", "infMDFe/infModal/rodo/veicTracao/condutor"},
+            {"veicReboque", "infMDFe/infModal/rodo/veicReboque"},
+            {"disp", "infMDFe/infModal/rodo/infANTT/valePed/disp"},
+            {"seg", "infMDFe/seg"},
+            {"NAVER", "infMDFe/seg"}, // its nAver repeats inside the open seg
+            {"infPag", "infMDFe/infModal/rodo/infANTT/infPag"},
+            {"Comp", "infMDFe/infModal/rodo/infANTT/infPag/Comp"},
+            {"infPrazo", "infMDFe/infModal/rodo/infANTT/infPag/infPrazo"},
+        },
+        {{"infMDFe/infModal", "mdfeModalRodoviario_v3.00.xsd", "rodo"}},
+    };
     return f;
 }
 

@@ -41,7 +41,8 @@ struct FamiliaTx2 {
         const char* caminho;
     };
     // An element whose content the layout leaves open (xs:any) and the global element of another
-    // file of the package that fills it (the CT-e's infModal and the road modal's "rodo").
+    // file of the package that fills it (the CT-e's infModal and the road modal's "rodo"); several
+    // for one element make a choice, which the fields pick (the CT-e's modals).
     struct Aberto {
         const char* caminho;
         const char* arquivo; // beside the layout's file
@@ -58,11 +59,11 @@ struct FamiliaTx2 {
 // H det, I prod, N ICMS, Q PIS, S COFINS, W total, X transp, Y cobr, YA pag, YB infIntermed, Z
 // infAdic, ZD infRespTec ...).
 const FamiliaTx2& FamiliaNFe();
-// The CT-e texts (layout 4.00), by the emission server's numbered IDs. Its groups are yet to be
-// tabled: until then its document block alone is known and every field is a fault.
+// The CT-e texts (layout 4.00; the road and multimodal modals), by the emission server's numbered
+// IDs: a first table, read off the writer and its 4.00 goldens.
 const FamiliaTx2& FamiliaCTe();
-// The MDF-e texts (layout 3.00), by the emission server's numbered IDs (the road modal's "rodo_n").
-// Its groups are yet to be tabled, as the CT-e's.
+// The MDF-e texts (layout 3.00, the road modal), by the emission server's numbered IDs (the road
+// modal's "rodo_n"), read off the writer and its goldens.
 const FamiliaTx2& FamiliaMDFe();
 
 struct OpcoesXmlTx2 {
@@ -75,7 +76,8 @@ struct XmlTx2 {
     QString xml; // the document, one element a line
     // The fields the assembly found no place for, each "line: why": no group for its ID, no such
     // element in its group (or in the branch of a choice its group's fields picked), given twice,
-    // a field of a part written outside that part, a part the family does not know. An empty
+    // a field of a part written outside that part, a block the family does not know or whose
+    // element the layout lacks (one fault, counting the fields left out with it). An empty
     // field with no place is no fault (the emission server writes no empty element the layout
     // does not have there: a foreign recipient's blank CNPJ beside its foreign id).
     QStringList faltas;
