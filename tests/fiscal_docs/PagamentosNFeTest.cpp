@@ -269,7 +269,7 @@ TEST_F(PagamentosNFeTest, TechnicalNoteValidityOverEachConnectionAndForAManifest
 
 // The payment lines of each golden, in the place of the payment of a whole note (the golden sale
 // 101 of seed nfe_tx2, golden/tx2/venda_st_fcp_caixa.tx2), assembled into the layout's XML: the
-// published 4.00 schema validates it, but for what the Part writes there on purpose.
+// published 4.00 schema validates it, but for what the writer puts there on purpose for the emission server.
 TEST(PagamentosNFeXml, EachGoldensPaymentInAWholeNoteIsValidButForTheIntermediaryInsideTheCard)
 {
     const auto le = [](const char* nome) {
@@ -286,7 +286,7 @@ TEST(PagamentosNFeXml, EachGoldensPaymentInAWholeNoteIsValidButForTheIntermediar
     opcoes.nomes.insert(QStringLiteral("vfcpsrret"), QStringLiteral("vFCPSTRet")); // as TextoNFeGoldenTest reads it
     const std::vector<test::DesvioTx2> desvios{
         {QStringLiteral(": a field of YB (infNFe/infIntermed) inside YA"),
-         QStringLiteral("the Part writes the intermediary's CNPJ and id in the card's payment part too, besides YB")}};
+         QStringLiteral("the emission server's text carries the intermediary's CNPJ and id in the card's payment part too, besides YB")}};
     QList<int> usados;
     for (const char* golden : {"nfe_cartao_intermediador.tx2", "nfe_cartao.tx2", "nfe_sem_cartao.tx2"}) {
         QStringList texto = nota.mid(0, de) + le(golden) + nota.mid(ate);

@@ -381,15 +381,15 @@ TEST_F(TextoNFCeTest, EachReceiptsTextAssembledIntoTheLayoutsXmlIsValidButForWha
                                                  "(NFCE), not the layout's NFe: the server writes the Id")},
         {QStringLiteral("'NFE4"), QStringLiteral("a receipt sent as NF-e: its key after NFE, as the server takes it")},
         {QStringLiteral("indIEDest': This element is not expected. Expected is one of"),
-         QStringLiteral("the Part writes indIEDest 9 for every NFC-e, an unidentified consumer's too, whose recipient "
+         QStringLiteral("the writer puts indIEDest 9 in every NFC-e, an unidentified consumer's too, whose recipient "
                         "group then holds no document")},
         {QStringLiteral("IPI': Missing child element(s). Expected is one of ( {http://www.portalfiscal.inf.br/nfe}IPITrib"),
-         QStringLiteral("sent as NF-e, an item without IPI writes the IPI's cEnq 999 alone, no CST (the Part)")},
+         QStringLiteral("sent as NF-e, an item without IPI writes the IPI's cEnq 999 alone, no CST (the emission server's form)")},
         {QStringLiteral("the layout has no infNFe/infRespTec"),
-         QStringLiteral("the technical responsible goes in every layout (the Part); 3.10 has no infRespTec")},
+         QStringLiteral("the technical responsible goes in every layout version; 3.10 has no infRespTec")},
         {QStringLiteral("\": no place in ide"), QStringLiteral("the intermediary indicator of note 2020.006 goes in 3.10 too")},
         {QStringLiteral("uTrib': This element is not expected. Expected is ( {http://www.portalfiscal.inf.br/nfe}cEANTrib )"),
-         QStringLiteral("layout 3.x writes the blank cEAN and no cEANTrib (the Part)")},
+         QStringLiteral("layout 3.x writes the blank cEAN and no cEANTrib (the emission server's form)")},
     };
     const QString v400 = QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd"), v310 = QStringLiteral("nfe-PL_009_V4/nfe_v3.10.xsd");
     QList<int> usados;

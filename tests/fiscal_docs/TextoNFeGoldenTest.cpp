@@ -67,7 +67,7 @@ QString ChaveFornecedor(int numero) { return Chave("41", "2611", "99888777000100
 QString ChaveFornecedorCliente() { return Chave("41", "2611", "55666777000181", "55", 990); }
 
 // What the writer writes on purpose that the layout has under another name: the retained FCP-ST
-// total, named vFCPSRRet_W06B by the text (its Part's name for the emission server), the layout's
+// total, named vFCPSRRet_W06B by the text (the emission server's name for it), the layout's
 // vFCPSTRet. Read as that, the assembled XML holds the total the layout requires.
 test::OpcoesXmlTx2 OpcoesNFe()
 {
@@ -152,7 +152,7 @@ TEST_F(TextoNFeGolden, TheTextsAreTheGoldenFilesAndThePublishedLayoutsFieldsAndT
 
 // Each golden text assembled into the layout's XML: the published schema (4.00, 3.10 for company
 // 913) validates it, every required element there, each element's value of its type, but for
-// what the Part writes on purpose, listed here once with its reason.
+// what the writer puts there on purpose for the emission server, listed here once with its reason.
 TEST_F(TextoNFeGolden, EachTextAssembledIntoTheLayoutsXmlIsValidButForWhatThePartPrescribes)
 {
     // 3.x writes a CST 60 item with the destination's ST (vBCSTDest, vICMSSTDest at 0.00), which only

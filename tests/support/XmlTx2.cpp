@@ -91,17 +91,17 @@ struct Decl {
     int complexo = -1;
 };
 
-struct Part {
+struct Particula {
     enum Tipo { Elemento, Sequencia, Escolha, Qualquer } tipo = Sequencia;
     int min = 1, max = 1;
     int decl = -1;
-    std::vector<Part> filhos;
+    std::vector<Particula> filhos;
 };
 
 struct Complexo {
     std::vector<int> atributos;
     bool temConteudo = false;
-    Part conteudo;
+    Particula conteudo;
     int simplesConteudo = -1; // simpleContent
     std::vector<int> ordem;   // its element declarations in the layout's order
 };
@@ -130,10 +130,10 @@ private:
     int constroiSimples(const NoXsd& t);
     int tipoComplexo(const QString& nome);
     int constroiComplexo(const NoXsd& t);
-    Part particula(const NoXsd& p);
-    void ordena(const Part& p, std::vector<int>& ordem) const;
+    Particula particula(const NoXsd& p);
+    void ordena(const Particula& p, std::vector<int>& ordem) const;
     std::vector<int> procura(int de, const QString& nome) const;
-    bool abre(const Part& p, int decl); // fills an xs:any with decl
+    bool abre(const Particula& p, int decl); // fills an xs:any with decl
 
     std::vector<NoXsd> arquivos_;
     QHash<QString, const NoXsd*> simplesGlobais_, complexosGlobais_, elementosGlobais_;
@@ -185,15 +185,15 @@ Modelo::Modelo(const QString& caminho, const FamiliaTx2& familia)
     }
 }
 
-bool Modelo::abre(const Part& p, int decl)
+bool Modelo::abre(const Particula& p, int decl)
 {
-    Part& q = const_cast<Part&>(p);
-    if (q.tipo == Part::Qualquer) {
-        q.tipo = Part::Elemento;
+    Particula& q = const_cast<Particula&>(p);
+    if (q.tipo == Particula::Qualquer) {
+        q.tipo = Particula::Elemento;
         q.decl = decl;
         return true;
     }
-    for (const Part& f : q.filhos)
+    for (const Particula& f : q.filhos)
         if (abre(f, decl)) return true;
     return false;
 }
@@ -316,33 +316,33 @@ int Modelo::constroiComplexo(const NoXsd& t)
     return int(complexos.size()) - 1;
 }
 
-Part Modelo::particula(const NoXsd& p)
+Particula Modelo::particula(const NoXsd& p)
 {
-    Part r;
-    r.tipo = p.tag == u"choice" ? Part::Escolha : Part::Sequencia;
+    Particula r;
+    r.tipo = p.tag == u"choice" ? Particula::Escolha : Particula::Sequencia;
     r.min = Ocorrencias(p, "minOccurs");
     r.max = Ocorrencias(p, "maxOccurs");
     for (const NoXsd& f : p.filhos) {
         if (f.tag == u"element") {
-            Part e;
-            e.tipo = Part::Elemento;
+            Particula e;
+            e.tipo = Particula::Elemento;
             e.decl = declaracao(f, false);
             r.filhos.push_back(std::move(e));
         } else if (f.tag == u"sequence" || f.tag == u"choice") {
             r.filhos.push_back(particula(f));
         } else if (f.tag == u"any") {
-            Part q;
-            q.tipo = Part::Qualquer;
+            Particula q;
+            q.tipo = Particula::Qualquer;
             r.filhos.push_back(q);
         }
     }
     return r;
 }
 
-void Modelo::ordena(const Part& p, std::vector<int>& ordem) const
+void Modelo::ordena(const Particula& p, std::vector<int>& ordem) const
 {
-    if (p.tipo == Part::Elemento) ordem.push_back(p.decl);
-    for (const Part& f : p.filhos) ordena(f, ordem);
+    if (p.tipo == Particula::Elemento) ordem.push_back(p.decl);
+    for (const Particula& f : p.filhos) ordena(f, ordem);
 }
 
 bool Modelo::aceita(int tipo, const QString& valor, int profundidade) const
@@ -533,14 +533,14 @@ private:
     No* desce(No* de, const std::vector<int>& caminho, size_t desde, size_t ate, bool novoNoFim);
     void planejaTipo(int complexo, const std::vector<Campo>& bolsa, std::vector<bool>& usados, const std::vector<int>& acima,
                      Plano& plano) const;
-    void planeja(const Part& p, const std::vector<Campo>& bolsa, std::vector<bool>& usados, const std::vector<int>& acima,
+    void planeja(const Particula& p, const std::vector<Campo>& bolsa, std::vector<bool>& usados, const std::vector<int>& acima,
                  Plano& plano) const;
     void planejaFolha(int decl, const std::vector<Campo>& bolsa, std::vector<bool>& usados, const std::vector<int>& acima,
                       Plano& plano) const;
     void assenta(No* no);
     // The names of the leaves and attributes directly under a complex type, through its
     // sequences and choices but not into its complex elements.
-    void folhasDiretas(const Part& p, QSet<QString>& nomes) const;
+    void folhasDiretas(const Particula& p, QSet<QString>& nomes) const;
     void escreve(QXmlStreamWriter& w, const No& no, bool raiz) const;
     void assinatura(QXmlStreamWriter& w) const;
 
@@ -714,13 +714,13 @@ void Montagem::planejaTipo(int complexo, const std::vector<Campo>& bolsa, std::v
     if (c.temConteudo) planeja(c.conteudo, bolsa, usados, acima, plano);
 }
 
-void Montagem::planeja(const Part& p, const std::vector<Campo>& bolsa, std::vector<bool>& usados,
+void Montagem::planeja(const Particula& p, const std::vector<Campo>& bolsa, std::vector<bool>& usados,
                        const std::vector<int>& acima, Plano& plano) const
 {
     switch (p.tipo) {
-    case Part::Qualquer:
+    case Particula::Qualquer:
         return;
-    case Part::Elemento: {
+    case Particula::Elemento: {
         const Decl& d = m_.decls[p.decl];
         if (d.assinatura) return;
         if (d.complexo < 0 || m_.complexos[d.complexo].simplesConteudo >= 0) {
@@ -743,10 +743,10 @@ void Montagem::planeja(const Part& p, const std::vector<Campo>& bolsa, std::vect
         }
         return;
     }
-    case Part::Sequencia: {
+    case Particula::Sequencia: {
         Plano sub;
         std::vector<bool> u = usados;
-        for (const Part& f : p.filhos) planeja(f, bolsa, u, acima, sub);
+        for (const Particula& f : p.filhos) planeja(f, bolsa, u, acima, sub);
         if (sub.colocados() == 0 && p.min == 0) return;
         usados = std::move(u);
         plano.lugares.insert(plano.lugares.end(), sub.lugares.begin(), sub.lugares.end());
@@ -755,11 +755,11 @@ void Montagem::planeja(const Part& p, const std::vector<Campo>& bolsa, std::vect
         plano.faltantes += sub.faltantes;
         return;
     }
-    case Part::Escolha: {
+    case Particula::Escolha: {
         Plano melhor;
         std::vector<bool> usadosMelhor = usados;
         bool algum = false;
-        for (const Part& f : p.filhos) {
+        for (const Particula& f : p.filhos) {
             Plano sub;
             std::vector<bool> u = usados;
             planeja(f, bolsa, u, acima, sub);
@@ -832,14 +832,14 @@ void Montagem::assenta(No* no)
     }
 }
 
-void Montagem::folhasDiretas(const Part& p, QSet<QString>& nomes) const
+void Montagem::folhasDiretas(const Particula& p, QSet<QString>& nomes) const
 {
-    if (p.tipo == Part::Elemento) {
+    if (p.tipo == Particula::Elemento) {
         const Decl& d = m_.decls[p.decl];
         if (!d.assinatura && (d.complexo < 0 || m_.complexos[d.complexo].simplesConteudo >= 0)) nomes.insert(d.nome.toLower());
         return;
     }
-    for (const Part& f : p.filhos) folhasDiretas(f, nomes);
+    for (const Particula& f : p.filhos) folhasDiretas(f, nomes);
 }
 
 void Montagem::assinatura(QXmlStreamWriter& w) const
