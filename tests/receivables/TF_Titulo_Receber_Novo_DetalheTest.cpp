@@ -15,6 +15,7 @@
 #include "receivables/JanelasNotas.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
+#include "settlement/GravaLiquidacao.h"
 #include "support/Retrato.h"
 #include "ListaDetalheSupport.h"
 #include "support/ScriptedUi.h"
@@ -282,6 +283,44 @@ TEST_F(DetalheTitulo, ADueDateOnDaysWithoutCollectionIsMovedBySaveAndStoredAtOnc
               dia.addDays(2));
     EXPECT_EQ(lista().field("DATA_VENCIMENTO").value().toDate(), dia.addDays(2));
     EXPECT_FALSE(lista().updatesPending());
+}
+
+// Title 101 settled by another session after the list read it (a direct receipt of 100,00 and
+// the settlement rule, committed there), then changed in the detail: the save writes the change
+// and leaves the settlement the rule wrote, not the open title the list had read.
+TEST_F(DetalheTitulo, ATitleSettledMeanwhileKeepsItsSettlementWhenChangedInTheDetail)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    auto outra = test::SessaoPreparada(1);
+    const auto liquidacao = [&] {
+        return banco().scalar("SELECT concat_ws(' ', valor_recebido, data_baixa IS NOT NULL, codigo_tipo_baixa, usuario_baixa, "
+                              "observacao) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toString();
+    };
+    // The other session's rows go at the end, after this session's unit let go of the title.
+    struct Limpa {
+        platform::Connection& esta;
+        platform::Connection& outra;
+        ~Limpa()
+        {
+            esta.execute("ROLLBACK");
+            esta.execute("BEGIN");
+            outra.execute("DELETE FROM tulva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 9801");
+            settlement::GravaLiquidacao(outra, {101});
+        }
+    } limpa{banco(), *outra};
+    altera(101, [&] {
+        ASSERT_TRUE(lista().field("DATA_BAIXA").isNull());
+        outra->execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+                       "codigo_tipo_baixa, data, valor_bruto, valor_liquido, usuario) "
+                       "VALUES (9801, 101, 31, current_date, 100, 100, 'OUTRA SESSAO')");
+        settlement::GravaLiquidacao(*outra, {101});
+        lista().field("OBSERVACAO").setValue("ALTERADO NO DETALHE");
+        detalhe().B_Grava->click();
+        EXPECT_FALSE(detalhe().isVisible());
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(liquidacao(), "100.00 t 31 OUTRA SESSAO ALTERADO NO DETALHE");
 }
 
 // A "CO" species' percentages on a value of 500: the two settings work in opposite senses.
