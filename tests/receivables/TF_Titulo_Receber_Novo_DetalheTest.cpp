@@ -108,6 +108,34 @@ TEST_F(DetalheTitulo, ANewTitleOpensEverythingOffersTwoOriginsAndIsSavedThroughT
     EXPECT_FALSE(lista().updatesPending());
 }
 
+// A species code the species table does not hold is refused by the save checks, the detail stays
+// open on the row and nothing is stored: a title stored without a species would never be listed.
+TEST_F(DetalheTitulo, AnUnknownSpeciesCodeIsRefusedAndNothingIsStored)
+{
+    abreNo(101);
+    const double chave = banco().scalar("SELECT nextval('tulva_fin.sq_titulo_receber')").toDouble();
+    ui.onModal([&](QDialog&) {
+        auto& d = detalhe();
+        for (auto [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"CHAVE", chave}, {"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_LOCAL", 1}, {"NUMERO_TITULO", "SEM-ESPECIE"},
+                 {"CODIGO_CLIENTE", 31}, {"CODIGO_ESPECIE", "XYZ"}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 250},
+                 {"DATA_EMISSAO", QDate::currentDate()}, {"DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30)},
+                 {"DATA_VENCIMENTO", QDate::currentDate().addDays(30)}})
+            lista().field(QString::fromLatin1(campo)).setValue(valor);
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(lista().state(), DatasetState::Insert);
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().first().text, "Espécie inexistente !");
+    EXPECT_EQ(ui.messages().first().kind, platform::MessageKind::Erro);
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :c", {{"c", chave}})
+                  .toInt(),
+              0);
+}
+
 // A new title left without saving leaves nothing in the list or the database.
 TEST_F(DetalheTitulo, ANewTitleLeftUnsavedLeavesNothing)
 {
