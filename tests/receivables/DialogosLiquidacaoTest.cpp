@@ -608,6 +608,40 @@ TEST_F(DialogosLiquidacao, DestinationTitleDialogLookupsAndWhatItSaves)
               "0");
 }
 
+// A destination whose cost account was emptied: "Grava" refuses it with the group's message and
+// saves nothing (stored, the title would never be listed: the list joins its commitment).
+TEST_F(DialogosLiquidacao, DestinationWithoutCostAccountIsRefused)
+{
+    tipo("49");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    double chave = 0;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        ui.onModal([&](QDialog&) {
+            TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+            platform::Query& t = *d.Q_Titulo_Destino;
+            chave = t.field("SEQUENCIAL_TITULO_RECEBER").asFloat();
+            EXPECT_FALSE(t.field("CODIGO_EMPENHO").isNull()) << "proposed from the origin";
+            t.field("CODIGO_EMPENHO").clear();
+            t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            e.VencimentoOriginalExit();
+            EXPECT_THROW(e.Grava(), platform::Abort);
+            EXPECT_TRUE(ui.texts().contains("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"))
+                << ui.texts().join("|").toStdString();
+            EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = "
+                               + QString::number(qint64(chave))),
+                      "0");
+            return int(QDialog::Rejected);
+        });
+        d.b_adicionaClick();
+        EXPECT_TRUE(d.Destinos().isEmpty());
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_NE(chave, 0);
+}
+
 TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
 {
     banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");

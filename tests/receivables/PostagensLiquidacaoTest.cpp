@@ -290,9 +290,11 @@ TEST_F(PostagensLiquidacao, DestinationWithoutNprAndItsCostAccount)
         int plano;
         QString esperado;
     };
+    // An empty cost account belongs to no group: refused, never saved to be hidden from the list.
     const Caso casos[] = {
-        {QVariant(), 1, ""},         {7101, 0, ""},       {7102, 0, ""},       {7103, 0, grupoEmpenho},
-        {7103, 2, grupoConta},       {7101, 1, ""},       {7102, 1, invalida}, {7104, 1, invalida},
+        {QVariant(), 1, grupoConta}, {QVariant(), 0, grupoEmpenho}, {QString(" "), 0, grupoEmpenho},
+        {7101, 0, ""},               {7102, 0, ""},                 {7103, 0, grupoEmpenho},
+        {7103, 2, grupoConta},       {7101, 1, ""},                 {7102, 1, invalida},   {7104, 1, invalida},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QString("%1 / %2").arg(c.empenho.toString()).arg(c.plano).toStdString());
