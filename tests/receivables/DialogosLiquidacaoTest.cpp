@@ -860,6 +860,31 @@ TEST_F(TitulosLiquidados, OneTitleOfTheMovementAndEachWholeCancellation)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 103 AND data_baixa IS NOT NULL"),
               "1")
         << "103 keeps its earlier full receipt";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))),
+              "0")
+        << "the conversion's destination went with it";
+}
+
+// A conversion whose destination has since been received: "C&ancelar" refuses it with a message
+// naming the title, and the conversion, its destination and the settled origin all stay.
+TEST_F(TitulosLiquidados, AConversionWhoseDestinationWasReceivedIsNotCancelled)
+{
+    banco().execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, "
+                    "valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, codigo_tipo_baixa) VALUES "
+                    "(9303, :d, current_date, 10, 10, 0, 0, 0, 0, 42)",
+                    {{"d", destino}});
+    abreAba();
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    ui.answer(QMessageBox::Yes);
+    aba().b_cancelar->click();
+    EXPECT_TRUE(ui.texts().contains(QString("Conversão não pode ser cancelada! O título %1 possui recebimento.").arg(qint64(destino))))
+        << ui.texts().join("|").toStdString();
+    EXPECT_TRUE(especies().contains("CONV."));
+    EXPECT_EQ(consulta("SELECT (SELECT count(*) FROM tulva_fin.item_conversao_receber) || ' ' || "
+                       "(SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))
+                       + ") || ' ' || (SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 "
+                         "AND data_baixa IS NOT NULL)"),
+              "2 1 1");
 }
 
 // "&Modifica" of each kind: the dialog on the posted row with its amounts locked; saved, the

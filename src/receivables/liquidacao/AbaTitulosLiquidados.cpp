@@ -7,6 +7,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -356,7 +357,14 @@ void AbaTitulosLiquidados::b_cancelarClick()
     const double k = tipo == TipoLiquidacao::Direta || tipo == TipoLiquidacao::Conversao ? chave("SEQUENCIAL_RECEBIMENTO_FATURA")
                      : tipo == TipoLiquidacao::Movimento                                  ? chave("MOVIMENTO_BANCARIO")
                                                                                           : chave("CHEQUE_PRE");
-    CancelaLiquidacao(banco(), tipo, k);
+    try {
+        CancelaLiquidacao(banco(), tipo, k);
+    } catch (const platform::Error& e) {
+        // A refused cancellation (a conversion's destination already received, sent or issued):
+        // its unit left everything as it was.
+        platform::Messages::erro(e.message());
+        return;
+    }
     console_->Reativa_Sql();
     SpeedButton1Click();
 }
