@@ -809,6 +809,14 @@ TEST_F(TitulosLiquidados, FourKindsForThePeriodAndAType)
         EXPECT_EQ(aba().SpeedButton2->isEnabled(), c.cancelaTitulo);
         EXPECT_EQ(aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()), c.imprime);
     }
+    // The conversion's origin with what was open of it when converted: 1234,50 less the 200,00
+    // the movement had received, not the title's value.
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    platform::Dataset& origens = *aba().DBGrid2->dataSource()->dataset();
+    ASSERT_EQ(origens.recordCount(), 1);
+    EXPECT_EQ(origens.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 105);
+    EXPECT_EQ(origens.field("VALOR_BRUTO").asCurrency().toString(), "1034.5");
+    EXPECT_EQ(origens.field("VALOR_LIQUIDO").asCurrency().toString(), "1034.5");
     // The conversion's notes: its destination title.
     Previas previas;
     ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
