@@ -613,6 +613,40 @@ TEST_F(DialogosLiquidacao, DestinationTitleDialogLookupsAndWhatItSaves)
               "0");
 }
 
+// A destination whose cost account was emptied: "Grava" refuses it with the group's message and
+// saves nothing (stored, the title would never be listed: the list joins its commitment).
+TEST_F(DialogosLiquidacao, DestinationWithoutCostAccountIsRefused)
+{
+    tipo("49");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    double chave = 0;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        ui.onModal([&](QDialog&) {
+            TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+            platform::Query& t = *d.Q_Titulo_Destino;
+            chave = t.field("SEQUENCIAL_TITULO_RECEBER").asFloat();
+            EXPECT_FALSE(t.field("CODIGO_EMPENHO").isNull()) << "proposed from the origin";
+            t.field("CODIGO_EMPENHO").clear();
+            t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            e.VencimentoOriginalExit();
+            EXPECT_THROW(e.Grava(), platform::Abort);
+            EXPECT_TRUE(ui.texts().contains("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"))
+                << ui.texts().join("|").toStdString();
+            EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = "
+                               + QString::number(qint64(chave))),
+                      "0");
+            return int(QDialog::Rejected);
+        });
+        d.b_adicionaClick();
+        EXPECT_TRUE(d.Destinos().isEmpty());
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_NE(chave, 0);
+}
+
 TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
 {
     banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
@@ -780,6 +814,14 @@ TEST_F(TitulosLiquidados, FourKindsForThePeriodAndAType)
         EXPECT_EQ(aba().SpeedButton2->isEnabled(), c.cancelaTitulo);
         EXPECT_EQ(aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()), c.imprime);
     }
+    // The conversion's origin with what was open of it when converted: 1234,50 less the 200,00
+    // the movement had received, not the title's value.
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    platform::Dataset& origens = *aba().DBGrid2->dataSource()->dataset();
+    ASSERT_EQ(origens.recordCount(), 1);
+    EXPECT_EQ(origens.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 105);
+    EXPECT_EQ(origens.field("VALOR_BRUTO").asCurrency().toString(), "1034.5");
+    EXPECT_EQ(origens.field("VALOR_LIQUIDO").asCurrency().toString(), "1034.5");
     // The conversion's notes: its destination title.
     Previas previas;
     ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
@@ -831,6 +873,31 @@ TEST_F(TitulosLiquidados, OneTitleOfTheMovementAndEachWholeCancellation)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 103 AND data_baixa IS NOT NULL"),
               "1")
         << "103 keeps its earlier full receipt";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))),
+              "0")
+        << "the conversion's destination went with it";
+}
+
+// A conversion whose destination has since been received: "C&ancelar" refuses it with a message
+// naming the title, and the conversion, its destination and the settled origin all stay.
+TEST_F(TitulosLiquidados, AConversionWhoseDestinationWasReceivedIsNotCancelled)
+{
+    banco().execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, "
+                    "valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, codigo_tipo_baixa) VALUES "
+                    "(9303, :d, current_date, 10, 10, 0, 0, 0, 0, 42)",
+                    {{"d", destino}});
+    abreAba();
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    ui.answer(QMessageBox::Yes);
+    aba().b_cancelar->click();
+    EXPECT_TRUE(ui.texts().contains(QString("Conversão não pode ser cancelada! O título %1 possui recebimento.").arg(qint64(destino))))
+        << ui.texts().join("|").toStdString();
+    EXPECT_TRUE(especies().contains("CONV."));
+    EXPECT_EQ(consulta("SELECT (SELECT count(*) FROM tulva_fin.item_conversao_receber) || ' ' || "
+                       "(SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))
+                       + ") || ' ' || (SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 "
+                         "AND data_baixa IS NOT NULL)"),
+              "2 1 1");
 }
 
 // "&Modifica" of each kind: the dialog on the posted row with its amounts locked; saved, the

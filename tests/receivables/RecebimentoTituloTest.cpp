@@ -5,6 +5,7 @@
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
+#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 #include "platform/Error.h"
 #include "platform/DBGrid.h"
@@ -36,22 +37,25 @@ using namespace tulva::receivables::liquidacao;
 
 namespace {
 
+// An exact amount from its text.
+platform::Currency m(const char* texto) { return *platform::Currency::parse(QString::fromLatin1(texto)); }
+
 TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
 {
     const QDate base(2026, 3, 16);
     TituloRecebimento atrasado;
-    atrasado.valorAberto = 1000;
-    atrasado.valorAtualizado = 1002.30;
-    atrasado.valorMulta = 2;
-    atrasado.valorMora = 0.30;
+    atrasado.valorAberto = m("1000");
+    atrasado.valorAtualizado = m("1002.30");
+    atrasado.valorMulta = m("2");
+    atrasado.valorMora = m("0.30");
     atrasado.diasAtraso = 3;
     TituloRecebimento emDia = atrasado;
     emDia.diasAtraso = 0;
     TituloRecebimento comDesconto;
-    comDesconto.valorAberto = comDesconto.valorAtualizado = 1000;
+    comDesconto.valorAberto = comDesconto.valorAtualizado = m("1000");
     comDesconto.dataDesconto = base;
-    comDesconto.desconto = 2;
-    comDesconto.abatimento = 15;
+    comDesconto.desconto = m("2");
+    comDesconto.abatimento = m("15");
     ParametrosRecebimento multa1Mora2;
     multa1Mora2.acrescimo1Multa = multa1Mora2.acrescimo2Mora = true;
     ParametrosRecebimento multaNosDois;
@@ -66,28 +70,54 @@ TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
         ParametrosRecebimento parametros;
         QDate base;
         bool integral;
-        ValoresRecebimento esperado; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
+        const char* esperado[6]; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
     };
     const Caso casos[] = {
-        {"overdue: fine in addition 1, interest in 2", atrasado, multa1Mora2, base, false, {1000, 1002.30, 2, 0.30, 0, 0}},
-        {"not overdue: no addition", emDia, multa1Mora2, base, false, {1000, 1002.30, 0, 0, 0, 0}},
-        {"fine flagged twice: in both", atrasado, multaNosDois, base, false, {1000, 1002.30, 2, 2, 0, 0}},
-        {"discount on its day, abatement", comDesconto, antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 20, 15}},
-        {"the day after: the abatement alone", comDesconto, antecipado1Abatimento2, base.addDays(1), false, {1000, 1000, 0, 0, 0, 15}},
-        {"abatement flagged twice", comDesconto, abatimentoNosDois, base.addDays(9), false, {1000, 1000, 0, 0, 15, 15}},
+        {"overdue: fine in addition 1, interest in 2", atrasado, multa1Mora2, base, false, {"1000", "1002.30", "2", "0.30", "0", "0"}},
+        {"not overdue: no addition", emDia, multa1Mora2, base, false, {"1000", "1002.30", "0", "0", "0", "0"}},
+        {"fine flagged twice: in both", atrasado, multaNosDois, base, false, {"1000", "1002.30", "2", "2", "0", "0"}},
+        {"discount on its day, abatement", comDesconto, antecipado1Abatimento2, base, false, {"1000", "1000", "0", "0", "20", "15"}},
+        {"the day after: the abatement alone", comDesconto, antecipado1Abatimento2, base.addDays(1), false,
+         {"1000", "1000", "0", "0", "0", "15"}},
+        {"abatement flagged twice", comDesconto, abatimentoNosDois, base.addDays(9), false, {"1000", "1000", "0", "0", "15", "15"}},
         {"no discount date never qualifies", [&] { auto t = comDesconto; t.dataDesconto = {}; return t; }(),
-         antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 0, 15}},
-        {"full return: every amount 0", atrasado, multa1Mora2, base, true, {0, 0, 0, 0, 0, 0}},
+         antecipado1Abatimento2, base, false, {"1000", "1000", "0", "0", "0", "15"}},
+        {"full return: every amount 0", atrasado, multa1Mora2, base, true, {"0", "0", "0", "0", "0", "0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const ValoresRecebimento v = ValoresStaging(c.titulo, c.parametros, c.base, c.integral);
-        EXPECT_DOUBLE_EQ(v.bruto, c.esperado.bruto);
-        EXPECT_DOUBLE_EQ(v.liquido, c.esperado.liquido);
-        EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1);
-        EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
-        EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
-        EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+        EXPECT_EQ(v, (ValoresRecebimento{m(c.esperado[0]), m(c.esperado[1]), m(c.esperado[2]), m(c.esperado[3]),
+                                         m(c.esperado[4]), m(c.esperado[5])}))
+            << v.bruto.toString().toStdString() << " " << v.liquido.toString().toStdString() << " "
+            << v.desconto1.toString().toStdString() << " " << v.desconto2.toString().toStdString();
+    }
+}
+
+// The early discount is the gross times its percentage rounded once to cents, halves to the even
+// cent, in both discounts it goes into; computed on a binary double these ties round the other way.
+TEST(RegrasRecebimento, EarlyDiscountTiesRoundToTheEvenCent)
+{
+    ParametrosRecebimento nosDois;
+    nosDois.desconto1DescontoAte = nosDois.desconto2DescontoAte = true;
+    const struct {
+        const char* bruto;
+        const char* percentual;
+        const char* desconto;
+    } casos[] = {
+        {"5.75", "10", "0.58"},   {"16.60", "7.5", "1.24"}, {"0.25", "10", "0.02"}, {"0.35", "10", "0.04"},
+        {"16.63", "7.55", "1.26"}, {"1000", "2", "20"},      {"1234.50", "0", "0"},
+    };
+    const QDate base(2026, 3, 16);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.percentual) + " % of " + c.bruto);
+        TituloRecebimento t;
+        t.valorAberto = t.valorAtualizado = m(c.bruto);
+        t.dataDesconto = base;
+        t.desconto = m(c.percentual);
+        const ValoresRecebimento v = ValoresStaging(t, nosDois, base, false);
+        EXPECT_EQ(v.desconto1.toString(), m(c.desconto).toString());
+        EXPECT_EQ(v.desconto2.toString(), m(c.desconto).toString());
     }
 }
 
@@ -95,21 +125,26 @@ TEST(RegrasRecebimento, BalanceByGrossOrByNet)
 {
     struct Caso {
         const char* caso;
-        ValoresRecebimento entrada;
+        const char* entrada[6]; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
         bool pelaBruto;
-        double bruto, liquido;
+        const char* bruto;
+        const char* liquido;
     };
     const Caso casos[] = {
-        {"net typed", {0, 100, 2, 0, 1, 0}, false, 99, 100},
-        {"gross typed", {100, 0, 2, 0.5, 1, 0.25}, true, 100, 101.25},
-        {"both additions and discounts by net", {0, 50, 1.10, 2.20, 0.30, 0.40}, false, 47.40, 50},
+        {"net typed", {"0", "100", "2", "0", "1", "0"}, false, "99", "100"},
+        {"gross typed", {"100", "0", "2", "0.5", "1", "0.25"}, true, "100", "101.25"},
+        {"both additions and discounts by net", {"0", "50", "1.10", "2.20", "0.30", "0.40"}, false, "47.40", "50"},
+        // A gross typed with a third decimal: its half goes to the even cent, exactly.
+        {"a typed half cent to the even cent", {"1.015", "0", "0", "0", "0", "0"}, true, "1.015", "1.02"},
+        {"a typed half cent, the other side", {"0", "1.225", "0", "0", "0", "0"}, false, "1.22", "1.225"},
+        {"a half cent from the parts", {"2", "0", "0.125", "0", "0.01", "0"}, true, "2", "2.12"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        ValoresRecebimento v = c.entrada;
+        ValoresRecebimento v{m(c.entrada[0]), m(c.entrada[1]), m(c.entrada[2]), m(c.entrada[3]), m(c.entrada[4]), m(c.entrada[5])};
         AtualizaValor(v, c.pelaBruto);
-        EXPECT_DOUBLE_EQ(v.bruto, c.bruto);
-        EXPECT_DOUBLE_EQ(v.liquido, c.liquido);
+        EXPECT_EQ(v.bruto.toString(), m(c.bruto).toString());
+        EXPECT_EQ(v.liquido.toString(), m(c.liquido).toString());
     }
 }
 

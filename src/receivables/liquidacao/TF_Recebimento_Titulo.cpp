@@ -758,26 +758,27 @@ SELECT p.rec_acrescimo1_multa, p.rec_acrescimo1_mora, p.rec_acrescimo2_multa, p.
             platform::Field* f = coluna(nome);
             return f ? q.valueAt(i, *f) : QVariant();
         };
+        const auto moeda = [&](const char* nome) { return platform::Currency::fromVariant(valor(nome)); };
         TituloRecebimento t;
-        t.valorAberto = valor("VALOR_ABERTO").toDouble();
-        t.valorAtualizado = valor("VALOR_ATUALIZADO").toDouble();
-        t.valorMulta = valor("VALOR_MULTA").toDouble();
-        t.valorMora = valor("VALOR_MORA").toDouble();
+        t.valorAberto = moeda("VALOR_ABERTO");
+        t.valorAtualizado = moeda("VALOR_ATUALIZADO");
+        t.valorMulta = moeda("VALOR_MULTA");
+        t.valorMora = moeda("VALOR_MORA");
         const QVariant venc = valor("DATA_VENCIMENTO");
         const QVariant dias = valor("DIAS_ATRASO");
         t.diasAtraso = dias.isValid() ? dias.toDouble()
                                       : (venc.isNull() ? 0 : std::max<qint64>(0, venc.toDate().daysTo(QDate::currentDate())));
         t.dataDesconto = valor("DATA_DESCONTO").toDate();
-        t.desconto = valor("DESCONTO").toDouble();
-        t.abatimento = valor("ABATIMENTO").toDouble();
+        t.desconto = moeda("DESCONTO");
+        t.abatimento = moeda("ABATIMENTO");
         const ValoresRecebimento v = ValoresStaging(t, p, DataBase->date(), integral);
         chave << k;
-        bruto << v.bruto;
-        liquido << v.liquido;
-        acr1 << v.acrescimo1;
-        acr2 << v.acrescimo2;
-        desc1 << v.desconto1;
-        desc2 << v.desconto2;
+        bruto << QVariant::fromValue(v.bruto);
+        liquido << QVariant::fromValue(v.liquido);
+        acr1 << QVariant::fromValue(v.acrescimo1);
+        acr2 << QVariant::fromValue(v.acrescimo2);
+        desc1 << QVariant::fromValue(v.desconto1);
+        desc2 << QVariant::fromValue(v.desconto2);
     }
     const auto lista = [](const QVariantList& l) { return platform::arrayLiteral(l); };
     banco().exec(QStringLiteral(R"(
