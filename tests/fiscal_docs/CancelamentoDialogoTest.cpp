@@ -421,7 +421,8 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
                  q.edit();
                  q.field(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).setValue(destino);
                  grade.setCurrentIndex(grade.model()->index(q.recNo() - 1, coluna));
-                 Tenta([&] { QTest::keyClick(&grade, Qt::Key_Return); });
+                 // The refusal ends inside the dialog's handler: nothing leaves the key press.
+                 QTest::keyClick(&grade, Qt::Key_Return);
              }
              EXPECT_EQ(q.recNo(), 2) << "the refused row keeps the focus; the good one moves on";
              Tenta([&] { d.B_SairClick(); });
