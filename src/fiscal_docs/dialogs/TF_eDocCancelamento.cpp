@@ -580,8 +580,12 @@ void TF_eDocCancelamento::B_SairClick()
 
 void TF_eDocCancelamento::closeEvent(QCloseEvent* event)
 {
+    // The undo runs through the guard, as a handler does: a close comes through Qt's event
+    // dispatch, which cannot carry an exception; a failure is shown and the dialog stays open
+    // with what it moved, as a refused undo leaves it.
     fechando_ = true;
-    const bool desfeito = desfazerTransferencias();
+    bool desfeito = false;
+    platform::Guarded([&] { desfeito = desfazerTransferencias(); });
     fechando_ = false;
     if (!desfeito) {
         event->ignore();
