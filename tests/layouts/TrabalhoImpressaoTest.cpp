@@ -153,6 +153,16 @@ TEST_F(Trabalho, ADialogNotConfirmedOpensNothingAndTheWindowsDialogNamesTheQueue
     EXPECT_EQ(impressora.PortaComunicacao, QStringLiteral("matricial-expedicao"));
     EXPECT_EQ(impressora.NumerodeCopias, 2);
 
+    // A dialog that fails leaves no job open behind it.
+    struct Falha : test::AnsweringPrintServices {
+        bool choosePrinter(platform::PrinterChoice&, bool, bool) override { throw platform::Error("sem impressoras"); }
+    } falha;
+    {
+        TrabalhoImpressao t(impressora, *banco);
+        EXPECT_THROW(t.Abre(), platform::Error);
+    }
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+
     // An empty choice keeps a Windows port: the default queue.
     platform::MatrixPrinter lpt;
     platform::PrintDialog vazio;

@@ -13,12 +13,13 @@ TrabalhoImpressao::TrabalhoImpressao(platform::MatrixPrinter& impressora, platfo
 
 TrabalhoImpressao::~TrabalhoImpressao()
 {
-    if (unidade_) Descarta();
+    if (emCurso_) Descarta();
 }
 
 bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog)
 {
     impressora_.Abrir();
+    emCurso_ = true;
     bool confirmado = false;
     if (dialogo == Dialogo::PrintDialog && printDialog) {
         confirmado = printDialog->Execute();
@@ -27,7 +28,7 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
         confirmado = impressora_.Setup();
     }
     if (!confirmado) {
-        impressora_.Abortar();
+        Descarta();
         return false;
     }
     previa_ = impressora_.OpcoesPreview.Preview;
@@ -39,6 +40,7 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
 bool TrabalhoImpressao::Fecha()
 {
     if (!unidade_) return false;
+    emCurso_ = false;
     if (previa_) {
         unidade_->commit();
         unidade_.reset();
@@ -59,6 +61,7 @@ bool TrabalhoImpressao::Fecha()
 
 void TrabalhoImpressao::Descarta()
 {
+    emCurso_ = false;
     impressora_.Abortar();
     unidade_.reset();
 }

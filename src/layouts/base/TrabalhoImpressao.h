@@ -53,6 +53,7 @@ private:
     platform::MatrixPrinter& impressora_;
     platform::Connection& banco_;
     std::optional<platform::Transaction> unidade_;
+    bool emCurso_ = false; // opened and not ended yet (a dialog that raised included)
     bool previa_ = false;
 };
 
