@@ -16,4 +16,13 @@ void DemoFaturamento(QTextStream& out);
 // printed on out. The company's emitter settings are put back afterwards.
 void DemoFaturamentoNFe(const QString& pasta, QTextStream& out);
 
+// A note printed on its pre-printed form through the host: romaneio 9621 with note 96211 (two
+// products, a carrier, a title), put back in typing on every run; with company 1 printing its
+// notes under key 0 on ex_ImpressaoNotaSaidaColbrente, a roteiro chooses the note in the
+// invoiced-notes browser, clicks "&Nota Fiscal" and confirms the printer dialog; the run's
+// settings name pasta/notas as the print folder. The job's file, the note as recorded (form
+// number, series, species), its title and the company's last form are printed; company 1's
+// settings are put back afterwards.
+void DemoNotaColbrente(const QString& pasta, QTextStream& out);
+
 } // namespace tulva::host

@@ -2,6 +2,7 @@
 
 #include "frame/TF_Single_Form.h"
 #include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PrintDialog.h"
 
 #include <QFile>
 #include <QPointer>
@@ -33,7 +34,8 @@ public:
     void AbreNotas(double romaneio);
     double romaneio() const { return romaneio_; }
 
-    // Fields the layouts read and set.
+    // Fields the layouts read and set. sql_impressao: Q_Imprime_Nota's text as designed, ending in
+    // its WHERE.
     QString sql_impressao;
     QString clausula_in;
     QString sql_impressao_duplicata;
@@ -53,14 +55,31 @@ public:
     // Extenso1: the amount in words, upper case.
     static QString Extenso1(double valor);
 
-    // The matrix printers the layouts configure and print on (design geometry of each).
-    platform::MatrixPrinter RDprint, RDprint1, RDprint4, RDPrintDup;
+    // The matrix printers the layouts configure and print on (design geometry of each), and the
+    // printer dialog some layouts ask instead of a printer's Setup.
+    platform::MatrixPrinter RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    platform::PrintDialog PrintDialog1;
 
     platform::Query* Q_Nota_Fiscal = nullptr;
     platform::DataSource* DS_Nota_Fiscal = nullptr;
+    // The company's sales parameters: UTILIZA_NFE, TIPO_AMBIENTE, UTILIZA_SELO_FISCAL,
+    // IMPRIME_FRETE_NOTA, PERCENTUAL_BASE (parameter CODIGO_EMPRESA).
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
+    // The layouts' queries (parameters in brackets): the note cursor, whose text sql_impressao
+    // keeps; the items (SEQUENCIAL_NOTA_SAIDA; Q_Item_Nota_Frig holds its text: products, then
+    // text rows); the note's titles (Sequencial_Nota_Saida); the ICMS groups' observations
+    // (sequencial_nota_saida; Q_Observacao takes the text of Q_Observacao_MetodoC or
+    // Q_ObservacaoMarchant); the destination's freight rule (sequencial_nota_saida, TIPO_FRETE).
+    platform::Query* Q_Imprime_Nota = nullptr;
+    platform::Query* Q_Item_Nota = nullptr;
+    platform::Query* Q_Item_Nota_Frig = nullptr;
+    platform::Query* Q_Fatura = nullptr;
+    platform::Query* Q_Observacao = nullptr;
+    platform::Query* Q_Observacao_MetodoC = nullptr;
+    platform::Query* Q_ObservacaoMarchant = nullptr;
+    platform::Query* Q_Frete = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

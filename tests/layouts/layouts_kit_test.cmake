@@ -1,0 +1,6 @@
+# The layouts' kit (src/layouts/base/): its text forms, nested routines and rules as tables, the
+# position tables placed on a real job, the form-number reservation on real PostgreSQL (two
+# sessions at once), the job and its unit, the printed server time.
+tulva_test(layouts_kit_test
+           SOURCES KitLeiauteTest.cpp TrabalhoImpressaoTest.cpp
+           LIBS tulva_layouts_base)
