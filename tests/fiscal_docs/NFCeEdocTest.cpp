@@ -481,6 +481,52 @@ TEST_F(NFCeEdocTest, CompanyWithoutParametersIsRefusedWithoutRequest)
     EXPECT_TRUE(servidor.chamadas().isEmpty());
 }
 
+// What the point of sale's parameter row holds for the text, printing, cancellation and
+// inutilization, with the PDV's contingency defaults.
+TEST_F(NFCeEdocTest, TheParameterRowWithTheContingencyDefaults)
+{
+    const NFCeEdoc::Parametros& p = edoc->parametros();
+    EXPECT_EQ(p.cnpj, "78393592000146");
+    EXPECT_EQ(p.grupo, "g1");
+    EXPECT_EQ(p.usuario, "pdv");
+    EXPECT_EQ(p.delimitador, "|");
+    EXPECT_EQ(p.versaoXml, "4.00");
+    EXPECT_EQ(p.versaoXmlNfce, "4.00");
+    EXPECT_EQ(p.serieNfe, "2");
+    EXPECT_EQ(p.formaImpressao, "E");
+    EXPECT_EQ(p.impressora, "EPSON 01");
+    EXPECT_EQ(p.motivosContingencia, " Sem rede ;;Sefaz fora; ;");
+
+    const struct {
+        const char* tipo;   // the PDV's TIPO_EMISSAO_CONTINGENCIA
+        const char* motivo; // its CONTINGENCIA_MOTIVO
+        int tipoLido;
+        const char* motivoLido;
+    } casos[] = {
+        {nullptr, nullptr, 9, "Contingência OFFLINE configurada automaticamente pelo sistema"},
+        {"0", "  ", 9, "Contingência OFFLINE configurada automaticamente pelo sistema"},
+        {"5", "Queda do link", 5, "Queda do link"},
+    };
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.pdv SET tipo_emissao_contingencia = CAST(:t AS numeric), "
+                                      "contingencia_motivo = :m, contingencia_forma = 'OFFLINE', serie_nota = '7' "
+                                      "WHERE sequencial_pdv = 1 AND codigo_empresa = 931"),
+                       {{QStringLiteral("t"), c.tipo ? QVariant(QString::fromLatin1(c.tipo)) : QVariant(QMetaType(QMetaType::QString))},
+                        {QStringLiteral("m"), c.motivo ? QVariant(QString::fromUtf8(c.motivo)) : QVariant(QMetaType(QMetaType::QString))}});
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.parametros SET edoc_serie_scan = '900', impressoras_edoc = 'A;B' "
+                                      "WHERE codigo_empresa = 931"));
+        edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+        EXPECT_EQ(edoc->parametros().tipoEmissaoContingencia, c.tipoLido) << (c.tipo ? c.tipo : "null");
+        EXPECT_EQ(edoc->parametros().contingenciaMotivo, QString::fromUtf8(c.motivoLido)) << (c.tipo ? c.tipo : "null");
+        EXPECT_EQ(edoc->parametros().contingenciaForma, "OFFLINE");
+        EXPECT_EQ(edoc->parametros().serieNota, "7");
+        EXPECT_EQ(edoc->parametros().serieScan, "900");
+        EXPECT_EQ(edoc->parametros().impressorasEdoc, "A;B");
+    }
+    EXPECT_TRUE(edoc->ServerDate().isValid());
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+}
+
 TEST_F(NFCeEdocTest, TheLibraryConnectionReadsTheNFeParameters)
 {
     // The library's connection: TULVA_NFE.PARAMETROS of company 1, its own server and login.

@@ -29,6 +29,8 @@ namespace {
 
 const QString kTracos(40, u'-');
 
+const QString kMotivoContingenciaPadrao = QStringLiteral("Contingência OFFLINE configurada automaticamente pelo sistema");
+
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
@@ -70,41 +72,59 @@ void NFCeEdoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, do
         if (tipoConexao == TTipoConexao::tcBDE) {
             p = frame::CarregaParametrosEdoc(dataBase_, empresa);
         } else {
+            // Q_Parametros_NFCe_DBE: every column the text, printing, cancellation and
+            // inutilization read, with the PDV's contingency defaults.
             const auto r = pdv().exec(QStringLiteral(R"(
-                SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.edoc_delimitador,
-                       tulva_pdv.so_numero(e.cgc) AS cnpj, p.edoc_motivos_contingencia,
-                       pdv.forma_impressao, pdv.nfce_impressora
+                SELECT p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_serie_scan,
+                       p.edoc_motivos_contingencia, p.edoc_delimitador, p.versao_xml_nfce, p.versao_xml,
+                       tulva_pdv.so_numero(e.cgc) AS cnpj, p.impressoras_edoc, pdv.nfce_impressora, pdv.forma_impressao,
+                       pdv.serie_nota, ve.serie AS serie_nfe, pdv.contingencia_forma,
+                       CASE WHEN coalesce(pdv.tipo_emissao_contingencia, 0) = 0 THEN 9
+                            ELSE pdv.tipo_emissao_contingencia END AS tipo_emissao_contingencia,
+                       CASE WHEN trim(coalesce(pdv.contingencia_motivo, '')) = '' THEN CAST(:motivo_padrao AS varchar)
+                            ELSE pdv.contingencia_motivo END AS contingencia_motivo
                   FROM tulva_pdv.parametros p
                   JOIN tulva_pdv.empresa e ON e.codigo_empresa = p.codigo_empresa
                   JOIN tulva_pdv.pdv pdv ON pdv.codigo_empresa = p.codigo_empresa
+                  LEFT JOIN tulva_pdv.parametros_venda ve ON ve.codigo_empresa = p.codigo_empresa
                  WHERE p.codigo_empresa = :empresa
                    AND (:pdv = 0 OR pdv.sequencial_pdv = :pdv)
                  ORDER BY pdv.sequencial_pdv
                  LIMIT 1)"),
-                {{QStringLiteral("empresa"), empresa}, {QStringLiteral("pdv"), Sequencial_PDV}});
+                {{QStringLiteral("empresa"), empresa},
+                 {QStringLiteral("pdv"), Sequencial_PDV},
+                 {QStringLiteral("motivo_padrao"), kMotivoContingenciaPadrao}});
             if (r.rowCount() == 0)
                 throw platform::Error(QStringLiteral("Atenção! Parâmetros do eDoc não encontrados para a empresa %1!").arg(empresa));
-            const char* mensagens[] = {"Atenção! Host não configurado!",    "Atenção! Porta não configurada!",
-                                       "Atenção! Grupo não configurado!",   "Atenção! Usuario não configurado!",
-                                       "Atenção! Senha não configurada!",   "Atenção! Delimitador não configurado!"};
-            QString valores[6];
-            for (int i = 0; i < 6; ++i) {
-                valores[i] = Texto(r.value(0, i));
-                if (valores[i].trimmed().isEmpty()) throw platform::Error(QString::fromUtf8(mensagens[i]));
-            }
-            p.host = valores[0].trimmed();
-            p.porta = valores[1].trimmed();
-            p.grupo = valores[2].trimmed();
-            p.usuario = valores[3].trimmed();
-            p.senha = valores[4].trimmed();
-            p.delimitador = valores[5].trimmed();
-            p.cnpj = Texto(r.value(0, 6));
-            parametros_.motivosContingencia = Texto(r.value(0, 7));
-            parametros_.formaImpressao = Texto(r.value(0, 8)).trimmed();
-            parametros_.impressora = Texto(r.value(0, 9)).trimmed();
+            const auto coluna = [&](const char* nome) { return Texto(r.value(0, QString::fromLatin1(nome))); };
+            // The point of sale's settings are used as checked: trimmed.
+            p.host = coluna("edoc_host").trimmed();
+            p.porta = coluna("edoc_porta").trimmed();
+            p.grupo = coluna("edoc_grupo").trimmed();
+            p.usuario = coluna("edoc_usuario").trimmed();
+            p.senha = coluna("edoc_senha").trimmed();
+            p.delimitador = coluna("edoc_delimitador").trimmed();
+            frame::ConfereParametrosEdoc(p);
+            p.cnpj = coluna("cnpj");
+            parametros_.serieScan = coluna("edoc_serie_scan");
+            parametros_.motivosContingencia = coluna("edoc_motivos_contingencia");
+            parametros_.versaoXmlNfce = coluna("versao_xml_nfce");
+            parametros_.versaoXml = coluna("versao_xml");
+            parametros_.impressorasEdoc = coluna("impressoras_edoc");
+            parametros_.impressora = coluna("nfce_impressora").trimmed();
+            parametros_.formaImpressao = coluna("forma_impressao").trimmed();
+            parametros_.serieNota = coluna("serie_nota");
+            parametros_.serieNfe = coluna("serie_nfe");
+            parametros_.contingenciaForma = coluna("contingencia_forma");
+            parametros_.tipoEmissaoContingencia = r.value(0, QStringLiteral("tipo_emissao_contingencia")).toInt();
+            parametros_.contingenciaMotivo = coluna("contingencia_motivo");
         }
         parametros_.cnpj = p.cnpj;
         parametros_.grupo = p.grupo;
+        parametros_.usuario = p.usuario;
+        parametros_.host = p.host;
+        parametros_.porta = p.porta;
+        parametros_.delimitador = p.delimitador;
         cliente_.configura(p);
         origem_ = Origem_Envio_log;
     } catch (const std::exception& e) {
@@ -157,10 +177,17 @@ double NFCeEdoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio)
     return platform::valueOrZero(r.value(0, 0));
 }
 
+QDateTime NFCeEdoc::ServerDate()
+{
+    return pdv().exec(QStringLiteral("SELECT sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+}
+
 QDateTime NFCeEdoc::fDataServidor()
 {
     try {
-        return pdv().exec(QStringLiteral("SELECT sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+        return ServerDate();
+    } catch (const platform::Abort&) {
+        throw;
     } catch (const std::exception&) {
         throw platform::Error(QStringLiteral("Erro ao buscar a Data Servidor"));
     }

@@ -49,7 +49,10 @@ public:
     TStatusNFCe ConsultarStatusNFCe(QTextEdit* mmFita);
     bool verificarManagerAtivoNFCe();
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    // The point-of-sale server's date and time: fDataServidor raises "Erro ao buscar a Data
+    // Servidor" on any failure, ServerDate lets the failure through.
     QDateTime fDataServidor();
+    QDateTime ServerDate();
 
     // Printing: the server's reply for the branches that return one. A document address is
     // fetched only from the configured server and kept in the user's private folder.
@@ -72,9 +75,20 @@ public:
     bool exceptionStandBy() const { return exceptionStandBy_; }
     const console::ClienteEdoc& cliente() const { return cliente_; }
 
-    // The parameter row the last setarParametrosEDocNFCe read (print form, printer, CNPJ ...).
+    // The parameter row the last setarParametrosEDocNFCe read (Q_Parametros_NFCe_DBE on the
+    // point-of-sale connection; on the library's connection only the server's settings and the
+    // CNPJ). The password stays with the client. The PDV's contingency type is 9 when it has none
+    // (or 0), its reason "Contingência OFFLINE configurada automaticamente pelo sistema".
     struct Parametros {
-        QString cnpj, grupo, motivosContingencia, formaImpressao, impressora;
+        QString cnpj, grupo, usuario, host, porta, delimitador;
+        QString serieScan, motivosContingencia, versaoXmlNfce, versaoXml, impressorasEdoc;
+        QString impressora;     // the PDV's NFCE_IMPRESSORA
+        QString formaImpressao; // the PDV's FORMA_IMPRESSAO (E, L, P)
+        QString serieNota;      // the PDV's series
+        QString serieNfe;       // the sales parameters' series of an NF-e
+        QString contingenciaForma;
+        int tipoEmissaoContingencia = 9;
+        QString contingenciaMotivo;
     };
     const Parametros& parametros() const { return parametros_; }
 
