@@ -2,7 +2,8 @@
 #include "fiscal_docs/receipts/NFCeEdoc.h"
 
 #include "fiscal_docs/console/RegrasConsole.h"
-#include "fiscal_docs/printing/RegrasImpressao.h"
+#include "fiscal_docs/printing/BaixaPdf.h"
+#include "fiscal_docs/receipts/ResolucaoNFCe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoNFCe.h"
 #include "frame/Arquivos.h"
@@ -11,7 +12,6 @@
 #include "frame/RegistraLog.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
-#include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -221,7 +221,7 @@ void NFCeEdoc::setaAutorizada(const TRetornoManager& r)
     }
 }
 
-void NFCeEdoc::atualizarSituacao(const TRetornoManager& r)
+void NFCeEdoc::atualizarSituacao(const TRetornoManager& r, QTextEdit* fita, TTipoEnvioNFCe tipo)
 {
     const QString digitacao = QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r");
     switch (EscritorDaSituacaoNFCe(r.situacao)) {
@@ -235,8 +235,9 @@ void NFCeEdoc::atualizarSituacao(const TRetornoManager& r)
                      QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r"));
         break;
     case EscritorSituacao::DescartaDigitacao:
-        // Discarded at the server, so that the receipt can go again.
-        cliente_.post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("ChaveNota"), r.chaveAcesso}});
+        // Discarded at the server as what it was sent as, so that the receipt can go again; a
+        // failed discard raises and leaves the receipt in P for a resolve.
+        ResolucaoNFCe(*this).DescartarNFCe(r.id_documento, r.chaveAcesso, fita, tipo);
         setaSituacao(r.id_documento, QStringLiteral("D"), digitacao);
         break;
     case EscritorSituacao::Digitacao: setaSituacao(r.id_documento, QStringLiteral("D"), digitacao); break;
@@ -287,7 +288,8 @@ TRetornoManager NFCeEdoc::transmitir(double idCupom, QTextEdit* fita, const TFor
                                   (EnvioNFCe(tipo) ? QStringLiteral("NFC-e") : QStringLiteral("NF-e")) +
                                   QStringLiteral(" está com numeração\r      automática ativa no ManagerEdoc."));
         // The batch opens as every TX2 batch does (the server reads the number on its first line).
-        QStringList texto{QStringLiteral("NumLote=") + QString::number(GerarNFCeNumeroLote(tipo)), text::kFormatoTx2};
+        // The number written whole: the default format of a double turns 1000000 into "1e+06".
+        QStringList texto{QStringLiteral("NumLote=") + QString::number(GerarNFCeNumeroLote(tipo), 'f', 0), text::kFormatoTx2};
         log(QString());
         log(kTracos);
         log(QStringLiteral("Início do Envio da %1 a SEFAZ").arg(palavra));
@@ -326,7 +328,7 @@ TRetornoManager NFCeEdoc::transmitir(double idCupom, QTextEdit* fita, const TFor
         console::tratarRetornoContingenciaNFCe(chave, linha, r, forma.descricao, tipo, idCupom,
                                                [this](const QString& l, TRetornoManager& ret, double id) { lerLinha(l, ret, id); });
         GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
-        atualizarSituacao(r);
+        atualizarSituacao(r, fita, tipo);
         if (r.situacao == u"A") console::validaExceptionSemRetornarExcecao(envio);
         else cliente_.validaException(envio);
         if (r.eMailEnviado.trimmed() == u"Sim")
@@ -452,23 +454,9 @@ bool NFCeEdoc::verificarManagerAtivoNFCe()
     }
 }
 
-QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave)
-{
-    const QString endereco = resposta.trimmed();
-    if (!printing::EnderecoPdfPermitido(endereco, servidorUrl))
-        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do ") + nomeServidor + QStringLiteral(": ") +
-                              platform::HttpDestination(endereco));
-    platform::HttpRequest pedido;
-    pedido.url = endereco;
-    const platform::HttpResponse r = platform::HttpCall(pedido);
-    if (r.status != 200)
-        throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(r.status).arg(platform::HttpDestination(endereco)));
-    return frame::GravaDocumentoPrivado(chave, r.body, QStringLiteral(".pdf"));
-}
-
 QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
 {
-    return BaixaPdfDoServidor(resposta, cliente_.ServerURL(), QStringLiteral("Manager eDoc"), chave);
+    return printing::BaixaPdfDoServidor(resposta, cliente_.ServerURL(), QStringLiteral("Manager eDoc"), chave);
 }
 
 QString NFCeEdoc::ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,

@@ -101,7 +101,9 @@ private:
     TRetornoManager transmitir(double idCupom, QTextEdit* fita, const TFormaEmissao& forma, TTipoEnvioNFCe tipo);
     TRetornoManager consultaPorChave(double idCupom, const QString& chave, TTipoEnvioNFCe tipo);
     void lerLinha(const QString& linha, TRetornoManager& retorno, double idCupom);
-    void atualizarSituacao(const TRetornoManager& r);
+    // Applies a consult's result to its receipt; a D is discarded at the server first, on the
+    // path of the kind the receipt was sent as (its lines in `fita`).
+    void atualizarSituacao(const TRetornoManager& r, QTextEdit* fita, TTipoEnvioNFCe tipo);
     void setaSituacao(double idCupom, const QString& situacao, const QString& falha);
     void setaAutorizada(const TRetornoManager& r);
     QString baixaPdf(const QString& endereco, const QString& chave);
@@ -115,9 +117,5 @@ private:
     Parametros parametros_;
     bool exceptionStandBy_ = false;
 };
-
-// Fetches the PDF a server's reply names, only from that server (`servidorUrl`; else refused
-// naming `nomeServidor`), and keeps it in the user's private folder as <chave>.pdf; its file name.
-QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave);
 
 } // namespace tulva::fiscal_docs::receipts
