@@ -6,6 +6,7 @@
 // the XML export (keys, schema, a refused key, a note in D, the NFS-e export).
 #include "CancelamentoSupport.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
 #include "support/LeiauteXsd.h"
@@ -305,7 +306,7 @@ TEST_F(Cancelamento, ExportOfANoteInEditingAbortsBeforeAnyFileAndABadKeyIsRefuse
                           Caso{"..\\" + ChaveCancelamento(7105), false}}) {
         bool aceita = true;
         try {
-            EXPECT_EQ(nfe::ArquivoXmlChave(pasta.path(), c.chave), pasta.path() + "/" + c.chave + ".xml");
+            EXPECT_EQ(console::ArquivoXmlChave(pasta.path(), c.chave), pasta.path() + "/" + c.chave + ".xml");
         } catch (const std::exception&) {
             aceita = false;
         }

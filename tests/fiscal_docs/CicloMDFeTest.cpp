@@ -15,6 +15,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -357,9 +358,18 @@ TEST_F(CicloMDFeTest, TheXmlStoredAndExportedAndAnErrorReplyLeavesTheStoredOne)
     QFile arquivo(pasta.filePath(kChave701 + QStringLiteral(".xml")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(arquivo.readAll()), kProcMDFe), QString());
-    // A key the server does not hold: the error box and the raised text.
+    // A key the server does not hold: the error box and the raised text, and no file.
     EXPECT_THROW(ciclo->exportarXMLMDFe(kChave703, pasta.path()), platform::Error);
     EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Problemas ao exportar XML!\r")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath(kChave703 + QStringLiteral(".xml"))));
+    // A key that is no key names no file outside the folder and asks nothing.
+    servidor.limpaChamadas();
+    for (const QString& chave : {QStringLiteral("../") + kChave701.left(40), kChave701.left(43), kChave701 + QStringLiteral("1")}) {
+        EXPECT_THROW(ciclo->exportarXMLMDFe(chave, pasta.path()), platform::Error) << chave.toStdString();
+        EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << chave.toStdString();
+    }
+    EXPECT_TRUE(chamadas(QStringLiteral("xml")).isEmpty());
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{kChave701 + QStringLiteral(".xml")});
 
     // The XML consult answering an error: the stored XML kept, the reason in red.
     const QString antes = coluna(701, "arquivo_mdfe").toString();

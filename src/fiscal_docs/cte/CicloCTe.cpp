@@ -1,6 +1,8 @@
 // The CT-e lifecycle against the emission server: send, consult, results, resolve, discard, cancel, XML, status.
 #include "fiscal_docs/cte/CicloCTe.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
+#include "fiscal_docs/console/GuardasCancelamento.h"
 #include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoCTe.h"
@@ -9,9 +11,6 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/StoredProc.h"
-
-#include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tulva::fiscal_docs::cte {
 
@@ -574,28 +573,23 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
 
 void CicloCTe::exportarXMLCTe(const QString& chave, const QString& pasta)
 {
-    static const QRegularExpression kChave(QStringLiteral("^\\d{44}$"));
     try {
-        if (!kChave.match(chave).hasMatch()) throw platform::Error(QStringLiteral("Chave de acesso inválida: ") + chave);
-        cliente_.exibirLog(QStringLiteral("Recuperando XML"), kPreto);
-        const QString cnpj = banco_
-                                 .scalar(QStringLiteral(R"(
-            SELECT regexp_replace(e.cpf_cnpj, '\D', '', 'g') FROM tulva_fis.cte c
-              JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade_emit WHERE trim(c.chave_acesso) = :chave)"),
-                                         {{QStringLiteral("chave"), chave}})
-                                 .toString();
-        const QString grupo = banco_
-                                  .scalar(QStringLiteral("SELECT p.edoc_grupo FROM tulva_fis.cte c JOIN tulva_nfe.parametros p "
-                                                         "ON p.codigo_empresa = c.codigo_empresa WHERE trim(c.chave_acesso) = :chave"),
-                                          {{QStringLiteral("chave"), chave}})
-                                  .toString();
-        const QString xml = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/xml"), {{QStringLiteral("Grupo"), grupo},
-                                                                                     {QStringLiteral("CNPJ"), cnpj},
-                                                                                     {QStringLiteral("chavenota"), chave}});
-        cliente_.validaException(xml);
-        QSaveFile arquivo(pasta + QStringLiteral("/") + chave + QStringLiteral(".xml"));
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml.toUtf8()) < 0 || !arquivo.commit())
-            throw platform::Error(arquivo.errorString());
+        console::ExportaXmlChave(pasta, chave, [&] {
+            cliente_.exibirLog(QStringLiteral("Recuperando XML"), kPreto);
+            const platform::Result r = banco_.exec(QStringLiteral(R"(
+                SELECT regexp_replace(e.cpf_cnpj, '\D', '', 'g'), p.edoc_grupo
+                  FROM tulva_fis.cte c
+                  LEFT JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade_emit
+                  LEFT JOIN tulva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa
+                 WHERE trim(c.chave_acesso) = :chave)"),
+                                                   {{QStringLiteral("chave"), chave}});
+            const QString xml = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/xml"),
+                                             {{QStringLiteral("Grupo"), r.rowCount() > 0 ? r.value(0, 1).toString() : QString()},
+                                              {QStringLiteral("CNPJ"), r.rowCount() > 0 ? r.value(0, 0).toString() : QString()},
+                                              {QStringLiteral("chavenota"), chave}});
+            cliente_.validaException(xml);
+            return xml;
+        });
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {

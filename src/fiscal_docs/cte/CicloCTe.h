@@ -59,7 +59,8 @@ public:
     // passes on.
     QString cancelarCTe(qint64 id, const QString& justificativa);
 
-    // The CT-e's XML saved as folder/key.xml; a key not of 44 digits is refused before any request.
+    // The CT-e's XML saved whole as folder/key.xml (console::ExportaXmlChave); a key not of 44
+    // digits is refused before any request.
     void exportarXMLCTe(const QString& chave, const QString& pasta);
 
     // The status query while "Atualiza" is enabled: nothing with an expired certificate (the

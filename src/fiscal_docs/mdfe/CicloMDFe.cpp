@@ -2,16 +2,15 @@
 // the XML export and the service status.
 #include "fiscal_docs/mdfe/CicloMDFe.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/text/TextoMDFe.h"
+#include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/StoredProc.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace tulva::fiscal_docs::mdfe {
 
@@ -586,12 +585,14 @@ bool CicloMDFe::verificaSelecaoExportaXMLMDFe(const QList<ManifestoSelecionado>&
 void CicloMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta)
 {
     try {
-        exibirLog(QStringLiteral("Recuperando XML"));
-        const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
-        cliente_.validaException(resposta);
-        QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(resposta.toUtf8()) < 0)
-            throw platform::Error(arquivo.errorString());
+        console::ExportaXmlChave(pasta, chave, [&] {
+            exibirLog(QStringLiteral("Recuperando XML"));
+            const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+            cliente_.validaException(resposta);
+            return resposta;
+        });
+    } catch (const platform::Abort&) {
+        throw;
     } catch (const std::exception& e) {
         const QString mensagem = QStringLiteral("Problemas ao exportar XML!\r") + QString::fromUtf8(e.what());
         platform::Messages::erro(mensagem);
