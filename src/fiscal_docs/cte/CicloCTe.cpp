@@ -435,16 +435,17 @@ QString CicloCTe::resolverSelecao(const std::vector<qint64>& ids)
     const platform::Result sel = banco_.exec(QStringLiteral(
         "SELECT id_cte, trim(chave_acesso) FROM tulva_fis.cte WHERE id_cte = ANY(CAST(:ids AS numeric[])) ORDER BY id_cte"),
                                              {{QStringLiteral("ids"), platform::arrayLiteral(Ids(ids))}});
-    try {
-        for (int i = 0; i < sel.rowCount(); ++i) {
+    // A CT-e whose resolve fails ends with its message in red; the next one is still resolved.
+    for (int i = 0; i < sel.rowCount(); ++i) {
+        try {
             ResolverCTe(sel.value(i, 0).toLongLong(), sel.value(i, 1).toString());
-            cliente_.exibirLog(QString(), kPreto);
+        } catch (const platform::Abort&) {
+            throw;
+        } catch (const std::exception& e) {
+            cliente_.exibirLog(QString(), kVermelho);
+            cliente_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
         }
-    } catch (const platform::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        cliente_.exibirLog(QString(), kVermelho);
-        cliente_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+        cliente_.exibirLog(QString(), kPreto);
     }
     posOperacao(ids);
     return {};
@@ -503,14 +504,9 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
                                            {{QStringLiteral("id"), id}});
     if (q.rowCount() == 0 || q.value(0, 0).toString() != u"A")
         return QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
-    const platform::Result mdfe = banco_.exec(QStringLiteral(R"(
-        SELECT tulva_nfe.descricao_situacao(m.situacao)
-          FROM tulva_fis.mdfe_documento d JOIN tulva_fis.mdfe m ON m.id_mdfe = d.id_mdfe
-         WHERE d.id_cte = :id AND coalesce(m.situacao, 'D') NOT IN ('D', 'C') LIMIT 1)"),
-                                              {{QStringLiteral("id"), id}});
-    if (mdfe.rowCount() > 0)
+    if (const auto mdfe = console::existeMDFeAtivoDocumento(banco_, double(id), 0))
         return QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
-               mdfe.value(0, 0).toString() + QStringLiteral("\"!");
+               mdfe->descricao + QStringLiteral("\"!");
     const bool baixado = banco_
                              .scalar(QStringLiteral(R"(
         SELECT EXISTS (SELECT 1 FROM tulva_fis.cte_titulo_receber t

@@ -47,7 +47,8 @@ public:
 
     console::TRetornoManager ConsultarCTe(const QString& chave, qint64 id);
     console::TRetornoManager ResolverCTe(qint64 id, const QString& chave);
-    // The resolve of the selection: refused outside Normal (the warning returned); else each CT-e.
+    // The resolve of the selection: refused outside Normal (the warning returned); else each CT-e,
+    // one whose resolve fails logged in red and the next one resolved.
     QString resolverSelecao(const std::vector<qint64>& ids);
     void DescartarCTe(const QString& chave);
     void processarRetornoCTe(const console::TRetornoManager& retorno, bool descarte);
