@@ -134,8 +134,9 @@ TEST_F(CicloCTeTest, BatchAuthorisesRejectsAndDenies)
     EXPECT_EQ(situacao(701), U("A"));
     EXPECT_EQ(coluna("SELECT numero_protocolo FROM tulva_fis.cte WHERE id_cte = :id", 701), servidor.documentos().at(0).protocolo);
     EXPECT_EQ(coluna("SELECT forma_emissao FROM tulva_fis.cte WHERE id_cte = :id", 701), U("1"));
+    // The login that sent it, not the application role the session took.
     EXPECT_EQ(coluna("SELECT usuario_transmissao FROM tulva_fis.cte WHERE id_cte = :id", 701),
-              banco->scalar(QStringLiteral("SELECT trim(current_user)")).toString());
+              banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The authorised XML, fetched by key, stored whole and valid.
     const QString xml = coluna("SELECT arquivo_cte FROM tulva_fis.cte WHERE id_cte = :id", 701);
     EXPECT_EQ(test::ErrosXsd(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
@@ -350,6 +351,11 @@ TEST_F(CicloCTeTest, CancellationAnswered101And135IsRecorded)
                   U("Frete lancado em duplicidade"));
         if (c.protocolo)
             EXPECT_EQ(coluna("SELECT numero_protocolo_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte), U(c.protocolo));
+        // The login that cancelled, in the row and for the database's cancellation.
+        EXPECT_EQ(coluna("SELECT usuario_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT tulva_pkg_tulva.get_usuario()")).toString(),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     }
     // The stand-in's own cancellation of 702: its event recorded and valid.
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 702);

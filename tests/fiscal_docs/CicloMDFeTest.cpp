@@ -156,6 +156,8 @@ TEST_F(CicloMDFeTest, ABatchOfThreeUnderOneNumberAuthorisedRejectedAndDenied)
     EXPECT_EQ(coluna(701, "arquivo_tx2").toString().split(QStringLiteral("\r\n")).value(0), QStringLiteral("incluirenviMDFe"));
     EXPECT_EQ(coluna(701, "forma_emissao").toInt(), 1);
     EXPECT_TRUE(coluna(701, "contingencia_justificativa").isNull());
+    // The login that sent it, as every fiscal document's user column holds it.
+    EXPECT_EQ(coluna(701, "usuario_transmissao").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // A rejection read by the send leaves the manifest in processing, for resolve to discard; the
     // denial recorded.
     EXPECT_EQ(situacao(702), QStringLiteral("P"));
@@ -299,6 +301,7 @@ TEST_F(CicloMDFeTest, CancellationAnswered135IsRecordedAnd101LeavesProcessing)
     EXPECT_EQ(situacao(701), QStringLiteral("C"));
     EXPECT_EQ(coluna(701, "justificativa_cancelamento").toString(), justificativa);
     EXPECT_EQ(coluna(701, "numero_protocolo_cancelamento").toString(), servidor.documentos().value(0).nprotcanc);
+    EXPECT_EQ(coluna(701, "usuario_cancelamento").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The event XML, read again by key: the CDATA removed, ending with the server's wrapper.
     const QString xml = ciclo->recuperarXMLCancelamentoMDFe(kChave701);
     EXPECT_TRUE(xml.startsWith(QLatin1String("<procCancMDFe"))) << xml.toStdString();
@@ -338,6 +341,7 @@ TEST_F(CicloMDFeTest, ClosingAtTheEmittersStateAndMunicipalityAndAClosedOneRefus
     EXPECT_EQ(situacao(701), QStringLiteral("E"));
     EXPECT_EQ(coluna(701, "numero_protocolo_encerramento").toString(), servidor.documentos().value(0).nprotenc);
     EXPECT_FALSE(coluna(701, "data_encerramento").isNull());
+    EXPECT_EQ(coluna(701, "usuario_encerramento").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     EXPECT_TRUE(log().contains(QStringLiteral("MDFe: 701 : Resultado: 135  Evento registrado e vinculado a MDF-e"))) << log().toStdString();
 
     // Closed: the warning, nothing posted; a stored closing date goes as it is.

@@ -103,7 +103,7 @@ void CicloCTe::setarFormaEmissaoCTe(qint64 id)
 void CicloCTe::setarSituacaoCTeProcessamento(qint64 id)
 {
     Unidade(banco_, QStringLiteral("Problemas ao setar a CTe em processamento\r"), [&] {
-        banco_.exec(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P', usuario_transmissao = trim(current_user) "
+        banco_.exec(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P', usuario_transmissao = trim(tulva.usuario_banco()) "
                                    "WHERE id_cte = :id"),
                     {{QStringLiteral("id"), id}});
     });
@@ -527,7 +527,7 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
     {
         platform::Transaction t(banco_);
         try {
-            banco_.exec(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(CAST(current_user AS varchar))"));
+            banco_.exec(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"));
             banco_.exec(QStringLiteral("CALL tulva_fis_pkg_cte.cancelar_cte(:id, CAST(:data AS timestamp), 'C')"),
                         {{QStringLiteral("id"), id}, {QStringLiteral("data"), q.value(0, 4)}});
             if (q.value(0, 6).toInt() != 0) {
@@ -547,7 +547,7 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
             if (!rc.aceito()) throw platform::Error(rc.mensagem.isEmpty() ? resposta : rc.mensagem);
             banco_.exec(QStringLiteral(R"(
                 UPDATE tulva_fis.cte SET numero_protocolo_cancelamento = :protocolo, justificativa_cancelamento = :just,
-                       usuario_cancelamento = trim(current_user), situacao = 'C'
+                       usuario_cancelamento = trim(tulva.usuario_banco()), situacao = 'C'
                  WHERE id_cte = :id)"),
                         {{QStringLiteral("protocolo"), rc.protocolo}, {QStringLiteral("just"), just}, {QStringLiteral("id"), id}});
             cliente_.exibirLog(QString(), kPreto);

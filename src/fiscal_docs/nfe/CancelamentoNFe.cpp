@@ -314,7 +314,7 @@ void CancelamentoNFe::cancelarNFeBanco(double idNota, const QDateTime& data)
     };
     try {
         platform::Transaction unidade(banco_);
-        banco_.execute(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(CAST(user AS varchar))"));
+        banco_.execute(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"));
         banco_.execute(QStringLiteral(R"(
             CALL tulva_nfe_pkg_nota_fiscal.cancelar_nfe(
                 p_id_nota_fiscal => :id_nota, p_reimprime_nota => :reimprime, p_justificativa => :justificativa,
