@@ -219,7 +219,7 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
 
 TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
 {
-    QString ambiente;
+    QString ambiente, scan = U("(no label)");
     int item = -1, itemMaiusculo = -1;
     bool habilitado = true;
     int statusCTe = 0;
@@ -227,9 +227,12 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
         auto& j = static_cast<TF_eDoc&>(d);
         servidor.setModo(QStringLiteral("cte"), QStringLiteral("SVCRS"));
         servidor.limpaChamadas();
+        QLabel* rotuloScan = j.findChild<QLabel*>(U("lblScan"));
+        if (rotuloScan) rotuloScan->clear();
         j.btnAtualizaStatus->setEnabled(true);
         j.btnAtualizaStatus->click();
         ambiente = j.lblAmbiente->text();
+        if (rotuloScan) scan = rotuloScan->text();
         item = j.comboModo->currentIndex();
         habilitado = j.btnAtualizaStatus->isEnabled();
         for (const auto& c : servidor.chamadas()) statusCTe += c.caminho == u"/ManagerAPIWeb/cte/status";
@@ -242,6 +245,7 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
     janela->gerenciarCTe();
     EXPECT_EQ(statusCTe, 1);
     EXPECT_EQ(ambiente, U("2 - Homologação"));
+    EXPECT_EQ(scan, U("Inativo")); // the contingency label the CT-e status fills
     EXPECT_EQ(item, 2);
     EXPECT_FALSE(habilitado);
     EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode

@@ -88,6 +88,7 @@ void AtualizaStatus(console::TF_eDoc& j, CicloCTe& ciclo)
     if (!s) return;
     j.lblAmbiente->setText(s->ambiente);
     j.lblSefaz->setText(s->sefaz);
+    j.lblScan->setText(s->scan);
     if (s->itemModo && *s->itemModo < j.comboModo->count()) j.comboModo->setCurrentIndex(*s->itemModo);
     j.itemModoServidor = j.comboModo->currentIndex();
     j.GroupBoxMotivoContingencia->setVisible(j.comboModo->currentIndex() == 1);
