@@ -134,8 +134,9 @@ TEST_F(CicloCTeTest, BatchAuthorisesRejectsAndDenies)
     EXPECT_EQ(situacao(701), U("A"));
     EXPECT_EQ(coluna("SELECT numero_protocolo FROM tulva_fis.cte WHERE id_cte = :id", 701), servidor.documentos().at(0).protocolo);
     EXPECT_EQ(coluna("SELECT forma_emissao FROM tulva_fis.cte WHERE id_cte = :id", 701), U("1"));
+    // The login that sent it, not the application role the session took.
     EXPECT_EQ(coluna("SELECT usuario_transmissao FROM tulva_fis.cte WHERE id_cte = :id", 701),
-              banco->scalar(QStringLiteral("SELECT trim(current_user)")).toString());
+              banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The authorised XML, fetched by key, stored whole and valid.
     const QString xml = coluna("SELECT arquivo_cte FROM tulva_fis.cte WHERE id_cte = :id", 701);
     EXPECT_EQ(test::ErrosXsd(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
@@ -294,6 +295,27 @@ TEST_F(CicloCTeTest, AFailedResolveDiscardsUnlessTheServerLostTheHandle)
     }
 }
 
+// One CT-e whose resolve fails (the server no longer knows it) ends with its message in red and
+// goes back to D; the CT-e after it is still resolved.
+TEST_F(CicloCTeTest, AFailingResolveDoesNotStopTheNextCTe)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P' WHERE id_cte IN (701, 702, 703)"));
+    for (qint64 id : {701, 703}) {
+        servidor.defineDocumento(resultado(chave(id), "ENVIADA", "103", "Lote recebido"));
+        Documento a = resultado(chave(id), "AUTORIZADA", "100", "Autorizado o uso do CT-e");
+        a.xml = host::ServicoEmissaoLocal::Fixture(QStringLiteral("cte_autorizado.xml"));
+        servidor.defineResultado(chave(id), a);
+    }
+    ciclo->resolverSelecao({701, 702, 703});
+    EXPECT_EQ(situacao(701), U("A"));
+    EXPECT_EQ(situacao(702), U("D"));
+    EXPECT_EQ(situacao(703), U("A")) << progresso.toPlainText().toStdString();
+    EXPECT_EQ(chamadas(QStringLiteral("resolve")).size(), 3);
+    EXPECT_TRUE(progresso.toPlainText().contains(U("não encontrado no Manager eDoc"))) << progresso.toPlainText().toStdString();
+    ASSERT_EQ(averbados.size(), 1u);
+    EXPECT_EQ(averbados[0], (std::vector<qint64>{701, 702, 703}));
+}
+
 TEST_F(CicloCTeTest, ResolveOnlyInNormal)
 {
     ciclo->itemModo = 2;
@@ -329,6 +351,11 @@ TEST_F(CicloCTeTest, CancellationAnswered101And135IsRecorded)
                   U("Frete lancado em duplicidade"));
         if (c.protocolo)
             EXPECT_EQ(coluna("SELECT numero_protocolo_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte), U(c.protocolo));
+        // The login that cancelled, in the row and for the database's cancellation.
+        EXPECT_EQ(coluna("SELECT usuario_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT tulva_pkg_tulva.get_usuario()")).toString(),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     }
     // The stand-in's own cancellation of 702: its event recorded and valid.
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 702);
@@ -360,6 +387,9 @@ TEST_F(CicloCTeTest, CancellationRefusalsAndACTeIssuedOutsideTheSystem)
     EXPECT_EQ(ciclo->cancelarCTe(701, {}),
               U("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
                   banco->scalar(QStringLiteral("SELECT tulva_nfe.descricao_situacao('A')")).toString() + U("\"!"));
+    // A manifest without a situation yet holds the CT-e as well: only D and C let it go.
+    banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = NULL WHERE id_mdfe = 9701"));
+    EXPECT_TRUE(ciclo->cancelarCTe(701, {}).startsWith(U("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe")));
     banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'C' WHERE id_mdfe = 9701"));
     banco->execute(QStringLiteral("INSERT INTO tulva_fis.cte_titulo_receber (id_cte, sequencial_titulo) VALUES (701, 97011)"));
     banco->execute(QStringLiteral("INSERT INTO tulva_fin.recebimento_titulo (sequencial_titulo_receber, data, valor_bruto) "

@@ -168,7 +168,8 @@ TEST_F(EnvioNFe, ABatchAuthorisesRejectsAndDeniesOneNoteEach)
     EXPECT_EQ(rotinas("denegar_nfe_facade"), QStringList{"7104"});
     // Each note recorded its mode, went to P with its user and had its carrier rule checked.
     EXPECT_EQ(rotinas("validaregratransportadora"), (QStringList{"7101", "7103", "7104"}));
-    EXPECT_EQ(nota(7101)[5].toString(), banco().scalar(QStringLiteral("SELECT trim(user)")).toString());
+    // The login that sent it, not the application role the session took.
+    EXPECT_EQ(nota(7101)[5].toString(), banco().scalar(QStringLiteral("SELECT trim(tulva.usuario_banco())")).toString());
     // The one batch: its number, the format, the three blocks; its results read by batch.
     ASSERT_EQ(chamadas("envia").size(), 1);
     const QString arquivo = chamadas("envia")[0].campo("arquivo");
