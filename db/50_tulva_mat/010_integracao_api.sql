@@ -20,8 +20,8 @@ CREATE TABLE tulva_mat.integracao_api (
 
 -- One row per operation of an API. STORED_PROCEDURE: the operation's path, the request going to
 -- URL + "/" + STORED_PROCEDURE; PONTEIRO_INTEGRACAO: when its last logged call was made, as text
--- "dd/mm/yyyy hh:mi:ss"; ULTIMA_MENSAGEM: that call's outcome. An operation is enabled while a row
--- of its name exists for an API whose URL is set.
+-- "dd/mm/yyyy hh24:mi:ss"; ULTIMA_MENSAGEM: that call's outcome. An operation is enabled while a
+-- row of its name exists for an API whose URL is set.
 CREATE TABLE tulva_mat.integracao_recurso (
   id_integracao_recurso numeric PRIMARY KEY,
   id_integracao_api     numeric NOT NULL REFERENCES tulva_mat.integracao_api,
