@@ -140,8 +140,11 @@ TEST(RegistroIntegracao, TheReplyIsNormalisedCheckedAndRead)
             EXPECT_EQ(S(l.resposta), std::string(c.resultado));
         } else {
             ASSERT_TRUE(l.falha.has_value());
-            if (*c.falha) EXPECT_EQ(S(*l.falha), std::string(c.falha));
-            else EXPECT_TRUE(l.falha->startsWith(QStringLiteral("A resposta do servidor não é um objeto JSON"))) << S(*l.falha);
+            if (*c.falha) {
+                EXPECT_EQ(S(*l.falha), std::string(c.falha));
+            } else {
+                EXPECT_TRUE(l.falha->startsWith(QStringLiteral("A resposta do servidor não é um objeto JSON"))) << S(*l.falha);
+            }
         }
     }
 }

@@ -195,7 +195,9 @@ TEST_F(Webhook, EachAnswerIsAnsweredAndLoggedAsItsKindSays)
         EXPECT_EQ(r.falha, c.falha);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(servico.chamadas().size(), c.chamadas);
-        if (c.chamadas) EXPECT_EQ(servico.chamadas()[0].metodo, QString::fromLatin1(OperacaoDaLetra(c.operacao).metodoWebhook));
+        if (c.chamadas) {
+            EXPECT_EQ(servico.chamadas()[0].metodo, QString::fromLatin1(OperacaoDaLetra(c.operacao).metodoWebhook));
+        }
         const auto linhas = log();
         ASSERT_EQ(linhas.size(), c.linhas.size());
         for (int i = 0; i < linhas.size(); ++i) {
