@@ -149,8 +149,8 @@ TEST(RegistroIntegracao, TheReplyIsNormalisedCheckedAndRead)
     }
 }
 
-// One "/" between the API's URL and the path; a parameter is one segment, encoded once, whose
-// query part passes as it is.
+// One "/" between the API's URL and the path; a parameter's segments encoded once, none of them
+// leaving the operation's path, its query part as it is.
 TEST(RegistroIntegracao, AnOperationsAddressAndBodies)
 {
     const struct {
@@ -163,10 +163,11 @@ TEST(RegistroIntegracao, AnOperationsAddressAndBodies)
         {"http://h:8", "api/reclassificacao", "", "http://h:8/api/reclassificacao"},
         {"http://h:8//", "x", "", "http://h:8//x"},
         {"https://h", "links", "a1b2", "https://h/links/a1b2"},
-        {"https://h", "links", "a b/ç", "https://h/links/a%20b%2F%C3%A7"},
+        {"https://h", "links", "a b/ç", "https://h/links/a%20b/%C3%A7"},
         {"https://h", "links", "a%20b", "https://h/links/a%2520b"},
-        {"https://h", "links", "a1/capture?amount=1500", "https://h/links/a1%2Fcapture?amount=1500"},
-        {"https://h", "links", "..", "https://h/links/%2E%2E"},
+        {"https://h", "links", "a1/capture?amount=1500", "https://h/links/a1/capture?amount=1500"},
+        {"https://h", "links", "../../admin", "https://h/links/%2E%2E/%2E%2E/admin"},
+        {"https://h", "links", "a#b/./c", "https://h/links/a%23b/%2E/c"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(S(EnderecoServico(QString::fromUtf8(c.url), QString::fromUtf8(c.caminho), QString::fromUtf8(c.parametro))),

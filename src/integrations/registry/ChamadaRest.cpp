@@ -49,10 +49,15 @@ QString EnderecoServico(const QString& url, const QString& caminho, const QStrin
     endereco += u'/' + caminho;
     if (parametro.isEmpty()) return endereco;
     const qsizetype consulta = parametro.indexOf(u'?');
-    const QString segmento = consulta < 0 ? parametro : parametro.left(consulta);
-    QByteArray codificado = platform::UrlEncode(segmento);
-    if (segmento == u"." || segmento == u"..") codificado.replace(".", "%2E");
-    endereco += u'/' + QString::fromLatin1(codificado);
+    const QStringList segmentos = (consulta < 0 ? parametro : parametro.left(consulta)).split(u'/');
+    QStringList codificados;
+    for (const QString& segmento : segmentos) {
+        QByteArray codificado = platform::UrlEncode(segmento);
+        // A segment "." or ".." would move the request to another path of the peer.
+        if (segmento == u"." || segmento == u"..") codificado.replace(".", "%2E");
+        codificados << QString::fromLatin1(codificado);
+    }
+    endereco += u'/' + codificados.join(u'/');
     if (consulta >= 0) endereco += parametro.mid(consulta);
     return endereco;
 }

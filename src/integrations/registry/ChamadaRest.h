@@ -39,9 +39,9 @@ struct RespostaRest {
 RespostaRest ChamaRest(const RequisicaoRest& requisicao);
 
 // The address of an operation: the API's URL without its one trailing "/", then "/" and the
-// operation's path; a parameter, when given, is one more segment: "/" and the parameter
-// percent-encoded once (a "/" inside it included, so that it never reaches another path; "." and
-// ".." written encoded), but for a query part from its first "?" on, which passes as it is.
+// operation's path; a parameter, when given, follows after "/": each of its segments (between "/")
+// percent-encoded once, a segment "." or ".." written encoded so that it never reaches another
+// path of the peer; a query part, from its first "?" on, passes as it is.
 QString EnderecoServico(const QString& url, const QString& caminho, const QString& parametro = {});
 
 // A JSON document as a body: its UTF-8 text.
