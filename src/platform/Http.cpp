@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace tulva::platform {
@@ -97,7 +98,14 @@ HttpResponse HttpCall(const HttpRequest& request)
     if (code != CURLE_OK) {
         const QString why = code == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("o servidor não respondeu a tempo")
                                                              : QString::fromUtf8(curl_easy_strerror(code));
-        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(HttpDestination(request.url), why));
+        long osErrno = 0;
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
+        // Told by libcurl's code and the socket's errno, never by the text: only a peer that
+        // answered the connection with a refusal is "refused" (an unreachable network is not).
+        const HttpError::Kind kind = code == CURLE_OPERATION_TIMEDOUT                      ? HttpError::Kind::TimedOut
+                                     : code == CURLE_COULDNT_CONNECT && osErrno == ECONNREFUSED ? HttpError::Kind::Refused
+                                                                                            : HttpError::Kind::Other;
+        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(HttpDestination(request.url), why), kind);
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

@@ -32,10 +32,17 @@ struct HttpResponse {
 };
 
 // The call did not complete (no answer, refused, timed out, bad certificate). The text names the
-// failure and the host, never the credentials or the query string.
+// failure and the host, never the credentials or the query string. kind() tells the failures a
+// caller treats apart: the peer refused the connection (nothing listens there), the call outlived
+// its time limit, or anything else (a bad address, an answer cut short, a refused certificate).
 class HttpError : public Error {
 public:
-    explicit HttpError(const QString& message) : Error(message) {}
+    enum class Kind { Refused, TimedOut, Other };
+    explicit HttpError(const QString& message, Kind kind = Kind::Other) : Error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 // A blocking call on the caller's thread. TLS peers are verified. An HTTP error status is an

@@ -266,6 +266,33 @@ TEST(Host, ScreenshotOfTheWindowAnExportOpened)
 
 } // namespace
 
+// The reclassification road of the main job: the sample romaneio's invoicing undone from the
+// e-Doc console through the host, its "delete" document posted with the run's login to the
+// webhook's stand-in and logged; run twice, as the main job may be.
+TEST(Demo, TheUndoOfTheSampleRomaneioPostsItsReclassification)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
+        demo.setProcessEnvironment(env);
+        demo.start(TULVA_DEMO, {"reclassificacao"});
+        EXPECT_TRUE(demo.waitForFinished(120000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains("message: Deseja desfazer o faturamento da(s) nota(s) selecionada(s)? -> Yes")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: POST /api/webhooks/reclassificacao (login demonstracao, accepted)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("operacao":"delete","id_integracao":9621,)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("codigo_produto_origem":"96210",)")) << out.toStdString();
+        EXPECT_EQ(out.count("logged: EXCLUSÃO of 9621, Integração Concluida"), 1) << out.toStdString();
+    }
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    EXPECT_TRUE(banco->scalar("SELECT url FROM tulva_mat.integracao_api WHERE id_integracao_api = 9621").isNull())
+        << "left not enabled";
+}
+
 namespace {
 
 // The titles list's boleto road of the main job, beside the form's own boleto road on the same

@@ -2,10 +2,23 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
+#include "integrations/IntegracoesSistema.h"
 #include "invoicing/TF_Faturamento.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
+
+namespace {
+
+// The outside peers this library builds take the place of the built-in ones the consoles fall back
+// on; the slot is read when a console installs its steps, so the order of start-up does not matter.
+__attribute__((constructor)) void instalaIntegracoes()
+{
+    tulva::fiscal_docs::integrations::DefineIntegracoes(std::make_shared<tulva::integrations::IntegracoesSistema>());
+}
+
+} // namespace
 
 // "Faturamento de Saída".
 void executa_faturamento(void* dono, bool modal)
