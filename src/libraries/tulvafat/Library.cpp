@@ -4,6 +4,9 @@
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "frame/MostraFormulario.h"
 #include "invoicing/TF_Faturamento.h"
+// The transport-management platform's SOAP client is linked in; its console arrives with the
+// integrations.
+#include "tms_client/Clientes.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
