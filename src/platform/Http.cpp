@@ -19,9 +19,22 @@ void ensureInit()
     if (!done) throw HttpError(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
 }
 
+struct Body {
+    QByteArray* bytes;
+    qint64 limit;       // 0: none
+    bool tooLong = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* out)
 {
-    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * count));
+    auto* body = static_cast<Body*>(out);
+    const qint64 n = static_cast<qint64>(size * count);
+    // Refused while it arrives: an endless answer never fills the memory.
+    if (body->limit > 0 && body->bytes->size() + n > body->limit) {
+        body->tooLong = true;
+        return 0; // libcurl breaks the transfer off
+    }
+    body->bytes->append(data, static_cast<qsizetype>(n));
     return size * count;
 }
 
@@ -90,11 +103,17 @@ HttpResponse HttpCall(const HttpRequest& request)
     if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
 
     HttpResponse response;
+    Body body{&response.body, request.maxBodyBytes};
+    if (request.maxBodyBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
     const CURLcode code = curl_easy_perform(c);
+    if (body.tooLong || code == CURLE_FILESIZE_EXCEEDED)
+        throw HttpError(QStringLiteral("A resposta de %1 passou do limite de %2 bytes e foi recusada.")
+                            .arg(HttpDestination(request.url))
+                            .arg(request.maxBodyBytes));
     if (code != CURLE_OK) {
         const QString why = code == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("o servidor não respondeu a tempo")
                                                              : QString::fromUtf8(curl_easy_strerror(code));

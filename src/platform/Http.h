@@ -22,6 +22,8 @@ struct HttpRequest {
     int timeoutMs = 120000;      // the whole exchange; a call never waits longer
     QString caFile;              // PEM file of the authorities a TLS peer is checked against;
                                  // empty: the system's
+    qint64 maxBodyBytes = 0;     // the most the answer's body may hold; past it the call is
+                                 // broken off and fails (0: no limit)
 };
 
 struct HttpResponse {
@@ -46,7 +48,8 @@ private:
 };
 
 // A blocking call on the caller's thread. TLS peers are verified. An HTTP error status is an
-// answer, not a failure: the caller reads status.
+// answer, not a failure: the caller reads status. An answer longer than maxBodyBytes is an
+// HttpError saying so, raised as soon as it is known (its announced length or the bytes read).
 HttpResponse HttpCall(const HttpRequest& request);
 
 // Where a call goes, for messages: scheme, host, port and path, never the credentials, the query

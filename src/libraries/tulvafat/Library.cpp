@@ -6,6 +6,9 @@
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
 #include "invoicing/TF_Faturamento.h"
+// The transport-management platform's SOAP client is linked in; its console arrives with the
+// integrations.
+#include "tms_client/Clientes.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
