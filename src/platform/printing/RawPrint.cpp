@@ -6,7 +6,6 @@
 #include "platform/printing/PrintSystem.h"
 
 #include <QBuffer>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
