@@ -42,7 +42,7 @@ void FakeHttpServer::keepConnections()
 {
     server_->set_keep_alive_max_count(1000000);
     server_->set_keep_alive_timeout(60);
-    // Its answers are written in pieces: sent at once, not held for the client's acknowledgement.
+    // An answer goes out in several writes: each sent at once, not held for the client's acknowledgement.
     server_->set_tcp_nodelay(true);
 }
 

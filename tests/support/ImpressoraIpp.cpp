@@ -67,12 +67,11 @@ void ImpressoraIpp::atende(const std::string& corpo, std::string& resposta)
 {
     Leitura leitura{corpo};
     ipp_t* pedido = ippNew();
-    ipp_t* saida = nullptr;
     if (ippReadIO(&leitura, le, 1, nullptr, pedido) != IPP_STATE_DATA) {
         ippDelete(pedido);
         return;
     }
-    saida = ippNewResponse(pedido);
+    ipp_t* saida = ippNewResponse(pedido);
     const QString fila = QUrl(texto(pedido, "printer-uri", IPP_TAG_URI)).path().section(u'/', -1);
     switch (ippGetOperation(pedido)) {
     case IPP_OP_CUPS_GET_DEFAULT:
@@ -90,34 +89,33 @@ void ImpressoraIpp::atende(const std::string& corpo, std::string& resposta)
         ippAddString(saida, IPP_TAG_PRINTER, IPP_TAG_MIMETYPE, "document-format-supported", nullptr, "application/octet-stream");
         break;
     }
-    case IPP_OP_CREATE_JOB:
+    case IPP_OP_CREATE_JOB: {
         if (fila == u"recusada") {
             ippSetStatusCode(saida, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
             ippAddString(saida, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, "Impressora recusada.");
             break;
-        } else {
-            Trabalho t;
-            t.fila = fila;
-            t.titulo = texto(pedido, "job-name", IPP_TAG_NAME);
-            for (ipp_attribute_t* a = ippFirstAttribute(pedido); a; a = ippNextAttribute(pedido)) {
-                if (ippGetGroupTag(a) != IPP_TAG_JOB || !ippGetName(a)) continue;
-                if (std::strcmp(ippGetName(a), "copies") == 0) {
-                    t.copias = ippGetInteger(a, 0);
-                    continue;
-                }
-                char valor[1024];
-                ippAttributeString(a, valor, sizeof valor);
-                t.opcoes << QStringLiteral("%1=%2").arg(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(valor));
-            }
-            std::lock_guard trava(m_);
-            const int id = proximo_++;
-            trabalhos_.emplace(id, std::move(t));
-            ippAddInteger(saida, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", id);
-            ippAddString(saida, IPP_TAG_JOB, IPP_TAG_URI, "job-uri", nullptr,
-                         QStringLiteral("ipp://localhost/jobs/%1").arg(id).toUtf8().constData());
-            ippAddInteger(saida, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_HELD);
         }
+        Trabalho t;
+        t.fila = fila;
+        t.titulo = texto(pedido, "job-name", IPP_TAG_NAME);
+        for (ipp_attribute_t* a = ippFirstAttribute(pedido); a; a = ippNextAttribute(pedido)) {
+            if (ippGetGroupTag(a) != IPP_TAG_JOB || !ippGetName(a)) continue;
+            if (std::strcmp(ippGetName(a), "copies") == 0) {
+                t.copias = ippGetInteger(a, 0);
+                continue;
+            }
+            char valor[1024];
+            ippAttributeString(a, valor, sizeof valor);
+            t.opcoes << QStringLiteral("%1=%2").arg(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(valor));
+        }
+        std::lock_guard trava(m_);
+        const int id = proximo_++;
+        trabalhos_.emplace(id, std::move(t));
+        ippAddInteger(saida, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", id);
+        ippAddString(saida, IPP_TAG_JOB, IPP_TAG_URI, "job-uri", nullptr, QStringLiteral("ipp://localhost/jobs/%1").arg(id).toUtf8().constData());
+        ippAddInteger(saida, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_HELD);
         break;
+    }
     case IPP_OP_SEND_DOCUMENT: {
         ipp_attribute_t* id = ippFindAttribute(pedido, "job-id", IPP_TAG_INTEGER);
         std::lock_guard trava(m_);
