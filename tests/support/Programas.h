@@ -9,17 +9,20 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <initializer_list>
+
 namespace tulva::test {
 
-// The opener and the spooler of the tests: each writes down the files it was given.
+// The opener and the spooler of the tests: each writes down the files it was given. Only the
+// programs named are replaced ("abre_arquivo" alone leaves printing to the deployed spooler).
 class Programas {
 public:
-    Programas()
+    explicit Programas(std::initializer_list<const char*> programas = {"abre_arquivo", "imprime_arquivo"})
     {
         ini_ = pasta_.filePath(QStringLiteral("tulva.ini"));
         QFile::copy(platform::settingsFile(), ini_);
         QSettings s(ini_, QSettings::IniFormat);
-        for (const char* programa : {"abre_arquivo", "imprime_arquivo"}) {
+        for (const char* programa : programas) {
             const QString script = pasta_.filePath(QString::fromLatin1(programa) + QStringLiteral(".sh"));
             QFile f(script);
             f.open(QIODevice::WriteOnly);
