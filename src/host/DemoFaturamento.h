@@ -16,4 +16,10 @@ void DemoFaturamento(QTextStream& out);
 // printed on out. The company's emitter settings are put back afterwards.
 void DemoFaturamentoNFe(const QString& pasta, QTextStream& out);
 
+// The order entry reached from the invoicing console: romaneio 9607 of company 1 holds open order
+// 96070 of customer 9607 (8 boxes of 2,5 kg at 32,00 the kg and 12 kg at 16,50: 838,00); a roteiro in executa_faturamento clicks "&Editar
+// Pedido", types the order's observation in the order detail and saves it; the stored order is
+// printed on out. The observation is put back on every run.
+void DemoPedido(QTextStream& out);
+
 } // namespace tulva::host

@@ -325,7 +325,6 @@ void TF_Faturamento::btnEditarPedidoClick()
         lista.MainTable->bind(u"CODIGO_EMPRESA"_s, pedido.value(0, 1));
         lista.MainTable->bind(u"SEQUENCIAL_PEDIDO"_s, pedido.value(0, 0));
         lista.MainTable->bind(u"DATA"_s, pedido.value(0, 2));
-        lista.MainTable->bind(u"DATA_FINAL"_s, pedido.value(0, 2));
         lista.MainTable->open();
         if (lista.MainTable->isEmpty()) return;
         orders::TF_DigitacaoPedidoDetalhe detalhe(lista, &lista);
