@@ -1040,6 +1040,7 @@ QList<int> DBGrid::detailRows(int row) const
 
 bool DBGrid::isExpanded(int row) const
 {
+    if (expanded_.isEmpty()) return false;
     const QString key = masterKeyOf(row);
     return !key.isEmpty() && expanded_.contains(key) && !detailRows(row).isEmpty();
 }
@@ -1078,7 +1079,9 @@ QRect DBGrid::expandSignRect(int row) const
 
 void DBGrid::updateRowHeights()
 {
-    if (!hasDetail() && !tallRows_) return;
+    // While no row is expanded and none was left taller, every row has the line's height: a list
+    // of many rows is not walked at each change of its data.
+    if (expanded_.isEmpty() && !tallRows_) return;
     QHeaderView* rows = verticalHeader();
     const int line = lineHeight();
     const bool sums = std::any_of(detailColumns_.cbegin(), detailColumns_.cend(), [](const GridColumn& c) { return c.footerSum; });
@@ -1086,12 +1089,14 @@ void DBGrid::updateRowHeights()
     // again; with updates off the heights are set first and the grid is laid out once.
     const bool updates = rows->updatesEnabled();
     rows->setUpdatesEnabled(false);
+    bool tall = false;
     for (int r = 0; r < model_->rowCount(); ++r) {
         int height = line;
         if (hasDetail() && isExpanded(r)) height = line * (2 + static_cast<int>(detailRows(r).size()) + (sums ? 1 : 0)) + 4;
         if (rows->sectionSize(r) != height) rows->resizeSection(r, height);
-        if (height != line) tallRows_ = true;
+        if (height != line) tall = true;
     }
+    tallRows_ = tall;
     rows->setUpdatesEnabled(updates);
     viewport()->update();
 }

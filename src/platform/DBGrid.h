@@ -290,7 +290,7 @@ private:
     mutable QHash<QString, QList<int>> groups_;
     mutable bool groupsValid_ = false;
     QSet<QString> expanded_;
-    bool tallRows_ = false; // some row was made taller for its detail
+    bool tallRows_ = false; // some row is taller than a line, for its detail
 };
 
 } // namespace tulva::platform
