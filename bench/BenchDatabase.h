@@ -3,6 +3,8 @@
 // The main of a benchmark that works in a database of its own, made from the run's schema
 // template (bench/run-* start the cluster) and dropped at the end, with a scratch folder.
 #include "platform/GuiEnvironment.h"
+#include "platform/Query.h"
+#include "platform/Sql.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +79,32 @@ inline double StepPeakMemoryMb()
     for (std::string linha; std::getline(status, linha);)
         if (linha.rfind("VmHWM:", 0) == 0) return std::stod(linha.substr(6)) / 1024.0;
     return -1;
+}
+
+// A query's text as the program ran it, each ":name" parameter (the platform's own scanner finds
+// them) written in as a literal of its bound value: NULL, a number, a date or a timestamp in ISO
+// form, a text quoted with its quotes doubled. The statement psql's anchors copy out.
+inline QString TextoComParametros(platform::Query& consulta)
+{
+    const auto literal = [](const QVariant& v) -> QString {
+        if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Bool:
+            return QString::number(v.toLongLong());
+        case QMetaType::Double: case QMetaType::Float: return QString::number(v.toDouble(), 'g', 17);
+        case QMetaType::QDate: return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+        case QMetaType::QDateTime: return QLatin1Char('\'') + v.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char('\'');
+        default: return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        }
+    };
+    const QString& sql = consulta.sql();
+    QString texto;
+    qsizetype de = 0;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) {
+        texto += sql.mid(de, p.position - de) + literal(consulta.param(p.name).value());
+        de = p.position + p.length;
+    }
+    return texto + sql.mid(de);
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

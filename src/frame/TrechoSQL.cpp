@@ -3,6 +3,7 @@
 
 #include "platform/Error.h"
 #include "platform/Numbers.h"
+#include "platform/Query.h"
 #include "platform/Sql.h"
 
 #include <QDate>
@@ -48,6 +49,25 @@ QString corpoSemOrdem(const QString& sql, const QString& marcaOrdem = MarcaOrder
 }
 
 } // namespace
+
+QString TrechoSQL::texto() const
+{
+    QString junto;
+    for (int i = 0; i < quantas_; ++i) junto += QString::fromUtf8(partes_[i]);
+    return junto;
+}
+
+void SubstituiSQL(QString& sql, const TrechoSQL& marca, const TrechoSQL& trecho)
+{
+    const QString de = marca.texto();
+    if (de.isEmpty()) return;
+    sql.replace(de, trecho.texto());
+}
+
+void SubstituiSQL(platform::Query& consulta, const TrechoSQL& marca, const TrechoSQL& trecho)
+{
+    SubstituiSQL(consulta.sql(), marca, trecho);
+}
 
 QString AtivaTrechoSQL(const QString& sql, const QStringList& nomes, bool ativa)
 {

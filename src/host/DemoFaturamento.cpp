@@ -54,6 +54,63 @@ void CadastrosFaturamento(platform::Connection& banco)
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
+// The sample open order on its romaneio: customer 9607 with its address, agent 9601, category,
+// price table with two products, condition, charge species and region of its own; the order is of
+// sales team 9607, whose orders the demo's login sees. Its observation is put back on every run.
+void CadastrosPedido(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (9607, 9607, 'Açougue Bom Corte', 1)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.regiao_venda (sequencial_regiao_venda, descricao) VALUES (9607, 'PANTANAL (DEMONSTRAÇÃO)')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, tipo_pessoa, cpf_cnpj, endereco, numero, bairro,
+                  cidade, uf, cep, codigo_entidade, id_entidade, sequencial_regiao_venda)
+           VALUES (9607, 'Açougue Bom Corte Ltda', 'BOM CORTE', 'J', '08.333.444/0001-55', 'Rua Treze de Junho', '410', 'Centro',
+                   'Corumbá', 'MS', '79300-000', 9607, 9607, 9607) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante)
+           SELECT 9607, 9601 WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.cliente_representante WHERE codigo_cliente = 9607))",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao)
+           VALUES (9607, 'VENDA (DEMONSTRAÇÃO)', 'N') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida)
+           VALUES (9607, 96, 'TABELA DEMONSTRAÇÃO', 1, 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,
+                  peso_liquido, peso_bruto)
+           VALUES (9607, 9607, 'ALCATRA CX', 'CX', 'KG', 2.5, 2.6), (9608, 9608, 'COSTELA BOVINA', 'KG', NULL, 1, 1)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela)
+           SELECT 9607, p, m, t FROM (VALUES (9607, 28, 32), (9608, 14, 16.5)) v(p, m, t)
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_preco WHERE sequencial_tabela_preco = 9607))",
+        R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+           VALUES (9607, 96, 'A VISTA (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9607, 'CARTEIRA PEDIDOS', 'CA')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente)
+           SELECT 9607, 9607 WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_cliente WHERE codigo_cliente = 9607))",
+        R"(INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (9607, 96, 'EQUIPE DEMONSTRAÇÃO')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username, visualiza_pedido_equipe)
+           SELECT 9607, tulva.usuario_banco(), 1
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_usuario
+                               WHERE id_equipe_venda = 9607 AND upper(username) = tulva.usuario_banco()))",
+        R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
+           VALUES (9607, 1, current_date, 0, 'MSB7C31') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                  data_emissao, data_criacao, situacao, fechado, sequencial_categoria_pedido, sequencial_tabela_preco,
+                  sequencial_condicao_pagamento, codigo_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda,
+                  id_equipe_venda, usuario_digitacao, mercado, tipo_frete, situacao_sintegra, sequencial_romaneio)
+           VALUES (9607, 96070, 1, 9607, 9601, current_date, localtimestamp(0), 'A', 0, 9607, 9607, 9607, 96, 9607, 9607, 9607,
+                   tulva.usuario_banco(), 'I', 'C', 'H', 9607) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9607, 9607 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9607))",
+        R"(INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,
+                  quantidade, quantidade_original, valor_unitario, expedido)
+           VALUES (960701, 9607, 9607, 'U', 8, 8, 32, 0), (960702, 9607, 9608, 'P', 12, 12, 16.5, 0) ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ' WHERE sequencial_pedido = 9607)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
 } // namespace
 
 void DemoFaturamento(QTextStream& out)
@@ -305,6 +362,41 @@ void DemoNotaColbrente(const QString& pasta, QTextStream& out)
     out << "  note 9621 recorded: situation " << n.value(0, 0).toString() << ", number " << n.value(0, 1).toString() << ", series "
         << n.value(0, 2).toString() << ", species " << n.value(0, 3).toString() << "; its title " << n.value(0, 4).toString()
         << "; company 1's last form " << n.value(0, 5).toString() << Qt::endl;
+}
+
+void DemoPedido(QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosFaturamento(*banco);
+    CadastrosPedido(*banco);
+    out << "Romaneio 9607's order 96070 opened by \"&Editar Pedido\" of tulvafat's \"Faturamento de Saída\" through the host,"
+           " its observation typed and saved:"
+        << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+               QStringLiteral("wait F_Faturamento\n"
+                              "pick DBGrid1 Romaneio=9607\n"
+                              "click btnEditarPedido\n"
+                              "wait F_DigitacaoPedidoDetalhe\n"
+                              "type DBMemo_ObsPedido ENTREGAR NA DOCA 2 ATE AS 10H\n"
+                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                              "gone F_DigitacaoPedidoDetalhe\n"
+                              "click F_Faturamento/B_Sair\n"),
+               out);
+    const platform::Result p = banco->exec(QStringLiteral(
+        "SELECT p.numero_pedido, p.sequencial_romaneio, p.observacao_pedido, c.razao_social,"
+        "       (SELECT sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida,"
+        "                   coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida), i.quantidade, i.quantidade_peso,"
+        "                   i.quantidade_expedido, i.peso_medio, pr.peso_liquido, i.valor_unitario))"
+        "          FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto"
+        "         WHERE i.sequencial_pedido = p.sequencial_pedido)"
+        "  FROM tulva_ven.pedido p JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente"
+        " WHERE p.sequencial_pedido = 9607"));
+    if (p.rowCount() != 1 || p.value(0, 2).toString() != QStringLiteral("ENTREGAR NA DOCA 2 ATE AS 10H"))
+        throw platform::Error(QStringLiteral("A observação do pedido 96070 não foi gravada pelo detalhe"));
+    out << "  pedido " << p.value(0, 0).toString() << " (" << p.value(0, 3).toString() << "), romaneio " << p.value(0, 1).toString()
+        << ", valor " << QString::number(p.value(0, 4).toDouble(), 'f', 2).replace(u'.', u',') << ", observação \"" << p.value(0, 2).toString() << "\""
+        << Qt::endl;
 }
 
 } // namespace tulva::host

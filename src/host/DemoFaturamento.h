@@ -24,5 +24,10 @@ void DemoFaturamentoNFe(const QString& pasta, QTextStream& out);
 // number, series, species), its title and the company's last form are printed; company 1's
 // settings are put back afterwards.
 void DemoNotaColbrente(const QString& pasta, QTextStream& out);
+// The order entry reached from the invoicing console: romaneio 9607 of company 1 holds open order
+// 96070 of customer 9607 (8 boxes of 2,5 kg at 32,00 the kg and 12 kg at 16,50: 838,00); a roteiro in executa_faturamento clicks "&Editar
+// Pedido", types the order's observation in the order detail and saves it; the stored order is
+// printed on out. The observation is put back on every run.
+void DemoPedido(QTextStream& out);
 
 } // namespace tulva::host

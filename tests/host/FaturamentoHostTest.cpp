@@ -2,7 +2,8 @@
 // Saída", a roteiro goes from romaneio 81 to its note 5001 in "Detalhes Nota Fiscal" and adds the
 // note's title, which is stored with origin "F" and related to the note and its order;
 // "&Nota Fiscal" of the invoiced-notes browser writes the note's text for the outside emitter; and
-// prints a note on the Colbrente form of imprime_nota_saida, recording it.
+// prints a note on the Colbrente form of imprime_nota_saida, recording it; "&Editar Pedido" opens
+// the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "platform/Ansi.h"
@@ -176,6 +177,33 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheColbrenteFormAndRecordsTheNo
     EXPECT_EQ(nota.value(0, 4).toInt(), 7001);
     EXPECT_EQ(nota.value(0, 5).toString(), QStringLiteral("7001-1 7001-2 7001-3"));
     EXPECT_EQ(nota.value(0, 6).toString(), QStringLiteral("7001"));
+}
+
+TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    // The login's staff rows (the titles' seed made one too) may see and change orders.
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ' WHERE sequencial_pedido = 8614"));
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=861\n"
+                                                              "click btnEditarPedido\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "type DBMemo_ObsPedido ENTREGAR NA DOCA 2\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                                                              "gone F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    const platform::Result pedido = banco->exec(QStringLiteral(
+        "SELECT observacao_pedido, sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    ASSERT_EQ(pedido.rowCount(), 1);
+    EXPECT_EQ(pedido.value(0, 0).toString(), QStringLiteral("ENTREGAR NA DOCA 2")) << run.out.toStdString();
+    // The order stays on its romaneio.
+    EXPECT_EQ(pedido.value(0, 1).toInt(), 861);
 }
 
 } // namespace

@@ -161,6 +161,31 @@ TEST(Demo, TheParametersRoadCreatesTheSampleAccountsCollectionRowThroughTheHost)
     EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_fin.carteira WHERE codigo_carteira = " + primeira).toInt(), 0);
 }
 
+// The order road: "&Editar Pedido" of the invoicing console opens the sample romaneio's order in the
+// order detail, whose save stores the observation typed; a second run does it again on the
+// order put back.
+TEST(Demo, TheOrderRoadSavesTheObservationTypedInTheOrderDetail)
+{
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
+        demo.setProcessEnvironment(env);
+        demo.start(TULVA_DEMO, {"pedido"});
+        ASSERT_TRUE(demo.waitForFinished(120000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromUtf8("pedido 96070 (Açougue Bom Corte Ltda), romaneio 9607, valor 838,00, "
+                                                   "observação \"ENTREGAR NA DOCA 2 ATE AS 10H\"")))
+            << out.toStdString();
+    }
+    EXPECT_EQ(banco->scalar("SELECT observacao_pedido FROM tulva_ven.pedido WHERE sequencial_pedido = 9607").toString(),
+              QStringLiteral("ENTREGAR NA DOCA 2 ATE AS 10H"));
+}
+
 // The boleto run of the form on the demo's three titles: each run records one boleto more per
 // title, with the title's nosso número and typeable line, and leaves the merged PDF of the three
 // in the folder given.

@@ -1,8 +1,8 @@
 # The bank-file roads played through tulva-host and tulva-demo, on the collection fixtures, the
 # collection parameters of tulvafin, the homologation of its collection accounts, its supplier-payment
 # roads, its cheque printing, its titles list and the title detail through tulva-host, and tulvafat's
-# invoicing console down to a note's new title, an NF-e, its Documents run, an MDF-e, a CT-e and the
-# reclassification webhook of an undone invoicing.
+# invoicing console down to a note's new title, a romaneio's order in the order detail, an NF-e,
+# its Documents run, an MDF-e, a CT-e and the reclassification webhook of an undone invoicing.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
