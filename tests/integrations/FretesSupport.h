@@ -2,7 +2,7 @@
 
 // What the freight windows' tests share: the library connected on company 1 with the `fretes`
 // rows (seeded once per program), each test inside a transaction rolled back after it, the
-// scripted user, and the register shown on December 2026 with every situation.
+// scripted user, and the register shown from December 2026 to today with every situation.
 #include "integrations/freight/TF_Fretes_CTRC.h"
 #include "integrations/freight/TF_Fretes_CTRC_Detalhe.h"
 
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tulva::test {
@@ -40,14 +41,14 @@ protected:
     }
     platform::Connection& banco() { return biblioteca.banco(); }
 
-    // The register shown on company 1's bills of December 2026, every situation checked.
+    // The register shown on company 1's bills from December 2026 on, every situation checked.
     integrations::freight::TF_Fretes_CTRC& registro()
     {
         if (!registro_) {
             registro_ = std::make_unique<integrations::freight::TF_Fretes_CTRC>();
             registro_->show();
             registro_->edDataInicial->setDate(QDate(2026, 12, 1));
-            registro_->edDataFinal->setDate(QDate(2026, 12, 31));
+            registro_->edDataFinal->setDate(std::max(QDate(2026, 12, 31), QDate::currentDate()));
             for (QCheckBox* c : {registro_->cbPendentes, registro_->cbImpressos, registro_->cbCancelados}) c->setChecked(true);
             registro_->FiltrarTipo();
         }
