@@ -4,6 +4,7 @@
 #include "host/DemoCheques.h"
 #include "host/DemoTitulos.h"
 #include "host/DemoFaturamento.h"
+#include "host/DemoFretes.h"
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
 #include "host/DemoCTe.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
         "  reclassificacao  a sample romaneio's invoicing undone from the e-Doc console through tulva-host, its\n"
         "           reclassification posted as \"delete\" to a stand-in of the webhook peer (on 127.0.0.1, started\n"
         "           by the run) and logged in the integration registry\n\n"
+        "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
+        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, pedido, nfe, mdfe, "
-                                                "documentos, cte or reclassificacao"));
+                                                "documentos, cte, reclassificacao or fretes"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -111,6 +114,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
+        else if (args[0] == u"fretes") tulva::host::DemoFretes(cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

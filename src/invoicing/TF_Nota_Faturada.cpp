@@ -4,6 +4,7 @@
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
 #include "invoicing/TF_Formulario_Inicial.h"
+#include "invoicing/TF_Nota_Faturada_CTRC.h"
 
 #include "fiscal_docs/emitter_text/TF_NFe.h"
 #include "frame/Biblioteca.h"
@@ -348,6 +349,16 @@ void TF_Nota_Faturada::AbreNotas(double romaneio)
     utiliza_nfe = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"UTILIZA_NFE"_s).asInteger();
     tipo_ambiente = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"TIPO_AMBIENTE"_s).asInteger();
     controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble();
+    AtualizaLegendaFrete();
+}
+
+void TF_Nota_Faturada::AtualizaLegendaFrete()
+{
+    // "CTRC" opens the freight options; the freight generation ("Gerar CTRC") waits for its window.
+    const QString legenda = LegendaFrete(banco(), romaneio_);
+    b_Exportacao_Frete->setText(legenda);
+    b_Exportacao_Frete->setEnabled(legenda != LegendaGerarCTRC());
+    b_Exportacao_Frete->setToolTip(b_Exportacao_Frete->isEnabled() ? QString() : kAindaNao);
 }
 
 void TF_Nota_Faturada::FormShow() { controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble(); }
@@ -475,7 +486,14 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick()
         platform::Messages::atencao(kSelecioneNotas);
         platform::abortSilently();
     }
-    // The freight bill windows ("Gerar CTRC" or its options dialog) open here once they are built.
+    if (b_Exportacao_Frete->text() != LegendaGerarCTRC()) {
+        TF_Nota_Faturada_CTRC opcoes(this);
+        opcoes.SequencialRomaneio = romaneio_;
+        opcoes.CodigoEmpresa = Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat();
+        platform::Dialogs::exec(opcoes);
+    }
+    // "Gerar CTRC" opens the freight generation here once its window is built.
+    AtualizaLegendaFrete();
 }
 
 } // namespace tulva::invoicing

@@ -21,8 +21,10 @@ namespace tulva::invoicing {
 // that holds it: they read and set the fields and routines below.
 //
 // "&Nota Fiscal" and "&Duplicata" dispatch to the configured layouts (imprime_nota_saida,
-// imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The boleto
-// print window and the freight bill ("Gerar CTRC") are disabled with a hint until they arrive.
+// imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The freight
+// button reads "Gerar CTRC" while a note of the romaneio has no freight bill, else "CTRC", which
+// opens the freight options (TF_Nota_Faturada_CTRC). The boleto print window and the freight
+// generation ("Gerar CTRC") are disabled with a hint until they arrive.
 class TF_Nota_Faturada : public frame::TF_Single_Form {
     Q_OBJECT
 public:
@@ -95,6 +97,8 @@ public:
     void b_imprime_duplicataClick();
     void b_imprime_boletoClick();
     void b_Exportacao_FreteClick();
+    // The freight button's caption (RegrasFaturamento: LegendaFrete) and state.
+    void AtualizaLegendaFrete();
 
 protected:
     void FormShow() override;
