@@ -30,4 +30,13 @@ void DemoNotaColbrente(const QString& pasta, QTextStream& out);
 // printed on out. The observation is put back on every run.
 void DemoPedido(QTextStream& out);
 
+// A note of two pages on the Valdrusa form through the host: romaneio 9631 (the company's own
+// load) with note 96311 (24 items, a title), put back in typing on every run; with company 1 of
+// line of business "OUTR" (its chosen notes go into the browser's list clausula_in) printing on
+// ex_impressao_nota_saida_valdrusa with reserved numbers, a roteiro chooses the note in the
+// invoiced-notes browser and clicks "&Nota Fiscal" (no printer dialog); the run's settings name
+// pasta/notas-valdrusa as the print folder. The job's file, its pages and carry-over line, the
+// note as recorded and its title are printed; company 1's settings are put back afterwards.
+void DemoNotaValdrusa(const QString& pasta, QTextStream& out);
+
 } // namespace tulva::host

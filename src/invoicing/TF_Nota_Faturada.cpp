@@ -239,6 +239,59 @@ const char* const kSqlFrete = R"(
                                    AND pf.tipo_frete_pedido = CAST(:TIPO_FRETE AS text)
      WHERE n.sequencial_nota_saida = :sequencial_nota_saida)";
 
+// The items of the Valdrusa layouts, in the order of the order's items: a row per product item
+// (ID_ITEM_SAIDA_PRODUTO above 0): its ICMS group in parentheses when the group has a text for
+// the order's category and the customer's region, its weight the sum of its weighed batches, its
+// unit value net of the item's discount and its total after it, to the cent; then, with
+// ID_ITEM_SAIDA_PRODUTO 0, a row per discount of the note (NOME_PRODUTO its kind, its value in
+// VALOR_TOTAL_PRODUTO) and a row per text of its products' ICMS groups, each text once
+// (OBSERVACAO).
+const char* const kSqlItemNotaValdrusa = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+       WHERE n.sequencial_nota_saida = :seq_nota),
+    item AS (
+      SELECT i.*, pr.codigo_produto, pr.descricao_faturamento, pr.codigo_unidade_medida AS unidade_produto,
+             pr.sequencial_grupo_icms, nullif(trim(g.observacao), '') AS observacao_grupo
+        FROM nota
+        JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
+        JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+        LEFT JOIN LATERAL (SELECT max(gi.observacao) AS observacao FROM tulva_ven.item_grupo_icms gi
+                            WHERE gi.sequencial_categoria_pedido = nota.sequencial_categoria_pedido
+                              AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                              AND gi.codigo_regiao_uf = nota.codigo_regiao_uf) g ON true)
+    SELECT 1 AS tipo, i.id_item_saida_produto,
+           CASE WHEN i.observacao_grupo IS NOT NULL THEN '(' || i.sequencial_grupo_icms || ')' END AS codigo_grupo,
+           i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto, i.quantidade,
+           (SELECT sum(l.peso) FROM tulva_ven.item_saida_produto_lote l
+             WHERE l.id_item_saida_produto = i.id_item_saida_produto) AS peso_liquido,
+           i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100 AS valor_unitario,
+           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+             AS valor_total_produto,
+           i.aliquota_icms_nfe AS aliquota_icms, i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi,
+           i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida,
+           CAST(NULL AS varchar) AS observacao, CAST(NULL AS varchar) AS ordem
+      FROM item i
+      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                                      ELSE i.quantidade END AS faturada) q
+    UNION ALL
+    SELECT 2, 0, NULL, NULL,
+           CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
+                                     WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **'
+                                     ELSE d.tipo_desconto END AS varchar),
+           NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL, NULL, d.tipo_desconto
+      FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
+    UNION ALL
+    SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao_grupo, o.observacao_grupo
+      FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
+     ORDER BY 1, 2, 16)";
+
 // Open while the browser stands on a romaneio: its marchant orders (the one count of
 // tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
 const char* const kSqlVerificaMarchant = R"(
@@ -286,6 +339,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_ObservacaoMarchant = ui.query("Q_ObservacaoMarchant", QString::fromUtf8(kSqlObservacaoMarchant));
     Q_Frete = ui.query("Q_Frete", QString::fromUtf8(kSqlFrete));
+    Q_Item_Nota_Valdrusa = ui.query("Q_Item_Nota_Valdrusa", QString::fromUtf8(kSqlItemNotaValdrusa));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {

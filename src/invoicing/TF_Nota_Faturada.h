@@ -82,6 +82,9 @@ public:
     platform::Query* Q_Observacao_MetodoC = nullptr;
     platform::Query* Q_ObservacaoMarchant = nullptr;
     platform::Query* Q_Frete = nullptr;
+    // The Valdrusa layouts' items (seq_nota): products by order item, then the note's discounts
+    // and its products' ICMS-group texts.
+    platform::Query* Q_Item_Nota_Valdrusa = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

@@ -2,8 +2,9 @@
 // Saída", a roteiro goes from romaneio 81 to its note 5001 in "Detalhes Nota Fiscal" and adds the
 // note's title, which is stored with origin "F" and related to the note and its order;
 // "&Nota Fiscal" of the invoiced-notes browser writes the note's text for the outside emitter; and
-// prints a note on the Colbrente form of imprime_nota_saida, recording it; "&Editar Pedido" opens
-// the romaneio's order in the order detail, whose save stores its observation.
+// prints a note on the Colbrente form of imprime_nota_saida, recording it; for a company whose
+// chosen notes go into the browser's list clausula_in, a note of two pages on the Valdrusa form;
+// "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "platform/Ansi.h"
@@ -204,6 +205,65 @@ TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
     EXPECT_EQ(pedido.value(0, 0).toString(), QStringLiteral("ENTREGAR NA DOCA 2")) << run.out.toStdString();
     // The order stays on its romaneio.
     EXPECT_EQ(pedido.value(0, 1).toInt(), 861);
+}
+
+// "&Nota Fiscal" for a company of line of business "OUTR" with imprime_nota_saida =
+// ex_impressao_nota_saida_valdrusa: the chosen note goes into the browser's list, the form prints
+// without a dialog in one job file of two pages (the note's texts force the break, the total
+// carried over) and the note is recorded with form 7001 before its blocks, in the job's unit.
+TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheValdrusaFormFromItsListAndRecordsTheNote)
+{
+    auto banco = test::BancoComTitulos();
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    test::SemeiaSeFaltar(*banco, "notas_valdrusa", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6521"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_valdrusa', controla_formulario = 0"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1"));
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=652\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9012\n"
+                                                              "click b_imprime_nota\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, n.serie,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1),"
+        "       (SELECT string_agg(t.numero_titulo, ' ') FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 65221)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 6522"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("r"), antes.value(0, 0)}});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                   {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+    if (!antes.isNull(0, 3))
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("s"), antes.value(0, 3)}});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QByteArray job = test::readFile(QDir(impressos).filePath(arquivos[0]));
+    EXPECT_EQ(job.count('\f'), 2) << "two pages";
+    for (const char* texto : {"7001", "6522- Joao Pereira", "123.456.780-00", "Rodovia MS-156, km 12", "Itapora",
+                              "Titulo : 7001-1  VENC : 20/04/2026 Valor : 1534,5", "PATINHO BOVINO",
+                              "A TRANSPORTAR....    1.390,00", "DE TRANSPORTE .....  1.390,00", "1.534,50"})
+        EXPECT_TRUE(platform::fromAnsi(job).contains(QString::fromUtf8(texto))) << texto;
+
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(nota.value(0, 3).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 4).toString(), QStringLiteral("7001-1"));
 }
 
 } // namespace

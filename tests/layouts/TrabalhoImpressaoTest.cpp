@@ -170,4 +170,25 @@ TEST_F(Trabalho, ADialogNotConfirmedOpensNothingAndTheWindowsDialogNamesTheQueue
     EXPECT_EQ(lpt.PortaComunicacao, QStringLiteral("LPT1"));
 }
 
+// A layout without a dialog: the job opens on the component's printer, never as a preview (a
+// preview left on by an earlier Setup included), and its unit begins; no dialog is shown.
+TEST_F(Trabalho, AJobWithoutADialogPrintsWithoutAPreview)
+{
+    impressora.OpcoesPreview.Preview = true;
+    {
+        TrabalhoImpressao t(impressora, *banco);
+        ASSERT_TRUE(t.Abre(Dialogo::Nenhum));
+        EXPECT_FALSE(t.previa());
+        EXPECT_TRUE(banco->inTransaction());
+        grava();
+        impressora.Imp(3, 130, QStringLiteral("7001"));
+        EXPECT_TRUE(t.Fecha());
+    }
+    EXPECT_EQ(ui.dialogs, 0);
+    EXPECT_TRUE(ui.previewCanPrint.empty());
+    EXPECT_FALSE(impressora.OpcoesPreview.Preview);
+    EXPECT_EQ(gravados(), 1);
+    EXPECT_TRUE(QFile::exists(impressora.outputFile));
+}
+
 } // namespace

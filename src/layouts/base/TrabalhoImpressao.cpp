@@ -21,7 +21,10 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
     impressora_.Abrir();
     emCurso_ = true;
     bool confirmado = false;
-    if (dialogo == Dialogo::PrintDialog && printDialog) {
+    if (dialogo == Dialogo::Nenhum) {
+        impressora_.OpcoesPreview.Preview = false;
+        confirmado = true;
+    } else if (dialogo == Dialogo::PrintDialog && printDialog) {
         confirmado = printDialog->Execute();
         if (confirmado) printDialog->applyTo(impressora_);
     } else {

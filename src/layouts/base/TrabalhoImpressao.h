@@ -12,9 +12,9 @@ class PrintDialog;
 namespace tulva::layouts {
 
 // How a layout asks for its printer: the component's own dialog (Setup: printer, copies,
-// preview) or a window's printer dialog (PrintDialog1: printer and copies), whose queue becomes
-// the component's port.
-enum class Dialogo { Setup, PrintDialog };
+// preview), a window's printer dialog (PrintDialog1: printer and copies), whose queue becomes
+// the component's port, or no dialog at all (the component's printer, never a preview).
+enum class Dialogo { Setup, PrintDialog, Nenhum };
 
 // One print job of a pre-printed layout and the unit of work of what it records.
 //

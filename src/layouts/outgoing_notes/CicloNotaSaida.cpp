@@ -5,6 +5,7 @@
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/NumeroFormulario.h"
+#include "layouts/base/SelecaoClausulaIn.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -19,8 +20,7 @@ namespace {
 
 // The selections of the note cursor, added to the browser's text as its lines.
 const char* const kChaveZero = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0)";
-const char* const kClausulaIn =
-    " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(string_to_array(CAST(:clausula_in AS text), ',') AS numeric[]))";
+const char* const kChaveNota = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
 const char* const kOrdem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
 
 void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
@@ -53,6 +53,20 @@ void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const pla
                              numero, notaSaida, pedido, empresa);
 }
 
+// Numeracao::AntesDosBlocos: with controla_formulario 0, a note not printed yet takes the next
+// number and is recorded with it (a preview records nothing); a note in "I" shows its own.
+void NumeraAntesDosBlocos(platform::Connection& banco, const DescricaoLeiaute& d, invoicing::TF_Nota_Faturada& notas,
+                          const platform::Query& nota, bool previa)
+{
+    if (notas.controla_formulario != 0) return;
+    if (Impressa(nota)) {
+        notas.numero_nota_inicial = nota.field(u"NOTA_SAIDA"_s).asFloat();
+        return;
+    }
+    notas.numero_nota_inicial = ReservaNumeroFormulario(banco, nota.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+    if (Grava(d, nota, previa)) GravaNota(banco, d, nota, notas.numero_nota_inicial);
+}
+
 // Ends the job; a printed job that did not leave rolled its unit back, and the form number goes
 // back with it. A preview keeps its unit and the number it showed.
 void FechaTrabalho(TrabalhoImpressao& trabalho, double& numero, double antes)
@@ -71,8 +85,8 @@ struct FechaCursor {
 
 QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao)
 {
-    return sqlImpressao + u'\n' + QString::fromUtf8(selecao == Selecao::ChaveZero ? kChaveZero : kClausulaIn) + u'\n'
-         + QString::fromUtf8(kOrdem);
+    return sqlImpressao + u'\n' + (selecao == Selecao::ChaveZero ? QString::fromUtf8(kChaveZero) : CondicaoClausulaIn(kChaveNota))
+         + u'\n' + QString::fromUtf8(kOrdem);
 }
 
 invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento)
@@ -157,6 +171,9 @@ platform::Query& NotaImpressa::AbreFrete(const QString& tipoFrete)
 
 void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d, const CorpoLeiaute& corpo)
 {
+    // The browser's list is read before anything opens: a list holding anything but keys is
+    // refused here, with no job and no unit.
+    const QString clausulaIn = d.selecao == Selecao::ClausulaIn ? ArrayClausulaIn(notas.clausula_in) : QString();
     platform::Connection& banco = frame::Data_Base();
     const QString calculo = frame::LeConfig(banco, u"calculo_faturamento"_s).toString();
     platform::MatrixPrinter& impressora = notas.*(d.impressora ? d.impressora : &invoicing::TF_Nota_Faturada::RDprint);
@@ -164,8 +181,8 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
 
     platform::Query& cursor = *notas.Q_Imprime_Nota;
     cursor.close();
-    cursor.setSql(TextoCursorNotas(notas.sql_impressao, d.selecao));
-    if (d.selecao == Selecao::ClausulaIn) cursor.bind(u"clausula_in"_s, notas.clausula_in);
+    cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao));
+    if (d.selecao == Selecao::ClausulaIn) cursor.bind(u"clausula_in"_s, clausulaIn);
     cursor.open();
     FechaCursor fecha{cursor};
     cursor.first();
@@ -194,12 +211,16 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 impressora.Novapagina();
             }
             primeira = false;
-            if (notas.controla_formulario == 0)
+            const bool antes = d.numeracao == Numeracao::AntesDosBlocos;
+            if (antes) NumeraAntesDosBlocos(banco, d, notas, cursor, trabalho->previa());
+            else if (notas.controla_formulario == 0)
                 notas.numero_nota_inicial =
                     ReservaNumeroFormulario(banco, cursor.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
             NotaImpressa n(notas, impressora, d, trabalho->previa(), calculo);
             corpo(n);
-            if (Grava(d, cursor, trabalho->previa())) {
+            if (antes) {
+                if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
+            } else if (Grava(d, cursor, trabalho->previa())) {
                 GravaNota(banco, d, cursor, notas.numero_nota_inicial);
                 if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
             }

@@ -58,7 +58,9 @@ enum class Trabalho {
 // What a dialog not confirmed does: the note skipped (the next asks again), or the call ended.
 // In a one-job layout both end the call with nothing printed.
 enum class Cancelamento { PulaNota, Encerra };
-// The notes of the call: key 0 of TULVA.CLAUSULA_IN, or the browser's list clausula_in.
+// The notes of the call: key 0 of TULVA.CLAUSULA_IN, or the browser's list clausula_in, read
+// as numbers and bound as one array (SelecaoClausulaIn.h): a list holding anything else is
+// refused before the call opens anything, an empty one prints nothing.
 enum class Selecao { ChaveZero, ClausulaIn };
 // What the titles of a note are renumbered to before they print: the order's sequential, or the
 // form number.
@@ -66,6 +68,14 @@ enum class NumeroTitulos { Pedido, Formulario };
 // The recording block: AtualizaNotaC (the category's series and species, the current-account
 // documents) or AtualizaNota (series "1", the advance titles kept).
 enum class Gravacao { AtualizaNotaC, AtualizaNota };
+// When the form number is taken and the note recorded:
+//   DepoisDosBlocos: steps 2 and 4 above; a note already printed ("I") prints the current number.
+//   AntesDosBlocos: only with controla_formulario 0, the reservation and the recording come
+//     before the note's blocks, in the same unit (kept only when the job leaves); a note already
+//     printed prints its stored number and is neither reserved nor recorded. With
+//     controla_formulario above 0 nothing is recorded, and the browser's number goes on by one a
+//     note printed.
+enum class Numeracao { DepoisDosBlocos, AntesDosBlocos };
 
 struct DescricaoLeiaute {
     platform::MatrixPrinter invoicing::TF_Nota_Faturada::*impressora = nullptr; // the browser's RDprint...
@@ -74,6 +84,10 @@ struct DescricaoLeiaute {
     Dialogo dialogo = Dialogo::Setup;
     Cancelamento cancelamento = Cancelamento::PulaNota;
     Selecao selecao = Selecao::ChaveZero;
+    // The note cursor's text: the layout's own select (ending in its WHERE, columns named as the
+    // browser's) in place of sql_impressao; null: sql_impressao.
+    const char* textoNotas = nullptr;
+    Numeracao numeracao = Numeracao::DepoisDosBlocos;
     bool pulaMilhao = false; // the reservation skips a number ending in six zeros
     NumeroTitulos numeroTitulos = NumeroTitulos::Pedido;
     Gravacao gravacao = Gravacao::AtualizaNotaC;
@@ -127,8 +141,9 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& le
 // browser form; anything else is refused with platform::Error.
 invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento);
 
-// The note cursor's text: the browser's design text, the selection's condition and the order by
-// stored number; the pieces are this unit's own texts, never a value.
+// The note cursor's text: the browser's design text (or the layout's own), the selection's
+// condition and the order by stored number; the pieces are code's own texts, never a value (the
+// list clausula_in is the bound parameter :clausula_in).
 QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao);
 
 } // namespace tulva::layouts::outgoing_notes
