@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "frame/MostraFormulario.h"
 #include "invoicing/TF_Faturamento.h"
+#include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
@@ -11,4 +12,10 @@
 void executa_faturamento(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
+}
+
+// Sambiras' service note, called by the host with its manual-note form and its printer.
+void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* impressora)
+{
+    tulva::layouts::outgoing_notes::impressao_nota_saida_avulsa_servico_Sambiras(formulario, impressora);
 }
