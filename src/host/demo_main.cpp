@@ -49,6 +49,8 @@ int main(int argc, char** argv)
         "           its text file saved\n"
         "  nota-colbrente  a sample romaneio's note printed on the Colbrente pre-printed form from the\n"
         "           invoiced-notes browser through tulva-host, its job saved and the note recorded\n"
+        "  nota-quendalnorte  the same romaneio's two notes printed in one job on the northern Quendal form,\n"
+        "           each recorded with the next form number\n"
         "  nfe      a sample romaneio's NF-e handed from tulvafat's invoicing console to the e-Doc console through\n"
         "           tulva-host, sent to a stand-in of the emission server (on 127.0.0.1, started by the run),\n"
         "           authorised and printed as PDF\n"
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nfe, mdfe, documentos or cte"));
+                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-quendalnorte, nfe, mdfe, documentos or cte"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -98,6 +100,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);
         else if (args[0] == u"faturamento-nfe") tulva::host::DemoFaturamentoNFe(parser.value(out), cout);
         else if (args[0] == u"nota-colbrente") tulva::host::DemoNotaColbrente(parser.value(out), cout);
+        else if (args[0] == u"nota-quendalnorte") tulva::host::DemoNotaQuendalNorte(parser.value(out), cout);
         else if (args[0] == u"nfe") tulva::host::DemoNFe(parser.value(out), cout);
         else if (args[0] == u"mdfe") tulva::host::DemoMDFe(cout);
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
