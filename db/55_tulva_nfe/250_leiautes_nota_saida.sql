@@ -1,7 +1,8 @@
 -- What the pre-printed outgoing-note layouts read besides the note text's columns (115): the
 -- order category's series and species a printed note takes, the company's print settings, the
--- delivery place's name and postal code, the note's discounts by kind ("SF" the SUFRAMA one), and
--- the freight-price rule of a destination city.
+-- delivery place's name and postal code, the note's discounts by kind ("SF" the SUFRAMA one), a
+-- product's packaging weight (a unit's, for the note's gross weight), and the freight-price rule
+-- of a destination city.
 ALTER TABLE tulva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS serie   varchar(5),
   ADD COLUMN IF NOT EXISTS especie varchar(10);
@@ -16,6 +17,8 @@ ALTER TABLE tulva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS cep  varchar(10);
 
 ALTER TABLE tulva_mat.nota_saida_desconto ADD COLUMN IF NOT EXISTS tipo_desconto varchar(2);
+
+ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS peso_embalagem numeric(15,4);
 
 -- The price of the freight to a city for a company and a freight type of the order ("1" CIF,
 -- "2" FOB, "3" other): how it is charged (TIPO_FRETE, 1: on the note) and its ICMS rate.

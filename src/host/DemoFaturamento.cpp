@@ -295,22 +295,56 @@ void CadastrosNotaColbrente(platform::Connection& banco)
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
-} // namespace
+// A second note of the same romaneio for the forms that print several notes in one job: order
+// 9622 and its note 96212 (one product, ICMS 12%), put back in typing with its stored number on
+// every run.
+void CadastrosSegundaNota(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                  sequencial_categoria_pedido, sequencial_romaneio, data_emissao, situacao)
+           VALUES (9622, 96220, 1, 9621, 9601, 9621, 9621, current_date, 'F') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9621, 9622 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9622))",
+        // 50 kg x 36,00 = 1.800,00; ICMS 12%.
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                  sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, data_emissao, data_saida, total_produtos,
+                  frete, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete, sequencial_transportadora,
+                  quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, codigo_representante)
+           VALUES (9622, 96212, 'U', 'NF', 'G', 1, 9621, 9622, 9621, 9621, current_date, current_date, 1800.00, 0, 0, 0,
+                   1800.00, 'C', 9621, 5, 'CAIXA', 'DEMO', 50, 53, 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                  codigo_natureza_operacao, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,
+                  aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
+           VALUES (96221, 9622, 9621, 5101, 'P', 2, 50, 36.00, 0, '000', 12, 1800.00, 216.00) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                  codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+           SELECT 9622, 1, 1, 5101, 1800.00, 12, 216.00
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9622))",
+        R"(UPDATE tulva_mat.nota_saida SET situacao = 'G', nota_saida = 96212 WHERE sequencial_nota_saida = 9622)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
 
-void DemoNotaColbrente(const QString& pasta, QTextStream& out)
+// Romaneio 9621's notes chosen in the invoiced-notes browser through the host and printed by
+// "&Nota Fiscal" on the layout named, its printer dialog confirmed, into pasta/notas; company 1
+// prints under key 0 ("FRIG") with reserved numbers for this run only (its line of business
+// decides its duplicatas' text on other roads). What the job and the notes recorded are printed.
+void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QString& leiaute, const QString& forma,
+                              const QList<std::pair<int, QString>>& notas)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
     CadastrosFaturamento(*banco);
     CadastrosNotaColbrente(*banco);
-    // Company 1 prints its notes under key 0 ("FRIG") on the Colbrente form with reserved numbers,
-    // for this run only: its line of business decides its duplicatas' text on other roads.
+    CadastrosSegundaNota(*banco);
     const platform::Result antes = banco->exec(QStringLiteral(
         "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
         "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
     if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
     banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_ImpressaoNotaSaidaColbrente', controla_formulario = 0"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = 0"),
+                   {{QStringLiteral("n"), leiaute}});
     const auto devolve = [&] {
         banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
                        {{QStringLiteral("r"), antes.value(0, 0)}});
@@ -321,21 +355,28 @@ void DemoNotaColbrente(const QString& pasta, QTextStream& out)
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
         QFile::remove(QDir(impressos).filePath(antigo));
-    out << "Romaneio 9621's note 96211 printed on the Colbrente form from tulvafat's invoiced-notes browser through the host, "
-           "its job written into " << impressos << ":" << Qt::endl;
+    QStringList numeros;
+    QString escolha;
+    for (const auto& [sequencial, numero] : notas) {
+        numeros << numero;
+        escolha += (escolha.isEmpty() ? QStringLiteral("pick DBGrid1 Nota=") : QStringLiteral("mark DBGrid1 Nota=")) + numero + u'\n';
+    }
+    out << "Romaneio 9621's " << (notas.size() > 1 ? "notes " : "note ") << numeros.join(QStringLiteral(" and "))
+        << " printed on the " << forma << " form from tulvafat's invoiced-notes browser through the host, its job written into "
+        << impressos << ":" << Qt::endl;
     try {
         const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
         RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                    QStringLiteral("wait F_Faturamento\n"
                                   "pick DBGrid1 Romaneio=9621\n"
                                   "click b_nota_fiscal\n"
-                                  "wait F_Nota_Faturada\n"
-                                  "pick DBGrid1 Nota=96211\n"
-                                  "click b_imprime_nota\n"
-                                  "wait F_Impressora\n"
-                                  "click F_Impressora/B_OK\n"
-                                  "click F_Nota_Faturada/B_Sair\n"
-                                  "click F_Faturamento/B_Sair\n"),
+                                  "wait F_Nota_Faturada\n")
+                       + escolha
+                       + QStringLiteral("click b_imprime_nota\n"
+                                        "wait F_Impressora\n"
+                                        "click F_Impressora/B_OK\n"
+                                        "click F_Nota_Faturada/B_Sair\n"
+                                        "click F_Faturamento/B_Sair\n"),
                    out);
     } catch (...) {
         devolve();
@@ -344,24 +385,44 @@ void DemoNotaColbrente(const QString& pasta, QTextStream& out)
     devolve();
     const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
     if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
-    const platform::Result n = banco->exec(QStringLiteral(
-        "SELECT n.situacao, n.nota_saida, n.serie, n.especie, t.numero_titulo,"
-        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
-        "  FROM tulva_mat.nota_saida n"
-        "  JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = n.sequencial_nota_saida"
-        "  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
-        " WHERE n.sequencial_nota_saida = 9621"));
-    if (n.rowCount() != 1 || n.value(0, 0).toString() != QLatin1String("I"))
-        throw platform::Error(QStringLiteral("A nota 96211 não foi gravada como impressa"));
     QFile job(QDir(impressos).filePath(jobs[0]));
     if (!job.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler %1").arg(job.fileName()));
     const QByteArray bytes = job.readAll();
-    const QByteArray numero = QString::number(n.value(0, 1).toLongLong()).rightJustified(6, u'0').toLatin1();
-    out << "  the form (ESC/P): " << job.fileName() << ", " << bytes.size() << " bytes, form number " << QString::fromLatin1(numero)
-        << (bytes.contains(numero) ? " printed" : " NOT printed") << Qt::endl;
-    out << "  note 9621 recorded: situation " << n.value(0, 0).toString() << ", number " << n.value(0, 1).toString() << ", series "
-        << n.value(0, 2).toString() << ", species " << n.value(0, 3).toString() << "; its title " << n.value(0, 4).toString()
-        << "; company 1's last form " << n.value(0, 5).toString() << Qt::endl;
+    out << "  the form (ESC/P): " << job.fileName() << ", " << bytes.size() << " bytes" << Qt::endl;
+    for (const auto& [sequencial, numero] : notas) {
+        const platform::Result n = banco->exec(QStringLiteral(
+            "SELECT n.situacao, n.nota_saida, n.serie, n.especie,"
+            "       (SELECT string_agg(t.numero_titulo, ' ') FROM tulva_fin.relacionamento_titulo_receber r"
+            "          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
+            "         WHERE r.sequencial_nota_saida = n.sequencial_nota_saida)"
+            "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = :n"),
+            {{QStringLiteral("n"), sequencial}});
+        if (n.rowCount() != 1 || n.value(0, 0).toString() != QLatin1String("I"))
+            throw platform::Error(QStringLiteral("A nota %1 não foi gravada como impressa").arg(numero));
+        const QByteArray formulario = QString::number(n.value(0, 1).toLongLong()).rightJustified(6, u'0').toLatin1();
+        out << "  note " << numero << " recorded: situation " << n.value(0, 0).toString() << ", number "
+            << n.value(0, 1).toString() << " (" << (bytes.contains(formulario) ? "printed" : "NOT printed") << "), series "
+            << n.value(0, 2).toString() << ", species " << n.value(0, 3).toString();
+        if (!n.isNull(0, 4)) out << "; its titles " << n.value(0, 4).toString();
+        out << Qt::endl;
+    }
+    out << "  company 1's last form "
+        << banco->scalar(QStringLiteral("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1")).toString()
+        << Qt::endl;
+}
+
+} // namespace
+
+void DemoNotaColbrente(const QString& pasta, QTextStream& out)
+{
+    ImprimeNotasDemonstracao(pasta, out, QStringLiteral("ex_ImpressaoNotaSaidaColbrente"), QStringLiteral("Colbrente"),
+                             {{9621, QStringLiteral("96211")}});
+}
+
+void DemoNotaQuendalNorte(const QString& pasta, QTextStream& out)
+{
+    ImprimeNotasDemonstracao(pasta, out, QStringLiteral("ex_impressao_nota_saida_quendalnorte"), QStringLiteral("Quendal (northern plant)"),
+                             {{9621, QStringLiteral("96211")}, {9622, QStringLiteral("96212")}});
 }
 
 void DemoPedido(QTextStream& out)

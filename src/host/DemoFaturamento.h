@@ -39,4 +39,10 @@ void DemoPedido(QTextStream& out);
 // note as recorded and its title are printed; company 1's settings are put back afterwards.
 void DemoNotaValdrusa(const QString& pasta, QTextStream& out);
 
+// The same romaneio's two notes, 96211 and a second one, 96212, printed in one job on the
+// northern Quendal form (ex_impressao_nota_saida_quendalnorte) after its printer dialog: the
+// browser's two rows chosen by the roteiro, one job file, each note recorded with the company's
+// next form number in turn.
+void DemoNotaQuendalNorte(const QString& pasta, QTextStream& out);
+
 } // namespace tulva::host

@@ -55,6 +55,8 @@ int main(int argc, char** argv)
         "           tulva-host in the order detail, its observation typed and saved\n"
         "  nota-valdrusa  a sample romaneio's note of 24 items printed on two pages of the Valdrusa form from\n"
         "           the browser's list through tulva-host, the total carried over, its job saved and the note recorded\n"
+        "  nota-quendalnorte  the same romaneio's two notes printed in one job on the northern Quendal form,\n"
+        "           each recorded with the next form number\n"
         "  nfe      a sample romaneio's NF-e handed from tulvafat's invoicing console to the e-Doc console through\n"
         "           tulva-host, sent to a stand-in of the emission server (on 127.0.0.1, started by the run),\n"
         "           authorised and printed as PDF\n"
@@ -76,8 +78,8 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, pedido, "
-                                                "nfe, mdfe, documentos, cte, reclassificacao or fretes"));
+                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao or fretes"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -112,6 +114,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"nota-colbrente") tulva::host::DemoNotaColbrente(parser.value(out), cout);
         else if (args[0] == u"pedido") tulva::host::DemoPedido(cout);
         else if (args[0] == u"nota-valdrusa") tulva::host::DemoNotaValdrusa(parser.value(out), cout);
+        else if (args[0] == u"nota-quendalnorte") tulva::host::DemoNotaQuendalNorte(parser.value(out), cout);
         else if (args[0] == u"nfe") tulva::host::DemoNFe(parser.value(out), cout);
         else if (args[0] == u"mdfe") tulva::host::DemoMDFe(cout);
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);

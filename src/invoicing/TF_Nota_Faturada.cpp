@@ -65,7 +65,8 @@ const char* const kSqlImprimeNota = R"(
            nat.descricao AS descricao_natureza_operacao,
            CASE WHEN cfop.codigo = trunc(cfop.codigo) THEN to_char(cfop.codigo, 'FM99990')
                 ELSE to_char(cfop.codigo, 'FM99990.0') END AS codigo_natureza_operacao,
-           cl.codigo_cliente || ' - ' || cl.razao_social AS nome_cliente, cl.tipo_pessoa,
+           cl.codigo_cliente || ' - ' || cl.razao_social AS nome_cliente,
+           coalesce(ent.nome, cl.razao_social) AS nome_entidade_cliente, cl.tipo_pessoa,
            CASE WHEN cl.tipo_pessoa = 'E' THEN '' ELSE tulva.so_numero(coalesce(nullif(cl.cpf_cnpj, ''), cl.cgc)) END
              AS cgc_cliente,
            cl.inscricao_estadual AS inscricao_estadual_cliente,
@@ -85,9 +86,11 @@ const char* const kSqlImprimeNota = R"(
            concat_ws(', ', tr.endereco, nullif(trim(tr.numero), '')) AS endereco_transportadora,
            tr.cidade AS cidade_transportadora, tr.uf AS uf_transportadora, tr.inscricao_estadual AS inscricao_estadual_transp,
            nota_saida.quantidade_volumes, nota_saida.especie_volumes, nota_saida.marca, nota_saida.peso_bruto,
-           nota_saida.peso_liquido, pe.numero_pedido
+           nota_saida.peso_liquido, pe.numero_pedido, nota_saida.selo_fiscal, nota_saida.observacoes_corpo,
+           nota_saida.observacoes
       FROM tulva_mat.nota_saida nota_saida
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
+      LEFT JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
       LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = nota_saida.sequencial_pedido
       LEFT JOIN tulva_ven.categoria_pedido cat
              ON cat.sequencial_categoria_pedido = coalesce(pe.sequencial_categoria_pedido, nota_saida.sequencial_categoria_pedido)
@@ -180,6 +183,66 @@ const char* const kSqlItemNotaFrig = R"(
            desconto_suframa, tipo, 0
       FROM texto
      ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
+
+// The items of one note, its own statement: a row per product, ordered by product code, its
+// total after the item's discount to the cent (the weight billed, or the quantity for an item by
+// the unit or of a unit of its own).
+const char* const kSqlItemNota = R"(
+    SELECT pr.codigo_produto, i.sequencial_produto,
+           left(CASE WHEN cl.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+           i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
+           i.quantidade, i.valor_unitario,
+           round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                      ELSE i.quantidade END * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+             AS total_item,
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+     ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
+
+// The same columns by the C billing method: a row per item by product code, its total the
+// quantity for an item by the unit ("U") or else its weight, times the unit value less the item's
+// discount, to the cent.
+const char* const kSqlItemNotaMetodoC = R"(
+    SELECT pr.codigo_produto, i.sequencial_produto,
+           left(CASE WHEN cl.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+           i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
+           i.quantidade, i.valor_unitario,
+           round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END
+                 * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) AS total_item,
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+     ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
+
+// A note's weights: the items' weights, and with their packaging (a unit's weight times the
+// quantity).
+const char* const kSqlPesoNota = R"(
+    SELECT coalesce(sum(i.peso), 0) AS peso_liquido,
+           coalesce(sum(i.peso), 0) + coalesce(sum(coalesce(pr.peso_embalagem, 0) * coalesce(i.quantidade, 0)), 0) AS peso_bruto
+      FROM tulva_ven.item_saida_produto i
+      LEFT JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_nota_saida = :sequencial_nota_saida)";
+
+// The note's ICMS lines (tax type 1) of taxation type 1, a row each by CFOP: the CFOP as text,
+// base, rate, ICMS, and the line's observation cut to 20.
+const char* const kSqlResumo = R"(
+    SELECT CASE WHEN t.codigo_natureza_operacao = trunc(t.codigo_natureza_operacao)
+                THEN to_char(t.codigo_natureza_operacao, 'FM99990')
+                ELSE to_char(t.codigo_natureza_operacao, 'FM99990.0') END AS codigo_natureza_operacao,
+           t.base_calculo, t.aliquota, t.imposto_debitado, left(t.observacoes, 20) AS observacao
+      FROM tulva_fis.tributacao_saida t
+     WHERE t.sequencial_nota_saida = :Sequencial_nota_saida AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 1
+     ORDER BY t.codigo_natureza_operacao, t.aliquota)";
 
 // The note's receivable titles: those related to it and those of its order related to no note;
 // the original due date where the charge species prints it ("O").
@@ -332,14 +395,17 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     // The layouts' queries: they re-open and re-parameterise them; the Q_Item_Nota_* and
     // Q_Observacao* texts are held for them to take, never opened themselves.
     Q_Imprime_Nota = ui.query("Q_Imprime_Nota", QString::fromUtf8(kSqlImprimeNota));
-    Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNotaFrig));
+    Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNota));
     Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig));
+    Q_Item_Nota_MetodoC = ui.query("Q_Item_Nota_MetodoC", QString::fromUtf8(kSqlItemNotaMetodoC));
     Q_Fatura = ui.query("Q_Fatura", QString::fromUtf8(kSqlFatura));
     Q_Observacao = ui.query("Q_Observacao", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_ObservacaoMarchant = ui.query("Q_ObservacaoMarchant", QString::fromUtf8(kSqlObservacaoMarchant));
     Q_Frete = ui.query("Q_Frete", QString::fromUtf8(kSqlFrete));
     Q_Item_Nota_Valdrusa = ui.query("Q_Item_Nota_Valdrusa", QString::fromUtf8(kSqlItemNotaValdrusa));
+    Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
+    Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {

@@ -70,13 +70,18 @@ public:
     platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
     // The layouts' queries (parameters in brackets): the note cursor, whose text sql_impressao
-    // keeps; the items (SEQUENCIAL_NOTA_SAIDA; Q_Item_Nota_Frig holds its text: products, then
-    // text rows); the note's titles (Sequencial_Nota_Saida); the ICMS groups' observations
-    // (sequencial_nota_saida; Q_Observacao takes the text of Q_Observacao_MetodoC or
-    // Q_ObservacaoMarchant); the destination's freight rule (sequencial_nota_saida, TIPO_FRETE).
+    // keeps; the items (SEQUENCIAL_NOTA_SAIDA; its own statement a row per product; the texts
+    // held by Q_Item_Nota_Frig: products, then text rows, and by Q_Item_Nota_MetodoC: products
+    // by the C billing method); the note's titles (Sequencial_Nota_Saida); the ICMS groups'
+    // observations (sequencial_nota_saida; Q_Observacao takes the text of Q_Observacao_MetodoC or
+    // Q_ObservacaoMarchant); the destination's freight rule (sequencial_nota_saida, TIPO_FRETE);
+    // the note's weights (sequencial_nota_saida: PESO_LIQUIDO, PESO_BRUTO); its ICMS lines by CFOP
+    // (Sequencial_nota_saida: CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,
+    // IMPOSTO_DEBITADO, OBSERVACAO).
     platform::Query* Q_Imprime_Nota = nullptr;
     platform::Query* Q_Item_Nota = nullptr;
     platform::Query* Q_Item_Nota_Frig = nullptr;
+    platform::Query* Q_Item_Nota_MetodoC = nullptr;
     platform::Query* Q_Fatura = nullptr;
     platform::Query* Q_Observacao = nullptr;
     platform::Query* Q_Observacao_MetodoC = nullptr;
@@ -85,6 +90,8 @@ public:
     // The Valdrusa layouts' items (seq_nota): products by order item, then the note's discounts
     // and its products' ICMS-group texts.
     platform::Query* Q_Item_Nota_Valdrusa = nullptr;
+    platform::Query* Q_PesoNota = nullptr;
+    platform::Query* Q_Resumo = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

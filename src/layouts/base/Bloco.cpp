@@ -72,6 +72,14 @@ Conteudo documento(const char* coluna, const char* estrangeiro)
     };
 }
 
+Conteudo documento(const char* coluna)
+{
+    return [c = nome(coluna)](const Contexto& x) {
+        const QString tipo = x.linha.field(QStringLiteral("TIPO_PESSOA")).asString();
+        return Documento(x.linha.field(c).asString(), tipo == u"E" ? QStringLiteral("F") : tipo, {});
+    };
+}
+
 Conteudo cfop(const char* coluna, Ajuste ajuste)
 {
     return [c = nome(coluna), ajuste](const Contexto& x) { return ajustado(Cfop(x.linha.field(c).asString()), ajuste); };
@@ -129,6 +137,21 @@ Bloco Bloco::trocando(std::initializer_list<CampoBloco> novos) const
             campos.erase(mesmo);
         }
     }
+    return Bloco(std::move(campos));
+}
+
+Bloco Bloco::deslocando(int linhas) const
+{
+    std::vector<CampoBloco> campos = campos_;
+    for (CampoBloco& c : campos)
+        if (c.linha.numero != 0) c.linha = Linha(c.linha.numero + linhas);
+    return Bloco(std::move(campos));
+}
+
+Bloco Bloco::comFonte(platform::FonteSet fonte) const
+{
+    std::vector<CampoBloco> campos = campos_;
+    for (CampoBloco& c : campos) c.fonte = fonte;
     return Bloco(std::move(campos));
 }
 

@@ -60,6 +60,8 @@ Conteudo literal(const char* texto);
 // The column as a CNPJ or CPF by the row's TIPO_PESSOA (Documento); the layout's fixed text for a
 // foreign recipient ("E").
 Conteudo documento(const char* nome, const char* estrangeiro);
+// The same on a form without a foreign case: a recipient that is not "J" takes the CPF's pattern.
+Conteudo documento(const char* nome);
 // The column as a CFOP (Cfop): its first digit, a point and the rest.
 Conteudo cfop(const char* nome, Ajuste ajuste = {});
 // The form number through a picture mask.
@@ -112,6 +114,10 @@ public:
     // (line, column), and lines at new places are added; a line given without content removes
     // the one it stands on.
     Bloco trocando(std::initializer_list<CampoBloco> novos) const;
+    // A sister form whose absolute lines stand `linhas` lower (negative: higher); item lines stay.
+    Bloco deslocando(int linhas) const;
+    // A sister form that prints every line in one font.
+    Bloco comFonte(platform::FonteSet fonte) const;
     const std::vector<CampoBloco>& campos() const { return campos_; }
 
 private:

@@ -40,12 +40,12 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
     return true;
 }
 
-bool TrabalhoImpressao::Fecha()
+bool TrabalhoImpressao::Fecha(bool guardaPrevia)
 {
     if (!unidade_) return false;
     emCurso_ = false;
     if (previa_) {
-        unidade_->commit();
+        if (guardaPrevia) unidade_->commit();
         unidade_.reset();
         impressora_.Fechar();
         return false;

@@ -44,8 +44,9 @@ public:
     bool previa() const { return previa_; }
     bool aberto() const { return unidade_.has_value(); }
 
-    // Ends the job as above; true when it left for the print system (the unit committed).
-    bool Fecha();
+    // Ends the job as above; true when it left for the print system (the unit committed). With
+    // `guardaPrevia` false a preview keeps nothing: its unit rolls back before the preview shows.
+    bool Fecha(bool guardaPrevia = true);
     // Drops the job unprinted and rolls the unit back.
     void Descarta();
 

@@ -68,11 +68,12 @@ void NumeraAntesDosBlocos(platform::Connection& banco, const DescricaoLeiaute& d
 }
 
 // Ends the job; a printed job that did not leave rolled its unit back, and the form number goes
-// back with it. A preview keeps its unit and the number it showed.
-void FechaTrabalho(TrabalhoImpressao& trabalho, double& numero, double antes)
+// back with it. A preview keeps its unit and the number it showed, unless `guardaPrevia` is false:
+// then it keeps nothing (a reserved number included) and the number goes back too.
+void FechaTrabalho(TrabalhoImpressao& trabalho, double& numero, double antes, bool guardaPrevia = true)
 {
     const bool previa = trabalho.previa();
-    if (!trabalho.Fecha() && !previa) numero = antes;
+    if (!trabalho.Fecha(guardaPrevia) && (!previa || !guardaPrevia)) numero = antes;
 }
 
 // Q_Imprime_Nota is closed when the call ends, however it ends.
@@ -120,6 +121,11 @@ platform::Query& NotaImpressa::AbreFatura()
         const QVariant numero = leiaute_.numeroTitulos == NumeroTitulos::Pedido ? pedido : QVariant(notas.numero_nota_inicial);
         invoicing::AtualizaTitulo(frame::Data_Base(), numero, pedido, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
     }
+    return AbreFaturaComoEsta();
+}
+
+platform::Query& NotaImpressa::AbreFaturaComoEsta()
+{
     platform::Query& q = *notas.Q_Fatura;
     q.close();
     q.bind(u"Sequencial_Nota_Saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
@@ -137,7 +143,7 @@ platform::Query& NotaImpressa::AbreItens(const platform::Query* texto)
     return q;
 }
 
-void NotaImpressa::ImprimeObservacoes(int largura, int coluna)
+platform::Query& NotaImpressa::AbreObservacoes()
 {
     const bool marchant = notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
                        || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0;
@@ -146,6 +152,12 @@ void NotaImpressa::ImprimeObservacoes(int largura, int coluna)
     q.setSql((marchant ? notas.Q_ObservacaoMarchant : notas.Q_Observacao_MetodoC)->sql());
     q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
     q.open();
+    return q;
+}
+
+void NotaImpressa::ImprimeObservacoes(int largura, int coluna)
+{
+    platform::Query& q = AbreObservacoes();
     for (q.first(); !q.eof(); q.next())
         ImprimeObservacao(impressora, estado, q.field(u"OBSERVACAO"_s).asString(), largura, coluna);
 }
@@ -169,6 +181,24 @@ platform::Query& NotaImpressa::AbreFrete(const QString& tipoFrete)
     return q;
 }
 
+platform::Query& NotaImpressa::AbrePesoNota()
+{
+    platform::Query& q = *notas.Q_PesoNota;
+    q.close();
+    q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbreResumo()
+{
+    platform::Query& q = *notas.Q_Resumo;
+    q.close();
+    q.bind(u"Sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
 void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d, const CorpoLeiaute& corpo)
 {
     // The browser's list is read before anything opens: a list holding anything but keys is
@@ -179,6 +209,17 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
     platform::MatrixPrinter& impressora = notas.*(d.impressora ? d.impressora : &invoicing::TF_Nota_Faturada::RDprint);
     AplicaGeometria(impressora, d.geometria);
 
+    // A one-job layout asks its dialog first: not confirmed, nothing is opened.
+    const bool umTrabalho = d.trabalho == Trabalho::UmParaTodos;
+    std::optional<TrabalhoImpressao> trabalho;
+    if (umTrabalho) {
+        trabalho.emplace(impressora, banco);
+        if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) {
+            if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
+            return;
+        }
+    }
+
     platform::Query& cursor = *notas.Q_Imprime_Nota;
     cursor.close();
     cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao));
@@ -186,13 +227,6 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
     cursor.open();
     FechaCursor fecha{cursor};
     cursor.first();
-
-    const bool umTrabalho = d.trabalho == Trabalho::UmParaTodos;
-    std::optional<TrabalhoImpressao> trabalho;
-    if (umTrabalho) {
-        trabalho.emplace(impressora, banco);
-        if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) return;
-    }
     // The number before the open unit: where numero_nota_inicial goes back to when the unit falls.
     double naoGuardado = notas.numero_nota_inicial;
     bool primeira = true;
@@ -202,6 +236,7 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 trabalho.emplace(impressora, banco);
                 if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) {
                     trabalho.reset();
+                    if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
                     if (d.cancelamento == Cancelamento::Encerra) return;
                     cursor.next();
                     continue;
@@ -230,7 +265,9 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 trabalho.reset();
             }
         }
-        if (umTrabalho) FechaTrabalho(*trabalho, notas.numero_nota_inicial, naoGuardado);
+        // A one-job layout that does not record previews keeps nothing of one: the job's notes are
+        // one unit, kept only when the job left (the per-note layouts keep what a preview wrote).
+        if (umTrabalho) FechaTrabalho(*trabalho, notas.numero_nota_inicial, naoGuardado, d.gravaPrevia);
     } catch (const NotaRecusada& recusa) {
         trabalho.reset();
         notas.numero_nota_inicial = naoGuardado;

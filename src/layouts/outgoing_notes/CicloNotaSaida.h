@@ -55,9 +55,10 @@ enum class Trabalho {
     PorNota,     // a job, a dialog and a unit per note
     UmParaTodos, // one job after one dialog, Novapagina between notes, one unit
 };
-// What a dialog not confirmed does: the note skipped (the next asks again), or the call ended.
-// In a one-job layout both end the call with nothing printed.
-enum class Cancelamento { PulaNota, Encerra };
+// What a dialog not confirmed does: the note skipped (the next asks again), the call ended, or
+// the call ended with the silent abort (platform::Abort). In a one-job layout the dialog is asked
+// before the note cursor opens, and a dialog not confirmed leaves nothing printed or written.
+enum class Cancelamento { PulaNota, Encerra, Aborta };
 // The notes of the call: key 0 of TULVA.CLAUSULA_IN, or the browser's list clausula_in, read
 // as numbers and bound as one array (SelecaoClausulaIn.h): a list holding anything else is
 // refused before the call opens anything, an empty one prints nothing.
@@ -116,17 +117,24 @@ public:
     // the order's sequential or the form number, the part from "-" kept); a note in "I" keeps
     // its titles' numbers. Then Q_Fatura opened on the note.
     platform::Query& AbreFatura();
+    // Q_Fatura opened on the note, its titles' numbers as they are.
+    platform::Query& AbreFaturaComoEsta();
     // The items step: Q_Item_Nota closed, given the text of `texto` (its own when null), opened
     // on the note.
     platform::Query& AbreItens(const platform::Query* texto = nullptr);
     // The observations step: Q_Observacao given the text of Q_ObservacaoMarchant when the
     // romaneio has marchant orders or is distributed, else Q_Observacao_MetodoC, opened on the
-    // note; each row's OBSERVACAO printed through ImprimeObservacao from the current line on.
+    // note (AbreObservacoes); ImprimeObservacoes then prints each row's OBSERVACAO through
+    // ImprimeObservacao from the current line on.
+    platform::Query& AbreObservacoes();
     void ImprimeObservacoes(int largura, int coluna);
     // Q_Parametros re-opened for the session's company.
     platform::Query& AbreParametros();
     // Q_Frete re-opened on the note for a freight type of the order, bound as text.
     platform::Query& AbreFrete(const QString& tipoFrete);
+    // Q_PesoNota and Q_Resumo re-opened on the note.
+    platform::Query& AbrePesoNota();
+    platform::Query& AbreResumo();
 
 private:
     const DescricaoLeiaute& leiaute_;

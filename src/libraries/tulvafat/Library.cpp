@@ -9,6 +9,7 @@
 // The transport-management platform's SOAP client is linked in; its console arrives with the
 // integrations.
 #include "tms_client/Clientes.h"
+#include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
@@ -27,4 +28,10 @@ __attribute__((constructor)) void instalaIntegracoes()
 void executa_faturamento(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
+}
+
+// Sambiras' service note, called by the host with its manual-note form and its printer.
+void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* impressora)
+{
+    tulva::layouts::outgoing_notes::impressao_nota_saida_avulsa_servico_Sambiras(formulario, impressora);
 }

@@ -17,6 +17,18 @@
 --   6503 (stored 9002) to the person 6513: two products with 12% ICMS charged, freight 60,00 FOB
 --        by carrier 651, the company's freight rule of Dourados for FOB ("1": the freight on the
 --        note), one title and a current-account entry.
+--   6504 (stored 9004) to 6514, a company in Dourados whose state registration is stored as
+--        digits: category 165 (wholesale, below 210) with the ICMS group 651's text of two lines at
+--        61 columns for the MS region, two products on two CFOPs (5101 at 12%, 5102 at 7%: two ICMS
+--        lines), freight 100,00 FOB by Dourados' rule, a body observation whose quoted passage
+--        crosses column 61,
+--        the note's observation and fiscal seal, the order collected by the bank (species 653,
+--        "CO") in two titles.
+-- Manual service notes (ORIGEM "M", no romaneio), each with its electronic-note record in
+-- editing ("E"), for the service-note form: 6521 (stored 501) to 6511, three service items (by
+-- weight, a description of 200 characters, by the day), ISS 5% and a body observation of three
+-- lines; 6522 (stored 502) to the person 6513, one item, no ISS line, no observation; 6523
+-- (stored 503) to 6514, one item whose description has 169 characters, ISS 2,5%.
 -- Company 1 is "FRIG" (its notes go under key 0), prints on ex_ImpressaoNotaSaidaColbrente, its
 -- last form 7000 (the next one 7001).
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
@@ -127,3 +139,81 @@ INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 VALUES (65011, 6501, 6501), (65012, 6501, 6501), (65013, NULL, 6501), (65021, 6502, 6502), (65031, 6503, 6503);
 INSERT INTO tulva_ven.conta_corrente_entidade (id_conta_corrente_entidade, sequencial_nota_saida, documento, valor)
 VALUES (6501, 6501, NULL, 10300.45), (6503, 6503, NULL, 1470.00);
+
+-- Note 6504: 20 kg x 40,00 (CFOP 5101, 12%) + 10 boxes x 70,00 (5102, 7%) = 1.500,00, plus freight
+-- 100,00 FOB (Dourados' rule: on the note, 12%); ICMS 96,00 + 49,00.
+INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
+VALUES (5102, 'Venda de mercadoria adquirida de terceiros'), (5933, 'Prestacao de servico - ISSQN')
+ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
+INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat, tipo)
+VALUES (653, 'Boleto bancário', 'A', 'CO');
+INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 5)
+ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = coalesce(tulva_mat.estado.codigo_regiao_uf, excluded.codigo_regiao_uf);
+INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, valida_suframa, venda_orgao_publico, serie, especie)
+VALUES (165, 'Venda atacado', 0, 0, '1', 'NF');
+INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)
+SELECT 165, 651, e.codigo_regiao_uf,
+       'Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial.'
+  FROM tulva_mat.estado e WHERE e.uf = 'MS';
+INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa, tipo_entidade, cpf_cnpj)
+VALUES (6515, 'Casa de Carnes Pantanal', 1, 'J', '12345678000195');
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, inscricao_estadual, endereco, numero,
+                               bairro, cidade, uf, cep, fone, id_entidade)
+VALUES (6514, 'Casa de Carnes Pantanal Ltda', 'J', '12.345.678/0001-95', '283456789', 'Rua Marcelino Pires', '1200',
+        'Centro', 'Dourados', 'MS', '79805-651', '(67) 3421-5500', 6515);
+INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                              sequencial_categoria_pedido, sequencial_romaneio, ordem_carregamento, data_emissao, situacao,
+                              id_especie_cobranca)
+VALUES (6504, 65040, 1, 6514, 651, 165, 651, 4, '2026-03-14', 'F', 653);
+INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (651, 6504);
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                                  sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, data_emissao,
+                                  data_saida, observacoes_corpo, observacoes, selo_fiscal, total_produtos, desconto_valor,
+                                  frete, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete,
+                                  sequencial_transportadora, quantidade_volumes, especie_volumes, marca, peso_liquido,
+                                  peso_bruto, codigo_representante)
+VALUES (6504, 9004, 'U', 'NF', 'G', 1, 6514, 6504, 651, 165, '2026-03-16', '2026-03-17',
+        E'Carga conferida e lacrada pelo "Servico de Inspecao Federal 1234"\r\nPedido 4471',
+        'Cliente retira na doca 2', 'SF-6504', 1500.00, 0, 100.00, 0, 0, 1600.00, 'F', 651, 12, 'CAIXA', 'FRIGO', 120,
+        132, 651);
+INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
+VALUES (6504, 1, 1, 5101, 800.00, 12, 96.00, 'Venda de producao propria'),
+       (6504, 1, 1, 5102, 700.00, 7, 49.00, 'Revenda');
+INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+    codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto,
+    situacao_icms, aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
+VALUES (65041, 6504, 6511, 5101, NULL, 'P', 2, 20, 40.00, 0, '000', 12, 800.00, 96.00),
+       (65042, 6504, 6512, 5102, 'CX', 'U', 10, 100, 70.00, 0, '000', 7, 700.00, 49.00);
+INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+                                      codigo_representante, data_emissao, data_vencimento, data_vencimento_original,
+                                      valor, id_especie_cobranca, titulo_adiantamento)
+VALUES (65041, 1, '9004-1', 6514, 651, '2026-03-16', '2026-04-15', '2026-04-15', 800.00, 653, 0),
+       (65042, 1, '9004-2', 6514, 651, '2026-03-16', '2026-05-15', '2026-05-15', 800.00, 653, 0);
+INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+VALUES (65041, 6504, 6504), (65042, 6504, 6504);
+
+-- The manual service notes: 6521 1250 kg x 0,80 + 2 x 150,00 + 5 days x 40,00 = 1.500,00, ISS 5%
+-- (75,00); 6522 180,00 without ISS; 6523 90,00, ISS 2,5% (2,25).
+INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, tipo_documento, modelo, serie, numero_documento)
+VALUES (6521, 'E', 1, 1, '55', '1', 501), (6522, 'E', 1, 1, '55', '1', 502), (6523, 'E', 1, 1, '55', '1', 503);
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                                  origem, data_emissao, data_saida, observacoes_corpo, total_produtos, valor_total_nota,
+                                  id_nota_fiscal)
+VALUES (6521, 501, '1', 'NFS', 'G', 1, 6511, 'M', '2026-03-18 14:20:00', '2026-03-18',
+        E'Servicos prestados na unidade de Dourados entre 02/03/2026 e 13/03/2026, conforme ordens de servico 881 a 889 aprovadas pelo responsavel tecnico do cliente.\r\nRetencao de ISS conforme legislacao municipal vigente. Pagamento em conta corrente do prestador ate o quinto dia util do mes seguinte ao da prestacao.',
+        1500.00, 1500.00, 6521),
+       (6522, 502, '1', 'NFS', 'G', 1, 6513, 'M', '2026-03-18', '2026-03-18', NULL, 180.00, 180.00, 6522),
+       (6523, 503, '1', 'NFS', 'G', 1, 6514, 'M', '2026-03-19', '2026-03-19', NULL, 90.00, 90.00, 6523);
+INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         codigo_unidade_medida, quantidade, peso, valor_unitario, codigo_natureza_operacao)
+VALUES (65211, 6521, '47', 'DESOSSA DE CARCACA BOVINA - SERVICO POR QUILO', 'KG', 10, 1250, 0.80, 5933),
+       (65212, 6521, '48', 'SERVICO DE CONGELAMENTO RAPIDO EM TUNEL DE CARCACAS E CORTES BOVINOS EMBALADOS A VACUO, COM CONTROLE DE TEMPERATURA A MENOS DEZOITO GRAUS, REGISTRO DE LOTES E EMISSAO DE LAUDO TECNICO PARA CADA PALETE',
+        'UN', 2, NULL, 150.00, 5933),
+       (65213, 6521, '49', 'ARMAZENAGEM EM CAMARA FRIA', 'DIA', 5, NULL, 40.00, 5933),
+       (65221, 6522, '50', 'LIMPEZA E HIGIENIZACAO DE VEICULO FRIGORIFICO', 'UN', 1, NULL, 180.00, 5933),
+       (65231, 6523, '51', 'SERVICO DE ROTULAGEM E REEMBALAGEM DE CORTES SUINOS EM BANDEJAS COM FILME ESTICAVEL, ETIQUETA DE VALIDADE E CODIGO DE BARRAS CONFORME PADRAO DO CLIENTE, LOTES 2026/03-AB',
+        'UN', 1, NULL, 90.00, 5933);
+INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+VALUES (6521, 11, 1, 5933, 1500.00, 5, 75.00), (6523, 11, 1, 5933, 90.00, 2.5, 2.25);
