@@ -101,7 +101,7 @@ protected:
     {
         auto banco = test::SessaoPreparada(1);
         test::SemeiaSeFaltar(*banco, {"empresa", "notas_layout"},
-                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6521"));
+                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6541"));
     }
     void SetUp() override { banco().execute("BEGIN"); }
     void TearDown() override
@@ -167,7 +167,7 @@ void LeNaFigura(const QString& figura, int pagina, const std::vector<Posicao>& p
 // totals on 54.
 TEST_F(Sambiras, TheNotePrintsEveryBlockAtItsPlace)
 {
-    const platform::MatrixDocument doc = imprime({6521});
+    const platform::MatrixDocument doc = imprime({6541});
     EXPECT_EQ(impressoras.dialogs, 1) << "Setup";
     test::expectGolden(QStringLiteral("sambiras_501.txt"), doc.picture());
     const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/sambiras_501.txt")));
@@ -202,17 +202,17 @@ TEST_F(Sambiras, TheNotePrintsEveryBlockAtItsPlace)
     ASSERT_EQ(doc.pages.size(), 1u);
     EXPECT_EQ(doc.setup.lines, 64);
     EXPECT_EQ(doc.setup.lpp, platform::LinesPerInch::Oito);
-    EXPECT_EQ(situacao(6521), "A") << "the job left";
+    EXPECT_EQ(situacao(6541), "A") << "the job left";
 }
 
 TEST_F(Sambiras, TheFormsCases)
 {
     // The note 502's items replaced by n one-line items of 10,00 (its stored total stays 180,00).
     const auto itens = [](int n) {
-        return QStringList{QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 6522"),
+        return QStringList{QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 6542"),
                            QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
                                           " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario)"
-                                          " SELECT 65300 + g, 6522, CAST(g AS varchar), 'SERVICO ' || g, 'UN', 1, 10"
+                                          " SELECT 65300 + g, 6542, CAST(g AS varchar), 'SERVICO ' || g, 'UN', 1, 10"
                                           " FROM generate_series(1, %1) g").arg(n)};
     };
     struct Caso {
@@ -223,27 +223,27 @@ TEST_F(Sambiras, TheFormsCases)
         std::vector<std::pair<int, Posicao>> textos; // page (1-based) and place; "" for nothing placed there
     };
     const Caso casos[] = {
-        {"24 one-line items fill 22 to 45; the totals on a second page under the header", 6522, itens(24), 2,
+        {"24 one-line items fill 22 to 45; the totals on a second page under the header", 6542, itens(24), 2,
          {{1, {22, 31, "SERVICO 1"}}, {1, {45, 31, "SERVICO 24"}}, {1, {54, 150, ""}}, {2, {13, 140, "502"}},
           {2, {16, 13, "Cliente Rural"}}, {2, {22, 31, ""}}, {2, {54, 150, "    180,00"}}}},
-        {"25: the 25th on the second page's line 22", 6522, itens(25), 2,
+        {"25: the 25th on the second page's line 22", 6542, itens(25), 2,
          {{1, {45, 31, "SERVICO 24"}}, {2, {13, 140, "502"}}, {2, {22, 31, "SERVICO 25"}}, {2, {22, 150, "     10,00"}},
           {2, {54, 150, "    180,00"}}}},
-        {"169 characters: the last one alone on the third line with the values", 6523, {}, 1,
+        {"169 characters: the last one alone on the third line with the values", 6543, {}, 1,
          {{1, {22, 31, "SERVICO DE ROTULAGEM E REEMBALAGEM DE CORTES SUINOS EM BANDEJAS COM FILME ESTICAVEL,"}},
           {1, {23, 31, " ETIQUETA DE VALIDADE E CODIGO DE BARRAS CONFORME PADRAO DO CLIENTE, LOTES 2026/03-A"}},
           {1, {24, 31, "B"}}, {1, {24, 124, "     90,00"}}, {1, {22, 124, ""}}, {1, {25, 31, ""}}}},
-        {"ISS 2,5%", 6523, {}, 1, {{1, {54, 30, "  90,00"}}, {1, {54, 48, "  002,5"}}, {1, {54, 79, "      2,25"}}}},
-        {"no ISS line: zeros and the note's total", 6522, {}, 1,
+        {"ISS 2,5%", 6543, {}, 1, {{1, {54, 30, "  90,00"}}, {1, {54, 48, "  002,5"}}, {1, {54, 79, "      2,25"}}}},
+        {"no ISS line: zeros and the note's total", 6542, {}, 1,
          {{1, {54, 30, "   0,00"}}, {1, {54, 48, "    000"}}, {1, {54, 79, "      0,00"}}, {1, {54, 150, "    180,00"}}}},
-        {"a person: the CPF; no observation between the items and 54", 6522, {}, 1,
+        {"a person: the CPF; no observation between the items and 54", 6542, {}, 1,
          {{1, {18, 13, "111.222.333-44"}}, {1, {47, 2, ""}}, {1, {48, 2, ""}}}},
-        {"a quantity of 0 leaves its column empty", 6522,
-         {QStringLiteral("UPDATE tulva_mat.item_nota_servico SET quantidade = 0 WHERE sequencial_item_nota_servico = 65221")}, 1,
+        {"a quantity of 0 leaves its column empty", 6542,
+         {QStringLiteral("UPDATE tulva_mat.item_nota_servico SET quantidade = 0 WHERE sequencial_item_nota_servico = 65421")}, 1,
          {{1, {22, 20, ""}}, {1, {22, 31, "LIMPEZA E HIGIENIZACAO DE VEICULO FRIGORIFICO"}}}},
-        {"an observation that ends below 54: the totals on its last line", 6522,
+        {"an observation that ends below 54: the totals on its last line", 6542,
          {QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_corpo = E'a\\r\\nb\\r\\nc\\r\\nd\\r\\ne\\r\\nf\\r\\ng\\r\\nh\\r\\ni\\r\\nj'"
-                         " WHERE sequencial_nota_saida = 6522")},
+                         " WHERE sequencial_nota_saida = 6542")},
          1, {{1, {47, 2, "a"}}, {1, {56, 2, "j"}}, {1, {56, 150, "    180,00"}}, {1, {54, 150, ""}}}},
     };
     for (const Caso& c : casos) {
@@ -267,7 +267,7 @@ TEST_F(Sambiras, TheFormsCases)
 // transaction.
 TEST_F(Sambiras, ThreeNotesInOneJobSetTheirRecordsOnceItLeft)
 {
-    escolhe({6523, 6521, 6522});
+    escolhe({6543, 6541, 6542});
     FormularioNotaAvulsa formulario;
     impressao_nota_saida_avulsa_servico_Sambiras(&formulario, &host);
     EXPECT_EQ(impressoras.dialogs, 1);
@@ -276,9 +276,9 @@ TEST_F(Sambiras, ThreeNotesInOneJobSetTheirRecordsOnceItLeft)
     EXPECT_LT(t[0].indexOf("DESOSSA"), t[0].indexOf("LIMPEZA"));
     EXPECT_LT(t[0].indexOf("LIMPEZA"), t[0].indexOf("ROTULAGEM"));
     EXPECT_EQ(t[0].count(QStringLiteral("\x0c")), 3) << "three pages";
-    for (int n : {6521, 6522, 6523}) EXPECT_EQ(situacao(n), "A") << n;
+    for (int n : {6541, 6542, 6543}) EXPECT_EQ(situacao(n), "A") << n;
     EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
-    for (int n : {6521, 6522, 6523})
+    for (int n : {6541, 6542, 6543})
         EXPECT_EQ(banco().scalar("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", {{"n", n}}).toString(), "G")
             << "the note is not marked printed";
 }
@@ -288,26 +288,26 @@ TEST_F(Sambiras, APreviewSetsNoRecord)
 {
     host.c.previa = true;
     impressoras.dialogAnswer.preview = true;
-    escolhe({6521, 6522, 6523});
+    escolhe({6541, 6542, 6543});
     FormularioNotaAvulsa formulario;
     impressao_nota_saida_avulsa_servico_Sambiras(&formulario, &host);
     EXPECT_EQ(impressoras.previewCanPrint, std::vector<bool>{false});
     EXPECT_EQ(impressoras.previewPages, std::vector<int>{3});
     EXPECT_TRUE(trabalhos().isEmpty());
-    for (int n : {6521, 6522, 6523}) EXPECT_EQ(situacao(n), "E") << n;
+    for (int n : {6541, 6542, 6543}) EXPECT_EQ(situacao(n), "E") << n;
 }
 
 // The printer's dialog not confirmed: nothing printed, nothing written.
 TEST_F(Sambiras, ACancelledDialogPrintsAndWritesNothing)
 {
     impressoras.acceptDialog = false;
-    escolhe({6521});
+    escolhe({6541});
     FormularioNotaAvulsa formulario;
     impressao_nota_saida_avulsa_servico_Sambiras(&formulario, &host);
     EXPECT_EQ(impressoras.dialogs, 1);
     EXPECT_TRUE(trabalhos().isEmpty());
     EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
-    EXPECT_EQ(situacao(6521), "E");
+    EXPECT_EQ(situacao(6541), "E");
 }
 
 // A print program that refuses the job: the error reaches the caller and no record is set.
@@ -318,11 +318,11 @@ TEST_F(Sambiras, ARefusedJobSetsNoRecord)
     test::writeFile(lp, "#!/bin/sh\ncat > /dev/null\necho 'lp: impressora fora de linha' >&2\nexit 1\n");
     QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     platform::setRawPrintProgram(lp);
-    escolhe({6521, 6523});
+    escolhe({6541, 6543});
     FormularioNotaAvulsa formulario;
     EXPECT_THROW(impressao_nota_saida_avulsa_servico_Sambiras(&formulario, &host), platform::Error);
-    EXPECT_EQ(situacao(6521), "E");
-    EXPECT_EQ(situacao(6523), "E");
+    EXPECT_EQ(situacao(6541), "E");
+    EXPECT_EQ(situacao(6543), "E");
     EXPECT_TRUE(banco().inTransaction());
 }
 
@@ -330,7 +330,7 @@ TEST_F(Sambiras, ARefusedJobSetsNoRecord)
 // opens.
 TEST_F(Sambiras, AFormWithoutItsQueriesIsRefused)
 {
-    escolhe({6521});
+    escolhe({6541});
     FormularioNotaAvulsa semItens(false);
     try {
         impressao_nota_saida_avulsa_servico_Sambiras(&semItens, &host);
@@ -341,7 +341,7 @@ TEST_F(Sambiras, AFormWithoutItsQueriesIsRefused)
     EXPECT_EQ(impressoras.dialogs, 0);
     EXPECT_THROW(impressao_nota_saida_avulsa_servico_Sambiras(nullptr, &host), platform::Error);
     EXPECT_THROW(impressao_nota_saida_avulsa_servico_Sambiras(&semItens, nullptr), platform::Error);
-    EXPECT_EQ(situacao(6521), "E");
+    EXPECT_EQ(situacao(6541), "E");
 }
 
 } // namespace

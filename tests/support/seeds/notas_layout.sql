@@ -25,9 +25,9 @@
 --        the note's observation and fiscal seal, the order collected by the bank (species 653,
 --        "CO") in two titles.
 -- Manual service notes (ORIGEM "M", no romaneio), each with its electronic-note record in
--- editing ("E"), for the service-note form: 6521 (stored 501) to 6511, three service items (by
+-- editing ("E"), for the service-note form: 6541 (stored 501) to 6511, three service items (by
 -- weight, a description of 200 characters, by the day), ISS 5% and a body observation of three
--- lines; 6522 (stored 502) to the person 6513, one item, no ISS line, no observation; 6523
+-- lines; 6542 (stored 502) to the person 6513, one item, no ISS line, no observation; 6543
 -- (stored 503) to 6514, one item whose description has 169 characters, ISS 2,5%.
 -- Company 1 is "FRIG" (its notes go under key 0), prints on ex_ImpressaoNotaSaidaColbrente, its
 -- last form 7000 (the next one 7001).
@@ -193,27 +193,27 @@ VALUES (65041, 1, '9004-1', 6514, 651, '2026-03-16', '2026-04-15', '2026-04-15',
 INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 VALUES (65041, 6504, 6504), (65042, 6504, 6504);
 
--- The manual service notes: 6521 1250 kg x 0,80 + 2 x 150,00 + 5 days x 40,00 = 1.500,00, ISS 5%
--- (75,00); 6522 180,00 without ISS; 6523 90,00, ISS 2,5% (2,25).
+-- The manual service notes: 6541 1250 kg x 0,80 + 2 x 150,00 + 5 days x 40,00 = 1.500,00, ISS 5%
+-- (75,00); 6542 180,00 without ISS; 6543 90,00, ISS 2,5% (2,25).
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, tipo_documento, modelo, serie, numero_documento)
-VALUES (6521, 'E', 1, 1, '55', '1', 501), (6522, 'E', 1, 1, '55', '1', 502), (6523, 'E', 1, 1, '55', '1', 503);
+VALUES (6541, 'E', 1, 1, '55', '1', 501), (6542, 'E', 1, 1, '55', '1', 502), (6543, 'E', 1, 1, '55', '1', 503);
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
                                   origem, data_emissao, data_saida, observacoes_corpo, total_produtos, valor_total_nota,
                                   id_nota_fiscal)
-VALUES (6521, 501, '1', 'NFS', 'G', 1, 6511, 'M', '2026-03-18 14:20:00', '2026-03-18',
+VALUES (6541, 501, '1', 'NFS', 'G', 1, 6511, 'M', '2026-03-18 14:20:00', '2026-03-18',
         E'Servicos prestados na unidade de Dourados entre 02/03/2026 e 13/03/2026, conforme ordens de servico 881 a 889 aprovadas pelo responsavel tecnico do cliente.\r\nRetencao de ISS conforme legislacao municipal vigente. Pagamento em conta corrente do prestador ate o quinto dia util do mes seguinte ao da prestacao.',
-        1500.00, 1500.00, 6521),
-       (6522, 502, '1', 'NFS', 'G', 1, 6513, 'M', '2026-03-18', '2026-03-18', NULL, 180.00, 180.00, 6522),
-       (6523, 503, '1', 'NFS', 'G', 1, 6514, 'M', '2026-03-19', '2026-03-19', NULL, 90.00, 90.00, 6523);
+        1500.00, 1500.00, 6541),
+       (6542, 502, '1', 'NFS', 'G', 1, 6513, 'M', '2026-03-18', '2026-03-18', NULL, 180.00, 180.00, 6542),
+       (6543, 503, '1', 'NFS', 'G', 1, 6514, 'M', '2026-03-19', '2026-03-19', NULL, 90.00, 90.00, 6543);
 INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
                                          codigo_unidade_medida, quantidade, peso, valor_unitario, codigo_natureza_operacao)
-VALUES (65211, 6521, '47', 'DESOSSA DE CARCACA BOVINA - SERVICO POR QUILO', 'KG', 10, 1250, 0.80, 5933),
-       (65212, 6521, '48', 'SERVICO DE CONGELAMENTO RAPIDO EM TUNEL DE CARCACAS E CORTES BOVINOS EMBALADOS A VACUO, COM CONTROLE DE TEMPERATURA A MENOS DEZOITO GRAUS, REGISTRO DE LOTES E EMISSAO DE LAUDO TECNICO PARA CADA PALETE',
+VALUES (65411, 6541, '47', 'DESOSSA DE CARCACA BOVINA - SERVICO POR QUILO', 'KG', 10, 1250, 0.80, 5933),
+       (65412, 6541, '48', 'SERVICO DE CONGELAMENTO RAPIDO EM TUNEL DE CARCACAS E CORTES BOVINOS EMBALADOS A VACUO, COM CONTROLE DE TEMPERATURA A MENOS DEZOITO GRAUS, REGISTRO DE LOTES E EMISSAO DE LAUDO TECNICO PARA CADA PALETE',
         'UN', 2, NULL, 150.00, 5933),
-       (65213, 6521, '49', 'ARMAZENAGEM EM CAMARA FRIA', 'DIA', 5, NULL, 40.00, 5933),
-       (65221, 6522, '50', 'LIMPEZA E HIGIENIZACAO DE VEICULO FRIGORIFICO', 'UN', 1, NULL, 180.00, 5933),
-       (65231, 6523, '51', 'SERVICO DE ROTULAGEM E REEMBALAGEM DE CORTES SUINOS EM BANDEJAS COM FILME ESTICAVEL, ETIQUETA DE VALIDADE E CODIGO DE BARRAS CONFORME PADRAO DO CLIENTE, LOTES 2026/03-AB',
+       (65413, 6541, '49', 'ARMAZENAGEM EM CAMARA FRIA', 'DIA', 5, NULL, 40.00, 5933),
+       (65421, 6542, '50', 'LIMPEZA E HIGIENIZACAO DE VEICULO FRIGORIFICO', 'UN', 1, NULL, 180.00, 5933),
+       (65431, 6543, '51', 'SERVICO DE ROTULAGEM E REEMBALAGEM DE CORTES SUINOS EM BANDEJAS COM FILME ESTICAVEL, ETIQUETA DE VALIDADE E CODIGO DE BARRAS CONFORME PADRAO DO CLIENTE, LOTES 2026/03-AB',
         'UN', 1, NULL, 90.00, 5933);
 INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
-VALUES (6521, 11, 1, 5933, 1500.00, 5, 75.00), (6523, 11, 1, 5933, 90.00, 2.5, 2.25);
+VALUES (6541, 11, 1, 5933, 1500.00, 5, 75.00), (6543, 11, 1, 5933, 90.00, 2.5, 2.25);
