@@ -11,6 +11,8 @@ const soap::Catalogue& Catalogo()
         {"Namespaces", contracts::kNamespaces},
         {"Serializacao", contracts::kSerializacao},
         {"Envelopes", contracts::kEnvelopes},
+        {"Enumeradores", contracts::kEnumeradores},
+        {"EnumeradoresEmbarcador", contracts::kEnumeradoresEmbarcador},
         {"Portas", contracts::kPortas},
         {"RavovadUvaz", contracts::kRavovadUvaz},
         {"PamCard", contracts::kPamCard},

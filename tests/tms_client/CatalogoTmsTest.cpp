@@ -111,6 +111,29 @@ TEST(CatalogoTms, ContractsKeepTheCodePointOrderOfTheirNames)
     }
 }
 
+// Every list element of every contract and every list parameter or result names its item
+// elements: the reader finds the items by that name, and a list without it could not be written.
+TEST(CatalogoTms, EveryListElementNamesItsItems)
+{
+    int listas = 0;
+    const auto confere = [&](const QString& dono, const std::vector<soap::Element>& elementos) {
+        for (const soap::Element& e : elementos) {
+            if (e.type->kind != soap::Kind::List) continue;
+            ++listas;
+            EXPECT_FALSE(e.item.isEmpty()) << dono.toStdString() << "." << e.name.toStdString();
+            EXPECT_NE(e.type->item, nullptr) << dono.toStdString() << "." << e.name.toStdString();
+        }
+    };
+    for (const soap::Type* t : tms::Catalogo().types())
+        if (t->kind == soap::Kind::Contract) confere(t->name, t->elements);
+    for (const soap::PortType* p : tms::Catalogo().ports())
+        for (const soap::Operation& op : p->operations) {
+            confere(op.name, op.request->elements);
+            confere(op.name, op.response->elements);
+        }
+    EXPECT_GT(listas, 0);
+}
+
 TEST(CatalogoTms, PortsAreDeclaredAndOnlyThePlatformsHaveFactories)
 {
     const soap::Catalogue& c = tms::Catalogo();
