@@ -83,15 +83,21 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 }
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
-// (the contracts and enumerations their own texts bring), each in a namespace of the platform.
-TEST(CatalogoTms, WhatIsNotYetDeclaredIsOnlyThePayloadOfEnvelopesAndLists)
+// (the contracts and enumerations their own texts bring), or a member type of a contract whose
+// own text comes later (the web-service layer's MesoRegiao of a Pessoa), each in a namespace of
+// the platform.
+TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
     EXPECT_FALSE(faltam.isEmpty());
+    const QString membros[] = {
+        QStringLiteral("MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService), named at Pessoas:"),
+    };
     for (const QString& f : faltam) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
-        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
+        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:") ||
+                    std::any_of(std::begin(membros), std::end(membros), [&](const QString& m) { return f.startsWith(m); }));
     }
     EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
         return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
