@@ -1,8 +1,8 @@
 #pragma once
 
-// The transport-management platform's catalogue: its namespaces, result envelopes and pages,
-// list types and port types, with the registration-only ports of the invoice-care and
-// freight-payment services (README.md).
+// The transport-management platform's catalogue: its namespaces, enumerations and the contracts
+// of the texts so far, result envelopes and pages, list types and port types, with the
+// registration-only ports of the invoice-care and freight-payment services (README.md).
 
 #include "soap/Catalogue.h"
 

@@ -83,15 +83,21 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 }
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
-// (the contracts and enumerations their own texts bring), each in a namespace of the platform.
-TEST(CatalogoTms, WhatIsNotYetDeclaredIsOnlyThePayloadOfEnvelopesAndLists)
+// (the contracts and enumerations their own texts bring), or a member type of a contract whose
+// own text comes later (the web-service layer's MesoRegiao of a Pessoa), each in a namespace of
+// the platform.
+TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
     EXPECT_FALSE(faltam.isEmpty());
+    const QString membros[] = {
+        QStringLiteral("MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService), named at Pessoas:"),
+    };
     for (const QString& f : faltam) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
-        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
+        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:") ||
+                    std::any_of(std::begin(membros), std::end(membros), [&](const QString& m) { return f.startsWith(m); }));
     }
     EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
         return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
@@ -109,6 +115,29 @@ TEST(CatalogoTms, ContractsKeepTheCodePointOrderOfTheirNames)
             EXPECT_LT(QString::compare(t->elements[i - 1].name, t->elements[i].name, Qt::CaseSensitive), 0)
                 << t->name.toStdString() << ": " << t->elements[i - 1].name.toStdString() << " before " << t->elements[i].name.toStdString();
     }
+}
+
+// Every list element of every contract and every list parameter or result names its item
+// elements: the reader finds the items by that name, and a list without it could not be written.
+TEST(CatalogoTms, EveryListElementNamesItsItems)
+{
+    int listas = 0;
+    const auto confere = [&](const QString& dono, const std::vector<soap::Element>& elementos) {
+        for (const soap::Element& e : elementos) {
+            if (e.type->kind != soap::Kind::List) continue;
+            ++listas;
+            EXPECT_FALSE(e.item.isEmpty()) << dono.toStdString() << "." << e.name.toStdString();
+            EXPECT_NE(e.type->item, nullptr) << dono.toStdString() << "." << e.name.toStdString();
+        }
+    };
+    for (const soap::Type* t : tms::Catalogo().types())
+        if (t->kind == soap::Kind::Contract) confere(t->name, t->elements);
+    for (const soap::PortType* p : tms::Catalogo().ports())
+        for (const soap::Operation& op : p->operations) {
+            confere(op.name, op.request->elements);
+            confere(op.name, op.response->elements);
+        }
+    EXPECT_GT(listas, 0);
 }
 
 TEST(CatalogoTms, PortsAreDeclaredAndOnlyThePlatformsHaveFactories)

@@ -1,6 +1,7 @@
 // The namespaces of the platform's catalogue: a key for each (the common start
-// "Dominio.ObjetosDeValor." left off, as the tables write them), and the suffix that the wire
-// name of a result envelope or page takes after an argument of that namespace.
+// "Dominio.ObjetosDeValor." left off, as the tables write them; that namespace itself keeps its
+// whole name), and the suffix that the wire name of a result envelope or page takes after an
+// argument of that namespace.
 #include "tms_client/contracts/Textos.h"
 
 namespace tulva::tms::contracts {
@@ -15,12 +16,19 @@ namespace Mensagem                      http://schemas.microsoft.com/Message
 # Data contracts: the data-contract base followed by the platform's namespace.
 namespace DOZ.WebService                http://schemas.datacontract.org/2004/07/DOZ.WebService
 namespace Dominio.Enumeradores          http://schemas.datacontract.org/2004/07/Dominio.Enumeradores
+namespace Dominio.ObjetosDeValor        http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
 namespace Embarcador.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 namespace Embarcador.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 namespace Embarcador.Documentos         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 namespace Embarcador.Enumeradores       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores
+namespace Embarcador.Filial             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial
+namespace Embarcador.Localidade         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade
+namespace Embarcador.Logistica          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Logistica
 namespace Embarcador.NFe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe
 namespace Embarcador.Pedido             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
+namespace Embarcador.Pessoas            http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas
+namespace Enumerador                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Enumerador
+namespace WebService                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService
 namespace WebService.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
 namespace WebService.Carga.Resumo       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo
 namespace WebService.CargaCancelamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CargaCancelamento
