@@ -15,9 +15,11 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <ctime>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -395,5 +397,31 @@ TEST_F(MontaViagem, ASeriesThatIsNoNumberStopsTheFill)
     }
     EXPECT_EQ(v.text(u"Identificador"), "7710");
     EXPECT_EQ(v.list(u"Entregas")->size(), 2);
+    t.rollback();
+}
+
+// Stored times are taken as UTC as they stand, whatever the machine's zone: a delivery date that
+// a daylight-saving change skipped in the machine's local time (São Paulo, 4 November 2018,
+// 00:00 to 01:00) is sent as stored, not moved or dropped.
+TEST_F(MontaViagem, StoredTimesAreTakenAsUtcWhateverTheMachinesZone)
+{
+    platform::Transaction t(banco());
+    banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET data_entrega = '2018-11-04 00:30:00' WHERE sequencial_pedido IN (7711, 7712, 7713)"));
+    const QByteArray zona = qgetenv("TZ");
+    const bool tinhaZona = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto volta = qScopeGuard([&] {
+        if (tinhaZona) qputenv("TZ", zona);
+        else qunsetenv("TZ");
+        tzset();
+    });
+    const std::unique_ptr<soap::Value> a = pedido(7710);
+    const soap::Value& v = *a->contract(u"Viagem");
+    const QDateTime esperada(QDate(2018, 11, 4), QTime(0, 30), QTimeZone::utc());
+    ASSERT_EQ(v.list(u"Entregas")->size(), 2);
+    EXPECT_EQ(*Entrega(v, 0).dateTime(u"EstimativaInicio"), esperada) << Entrega(v, 0).dateTime(u"EstimativaInicio")->toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(*Nota(Entrega(v, 1), 0).dateTime(u"EstimativaFim"), esperada);
+    EXPECT_EQ(*v.dateTime(u"EstimativaInicio"), esperada);
     t.rollback();
 }

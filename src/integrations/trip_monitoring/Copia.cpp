@@ -3,6 +3,8 @@
 
 #include "platform/XmlChars.h"
 
+#include <QTimeZone>
+
 #include <charconv>
 #include <cmath>
 
@@ -49,6 +51,8 @@ bool ListaCopiada(const soap::Type& dono, const soap::Element& e)
            (dono.name == u"NotaFiscal" && e.name == u"Itens");
 }
 
+void Serializa(QString& xml, const soap::Value& contrato, const QTimeZone& local);
+
 } // namespace
 
 QString NomeServico(TServico servico)
@@ -56,7 +60,13 @@ QString NomeServico(TServico servico)
     return servico == TServico::ImportarViagem ? QStringLiteral("ImportarViagem") : QStringLiteral("CancelarViagem");
 }
 
-void SerializaObjetoMonitoramento(QString& xml, const soap::Value& contrato)
+// The machine's zone is read once a copy: converting each date through the process's local time
+// asks the C library, which looks at the zone file again for every date of every item.
+void SerializaObjetoMonitoramento(QString& xml, const soap::Value& contrato) { Serializa(xml, contrato, QTimeZone::systemTimeZone()); }
+
+namespace {
+
+void Serializa(QString& xml, const soap::Value& contrato, const QTimeZone& local)
 {
     const soap::Type& t = contrato.type();
     for (int i = 0; i < int(t.elements.size()); ++i) {
@@ -81,7 +91,7 @@ void SerializaObjetoMonitoramento(QString& xml, const soap::Value& contrato)
             break;
         }
         case soap::Kind::DateTime:
-            if (const QDateTime* q = std::get_if<QDateTime>(&d)) conteudo = q->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (const QDateTime* q = std::get_if<QDateTime>(&d)) conteudo = q->toTimeZone(local).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             break;
         case soap::Kind::Decimal:
             if (const soap::Decimal* x = std::get_if<soap::Decimal>(&d)) {
@@ -100,7 +110,7 @@ void SerializaObjetoMonitoramento(QString& xml, const soap::Value& contrato)
                         continue;
                     }
                     xml += u'<' + item->type().name + u'>';
-                    SerializaObjetoMonitoramento(xml, *item);
+                    Serializa(xml, *item, local);
                     xml += QStringLiteral("</") + item->type().name + u'>';
                 }
                 xml += QStringLiteral("</") + e.name + u'>';
@@ -112,6 +122,8 @@ void SerializaObjetoMonitoramento(QString& xml, const soap::Value& contrato)
         Elemento(xml, e.name, conteudo);
     }
 }
+
+} // namespace
 
 QString GeraXMLMonitoramento(const soap::Value& contrato, const QString& login, const QString& ns, bool resposta, TServico servico)
 {

@@ -43,8 +43,6 @@ namespace {
     "     WHERE ns.sequencial_romaneio IN (SELECT sequencial_romaneio FROM romaneios)\n"                 \
     "       AND ns.situacao = 'I' AND pd.situacao <> 'C')"
 
-const char* const kHora = "yyyy-MM-dd HH:mm:ss";
-
 } // namespace
 
 // The load with its company and the company's settings; outer: the company's city by its postal
@@ -279,14 +277,16 @@ public:
     std::optional<QDateTime> data(int linha, int coluna) const
     {
         if (r_.isNull(linha, coluna)) return std::nullopt;
+        // Read straight into UTC, never through the machine's local time: a stored time that
+        // a daylight-saving change skipped there would move, and each local conversion asks
+        // the C library, which looks at the zone file again.
         QString t = texto(linha, coluna);
         if (const qsizetype ponto = t.indexOf(u'.'); ponto > 0) t.truncate(ponto); // timestamps of a second's fraction
-        QDateTime d = QDateTime::fromString(t, QString::fromLatin1(kHora));
-        if (!d.isValid()) {
-            d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-            if (!d.isValid()) throw platform::Error(QStringLiteral("\"%1\" não é uma data válida (%2).").arg(t, r_.columnName(coluna).toUpper()));
-        }
-        return QDateTime(d.date(), d.time(), QTimeZone::utc());
+        const QDate dia = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QTime hora = t.size() > 10 ? QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+        if (!dia.isValid() || !hora.isValid())
+            throw platform::Error(QStringLiteral("\"%1\" não é uma data válida (%2).").arg(t, r_.columnName(coluna).toUpper()));
+        return QDateTime(dia, hora, QTimeZone::utc());
     }
     int linhas() const { return r_.rowCount(); }
 
