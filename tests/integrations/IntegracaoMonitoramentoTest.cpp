@@ -14,14 +14,17 @@
 #include "soap/Reader.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/EsquemaSoap.h"
+#include "support/FakeHttpServer.h"
 #include "support/Seeds.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <libxml/parser.h>
 
 using namespace tulva;
@@ -329,6 +332,43 @@ TEST_F(Monitoramento, EachFailedCallLeavesTheLoadAsItWas)
     const RespostaViagem recusada = EnviaViagemMonitoramento(banco(), true, 7710, 77);
     EXPECT_TRUE(recusada.resultado.startsWith(kFalha)) << recusada.resultado.toStdString();
     EXPECT_EQ(Estado(banco()), antes);
+}
+
+// An https address is verified: a certificate no trusted authority signed refuses the send before
+// anything is posted, and the load stays as it was; the deployed authorities' file trusted, the
+// same service is reached and its answer recorded.
+TEST_F(Monitoramento, AnHttpsServiceIsVerifiedAgainstTheTrustedAuthorities)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(test::FazCertificado(pasta.path()));
+    const QString certificado = pasta.filePath(QStringLiteral("certificado.pem"));
+    test::FakeHttpServer https(certificado, pasta.filePath(QStringLiteral("chave.pem")));
+    std::atomic<int> recebidas{0};
+    https.post("/sivirafull/Service.asmx", [&](const httplib::Request&, httplib::Response& res) {
+        ++recebidas;
+        res.set_content(QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                       "<ImportarViagemResponse xmlns=\"%1\"><ImportarViagemResult><Id>4242</Id><Mensagem>Viagem importada</Mensagem>"
+                                       "</ImportarViagemResult></ImportarViagemResponse></soap:Body></soap:Envelope>")
+                            .arg(NamespaceServico())
+                            .toStdString(),
+                        "text/xml; charset=utf-8");
+    });
+    https.start();
+    ASSERT_TRUE(https.url().startsWith(u"https://"));
+    banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET web_service_url = :url WHERE codigo_empresa = 77"),
+                    {{QStringLiteral("url"), https.url("/sivirafull/Service.asmx")}});
+    const QString antes = Estado(banco());
+    const RespostaViagem estranho = EnviaViagemMonitoramento(banco(), true, 7710, 77);
+    EXPECT_EQ(estranho.codigo, -1);
+    EXPECT_TRUE(estranho.resultado.startsWith(kFalha)) << estranho.resultado.toStdString();
+    EXPECT_EQ(recebidas.load(), 0);
+    EXPECT_EQ(Estado(banco()), antes);
+
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("monitoramento_viagem/certificados_ca"), certificado}});
+    const RespostaViagem confiado = EnviaViagemMonitoramento(banco(), true, 7710, 77);
+    EXPECT_EQ(confiado.resultado, "4242 - Viagem importada");
+    EXPECT_EQ(recebidas.load(), 1);
+    EXPECT_TRUE(Estado(banco()).startsWith(QStringLiteral("A|4242|")));
 }
 
 // The send's record and the cancellation's inside a caller's transaction: the caller's rollback
