@@ -315,6 +315,43 @@ TEST(CatalogoMonitoramento, ATripRequestWritesWhatWasSetAndNilsWhatHasNoValue)
     EXPECT_THROW(soap::WriteRequest(PortaSoap(), op, sem, platform::SoapVersion::Soap11), platform::Error);
 }
 
+// The service's small integers read back within their types' ranges: a delivery's sequence is
+// 16 bits, signed; an item's one byte, 0 to 255; a value past either is refused, never cut.
+TEST(CatalogoMonitoramento, SmallIntegersAreReadWithinTheirRanges)
+{
+    const soap::Operation& op = *PortaSoap().operation(u"ImportarViagem");
+    soap::Value a(*op.request);
+    soap::Value& entrega = ComDatas(ViagemMinima(a).newList(u"Entregas").appendNew());
+    entrega.setShort(u"Sequencia", 1234);
+    ComValores(ComDatas(entrega.newList(u"NotasFiscais").appendNew()).newList(u"Itens").appendNew()).setUnsignedByte(u"Sequencia", 123);
+    const QByteArray texto = soap::WriteRequest(PortaSoap(), op, a, platform::SoapVersion::Soap11);
+    ASSERT_TRUE(texto.contains(":Sequencia>1234</") && texto.contains(":Sequencia>123</")) << texto.toStdString();
+    struct Caso {
+        const char* curto;  // the delivery's Sequencia
+        const char* byte;   // the item's Sequencia
+        int lidoCurto;      // what is read, or -99999 for a refusal
+        int lidoByte;
+    };
+    const Caso casos[] = {
+        {"32767", "255", 32767, 255}, {"-32768", "0", -32768, 0}, {" 7 ", "-0", 7, 0},
+        {"32768", "1", -99999, 1},    {"1", "256", 1, -99999},    {"1", "-1", 1, -99999}, {"1.5", "1", -99999, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.curto) + " / " + c.byte);
+        QByteArray t = texto;
+        t.replace(":Sequencia>1234</", QByteArray(":Sequencia>") + c.curto + "</");
+        t.replace(":Sequencia>123</", QByteArray(":Sequencia>") + c.byte + "</");
+        if (c.lidoCurto == -99999 || c.lidoByte == -99999) {
+            EXPECT_THROW(soap::ReadMessage(*op.request, t, 1 << 20), platform::Error);
+            continue;
+        }
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*op.request, t, 1 << 20);
+        const soap::Value& e = *lido->contract(u"Viagem")->list(u"Entregas")->contract(0);
+        EXPECT_EQ(e.toShort(u"Sequencia"), c.lidoCurto);
+        EXPECT_EQ(e.list(u"NotasFiscais")->contract(0)->list(u"Itens")->contract(0)->toUnsignedByte(u"Sequencia"), c.lidoByte);
+    }
+}
+
 // A trip of two deliveries of three notes each, each note with items, destroyed with its
 // arguments: every delivery, note and item goes once (the sanitizer build's leak check and its
 // double-free check watch this test).
