@@ -2,6 +2,7 @@
 #include "integrations/IntegracoesSistema.h"
 
 #include "integrations/registry/TReclassificacao.h"
+#include "integrations/trip_monitoring/IntegracaoMonitoramento.h"
 
 #include "frame/Rotinas.h"
 
@@ -18,12 +19,17 @@ RespostaCartao IntegracoesSistema::CapturarTransacao(const QString& pedido) { re
 
 RespostaMonitoramento IntegracoesSistema::EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag)
 {
-    return indisponiveis_.EnviaViagemMonitoramento(romaneio, empresa, flag);
+    const trip_monitoring::RespostaViagem r =
+        trip_monitoring::EnviaViagemMonitoramento(frame::Data_Base(), flag != 0, double(romaneio), double(empresa));
+    return {r.codigo, r.resultado};
 }
 
+// The trip of the load's protocol, the load number as its identifier, no CNPJ; always recorded.
 RespostaMonitoramento IntegracoesSistema::CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio, int empresa)
 {
-    return indisponiveis_.CancelaViagemMonitoramento(protocolo, romaneio, empresa);
+    const trip_monitoring::RespostaViagem r = trip_monitoring::CancelaViagemMonitoramento(frame::Data_Base(), protocolo, QString::number(romaneio),
+                                                                                           QString(), true, double(empresa));
+    return {r.codigo, r.resultado};
 }
 
 void IntegracoesSistema::EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa)

@@ -85,6 +85,7 @@ struct Forma {
 
 struct OperacaoBruta {
     QString nome;
+    bool temResultado = true; // "op <Name>" alone: the operation returns nothing
     Expressao resultado;
     QString elementoResultado; // "result <name>" of the operation
     std::vector<ElementoBruto> parametros;
@@ -169,6 +170,7 @@ struct Catalogue::Builder {
     {
         const std::pair<const char*, Kind> basicos[] = {
             {"string", Kind::String},   {"int", Kind::Int},         {"long", Kind::Long},
+            {"short", Kind::Short},     {"unsignedByte", Kind::UnsignedByte},
             {"boolean", Kind::Boolean}, {"double", Kind::Double},   {"decimal", Kind::Decimal},
             {"dateTime", Kind::DateTime}, {"anyType", Kind::AnyType}, {"base64Binary", Kind::Bytes},
         };
@@ -400,13 +402,15 @@ struct Catalogue::Builder {
                     recuoOperacao = -1;
                     const QString valor = q.size() == 2 ? q[1] : QString();
                     if (q[0] == u"op") {
-                        // op <Name> -> <type> [result <element>]
-                        if (q.size() < 4 || q[2] != u"->") falha(QStringLiteral("op <nome> -> <tipo do resultado>"));
+                        // op <Name> -> <type> [result <element>], or op <Name> for one that returns nothing
+                        if (q.size() == 1 || (q.size() > 2 && (q.size() < 4 || q[2] != u"->")))
+                            falha(QStringLiteral("op <nome> -> <tipo do resultado>"));
                         OperacaoBruta o;
                         o.nome = q[1];
                         o.linha = linha;
+                        o.temResultado = q.size() > 2;
                         int i = 3;
-                        o.resultado = leExpressao(q, i);
+                        if (o.temResultado) o.resultado = leExpressao(q, i);
                         if (i + 1 < q.size() && q[i] == u"result") {
                             o.elementoResultado = q[i + 1];
                             i += 2;
@@ -585,10 +589,12 @@ struct Catalogue::Builder {
                 linha = o.linha;
                 Operation op;
                 op.name = o.nome;
+                op.returnsResult = o.temResultado;
                 op.action = porta.actionPattern.isEmpty() ? QString() : QString(porta.actionPattern).replace(QStringLiteral("%operationName%"), o.nome);
-                op.resultElement = !o.elementoResultado.isEmpty() ? o.elementoResultado
-                                   : pb.padraoResultado.isEmpty() ? QString()
-                                                                  : QString(pb.padraoResultado).replace(QStringLiteral("%operationName%"), o.nome);
+                op.resultElement = !o.temResultado                    ? QString()
+                                   : !o.elementoResultado.isEmpty()    ? o.elementoResultado
+                                   : pb.padraoResultado.isEmpty()      ? QString()
+                                                                       : QString(pb.padraoResultado).replace(QStringLiteral("%operationName%"), o.nome);
                 Type& pedido = c.wrappers_.emplace_back();
                 pedido.kind = Kind::Contract;
                 pedido.ns = porta.ns;
@@ -624,7 +630,7 @@ struct Catalogue::Builder {
                     r.ocorrencia = Occurs::OptionalNillable;
                     r.linha = o.linha;
                     resposta.elements.push_back(elemento(r, pb.chave, nullptr));
-                } else {
+                } else if (o.temResultado) {
                     resolve(o.resultado.tipo, pb.chave); // still a type the catalogue knows
                 }
                 op.request = &pedido;

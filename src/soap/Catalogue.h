@@ -20,6 +20,8 @@ enum class Kind : quint8 {
     String,      // xs:string (also a named text type)
     Int,         // xs:int
     Long,        // xs:long
+    Short,       // xs:short: 16 bits, signed
+    UnsignedByte, // xs:unsignedByte: 0 to 255
     Boolean,     // xs:boolean
     Double,      // xs:double
     Decimal,     // xs:decimal, held as its exact text
@@ -73,11 +75,12 @@ struct Type {
 // One operation of a port type. Its parameters are the elements of `request` (the wrapper named
 // after the operation, in the port namespace; each parameter required, nillable as registered);
 // `response` is the wrapper of its answer (operation + "Response") holding the result element,
-// optional and nillable.
+// optional and nillable, or nothing for an operation declared without a result.
 struct Operation {
     QString name;
     QString action;            // the SOAP action: the port's pattern with the operation's name
-    QString resultElement;     // empty when the port registers none
+    QString resultElement;     // empty when the port registers none, or the operation returns nothing
+    bool returnsResult = true; // false: declared "op <Name>" with no "->": its answer's wrapper is empty
     const Type* request = nullptr;
     const Type* response = nullptr;
 };

@@ -81,7 +81,7 @@ Value Port::arguments(QStringView name) const { return Value(*operation(name).re
 std::unique_ptr<Value> Port::call(QStringView name, const Value& arguments) const
 {
     const Operation& op = operation(name);
-    if (op.resultElement.isEmpty()) throw Error(QStringLiteral("A operação %1 de %2 não tem elemento de resultado registrado.").arg(op.name, type_->name));
+    if (op.returnsResult && op.resultElement.isEmpty()) throw Error(QStringLiteral("A operação %1 de %2 não tem elemento de resultado registrado.").arg(op.name, type_->name));
     if (http_->url.isEmpty()) throw Error(QStringLiteral("A porta %1 não tem endereço.").arg(type_->name));
     QByteArray pedido = WriteRequest(*type_, op, arguments, http_->version, http_->headers);
     if (http_->beforeSend) http_->beforeSend(op.name, pedido);

@@ -137,6 +137,8 @@ public:
             case Kind::String: return Datum(QString());
             case Kind::Int:
             case Kind::Long:
+            case Kind::Short:
+            case Kind::UnsignedByte:
             case Kind::Enumeration: return Datum(qint64(0));
             case Kind::Boolean: return Datum(false);
             case Kind::Double: return Datum(0.0);
@@ -164,6 +166,19 @@ public:
             qint64 x = 0;
             if (!inteiro(c.aparado(), x)) recusa(dono, elemento, c, QStringLiteral("long"));
             return Datum(x);
+        }
+        case Kind::Short: {
+            qint16 x = 0;
+            if (!inteiro(c.aparado(), x)) recusa(dono, elemento, c, QStringLiteral("short"));
+            return Datum(qint64(x));
+        }
+        case Kind::UnsignedByte: {
+            // from_chars reads "-0" into an unsigned type; xs:unsignedByte admits it too.
+            quint8 x = 0;
+            std::string_view s = c.aparado();
+            if (s == "-0") s = "0";
+            if (!inteiro(s, x)) recusa(dono, elemento, c, QStringLiteral("unsignedByte"));
+            return Datum(qint64(x));
         }
         case Kind::Boolean: {
             const std::string_view s = c.aparado();

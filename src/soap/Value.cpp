@@ -15,6 +15,8 @@ QString NomeDoTipo(Kind k)
     case Kind::String: return QStringLiteral("texto");
     case Kind::Int: return QStringLiteral("int");
     case Kind::Long: return QStringLiteral("long");
+    case Kind::Short: return QStringLiteral("short");
+    case Kind::UnsignedByte: return QStringLiteral("unsignedByte");
     case Kind::Boolean: return QStringLiteral("boolean");
     case Kind::Double: return QStringLiteral("double");
     case Kind::Decimal: return QStringLiteral("decimal");
@@ -212,6 +214,8 @@ void Value::put(QStringView element, Kind k, Datum&& d) { store(checked(element,
 void Value::setText(QStringView e, const QString& v) { put(e, Kind::String, v); }
 void Value::setInt(QStringView e, qint32 v) { put(e, Kind::Int, qint64(v)); }
 void Value::setLong(QStringView e, qint64 v) { put(e, Kind::Long, v); }
+void Value::setShort(QStringView e, qint16 v) { put(e, Kind::Short, qint64(v)); }
+void Value::setUnsignedByte(QStringView e, quint8 v) { put(e, Kind::UnsignedByte, qint64(v)); }
 void Value::setBoolean(QStringView e, bool v) { put(e, Kind::Boolean, v); }
 void Value::setDouble(QStringView e, double v) { put(e, Kind::Double, v); }
 void Value::setDecimal(QStringView e, std::optional<Decimal> v)
@@ -289,6 +293,16 @@ qint64 Value::toLong(QStringView e) const
 {
     const qint64* v = Get<qint64>(datum(checked(e, Kind::Long)));
     return v ? *v : 0;
+}
+qint16 Value::toShort(QStringView e) const
+{
+    const qint64* v = Get<qint64>(datum(checked(e, Kind::Short)));
+    return v ? qint16(*v) : 0;
+}
+quint8 Value::toUnsignedByte(QStringView e) const
+{
+    const qint64* v = Get<qint64>(datum(checked(e, Kind::UnsignedByte)));
+    return v ? quint8(*v) : 0;
 }
 bool Value::toBoolean(QStringView e) const
 {

@@ -36,7 +36,7 @@ private:
 };
 
 // What a slot or a list item holds: nothing (an unset object, a nil), a text, an integer (int,
-// long, an enumeration's ordinal), a flag, a double, a decimal, a dateTime, bytes, the variant of
+// long, short, unsignedByte, an enumeration's ordinal), a flag, a double, a decimal, a dateTime, bytes, the variant of
 // an anyType, a contract or a list.
 using Datum = std::variant<std::monostate, QString, qint64, bool, double, Decimal, QDateTime, QByteArray, std::unique_ptr<QVariant>,
                            std::unique_ptr<Value>, std::unique_ptr<List>>;
@@ -112,6 +112,8 @@ public:
     void setText(QStringView element, const QString& v);
     void setInt(QStringView element, qint32 v);
     void setLong(QStringView element, qint64 v);
+    void setShort(QStringView element, qint16 v);
+    void setUnsignedByte(QStringView element, quint8 v);
     void setBoolean(QStringView element, bool v);
     void setDouble(QStringView element, double v);
     void setDecimal(QStringView element, std::optional<Decimal> v);   // nullopt: specified with no value (nil)
@@ -131,6 +133,8 @@ public:
     QString text(QStringView element) const;
     qint32 toInt(QStringView element) const;
     qint64 toLong(QStringView element) const;
+    qint16 toShort(QStringView element) const;
+    quint8 toUnsignedByte(QStringView element) const;
     bool toBoolean(QStringView element) const;
     double toDouble(QStringView element) const;
     std::optional<Decimal> decimal(QStringView element) const;

@@ -137,7 +137,9 @@ public:
             return;
         }
         case Kind::Int:
-        case Kind::Long: {
+        case Kind::Long:
+        case Kind::Short:
+        case Kind::UnsignedByte: {
             const qint64* n = std::get_if<qint64>(&d);
             folha(ns, nome, QByteArray::number(n ? *n : 0));
             return;

@@ -229,6 +229,8 @@ soap::Datum Padrao(Kind k)
     case Kind::String: return QString();
     case Kind::Int:
     case Kind::Long:
+    case Kind::Short:
+    case Kind::UnsignedByte:
     case Kind::Enumeration: return qint64(0);
     case Kind::Boolean: return false;
     case Kind::Double: return 0.0;
