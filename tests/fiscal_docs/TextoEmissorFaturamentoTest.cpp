@@ -8,6 +8,7 @@
 #include "frame/Sessao.h"
 #include "platform/Ansi.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -572,17 +573,10 @@ TEST_F(TextoFaturamento, ProducerTextForTheConfiguredCompanies)
 
     // Through the run: the deployed setting names company 1 with a producer name; its SIF number.
     banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET sif = '1234' WHERE codigo_empresa = 1"));
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("tulva.ini"));
-    const QByteArray antigo = qgetenv("TULVA_CONFIG");
-    ASSERT_TRUE(QFile::copy(platform::settingsFile(), ini));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(kChaveProdutoras, QStringLiteral("12345678000190=Produtor Teste Ltda"));
-    }
-    qputenv("TULVA_CONFIG", ini.toUtf8());
-    const ResultadoGeracao r = roda({601, 602});
-    qputenv("TULVA_CONFIG", antigo);
+    const ResultadoGeracao r = [&] {
+        const test::ConfiguracaoDaVez configuracao({{kChaveProdutoras, QStringLiteral("12345678000190=Produtor Teste Ltda")}});
+        return roda({601, 602});
+    }();
     const auto notas = NotasDoTexto(texto(r));
     ASSERT_EQ(notas.size(), 2);
     EXPECT_TRUE(Um(notas[0], "Z").value(2).startsWith(

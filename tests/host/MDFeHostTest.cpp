@@ -30,10 +30,7 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_mdfe = NULL, data_encerramento = NULL, "
                                   "numero_protocolo_encerramento = NULL WHERE id_mdfe = 711"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                                                QStringLiteral("wait F_Faturamento\n"
@@ -49,7 +46,7 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     const platform::Result m = banco->exec(QStringLiteral(
         "SELECT situacao, numero_protocolo, arquivo_mdfe, numero_protocolo_encerramento, data_encerramento IS NOT NULL, "
         "       arquivo_tx2 FROM tulva_fis.mdfe WHERE id_mdfe = 711"));
-    const auto docs = servidor.documentos();
+    const auto docs = servidor->documentos();
     const auto d = std::find_if(docs.begin(), docs.end(), [](const auto& x) { return x.chave == kChave711; });
     ASSERT_NE(d, docs.end()) << run.out.toStdString();
     EXPECT_EQ(m.value(0, 0).toString(), QStringLiteral("E")) << run.out.toStdString();
@@ -59,7 +56,7 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     EXPECT_TRUE(m.value(0, 4).toBool());
     EXPECT_TRUE(m.value(0, 5).toString().startsWith(QStringLiteral("incluirenviMDFe")));
     QStringList ops;
-    for (const auto& c : servidor.chamadas()) {
+    for (const auto& c : servidor->chamadas()) {
         if (c.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) {
             EXPECT_TRUE(c.loginAceito) << c.caminho.toStdString();
         }

@@ -28,10 +28,7 @@ TEST(ReclassificacaoHost, TheUndoOfAnInvoicedRomaneioPostsItsDeleteDocumentThrou
                    {{QStringLiteral("url"), webhooks.url()}});
     banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
     banco->execute(QStringLiteral("DELETE FROM tulva_ven.desfazer_faturamento_chamada WHERE sequencial_romaneio = 9761"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                                                QStringLiteral("wait F_Faturamento\n"
