@@ -6,6 +6,7 @@
 #include "host/DemoFaturamento.h"
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
+#include "host/DemoNotasEntrada.h"
 #include "host/DemoCTe.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
@@ -56,14 +57,16 @@ int main(int argc, char** argv)
         "           \"Documentos\" pressed: one note's duplicata previewed, the other's boleto printed\n"
         "  cte      a sample romaneio freighted by CT-e handed from tulvafat's invoicing console to the e-Doc console\n"
         "           through tulva-host, its CT-e sent from the trip tab to the emission server's stand-in,\n"
-        "           authorised and registered with a stand-in of the insurer (both on 127.0.0.1, started by the run)\n\n"
+        "           authorised and registered with a stand-in of the insurer (both on 127.0.0.1, started by the run)\n"
+        "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
+        "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nfe, mdfe, documentos or cte"));
+                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nfe, mdfe, documentos, cte or notas-entrada"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -99,6 +102,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"mdfe") tulva::host::DemoMDFe(cout);
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
+        else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;
