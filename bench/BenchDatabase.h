@@ -3,6 +3,7 @@
 // The main of a benchmark that works in a database of its own, made from the run's schema
 // template (bench/run-* start the cluster) and dropped at the end, with a scratch folder.
 #include "platform/GuiEnvironment.h"
+#include "platform/Sql.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <string>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace tulva::bench {
@@ -49,6 +51,45 @@ inline double PsqlCopyOut(benchmark::State& state, const QString& select)
     relogio.start();
     for (auto _ : state) Psql({QStringLiteral("COPY (%1) TO STDOUT").arg(select)});
     return relogio.elapsed() / 1000.0 / double(state.iterations());
+}
+
+// A statement with its parameters written in as the given SQL texts (a parameter not given
+// reads NULL; names are matched upper-cased): the same statement a window binds, for psql's
+// anchors and plans. The parameters are the ones platform::findSqlParams finds, so a cast's "::"
+// or a colon in a quoted text ('HH24:MI') stays as it is. Only for the benchmarks' own constants.
+inline QString WithValues(const QString& sql, const std::map<QString, QString>& values)
+{
+    QString text;
+    qsizetype from = 0;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) {
+        const auto v = values.find(p.name.toUpper());
+        text += sql.mid(from, p.position - from) + (v == values.end() ? QStringLiteral("NULL") : v->second);
+        from = p.position + p.length;
+    }
+    return text + sql.mid(from);
+}
+
+// With TULVA_BENCH_PLANO set (=verbose: with each node's output), prints on stderr the plan of a
+// statement as the server runs it for psql's anchor (EXPLAIN ANALYZE, BUFFERS, JIT off).
+inline void PrintPlanIfAsked(const QString& select)
+{
+    if (!qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) return;
+    QProcess p;
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
+                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
+                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), select)});
+    p.waitForFinished(600000);
+    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
+}
+
+// The resident memory now, in MB (VmRSS): what a step's growth is counted from.
+inline double CurrentMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
 }
 
 // The process's peak resident memory, in MB (getrusage): since it started, or since the last

@@ -39,6 +39,9 @@ QString Trecho(const char* t) { return QString::fromUtf8(t); }
 
 QString SqlNotaEntrada()
 {
+    // The one-note condition reads "Null, or this note" rather than "this note, or itself when
+    // Null": the planner takes the latter for an equality that keeps one row in two hundred and
+    // then sorts the whole list to merge it with the manifest events (twice the time at 20,000).
     return QStringLiteral(R"(
 SELECT /* PRG# 1753 */ n.*,
        fu.nome,
@@ -151,7 +154,7 @@ SELECT /* PRG# 1753 */ n.*,
         OR (:AG_ANALISE = 'S' AND n.situacao = 'O')
         OR (:ANALISADO = 'S' AND n.situacao = 'L')
         OR (:FECHADA = 'S' AND (n.situacao = 'F' OR n.data_baixa_divergencia IS NOT NULL)))
-   AND n.sequencial_nota_entrada = COALESCE(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), n.sequencial_nota_entrada)
+   AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) IS NULL OR n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric))
    /*FILTRO*/
    /* este parametro é utilizado por prgs. que chamam este só para visualizar os detalhes - não retire-o */
    /*CHAVE(R) AND n.sequencial_nota_entrada = CASE WHEN CAST(:CHAVE AS numeric) = 0 THEN n.sequencial_nota_entrada ELSE CAST(:CHAVE AS numeric) END CHAVE(R)*/
