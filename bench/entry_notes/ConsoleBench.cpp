@@ -3,7 +3,7 @@
 // documents no note holds yet (a tenth of them CT-e whose value comes from their stored XML):
 // - the console's Q_Nota_Entrada and Q_ImportaXML opened as the console opens them (JIT off) and
 //   read into their datasets, each beside psql's COPY of the same statement in the same run, and
-//   the notes' also beside COPY of the bare NOTA_ENTRADA rows;
+//   the notes' also beside COPY of the bare NOTA_ENTRADA rows (also net of psql's own start);
 // - the XML export of the N notes (ExportaXmlNotas: the documents read in batches, each checked
 //   against procNFe_v4.00.xsd and its key, written whole), beside COPY of the same documents plus
 //   the schema check alone on them, kept in memory beforehand.
@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -37,6 +38,7 @@ namespace {
 
 int gNotas = 20000;
 QTemporaryDir* gDir = nullptr;
+double gInicioPsqlSegundos = 0;
 double gCopyNotasSegundos = 0;
 double gCopyListaSegundos = 0;
 double gCopyImportaSegundos = 0;
@@ -159,6 +161,14 @@ QString TextoNotas()
     return bench::WithValues(entry_notes::list::SqlNotaEntrada(), ValoresNotas());
 }
 
+// psql's own start, login and a one-row COPY: the part of every anchor that does not grow with
+// the notes (at 20,000 it is about half of the bare rows' COPY), taken off both sides of the
+// net ratios so that they compare across sizes.
+void PsqlInicio(benchmark::State& state) { gInicioPsqlSegundos = bench::PsqlCopyOut(state, QStringLiteral("SELECT 1")); }
+
+// The seconds of an anchor beyond psql's start.
+double Liquido(double segundos) { return std::max(segundos - gInicioPsqlSegundos, 1e-6); }
+
 void PsqlCopyNotas(benchmark::State& state)
 {
     gCopyNotasSegundos = bench::PsqlCopyOut(state, QStringLiteral("SELECT n.* FROM tulva_mat.nota_entrada n WHERE n.codigo_empresa = 81"));
@@ -174,6 +184,7 @@ void PsqlCopyConsultaNotas(benchmark::State& state)
     for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(texto)});
     gCopyListaSegundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_bare_rows"] = gCopyNotasSegundos > 0 ? gCopyListaSegundos / gCopyNotasSegundos : 0;
+    state.counters["net_ratio_to_bare_rows"] = gCopyNotasSegundos > 0 ? Liquido(gCopyListaSegundos) / Liquido(gCopyNotasSegundos) : 0;
     state.SetItemsProcessed(state.iterations() * gNotas);
 }
 
@@ -193,6 +204,7 @@ void AbreNotasEntrada(benchmark::State& state)
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_copy"] = gCopyListaSegundos > 0 ? segundos / gCopyListaSegundos : 0;
     state.counters["ratio_to_bare_rows"] = gCopyNotasSegundos > 0 ? segundos / gCopyNotasSegundos : 0;
+    state.counters["net_ratio_to_bare_rows"] = gCopyNotasSegundos > 0 ? segundos / Liquido(gCopyNotasSegundos) : 0;
     state.counters["peak_rss_mib"] = bench::StepPeakMemoryMb();
     state.counters["growth_mib"] = bench::StepPeakMemoryMb() - antes;
     state.counters["rows"] = console.notas.recordCount();
@@ -310,6 +322,7 @@ void ExportaXml(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(PsqlInicio)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(PsqlCopyNotas)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(PsqlCopyConsultaNotas)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(AbreNotasEntrada)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

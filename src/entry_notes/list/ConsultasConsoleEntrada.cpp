@@ -40,8 +40,8 @@ QString Trecho(const char* t) { return QString::fromUtf8(t); }
 QString SqlNotaEntrada()
 {
     // The one-note condition reads "Null, or this note" rather than "this note, or itself when
-    // Null": the planner takes the latter for an equality that keeps one row in two hundred and
-    // then sorts the whole list to merge it with the manifest events (twice the time at 20,000).
+    // Null": the planner takes the latter for an equality that keeps one row in two hundred, and
+    // plans the whole list as if it were a handful of notes.
     return QStringLiteral(R"(
 SELECT /* PRG# 1753 */ n.*,
        fu.nome,
