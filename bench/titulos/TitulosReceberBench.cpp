@@ -18,8 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -76,19 +74,6 @@ void PsqlCopyTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
-// With TULVA_BENCH_PLANO=1 (=verbose: with each node's output): the plan of the list's statement
-// as the server ran it (EXPLAIN ANALYZE, BUFFERS, JIT off), printed on stderr.
-void ImprimePlano(const QString& texto)
-{
-    QProcess p;
-    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
-                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
-                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), texto)});
-    p.waitForFinished(120000);
-    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
-}
-
 // The list's query on the library's connection, as the window holds it: a session of company 1.
 struct Lista {
     Lista()
@@ -114,18 +99,9 @@ void PsqlCopyConsultaTitulos(benchmark::State& state)
     QString sql = consulta.sql();
     const std::map<QString, QString> valores = {{"EMPRESA", "1"}, {"CHAVE", "0"}, {"ABERTO", "'S'"}, {"LIQUIDADO", "'S'"},
                                                 {"VENCIDO", "'S'"}, {"HOJE", "current_date"}, {"USUARIO", "'OPERADOR'"}};
-    static const QRegularExpression parametro(QStringLiteral(":([A-Z_]+)\\b"));
-    QString texto;
-    qsizetype de = 0;
-    for (auto it = parametro.globalMatch(sql); it.hasNext();) {
-        const auto m = it.next();
-        const auto v = valores.find(m.captured(1));
-        texto += sql.mid(de, m.capturedStart() - de) + (v == valores.end() ? QStringLiteral("NULL") : v->second);
-        de = m.capturedEnd();
-    }
-    texto += sql.mid(de);
+    const QString texto = bench::WithValues(sql, valores);
     gTextoConsulta = texto;
-    if (qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) ImprimePlano(texto);
+    bench::PrintPlanIfAsked(texto);
     QElapsedTimer relogio;
     relogio.start();
     for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(texto)});

@@ -7,6 +7,7 @@
 #include "host/DemoFretes.h"
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
+#include "host/DemoNotasEntrada.h"
 #include "host/DemoCTe.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
         "           by the run) and logged in the integration registry\n\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
         "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor\n\n"
+        "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
+        "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao or fretes"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, fretes or notas-entrada"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -121,6 +124,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(cout);
+        else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -9,7 +9,7 @@
 #include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,7 +270,7 @@ TEST_F(Cancelamento, ExportWritesEachNoteUnderItsKeyValidAgainstThePublishedPack
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n << " " << log.toStdString() << ui.texts().join('\n').toStdString();
         const QString xml = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(xml.contains("<chNFe>" + ChaveCancelamento(n) + "</chNFe>"));
-        EXPECT_EQ(test::ErrosXsd(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "") << n;
+        EXPECT_EQ(platform::schemaErrors(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "") << n;
     }
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(log.contains("Xml gerado com Sucesso no caminho: " + pasta.path())) << log.toStdString();

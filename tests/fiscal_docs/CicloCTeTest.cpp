@@ -8,7 +8,7 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Error.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -139,7 +139,7 @@ TEST_F(CicloCTeTest, BatchAuthorisesRejectsAndDenies)
               banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The authorised XML, fetched by key, stored whole and valid.
     const QString xml = coluna("SELECT arquivo_cte FROM tulva_fis.cte WHERE id_cte = :id", 701);
-    EXPECT_EQ(test::ErrosXsd(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
     EXPECT_TRUE(xml.contains(chave(701)));
     // A rejection in a batch stays in P for resolve: the send never discards.
     EXPECT_EQ(situacao(702), U("P"));
@@ -269,7 +269,7 @@ TEST_F(CicloCTeTest, ResolveParalysedRejectedAuthorisedAndCancelled)
     EXPECT_EQ(chamadasPackage(705), QStringList{U("C")});
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 705);
     EXPECT_TRUE(evento.endsWith(U("</procEventoCTe>")));
-    EXPECT_EQ(test::ErrosXsd(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
     EXPECT_EQ(coluna("SELECT to_char(data_cancelamento, 'YYYY-MM-DD HH24:MI:SS') FROM tulva_fis.cte WHERE id_cte = :id", 705),
               U("2026-12-19 09:00:05"));
     EXPECT_EQ(averbados.size(), 4u);
@@ -359,7 +359,7 @@ TEST_F(CicloCTeTest, CancellationAnswered101And135IsRecorded)
     }
     // The stand-in's own cancellation of 702: its event recorded and valid.
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 702);
-    EXPECT_EQ(test::ErrosXsd(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
 }
 
 TEST_F(CicloCTeTest, CancellationAnswered218RollsBackAndLeavesP)
@@ -420,7 +420,7 @@ TEST_F(CicloCTeTest, ExportedXmlIsTheServersAndValid)
     ciclo->exportarXMLCTe(chave(701), pasta.path());
     QFile f(pasta.filePath(chave(701) + U(".xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(f.readAll()), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
     const auto pedido = chamadas(QStringLiteral("xml"));
     ASSERT_EQ(pedido.size(), 1);
     EXPECT_EQ(pedido[0].campo(QStringLiteral("Grupo")), U("grupo cte"));

@@ -9,7 +9,7 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Error.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -159,7 +160,7 @@ TEST_F(CicloMDFeTest, ABatchOfThreeUnderOneNumberAuthorisedRejectedAndDenied)
     EXPECT_EQ(situacao(701), QStringLiteral("A"));
     EXPECT_FALSE(coluna(701, "numero_protocolo").toString().isEmpty());
     EXPECT_FALSE(coluna(701, "data_autorizacao").isNull());
-    EXPECT_EQ(test::ErrosXsd(coluna(701, "arquivo_mdfe").toString(), kProcMDFe), QString());
+    EXPECT_EQ(platform::schemaErrors(coluna(701, "arquivo_mdfe").toString(), kProcMDFe), QString());
     EXPECT_TRUE(coluna(701, "arquivo_mdfe").toString().contains(kChave701));
     EXPECT_EQ(coluna(701, "arquivo_tx2").toString().split(QStringLiteral("\r\n")).value(0), QStringLiteral("incluirenviMDFe"));
     EXPECT_EQ(coluna(701, "forma_emissao").toInt(), 1);
@@ -369,7 +370,7 @@ TEST_F(CicloMDFeTest, TheXmlStoredAndExportedAndAnErrorReplyLeavesTheStoredOne)
     ciclo->exportarXMLMDFe(kChave701, pasta.path());
     QFile arquivo(pasta.filePath(kChave701 + QStringLiteral(".xml")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(arquivo.readAll()), kProcMDFe), QString());
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(arquivo.readAll()), kProcMDFe), QString());
     // A key the server does not hold: the error box and the raised text, and no file.
     EXPECT_THROW(ciclo->exportarXMLMDFe(kChave703, pasta.path()), platform::Error);
     EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Problemas ao exportar XML!\r")));

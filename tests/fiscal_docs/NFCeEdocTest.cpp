@@ -13,7 +13,7 @@
 #include "libraries/ConnectTestSupport.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Programas.h"
 #include "support/TestDatabase.h"
 
@@ -152,7 +152,7 @@ TEST_F(NFCeEdocTest, AuthorisedReceiptStoresItsResultXmlAndLog)
     const QString xml = cupom("xml_sefaz").toString();
     EXPECT_TRUE(xml.startsWith(u"<")) << xml.left(30).toStdString();
     EXPECT_FALSE(xml.contains(u"CDATA"));
-    EXPECT_EQ(test::ErrosXsd(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_TRUE(cupom("retorno_sefaz").toString().contains(kChave));
 
     // The memo's lines, in order; the stored log is the memo as it was before its last line.
@@ -949,7 +949,7 @@ TEST_F(NFCeEdocTest, AuthorisedXmlRetrievedKeptAndOffered)
     EXPECT_TRUE(arquivo.endsWith(kChave + ".xml")) << arquivo.toStdString();
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_TRUE(mensagens.contains(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº ") + kChave + "?"));
     f.remove();
 }

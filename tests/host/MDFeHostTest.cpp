@@ -8,7 +8,7 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -51,7 +51,7 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     ASSERT_NE(d, docs.end()) << run.out.toStdString();
     EXPECT_EQ(m.value(0, 0).toString(), QStringLiteral("E")) << run.out.toStdString();
     EXPECT_EQ(m.value(0, 1).toString(), d->protocolo);
-    EXPECT_EQ(test::ErrosXsd(m.value(0, 2).toString(), QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(m.value(0, 2).toString(), QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd")).toStdString(), "");
     EXPECT_EQ(m.value(0, 3).toString(), d->nprotenc);
     EXPECT_TRUE(m.value(0, 4).toBool());
     EXPECT_TRUE(m.value(0, 5).toString().startsWith(QStringLiteral("incluirenviMDFe")));

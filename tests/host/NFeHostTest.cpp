@@ -8,7 +8,7 @@
 #include "TitulosHost.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Programas.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -82,7 +82,7 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
     EXPECT_EQ(a.value(0, 0).toString(), QStringLiteral("A"));
     EXPECT_EQ(a.value(0, 1).toString(), d9701->protocolo);
     EXPECT_EQ(a.value(0, 2).toString(), d9701->dtAutorizacao);
-    EXPECT_EQ(test::ErrosXsd(a.value(0, 3).toString(), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(a.value(0, 3).toString(), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_EQ(a.value(1, 0).toString(), QStringLiteral("D"));
     // The requests: one batch, its consult, the rejected note discarded, the XML of the
     // authorised one fetched, its PDF address asked for the print and the preview.

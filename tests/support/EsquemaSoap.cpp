@@ -1,7 +1,7 @@
 // XML Schemas from a SOAP catalogue, the difference of two values, an XML text laid out.
 #include "support/EsquemaSoap.h"
 
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,8 +182,8 @@ EsquemasSoap::EsquemasSoap(const soap::Catalogue& catalogo, const QString& porta
 
 QString EsquemasSoap::erros(const QByteArray& envelope, platform::SoapVersion versao) const
 {
-    const QString arquivo = QDir(pasta_.path()).filePath(versao == platform::SoapVersion::Soap12 ? QStringLiteral("envelope12.xsd") : QStringLiteral("envelope11.xsd"));
-    return ErrosXsd(QString::fromUtf8(envelope), arquivo);
+    return platform::schemaErrors(envelope, versao == platform::SoapVersion::Soap12 ? QStringLiteral("envelope12.xsd") : QStringLiteral("envelope11.xsd"),
+                                  pasta_.path());
 }
 
 namespace {

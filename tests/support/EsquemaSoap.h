@@ -4,7 +4,7 @@
 // descriptors (one file a namespace: an xs:sequence in wire order for each contract, minOccurs 0
 // for an optional element, nillable, the list types with their item names, the namespaces), and
 // the SOAP 1.1 and 1.2 envelopes whose Body holds an operation's request or answer, validated
-// with libxml2 by test::ErrosXsd. Also the difference of two values, element by element, and an
+// with libxml2 by platform::schemaErrors. Also the difference of two values, element by element, and an
 // XML text laid out one element a line for golden files.
 
 #include "platform/Soap.h"

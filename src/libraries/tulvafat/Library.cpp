@@ -2,6 +2,7 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
@@ -34,4 +35,12 @@ void executa_faturamento(void* dono, bool modal)
 void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* impressora)
 {
     tulva::layouts::outgoing_notes::impressao_nota_saida_avulsa_servico_Sambiras(formulario, impressora);
+}
+
+// "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
+// Multi CT-e import creates it, hidden); this window export, named after its window as the
+// library's other windows are, is ours.
+void Ex_F_Nota_Entrada_Novo(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::entry_notes::list::TF_Nota_Entrada_Novo(o); });
 }
