@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace tulva::host {
 
 namespace {
@@ -230,6 +232,33 @@ void DemoFaturamentoNFe(const QString& pasta, QTextStream& out)
 
 namespace {
 
+// Company 1 set for a layout road, for the run only: its line of business (which decides where its
+// chosen notes go), the layout "&Nota Fiscal" calls (imprime_nota_saida), no form-number
+// confirmation, and notes on paper (UTILIZA_NFE 0: the NF-e roads turn it on, and a company with
+// electronic notes has their text written for the emitter instead). Returns what puts them back.
+std::function<void()> PreparaEmpresaDoLeiaute(platform::Connection& banco, const QString& ramo, const QString& leiaute)
+{
+    const platform::Result antes = banco.exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
+        "       (SELECT p.utiliza_nfe FROM tulva_ven.parametros p WHERE p.codigo_empresa = 1)"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
+    const QVariant ramoAntes = antes.value(0, 0), leiauteAntes = antes.value(0, 1), controlaAntes = antes.value(0, 2),
+                   nfeAntes = antes.value(0, 3);
+    banco.execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"), {{QStringLiteral("r"), ramo}});
+    banco.execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = 0"),
+                  {{QStringLiteral("n"), leiaute}});
+    banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1"));
+    return [&banco, ramoAntes, leiauteAntes, controlaAntes, nfeAntes] {
+        banco.execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                      {{QStringLiteral("r"), ramoAntes}});
+        banco.execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                      {{QStringLiteral("n"), leiauteAntes}, {QStringLiteral("c"), controlaAntes}});
+        banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = :u WHERE codigo_empresa = 1"),
+                      {{QStringLiteral("u"), nfeAntes}});
+    };
+}
+
 // The note the Colbrente road prints, made once and put back in typing, with its stored number
 // and its title's, on every run.
 void CadastrosNotaColbrente(platform::Connection& banco)
@@ -338,19 +367,7 @@ void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QStr
     CadastrosFaturamento(*banco);
     CadastrosNotaColbrente(*banco);
     CadastrosSegundaNota(*banco);
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
-    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = 0"),
-                   {{QStringLiteral("n"), leiaute}});
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("r"), antes.value(0, 0)}});
-        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
-    };
+    const auto devolve = PreparaEmpresaDoLeiaute(*banco, QStringLiteral("FRIG"), leiaute);
     const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas"))).absoluteFilePath();
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
@@ -532,18 +549,7 @@ void DemoNotaValdrusa(const QString& pasta, QTextStream& out)
     CadastrosNotaValdrusa(*banco);
     // Company 1's chosen notes go into the browser's list ("OUTR"), printed on the Valdrusa form
     // with reserved numbers, for this run only.
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
-    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_valdrusa', controla_formulario = 0"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("r"), antes.value(0, 0)}});
-        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
-    };
+    const auto devolve = PreparaEmpresaDoLeiaute(*banco, QStringLiteral("OUTR"), QStringLiteral("ex_impressao_nota_saida_valdrusa"));
     const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas-valdrusa"))).absoluteFilePath();
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))

@@ -287,13 +287,13 @@ TEST(Demo, TheUndoOfTheSampleRomaneioPostsItsReclassification)
         ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains("message: Deseja desfazer o faturamento da(s) nota(s) selecionada(s)? -> Yes")) << out.toStdString();
         EXPECT_TRUE(out.contains("the stand-in got: POST /api/webhooks/reclassificacao (login demonstracao, accepted)")) << out.toStdString();
-        EXPECT_TRUE(out.contains(R"("operacao":"delete","id_integracao":9621,)")) << out.toStdString();
-        EXPECT_TRUE(out.contains(R"("codigo_produto_origem":"96210",)")) << out.toStdString();
-        EXPECT_EQ(out.count("logged: EXCLUSÃO of 9621, Integração Concluida"), 1) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("operacao":"delete","id_integracao":9641,)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("codigo_produto_origem":"96410",)")) << out.toStdString();
+        EXPECT_EQ(out.count("logged: EXCLUSÃO of 9641, Integração Concluida"), 1) << out.toStdString();
     }
     auto banco = TestDatabase::instance().connect();
     tulva::frame::PreparaSessao(*banco, 1);
-    EXPECT_TRUE(banco->scalar("SELECT url FROM tulva_mat.integracao_api WHERE id_integracao_api = 9621").isNull())
+    EXPECT_TRUE(banco->scalar("SELECT url FROM tulva_mat.integracao_api WHERE id_integracao_api = 9641").isNull())
         << "left not enabled";
 }
 
