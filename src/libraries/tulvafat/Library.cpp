@@ -6,6 +6,7 @@
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
 #include "invoicing/TF_Faturamento.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
 // The transport-management platform's SOAP client is linked in; its console arrives with the
 // integrations.
 #include "tms_client/Clientes.h"
@@ -27,4 +28,10 @@ __attribute__((constructor)) void instalaIntegracoes()
 void executa_faturamento(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
+}
+
+// "Nota Fiscal de Saída Manual".
+void ex_nota_avulsa(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::manual_notes::TF_Nota_Avulsa(o); });
 }
