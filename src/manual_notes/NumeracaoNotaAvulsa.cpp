@@ -2,6 +2,7 @@
 #include "manual_notes/NumeracaoNotaAvulsa.h"
 
 #include "platform/Connection.h"
+#include "platform/Error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +121,29 @@ Numeracao Numera(platform::Connection& banco, const EntradaNumeracao& e, const D
 Numeracao NumeraSemValidacao(platform::Connection& banco, double empresa, const QVariant& especie, const QVariant& serie)
 {
     return {especie, serie, qlonglong(ProximoNumeroNota(banco, empresa, especie.toString(), serie.toString()))};
+}
+
+qint64 ReservaNumeroNota(platform::Connection& banco, double empresa, const QString& especie, const QString& serie,
+                         qint64 numero, const QVariant& chave, bool proposto)
+{
+    const platform::Params numeracao = {{u"empresa"_s, empresa}, {u"especie"_s, especie}, {u"serie"_s, serie}};
+    banco.execute(uR"(
+SELECT pg_advisory_xact_lock(hashtext('tulva_mat.nota_saida'),
+                             hashtext(CAST(:empresa AS numeric)::text || '|' || upper(:especie) || '|' || :serie)))"_s,
+                  numeracao);
+    const bool usado = banco.scalar(uR"(
+SELECT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
+                WHERE s.codigo_empresa = :empresa AND upper(s.especie) = upper(:especie) AND s.serie = :serie
+                  AND s.nota_saida = :numero AND s.sequencial_nota_saida IS DISTINCT FROM CAST(:chave AS numeric))
+    OR EXISTS (SELECT 1 FROM tulva_mat.nota_entrada e
+                WHERE e.codigo_empresa = :empresa AND upper(e.especie) = upper(:especie) AND e.serie = :serie
+                  AND e.nota_entrada = :numero AND e.origem IN ('D', 'F')))"_s,
+                                    {{u"empresa"_s, empresa}, {u"especie"_s, especie}, {u"serie"_s, serie},
+                                     {u"numero"_s, qlonglong(numero)}, {u"chave"_s, chave}})
+                           .toBool();
+    if (!usado) return numero;
+    if (!proposto) throw platform::Error(u"Número de nota já utilizado"_s);
+    return ProximoNumeroNota(banco, empresa, especie, serie);
 }
 
 } // namespace tulva::manual_notes

@@ -73,4 +73,14 @@ Numeracao Numera(platform::Connection& banco, const EntradaNumeracao& e, const D
 // ValidarCategoria_SemValidacao: the category's own species and series, MAX+1 over them.
 Numeracao NumeraSemValidacao(platform::Connection& banco, double empresa, const QVariant& especie, const QVariant& serie);
 
+// A MAX+1 number is drawn when the category is chosen, outside any lock, so two users could take
+// one number. The insert's unit calls this inside its transaction: it takes a transaction-scoped
+// advisory lock on the company, species and series (held until the unit ends, so a second insert
+// of the same numbering waits for the first to commit) and checks the number again against the
+// outgoing notes (other than `chave`) and the entry notes of origin D and F. A number in use is
+// drawn again when it was proposed (the user sees the new one); a typed one is refused with
+// "Número de nota já utilizado". Returns the number to store.
+qint64 ReservaNumeroNota(platform::Connection& banco, double empresa, const QString& especie, const QString& serie,
+                         qint64 numero, const QVariant& chave, bool proposto);
+
 } // namespace tulva::manual_notes

@@ -94,6 +94,7 @@ TEST_F(NotasManuais, CaixasMarcadasEscolhemAsSituacoesPelaChaveZero)
     // company, of another month, invoiced, or whose index has no row.
     EXPECT_EQ(janeiro({0, 1, 2, 3, 4, 5}),
               (QList<int>{10810, 10809, 10808, 10807, 10806, 10805, 10804, 10803, 10802, 10801}));
+    SalvaRetrato(lista(), QStringLiteral("lista-notas-manuais.png"));
     // A note without a situation is under Divergente with divergences, else under Abertas, never both.
     EXPECT_EQ(janeiro({1}), (QList<int>{10802}));
     EXPECT_EQ(janeiro({0}), (QList<int>{10810, 10809, 10808, 10801}));

@@ -175,5 +175,55 @@ TEST(NumeracaoDuasSessoes, ContadorNFeDaUmNumeroACadaSessao)
     limpa();
 }
 
+TEST_F(NumeracaoBanco, NumeroEmUsoPropostoDeNovoDigitadoRecusado)
+{
+    // 1003 is the seed's note 10803 of series 1.
+    EXPECT_EQ(ReservaNumeroNota(banco(), 1, QStringLiteral("NFe"), QStringLiteral("1"), 1015, QVariant(), true), 1015);
+    EXPECT_EQ(ReservaNumeroNota(banco(), 1, QStringLiteral("NFe"), QStringLiteral("1"), 1003, QVariant(), true), 1015);
+    EXPECT_EQ(ReservaNumeroNota(banco(), 1, QStringLiteral("NFe"), QStringLiteral("1"), 1003, 10803, false), 1003); // its own
+    try {
+        ReservaNumeroNota(banco(), 1, QStringLiteral("nfe"), QStringLiteral("1"), 1003, QVariant(), false);
+        ADD_FAILURE() << "a typed number in use was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Número de nota já utilizado");
+    }
+    EXPECT_EQ(ReservaNumeroNota(banco(), 1, QStringLiteral("NFe"), QStringLiteral("2"), 1003, QVariant(), false), 1003);
+}
+
+// Two sessions saving a new note of one company, species and series at once, both proposed the
+// same MAX+1 number when they chose the category: the second waits for the first and gets the next.
+TEST(NumeracaoDuasSessoes, DoisSalvamentosSimultaneosDuasNumeracoes)
+{
+    auto a = test::SessaoPreparada();
+    auto b = test::SessaoPreparada();
+    const auto limpa = [&] { a->execute(QStringLiteral("DELETE FROM tulva_mat.nota_saida WHERE codigo_empresa = 1089")); };
+    limpa();
+    a->execute(QStringLiteral("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, especie, serie, nota_saida, origem) "
+                              "VALUES (108900, 1089, 'NF', '5', 40, 'M')"));
+    const qint64 proposto = ProximoNumeroNota(*a, 1089, QStringLiteral("NF"), QStringLiteral("5"));
+    ASSERT_EQ(proposto, 41);
+    const auto salva = [](platform::Connection& c, int chave, qint64 numero) {
+        const qint64 n = ReservaNumeroNota(c, 1089, QStringLiteral("NF"), QStringLiteral("5"), numero, QVariant(), true);
+        c.execute(QStringLiteral("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, especie, serie, nota_saida, origem) "
+                                 "VALUES (:chave, 1089, 'NF', '5', :numero, 'M')"),
+                  {{QStringLiteral("chave"), chave}, {QStringLiteral("numero"), qlonglong(n)}});
+        return n;
+    };
+    a->execute(QStringLiteral("BEGIN"));
+    const qint64 primeiro = salva(*a, 108901, proposto);
+    auto segundo = std::async(std::launch::async, [&] {
+        b->execute(QStringLiteral("BEGIN"));
+        const qint64 n = salva(*b, 108902, proposto);
+        b->execute(QStringLiteral("COMMIT"));
+        return n;
+    });
+    EXPECT_EQ(segundo.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout); // waits on the lock
+    a->execute(QStringLiteral("COMMIT"));
+    EXPECT_EQ(primeiro, 41);
+    EXPECT_EQ(segundo.get(), 42);
+    EXPECT_EQ(a->scalar(QStringLiteral("SELECT count(DISTINCT nota_saida) FROM tulva_mat.nota_saida WHERE codigo_empresa = 1089")).toInt(), 3);
+    limpa();
+}
+
 } // namespace
 } // namespace tulva::manual_notes
