@@ -29,9 +29,6 @@ ALTER TABLE tulva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS sequencial_porto numeric,
   ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2);
 
--- The list reads one company's manual notes of a period.
-CREATE INDEX IF NOT EXISTS nota_saida_manual_ix ON tulva_mat.nota_saida (codigo_empresa, data_emissao) WHERE origem = 'M';
-
 ALTER TABLE tulva_fin.cliente ADD COLUMN IF NOT EXISTS orgao_publico numeric;
 ALTER TABLE tulva_fis.empresa ADD COLUMN IF NOT EXISTS incide_iss numeric;
 ALTER TABLE tulva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS valida_cfop numeric;

@@ -331,7 +331,7 @@ TEST_F(TextoFaturamento, ManualNoteGoldenReadBack)
     ComparaGolden(t, "avulsa.txt");
     auto notas = NotasDoTexto(t);
     ASSERT_EQ(notas.size(), 2);
-    // No order is set for manual notes: take them by their number.
+    // The notes by their key; taken by their number all the same.
     if (Um(notas[0], "B").value(7) != u"1601") std::swap(notas[0], notas[1]);
     const auto& n = notas[0];
     const Registro b = Um(n, "B");
