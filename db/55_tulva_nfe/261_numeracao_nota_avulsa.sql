@@ -14,6 +14,12 @@ ALTER TABLE tulva_ven.categoria_pedido
 
 CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_saida;
 
+-- The installation's national currency (the index a new manual note takes) and its invoicing
+-- method ("METODO_A" ... "METODO_I", empty for none).
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS moeda_nacional numeric,
+  ADD COLUMN IF NOT EXISTS calculo_faturamento varchar(20);
+
 -- One counter a company, numbering type ('NS', 'NSP', 'NFS'), series and species: the last number
 -- given. A series and species the caller does not name are the company's parameters for the type.
 CREATE TABLE IF NOT EXISTS tulva_mat.numero_nfe (

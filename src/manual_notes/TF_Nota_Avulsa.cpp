@@ -183,6 +183,8 @@ TF_Nota_Avulsa::~TF_Nota_Avulsa()
         MainTable->beforeOpen = nullptr;
         MainTable->afterOpen = nullptr;
         MainTable->afterScroll = nullptr;
+        MainTable->onNewRecord = nullptr;
+        MainTable->beforeDelete = nullptr;
     }
     if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
 }
@@ -226,6 +228,37 @@ void TF_Nota_Avulsa::criaDatasets()
         AtualizaLinha();
     };
     Q_Nota_Saida->afterScroll = [this](platform::Dataset&) { AtualizaLinha(); };
+    Q_Nota_Saida->onNewRecord = [this](platform::Dataset& d) { PadroesNovaNota(d); };
+    // Inside the delete's transaction: the titles related to the note go with it.
+    Q_Nota_Saida->beforeDelete = [this](platform::Dataset& d) {
+        banco().execute(uR"(
+DELETE FROM tulva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                         FROM tulva_fin.relacionamento_titulo_receber r
+                                        WHERE r.sequencial_nota_saida = :nota))"_s,
+                        {{u"nota"_s, d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    };
+}
+
+void TF_Nota_Avulsa::PadroesNovaNota(platform::Dataset& d)
+{
+    const auto poe = [&d](const char* coluna, const QVariant& valor) { d.field(QString::fromLatin1(coluna)).setValue(valor); };
+    poe("ORIGEM", u"M"_s);
+    poe("SEQUENCIAL_NOTA_SAIDA", banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida')"_s));
+    const QDateTime hoje(frame::DataServidor(banco()).date(), QTime(0, 0));
+    poe("DATA_SAIDA", hoje);
+    poe("DATA_EMISSAO", hoje);
+    poe("CODIGO_EMPRESA", Q_Empresa->active() && !Q_Empresa->isEmpty() ? Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()
+                                                                         : QVariant(EmpresaEscolhida()));
+    poe("TIPO_FRETE", u"C"_s);
+    poe("FINALIDADE_EMISSAO", 1);
+    poe("SITUACAO", QVariant());
+    poe("SITUACAO_NOTA", u"P"_s);
+    for (const char* c : {"TOTAL_PRODUTOS", "VALOR_TOTAL", "PESO_LIQUIDO", "PESO_BRUTO", "NOTA_MANUAL", "ALIQUOTA_FRETE",
+                          "NOTA_PDV", "NFE_PRODUTOR_RURAL"})
+        poe(c, 0);
+    const QVariant moeda = frame::LeConfig(banco(), u"moeda_nacional"_s);
+    poe("CODIGO_INDICE", moeda.isNull() ? QVariant() : QVariant(moeda.toDouble()));
 }
 
 void TF_Nota_Avulsa::criaControles()

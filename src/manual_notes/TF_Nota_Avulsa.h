@@ -13,6 +13,7 @@ class QDateEdit;
 
 namespace tulva::platform {
 class Connection;
+class Dataset;
 class JitOff;
 }
 
@@ -60,6 +61,10 @@ public:
     QColor CorDaCaixa(int caixa) const;
 
     void B_ExcluiClick() override;
+    // A new row's defaults: ORIGEM 'M', its key from TULVA_MAT.SQ_NOTA_SAIDA, the server's date,
+    // the chosen company, freight "C", purpose 1, situation 'P', zero totals, weights and flags,
+    // the national currency of the settings.
+    void PadroesNovaNota(platform::Dataset& d);
 
 protected:
     void FormShow() override;

@@ -227,5 +227,78 @@ TEST_F(NotasManuais, ExclusaoRecusadaComItensOuTitulosEFeitaSemEles)
     EXPECT_EQ(notas(), (QList<int>{10809, 10808, 10801}));
 }
 
+TEST_F(NotasManuais, NovaNotaComSeusPadroes)
+{
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET moeda_nacional = 108"));
+    janeiro({0});
+    platform::Query& q = *lista().Q_Nota_Saida;
+    const qint64 antes = valor(QStringLiteral("SELECT last_value FROM tulva_mat.sq_nota_saida")).toLongLong();
+    q.append();
+    EXPECT_EQ(q.field(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
+    EXPECT_GT(q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value().toLongLong(), antes - 1);
+    const QDate hoje = frame::DataServidor(banco()).date();
+    EXPECT_EQ(q.field(QStringLiteral("DATA_SAIDA")).value().toDate(), hoje);
+    EXPECT_EQ(q.field(QStringLiteral("DATA_EMISSAO")).value().toDate(), hoje);
+    EXPECT_EQ(q.field(QStringLiteral("CODIGO_EMPRESA")).value().toInt(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("TIPO_FRETE")).asString(), QStringLiteral("C"));
+    EXPECT_EQ(q.field(QStringLiteral("FINALIDADE_EMISSAO")).value().toInt(), 1);
+    EXPECT_TRUE(q.field(QStringLiteral("SITUACAO")).value().isNull());
+    EXPECT_EQ(q.field(QStringLiteral("SITUACAO_NOTA")).asString(), QStringLiteral("P"));
+    for (const char* c : {"TOTAL_PRODUTOS", "VALOR_TOTAL", "PESO_LIQUIDO", "PESO_BRUTO", "NOTA_MANUAL", "ALIQUOTA_FRETE", "NOTA_PDV",
+                          "NFE_PRODUTOR_RURAL"}) {
+        EXPECT_FALSE(q.field(QString::fromLatin1(c)).value().isNull()) << c;
+        EXPECT_EQ(q.field(QString::fromLatin1(c)).value().toDouble(), 0) << c;
+    }
+    EXPECT_EQ(q.field(QStringLiteral("CODIGO_INDICE")).value().toInt(), 108);
+    q.cancel();
+}
+
+TEST_F(NotasManuais, NotaEmPapelEmitidaAoGravarEFalhaNaoGuardaNada)
+{
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET moeda_nacional = 108"));
+    janeiro({0});
+    platform::Query& q = *lista().Q_Nota_Saida;
+    auto& detalhe = *manual_notes::F_Nota_Avulsa_Detalhe;
+    detalhe.MainTable = &q;
+    const auto nova = [&](const QString& serie) {
+        q.append();
+        q.field(QStringLiteral("ESPECIE")).setValue(QStringLiteral("NF"));
+        q.field(QStringLiteral("SERIE")).setValue(serie);
+        q.field(QStringLiteral("NOTA_SAIDA")).setValue(52);
+        q.field(QStringLiteral("NOTA_MANUAL")).setValue(1);
+        return q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+    };
+    // A series longer than its column: the server refuses the row, and neither it nor the mark stays.
+    const QVariant recusada = nova(QStringLiteral("SERIE-LONGA"));
+    EXPECT_ANY_THROW(detalhe.Grava());
+    q.cancel();
+    q.cancelUpdates();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(recusada.toLongLong())).toInt(), 0);
+    const QVariant chave = nova(QStringLiteral("2"));
+    detalhe.Grava();
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(chave.toLongLong())).toString(),
+              QStringLiteral("I"));
+    EXPECT_TRUE(q.field(QStringLiteral("SITUACAO")).value().isNull()); // the list's row until it is read again
+    // A note typed on a system form (NOTA_MANUAL 0) stays as saved.
+    q.edit();
+    q.field(QStringLiteral("NOTA_MANUAL")).setValue(0);
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = NULL WHERE sequencial_nota_saida = %1").arg(chave.toLongLong()));
+    detalhe.Grava();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(chave.toLongLong())).isNull());
+}
+
+TEST_F(NotasManuais, ExclusaoLevaOsTitulosDaNota)
+{
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10810"));
+    janeiro({0});
+    platform::Query& q = *lista().Q_Nota_Saida;
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10810));
+    ui.answer(QMessageBox::Yes);
+    // The header's delete, past the list's checks: the related title goes in the same transaction.
+    EXPECT_TRUE(manual_notes::F_Nota_Avulsa_Detalhe->ExcluiRegistro(q));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 10810")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toInt(), 0);
+}
+
 } // namespace
 } // namespace tulva::test
