@@ -64,6 +64,6 @@ INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
 VALUES (10810, 10810, 'Serviço avulso', 1, 1000.00);
 INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente, valor,
                                       data_emissao, data_vencimento)
-VALUES (10810, 1, 1010, '1', 1081, 1000.00, '2026-01-19', '2026-02-19');
+VALUES (10810, 1, '1010', 1, 1081, 1000.00, '2026-01-19', '2026-02-19');
 INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 VALUES (10810, 10810);
