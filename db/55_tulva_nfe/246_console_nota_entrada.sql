@@ -269,7 +269,8 @@ LANGUAGE sql IMMUTABLE AS $$
          END
 $$;
 
--- The captions and colours of the status boxes of the note consoles, by the code each box sends.
+-- The captions and colours of the status boxes of the note windows (the entry-note console, the
+-- manual-note list), by the code each box sends.
 CREATE TABLE IF NOT EXISTS tulva_nfe.situacao_telas (
   codigo    varchar(1) PRIMARY KEY,
   descricao varchar(60) NOT NULL,
@@ -285,7 +286,8 @@ INSERT INTO tulva_nfe.situacao_telas (codigo, descricao, cor_label) VALUES
   ('O', '* Ag. Análise',   'clPurple'),
   ('L', '* Analisado',     'clTeal'),
   ('P', '* Processamento', 'clBlue'),
-  ('A', '* Autorizadas',   'clNavy')
+  ('E', '* Em Emissão',    'clBlue'),
+  ('A', '* Emitida',       'clGreen')
 ON CONFLICT DO NOTHING;
 
 -- TULVA_NFE.DESCRICAO_SITUACAO_TELAS: a code in, its caption out, and the name of its colour; a

@@ -53,4 +53,12 @@ void GravaClausulaInNumeros(platform::Connection& banco, int chave, const QVaria
                   {{QStringLiteral("chave"), chave}, {QStringLiteral("numeros"), platform::arrayLiteral(numeros)}});
 }
 
+void GravaClausulaInTextos(platform::Connection& banco, int chave, const QStringList& textos)
+{
+    QVariantList valores;
+    for (const QString& t : textos) valores << t;
+    banco.execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, caracter) SELECT :chave, unnest(CAST(:textos AS varchar[]))"),
+                  {{QStringLiteral("chave"), chave}, {QStringLiteral("textos"), platform::arrayLiteral(valores)}});
+}
+
 } // namespace tulva::frame

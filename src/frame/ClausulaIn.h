@@ -20,5 +20,7 @@ void GravaClausulaIn(platform::Connection& banco, int chave, const QVariant& val
 void GravaClausulaIn(int chave, const QVariant& valor);
 // Inserts numbers under the key, all in one statement.
 void GravaClausulaInNumeros(platform::Connection& banco, int chave, const QVariantList& numeros);
+// Inserts texts under the key (CARACTER), all in one statement, in the list's order.
+void GravaClausulaInTextos(platform::Connection& banco, int chave, const QStringList& textos);
 
 } // namespace tulva::frame

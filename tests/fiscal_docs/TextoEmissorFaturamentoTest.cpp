@@ -82,8 +82,8 @@ void ComparaGolden(const QString& texto, const char* nome)
     EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), legivel.toStdString()) << nome;
 }
 
-// The text with its notes in the order of their numbers (field 7 of B), for a run that sets no
-// order of its own: the header line first, then each note's lines as written.
+// The text with its notes in the order of their numbers (field 7 of B), whatever order a run
+// writes them in: the header line first, then each note's lines as written.
 QString NotasPorNumero(const QString& texto)
 {
     const qsizetype inicio = texto.indexOf(QStringLiteral("\rA|"));
@@ -348,7 +348,7 @@ TEST_F(TextoFaturamento, ManualNoteGoldenReadBack)
     test::Semeia(*banco, "emissor_avulsa");
     const ResultadoGeracao r = roda({611, 612, 613}, QStringLiteral("A"));
     ASSERT_EQ(r.geradas, 2) << r.recusas.join(u'\n').toStdString();
-    // No order is set for manual notes: the golden and the checks take them by their number.
+    // The golden and the checks take the notes by their number, whatever order the run writes.
     const QString t = NotasPorNumero(texto(r));
     ComparaGolden(t, "avulsa.txt");
     auto notas = NotasDoTexto(t);

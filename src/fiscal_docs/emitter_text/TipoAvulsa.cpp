@@ -7,7 +7,8 @@ namespace tulva::fiscal_docs::emitter_text {
 namespace {
 
 // One row per note of key 1. Inner joins leave out a note without category, or whose customer's
-// or company's postal code or city is missing. No order is set for these notes.
+// or company's postal code or city is missing. The notes come by their key, so the text does not
+// depend on the plan.
 const char* const kCabecalho = R"(
     SELECT n.sequencial_nota_saida AS sequencial_nota, n.codigo_empresa, n.id_nota_fiscal, n.nota_saida AS nnf,
            a.versao, a.id, a.cuf, a.cnf, a.serie, a.demi, a.dsaient, a.tpnf, a.cmunfg,
@@ -107,7 +108,8 @@ const char* const kCabecalho = R"(
       CROSS JOIN LATERAL tulva_nfe.transporte_texto(n.sequencial_transportadora, n.tipo_frete, n.codigo_empresa,
                                                     cl.tipo_pessoa, cl.cgc, cl.razao_social, cl.inscricao_estadual,
                                                     cl.uf, cl.endereco, cl.numero, cl.cidade) x
-     WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1))";
+     WHERE n.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 1)
+     ORDER BY n.sequencial_nota_saida)";
 
 // The service items in their order, numbered from 1.
 const char* const kItens = R"(

@@ -7,6 +7,7 @@
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
 #include "invoicing/TF_Faturamento.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
 // The transport-management platform's SOAP client is linked in; its console arrives with the
 // integrations.
 #include "tms_client/Clientes.h"
@@ -43,4 +44,10 @@ void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* imp
 void Ex_F_Nota_Entrada_Novo(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::entry_notes::list::TF_Nota_Entrada_Novo(o); });
+}
+
+// "Nota Fiscal de Saída Manual".
+void ex_nota_avulsa(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::manual_notes::TF_Nota_Avulsa(o); });
 }

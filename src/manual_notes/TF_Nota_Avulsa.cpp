@@ -1,0 +1,437 @@
+// "Nota Fiscal de Saída Manual": the list of manual outgoing notes.
+#include "manual_notes/TF_Nota_Avulsa.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/Cores.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "manual_notes/RegrasNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/JitOff.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::manual_notes {
+
+QPointer<TF_Nota_Avulsa> F_Nota_Avulsa;
+
+namespace {
+
+// Program 4486. Every column of the note and what the windows of the family read beside them;
+// the situation of a note without one is 'D' when the closing check recorded divergences, else
+// 'P'. A note whose currency index has no row is not listed (inner join), as the list always did.
+const char* const Q_Nota_Saida_SQL = R"(
+SELECT /* 4486 */ l.*
+  FROM (SELECT ns.*,
+               COALESCE(ns.situacao,
+                        CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_saida_divergencia dv
+                                           WHERE dv.sequencial_nota_saida = ns.sequencial_nota_saida)
+                             THEN 'D' ELSE 'P' END) AS situacao_nota,
+               substr(ns.observacoes_corpo, 1, 250) AS obs_corpo,
+               c.razao_social AS razao_social_cliente, c.cgc AS cgc_cliente, c.uf AS estado_cliente,
+               c.endereco || ', ' || c.numero AS endereco_cliente, c.cidade AS cidade_cliente,
+               c.bairro AS bairro_cliente, c.cep AS cep_cliente, c.inscricao_estadual AS inscricao_cliente,
+               c.endereco_cobranca AS endereco_cobranca_cliente, c.cep_cobranca AS cep_cobranca_cliente,
+               c.suframa, c.data_validade_suframa, c.orgao_publico,
+               COALESCE(ns.id_cupom, 0) AS nota_pdv,
+               cat.operacao, cat.descricao AS descricao_categoria, cat.nota_complemento, cat.nfe_produtor_rural,
+               t.razao_social AS razao_social_transportadora, pr.descricao,
+               cp.codigo_condicao_pagamento AS codigo_condicao_pagamento_cp,
+               cp.descricao AS descricao_condicao_pagamento, ec.descricao AS descricao_especie_cobranca,
+               p.numero_pedido, p.data_emissao AS emissao_pedido, i.descricao AS descricao_indice,
+               ca.descricao AS descricao_cod_atividade, po.descricao AS desc_porto,
+               CASE WHEN f.codigo_fornecedor IS NOT NULL AND f.cgc IS NOT NULL THEN f.uf ELSE c.uf END
+                 AS uf_cliente_fornecedor,
+               e.uf AS uf_empresa, COALESCE(e.incide_iss, 0) AS incide_iss, e.ramo_atividade,
+               COALESCE(tr.quantidade, 0) AS transferencia,
+               ref.nota_saida AS numero_nota_referenciada, ref.especie AS especie_referenciada,
+               ref.serie AS serie_referenciada, ref.data_emissao AS data_emissao_referenciada,
+               pdv.sequencial_pdv AS codigo_pdv, pdv.nome AS nome_pdv,
+               substr(CASE WHEN nf.id_nota_fiscal IS NOT NULL AND nf.situacao IS NOT NULL AND nf.emitente = 0
+                           THEN tulva_nfe.descricao_situacao(nf.situacao, 'NF')
+                           ELSE tulva_nfe.descricao_situacao(ns.situacao, 'NS') END, 1, 255) AS desc_situacao,
+               CASE WHEN nf.id_nota_fiscal IS NOT NULL AND nf.situacao IS NOT NULL AND nf.emitente = 0
+                    THEN tulva_nfe.descricao_forma_emissao(COALESCE(nf.forma_emissao, 1)) ELSE '' END AS desc_forma_emissao,
+               COALESCE(mn.codigo, mc.codigo) AS modelo_documento,
+               CASE WHEN mn.id_modelo_documento_efd IS NOT NULL THEN mn.valida_cfop ELSE mc.valida_cfop END AS valida_cfop,
+               nf.usuario_criacao || ' ' || to_char(nf.data_criacao, 'DD/MM/YYYY HH24:MI') AS criacao
+          FROM tulva_mat.nota_saida ns
+          JOIN tulva_fin.indice i ON i.codigo_indice = ns.codigo_indice
+          JOIN tulva_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
+          LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
+          LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = ns.sequencial_transportadora
+          LEFT JOIN tulva_ven.v_propriedade_rural pr ON pr.id_propriedade_rural = ns.id_propriedade_rural
+          LEFT JOIN tulva_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = ns.sequencial_condicao_pagamento
+          LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = ns.id_especie_cobranca
+          LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
+          LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = ns.codigo_fornecedor
+          LEFT JOIN tulva_pdv.pdv pdv ON pdv.sequencial_pdv = ns.sequencial_pdv
+          LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = ns.sequencial_categoria_pedido
+          LEFT JOIN tulva_fis.modelo_documento_efd mc ON mc.id_modelo_documento_efd = cat.id_modelo_documento_efd
+          LEFT JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
+          LEFT JOIN tulva_fis.modelo_documento_efd mn ON mn.codigo = nf.modelo
+          LEFT JOIN tulva_mat.nota_saida ref ON ref.id_nota_fiscal = ns.id_nota_fiscal_referencia
+          LEFT JOIN tulva_mat.codigo_atividade ca ON ca.codigo_atividade = ns.codigo_atividade_servico
+          LEFT JOIN tulva_ven.porto po ON po.sequencial_porto = ns.sequencial_porto
+          LEFT JOIN (SELECT x.sequencial_nota_saida, count(*) AS quantidade
+                       FROM tulva_mat.transferencia x
+                      GROUP BY x.sequencial_nota_saida) tr ON tr.sequencial_nota_saida = ns.sequencial_nota_saida
+         WHERE ns.origem = 'M'
+           AND ns.codigo_empresa = :EMPRESA
+           AND ns.data_emissao BETWEEN :DATA_INICIAL AND :DATA_FINAL) l
+ WHERE l.situacao_nota IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
+ ORDER BY l.data_emissao DESC, l.nota_saida DESC)";
+
+// The stored columns of a note, in the order the header writes them.
+const char* const Upd_Nota_Saida_Insert = R"(
+INSERT INTO tulva_mat.nota_saida (
+  sequencial_nota_saida, sequencial_lancamento, nota_saida, sequencial_pedido, codigo_fornecedor, codigo_empresa,
+  especie, serie, data_saida, data_emissao, total_produtos, valor_total, observacoes, desconto, frete,
+  despesas_acessorias, observacoes_livros_fiscais, observacoes_corpo, observacoes_adicionais, quantidade_volumes,
+  especie_volumes, marca, situacao, prorrogacao_vencimento, sequencial_romaneio, tipo_frete,
+  sequencial_tipo_transferencia, numero_livros, codigo_cliente, codigo_empresa_origem, sequencial_display,
+  data_cancelamento, sequencial_transportadora, usuario_cancelamento, sequencial_categoria_pedido, peso_bruto,
+  peso_liquido, origem, placa_veiculo, id_propriedade_rural, nota_manual, valor_ipi, aliquota_frete,
+  id_especie_cobranca, sequencial_condicao_pagamento, selo_fiscal, uf, numero_complemento, codigo_indice, uf_placa,
+  id_nota_fiscal_referencia, sequencial_pdv, numero_cupom_fiscal, data_emissao_cupom_fiscal, chave_acesso_nfe,
+  codigo_atividade_servico, id_pesagem, finalidade_emissao, desconto_valor, sequencial_porto)
+VALUES (
+  :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_LANCAMENTO, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA,
+  :ESPECIE, :SERIE, :DATA_SAIDA, :DATA_EMISSAO, :TOTAL_PRODUTOS, :VALOR_TOTAL, :OBSERVACOES, :DESCONTO, :FRETE,
+  :DESPESAS_ACESSORIAS, :OBSERVACOES_LIVROS_FISCAIS, :OBSERVACOES_CORPO, :OBSERVACOES_ADICIONAIS, :QUANTIDADE_VOLUMES,
+  :ESPECIE_VOLUMES, :MARCA, :SITUACAO, COALESCE(:PRORROGACAO_VENCIMENTO, 0), :SEQUENCIAL_ROMANEIO, :TIPO_FRETE,
+  :SEQUENCIAL_TIPO_TRANSFERENCIA, :NUMERO_LIVROS, :CODIGO_CLIENTE, :CODIGO_EMPRESA_ORIGEM, :SEQUENCIAL_DISPLAY,
+  :DATA_CANCELAMENTO, :SEQUENCIAL_TRANSPORTADORA, :USUARIO_CANCELAMENTO, :SEQUENCIAL_CATEGORIA_PEDIDO, :PESO_BRUTO,
+  :PESO_LIQUIDO, :ORIGEM, :PLACA_VEICULO, :ID_PROPRIEDADE_RURAL, :NOTA_MANUAL, COALESCE(:VALOR_IPI, 0), :ALIQUOTA_FRETE,
+  :ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :SELO_FISCAL, :UF, :NUMERO_COMPLEMENTO, :CODIGO_INDICE, :UF_PLACA,
+  :ID_NOTA_FISCAL_REFERENCIA, :SEQUENCIAL_PDV, :NUMERO_CUPOM_FISCAL, :DATA_EMISSAO_CUPOM_FISCAL, :CHAVE_ACESSO_NFE,
+  :CODIGO_ATIVIDADE_SERVICO, :ID_PESAGEM, :FINALIDADE_EMISSAO, :DESCONTO_VALOR, :SEQUENCIAL_PORTO))";
+
+const char* const Upd_Nota_Saida_Modify = R"(
+UPDATE tulva_mat.nota_saida
+   SET sequencial_lancamento = :SEQUENCIAL_LANCAMENTO, nota_saida = :NOTA_SAIDA, sequencial_pedido = :SEQUENCIAL_PEDIDO,
+       codigo_fornecedor = :CODIGO_FORNECEDOR, codigo_empresa = :CODIGO_EMPRESA, especie = :ESPECIE, serie = :SERIE,
+       data_saida = :DATA_SAIDA, data_emissao = :DATA_EMISSAO, total_produtos = :TOTAL_PRODUTOS,
+       valor_total = :VALOR_TOTAL, observacoes = :OBSERVACOES, desconto = :DESCONTO, frete = :FRETE,
+       despesas_acessorias = :DESPESAS_ACESSORIAS, observacoes_livros_fiscais = :OBSERVACOES_LIVROS_FISCAIS,
+       observacoes_corpo = :OBSERVACOES_CORPO, observacoes_adicionais = :OBSERVACOES_ADICIONAIS,
+       quantidade_volumes = :QUANTIDADE_VOLUMES, especie_volumes = :ESPECIE_VOLUMES, marca = :MARCA,
+       situacao = :SITUACAO, prorrogacao_vencimento = COALESCE(:PRORROGACAO_VENCIMENTO, 0),
+       sequencial_romaneio = :SEQUENCIAL_ROMANEIO, tipo_frete = :TIPO_FRETE,
+       sequencial_tipo_transferencia = :SEQUENCIAL_TIPO_TRANSFERENCIA, numero_livros = :NUMERO_LIVROS,
+       codigo_cliente = :CODIGO_CLIENTE, codigo_empresa_origem = :CODIGO_EMPRESA_ORIGEM,
+       sequencial_display = :SEQUENCIAL_DISPLAY, data_cancelamento = :DATA_CANCELAMENTO,
+       sequencial_transportadora = :SEQUENCIAL_TRANSPORTADORA, usuario_cancelamento = :USUARIO_CANCELAMENTO,
+       sequencial_categoria_pedido = :SEQUENCIAL_CATEGORIA_PEDIDO, peso_bruto = :PESO_BRUTO,
+       peso_liquido = :PESO_LIQUIDO, origem = :ORIGEM, placa_veiculo = :PLACA_VEICULO,
+       id_propriedade_rural = :ID_PROPRIEDADE_RURAL, nota_manual = :NOTA_MANUAL, valor_ipi = COALESCE(:VALOR_IPI, 0),
+       aliquota_frete = :ALIQUOTA_FRETE, id_especie_cobranca = :ID_ESPECIE_COBRANCA,
+       sequencial_condicao_pagamento = :SEQUENCIAL_CONDICAO_PAGAMENTO, selo_fiscal = :SELO_FISCAL, uf = :UF,
+       numero_complemento = :NUMERO_COMPLEMENTO, codigo_indice = :CODIGO_INDICE, uf_placa = :UF_PLACA,
+       id_nota_fiscal_referencia = :ID_NOTA_FISCAL_REFERENCIA, sequencial_pdv = :SEQUENCIAL_PDV,
+       numero_cupom_fiscal = :NUMERO_CUPOM_FISCAL, data_emissao_cupom_fiscal = :DATA_EMISSAO_CUPOM_FISCAL,
+       chave_acesso_nfe = :CHAVE_ACESSO_NFE, codigo_atividade_servico = :CODIGO_ATIVIDADE_SERVICO,
+       id_pesagem = :ID_PESAGEM, finalidade_emissao = :FINALIDADE_EMISSAO, desconto_valor = :DESCONTO_VALOR,
+       sequencial_porto = :SEQUENCIAL_PORTO
+ WHERE sequencial_nota_saida = :OLD_SEQUENCIAL_NOTA_SAIDA)";
+
+const char* const Upd_Nota_Saida_Delete =
+    "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :OLD_SEQUENCIAL_NOTA_SAIDA";
+
+// The companies the login may work with; the code in parentheses before the name.
+const char* const Q_Empresa_SQL = R"(
+SELECT e.codigo_empresa, '(' || lpad(e.codigo_empresa::text, 2, '0') || ') ' || e.razao_social AS razao_social, e.uf,
+       e.cidade || ' - ' || e.uf AS cidade, e.razao_social AS nome_empresa
+  FROM tulva_fis.empresa e
+ WHERE tulva.permissao_empresa(e.codigo_empresa) = 1
+ ORDER BY e.razao_social)";
+
+const char* const kAindaNao = "Disponível quando a janela de destino existir";
+
+} // namespace
+
+TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : TF_EntryGrid2(parent)
+{
+    setObjectName(u"F_Nota_Avulsa"_s);
+    setWindowTitle(u"Nota Fiscal de Saída Manual"_s);
+    F_Nota_Avulsa = this;
+    criaDatasets();
+    criaControles();
+    // The header window is the list's; it goes with it.
+    F_Nota_Avulsa_Detalhe = new TF_Nota_Avulsa_Detalhe(this);
+}
+
+TF_Nota_Avulsa::~TF_Nota_Avulsa()
+{
+    delete F_Nota_Avulsa_Detalhe.data();
+    if (MainTable) {
+        MainTable->beforeOpen = nullptr;
+        MainTable->afterOpen = nullptr;
+        MainTable->afterScroll = nullptr;
+        MainTable->onNewRecord = nullptr;
+        MainTable->beforeDelete = nullptr;
+    }
+    if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
+}
+
+platform::Connection& TF_Nota_Avulsa::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
+
+double TF_Nota_Avulsa::EmpresaEscolhida() const
+{
+    return combo_empresas->currentIndex() >= 0 ? combo_empresas->currentData().toDouble() : 0;
+}
+
+void TF_Nota_Avulsa::criaDatasets()
+{
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    Q_Nota_Saida = MainTable;
+    Q_Nota_Saida->setObjectName(u"Q_Nota_Saida"_s);
+    DS_MainTable->setObjectName(u"DS_Nota_Saida"_s);
+    UPD_MainTable->setObjectName(u"Upd_Nota_Saida"_s);
+    Q_Nota_Saida->setSql(QString::fromUtf8(Q_Nota_Saida_SQL));
+    UPD_MainTable->insertSql = QString::fromUtf8(Upd_Nota_Saida_Insert);
+    UPD_MainTable->modifySql = QString::fromUtf8(Upd_Nota_Saida_Modify);
+    UPD_MainTable->deleteSql = QString::fromUtf8(Upd_Nota_Saida_Delete);
+    Q_Empresa = ui.query(u"Q_Empresa"_s, QString::fromUtf8(Q_Empresa_SQL));
+
+    // A year of a company's notes is read with the server's JIT compilation off; the ticked
+    // situations and the filters go in just before every opening.
+    Q_Nota_Saida->beforeOpen = [this](platform::Dataset&) {
+        jitOff_ = std::make_unique<platform::JitOff>(banco());
+        GravaSituacoesMarcadas();
+        Q_Nota_Saida->bind(u"EMPRESA"_s, EmpresaEscolhida());
+        Q_Nota_Saida->bind(u"DATA_INICIAL"_s, QDateTime(ADTDataInicial->date(), QTime(0, 0)));
+        Q_Nota_Saida->bind(u"DATA_FINAL"_s, QDateTime(ADTDataFinal->date(), QTime(23, 59, 59)));
+    };
+    Q_Nota_Saida->afterOpen = [this](platform::Dataset& d) {
+        jitOff_.reset();
+        for (const char* c : {"TOTAL_PRODUTOS", "DESCONTO", "VALOR_TOTAL", "VALOR_IPI", "ALIQUOTA_FRETE",
+                              "DESPESAS_ACESSORIAS", "VALOR_ICMS_ST"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u"##,###,##0.00"_s;
+        for (const char* c : {"PESO_LIQUIDO", "PESO_BRUTO", "FRETE"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u"##,###,##0.000"_s;
+        AtualizaLinha();
+    };
+    Q_Nota_Saida->afterScroll = [this](platform::Dataset&) { AtualizaLinha(); };
+    Q_Nota_Saida->onNewRecord = [this](platform::Dataset& d) { PadroesNovaNota(d); };
+    // Inside the delete's transaction: the titles related to the note go with it.
+    Q_Nota_Saida->beforeDelete = [this](platform::Dataset& d) {
+        banco().execute(uR"(
+DELETE FROM tulva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                         FROM tulva_fin.relacionamento_titulo_receber r
+                                        WHERE r.sequencial_nota_saida = :nota))"_s,
+                        {{u"nota"_s, d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    };
+}
+
+void TF_Nota_Avulsa::PadroesNovaNota(platform::Dataset& d)
+{
+    const auto poe = [&d](const char* coluna, const QVariant& valor) { d.field(QString::fromLatin1(coluna)).setValue(valor); };
+    poe("ORIGEM", u"M"_s);
+    poe("SEQUENCIAL_NOTA_SAIDA", banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida')"_s));
+    const QDateTime hoje(frame::DataServidor(banco()).date(), QTime(0, 0));
+    poe("DATA_SAIDA", hoje);
+    poe("DATA_EMISSAO", hoje);
+    poe("CODIGO_EMPRESA", Q_Empresa->active() && !Q_Empresa->isEmpty() ? Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()
+                                                                         : QVariant(EmpresaEscolhida()));
+    poe("TIPO_FRETE", u"C"_s);
+    poe("FINALIDADE_EMISSAO", 1);
+    poe("SITUACAO", QVariant());
+    poe("SITUACAO_NOTA", u"P"_s);
+    for (const char* c : {"TOTAL_PRODUTOS", "VALOR_TOTAL", "PESO_LIQUIDO", "PESO_BRUTO", "NOTA_MANUAL", "ALIQUOTA_FRETE",
+                          "NOTA_PDV", "NFE_PRODUTOR_RURAL"})
+        poe(c, 0);
+    const QVariant moeda = frame::LeConfig(banco(), u"moeda_nacional"_s);
+    poe("CODIGO_INDICE", moeda.isNull() ? QVariant() : QVariant(moeda.toDouble()));
+}
+
+void TF_Nota_Avulsa::criaControles()
+{
+    using platform::Arrange, platform::at, platform::grow;
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+
+    // Creating and altering notes need the header's pages, and the hand-over the document
+    // manager's steps: both are disabled until they exist.
+    for (QPushButton* b : {B_Novo, B_Altera, B_Print}) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(kAindaNao));
+    }
+    for (QAction* a : {Novo1, Altera1, Imprime1}) a->setEnabled(false);
+    B_Localiza = AdicionaBotao(u"B_Localiza"_s, u"&Localiza"_s, {}, B_Sair);
+    b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e&Doc"_s, QString::fromUtf8(kAindaNao), B_Sair);
+    b_eDoc->setEnabled(false);
+
+    platform::Area corpo = platform::Area::over(Corpo, Corpo->layout(), Arrange::Column);
+    corpo.layout()->removeWidget(Grid);
+    platform::Area filtros = corpo.panel(u"pnlFiltros"_s, Arrange::Grid);
+    combo_empresas = filtros.combo(u"combo_empresas"_s, u"Empresa"_s, at(0, 1, 1, 3));
+    combo_empresas->setMinimumWidth(320);
+    ADTDataInicial = filtros.date(u"ADTDataInicial"_s, u"Período"_s, at(1, 1));
+    ADTDataFinal = filtros.date(u"ADTDataFinal"_s, u"a"_s, at(1, 3));
+    platform::Area situacoes = filtros.panel(u"pnlSituacoes"_s, Arrange::Row, at(2, 0, 1, 6));
+    const auto& s = SituacoesLista();
+    for (int i = 0; i < int(s.size()); ++i) {
+        Caixas[i] = situacoes.check(QString::fromLatin1(s[i].caixa), QString::fromUtf8(s[i].legenda));
+        Caixas[i]->setChecked(s[i].marcada);
+    }
+    situacoes.stretch();
+    filtros.stretchColumn(5);
+
+    corpo.add(Grid, {}, grow());
+    Grid->setObjectName(u"DBGrid1"_s);
+    Grid->setReadOnly(true);
+    Grid->setRowSelect(true);
+    Grid->setMultiSelect(true);
+    Grid->setColumns({
+        {u"MODELO_DOCUMENTO"_s, u"Mod."_s, 40},
+        {u"ESPECIE"_s, u"Esp."_s, 45},
+        {u"SERIE"_s, u"Série"_s, 45},
+        {u"NOTA_SAIDA"_s, u"Documento"_s, 80},
+        {u"DESC_SITUACAO"_s, u"Situação"_s, 110},
+        {u"DESC_FORMA_EMISSAO"_s, u"Modo"_s, 90},
+        {u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, u"Categoria"_s, 70},
+        {u"CODIGO_CLIENTE"_s, u"Destinatário"_s, 80},
+        {u"RAZAO_SOCIAL_CLIENTE"_s, u"Razão Social"_s, 240},
+        {u"DATA_EMISSAO"_s, u"Emissão"_s, 80},
+        {u"DATA_SAIDA"_s, u"Saída"_s, 80},
+        {u"VALOR_TOTAL"_s, u"Valor Total"_s, 90},
+        {u"CRIACAO"_s, u"Criação"_s, 150},
+    });
+    // Every cell in the colour of its row's situation box; the selected cells of the focused grid
+    // in white.
+    Grid->setCellStyle([this](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+        estilo.foreground = CorDaCaixa(CaixaDaSituacao(platform::textOf(linha.value(u"SITUACAO_NOTA"_s))));
+    });
+    {
+        QPalette p = Grid->palette();
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        Grid->setPalette(p);
+    }
+
+    ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(u"Ctrl+L"_s), B_Localiza);
+    ui.item(PopupMenu1, u"eDoc1"_s, u"eDoc"_s, QKeySequence(u"Ctrl+D"_s), b_eDoc)->setEnabled(false);
+    ui.on(B_Localiza, [this] { B_LocalizaClick(); });
+    ui.on(combo_empresas, &QComboBox::activated, [this] {
+        if (Q_Empresa->active()) Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
+    });
+    resize(1100, 600);
+}
+
+void TF_Nota_Avulsa::FormShow()
+{
+    LegendasSituacoes();
+    auto r = banco().exec(uR"(
+SELECT /* 4492 */ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor
+  FROM tulva_ven.parametros p
+ WHERE p.codigo_empresa = :empresa)"_s,
+                          {{u"empresa"_s, frame::EmpresaAtual(banco())}});
+    if (r.rowCount() > 0) {
+        utiliza_nfe = r.value(0, 0).toInt();
+        tipo_ambiente = r.value(0, 1).toInt();
+        tipo_emissor = r.value(0, 2).toInt();
+    }
+    sql_q_nota_saida = Q_Nota_Saida->sql();
+    Q_Empresa->close();
+    Q_Empresa->open();
+    combo_empresas->clear();
+    for (Q_Empresa->first(); !Q_Empresa->eof(); Q_Empresa->next())
+        combo_empresas->addItem(Q_Empresa->field(u"RAZAO_SOCIAL"_s).asString(), Q_Empresa->field(u"CODIGO_EMPRESA"_s).asFloat());
+    combo_empresas->setCurrentIndex(qMax(0, combo_empresas->findData(frame::EmpresaAtual(banco()).toDouble())));
+    Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
+    const QDate hoje = frame::DataServidor(banco()).date();
+    ADTDataInicial->setDate(hoje.addDays(-30));
+    ADTDataFinal->setDate(hoje);
+    TF_EntryGrid2::FormShow(); // the rights, then the list
+    for (QPushButton* b : {B_Novo, B_Altera}) b->setEnabled(false);
+    for (QAction* a : {Novo1, Altera1}) a->setEnabled(false);
+    AtualizaLinha();
+}
+
+void TF_Nota_Avulsa::LegendasSituacoes()
+{
+    const auto& s = SituacoesLista();
+    for (int i = 0; i < int(s.size()); ++i) {
+        auto r = banco().exec(u"CALL tulva_nfe.descricao_situacao_telas(:situacao, NULL)"_s,
+                              {{u"situacao"_s, QString::fromLatin1(s[i].codigoTela)}});
+        Caixas[i]->setText(r.value(0, 0).toString());
+        const QColor cor = frame::CorDoNome(r.value(0, 1).toString());
+        cores_[i] = cor;
+        Caixas[i]->setStyleSheet(cor.isValid() ? u"QCheckBox { color: %1; }"_s.arg(cor.name()) : QString());
+    }
+}
+
+QColor TF_Nota_Avulsa::CorDaCaixa(int caixa) const
+{
+    const QColor c = cores_[caixa];
+    return c.isValid() ? c : palette().color(QPalette::WindowText);
+}
+
+void TF_Nota_Avulsa::GravaSituacoesMarcadas()
+{
+    QStringList marcadas;
+    const auto& s = SituacoesLista();
+    for (int i = 0; i < int(s.size()); ++i)
+        if (Caixas[i]->isChecked()) marcadas << QString::fromLatin1(s[i].codigo);
+    frame::LimpaClausulaIn(banco(), 0);
+    if (!marcadas.isEmpty()) frame::GravaClausulaInTextos(banco(), 0, marcadas);
+}
+
+void TF_Nota_Avulsa::B_LocalizaClick()
+{
+    Q_Nota_Saida->close();
+    Q_Nota_Saida->open();
+}
+
+void TF_Nota_Avulsa::AtualizaLinha()
+{
+    const bool vazia = !Q_Nota_Saida->active() || Q_Nota_Saida->isEmpty();
+    const BotoesNota b = vazia ? BotoesNota{false, false}
+                               : RegraLinhaNota(Q_Nota_Saida->field(u"SITUACAO"_s).asString(),
+                                                Q_Nota_Saida->field(u"NOTA_MANUAL"_s).asInteger(), NO_Delete);
+    B_Exclui->setEnabled(b.exclui);
+    Exclui1->setEnabled(b.exclui);
+    Incide_ISS = vazia ? 0 : Q_Nota_Saida->field(u"INCIDE_ISS"_s).asFloat();
+}
+
+void TF_Nota_Avulsa::B_ExcluiClick()
+{
+    if (!Q_Nota_Saida->active() || Q_Nota_Saida->isEmpty() || !F_Nota_Avulsa_Detalhe) return;
+    const QVariant nota = Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    if (banco().scalar(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota"_s,
+                       {{u"nota"_s, nota}}).toInt() > 0) {
+        platform::Messages::padrao(
+            u"Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois excluir a nota."_s,
+            QMessageBox::Information);
+        return;
+    }
+    if (banco().scalar(uR"(
+SELECT count(*)
+  FROM tulva_fin.relacionamento_titulo_receber r
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+ WHERE r.sequencial_nota_saida = :nota)"_s,
+                       {{u"nota"_s, nota}}).toInt() > 0) {
+        platform::Messages::padrao(
+            u"Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois excluir a nota."_s,
+            QMessageBox::Information);
+        return;
+    }
+    if (F_Nota_Avulsa_Detalhe->ExcluiRegistro(*Q_Nota_Saida)) B_LocalizaClick();
+}
+
+} // namespace tulva::manual_notes

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "frame/TF_EntryGrid2.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+
+namespace tulva::platform {
+class Connection;
+class Dataset;
+class JitOff;
+}
+
+namespace tulva::manual_notes {
+
+class TF_Nota_Avulsa_Detalhe;
+
+// "Nota Fiscal de Saída Manual": the manual outgoing notes (ORIGEM 'M') of one company and period,
+// filtered by situation. Q_Nota_Saida (the window's MainTable, data source DS_Nota_Saida, update
+// object Upd_Nota_Saida) is the current note for every window of the family; it is read in one
+// statement with JIT off, its situations by the ticked boxes through key 0 of TULVA.CLAUSULA_IN.
+// Creating the window creates the header window, owned by it, into F_Nota_Avulsa_Detalhe;
+// destroying it releases the header and clears both globals.
+class TF_Nota_Avulsa : public frame::TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Avulsa(QWidget* parent = nullptr);
+    ~TF_Nota_Avulsa() override;
+
+    platform::Query* Q_Nota_Saida = nullptr;
+    platform::Query* Q_Empresa = nullptr;
+    QComboBox* combo_empresas = nullptr; // item data: CODIGO_EMPRESA
+    QDateEdit* ADTDataInicial = nullptr;
+    QDateEdit* ADTDataFinal = nullptr;
+    // In the order of SituacoesLista(): CkbAbertas, CkbDivergentes, CkbEmEmissao, CkbEmitidas,
+    // CkbCanceladas, CkbDenegadas.
+    std::array<QCheckBox*, 6> Caixas{};
+    QPushButton* B_Localiza = nullptr;
+    QPushButton* b_eDoc = nullptr;
+
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    double Incide_ISS = 0;
+    QString sql_q_nota_saida;
+    double id_propriedade = 0; // nothing sets it
+
+    // The company chosen in the filter panel.
+    double EmpresaEscolhida() const;
+    // Closes and reopens the list with the filters as they stand.
+    void B_LocalizaClick();
+    // The row rule on the current note: Altera and Exclui (and their menu items), Incide_ISS.
+    void AtualizaLinha();
+    // The font colour of a situation box (the window's text colour when the database gave none).
+    QColor CorDaCaixa(int caixa) const;
+
+    void B_ExcluiClick() override;
+    // A new row's defaults: ORIGEM 'M', its key from TULVA_MAT.SQ_NOTA_SAIDA, the server's date,
+    // the chosen company, freight "C", purpose 1, situation 'P', zero totals, weights and flags,
+    // the national currency of the settings.
+    void PadroesNovaNota(platform::Dataset& d);
+
+protected:
+    void FormShow() override;
+
+private:
+    platform::Connection& banco() const;
+    void criaDatasets();
+    void criaControles();
+    void LegendasSituacoes();
+    void GravaSituacoesMarcadas();
+
+    std::unique_ptr<platform::JitOff> jitOff_;
+    std::array<QColor, 6> cores_{};
+};
+
+// The list while it exists, empty otherwise: other windows test it to know they work for a
+// manual note.
+extern QPointer<TF_Nota_Avulsa> F_Nota_Avulsa;
+
+} // namespace tulva::manual_notes
