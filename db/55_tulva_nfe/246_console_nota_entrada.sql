@@ -250,8 +250,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.multicte_complementar (
   cte_finalizado           numeric(1) DEFAULT 0
 );
 
--- TULVA_NFE.DESCRICAO_SITUACAO(situation, 'NF' or 'NE'): an electronic document's situation
--- (the one-argument form), or an entry note's.
+-- TULVA_NFE.DESCRICAO_SITUACAO(situation, 'NF', 'NE' or 'NS'): an electronic document's situation
+-- (the one-argument form), an entry note's, or an outgoing note's (the manual-note list's).
 CREATE OR REPLACE FUNCTION tulva_nfe.descricao_situacao(p_situacao text, p_tipo text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN upper(p_tipo) = 'NE' THEN
@@ -264,6 +264,14 @@ LANGUAGE sql IMMUTABLE AS $$
                   WHEN 'O' THEN 'AG. ANÁLISE'
                   WHEN 'L' THEN 'ANALISADO'
                   WHEN 'F' THEN 'FECHADA'
+                END
+              WHEN upper(p_tipo) = 'NS' THEN
+                CASE upper(p_situacao)
+                  WHEN 'G' THEN 'Em Emissão'
+                  WHEN 'I' THEN 'Emitida'
+                  WHEN 'C' THEN 'Cancelada'
+                  WHEN 'R' THEN 'Denegada'
+                  ELSE 'Digitação'
                 END
               ELSE tulva_nfe.descricao_situacao(p_situacao)
          END

@@ -55,25 +55,10 @@ CREATE TABLE IF NOT EXISTS tulva_mat.codigo_atividade (
   descricao        varchar(200)
 );
 
--- The rural properties as the sales side sees them.
-CREATE OR REPLACE VIEW tulva_ven.v_propriedade_rural AS
-SELECT p.id_propriedade_rural, p.descricao, p.nome, p.inscricao_produtor, p.id_entidade
-  FROM tulva_pec.propriedade_rural p;
+-- The rural properties: tulva_ven.v_propriedade_rural of 246_console_nota_entrada.sql.
 
 -- The situation boxes' captions and colours: TULVA_NFE.SITUACAO_TELAS and
 -- TULVA_NFE.DESCRICAO_SITUACAO_TELAS of 246_console_nota_entrada.sql, shared with the entry notes.
 
--- The situation's text of an NF-e ('NF') or of an outgoing note ('NS').
-CREATE OR REPLACE FUNCTION tulva_nfe.descricao_situacao(p_situacao text, p_tipo text)
-RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE upper(p_tipo)
-           WHEN 'NF' THEN tulva_nfe.descricao_situacao(p_situacao)
-           ELSE CASE upper(p_situacao)
-                  WHEN 'G' THEN 'Em Emissão'
-                  WHEN 'I' THEN 'Emitida'
-                  WHEN 'C' THEN 'Cancelada'
-                  WHEN 'R' THEN 'Denegada'
-                  ELSE 'Digitação'
-                END
-         END
-$$;
+-- The situation's text of an outgoing note ('NS'): tulva_nfe.descricao_situacao of
+-- 246_console_nota_entrada.sql.
