@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 
 namespace tulva::integrations::freight {
 
@@ -518,7 +519,8 @@ QList<double> TF_Fretes_CTRC::FretesSelecionados() const
     QList<double> ids;
     if (!Q_Fretes->active()) return ids;
     const platform::Field& id = Q_Fretes->field(u"ID_FRETE_CTRC"_s);
-    const QList<platform::Bookmark> marcadas = Grid->selectedBookmarks();
+    const QList<platform::Bookmark> lista = Grid->selectedBookmarks();
+    const QSet<platform::Bookmark> marcadas(lista.begin(), lista.end()); // a choice of thousands
     for (int i = 0; i < Q_Fretes->recordCount(); ++i)
         if (marcadas.contains(Q_Fretes->bookmarkAt(i))) ids << Q_Fretes->valueAt(i, id).toDouble();
     return ids;
@@ -785,10 +787,12 @@ void TF_Fretes_CTRC::GeraNotaTitulos(const QList<double>& fretes, const FatosTit
                                                           {u"observacao_receber"_s, v.observacaoReceber},
                                                           {u"empenho_receber"_s, v.empenhoReceber},
                                                           {u"empenho_pagar"_s, v.empenhoPagar}});
-        t.commit();
+        // In print mode the bill is marked printed in the same unit as its documents: a bill never
+        // keeps documents without its printed situation.
         if (impressao)
-            ExecutaBloco(banco(), u" UPDATE /*PRG# 14960*/ tulva_pec.frete_ctrc     SET situacao = 'I'   WHERE id_frete_ctrc = :id_frete_ctrc "_s,
-                         id);
+            banco().execute(u" UPDATE /*PRG# 14960*/ tulva_pec.frete_ctrc     SET situacao = 'I'   WHERE id_frete_ctrc = :id_frete_ctrc "_s,
+                            {{u"id_frete_ctrc"_s, id}});
+        t.commit();
     }
 }
 
