@@ -59,7 +59,8 @@ int main(int argc, char** argv)
         "           through tulva-host, its CT-e sent from the trip tab to the emission server's stand-in,\n"
         "           authorised and registered with a stand-in of the insurer (both on 127.0.0.1, started by the run)\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
-        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor\n\n"
+        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor;\n"
+        "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"mdfe") tulva::host::DemoMDFe(cout);
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
-        else if (args[0] == u"fretes") tulva::host::DemoFretes(cout);
+        else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;
