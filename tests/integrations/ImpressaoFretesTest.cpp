@@ -9,7 +9,11 @@
 #include "integrations/freight/ImpressaoFrete.h"
 #include "integrations/freight/TF_Fretes_CTRC_Titulo.h"
 
+#include "frame/TF_PesquisaGlobal2.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
+
+#include <algorithm>
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -425,6 +429,29 @@ TEST_F(ImpressaoFretes, TheDialogLocksTheNaturesItemsAndFollowsTheAccountsCostOb
         EXPECT_TRUE(t.edObjetoCustoPagar->text().isEmpty()) << c.nome << ": the payable account 1602 takes no cost centres";
     }
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join('|').toStdString();
+
+    // The cost-object lookup of an account with several linked cost objects offers only those;
+    // the choice is typed into the box and described.
+    {
+        banco().execute("UPDATE tulva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil = 91603");
+        TF_Fretes_CTRC_Titulo t(banco());
+        t.Prepara(16101, 1, titulos, dados);
+        QList<int> oferecidos;
+        ui.onModal([&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal2&>(d);
+            for (int i = 0; i < p.Query->recordCount(); ++i) oferecidos << p.Query->valueAt(i, p.Query->field(0)).toInt();
+            p.Query->locate(p.Query->field(0).name(), 1603);
+            return int(QDialog::Accepted);
+        });
+        t.PesquisaObjetoCusto('R');
+        std::sort(oferecidos.begin(), oferecidos.end());
+        EXPECT_EQ(oferecidos, (QList<int>{1602, 1603}));
+        EXPECT_EQ(t.edObjetoCustoReceber->text(), "1603");
+        EXPECT_EQ(t.lblObjetoCustoReceber->text(), "EXPEDICAO");
+        // An empty account of that side stops the lookup with a conversion error.
+        t.edContaReceber->clear();
+        EXPECT_THROW(t.PesquisaObjetoCusto('R'), platform::Error);
+    }
 
     // Without the unified chart an inactive account is warned about twice; leaving is not blocked.
     banco().execute("UPDATE tulva.config_tulva SET plano_contas_unificado = 0");

@@ -2,12 +2,14 @@
 #include "integrations/freight/TF_Fretes_CTRC_Titulo.h"
 
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Database.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,30 @@ SELECT c.possui_centro_custo,
   FROM tulva_fis.conta_contabil c
  WHERE c.conta = :conta AND)";
 
+// The lookups' lists: active cost objects (with the unified chart and an account of several cost
+// objects, only those linked to it), the charge species, and the financial accounts of revenue
+// groups (with the unified chart, only leaf accounts of the company or its parent).
+const char* const kSqlObjetosCusto = R"(
+SELECT o.codigo_objeto_custo AS "Código", o.descricao AS "Descrição" FROM tulva_ger.objeto_custo o WHERE o.ativo = 1)";
+const char* const kSqlObjetosDaConta = R"(
+SELECT o.codigo_objeto_custo AS "Código", o.descricao AS "Descrição"
+  FROM tulva_ger.objeto_custo o
+ WHERE o.ativo = 1
+   AND o.codigo_objeto_custo IN (SELECT x.codigo_objeto_custo
+                                   FROM tulva_fis.conta_contabil_objeto_custo x
+                                   JOIN tulva_fis.conta_contabil c ON c.codigo_conta_contabil = x.codigo_conta_contabil
+                                   JOIN tulva_ger.empenho e ON c.conta = CAST(e.codigo_empenho AS varchar)
+                                  WHERE e.codigo_empenho = :conta))";
+const char* const kSqlEspecies = R"(
+SELECT e.id_especie_cobranca AS "Código", e.descricao AS "Descrição" FROM tulva_fin.especie_cobranca e)";
+const char* const kSqlContas = R"(
+SELECT e.codigo_empenho AS "Código", e.descricao AS "Descrição"
+  FROM tulva_ger.empenho e
+  JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
+ WHERE g.tipo IN ('R', 'I') AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
+   AND (:unificado <> 1 OR EXISTS (SELECT 1 FROM tulva_fis.conta_contabil c
+                                    WHERE c.conta = CAST(e.codigo_empenho AS varchar) AND)";
+
 QString texto(const QVariant& v) { return v.isNull() ? QString() : platform::textOf(v); }
 
 } // namespace
@@ -135,6 +161,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(platform::Connection& banco, QWidge
     ui.on(edEspecie, &QLineEdit::editingFinished, [this] { EspecieExit(); });
     ui.on(edContaPagar, &QLineEdit::editingFinished, [this] { ContaExit('P'); });
     ui.on(edContaReceber, &QLineEdit::editingFinished, [this] { ContaExit('R'); });
+    for (QLineEdit* e : {edObjetoCustoPagar, edContaPagar, edObjetoCustoReceber, edEspecie, edContaReceber}) e->installEventFilter(this);
     ui.on(edVencimentoPagar, &QDateEdit::editingFinished, [this] { VencimentoExit(edVencimentoPagar); });
     ui.on(edVencimentoReceber, &QDateEdit::editingFinished, [this] { VencimentoExit(edVencimentoReceber); });
 }
@@ -324,6 +351,70 @@ void TF_Fretes_CTRC_Titulo::VencimentoExit(QDateEdit* box)
         platform::Messages::informacao(u"Data Inválida para o Vencimento"_s);
         box->setFocus();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lookups
+
+bool TF_Fretes_CTRC_Titulo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && box->isEnabled() && !box->isReadOnly()) {
+            if (box == edObjetoCustoPagar) PesquisaObjetoCusto('P');
+            else if (box == edObjetoCustoReceber) PesquisaObjetoCusto('R');
+            else if (box == edEspecie) PesquisaEspecie();
+            else if (box == edContaPagar) PesquisaConta('P');
+            else if (box == edContaReceber) PesquisaConta('R');
+            return true;
+        }
+    }
+    return TFilter::eventFilter(watched, event);
+}
+
+void TF_Fretes_CTRC_Titulo::pesquisa(QLineEdit* box, const QString& sql, const platform::Params& parametros)
+{
+    frame::TF_PesquisaGlobal2 dialogo(this);
+    QVariant resultado;
+    // The description searched from its start.
+    dialogo.Open(sql, parametros, 1, resultado, frame::pgWordSearch, 2, 2);
+    if (platform::isNull(resultado)) return;
+    box->setText(texto(resultado));
+    if (box == edObjetoCustoPagar) ObjetoCustoExit(box, lblObjetoCustoPagar);
+    else if (box == edObjetoCustoReceber) ObjetoCustoExit(box, lblObjetoCustoReceber);
+    else if (box == edEspecie) EspecieExit();
+    else ContaExit(box == edContaPagar ? 'P' : 'R');
+}
+
+void TF_Fretes_CTRC_Titulo::PesquisaObjetoCusto(char lado)
+{
+    QLineEdit* box = lado == 'P' ? edObjetoCustoPagar : edObjetoCustoReceber;
+    QString sql = QString::fromUtf8(kSqlObjetosCusto);
+    platform::Params parametros;
+    if (planoUnificado_ == 1) {
+        const QString conta = (lado == 'P' ? edContaPagar : edContaReceber)->text().trimmed();
+        const std::optional<qint64> numero = platform::parseInteger(conta);
+        if (!numero) throw platform::Error(u"'%1' não é um valor inteiro válido"_s.arg(conta));
+        VerificaContaContabil(lado, conta);
+        const platform::Result r =
+            banco_.exec(QString::fromUtf8(kSqlCentrosDaConta) + QString::fromUtf8(kContaDaEmpresa) + u" LIMIT 1"_s,
+                        {{u"conta"_s, conta}, {u"empresa"_s, empresa_}});
+        if (r.rowCount() && r.value(0, 1).toInt() > 1) {
+            sql = QString::fromUtf8(kSqlObjetosDaConta);
+            parametros = {{u"conta"_s, double(*numero)}};
+        }
+    }
+    pesquisa(box, sql, parametros);
+}
+
+void TF_Fretes_CTRC_Titulo::PesquisaEspecie() { pesquisa(edEspecie, QString::fromUtf8(kSqlEspecies), {}); }
+
+void TF_Fretes_CTRC_Titulo::PesquisaConta(char lado)
+{
+    pesquisa(lado == 'P' ? edContaPagar : edContaReceber,
+             QString::fromUtf8(kSqlContas) + QString::fromUtf8(kContaDaEmpresa) + u")) ORDER BY 1"_s,
+             {{u"unificado"_s, planoUnificado_}, {u"empresa"_s, empresa_}});
 }
 
 } // namespace tulva::integrations::freight

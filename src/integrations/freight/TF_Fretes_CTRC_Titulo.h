@@ -2,6 +2,7 @@
 
 #include "frame/TFilter.h"
 #include "integrations/freight/RegrasFrete.h"
+#include "platform/Connection.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -58,8 +59,16 @@ public:
     void VencimentoExit(QDateEdit* box);
     // `verifica_conta_contabil` for a side ('P' or 'R') and the account code.
     void VerificaContaContabil(char lado, const QString& conta);
+    // The lookups (F3 in the box): the chosen code typed into the box and its exit run.
+    void PesquisaObjetoCusto(char lado);
+    void PesquisaEspecie();
+    void PesquisaConta(char lado);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void pesquisa(QLineEdit* box, const QString& sql, const platform::Params& parametros);
     // A code box and its lookup enabled and white, or disabled in the menu colour.
     void habilita(QLineEdit* box, bool sim);
     bool naturezaFixaCusto(char lado) const { return lado == 'P' ? custoPagarFixo_ : custoReceberFixo_; }

@@ -222,6 +222,8 @@ void TF_GerarFrete::Prepara()
     }
     gbManual->setVisible(!automatico_);
     gbAutomatico->setVisible(automatico_);
+    // The window is as high as with both groups, less the hidden one.
+    resize(width(), 536 - (automatico_ ? gbManual : gbAutomatico)->sizeHint().height());
     (carga_.freteRomaneio.toString().trimmed() == u"E" ? rbPago : rbAPagar)->setChecked(true);
 
     // The company's own entity sends the goods, when it has one.
