@@ -180,6 +180,25 @@ TEST_F(ImpressaoFretes, PrintingTwoBillsOfAnOutsidePayerMakesTheirTitlesMarksThe
     // The list shows them printed.
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16101));
     EXPECT_EQ(lista().field("SITUACAO").asString(), "I");
+
+    // Cancelling a printed bill undoes the documents its printing made, and only its own.
+    escolhe({16101});
+    ui.answer(QMessageBox::Yes);
+    registro().B_Cancelar->click();
+    EXPECT_EQ(coluna(16101, "situacao").toString(), "C");
+    EXPECT_EQ(documentos(16101), 0);
+    EXPECT_EQ(documentos(16102), 1);
+}
+
+TEST_F(ImpressaoFretes, APrinterFailureKeepsTheBillsPrintedAndRefreshesTheList)
+{
+    registro().RDprint1.outputFile = pasta.filePath("sem/pasta/fretes.prn");
+    escolhe({16101});
+    EXPECT_ANY_THROW(registro().ImprimeFretes(true));
+    EXPECT_EQ(coluna(16101, "situacao").toString(), "I") << "\"&Liberar\" returns it";
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16101));
+    EXPECT_EQ(lista().field("SITUACAO").asString(), "I") << "the list read again";
 }
 
 TEST_F(ImpressaoFretes, ARuralRecipientWithoutAddressAndALongObservationPrintFromThePropertyAndCutAt390)
