@@ -3,6 +3,8 @@
 // The main of a benchmark that works in a database of its own, made from the run's schema
 // template (bench/run-* start the cluster) and dropped at the end, with a scratch folder.
 #include "platform/GuiEnvironment.h"
+#include "platform/Query.h"
+#include "platform/Sql.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <string>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace tulva::bench {
@@ -51,6 +54,45 @@ inline double PsqlCopyOut(benchmark::State& state, const QString& select)
     return relogio.elapsed() / 1000.0 / double(state.iterations());
 }
 
+// A statement with its parameters written in as the given SQL texts (a parameter not given
+// reads NULL; names are matched upper-cased): the same statement a window binds, for psql's
+// anchors and plans. The parameters are the ones platform::findSqlParams finds, so a cast's "::"
+// or a colon in a quoted text ('HH24:MI') stays as it is. Only for the benchmarks' own constants.
+inline QString WithValues(const QString& sql, const std::map<QString, QString>& values)
+{
+    QString text;
+    qsizetype from = 0;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) {
+        const auto v = values.find(p.name.toUpper());
+        text += sql.mid(from, p.position - from) + (v == values.end() ? QStringLiteral("NULL") : v->second);
+        from = p.position + p.length;
+    }
+    return text + sql.mid(from);
+}
+
+// With TULVA_BENCH_PLANO set (=verbose: with each node's output), prints on stderr the plan of a
+// statement as the server runs it for psql's anchor (EXPLAIN ANALYZE, BUFFERS, JIT off).
+inline void PrintPlanIfAsked(const QString& select)
+{
+    if (!qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) return;
+    QProcess p;
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
+                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
+                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), select)});
+    p.waitForFinished(600000);
+    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
+}
+
+// The resident memory now, in MB (VmRSS): what a step's growth is counted from.
+inline double CurrentMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
+}
+
 // The process's peak resident memory, in MB (getrusage): since it started, or since the last
 // ResetPeakMemory.
 inline double PeakMemoryMb()
@@ -77,6 +119,28 @@ inline double StepPeakMemoryMb()
     for (std::string linha; std::getline(status, linha);)
         if (linha.rfind("VmHWM:", 0) == 0) return std::stod(linha.substr(6)) / 1024.0;
     return -1;
+}
+
+// A query's text as the program ran it, each ":name" parameter (the platform's own scanner finds
+// them) written in as a literal of its bound value: NULL, a number, a date or a timestamp in ISO
+// form, a text quoted with its quotes doubled. The statement psql's anchors copy out.
+inline QString TextoComParametros(platform::Query& consulta)
+{
+    const auto literal = [](const QVariant& v) -> QString {
+        if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Bool:
+            return QString::number(v.toLongLong());
+        case QMetaType::Double: case QMetaType::Float: return QString::number(v.toDouble(), 'g', 17);
+        case QMetaType::QDate: return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+        case QMetaType::QDateTime: return QLatin1Char('\'') + v.toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char('\'');
+        default: return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        }
+    };
+    const QString& sql = consulta.sql();
+    std::map<QString, QString> valores;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) valores[p.name.toUpper()] = literal(consulta.param(p.name).value());
+    return WithValues(sql, valores);
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

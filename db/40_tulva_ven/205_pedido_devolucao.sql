@@ -56,6 +56,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.regiao_venda (
   sequencial_regiao_venda numeric PRIMARY KEY,
   descricao               varchar(60)
 );
+-- The region's name, a trip's destination at the trip-monitoring service.
+ALTER TABLE tulva_ven.regiao_venda ADD COLUMN IF NOT EXISTS nome varchar(60);
 
 CREATE TABLE IF NOT EXISTS tulva_ven.equipe_venda (
   id_equipe_venda     numeric PRIMARY KEY,

@@ -184,6 +184,13 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
         FocaPrimeiroCampo();
     }
     TF_Single_Form::showEvent(event);
+    if (!event->spontaneous()) platform::Guarded([this] { FormActivate(); });
+}
+
+void TF_DetailGrid2::FormActivate()
+{
+    // What the show step enabled is locked again; the states kept are those before the show.
+    if (somenteLeitura_) TravaControles(false);
 }
 
 void TF_DetailGrid2::closeEvent(QCloseEvent* event)
@@ -227,21 +234,21 @@ void TF_DetailGrid2::closeEvent(QCloseEvent* event)
     TF_Single_Form::closeEvent(event);
 }
 
-void TF_DetailGrid2::TravaControles()
+void TF_DetailGrid2::TravaControles(bool guardaEstados)
 {
-    estados_.clear();
+    if (guardaEstados) estados_.clear();
     for (QAbstractButton* b : ToolBar1->findChildren<QAbstractButton*>()) {
         if (b == B_Sair) continue;
-        estados_.emplace_back(b, b->isEnabled());
+        if (guardaEstados) estados_.emplace_back(b, b->isEnabled());
         b->setEnabled(false);
     }
     for (QAction* a : findChildren<QAction*>()) {
         if (a == Sair1 || a->objectName().isEmpty() || qobject_cast<QWidgetAction*>(a)) continue;
-        estados_.emplace_back(a, a->isEnabled());
+        if (guardaEstados) estados_.emplace_back(a, a->isEnabled());
         a->setEnabled(false);
     }
     for (platform::DBGrid* g : findChildren<platform::DBGrid*>()) {
-        estados_.emplace_back(g, g->readOnly());
+        if (guardaEstados) estados_.emplace_back(g, g->readOnly());
         g->setReadOnly(true);
     }
     travado_ = true;

@@ -96,6 +96,11 @@ protected:
     bool gravaExecutaOnExit_ = true;
 
     bool Exclui(platform::Query& tabela);
+    // The activation, after the show step (FormShow): without the update right it locks the
+    // window again (every tool-bar button and menu item but the exit ones disabled, every grid
+    // read-only), so what a descendant's show enabled stays locked. A descendant runs it first
+    // and adds its own checks.
+    virtual void FormActivate();
     // The descendant's own close steps, after the question about changed data and before the
     // window closes: false (or an error, shown) keeps the window open.
     virtual bool FechaRegistro() { return true; }
@@ -104,7 +109,7 @@ private:
     enum class Modo { Novo, Altera, Consulta };
     void Abre(platform::Query& tabela, Modo modo);
     void RestauraControles();
-    void TravaControles();
+    void TravaControles(bool guardaEstados = true);
     void FocaPrimeiroCampo();
 
     bool somenteLeitura_ = false;

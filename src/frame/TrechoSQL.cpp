@@ -3,6 +3,7 @@
 
 #include "platform/Error.h"
 #include "platform/Numbers.h"
+#include "platform/Query.h"
 #include "platform/Sql.h"
 
 #include <QDate>
@@ -48,6 +49,25 @@ QString corpoSemOrdem(const QString& sql, const QString& marcaOrdem = MarcaOrder
 }
 
 } // namespace
+
+QString TrechoSQL::texto() const
+{
+    QString junto;
+    for (int i = 0; i < quantas_; ++i) junto += QString::fromUtf8(partes_[i]);
+    return junto;
+}
+
+void SubstituiSQL(QString& sql, const TrechoSQL& marca, const TrechoSQL& trecho)
+{
+    const QString de = marca.texto();
+    if (de.isEmpty()) return;
+    sql.replace(de, trecho.texto());
+}
+
+void SubstituiSQL(platform::Query& consulta, const TrechoSQL& marca, const TrechoSQL& trecho)
+{
+    SubstituiSQL(consulta.sql(), marca, trecho);
+}
 
 QString AtivaTrechoSQL(const QString& sql, const QStringList& nomes, bool ativa)
 {
@@ -172,6 +192,16 @@ QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao)
     if (onde < 0 || ordem < 0) throw platform::Error(QStringLiteral("A consulta da pesquisa não tem as marcas de cláusula"));
     const QString meio = condicao.isEmpty() ? QStringLiteral("\n") : u'\n' + condicao + u'\n';
     return sql.left(onde) + MarcaWhere() + meio + sql.mid(ordem);
+}
+
+QString SubstituiSQL(const QString& sql, const QString& marca, const QString& trecho)
+{
+    if (marca.isEmpty()) return sql;
+    QString saida;
+    qsizetype de = 0;
+    for (qsizetype achou; (achou = sql.indexOf(marca, de)) >= 0; de = achou + marca.size())
+        saida += sql.mid(de, achou - de) + trecho;
+    return saida + sql.mid(de);
 }
 
 } // namespace tulva::frame

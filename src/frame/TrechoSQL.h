@@ -6,7 +6,44 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <stdexcept>
+
+namespace tulva::platform {
+class Query;
+}
+
 namespace tulva::frame {
+
+// A fragment of SQL text written in the program: made only from string literals (the constructor
+// runs at compile time, so a text read from a user, a file or the database does not compile
+// into one) or by joining such fragments. What a marker of a statement is replaced by is always
+// one of these, so no value ever becomes part of a statement's text.
+class TrechoSQL {
+public:
+    consteval TrechoSQL(const char* texto) : partes_{texto}, quantas_(1) {}
+
+    // The fragments one after the other (at most eight literals in all).
+    constexpr TrechoSQL operator+(const TrechoSQL& outro) const
+    {
+        if (quantas_ + outro.quantas_ > static_cast<int>(partes_.size())) throw std::length_error("TrechoSQL: partes demais");
+        TrechoSQL junto = *this;
+        for (int i = 0; i < outro.quantas_; ++i) junto.partes_[junto.quantas_++] = outro.partes_[i];
+        return junto;
+    }
+
+    QString texto() const;
+
+private:
+    std::array<const char*, 8> partes_{};
+    int quantas_ = 0;
+};
+
+// Replaces every occurrence of the marker (a comment such as "/*FILTRO_DATA*/") by the fragment,
+// in each line of the text; a marker the text does not hold changes nothing.
+void SubstituiSQL(QString& sql, const TrechoSQL& marca, const TrechoSQL& trecho);
+// The same on a query's statement, seen at its next opening.
+void SubstituiSQL(platform::Query& consulta, const TrechoSQL& marca, const TrechoSQL& trecho);
 
 // Optional blocks of a SQL text. A block that is on stands between the comments "/*NOME(I)*/"
 // and "/*NOME(F)*/" and is live SQL; a block that is off is one comment from "/*NOME(R)" to
@@ -77,5 +114,11 @@ CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList&
 // The lookup text with its condition in place: everything from the last WHERE marker up to the
 // ORDER BY marker is replaced by the marker and the condition.
 QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao);
+
+// A list's text with a piece of the program's own SQL in place of every occurrence of a marker
+// ("/*FILTRO*/", written once in each branch of a union), left to right, the piece put in never
+// searched again. Only texts of the program go in:
+// the values a condition compares are bound as parameters.
+QString SubstituiSQL(const QString& sql, const QString& marca, const QString& trecho);
 
 } // namespace tulva::frame

@@ -190,7 +190,9 @@ QList<RoteiroStep> ParseRoteiro(const QString& text)
         if (s.target.isEmpty() || (found->needsText && s.text.isEmpty()))
             throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
         if ((s.action == Action::Pick || s.action == Action::Mark) && s.text.indexOf(u'=') < 1)
-            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"%2\" pede coluna=texto").arg(i + 1).arg(verb));
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"%2\" pede coluna=texto")
+                                      .arg(i + 1)
+                                      .arg(s.action == Action::Pick ? QStringLiteral("pick") : QStringLiteral("mark")));
         if (s.action == Action::Push && (s.text.indexOf(u'@') < 1 || s.text.indexOf(u'=') < s.text.indexOf(u'@') + 2))
             throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"push\" pede botão@coluna=texto").arg(i + 1));
         if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
@@ -426,6 +428,7 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
         if (!cell.isValid()) return false;
         post(view, [view, cell] {
             if (!cell.isValid()) return;
+            // A Ctrl+click: the row joins the chosen ones and becomes current, the others stay chosen.
             view->scrollTo(cell);
             view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         });

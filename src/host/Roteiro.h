@@ -28,8 +28,9 @@ namespace tulva::host {
 //                          does on a double-click (a lookup takes the row, a key cell opens its
 //                          lookup)
 //   mark   <grid> <column>=<text>
-//                          adds the first row where the column shows the text to the grid's
-//                          selection (a grid of several chosen rows), as a Ctrl+click does
+//                          adds the first row showing the text under that column to the grid's
+//                          chosen rows, as a Ctrl+click on it: a grid of several chosen rows keeps
+//                          the rows chosen before
 //   push   <grid> <button column>@<column>=<text>
 //                          clicks the button the grid draws in that row's cell under the button
 //                          column, the row being the first where the column shows the text

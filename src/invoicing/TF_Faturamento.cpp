@@ -5,6 +5,9 @@
 #include "invoicing/TF_Faturamento_Impressao.h"
 #include "invoicing/TF_Nota_Faturada.h"
 
+#include "orders/TF_DigitacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoDetalhe.h"
+
 #include "boleto_issuing/NossoNumero.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
 #include "fiscal_docs/console/TF_eDoc.h"
@@ -22,6 +25,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
+#include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -109,8 +113,8 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, {}, B_Sair);
     b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, kAindaNao, B_Sair);
     b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, kAindaNao, B_Sair);
-    btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, kAindaNao, B_Sair);
-    for (QPushButton* b : {b_MultiCTe, b_Monitoramento, btnEditarPedido}) b->setEnabled(false);
+    btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, {}, B_Sair);
+    for (QPushButton* b : {b_MultiCTe, b_Monitoramento}) b->setEnabled(false);
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     Q_Romaneio->afterOpen = [](platform::Dataset& d) {
@@ -220,8 +224,9 @@ void TF_Faturamento::b_eDocClick()
     frame::GravaClausulaInNumeros(banco(), 14, Coluna(chaves));
     fiscal_docs::console::TF_eDoc edoc(this);
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
-    // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
-    fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
+    // The outside peers' steps around them, with the peers the library installed (a peer not built
+    // yet answers its refusal, which an enabled integration logs).
+    fiscal_docs::integrations::InstalaIntegracoes(edoc, fiscal_docs::integrations::IntegracoesInstaladas());
     fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::integrations::InstalaCertificados(edoc, std::make_shared<fiscal_docs::integrations::CertificadosIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
@@ -299,7 +304,37 @@ void TF_Faturamento::b_MonitoramentoClick()
 
 void TF_Faturamento::btnEditarPedidoClick()
 {
-    // The order detail opens here on the current romaneio's order once the orders are built.
+    // The order of the current romaneio (its first by number), which the order list carries
+    // hidden, filtered to it alone, for the order detail to edit.
+    if (!Q_Romaneio->active() || Q_Romaneio->isEmpty()) return;
+    const platform::Result pedido = banco().exec(uR"(
+        SELECT p.sequencial_pedido, p.codigo_empresa, CAST(p.data_emissao AS date)
+          FROM tulva_ven.item_romaneio ir JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
+         WHERE ir.sequencial_romaneio = :romaneio
+         ORDER BY p.numero_pedido, p.sequencial_pedido
+         LIMIT 1)"_s,
+                                                 {{u"romaneio"_s, Q_Romaneio->field(u"SEQUENCIAL_ROMANEIO"_s).value()}});
+    if (pedido.rowCount() == 0) return;
+    {
+        orders::TF_DigitacaoPedido lista(this);
+        lista.origem = u"CA"_s;
+        lista.MainTable->close();
+        // The emission day compares by its date: an order stored with its hour is found too.
+        frame::SubstituiSQL(*lista.MainTable, "/*FILTRO_DATA*/", " AND CAST(PEDIDO.DATA_EMISSAO AS date) = CAST(:DATA AS date) ");
+        frame::SubstituiSQL(*lista.MainTable, "/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
+        for (const QString& zero : {u"SOMENTE_AGUARDANDO_LIBERACAO"_s, u"REGIAO_VENDA"_s, u"CODIGO_EQUIPE_VENDA"_s, u"CONSULTA"_s})
+            lista.MainTable->bind(zero, 0.0);
+        lista.MainTable->bind(u"CODIGO_EMPRESA"_s, pedido.value(0, 1));
+        lista.MainTable->bind(u"SEQUENCIAL_PEDIDO"_s, pedido.value(0, 0));
+        lista.MainTable->bind(u"DATA"_s, pedido.value(0, 2));
+        lista.MainTable->open();
+        if (lista.MainTable->isEmpty()) return;
+        orders::TF_DigitacaoPedidoDetalhe detalhe(lista, &lista);
+        detalhe.FEdicaoDoRomaneio = true;
+        detalhe.AlteraRegistro(*lista.MainTable);
+    }
+    AtualizaLista();
+    DBGrid1->setFocus();
 }
 
 void TF_Faturamento::b_imprime_duplicataClick()

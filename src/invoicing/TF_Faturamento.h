@@ -28,8 +28,10 @@ class TF_Nota_Faturada;
 // key 14 (with their masters and the billing date); "MDF-e" writes their manifests under key 16
 // and waits, disabled, for the console's MDF-e tab.
 //
-// It does not invoice romaneios. The openers of windows still to come (the order detail, Multi
-// CTe, trip monitoring) keep their checks here and are disabled with a hint until they arrive.
+// It does not invoice romaneios. "&Editar Pedido" opens the order detail on the current
+// romaneio's order (its first by number) through a hidden order list. The openers of windows
+// still to come (Multi CTe, trip monitoring) keep their checks here and are disabled with a hint
+// until they arrive.
 class TF_Faturamento : public frame::TF_Single_Form {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ QRect buttonArea(const QRect& cell)
 // editor for any other.
 class GridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(DatasetModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    GridDelegate(DatasetModel& model, DBGrid* grid) : QStyledItemDelegate(grid), model_(model), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -94,6 +95,43 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (!grid_->hasDetail()) return paintCell(painter, option, index);
+        // With a detail level the row's own line is its first line; the sign of a row with detail
+        // rows stands at the left of its first cell, and an expanded row's detail fills the rest.
+        QStyleOptionViewItem line = option;
+        line.rect.setHeight(qMin(option.rect.height(), grid_->lineHeight()));
+        const QRect sign = grid_->expandSignRect(index.row());
+        if (index.column() == 0 && !sign.isEmpty()) {
+            line.rect.setLeft(sign.right() + 3);
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawRect(sign.adjusted(0, 0, -1, -1));
+            const QPoint c = sign.center();
+            painter->drawLine(c.x() - 2, c.y(), c.x() + 2, c.y());
+            if (!grid_->isExpanded(index.row())) painter->drawLine(c.x(), c.y() - 2, c.x(), c.y() + 2);
+            painter->restore();
+        }
+        paintCell(painter, line, index);
+        // The grid draws no lines of its own over a detail: the row's line has its borders here.
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Midlight));
+        const QRect proprio = option.rect.adjusted(0, 0, 0, -(option.rect.height() - line.rect.height()));
+        painter->drawLine(proprio.topRight(), proprio.bottomRight());
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        if (option.rect.height() > proprio.height()) painter->drawLine(proprio.bottomLeft(), proprio.bottomRight());
+        painter->restore();
+        if (option.rect.height() > line.rect.height() && grid_->isExpanded(index.row())) {
+            painter->save();
+            const QRect rest = option.rect.adjusted(0, grid_->lineHeight(), 0, 0);
+            painter->setClipRect(rest);
+            painter->fillRect(rest, option.palette.color(QPalette::Base));
+            grid_->paintDetail(*painter, index.row(), rest);
+            painter->restore();
+        }
+    }
+
+    void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
         if (!model_.hasButton(index)) return QStyledItemDelegate::paint(painter, option, index);
         // The text keeps the room the button leaves.
         const QRect button = buttonArea(option.rect);
@@ -113,6 +151,14 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
+        if (grid_->hasDetail() && index.column() == 0
+            && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && grid_->expandSignRect(index.row()).contains(mouse->position().toPoint())) {
+                if (event->type() == QEvent::MouseButtonRelease) grid_->setExpanded(index.row(), !grid_->isExpanded(index.row()));
+                return true;
+            }
+        }
         if (model_.hasButton(index) && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton && buttonArea(option.rect).contains(mouse->position().toPoint())) {
@@ -132,6 +178,7 @@ private:
     }
 
     DatasetModel& model_;
+    DBGrid* grid_;
 };
 
 } // namespace
@@ -455,9 +502,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         }
         if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
         if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
-        if (!style.bold) return {};
+        if (!style.bold && !style.strikeOut) return {};
         QFont font;
-        font.setBold(true);
+        font.setBold(style.bold);
+        font.setStrikeOut(style.strikeOut);
         return font;
     }
     default:
@@ -586,6 +634,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DBGrid::columnResized);
     connect(model_, &DatasetModel::currentRowChanged, this, [this] { followDataset(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); followDataset(); });
+    // Rows read again or changed may carry other keys: the expanded rows' heights follow them.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateRowHeights(); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { updateRowHeights(); });
 }
 
 void DBGrid::setColumns(const QList<GridColumn>& columns)
@@ -720,7 +771,14 @@ QString DBGrid::footerText(int column) const
 {
     if (!footer_) return {};
     const QList<GridColumn> cols = model_->columns();
-    if (column < 0 || column >= cols.size() || !cols[column].footerSum) return {};
+    if (column < 0 || column >= cols.size()) return {};
+    if (!cols[column].footerLabel.isEmpty()) return cols[column].footerLabel;
+    if (cols[column].footerCount) {
+        const int rows = model_->rowCount();
+        if (rows == 0) return {};
+        return cols[column].footerFormat.isEmpty() ? QString::number(rows) : cols[column].footerFormat.arg(rows);
+    }
+    if (!cols[column].footerSum) return {};
     const Field* field = model_->fieldOf(column);
     if (!field) return {};
     double sum = 0;
@@ -901,6 +959,220 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     // was refused), the grid goes back to the dataset's row.
     Guarded([&] { model_->moveTo(current.row()); });
     followDataset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The detail level
+
+namespace {
+
+// A key as both datasets compare it: a number by its value (a NUMERIC read as money and one read
+// as a double give the same text), anything else by its text.
+QString keyText(const QVariant& v)
+{
+    if (isNull(v)) return {};
+    bool number = false;
+    const double d = v.toDouble(&number);
+    if (number && v.typeId() != QMetaType::QString) return QString::number(d, 'g', 17);
+    return textOf(v);
+}
+
+} // namespace
+
+int DBGrid::lineHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void DBGrid::setDetail(DataSource* source, const QString& masterKey, const QString& detailKey, const QList<GridColumn>& columns)
+{
+    if (detailSource_) disconnect(detailSource_, nullptr, this, nullptr);
+    detailSource_ = source;
+    masterKey_ = masterKey;
+    detailKey_ = detailKey;
+    detailColumns_.clear();
+    for (const GridColumn& c : columns)
+        if (c.visible) detailColumns_ << c;
+    groupsValid_ = false;
+    // The rows draw their own borders, which a detail does not cross.
+    setShowGrid(source == nullptr);
+    if (source) {
+        connect(source, &DataSource::dataChanged, this, &DBGrid::detailChanged);
+        connect(source, &DataSource::stateChanged, this, &DBGrid::detailChanged);
+        connect(source, &QObject::destroyed, this, [this] {
+            groupsValid_ = false;
+            updateRowHeights();
+        });
+    }
+    updateRowHeights();
+}
+
+void DBGrid::detailChanged()
+{
+    groupsValid_ = false;
+    updateRowHeights();
+    viewport()->update();
+}
+
+const QHash<QString, QList<int>>& DBGrid::detailGroups() const
+{
+    if (groupsValid_) return groups_;
+    groups_.clear();
+    groupsValid_ = true;
+    Dataset* d = detailSource_ ? detailSource_->dataset() : nullptr;
+    const Field* key = d && d->active() ? d->findField(detailKey_) : nullptr;
+    if (!key) return groups_;
+    for (int r = 0; r < d->recordCount(); ++r) groups_[keyText(d->valueAt(r, *key))].append(r);
+    return groups_;
+}
+
+QString DBGrid::masterKeyOf(int row) const
+{
+    Dataset* ds = model_->dataset();
+    const Field* key = ds && ds->active() ? ds->findField(masterKey_) : nullptr;
+    if (!key || row < 0 || row >= model_->rowCount()) return {};
+    return keyText(model_->valueAt(row, *key));
+}
+
+QList<int> DBGrid::detailRows(int row) const
+{
+    if (!hasDetail()) return {};
+    const QString key = masterKeyOf(row);
+    if (key.isEmpty()) return {};
+    return detailGroups().value(key);
+}
+
+bool DBGrid::isExpanded(int row) const
+{
+    if (expanded_.isEmpty()) return false;
+    const QString key = masterKeyOf(row);
+    return !key.isEmpty() && expanded_.contains(key) && !detailRows(row).isEmpty();
+}
+
+void DBGrid::setExpanded(int row, bool expanded)
+{
+    const QString key = masterKeyOf(row);
+    if (key.isEmpty()) return;
+    if (expanded) expanded_.insert(key);
+    else expanded_.remove(key);
+    updateRowHeights();
+}
+
+void DBGrid::expandAll()
+{
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const QString key = masterKeyOf(r);
+        if (!key.isEmpty()) expanded_.insert(key);
+    }
+    updateRowHeights();
+}
+
+void DBGrid::collapseAll()
+{
+    expanded_.clear();
+    updateRowHeights();
+}
+
+QRect DBGrid::expandSignRect(int row) const
+{
+    if (!hasDetail() || row < 0 || row >= model_->rowCount() || model_->columnCount() == 0 || detailRows(row).isEmpty()) return {};
+    const QRect cell = visualRect(model_->index(row, 0));
+    const int side = qMin(11, lineHeight() - 4);
+    return QRect(cell.left() + 3, cell.top() + (lineHeight() - side) / 2, side, side);
+}
+
+void DBGrid::updateRowHeights()
+{
+    // While no row is expanded and none was left taller, every row has the line's height: a list
+    // of many rows is not walked at each change of its data.
+    if (expanded_.isEmpty() && !tallRows_) return;
+    QHeaderView* rows = verticalHeader();
+    const int line = lineHeight();
+    const bool sums = std::any_of(detailColumns_.cbegin(), detailColumns_.cend(), [](const GridColumn& c) { return c.footerSum; });
+    // Rows resized one by one with the header painting would each work out every row's position
+    // again; with updates off the heights are set first and the grid is laid out once.
+    const bool updates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    bool tall = false;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        int height = line;
+        if (hasDetail() && isExpanded(r)) height = line * (2 + static_cast<int>(detailRows(r).size()) + (sums ? 1 : 0)) + 4;
+        if (rows->sectionSize(r) != height) rows->resizeSection(r, height);
+        if (height != line) tall = true;
+    }
+    tallRows_ = tall;
+    rows->setUpdatesEnabled(updates);
+    viewport()->update();
+}
+
+int DBGrid::detailColumnWidth(const GridColumn& c) const
+{
+    // Never narrower than its title, as the grid's own columns.
+    QFont bold = font();
+    bold.setBold(true);
+    const Dataset* d = detailSource_ ? detailSource_->dataset() : nullptr;
+    const Field* f = d ? d->findField(c.fieldName) : nullptr;
+    const QString title = c.title.isEmpty() && f ? f->name() : c.title;
+    return qMax(c.width > 0 ? c.width : 80, QFontMetrics(bold).horizontalAdvance(title) + 10);
+}
+
+void DBGrid::paintDetail(QPainter& painter, int row, const QRect& area) const
+{
+    Dataset* d = detailSource_ ? detailSource_->dataset() : nullptr;
+    if (!d || !d->active() || model_->columnCount() == 0) return;
+    const QList<int> rows = detailRows(row);
+    const int line = lineHeight();
+    const QRect first = visualRect(model_->index(row, 0));
+    int x = first.left() + 20;
+    const int top = first.top() + line;
+    const QPalette& pal = palette();
+    const bool sums = std::any_of(detailColumns_.cbegin(), detailColumns_.cend(), [](const GridColumn& c) { return c.footerSum; });
+    QFont bold = font();
+    bold.setBold(true);
+    // Each text is clipped to its own cell, so a cell never writes over its neighbour.
+    const auto texto = [&](const QRect& cell, Qt::Alignment align, const QString& text) {
+        painter.save();
+        painter.setClipRect(cell.intersected(area));
+        painter.drawText(cell.adjusted(3, 0, -3, 0), align, text);
+        painter.restore();
+    };
+    for (const GridColumn& c : detailColumns_) {
+        const Field* f = d->findField(c.fieldName);
+        const int width = detailColumnWidth(c);
+        const QRect column(x, top, width, line * (1 + static_cast<int>(rows.size()) + (sums ? 1 : 0)));
+        x += width;
+        if (!column.intersects(area) || !f) continue;
+        const Qt::Alignment align = c.alignment ? c.alignment : ((isNumber(*f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        // The titles, one line of a header's colours.
+        const QRect title(column.left(), top, width, line);
+        painter.fillRect(title, pal.color(QPalette::Button));
+        painter.setPen(pal.color(QPalette::Mid));
+        painter.drawRect(title.adjusted(0, 0, -1, -1));
+        painter.setPen(pal.color(QPalette::ButtonText));
+        painter.setFont(bold);
+        texto(title, align, c.title.isEmpty() ? f->name() : c.title);
+        painter.setFont(font());
+        double sum = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QRect cell(column.left(), top + line * (i + 1), width, line);
+            const QVariant v = d->valueAt(rows[i], *f);
+            if (c.footerSum && !isNull(v)) sum += v.toDouble();
+            painter.setPen(pal.color(QPalette::Midlight));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            painter.setPen(pal.color(QPalette::Text));
+            QString text;
+            try { text = f->displayText(v); } catch (const std::exception&) {}
+            texto(cell, align, text);
+        }
+        if (sums) {
+            const QRect cell(column.left(), top + line * (static_cast<int>(rows.size()) + 1), width, line);
+            painter.fillRect(cell, pal.color(QPalette::AlternateBase));
+            if (c.footerSum) {
+                const QString mask = c.footerFormat.isEmpty() ? f->displayFormat : c.footerFormat;
+                painter.setPen(pal.color(QPalette::Text));
+                painter.setFont(bold);
+                texto(cell, Qt::AlignRight | Qt::AlignVCenter, mask.isEmpty() ? textOf(sum) : formatNumber(mask, sum));
+                painter.setFont(font());
+            }
+        }
+    }
 }
 
 } // namespace tulva::platform

@@ -4,10 +4,14 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 #include <functional>
+
+class QPainter;
 
 namespace tulva::platform {
 
@@ -52,6 +56,11 @@ struct GridColumn {
     // sum's mask (",0.00"), the field's displayFormat when empty.
     bool footerSum = false;
     QString footerFormat{};
+    // The footer shows how many rows the grid shows instead of a sum: the number alone, or
+    // footerFormat with "%1" in its place ("%1 Pedidos"); nothing while there is none.
+    bool footerCount = false;
+    // A fixed text in the column's footer cell ("Quantidade->").
+    QString footerLabel{};
 };
 
 // How one cell is painted; a style handler may change any of it.
@@ -59,6 +68,7 @@ struct CellStyle {
     QColor background;
     QColor foreground;
     bool bold = false;
+    bool strikeOut = false; // the text struck through (a document no longer in force)
 };
 
 class DatasetModel;
@@ -223,6 +233,32 @@ public:
     // the cell shows none.
     QRect cellButtonRect(const QModelIndex& index) const;
 
+    // A read-only detail level: under a row, the rows of another dataset whose detailKey holds
+    // the row's masterKey, in the detail's order, drawn as a small table of their own (titles,
+    // rows, and a line of sums when a detail column has footerSum) inside the row, which grows
+    // to hold it. A row that has detail rows shows a sign at the left of its first cell; a click
+    // on it expands or collapses the row. Rows stay expanded by their key while the grid's
+    // dataset is read again; the detail rows follow the detail dataset as it changes. The grid's
+    // own rows, footer and export are unchanged by it. A null source removes the level.
+    void setDetail(DataSource* source, const QString& masterKey, const QString& detailKey,
+                   const QList<GridColumn>& columns);
+    bool hasDetail() const { return detailSource_ != nullptr; }
+    DataSource* detailSource() const { return detailSource_; }
+    // The detail dataset's rows under a grid row (0-based, in the detail's order); empty without
+    // a detail level or rows of its key.
+    QList<int> detailRows(int row) const;
+    void setExpanded(int row, bool expanded);
+    bool isExpanded(int row) const;
+    void expandAll();
+    void collapseAll();
+    // Where a row's sign is drawn and clicked, in the viewport's coordinates; empty when the row
+    // shows none.
+    QRect expandSignRect(int row) const;
+    // Paints the detail of a row into the area below the row's own line, clipped by the painter
+    // (the delegate calls it for each cell).
+    void paintDetail(QPainter& painter, int row, const QRect& area) const;
+    int lineHeight() const;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -231,6 +267,11 @@ protected:
 private:
     void followDataset();
     void applyWidths();
+    void detailChanged();
+    void updateRowHeights();
+    const QHash<QString, QList<int>>& detailGroups() const;
+    QString masterKeyOf(int row) const;
+    int detailColumnWidth(const GridColumn& column) const;
     void fitColumns(int from = 0, int hiding = -1);
     void columnResized(int column, int oldWidth, int newWidth);
 
@@ -243,6 +284,14 @@ private:
     QList<int> natural_; // the widths the fitted columns share the grid's width in proportion to
     QWidget* footer_ = nullptr;
     bool placingFooter_ = false;
+    QPointer<DataSource> detailSource_;
+    QString masterKey_;
+    QString detailKey_;
+    QList<GridColumn> detailColumns_;
+    mutable QHash<QString, QList<int>> groups_;
+    mutable bool groupsValid_ = false;
+    QSet<QString> expanded_;
+    bool tallRows_ = false; // some row is taller than a line, for its detail
 };
 
 } // namespace tulva::platform

@@ -2,7 +2,7 @@
 // groups its fields' IDs name, the branches of the choices its values pick, the parts that
 // repeat, a field of a parent written inside a part, and the faults it names; the XML it gives
 // validated by libxml2 against the published 4.00 layout.
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/XmlTx2.h"
 
 #include <QXmlStreamReader>
@@ -214,7 +214,7 @@ TEST(XmlTx2, ATextWhoseFieldsTheLayoutHoldsAssemblesIntoAValidNFe)
     const test::XmlTx2 r = test::MontaXmlTx2(Texto(), test::FamiliaNFe(), kNFe400);
     EXPECT_TRUE(r.faltas.isEmpty()) << r.faltas.join(u'\n').toStdString();
     EXPECT_EQ(r.ignoradas, QStringList{"Impressora=EPSON01"});
-    EXPECT_EQ(test::ErrosXsd(r.xml, kNFe400).toStdString(), "") << r.xml.toStdString();
+    EXPECT_EQ(platform::schemaErrors(r.xml, kNFe400).toStdString(), "") << r.xml.toStdString();
 
     // Attributes; the address inside emit's group; the foreign recipient's blank CNPJ left out.
     EXPECT_EQ(Valores(r.xml, "NFe/infNFe/@Id"), QStringList{"NFe41261278393592000146550010000001011000001011"});
@@ -263,7 +263,7 @@ TEST(XmlTx2, WhatTheAssemblyCannotPlaceIsAFaultAndWhatTheLayoutRefusesTheValidat
     EXPECT_TRUE(faltas.contains(QLatin1String("\"cNF_B03=00000101\": given twice in ide"))) << faltas.toStdString();
     // CST 99 fits no branch's enumeration: the branch that holds most of the item's fields
     // (ICMS40 its relief and motive) takes it, and the validator refuses the value.
-    const QString erros = test::ErrosXsd(r.xml, kNFe400);
+    const QString erros = platform::schemaErrors(r.xml, kNFe400);
     EXPECT_TRUE(erros.contains(QLatin1String("'99'"))) << erros.toStdString();
 
     // The deviations a test keeps: the entries a deviation explains are left out, and named.
@@ -279,7 +279,7 @@ TEST(XmlTx2, WhatTheAssemblyCannotPlaceIsAFaultAndWhatTheLayoutRefusesTheValidat
     // A text missing a required element: the validator names it.
     QStringList sem = Texto();
     sem.removeAll("vICMSDeson_W04a=6.00");
-    const QString semDeson = test::ErrosXsd(test::MontaXmlTx2(sem, test::FamiliaNFe(), kNFe400).xml, kNFe400);
+    const QString semDeson = platform::schemaErrors(test::MontaXmlTx2(sem, test::FamiliaNFe(), kNFe400).xml, kNFe400);
     EXPECT_TRUE(semDeson.contains(QLatin1String("Expected is ( {http://www.portalfiscal.inf.br/nfe}vICMSDeson )")))
         << semDeson.toStdString();
 }
@@ -293,5 +293,5 @@ TEST(XmlTx2, TheWritersOwnNameForALayoutElementIsAnOption)
     opcoes.nomes.insert(QStringLiteral("vfcpsrret"), QStringLiteral("vFCPSTRet"));
     const test::XmlTx2 r = test::MontaXmlTx2(t, test::FamiliaNFe(), kNFe400, opcoes);
     EXPECT_TRUE(r.faltas.isEmpty()) << r.faltas.join(u'\n').toStdString();
-    EXPECT_EQ(test::ErrosXsd(r.xml, kNFe400).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(r.xml, kNFe400).toStdString(), "");
 }

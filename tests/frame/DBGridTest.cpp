@@ -577,3 +577,116 @@ TEST(DBGridFlag, ACellButtonShowsOnChosenRowsAndAClickRunsItOnItsRow)
 }
 
 } // namespace
+
+namespace {
+
+// An order list and its items, as the detail level reads them.
+struct PedidosItens {
+    PedidosItens()
+    {
+        pedidos.addField("PEDIDO", FieldType::Integer);
+        pedidos.addField("VALOR", FieldType::Float);
+        pedidos.open();
+        for (int p : {10, 20, 30}) {
+            pedidos.append();
+            pedidos.field("PEDIDO").setValue(p);
+            pedidos.field("VALOR").setValue(p * 1.5);
+            pedidos.post();
+        }
+        itens.addField("PEDIDO", FieldType::Float);
+        itens.addField("PRODUTO", FieldType::String, 20);
+        itens.addField("QUANTIDADE", FieldType::Float);
+        itens.open();
+        for (auto [p, produto, q] : {std::tuple{10, "A", 1.0}, {20, "B", 2.0}, {10, "C", 3.0}, {40, "D", 4.0}}) {
+            itens.append();
+            itens.field("PEDIDO").setValue(p);
+            itens.field("PRODUTO").setValue(QString::fromLatin1(produto));
+            itens.field("QUANTIDADE").setValue(q);
+            itens.post();
+        }
+        grid.setDataSource(&fontePedidos);
+        grid.setColumns({{"PEDIDO", "Pedido", 80}, {"VALOR", "Valor", 80}});
+        grid.resize(600, 400);
+    }
+    MemDataset pedidos;
+    MemDataset itens;
+    DataSource fontePedidos{&pedidos, nullptr};
+    DataSource fonteItens{&itens, nullptr};
+    DBGrid grid;
+};
+
+TEST(DBGridFooter, AFooterShowsAFixedLabelAndTheCountOfTheRowsShown)
+{
+    PedidosItens t;
+    t.grid.setColumns({{.fieldName = "PEDIDO", .title = "Pedido", .footerFormat = "%1 Pedidos", .footerCount = true},
+                       {.fieldName = "VALOR", .title = "Valor", .footerLabel = "Quantidade->"}});
+    t.grid.setFooter(true);
+    EXPECT_EQ(t.grid.footerText(0), "3 Pedidos");
+    EXPECT_EQ(t.grid.footerText(1), "Quantidade->");
+    t.pedidos.setFilter("PEDIDO > 10");
+    t.pedidos.setFiltered(true);
+    EXPECT_EQ(t.grid.footerText(0), "2 Pedidos") << "the rows the grid shows";
+    t.pedidos.setFilter("PEDIDO > 99");
+    EXPECT_EQ(t.grid.footerText(0), "") << "none: nothing";
+    t.grid.setColumns({{.fieldName = "PEDIDO", .footerCount = true}});
+    t.pedidos.setFiltered(false);
+    EXPECT_EQ(t.grid.footerText(0), "3");
+}
+
+TEST(DBGridDetail, EachRowHoldsTheDetailRowsOfItsKeyExpandedOneOrAll)
+{
+    PedidosItens t;
+    DBGrid& grid = t.grid;
+    EXPECT_FALSE(grid.hasDetail());
+    EXPECT_TRUE(grid.showGrid());
+    grid.setDetail(&t.fonteItens, "PEDIDO", "PEDIDO",
+                   {{"PRODUTO", "Produto", 60}, {.fieldName = "QUANTIDADE", .title = "Qtde", .footerSum = true}});
+    EXPECT_TRUE(grid.hasDetail());
+    // The detail's rows by the key, a float key matching an integer one; a key without rows has none.
+    EXPECT_EQ(grid.detailRows(0), (QList<int>{0, 2}));
+    EXPECT_EQ(grid.detailRows(1), (QList<int>{1}));
+    EXPECT_TRUE(grid.detailRows(2).isEmpty());
+    EXPECT_FALSE(grid.expandSignRect(0).isEmpty());
+    EXPECT_TRUE(grid.expandSignRect(2).isEmpty()) << "no sign without detail rows";
+    const int linha = grid.rowHeight(0);
+    EXPECT_FALSE(grid.isExpanded(0));
+    // A click on the sign expands the row: its line, the titles, two rows, the sums.
+    grid.show();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.expandSignRect(0).center());
+    EXPECT_TRUE(grid.isExpanded(0));
+    EXPECT_EQ(grid.rowHeight(0), linha * 5 + 4);
+    EXPECT_EQ(grid.rowHeight(1), linha);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.expandSignRect(0).center());
+    EXPECT_FALSE(grid.isExpanded(0));
+    EXPECT_EQ(grid.rowHeight(0), linha);
+    // All at once; a row without detail rows stays one line.
+    grid.expandAll();
+    EXPECT_TRUE(grid.isExpanded(0));
+    EXPECT_TRUE(grid.isExpanded(1));
+    EXPECT_FALSE(grid.isExpanded(2));
+    EXPECT_EQ(grid.rowHeight(1), linha * 4 + 4);
+    EXPECT_EQ(grid.rowHeight(2), linha);
+    // The detail follows its dataset: a new item of order 30 gives it rows (and a sign).
+    t.itens.append();
+    t.itens.field("PEDIDO").setValue(30);
+    t.itens.field("PRODUTO").setValue("E");
+    t.itens.post();
+    EXPECT_EQ(grid.detailRows(2), (QList<int>{4}));
+    grid.expandAll();
+    EXPECT_TRUE(grid.isExpanded(2));
+    // The grid's own rows are unchanged by it: the model holds the orders only.
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    grid.collapseAll();
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(grid.rowHeight(r), linha) << r;
+    // A painted expanded row draws without touching the datasets' positions.
+    grid.expandAll();
+    const int antes = t.pedidos.recNo();
+    grid.grab();
+    EXPECT_EQ(t.pedidos.recNo(), antes);
+    grid.setDetail(nullptr, {}, {}, {});
+    EXPECT_FALSE(grid.hasDetail());
+    EXPECT_TRUE(grid.showGrid());
+    EXPECT_TRUE(grid.detailRows(0).isEmpty());
+}
+
+} // namespace

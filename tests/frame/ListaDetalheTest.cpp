@@ -355,6 +355,43 @@ TEST_F(ListaDetalheTest, TheProgramsRightsShapeTheListAndLockTheDetail)
     detalhe.ConsultaRegistro(*lista->MainTable);
 }
 
+// A detail whose own show step enables its save again: without the update right the activation,
+// after the show, locks it all the same; with the right everything is as the show left it.
+class TF_ProdutoDetalheQueHabilita : public TF_ProdutoDetalhe {
+public:
+    using TF_ProdutoDetalhe::TF_ProdutoDetalhe;
+
+protected:
+    void FormShow() override
+    {
+        B_Grava->setEnabled(true);
+        Grava1->setEnabled(true);
+        Grade->setReadOnly(false);
+    }
+};
+
+TEST_F(ListaDetalheTest, WithoutTheUpdateRightTheActivationLocksWhatTheShowEnabled)
+{
+    direitos(1, 1, 1);
+    TF_ProdutoDetalheQueHabilita detalhe(*lista->MainTable);
+    ui.onModal([&](QDialog&) {
+        EXPECT_FALSE(detalhe.B_Grava->isEnabled());
+        EXPECT_FALSE(detalhe.Grava1->isEnabled());
+        EXPECT_TRUE(detalhe.Grade->readOnly());
+        EXPECT_TRUE(detalhe.B_Sair->isEnabled());
+        return QDialog::Rejected;
+    });
+    detalhe.AlteraRegistro(*lista->MainTable);
+    direitos(0, 0, 0);
+    ui.onModal([&](QDialog&) {
+        EXPECT_TRUE(detalhe.B_Grava->isEnabled());
+        EXPECT_TRUE(detalhe.Grava1->isEnabled());
+        EXPECT_FALSE(detalhe.Grade->readOnly());
+        return QDialog::Rejected;
+    });
+    detalhe.AlteraRegistro(*lista->MainTable);
+}
+
 TEST_F(ListaDetalheTest, SavingRunsTheExitStepOfTheFocusedControlOnce)
 {
     TF_ProdutoDetalhe detalhe(*lista->MainTable);

@@ -1,6 +1,7 @@
 // Optional SQL blocks and grid ordering: the text editing, and the edited text on the server.
 #include "frame/TrechoSQL.h"
 #include "platform/Error.h"
+#include "platform/Query.h"
 #include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,44 @@ TEST(ChecagemPesquisa, AColumnOfTheQueryAndAnOperatorOfTheList)
     // The condition takes the query's spelling of the column.
     const CondicaoPesquisa c = MontaCondicaoPesquisa("nome", colunas, tulva::platform::FieldType::String, "=", "x");
     EXPECT_EQ(c.sql, QString("WHERE upper(\"Nome\"::text) = upper(CAST(:p_pesquisa_valor AS text))"));
+}
+
+TEST(TrechoSQL, APieceTakesEveryPlaceOfItsMarkerAndIsNeverSearchedAgain)
+{
+    const QString uniao = "SELECT a FROM x WHERE 1 = 1 /*FILTRO*/ UNION ALL SELECT a FROM y WHERE 1 = 1 /*FILTRO*/ ORDER BY 1";
+    EXPECT_EQ(SubstituiSQL(uniao, "/*FILTRO*/", " AND a = :v "),
+              QString("SELECT a FROM x WHERE 1 = 1  AND a = :v  UNION ALL SELECT a FROM y WHERE 1 = 1  AND a = :v  ORDER BY 1"));
+    // A piece that holds the marker is put in once per place, not again inside itself.
+    EXPECT_EQ(SubstituiSQL("a /*M*/ b", "/*M*/", "[/*M*/]"), QString("a [/*M*/] b"));
+    EXPECT_EQ(SubstituiSQL("a /*M*/ b", "/*M*/", ""), QString("a  b"));
+    EXPECT_EQ(SubstituiSQL("no marker", "/*M*/", "x"), QString("no marker"));
+    EXPECT_EQ(SubstituiSQL("a /*M*/", "", "x"), QString("a /*M*/"));
+}
+
+} // namespace
+
+namespace {
+
+// A marker is replaced by a fragment of the program's own text, every occurrence of it; a fragment is
+// made only of string literals (a text read at run time does not compile into one), joined.
+TEST(SubstituiSQL, EveryOccurrenceOfTheMarkerTakesTheProgramsFragment)
+{
+    using tulva::frame::TrechoSQL;
+    QString sql = "SELECT 1 FROM a WHERE x = 1 /*FILTRO*/\nUNION ALL SELECT 2 FROM b WHERE y = 2 /*FILTRO*/ /*OUTRO*/";
+    tulva::frame::SubstituiSQL(sql, "/*FILTRO*/", " AND z = :VALOR ");
+    EXPECT_EQ(sql, "SELECT 1 FROM a WHERE x = 1  AND z = :VALOR \nUNION ALL SELECT 2 FROM b WHERE y = 2  AND z = :VALOR  /*OUTRO*/");
+    tulva::frame::SubstituiSQL(sql, "/*AUSENTE*/", " AND 1 = 0 ");
+    EXPECT_TRUE(sql.endsWith("/*OUTRO*/")) << "a marker the text lacks changes nothing";
+    constexpr TrechoSQL coluna = "CODIGO_CLIENTE";
+    const TrechoSQL junto = TrechoSQL(" AND ") + coluna + " = " + "CAST(:PESQUISA AS numeric)";
+    EXPECT_EQ(junto.texto(), " AND CODIGO_CLIENTE = CAST(:PESQUISA AS numeric)");
+    tulva::platform::Query q;
+    q.setSql("SELECT * FROM t /*OUTRO*/");
+    tulva::frame::SubstituiSQL(q, "/*OUTRO*/", junto);
+    EXPECT_EQ(q.sql(), "SELECT * FROM t  AND CODIGO_CLIENTE = CAST(:PESQUISA AS numeric)");
+    // More than eight literals cannot be one fragment.
+    const TrechoSQL oito = TrechoSQL("1") + "2" + "3" + "4" + "5" + "6" + "7" + "8";
+    EXPECT_THROW(oito + "9", std::length_error);
 }
 
 } // namespace

@@ -176,10 +176,11 @@ TEST_F(Faturamento, TheOpenersKeepTheirChecksAndWaitDisabledForTheirWindows)
 {
     TF_Faturamento console;
     console.AtualizaLista();
-    for (QPushButton* b : {console.b_MultiCTe, console.b_Monitoramento, console.btnEditarPedido}) {
+    for (QPushButton* b : {console.b_MultiCTe, console.b_Monitoramento}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
+    EXPECT_TRUE(console.btnEditarPedido->isEnabled()) << "the order detail is built";
     // Multi CTe: exactly one romaneio.
     EXPECT_THROW(console.b_MultiCTeClick(), platform::Abort);
     EXPECT_EQ(ultima(), "Não foi selecionado um romaneio para realizar a integração Multi CTe.");

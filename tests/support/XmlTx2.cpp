@@ -2,6 +2,7 @@
 #include "support/XmlTx2.h"
 
 #include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -1028,14 +1029,14 @@ QStringList ErrosXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, co
 {
     const XmlTx2 montado = MontaXmlTx2(linhas, familia, xsd, opcoes);
     QStringList erros = montado.faltas;
-    const QString validacao = ErrosXsd(montado.xml, xsd);
+    const QString validacao = platform::schemaErrors(montado.xml, xsd);
     if (!validacao.isEmpty()) erros += validacao.split(u'\n', Qt::SkipEmptyParts);
     // The open elements' content, which the layout's validator skips, against their own files.
     for (const FamiliaTx2::Aberto& a : familia.abertos) {
         const QString arquivo = QFileInfo(xsd).path() + u'/' + QString::fromUtf8(a.arquivo);
         const QString pai = QString::fromUtf8(a.caminho).section(u'|', 0, 0).section(u'/', -1);
         for (const QString& documento : ElementosAbertos(montado.xml, pai, QString::fromUtf8(a.elemento))) {
-            const QString e = ErrosXsd(documento, arquivo);
+            const QString e = platform::schemaErrors(documento, arquivo);
             for (const QString& linha : e.split(u'\n', Qt::SkipEmptyParts))
                 erros.append(QString::fromUtf8(a.arquivo) + QStringLiteral(": ") + linha);
         }

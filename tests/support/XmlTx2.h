@@ -90,7 +90,7 @@ struct XmlTx2 {
 };
 
 // Assembles a TX2 text into its layout's XML, driven by the published schema (xsd relative to
-// the schemas folder, as for ErrosXsd: "nfe-PL_009_V4/nfe_v4.00.xsd"):
+// the schemas folder, as for platform::schemaErrors: "nfe-PL_009_V4/nfe_v4.00.xsd"):
 // - a line INCLUIR<name> / INCLUIRPARTE=<name> opens the family's block of that name and its
 //   SALVAR line closes it (case ignored; blocks after the document's close belong to it); every
 //   other line name_ID=value is a field, its tag the name up to the first "_" (case ignored);
@@ -104,7 +104,7 @@ struct XmlTx2 {
 //   CST 00 picks ICMS00, CST 60 with the destination's ST picks ICMSST, a CSOSN 102 ICMSSN102;
 // - the elements are written in the layout's order, a required signature with a placeholder of
 //   its form (the emission server signs), values as they are.
-// Nothing is checked beyond the placing: ErrosXsd of the result says what the layout refuses. A
+// Nothing is checked beyond the placing: platform::schemaErrors of the result says what the layout refuses. A
 // missing file throws std::runtime_error naming it; a group's or block's path the layout lacks
 // is a fault of each field sent there.
 XmlTx2 MontaXmlTx2(const QStringList& linhas, const FamiliaTx2& familia, const QString& xsd,

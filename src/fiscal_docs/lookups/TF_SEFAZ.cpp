@@ -14,6 +14,9 @@
 
 namespace tulva::fiscal_docs::lookups {
 
+QPointer<TF_SEFAZ> F_SEFAZ;
+
+
 QString NomeDocumento(TTipoDocumentoConsulta tipo)
 {
     switch (tipo) {

@@ -4,6 +4,8 @@
 #include "fiscal_docs/lookups/ConsultaSefaz.h"
 #include "frame/TF_Global_Form.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QComboBox;
@@ -66,5 +68,8 @@ private:
     TTipoDocumentoConsulta _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
     QString _Documento;
 };
+
+// The consultation's global: the order list creates one, owned by it, and frees it when it goes.
+extern QPointer<TF_SEFAZ> F_SEFAZ;
 
 } // namespace tulva::fiscal_docs::lookups

@@ -2,6 +2,7 @@
 #include "receivables/devolucoes/CabecalhoPedidoDevolucao.h"
 
 #include "frame/ClausulaIn.h"
+#include "frame/NumeracaoPedido.h"
 #include "frame/Rotinas.h"
 #include "platform/Connection.h"
 
@@ -180,9 +181,7 @@ QVariant UltimoBloqueioCliente(platform::Connection& banco, const QVariant& clie
 
 QVariantMap NovoPedidoDevolucao(platform::Connection& banco, double codigoEmpresa)
 {
-    QVariant sequencia = frame::BuscaValor(banco, "TULVA_VEN.PARAMETROS", "SQ_PEDIDO", "CODIGO_EMPRESA", codigoEmpresa);
-    if (sequencia.isNull() || sequencia.toString().trimmed().isEmpty()) sequencia = QStringLiteral("Tulva_Ven.SQ_Pedido");
-    const double pedido = frame::ProximoSequencial(banco, sequencia.toString());
+    const double pedido = frame::ProximoSequencialPedido(banco, codigoEmpresa);
     const QString usuario = frame::UsuarioBanco(banco);
     const QDate hoje = QDate::currentDate();
 
@@ -199,13 +198,7 @@ QVariantMap NovoPedidoDevolucao(platform::Connection& banco, double codigoEmpres
     h["NUMERO_PEDIDO"] = QString::number(qint64(pedido));
     h["ORDEM_CARREGAMENTO"] = 0;
 
-    if (frame::LeConfig(banco, "controla_numeracao_pedido").toInt() == 1)
-        banco.execute(R"(/* 5123 */ INSERT INTO tulva_ven.ocorrencia_pedido
-                           (id_ocorrencia_pedido, sequencial_pedido, codigo_empresa, usuario_ult_alt_pedido,
-                            data_ult_alteracao, data_pedido, status_pedido, status_faturamento)
-                         VALUES (:id, :pedido, :empresa, :usuario, localtimestamp(0), localtimestamp(0), 0, 0))",
-                      {{"id", frame::ProximoSequencial(banco, "TULVA_VEN.SQ_OCORRENCIA_PEDIDO")}, {"pedido", pedido},
-                       {"empresa", codigoEmpresa}, {"usuario", usuario}});
+    if (frame::LeConfig(banco, "controla_numeracao_pedido").toInt() == 1) frame::GravaOcorrenciaPedido(banco, pedido, codigoEmpresa);
     return h;
 }
 

@@ -1,0 +1,1229 @@
+// "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
+#include "orders/TF_DigitacaoPedidoDetalhe.h"
+
+#include "orders/TF_DigitacaoPedido.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Query.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace tulva::orders {
+
+using namespace Qt::StringLiterals;
+
+QPointer<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+
+namespace {
+
+// The order's items as the grid shows them, with the item value of the order's total.
+const char* const kSqlItemPedido = R"(
+SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.codigo_produto, pr.descricao AS descricao_produto,
+       CAST(CASE i.tipo_unidade_medida WHEN 'U' THEN 'UN' WHEN 'P' THEN 'KG' ELSE i.tipo_unidade_medida END AS varchar(2))
+         AS tipo_unidade_medida,
+       i.quantidade, i.quantidade_expedido, i.unidades_vendidas, i.valor_unitario, i.valor_unitario_minimo AS preco_minimo,
+       tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
+                                   i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
+                                   i.valor_unitario) AS valor_total,
+       coalesce(i.expedido, 0) AS expedido, i.rotulo, t.numero_tabela, t.descricao AS descricao_tabela
+  FROM tulva_ven.item_pedido i
+  JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+  LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+  LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = p.sequencial_tabela_preco
+ WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO
+ ORDER BY i.sequencial_item_pedido)";
+
+const char* const kSqlPeso = R"(
+SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * coalesce(pr.peso_bruto, 0) ELSE i.quantidade END), 0)
+         AS peso_bruto
+  FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+ WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO)";
+
+const char* const kSqlCliente = R"(
+SELECT c.codigo_cliente, c.codigo_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj, c.cgc_matriz,
+       c.tipo_limite_pedido
+  FROM tulva_fin.cliente c
+ WHERE c.codigo_entidade = :CODIGO_ENTIDADE
+ ORDER BY c.codigo_cliente
+ LIMIT 1)";
+
+const char* const kSqlLocalEntrega = R"(
+SELECT l.sequencial_local_entrega, l.endereco, l.bairro AS bairro_local_entrega, l.cidade AS cidade_local_entrega,
+       l.cep AS cep_local_entrega, l.uf AS uf_local_entrega
+  FROM tulva_ven.local_entrega l
+ WHERE l.codigo_cliente = :CODIGO_CLIENTE
+   AND (CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric) = 0 OR l.sequencial_local_entrega = CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric))
+ ORDER BY l.sequencial_local_entrega)";
+
+// The stored order's situation by the detail's rules (db/40_tulva_ven/300): the same item value
+// as the list's, the situation text in the detail's own order of rules.
+const char* const kSqlBuscaSituacao = R"(
+WITH ped AS (
+  SELECT p.* FROM tulva_ven.pedido p WHERE p.sequencial_pedido = :SEQUENCIAL_PEDIDO AND p.sequencial_pedido > 0),
+it AS (
+  SELECT i.sequencial_pedido,
+         sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
+                                         i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
+                                         i.valor_unitario)) AS valor_total,
+         count(*) AS quantia_itens, count(*) FILTER (WHERE i.expedido = 1) AS count_expedido,
+         coalesce(sum(i.quantidade_peso), 0) AS quantidade_peso, coalesce(sum(i.quantidade_expedido), 0) AS quantidade_expedido
+    FROM ped JOIN tulva_ven.item_pedido i ON i.sequencial_pedido = ped.sequencial_pedido
+    JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+   GROUP BY i.sequencial_pedido)
+SELECT x.*,
+       tulva_ven.situacao_pedido_detalhe(x.fechado, x.situacao, x.quantia_itens, x.pedido_mix, x.valor_total, x.pedido_minimo,
+                                         x.corte_automatico_pedido, x.situacao_sintegra, x.count_expedido,
+                                         x.quantidade_expedido, x.quantidade_peso) AS situacao_ped,
+       tulva_ven.condicao_pedido(x.situacao, x.nota_saida, x.v_pedido_plataforma, x.desconto_especial, x.sequencial_romaneio)
+         AS condicao_pedido,
+       tulva_ven.situacao_pedido_codigo(x.situacao, x.quantia_itens, x.valor_total, x.pedido_minimo) AS situacao_pedido
+  FROM (SELECT ped.sequencial_pedido, coalesce(ped.fechado, 0) AS fechado, ped.situacao, ped.situacao_sintegra,
+               ped.desconto_especial, ped.sequencial_romaneio,
+               coalesce(pa.corte_automatico_pedido, 0) AS corte_automatico_pedido,
+               coalesce(ns.quantidade, 0) AS nota_saida,
+               CASE WHEN ped.pedido_plataforma = 1 AND di.sequencial_pedido IS NOT NULL THEN 1 ELSE 0 END AS v_pedido_plataforma,
+               coalesce(it.valor_total, 0) AS valor_total, coalesce(ecr.pedido_minimo, 0) AS pedido_minimo,
+               coalesce(it.quantia_itens, 0) AS quantia_itens, coalesce(it.count_expedido, 0) AS count_expedido,
+               coalesce(it.quantidade_peso, 0) AS quantidade_peso, coalesce(it.quantidade_expedido, 0) AS quantidade_expedido,
+               CASE WHEN t.variacao_unidade_vendida = 0 THEN 0
+                    WHEN t.variacao_unidade_vendida = 1 AND t.tipo_qtde_negociada = 'P' THEN 1
+                    WHEN t.variacao_unidade_vendida = 1 THEN 0 END AS pedido_mix
+          FROM ped
+          LEFT JOIN it ON it.sequencial_pedido = ped.sequencial_pedido
+          LEFT JOIN (SELECT n.sequencial_pedido, count(*) AS quantidade FROM tulva_mat.nota_saida n
+                      WHERE n.sequencial_pedido IN (SELECT sequencial_pedido FROM ped) GROUP BY n.sequencial_pedido) ns
+                 ON ns.sequencial_pedido = ped.sequencial_pedido
+          LEFT JOIN (SELECT DISTINCT d.sequencial_pedido FROM tulva_ven.item_distribuicao_pedido d
+                      WHERE d.sequencial_pedido IN (SELECT sequencial_pedido FROM ped)) di ON di.sequencial_pedido = ped.sequencial_pedido
+          LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = ped.codigo_empresa
+          LEFT JOIN tulva_fin.especie_cobranca_repres ecr ON ecr.codigo_representante = ped.codigo_representante
+                                                         AND ecr.id_especie_cobranca = ped.id_especie_cobranca
+          LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ped.sequencial_tabela_preco) x)";
+
+bool preenchido(const QVariant& v) { return !platform::isNull(v) && !v.toString().trimmed().isEmpty(); }
+
+void mostraAba(QTabWidget* abas, QWidget* aba, bool mostra)
+{
+    const int i = abas->indexOf(aba);
+    if (i >= 0) abas->setTabVisible(i, mostra);
+}
+
+} // namespace
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista_, QWidget* parent)
+    : TF_DetailGrid5(parent), lista(lista_)
+{
+    setObjectName(u"F_DigitacaoPedidoDetalhe"_s);
+    setWindowTitle(u"Detalhe Pedido"_s);
+    F_DigitacaoPedidoDetalhe = this;
+    criaDatasets();
+    criaControles();
+    // Creation: the window's flags and discount limits as no order has set them.
+    FEdicaoDoRomaneio = false;
+    v_gerado_automatico_ordem_transferencia = false;
+    promocional_ate = especial_ate = financeiro_ate = 0;
+    // The price-release list is created here, owned by the window, once that window is built.
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() { OnCommit = nullptr; }
+
+platform::Connection& TF_DigitacaoPedidoDetalhe::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
+
+platform::Field* TF_DigitacaoPedidoDetalhe::campo(const char* nome) const
+{
+    return MainTable && MainTable->active() ? MainTable->findField(QLatin1String(nome)) : nullptr;
+}
+
+QVariant TF_DigitacaoPedidoDetalhe::valor(const char* nome) const
+{
+    platform::Field* f = campo(nome);
+    return f ? f->value() : QVariant();
+}
+
+bool TF_DigitacaoPedidoDetalhe::inserindo() const { return MainTable && MainTable->state() == platform::DatasetState::Insert; }
+
+void TF_DigitacaoPedidoDetalhe::Caixa(QWidget* caixa, bool habilita)
+{
+    if (!caixa) return;
+    caixa->setEnabled(habilita);
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Base, habilita ? QColor(Qt::white) : QColor(240, 240, 240));
+    caixa->setPalette(p);
+}
+
+void TF_DigitacaoPedidoDetalhe::criaDatasets()
+{
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    Q_Item_Pedido = ui.query(u"Q_Item_Pedido"_s, QString::fromUtf8(kSqlItemPedido));
+    DSQ_Item_Pedido = ui.source(u"DSQ_Item_Pedido"_s, Q_Item_Pedido);
+    Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
+    Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
+    Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
+    DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
+    Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
+}
+
+void TF_DigitacaoPedidoDetalhe::criaControles()
+{
+    using platform::Arrange, platform::at, platform::grow;
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::DataSource* pedido = lista.DS_MainTable;
+    const auto f = [pedido](const char* nome) { return platform::Bound{pedido, QString::fromLatin1(nome)}; };
+    const auto obs = [this](const char* nome) { return platform::Bound{lista.DS_Observacoes, QString::fromLatin1(nome)}; };
+
+    B_FecharPedido = AdicionaBotao(u"B_FecharPedido"_s, u"&Fechar"_s, u"Fecha o pedido"_s, B_Sair);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area alto = corpo.nested(Arrange::Row);
+    platform::Area cab = alto.panel(u"Panel_Cabecalho"_s, Arrange::Column, grow());
+    Panel_Cabecalho = cab.widget();
+    {
+        platform::Area titulo = cab.panel(u"pnlTitulo"_s, Arrange::Row);
+        pnlTitulo = titulo.widget();
+        lblPedido = titulo.label(u"lblPedido"_s, u"Pedido"_s);
+        lblPedido->setStyleSheet(u"font-size: 14pt; font-weight: bold;"_s);
+        txtSituacaoPedido = titulo.label(u"txtSituacaoPedido"_s, {});
+        txtSituacaoPedido->setAutoFillBackground(true);
+        txtSituacaoPedido->setMinimumWidth(140);
+        txtSituacaoPedido->setAlignment(Qt::AlignCenter);
+        {
+            QPalette p = txtSituacaoPedido->palette();
+            p.setColor(QPalette::Window, QColor(30, 144, 255));
+            p.setColor(QPalette::WindowText, Qt::white);
+            txtSituacaoPedido->setPalette(p);
+        }
+        titulo.stretch();
+        lblEmpresa = titulo.label(u"lblEmpresa"_s, {});
+    }
+    // One line of the header: the code typed, its lookup button and the name it stands for.
+    const auto linha = [&](platform::Area& a, int l, const QString& nome, const char* codigo, const QString& rotulo,
+                           const QString& botao, const char* descricao, QPushButton*& b) {
+        platform::DBEdit* e = a.edit(nome, f(codigo), rotulo, at(l, 1));
+        e->setMaximumWidth(110);
+        b = a.button(botao, u"..."_s, at(l, 2));
+        b->setFixedWidth(26);
+        platform::DBEdit* d = a.edit(nome + u"_Descricao"_s, f(descricao), {}, at(l, 3));
+        d->setReadOnly(true);
+        d->setFocusPolicy(Qt::NoFocus);
+        d->setMinimumWidth(260);
+        a.stretchColumn(3);
+        // The captions of every header panel share one width, so the boxes line up.
+        if (auto* grade = qobject_cast<QGridLayout*>(a.layout())) grade->setColumnMinimumWidth(0, 140);
+        return e;
+    };
+    {
+        platform::Area regiao = cab.panel(u"pnlRegiao"_s, Arrange::Row);
+        pnlRegiao = regiao.widget();
+        platform::DBEdit* r = regiao.edit(u"DBEdit_Regiao"_s, f("REGIAO_VENDA"), u"Região de Venda"_s);
+        r->setReadOnly(true);
+        r->setFocusPolicy(Qt::NoFocus);
+        regiao.dateEdit(u"DBEdit_DataEmissao"_s, f("DATA_EMISSAO"), u"Emissão"_s)->setEnabled(false);
+        regiao.stretch();
+    }
+    {
+        platform::Area equipe = cab.panel(u"pnlEquipeVenda"_s, Arrange::Grid);
+        pnlEquipeVenda = equipe.widget();
+        dbEquipeVenda = linha(equipe, 0, u"dbEquipeVenda"_s, "CODIGO_EQUIPE_VENDA", u"Equipe de Venda"_s, u"B_EquipeVenda"_s,
+                              "DESCRICAO_EQUIPE_VENDA", B_EquipeVenda);
+    }
+    {
+        platform::Area partes = cab.panel(u"Panel_AgenteCliente"_s, Arrange::Grid);
+        Panel_AgenteCliente = partes.widget();
+        DBEdit1 = linha(partes, 0, u"DBEdit1"_s, "CODIGO_ENTIDADE_REPRESENTANTE", u"Agente"_s, u"B_Agente"_s,
+                        "NOME_FANTASIA_REPRESENTANTE", B_Agente);
+        DBEdit2 = linha(partes, 1, u"DBEdit2"_s, "CODIGO_ENTIDADE_CLIENTE", u"Cliente"_s, u"B_Cliente"_s, "NOME_CLIENTE", B_Cliente);
+    }
+    {
+        platform::Area secao = cab.panel(u"pnlSecaoComercial"_s, Arrange::Grid);
+        pnlSecaoComercial = secao.widget();
+        DBEdit_Secao = linha(secao, 0, u"DBEdit_Secao"_s, "ID_SECAO_COMERCIAL", u"Seção Comercial"_s, u"B_Secao"_s,
+                             "DESCRICAO_SECAO_COMERCIAL", B_Secao);
+    }
+    {
+        platform::Area condicoes = cab.panel(u"pnlCondicoes"_s, Arrange::Column);
+        pnlCondicoes = condicoes.widget();
+        platform::Area termos = condicoes.panel(u"pnlTermos"_s, Arrange::Grid);
+        pnlTermos = termos.widget();
+        DBEdit3 = linha(termos, 0, u"DBEdit3"_s, "SEQUENCIAL_CATEGORIA_PEDIDO", u"Categoria"_s, u"B_Categoria"_s,
+                        "DESCRICAO_CATEGORIA", B_Categoria);
+        DBEdit5 = linha(termos, 1, u"DBEdit5"_s, "NUMERO_TABELA", u"Tabela Preço"_s, u"B_TabelaPreco"_s, "DESCRICAO_TABELA_PRECO",
+                        B_TabelaPreco);
+        DBEdit_Condicao = linha(termos, 2, u"DBEdit_Condicao"_s, "CODIGO_CONDICAO_PAGAMENTO", u"Condição Pagamento"_s,
+                                u"B_CondicaoPagamento"_s, "DESCRICAO_CONDICAO_PAGAMENTO", B_CondicaoPagamento);
+        DBEdit11 = linha(termos, 3, u"DBEdit11"_s, "ID_ESPECIE_COBRANCA", u"Espécie Cobrança"_s, u"B_EspecieCobranca"_s,
+                         "DESCRICAO_ESPECIE_COBRANCA", B_EspecieCobranca);
+        chkDistribuicaoRede = termos.checkBox(u"chkDistribuicaoRede"_s, f("DISTRIBUICAO_REDE"), u"Distribuição Rede"_s, at(4, 1, 1, 2));
+        chkDistribuicaoRede->valueChecked = 1;
+        chkDistribuicaoRede->valueUnchecked = 0;
+        platform::Area devolucao = condicoes.panel(u"pnlNotaDevolucao"_s, Arrange::Row);
+        pnlNotaDevolucao = devolucao.widget();
+        DBNotaDevolucao = devolucao.edit(u"DBNotaDevolucao"_s, f("NOTA_DEVOLUCAO"), u"Nota Devolução"_s);
+        devolucao.stretch();
+        platform::Area entrega = condicoes.panel(u"pnlDataEntrega"_s, Arrange::Row);
+        pnlDataEntrega = entrega.widget();
+        CheckBox1 = entrega.check(u"CheckBox1"_s, u"Data Entrega"_s);
+        AdrockDBDateTimeEdit1 = entrega.dateEdit(u"AdrockDBDateTimeEdit1"_s, f("DATA_ENTREGA"));
+        entrega.stretch();
+    }
+
+    platform::Area lado = alto.nested(Arrange::Column);
+    {
+        platform::Area credito = lado.group(u"gbSituacaoCliente"_s, u"Situação do Cliente "_s, Arrange::Column);
+        gbSituacaoCliente = credito.as<QGroupBox>();
+        platform::Area situacao = credito.panel(u"pnlSituacao"_s, Arrange::Form);
+        pnlSituacao = situacao.widget();
+        situacao.display(u"lblLimiteCredito"_s, u"Limite Crédito"_s);
+        situacao.display(u"lblDebito"_s, u"Débito"_s);
+        lblLimitePedido = situacao.label(u"lblLimitePedido"_s, u"Limite p/ Pedido"_s);
+        situacao.display(u"lblSaldo"_s, u"Saldo"_s);
+        platform::Area vencimentos = credito.panel(u"pnlVencimentos"_s, Arrange::Row);
+        pnlVencimentos = vencimentos.widget();
+        btnSolicitaCredito = vencimentos.button(u"btnSolicitaCredito"_s, u"Solicitar Limite"_s);
+        btnSolicitaCredito->setVisible(false);
+        vencimentos.stretch();
+        platform::Area cartao = credito.panel(u"pnlCartao"_s, Arrange::Row);
+        pnlCartao = cartao.widget();
+        btnHistoricoPagamento = cartao.button(u"btnHistoricoPagamento"_s, u"Histórico Pagamento"_s);
+        cartao.stretch();
+        pnlCartao->setVisible(false);
+    }
+    {
+        platform::Area sefaz = lado.group(u"gbConsultaSefaz"_s, u"Situação Cliente Sefaz"_s, Arrange::Column);
+        gbConsultaSefaz = sefaz.as<QGroupBox>();
+        txtSituacaoConsultaSefaz = sefaz.label(u"txtSituacaoConsultaSefaz"_s, {});
+        txtSituacaoConsultaSefaz->setWordWrap(true);
+        btnHabilitaPedido = sefaz.button(u"btnHabilitaPedido"_s, u"&Habilitar Pedido"_s);
+    }
+    lado.stretch();
+
+    PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
+    {
+        platform::Area produtos = corpo.page(PageControl1, u"Tab_Produtos"_s, u"&Produtos"_s, Arrange::Column);
+        Tab_Produtos = produtos.widget();
+        DBGrid_Itens = produtos.grid(u"DBGrid_Itens"_s, DSQ_Item_Pedido, {}, grow());
+        platform::Area botoes = produtos.nested(Arrange::Row);
+        btnIncluiItem = botoes.button(u"btnIncluiItem"_s, u"Inclui"_s);
+        btnAlteraItem = botoes.button(u"btnAlteraItem"_s, u"Altera"_s);
+        btnExcluiItem = botoes.button(u"btnExcluiItem"_s, u"Exclui"_s);
+        btnListaCortesProdutos = botoes.button(u"btnListaCortesProdutos"_s, u"Lista de Cortes"_s);
+        btnCortarProdutoPedido = botoes.button(u"btnCortarProdutoPedido"_s, u"Cortar Produto"_s);
+        btnLiberarPrecoVenda = botoes.button(u"btnLiberarPrecoVenda"_s, u"Liberar Preço"_s);
+        botoes.stretch();
+        platform::Area bo = produtos.group(u"gbAdicionaItensBO"_s, u"Itens do Boletim de Ocorrência"_s, Arrange::Row);
+        gbAdicionaItensBO = bo.as<QGroupBox>();
+        bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
+        bo.stretch();
+    }
+    {
+        platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Form);
+        Tab_Descontos = descontos.widget();
+        descontos.numEdit(u"DBEdit_DescontoPromocional"_s, f("DESCONTO_PROMOCIONAL"), u"Desconto Promocional %"_s);
+        descontos.numEdit(u"DBEdit_DescontoEspecial"_s, f("DESCONTO_ESPECIAL"), u"Desconto Especial %"_s);
+        descontos.numEdit(u"DBEdit_DescontoFinanceiro"_s, f("DESCONTO_DUPLICATA"), u"Desconto Financeiro %"_s);
+    }
+    {
+        platform::Area entrega = corpo.page(PageControl1, u"Tab_Entrega"_s, u"&Entrega"_s, Arrange::Column);
+        Tab_Entrega = entrega.widget();
+        platform::Area linha1 = entrega.nested(Arrange::Row);
+        platform::Area ordem = linha1.panel(u"pnlOrdemCarregamento"_s, Arrange::Row);
+        pnlOrdemCarregamento = ordem.widget();
+        ordem.edit(u"DBEdit_OrdemCarregamento"_s, f("ORDEM_CARREGAMENTO"), u"Ordem Carregamento"_s)->setMaximumWidth(80);
+        DBEdit_PedidoCliente = linha1.edit(u"DBEdit_PedidoCliente"_s, f("PEDIDO_CLIENTE"), u"Pedido Cliente"_s);
+        platform::Area reservado = linha1.panel(u"pnlNumeroReservado"_s, Arrange::Row);
+        pnlNumeroReservado = reservado.widget();
+        reservado.edit(u"DBEdit_NumeroReservado"_s, f("NUMERO_RESERVADO_NOTA"), u"Nota Reservada"_s)->setMaximumWidth(90);
+        reservado.edit(u"DBEdit_SerieReservada"_s, f("SERIE_RESERVADO_NOTA"), u"Série"_s)->setMaximumWidth(50);
+        linha1.stretch();
+        PageControlEntrega = entrega.tabs(u"PageControlEntrega"_s, grow());
+        platform::Area local = entrega.page(PageControlEntrega, u"Tab_Local"_s, u"Local"_s, Arrange::Grid);
+        Tab_Local = local.widget();
+        rbEnderecoPrincipal = local.radio(u"rbEnderecoPrincipal"_s, u"Endereço Principal"_s, at(0, 0));
+        rbOutroEndereco = local.radio(u"rbOutroEndereco"_s, u"Outro"_s, at(0, 1));
+        DBLookupComboBox2 = local.make<platform::DBLookupComboBox>(u"DBLookupComboBox2"_s, u"Local"_s, at(1, 1, 1, 3));
+        DBLookupComboBox2->setDataSource(pedido);
+        DBLookupComboBox2->setDataField(u"SEQUENCIAL_LOCAL_ENTREGA"_s);
+        DBLookupComboBox2->keyField = u"SEQUENCIAL_LOCAL_ENTREGA"_s;
+        DBLookupComboBox2->listField = u"ENDERECO"_s;
+        DBLookupComboBox2->setListSource(DS_LocalEntrega);
+        lblBairroLocal = local.display(u"lblBairroLocal"_s, u"Bairro"_s, at(2, 1));
+        lblCidadeLocal = local.display(u"lblCidadeLocal"_s, u"Cidade"_s, at(2, 3));
+        lblCepLocal = local.display(u"lblCepLocal"_s, u"CEP"_s, at(3, 1));
+        lblUfLocal = local.display(u"lblUfLocal"_s, u"UF"_s, at(3, 3));
+        local.stretchColumn(4);
+        platform::Area historico = entrega.page(PageControlEntrega, u"Tab_HistoricoReentrega"_s, u"Histórico Reentrega"_s,
+                                                Arrange::Column);
+        Tab_HistoricoReentrega = historico.widget();
+        dbgHistoricoReentrega = historico.grid(u"dbgHistoricoReentrega"_s, nullptr, {}, grow());
+    }
+    {
+        platform::Area fretes = corpo.page(PageControl1, u"Tab_Fretes"_s, u"&Fretes"_s, Arrange::Form);
+        Tab_Fretes = fretes.widget();
+        dblkModalidadeFrete = fretes.edit(u"dblkModalidadeFrete"_s, f("CODIGO_MODALIDADE_FRETE"), u"Modalidade Frete"_s);
+        dblkModalidadeFrete->setMaximumWidth(80);
+        chkCobrarFrete = fretes.checkBox(u"chkCobrarFrete"_s, f("COBRAR_FRETE_VENDA"), u"Cobrar Frete"_s);
+        chkCobrarFrete->valueChecked = 1;
+        chkCobrarFrete->valueUnchecked = 0;
+        lblValorFrete = fretes.label(u"lblValorFrete"_s, u"Valor Frete"_s);
+        DBEdit_ValorFrete = fretes.numEdit(u"DBEdit_ValorFrete"_s, f("VALOR_FRETE"));
+    }
+    {
+        platform::Area exportacao = corpo.page(PageControl1, u"Tab_Exp"_s, u"E&xportação"_s, Arrange::Grid);
+        Tab_Exp = exportacao.widget();
+        QPushButton* porto = nullptr;
+        DBEdit14 = linha(exportacao, 0, u"DBEdit14"_s, "SEQUENCIAL_PORTO", u"Porto Origem"_s, u"B_Porto"_s, "DESCRICAO_PORTO", porto);
+    }
+    {
+        platform::Area remessa = corpo.page(PageControl1, u"Tab_Remessa"_s, u"Remessa por Conta e Ordem"_s, Arrange::Grid);
+        Tab_Remessa = remessa.widget();
+        QPushButton* cliente = nullptr;
+        linha(remessa, 0, u"DBEdit_ClienteRemessa"_s, "CODIGO_CLIENTE_REMESSA", u"Cliente Remessa"_s, u"B_ClienteRemessa"_s,
+              "RAZAO_CLIENTE_REMESSA", cliente);
+        remessa.memo(u"DBMemo_ObsNotaRemessa"_s, obs("OBSERVACAO_NOTA_REMESSA"), u"Texto"_s, at(1, 1, 1, 3));
+    }
+    {
+        platform::Area rede = corpo.page(PageControl1, u"Tab_DistribuicaoRede"_s, u"Distribuição Rede"_s, Arrange::Column);
+        Tab_DistribuicaoRede = rede.widget();
+        rede.grid(u"dbgDistribuicaoRede"_s, nullptr, {}, grow());
+    }
+    {
+        platform::Area comissao = corpo.page(PageControl1, u"Tab_Comissao"_s, u"Comissão"_s, Arrange::Column);
+        Tab_Comissao = comissao.widget();
+        comissao.grid(u"dbgComissao"_s, nullptr, {}, grow());
+    }
+    {
+        platform::Area observacoes = corpo.panel(u"pnlObservacoes"_s, Arrange::Row);
+        pnlObservacoes = observacoes.widget();
+        // The groups share the panel's width whole, side by side.
+        observacoes.layout()->setSpacing(0);
+        observacoes.layout()->setContentsMargins(0, 0, 0, 0);
+        const auto grupo = [&](const QString& nome, const QString& titulo, const QString& memo, const char* coluna,
+                               QGroupBox*& g, platform::DBMemo*& m) {
+            platform::Area a = observacoes.group(nome, titulo, Arrange::Column);
+            g = a.as<QGroupBox>();
+            m = a.memo(memo, obs(coluna));
+            m->setMaximumHeight(70);
+        };
+        grupo(u"gbObsPedido"_s, u" Observações do Pedido"_s, u"DBMemo_ObsPedido"_s, "OBSERVACAO_PEDIDO", gbObsPedido, DBMemo_ObsPedido);
+        grupo(u"gbObsCorpo"_s, u" Observações do Corpo da Nota  "_s, u"DBMemo_ObsCorpo"_s, "OBSERVACAO_CORPO_NOTA", gbObsCorpo,
+              DBMemo_ObsCorpo);
+        grupo(u"gbObsExpedicao"_s, u" Observações Expedição"_s, u"DBMemo_ObsExpedicao"_s, "OBSERVACAO", gbObsExpedicao,
+              DBMemo_ObsExpedicao);
+        grupo(u"gbObsFaturamento"_s, u" Observações Faturamento"_s, u"DBMemo_ObsFaturamento"_s, "OBSERVACAO_NOTA", gbObsFaturamento,
+              DBMemo_ObsFaturamento);
+        observacoes.stretch();
+    }
+
+    // The items grid's pop-up menu, by position: the base's three, then the cuts, the bulletin
+    // and the composition.
+    Exclui1->setText(u"Exclui"_s);
+    PopupMenu2->addSeparator();
+    ListaCortes1 = ui.item(PopupMenu2, u"ListaCortes1"_s, u"Lista de Cortes de Produtos"_s);
+    CortarProduto1 = ui.item(PopupMenu2, u"CortarProduto1"_s, u"Cortar Produto"_s);
+    PopupMenu2->addSeparator();
+    IncluirProdutoBoletim1 = ui.item(PopupMenu2, u"IncluirProdutoBoletim1"_s, u"Incluir Produto do Boletim Ocorrência"_s);
+    IncluirProdutoComposicao1 = ui.item(PopupMenu2, u"IncluirProdutoComposicao1"_s, u"Incluir Produto Composição"_s);
+    DBGrid_Itens->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(DBGrid_Itens, &QWidget::customContextMenuRequested,
+          [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Itens->viewport()->mapToGlobal(p)); });
+
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+    // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
+    ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
+    FirstTabField = DBEdit1;
+    resize(1100, 720);
+}
+
+// --- the opening ------------------------------------------------------------------------
+
+const std::vector<TF_DigitacaoPedidoDetalhe::PassoAbertura>& TF_DigitacaoPedidoDetalhe::PassosAbertura()
+{
+    using T = TF_DigitacaoPedidoDetalhe;
+    static const std::vector<PassoAbertura> passos = {
+        {"InstalaGravaObservacoes", &T::InstalaGravaObservacoes},   // 1
+        {"ColunasTabelaItens", &T::ColunasTabelaItens},             // 2
+        {"PreparaCreditoCliente", &T::PreparaCreditoCliente},       // 3
+        {"AbreObservacoes", &T::AbreObservacoes},                   // 4
+        {"ValidaIndiceDolar", &T::ValidaIndiceDolar},               // 5
+        {"IniciaIndicadores", &T::IniciaIndicadores},               // 6
+        {"QuantidadeNegociada", &T::QuantidadeNegociada},           // 7
+        {"AbaExportacao", &T::AbaExportacao},                       // 8
+        {"ConfiguraAbasCategoria", &T::ConfiguraAbasCategoria},     // 9
+        {"ConfiguraAtualizacaoItens", &T::ConfiguraAtualizacaoItens}, // 10
+        {"BotoesCorteAutomatico", &T::BotoesCorteAutomatico},       // 11
+        {"GruposObservacao", &T::GruposObservacao},                 // 12
+        {"LeParametrosEmpresa", &T::LeParametrosEmpresa},           // 13
+        {"PainelEquipeVenda", &T::PainelEquipeVenda},               // 14
+        {"LeConfiguracoes", &T::LeConfiguracoes},                   // 15
+        {"PainelOrdemCarregamento", &T::PainelOrdemCarregamento},   // 16
+        {"IndicadoresCabecalho", &T::IndicadoresCabecalho},         // 17
+        {"CaixaCategoria", &T::CaixaCategoria},                     // 18
+        {"PreparaPedidoEmEdicao", &T::PreparaPedidoEmEdicao},       // 19
+        {"LocalEntrega", &T::LocalEntrega},                         // 20
+        {"AtualizaSituacaoCredito", &T::AtualizaSituacaoCredito},   // 21
+        {"AbreItens", &T::AbreItens},                               // 22
+        {"EspeciesCliente", &T::EspeciesCliente},                   // 23
+        {"DataEntrega", &T::DataEntrega},                           // 24
+        {"SituacaoSefaz", &T::SituacaoSefaz},                       // 25
+        {"CamposFrete", &T::CamposFrete},                           // 26
+        {"BotoesDosItens", &T::BotoesDosItens},                     // 27
+        {"AgenteConectado", &T::AgenteConectado},                   // 28
+        {"ClienteAgente", &T::ClienteAgente},                       // 29
+        {"PainelBonificacao", &T::PainelBonificacao},               // 30
+        {"GrupoSefaz", &T::GrupoSefaz},                             // 31
+        {"AjustaSituacaoEConfiguracoes", &T::AjustaSituacaoEConfiguracoes}, // 32
+        {"PainelNotaDevolucao", &T::PainelNotaDevolucao},           // 33
+        {"ModoConsulta", &T::ModoConsulta},                         // 34
+        {"OrdemTransferencia", &T::OrdemTransferencia},             // 35
+        {"LiberacaoPreco", &T::LiberacaoPreco},                     // 36
+        {"DistribuicaoRede", &T::DistribuicaoRede},                 // 37
+        {"EstadoEModalidadeFrete", &T::EstadoEModalidadeFrete},     // 38
+        {"CabecalhoECredito", &T::CabecalhoECredito},               // 39
+        {"EspecieBuscada", &T::EspecieBuscada},                     // 40
+        {"PedidoClienteDistribuido", &T::PedidoClienteDistribuido}, // 41
+        {"AbaProdutosECartao", &T::AbaProdutosECartao},             // 42
+        {"AbasEntrega", &T::AbasEntrega},                           // 43
+    };
+    return passos;
+}
+
+void TF_DigitacaoPedidoDetalhe::FormShow()
+{
+    if (!MainTable || !MainTable->active()) return;
+    for (const PassoAbertura& p : PassosAbertura()) (this->*p.passo)();
+}
+
+void TF_DigitacaoPedidoDetalhe::InstalaGravaObservacoes()
+{
+    OnCommit = [this](int operacao) { GravaObservacoesPedido(operacao == 1); };
+    lblPedido->setText(u"Pedido "_s + platform::textOf(valor("NUMERO_PEDIDO")));
+    if (lista.Q_Empresa->active() && lista.Q_Empresa->locate(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")))
+        lblEmpresa->setText(lista.Q_Empresa->field(u"RAZAO_SOCIAL"_s).asString());
+}
+
+void TF_DigitacaoPedidoDetalhe::ColunasTabelaItens()
+{
+    const bool variasTabelas = frame::LeConfig(banco(), u"MULTI_TABELA_APP_PEDIDO"_s).toInt() == 1;
+    const auto col = [](const char* campo, const QString& titulo, int largura, bool visivel = true) {
+        platform::GridColumn c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = titulo;
+        c.width = largura;
+        c.readOnly = true;
+        c.visible = visivel;
+        return c;
+    };
+    const bool bonificacao = lista.origem == u"BO";
+    const bool unidades = valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+    // Steps 2, 30 and 36 choose the columns: the item's own table, the shipped quantity of a
+    // re-invoicing, the units sold and the minimum price of a table with unit variation.
+    DBGrid_Itens->setColumns({
+        col("CODIGO_PRODUTO", u"Produto"_s, 60), col("DESCRICAO_PRODUTO", u"Descrição"_s, 240),
+        col("NUMERO_TABELA", u"Tabela"_s, 50, variasTabelas), col("DESCRICAO_TABELA", u"Descrição Tabela"_s, 140, variasTabelas),
+        col("QUANTIDADE", u"Quantidade"_s, 80), col("TIPO_UNIDADE_MEDIDA", u"Und"_s, 40),
+        col("QUANTIDADE_EXPEDIDO", u"Qtde Expedida"_s, 80, bonificacao), col("UNIDADES_VENDIDAS", u"Unidades"_s, 70, unidades),
+        col("PRECO_MINIMO", u"Preço Mínimo"_s, 80, unidades), col("VALOR_UNITARIO", u"Unitário"_s, 80),
+        col("VALOR_TOTAL", u"Total"_s, 90),
+    });
+    DBGrid_Itens->setFitColumnsToWidth(!variasTabelas);
+}
+
+void TF_DigitacaoPedidoDetalhe::PreparaCreditoCliente()
+{
+    // The credit figures' statements (Q_Credito_Cliente from Q_CreditoCliente), once the credit checks are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreObservacoes()
+{
+    platform::Query& obs = *lista.Q_Observacoes;
+    obs.close();
+    obs.bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    if (obs.state() != platform::DatasetState::Edit && obs.state() != platform::DatasetState::Insert) obs.edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
+{
+    // The price table's currency index, once the commercial terms are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::IniciaIndicadores()
+{
+    vExigeInfPedidoCompraXML = 0;
+    vExigeInfQtdeAuxiliar = 0;
+    GravandoPedido = false;
+    permiteFechar = true;
+    exibeMensagem = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::QuantidadeNegociada()
+{
+    const QString tipo = platform::textOf(valor("TIPO_QTDE_NEGOCIADA"));
+    const bool variacao = valor("VARIACAO_UNIDADE_VENDIDA").toDouble() == 1;
+    lista.vExibirQtdeNegociadaMixProduto = tipo == u"P" && variacao;
+    lista.vQtdeNegociadaPorItem = tipo == u"I" && variacao;
+}
+
+void TF_DigitacaoPedidoDetalhe::AbaExportacao()
+{
+    vUf_Cliente = platform::textOf(valor("UF"));
+    if (!inserindo()) mostraAba(PageControl1, Tab_Exp, vUf_Cliente == u"EX");
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria()
+{
+    // The category's tabs, once the delivery fields are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraAtualizacaoItens()
+{
+    // The items' update statement, once the items grid edits them.
+}
+
+void TF_DigitacaoPedidoDetalhe::BotoesCorteAutomatico()
+{
+    const bool corte = lista.Q_Parametros->active() && lista.Q_Parametros->field(u"CORTE_AUTOMATICO_PEDIDO"_s).asInteger() != 0;
+    for (QPushButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) {
+        b->setEnabled(corte);
+        b->setVisible(corte);
+    }
+    ListaCortes1->setVisible(corte);
+    CortarProduto1->setVisible(corte);
+}
+
+void TF_DigitacaoPedidoDetalhe::GruposObservacao()
+{
+    const int corpo = lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"PED_EXIBIR_OBS_CORPO"_s).asInteger() : 0;
+    const int faturamento = lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"PED_EXIBIR_OBS_FATURAMENTO"_s).asInteger() : 0;
+    gbObsCorpo->setVisible(corpo == 1);
+    gbObsFaturamento->setVisible(faturamento == 1);
+    const int largura = LarguraObservacao(pnlObservacoes->width(), corpo, faturamento);
+    for (QGroupBox* g : {gbObsPedido, gbObsCorpo, gbObsExpedicao, gbObsFaturamento}) g->setFixedWidth(largura);
+}
+
+void TF_DigitacaoPedidoDetalhe::LeParametrosEmpresa()
+{
+    const QVariant empresa = valor("CODIGO_EMPRESA");
+    const auto parametro = [&](const QString& coluna) {
+        return frame::BuscaValor(banco(), u"TULVA_VEN.PARAMETROS"_s, coluna, u"CODIGO_EMPRESA"_s, empresa);
+    };
+    vFiltroCategoriaVenda = parametro(u"FILTRO_CATEGORIA_PEDIDO"_s).toInt();
+    vFiltro_digitacao_pedido = platform::textOf(parametro(u"FILTRO_DIGITACAO_PEDIDO"_s));
+    vCota_Estoque_Segmentar = platform::textOf(parametro(u"COTA_ESTOQUE_SEGMENTAR"_s));
+}
+
+void TF_DigitacaoPedidoDetalhe::PainelEquipeVenda()
+{
+    pnlEquipeVenda->setVisible(vFiltro_digitacao_pedido == u"E");
+    QWidget* ativo = vFiltro_digitacao_pedido == u"E" ? static_cast<QWidget*>(dbEquipeVenda) : DBEdit1;
+    ativo->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DigitacaoPedidoDetalhe::LeConfiguracoes()
+{
+    limite_itens_pedido = frame::LeConfig(banco(), u"limite_itens_pedido"_s).toInt();
+    pnlNumeroReservado->setVisible(false);
+    const QVariant replicacao = frame::LeConfig(banco(), u"utiliza_replicacao_dados"_s);
+    vUtilizaReplicacaoDados = platform::isNull(replicacao) ? QVariant(0) : replicacao;
+    vUtilizaLimiteCreditoRpl = lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"UTILIZA_LIMITE_CREDITO_RPL"_s).value() : QVariant();
+    vcodClienteAntigo = valor("CODIGO_ENTIDADE_CLIENTE").toDouble();
+}
+
+void TF_DigitacaoPedidoDetalhe::PainelOrdemCarregamento() { pnlOrdemCarregamento->setVisible(lista.vGerarRomaneioPedido == 0); }
+
+void TF_DigitacaoPedidoDetalhe::IndicadoresCabecalho()
+{
+    modifica_item = inseriu = false;
+    Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK = Secao_OK = false;
+    NotaDevolucao_Ok = QuantidadePrevista_OK = true;
+    DataEntrega_OK = !(lista.Q_Parametros->active() && lista.Q_Parametros->field(u"LAYOUT_EXPORTACAO_DADOS"_s).asInteger() == 3);
+}
+
+void TF_DigitacaoPedidoDetalhe::CaixaCategoria()
+{
+    const bool categoria = platform::textOf(valor("SITUACAO")) != u"F" && !preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+    Caixa(DBEdit3, categoria);
+    B_Categoria->setEnabled(categoria);
+    pnlSecaoComercial->setVisible(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
+{
+    if (inserindo()) {
+        mostraAba(PageControl1, Tab_Descontos, false);
+        mostraAba(PageControl1, Tab_Remessa, false);
+        return;
+    }
+    if (MainTable->state() != platform::DatasetState::Edit) return;
+    // Visualiza_Descontos (prices) and ConfiguraNumeroReservado (delivery), once built, come first and between.
+    vExigeInfQtdeAuxiliar = valor("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
+    Q_Cliente->close();
+    Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).open();
+    lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s : u"Limite p/ Pedido"_s);
+    // ConfiguraSituacaoRede of the credit checks runs here.
+}
+
+void TF_DigitacaoPedidoDetalhe::LocalEntrega()
+{
+    Q_LocalEntrega->close();
+    Q_LocalEntrega->bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")).bind(u"SEQUENCIAL_LOCAL_ENTREGA"_s, 0).open();
+    const bool outro = preenchido(valor("SEQUENCIAL_LOCAL_ENTREGA"));
+    rbEnderecoPrincipal->setChecked(!outro);
+    rbOutroEndereco->setChecked(outro);
+    const bool tem = !Q_LocalEntrega->isEmpty();
+    lblBairroLocal->setText(tem ? Q_LocalEntrega->field(u"BAIRRO_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCidadeLocal->setText(tem ? Q_LocalEntrega->field(u"CIDADE_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCepLocal->setText(tem ? Q_LocalEntrega->field(u"CEP_LOCAL_ENTREGA"_s).asString() : QString());
+    lblUfLocal->setText(tem ? Q_LocalEntrega->field(u"UF_LOCAL_ENTREGA"_s).asString() : QString());
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
+{
+    // The customer's credit situation, once the credit checks are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreItens()
+{
+    Q_Item_Pedido->close();
+    Q_Item_Pedido->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    for (const char* n : {"VALOR_UNITARIO", "PRECO_MINIMO"})
+        if (platform::Field* c = Q_Item_Pedido->findField(QLatin1String(n))) c->displayFormat = u",0.0000"_s;
+    if (platform::Field* c = Q_Item_Pedido->findField(u"VALOR_TOTAL"_s)) c->displayFormat = u",0.00"_s;
+    Q_Peso->close();
+    Q_Peso->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    sair = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::EspeciesCliente()
+{
+    if (MainTable->state() != platform::DatasetState::Edit) return;
+    const QVariant existe = banco().scalar(uR"(
+        SELECT 1 FROM tulva_fin.especie_cobranca_cliente e
+         WHERE e.codigo_cliente = :cliente
+           AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, :condicao) = 1
+         LIMIT 1)"_s,
+                                           {{u"cliente"_s, valor("CODIGO_CLIENTE")}, {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")}});
+    especie_pagamento_cliente = platform::isNull(existe) ? 0 : 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::DataEntrega()
+{
+    CheckBox1->setChecked(preenchido(valor("DATA_ENTREGA")));
+    // HabilitaDataEntrega of the delivery fields runs here.
+}
+
+void TF_DigitacaoPedidoDetalhe::SituacaoSefaz()
+{
+    btnHabilitaPedido->setEnabled(platform::textOf(valor("SITUACAO_SINTEGRA")) == u"N");
+    txtSituacaoConsultaSefaz->setText(platform::textOf(valor("DESCRICAO_SITUACAO_SINTEGRA")));
+}
+
+void TF_DigitacaoPedidoDetalhe::CamposFrete()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, DBEdit_ValorFrete}) w->setVisible(false);
+    const bool frete = lista.Q_Parametros->active() && lista.Q_Parametros->field(u"UTILIZA_FRETE_PEDIDO"_s).asInteger() == 1
+                       && frame::PermissaoFuncionario(banco(), u"visualiza_frete_pedido"_s).toInt() == 1;
+    if (frete)
+        for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, DBEdit_ValorFrete}) w->setVisible(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::BotoesDosItens()
+{
+    EntradaBotoesItens e;
+    e.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    e.formaFaturamento = frame::LeConfig(banco(), u"forma_faturamento"_s).toString();
+    e.pedido = estadoPedido();
+    e.modoEmbarque = valor("MODO_EMBARQUE").toDouble();
+    e.itemExpedido = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty() ? Q_Item_Pedido->field(u"EXPEDIDO"_s).asFloat() : 0;
+    const std::optional<BotoesItens> botoes = EstadoBotoesItens(e);
+    if (!botoes) return;
+    if (botoes->inclui) btnIncluiItem->setEnabled(*botoes->inclui);
+    if (botoes->altera) btnAlteraItem->setEnabled(*botoes->altera);
+    if (botoes->exclui) btnExcluiItem->setEnabled(*botoes->exclui);
+}
+
+void TF_DigitacaoPedidoDetalhe::AgenteConectado()
+{
+    const platform::Result r = banco().exec(uR"(
+        SELECT coalesce(e.codigo_entidade, r.id_entidade) AS codigo_entidade, r.codigo_representante, f.tipo_agente,
+               r.nome_fantasia AS fantasia, r.venda_padrao
+          FROM tulva_rh.funcionario f
+          JOIN tulva_fin.representante r ON r.id_entidade = f.id_entidade
+          LEFT JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
+         WHERE upper(trim(f.username)) = tulva.usuario_banco()
+         ORDER BY f.codigo_funcionario, r.codigo_representante
+         LIMIT 1)"_s);
+    vRepresentanteDigitando = r.rowCount() > 0;
+    vCodigoRepresentanteConectado = 0;
+    vTipoRepresentante.clear();
+    const auto define = [this](const char* nome, const QVariant& v) {
+        if (platform::Field* c = campo(nome)) c->setValue(v);
+    };
+    const QString condicao = platform::textOf(valor("CONDICAO_PEDIDO"));
+    const bool livre = condicao != u"FATURADO" && condicao != u"CANCELADO" && valor("PEDIDO_REFATURADO").toInt() != 1;
+    if (vRepresentanteDigitando) {
+        vCodigoRepresentanteConectado = r.value(0, 0).toDouble();
+        vTipoRepresentante = r.value(0, 2).toString();
+        if (inserindo()) {
+            define("CODIGO_ENTIDADE_REPRESENTANTE", r.value(0, 0));
+            define("CODIGO_REPRESENTANTE", r.value(0, 1));
+            define("NOME_FANTASIA_REPRESENTANTE", r.value(0, 3));
+            define("FORMA_PEDIDO", r.value(0, 4));
+            // The agent's default sales team and the team's exit (delivery fields) run here in team mode.
+        }
+        if (vFiltro_digitacao_pedido == u"E" && livre) {
+            const bool escolhe = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
+            frame::HabilitaCampo(DBEdit1, escolhe);
+            B_Agente->setEnabled(escolhe);
+        }
+        return;
+    }
+    if (inserindo())
+        for (const char* nome : {"CODIGO_ENTIDADE_REPRESENTANTE", "CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"})
+            define(nome, QVariant());
+    if (livre) {
+        frame::HabilitaCampo(DBEdit1, true);
+        B_Agente->setEnabled(true);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ClienteAgente()
+{
+    mostraAba(PageControl1, Tab_Fretes, true);
+    if (inserindo()) {
+        Caixa(DBEdit1, true);
+        Caixa(DBEdit2, true);
+        B_Cliente->setEnabled(true);
+        const bool escolhe = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
+        B_Agente->setEnabled(vFiltro_digitacao_pedido != u"E" || !vRepresentanteDigitando || escolhe);
+    } else {
+        // The customer and agent of an existing order do not change.
+        Caixa(DBEdit1, false);
+        Caixa(DBEdit2, false);
+        B_Agente->setEnabled(false);
+        B_Cliente->setEnabled(false);
+    }
+    btnAlteraItem->setEnabled(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
+{
+    const bool bonificacao = lista.origem == u"BO";
+    gbAdicionaItensBO->setVisible(bonificacao);
+    IncluirProdutoBoletim1->setVisible(bonificacao);
+    IncluirProdutoComposicao1->setVisible(bonificacao);
+    const bool editando = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    frame::HabilitaControles(gbAdicionaItensBO, bonificacao && editando && platform::textOf(valor("SITUACAO_PED")) != u"Faturado");
+}
+
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double)
+{
+    // The category's SEFAZ consultation rule, once the SEFAZ check is built.
+    return false;
+}
+
+void TF_DigitacaoPedidoDetalhe::GrupoSefaz()
+{
+    bool visivel = false;
+    try {
+        visivel = ativaConsultaSEFAZ(valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble());
+    } catch (const std::exception&) {
+        visivel = false;
+    }
+    gbConsultaSefaz->setVisible(visivel);
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaSituacaoEConfiguracoes()
+{
+    AjustaPainelSituacao();
+    if (Q_Item_Pedido->active()) Q_Item_Pedido->first();
+    v_codigo_pais_empresa = frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble();
+    v_total_itens_nota = frame::LeConfig(banco(), u"total_itens_nota"_s).toDouble();
+}
+
+void TF_DigitacaoPedidoDetalhe::PainelNotaDevolucao()
+{
+    const bool nota = MainTable->state() == platform::DatasetState::Edit && preenchido(valor("NOTA_DEVOLUCAO"));
+    pnlNotaDevolucao->setVisible(nota);
+    NotaDevolucao_Ok = !nota;
+}
+
+void TF_DigitacaoPedidoDetalhe::ModoConsulta()
+{
+    if (!TF_DigitacaoPedido::SomenteVisualizacao && lista.origem != u"CO") return;
+    B_Sair->setEnabled(true);
+    for (QAction* a : {Novo1, Grava1, Adiciona1, Exclui1}) a->setEnabled(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::OrdemTransferencia()
+{
+    VerificaOrdemTransferencia(valor("SEQUENCIAL_PEDIDO").toDouble());
+    BloqueiaPedidoTransferencia();
+    // AtualizaQtdeNegociadaMix of the commercial terms runs here.
+}
+
+void TF_DigitacaoPedidoDetalhe::LiberacaoPreco()
+{
+    vPERMITE_LIBERAR_PRECO_VENDA = frame::PermissaoFuncionario(banco(), u"permite_liberar_preco_venda"_s).toInt() == 1;
+    btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == u"&Fechar" && !preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM")));
+    btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
+    // CalculaPrecoMinimoItens of the item prices runs here.
+}
+
+void TF_DigitacaoPedidoDetalhe::DistribuicaoRede()
+{
+    mostraAba(PageControl1, Tab_DistribuicaoRede, valor("DISTRIBUICAO_REDE").toInt() == 1);
+    // Q_ItemDistribuicaoRede of the store distribution is read here for such an order.
+}
+
+void TF_DigitacaoPedidoDetalhe::EstadoEModalidadeFrete()
+{
+    AtualizaEstadoControles();
+    atualizaCorSituacaoPedido();
+    // SugereModalidadeFrete and the modality's close-up of the delivery fields run here.
+    chkCobrarFrete->setLayoutDirection(Qt::LeftToRight);
+}
+
+void TF_DigitacaoPedidoDetalhe::CabecalhoECredito()
+{
+    AjustaPainelCabecalho();
+    // The credit-request button is set up here once its window is built.
+}
+
+void TF_DigitacaoPedidoDetalhe::EspecieBuscada()
+{
+    if (lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1) {
+        Caixa(DBEdit11, false);
+        B_EspecieCobranca->setEnabled(false);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::PedidoClienteDistribuido()
+{
+    // pedidoDistribuidoSemNotaAutorizada of the store distribution makes the customer's
+    // order number editable here.
+}
+
+void TF_DigitacaoPedidoDetalhe::AbaProdutosECartao()
+{
+    PageControl1->setCurrentWidget(Tab_Produtos);
+    pnlCartao->setVisible(platform::textOf(valor("TIPO_ESPECIE_COBRANCA")) == u"CT");
+    AjustaPainelSituacao();
+    vValidarCotaEstoqueComercial = valor("UTILIZA_COTA_ESTOQUE").toInt() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::AbasEntrega()
+{
+    PageControlEntrega->setCurrentWidget(Tab_Local);
+    mostraAba(PageControlEntrega, Tab_HistoricoReentrega, false);
+    // A re-delivered order (REENTREGA 1) reads its history here (re-invoicing) and shows the tab when it has rows.
+}
+
+// --- activation, tabs, transfer orders ----------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::FormActivate()
+{
+    TF_DetailGrid5::FormActivate();
+    if (!MainTable || !MainTable->active() || inserindo()) return;
+    FormActivateEspecie();
+}
+
+bool TF_DigitacaoPedidoDetalhe::FormActivateEspecie()
+{
+    // An empty species box has nothing to check (the order has no species yet).
+    const QString texto = DBEdit11->text().trimmed();
+    if (texto.isEmpty()) return true;
+    const int busca = lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() : 0;
+    if (busca != 0) return true;
+    const std::optional<double> especie = platform::parseTypedDecimal(texto);
+    platform::Connection& db = banco();
+    const bool clienteTem = !platform::isNull(db.scalar(u"SELECT 1 FROM tulva_fin.especie_cobranca_cliente WHERE codigo_cliente = :c LIMIT 1"_s,
+                                                         {{u"c"_s, valor("CODIGO_CLIENTE")}}));
+    bool autorizada = false;
+    if (especie) {
+        autorizada = clienteTem
+                         ? !platform::isNull(db.scalar(uR"(SELECT 1 FROM tulva_fin.especie_cobranca_cliente
+                                                             WHERE id_especie_cobranca = :e AND codigo_cliente = :c)"_s,
+                                                       {{u"e"_s, *especie}, {u"c"_s, valor("CODIGO_CLIENTE")}}))
+                         : !platform::isNull(db.scalar(uR"(SELECT 1 FROM tulva_fin.especie_cobranca_repres
+                                                             WHERE id_especie_cobranca = :e AND codigo_representante = :r)"_s,
+                                                       {{u"e"_s, *especie}, {u"r"_s, valor("CODIGO_REPRESENTANTE")}}));
+    }
+    if (autorizada) return true;
+    platform::Messages::padrao(u"Essa Espécie Cobrança não é autorizada para este Cliente!"_s, QMessageBox::Critical);
+    Caixa(DBEdit11, true);
+    B_EspecieCobranca->setEnabled(true);
+    DBEdit11->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TF_DigitacaoPedidoDetalhe::PageControl1Change()
+{
+    PageControl1->setFocus();
+    const bool semFaturamento = !preenchido(valor("DATA_FATURAMENTO"));
+    DBMemo_ObsPedido->setEnabled(semFaturamento);
+    DBMemo_ObsCorpo->setEnabled(semFaturamento);
+    // The store grid (on "Distribuição Rede") and the commission entries (on "Comissão") of
+    // their windows are read here.
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencialPedido)
+{
+    v_gerado_automatico_ordem_transferencia = !platform::isNull(banco().scalar(
+        u"SELECT 1 FROM tulva_pcp.ordem_transferencia WHERE transf_sequencial_pedido = :p LIMIT 1"_s, {{u"p"_s, sequencialPedido}}));
+}
+
+void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia()
+{
+    if (!v_gerado_automatico_ordem_transferencia) return;
+    frame::HabilitaControles(this, false);
+    B_Sair->setEnabled(true);
+    platform::Messages::padrao(u"Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é "
+                               u"permitido visualizar os dados"_s,
+                               QMessageBox::Information);
+}
+
+void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool excluindo)
+{
+    platform::Query& obs = *lista.Q_Observacoes;
+    if (!excluindo && obs.active() && (obs.state() == platform::DatasetState::Edit || obs.state() == platform::DatasetState::Insert))
+        obs.post();
+}
+
+// --- situation and control states -------------------------------------------------------
+
+EstadoPedido TF_DigitacaoPedidoDetalhe::estadoPedido() const
+{
+    EstadoPedido e;
+    e.origem = lista.origem;
+    e.fechado = valor("FECHADO").toInt();
+    e.condicaoPedido = platform::textOf(valor("CONDICAO_PEDIDO"));
+    e.situacaoPed = platform::textOf(valor("SITUACAO_PED"));
+    e.pedidoRefaturado = valor("PEDIDO_REFATURADO").toInt();
+    e.pedidoFilho = preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+    e.numeroLacre = platform::textOf(valor("NUMERO_LACRE"));
+    e.distribuicaoRede = valor("DISTRIBUICAO_REDE").toInt();
+    // possuiPedidosDistribuidos of the store distribution, once built.
+    e.possuiPedidosDistribuidos = false;
+    return e;
+}
+
+bool TF_DigitacaoPedidoDetalhe::alterarPedido() const { return orders::alterarPedido(estadoPedido()); }
+
+void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido()
+{
+    const QString situacao = platform::textOf(valor("SITUACAO_PED"));
+    txtSituacaoPedido->setText(situacao);
+    if (const auto cor = CorSituacaoPedido(situacao)) {
+        QPalette p = txtSituacaoPedido->palette();
+        p.setColor(QPalette::Window, *cor);
+        p.setColor(QPalette::WindowText, Qt::white);
+        txtSituacaoPedido->setPalette(p);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaSituacao()
+{
+    Q_BuscaSituacao->close();
+    Q_BuscaSituacao->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    if (MainTable && (MainTable->state() == platform::DatasetState::Edit || inserindo()) && !Q_BuscaSituacao->isEmpty()) {
+        for (const char* nome : {"SITUACAO_PED", "CONDICAO_PEDIDO"})
+            if (platform::Field* c = campo(nome)) c->setValue(Q_BuscaSituacao->field(QLatin1String(nome)).value());
+    }
+    atualizaCorSituacaoPedido();
+    AtualizaEstadoControles();
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaEstadoControles()
+{
+    if (!MainTable || !MainTable->active()) return;
+    // What the table reads from the database is read first: a failure reaches the error form
+    // before any control was touched.
+    EntradaControles e;
+    e.pedido = estadoPedido();
+    e.inserindo = inserindo();
+    e.clienteAberto = Q_Cliente->active();
+    e.clienteComMatriz = e.clienteAberto && !Q_Cliente->isEmpty() && preenchido(Q_Cliente->field(u"CGC_MATRIZ"_s).value());
+    e.itens = Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+    e.especieInformada = preenchido(valor("ID_ESPECIE_COBRANCA"));
+    e.buscaEspecieCobrancaVenda =
+        lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() : 0;
+    e.dataEntregaPreenchida = preenchido(valor("DATA_ENTREGA"));
+    const bool escolheAgente = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
+    e.agenteFixo = !e.inserindo || (vFiltro_digitacao_pedido == u"E" && vRepresentanteDigitando && !escolheAgente);
+    e.clienteFixo = !e.inserindo;
+    e.habilitaPedido = platform::textOf(valor("SITUACAO_SINTEGRA")) == u"N";
+    platform::Connection& db = banco();
+    const bool aberto = e.pedido.fechado != 1 && e.pedido.condicaoPedido != u"FATURADO" && e.pedido.condicaoPedido != u"CANCELADO"
+                        && (e.pedido.pedidoRefaturado != 1 || e.pedido.origem == u"BO");
+    if (!aberto)
+        e.notaDenegada = !platform::isNull(db.scalar(uR"(
+            SELECT 1 FROM tulva_mat.nota_saida n JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+             WHERE n.sequencial_pedido = :p AND nf.situacao = 'D' LIMIT 1)"_s,
+                                                     {{u"p"_s, valor("SEQUENCIAL_PEDIDO")}}));
+    if (e.especieInformada && e.pedido.fechado == 0) {
+        e.especiesPermitidas = db.scalar(uR"(
+            SELECT count(DISTINCT e.id_especie_cobranca) FROM tulva_fin.especie_cobranca_cliente e
+             WHERE e.codigo_cliente = :cliente
+               AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, :condicao) = 1)"_s,
+                                         {{u"cliente"_s, valor("CODIGO_CLIENTE")}, {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")}})
+                                   .toInt();
+        especie_pagamento_cliente = e.especiesPermitidas;
+    }
+    aplicaEstado(EstadoControles(e));
+    // An order of a transfer order stays as its lock left it: only "&Sair" works.
+    if (v_gerado_automatico_ordem_transferencia) {
+        frame::HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::aplicaEstado(const QList<PassoControle>& passos)
+{
+    for (const PassoControle& p : passos) {
+        QWidget* w = p.nome.isEmpty() ? nullptr : findChild<QWidget*>(p.nome);
+        switch (p.tipo) {
+        case PassoControle::Todos: frame::HabilitaControles(this, p.ligado); break;
+        case PassoControle::Habilita:
+            if (w) w->setEnabled(p.ligado);
+            break;
+        case PassoControle::Caixa: Caixa(w, p.ligado); break;
+        case PassoControle::Texto:
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(p.texto);
+            break;
+        case PassoControle::Marca:
+            if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(p.ligado);
+            break;
+        case PassoControle::ExibeMensagem: exibeMensagem = p.ligado; break;
+        case PassoControle::ColunasLojas:      // the store grid of the distribution
+        case PassoControle::CondicaoPagamento: // HabilitaCondicaoPagamento of the commercial terms
+        case PassoControle::RolaItens:         // Q_Item_PedidoAfterScroll of the items grid
+            break;
+        }
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacao()
+{
+    const int vencimentos = btnSolicitaCredito->isVisible() ? 35 : 35 - btnSolicitaCredito->sizeHint().height();
+    pnlVencimentos->setFixedHeight(qMax(0, qMax(vencimentos, btnSolicitaCredito->isVisible() ? pnlVencimentos->sizeHint().height() : 0)));
+    pnlSituacao->setMinimumHeight(qMin(116, pnlSituacao->sizeHint().height()));
+    const int altura = (pnlCartao->isVisibleTo(gbSituacaoCliente) ? pnlCartao->sizeHint().height() : 0)
+                       + (pnlVencimentos->isVisibleTo(gbSituacaoCliente) ? pnlVencimentos->height() : 0) + 168;
+    gbSituacaoCliente->setMinimumHeight(qMax(altura, gbSituacaoCliente->sizeHint().height()));
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaPainelCabecalho()
+{
+    // The panels' layouts sum the heights of what shows; at least 170 for the terms beside the
+    // SEFAZ group.
+    pnlCondicoes->setMinimumHeight(gbConsultaSefaz->isVisibleTo(this) ? qMax(170, pnlCondicoes->sizeHint().height()) : 0);
+    if (QLayout* l = Panel_Cabecalho->layout()) l->activate();
+    QCoreApplication::processEvents();
+}
+
+// --- closing ----------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::B_SairClick()
+{
+    GravandoPedido = false;
+    sair = true;
+    TF_DetailGrid5::B_SairClick();
+}
+
+bool TF_DigitacaoPedidoDetalhe::FormCloseQuery()
+{
+    sair = true;
+    GravandoPedido = true;
+    if (!MainTable || !MainTable->active()) return true;
+    if (valor("FECHADO").toInt() == 1) return permiteFechar;
+    // validaPedidoMinimoEspecie (the species' minimum order) and ValidaPedidoCliente (delivery)
+    // stop the close with their own messages here.
+    bool precos = true;
+    if (lista.origem == u"BO") precos = VerificaPrecoZeradoBonificacao();
+    return permiteFechar && precos;
+}
+
+bool TF_DigitacaoPedidoDetalhe::VerificaPrecoZeradoBonificacao()
+{
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return true;
+    if (Q_Item_Pedido->state() == platform::DatasetState::Edit || Q_Item_Pedido->state() == platform::DatasetState::Insert)
+        Q_Item_Pedido->cancel();
+    for (Q_Item_Pedido->first(); !Q_Item_Pedido->eof(); Q_Item_Pedido->next()) {
+        if (Q_Item_Pedido->field(u"VALOR_UNITARIO"_s).asFloat() > 0) continue;
+        if (platform::Messages::padrao(u"Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. "
+                                       u"Deseja continuar?"_s,
+                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+        // The order goes whole or not at all: its bulletin rows, its items and itself in one
+        // unit (a savepoint inside a caller's transaction), never committing the caller's work.
+        const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+        platform::Connection& db = banco();
+        platform::Transaction unidade(db);
+        db.execute(u"DELETE FROM tulva_ven.boletim_pedido_refaturado WHERE sequencial_pedido = :p"_s, {{u"p"_s, pedido}});
+        db.execute(u"DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = :p"_s, {{u"p"_s, pedido}});
+        db.execute(u"DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s, {{u"p"_s, pedido}});
+        unidade.commit();
+        // Nothing of the deleted order is left to ask about.
+        if (MainTable->state() == platform::DatasetState::Edit || inserindo()) MainTable->cancel();
+        exibeMensagem = false;
+        return true;
+    }
+    return true;
+}
+
+bool TF_DigitacaoPedidoDetalhe::FechaRegistro()
+{
+    // ValidaFecharAutomatico of the order's close and reopen runs here.
+    return true;
+}
+
+void TF_DigitacaoPedidoDetalhe::closeEvent(QCloseEvent* event)
+{
+    bool pode = false;
+    if (!platform::Guarded([&] { pode = FormCloseQuery(); }) || !pode) {
+        event->ignore();
+        return;
+    }
+    if (exibeMensagem) {
+        TF_DetailGrid5::closeEvent(event);
+    } else if (!platform::Guarded([&] {
+                   if (!FechaRegistro()) event->ignore();
+               })) {
+        event->ignore();
+    } else if (event->isAccepted()) {
+        frame::TF_Single_Form::closeEvent(event);
+    }
+    // The agent and customer boxes come back for the next opening, also when the question of
+    // changed data kept the window open.
+    if (lista.origem == u"CA") {
+        sair = true;
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, B_Agente, DBEdit2, B_Cliente}) w->setEnabled(true);
+    } else if (lista.origem == u"BO") {
+        sair = true;
+    }
+}
+
+} // namespace tulva::orders

@@ -1,0 +1,294 @@
+#pragma once
+
+#include "frame/TF_DetailGrid5.h"
+#include "orders/RegrasDigitacaoPedidoDetalhe.h"
+
+#include <QPointer>
+#include <QVariant>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+
+namespace tulva::platform {
+class DBCheckBox;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DataSource;
+class Field;
+class TNumEdit;
+}
+
+namespace tulva::orders {
+
+class TF_DigitacaoPedido;
+
+// "Detalhe Pedido": one sales order entered or changed. It owns no order dataset: its header
+// controls show the list's order row (DS_MainTable of TF_DigitacaoPedido, which NovoRegistro or
+// AlteraRegistro makes its MainTable), its observation memos the list's DS_Observacoes; saving is
+// the base's single transaction, whose commit hook posts the observations inside it. Opened
+// modally by the list's "&Novo" and "&Altera" and by the invoicing console's "&Editar Pedido"
+// (FEdicaoDoRomaneio), and released by its opener.
+//
+// Showing it runs the opening sequence (PassosAbertura, in its order): the later order windows'
+// steps are call points, empty until those windows fill them (credit, commercial terms, delivery,
+// items, prices, store distribution, SEFAZ, re-invoicing). The activation checks the order's
+// charge species against its customer or agent. The controls follow the order's state and the
+// list's origin (AtualizaEstadoControles, a table worked out before anything is applied; a
+// failure reaches the error form); the window closes after the close checks and, when it asks,
+// the base's question about changed data.
+class TF_DigitacaoPedidoDetalhe : public frame::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, QWidget* parent = nullptr);
+    ~TF_DigitacaoPedidoDetalhe() override;
+
+    TF_DigitacaoPedido& lista;
+
+    // --- own datasets
+    platform::Query* Q_Item_Pedido = nullptr; // the order's items, shown in DBGrid_Itens
+    platform::DataSource* DSQ_Item_Pedido = nullptr;
+    platform::Query* Q_Peso = nullptr;        // the order's gross weight
+    platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
+    platform::Query* Q_LocalEntrega = nullptr;
+    platform::DataSource* DS_LocalEntrega = nullptr;
+    platform::Query* Q_BuscaSituacao = nullptr; // the stored order's situation by the detail's own rules
+
+    // --- controls (the names of the screen)
+    QPushButton* B_FecharPedido = nullptr; // "&Fechar" / "&Reabrir"
+    QWidget* Panel_Cabecalho = nullptr;
+    QWidget* pnlTitulo = nullptr;
+    QLabel* lblPedido = nullptr;
+    QLabel* txtSituacaoPedido = nullptr;
+    QLabel* lblEmpresa = nullptr;
+    QWidget* pnlRegiao = nullptr;
+    QWidget* pnlEquipeVenda = nullptr;
+    platform::DBEdit* dbEquipeVenda = nullptr;
+    QPushButton* B_EquipeVenda = nullptr;
+    QWidget* Panel_AgenteCliente = nullptr;
+    platform::DBEdit* DBEdit1 = nullptr; // agent (CODIGO_ENTIDADE_REPRESENTANTE)
+    QPushButton* B_Agente = nullptr;
+    platform::DBEdit* DBEdit2 = nullptr; // customer (CODIGO_ENTIDADE_CLIENTE)
+    QPushButton* B_Cliente = nullptr;
+    QWidget* pnlSecaoComercial = nullptr;
+    platform::DBEdit* DBEdit_Secao = nullptr;
+    QPushButton* B_Secao = nullptr;
+    QWidget* pnlCondicoes = nullptr; // category, table, condition and species, return note, delivery date
+    QWidget* pnlTermos = nullptr;
+    platform::DBEdit* DBEdit3 = nullptr; // category
+    QPushButton* B_Categoria = nullptr;
+    platform::DBEdit* DBEdit5 = nullptr; // price-table number
+    QPushButton* B_TabelaPreco = nullptr;
+    platform::DBEdit* DBEdit_Condicao = nullptr;
+    QPushButton* B_CondicaoPagamento = nullptr;
+    platform::DBEdit* DBEdit11 = nullptr; // charge species
+    QPushButton* B_EspecieCobranca = nullptr;
+    platform::DBCheckBox* chkDistribuicaoRede = nullptr;
+    QWidget* pnlNotaDevolucao = nullptr;
+    platform::DBEdit* DBNotaDevolucao = nullptr;
+    QWidget* pnlDataEntrega = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // "Data Entrega"
+    platform::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
+    QGroupBox* gbSituacaoCliente = nullptr; // "Situação do Cliente "
+    QWidget* pnlSituacao = nullptr;
+    QLabel* lblLimitePedido = nullptr;
+    QWidget* pnlVencimentos = nullptr;
+    QPushButton* btnSolicitaCredito = nullptr;
+    QWidget* pnlCartao = nullptr;
+    QPushButton* btnHistoricoPagamento = nullptr;
+    QGroupBox* gbConsultaSefaz = nullptr; // "Situação Cliente Sefaz"
+    QLabel* txtSituacaoConsultaSefaz = nullptr;
+    QPushButton* btnHabilitaPedido = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Tab_Produtos = nullptr;
+    QWidget* Tab_Descontos = nullptr;
+    QWidget* Tab_Entrega = nullptr;
+    QWidget* Tab_Fretes = nullptr;
+    QWidget* Tab_Exp = nullptr;
+    QWidget* Tab_Remessa = nullptr;
+    QWidget* Tab_DistribuicaoRede = nullptr;
+    QWidget* Tab_Comissao = nullptr;
+    platform::DBGrid* DBGrid_Itens = nullptr;
+    QPushButton* btnIncluiItem = nullptr;
+    QPushButton* btnAlteraItem = nullptr;
+    QPushButton* btnExcluiItem = nullptr;
+    QPushButton* btnListaCortesProdutos = nullptr;
+    QPushButton* btnCortarProdutoPedido = nullptr;
+    QPushButton* btnLiberarPrecoVenda = nullptr;
+    QGroupBox* gbAdicionaItensBO = nullptr;
+    QWidget* pnlOrdemCarregamento = nullptr;
+    platform::DBEdit* DBEdit_PedidoCliente = nullptr;
+    QWidget* pnlNumeroReservado = nullptr;
+    QTabWidget* PageControlEntrega = nullptr;
+    QWidget* Tab_Local = nullptr;
+    QWidget* Tab_HistoricoReentrega = nullptr;
+    QRadioButton* rbEnderecoPrincipal = nullptr;
+    QRadioButton* rbOutroEndereco = nullptr;
+    platform::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    QLabel* lblBairroLocal = nullptr;
+    QLabel* lblCidadeLocal = nullptr;
+    QLabel* lblCepLocal = nullptr;
+    QLabel* lblUfLocal = nullptr;
+    platform::DBGrid* dbgHistoricoReentrega = nullptr;
+    platform::DBCheckBox* chkCobrarFrete = nullptr;
+    QLabel* lblValorFrete = nullptr;
+    platform::TNumEdit* DBEdit_ValorFrete = nullptr;
+    platform::DBEdit* dblkModalidadeFrete = nullptr;
+    platform::DBEdit* DBEdit14 = nullptr; // export port
+    QWidget* pnlObservacoes = nullptr;
+    QGroupBox* gbObsPedido = nullptr;
+    QGroupBox* gbObsCorpo = nullptr;       // " Observações do Corpo da Nota  "
+    QGroupBox* gbObsExpedicao = nullptr;
+    QGroupBox* gbObsFaturamento = nullptr; // " Observações Faturamento"
+    platform::DBMemo* DBMemo_ObsPedido = nullptr;
+    platform::DBMemo* DBMemo_ObsCorpo = nullptr;
+    platform::DBMemo* DBMemo_ObsExpedicao = nullptr;
+    platform::DBMemo* DBMemo_ObsFaturamento = nullptr;
+    QAction* ListaCortes1 = nullptr;
+    QAction* CortarProduto1 = nullptr;
+    QAction* IncluirProdutoBoletim1 = nullptr;
+    QAction* IncluirProdutoComposicao1 = nullptr;
+
+    // --- working fields (the names of the form class)
+    bool sair = false;
+    bool GravandoPedido = false;
+    bool FechandoPedido = false;
+    bool permiteFechar = true;
+    bool exibeMensagem = true;
+    bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false;
+    bool CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = true;
+    bool QuantidadePrevista_OK = true;
+    QString vFiltro_digitacao_pedido;
+    int vFiltroCategoriaVenda = 0;
+    QString vCota_Estoque_Segmentar;
+    QVariant vUtilizaReplicacaoDados;
+    QVariant vUtilizaLimiteCreditoRpl;
+    int limite_itens_pedido = 0;
+    double v_codigo_pais_empresa = 0;
+    double v_total_itens_nota = 0;
+    QString vUf_Cliente;
+    double vcodClienteAntigo = 0;
+    double vcodClienteNovo = 0;
+    bool vRepresentanteDigitando = false;
+    double vCodigoRepresentanteConectado = 0;
+    QString vTipoRepresentante;
+    int especie_pagamento_cliente = 0;
+    int especie_pagamento_cliente_padrao = 0;
+    int vExigeInfPedidoCompraXML = 0;
+    int vExigeInfQtdeAuxiliar = 0;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    bool vValidarCotaEstoqueComercial = false;
+    bool v_gerado_automatico_ordem_transferencia = false;
+    bool FEdicaoDoRomaneio = false;
+    bool realiza_consulta = false; // the list asks the customer's SEFAZ situation on saving
+    double promocional_ate = 0;
+    double especial_ate = 0;
+    double financeiro_ate = 0;
+    bool modifica_item = false;
+    bool inseriu = false;
+
+    // The opening sequence, in its order: (name, step).
+    using Passo = void (TF_DigitacaoPedidoDetalhe::*)();
+    struct PassoAbertura {
+        const char* nome;
+        Passo passo;
+    };
+    static const std::vector<PassoAbertura>& PassosAbertura();
+
+    // --- routines other windows call
+    bool alterarPedido() const;
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void AtualizaEstadoControles();
+    void AjustaPainelSituacao();
+    void AjustaPainelCabecalho();
+    // The rule of the category's SEFAZ consultation; false until the SEFAZ check is built.
+    bool ativaConsultaSEFAZ(double categoriaPedido);
+    void VerificaOrdemTransferencia(double sequencialPedido);
+    void BloqueiaPedidoTransferencia();
+    void GravaObservacoesPedido(bool excluindo);
+    void PageControl1Change();
+    // The activation's check of the order's charge species; false when it refused (the species
+    // box then holds the focus).
+    bool FormActivateEspecie();
+
+    // A box enabled and white, or disabled and in the grey of menus.
+    static void Caixa(QWidget* caixa, bool habilita);
+
+    void B_SairClick() override;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool FechaRegistro() override;
+
+private:
+    void criaControles();
+    void criaDatasets();
+    platform::Field* campo(const char* nome) const;
+    QVariant valor(const char* nome) const;
+    bool inserindo() const;
+    EstadoPedido estadoPedido() const;
+    void aplicaEstado(const QList<PassoControle>& passos);
+    bool FormCloseQuery();
+    bool VerificaPrecoZeradoBonificacao();
+    platform::Connection& banco() const;
+
+    // The opening steps.
+    void InstalaGravaObservacoes();
+    void ColunasTabelaItens();
+    void PreparaCreditoCliente();
+    void AbreObservacoes();
+    void ValidaIndiceDolar();
+    void IniciaIndicadores();
+    void QuantidadeNegociada();
+    void AbaExportacao();
+    void ConfiguraAbasCategoria();
+    void ConfiguraAtualizacaoItens();
+    void BotoesCorteAutomatico();
+    void GruposObservacao();
+    void LeParametrosEmpresa();
+    void PainelEquipeVenda();
+    void LeConfiguracoes();
+    void PainelOrdemCarregamento();
+    void IndicadoresCabecalho();
+    void CaixaCategoria();
+    void PreparaPedidoEmEdicao();
+    void LocalEntrega();
+    void AtualizaSituacaoCredito();
+    void AbreItens();
+    void EspeciesCliente();
+    void DataEntrega();
+    void SituacaoSefaz();
+    void CamposFrete();
+    void BotoesDosItens();
+    void AgenteConectado();
+    void ClienteAgente();
+    void PainelBonificacao();
+    void GrupoSefaz();
+    void AjustaSituacaoEConfiguracoes();
+    void PainelNotaDevolucao();
+    void ModoConsulta();
+    void OrdemTransferencia();
+    void LiberacaoPreco();
+    void DistribuicaoRede();
+    void EstadoEModalidadeFrete();
+    void CabecalhoECredito();
+    void EspecieBuscada();
+    void PedidoClienteDistribuido();
+    void AbaProdutosECartao();
+    void AbasEntrega();
+};
+
+// The detail's global: set while a detail lives (the list's record events reach its controls).
+extern QPointer<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+
+} // namespace tulva::orders

@@ -1,0 +1,6 @@
+# The order entry's rules as tables, without a database: the list's periods, situation filter,
+# search conditions, change checks, new-order dates and delivery limit; the detail's
+# alterarPedido, control states, colours and item buttons.
+tulva_test(pedidos_regras_test
+           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp
+           LIBS tulva_orders)

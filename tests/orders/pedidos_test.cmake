@@ -1,0 +1,7 @@
+# The order list and the order detail headless on real PostgreSQL (seed `pedidos`): searches,
+# visibility, the order row beside the detail's situation, the item level, marks, export,
+# preferences, the rights, "&Novo" and "&Altera" with the detail's opening, modes, controls and
+# close, reserved note numbers (two sessions), the delivery limit and the audit row.
+tulva_test(pedidos_test
+           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp
+           LIBS tulva_orders)

@@ -1,0 +1,136 @@
+-- The sales-order entry's rows (after `empresa` and `empresa_permitida`): company 2 (which the test
+-- login may not see until a test lets it); the sales parameters of companies 1 (orders by agent, freight
+-- modality 3, delivery within 10 calendar days) and 2 (by sales team, legal names); the test
+-- login's staff row (sees every order, may change expedited and approved ones, cancel and
+-- release prices, sees the freight) and two others, VENDEDORX86 (8602) and VENDEDOR_86 (8603, the
+-- agent 861's entity, agent type "S"); agents 861 and 862; regions 861 (sector 861, the login's)
+-- and 862; sales team 861 (code 86: the login sees only his own orders of it, VENDEDOR_86 all);
+-- customers in a network, 8611 (the head office, with a delivery place and charge species 861),
+-- 8612 (a person of region 862) and 8613 (a branch of 8611); categories 861 and 862 (needs
+-- approval); price table 861 (number 86) with products 8601 (boxes weighed in KG, 2,5 kg net),
+-- 8602 (by weight) and 8603 (packs, 0,5 kg); conditions 861 and 862; charge species 861 (carteira,
+-- minimum order 100,00 for agent 861) and 862 (card); port 861; company 1's weekends of January
+-- and February 2026 as days without collection.
+--
+-- Orders of company 1, agent 861, customer 8611, table 861, condition 861, species 861, region
+-- 861 (values are the items' own: unit items of a KG product at 2,5 kg the unit):
+--   8601 Incompleto (open): 10 boxes of 8601 at 30,00 (750,00) and 20 kg of 8602 at 15,00 (300,00) = 1.050,00, 45 kg
+--   8602 Pendente (situation E, closed): 40 packs of 8603 at 5,50 = 220,00, 20 kg
+--   8603 Aprovado (closed): 12,5 kg of 8602 at 18,00 = 225,00
+--   8604 Em Expedição in the list, Aprovado in the detail: 4 boxes of 8601 shipped weighing 10,4 kg
+--        at 30,00 (312,00) and 10 kg of 8602 not shipped at 15,00 (150,00) = 462,00, 20,4 kg
+--   8605 Expedido in the list, Em Expedição in the detail: 20 packs of 8603, 18 shipped weighing
+--        9,1 kg, at 6,00 = 108,00
+--   8606 Cancelado, 8607 Faturado (note 86071), 8608 Reprovado
+--   8609 of team 861 typed by VENDEDOR_86, 8610 of team 861 typed by the login
+--   8611 of customer 8612 in region 862; 8612 of company 2; 8613 an export order (container 8613)
+--   8614 (open) on the open romaneio 861 of company 1: 6 boxes of 8601 at 30,00 and 10 packs of
+--        8603 at 6,00 = 510,00, its order observation "ENTREGAR PELA MANHÃ"
+INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa, endereco, numero, bairro, cidade, uf, cep)
+VALUES (2, 'Frigorífico Filial Ltda', '12.345.678/0002-71', 'J', 'Rua B', '20', 'Centro', 'Dourados', 'MS', '79800-000')
+ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO tulva_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, tipo_nome_cliente, dias_maximo_entrega,
+                                  tipo_dias_maximo_entrega, utiliza_frete_pedido)
+VALUES (1, NULL, 3, 'F', 10, 'C', 1), (2, 'E', 1, 'R', 5, 'U', 0)
+ON CONFLICT (codigo_empresa) DO UPDATE SET filtro_digitacao_pedido = excluded.filtro_digitacao_pedido,
+    frete_padrao = excluded.frete_padrao, tipo_nome_cliente = excluded.tipo_nome_cliente,
+    dias_maximo_entrega = excluded.dias_maximo_entrega, tipo_dias_maximo_entrega = excluded.tipo_dias_maximo_entrega,
+    utiliza_frete_pedido = excluded.utiliza_frete_pedido;
+
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES
+  (8651, 8651, 'REPRESENTANTE 86 LTDA'), (8652, 8652, 'REPRESENTANTE 862 LTDA'),
+  (8661, 8661, 'MERCADO CENTRAL 86 LTDA'), (8662, 8662, 'JOAO DA SILVA'), (8663, 8663, 'MERCADO CENTRAL FILIAL 86');
+INSERT INTO tulva_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade, venda_padrao) VALUES
+  (861, 'REPRESENTANTE 86 LTDA', 'AGENTE 86', 8651, 'T'), (862, 'REPRESENTANTE 862 LTDA', 'AGENTE 862', 8652, 'T');
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, id_entidade, visualizar_pedidos, visualiza_pedidos_usuario,
+                                  alterar_pedidos, altera_pedido_aprovado, cancelar_pedido, permite_liberar_preco_venda,
+                                  visualiza_frete_pedido, tipo_agente) VALUES
+  (8601, tulva.usuario_banco(), NULL, 1, 0, 1, 1, 1, 1, 1, NULL),
+  (8602, 'VENDEDORX86', NULL, 1, 0, 1, 1, 1, 0, 0, NULL),
+  (8603, 'VENDEDOR_86', 8651, 0, 1, 0, 0, 0, 0, 0, 'S');
+
+INSERT INTO tulva_ven.setor_venda (sequencial_setor_venda, descricao) VALUES (861, 'SETOR NORTE'), (862, 'SETOR SUL');
+INSERT INTO tulva_ven.regiao_venda (sequencial_regiao_venda, descricao, sequencial_setor_venda) VALUES
+  (861, 'NORTE 86', 861), (862, 'SUL 86', 862);
+INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (861, tulva.usuario_banco());
+INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (861, 86, 'EQUIPE 86');
+INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username, visualiza_pedido_equipe) VALUES
+  (861, tulva.usuario_banco(), 0), (861, 'VENDEDOR_86', 1);
+
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, nome_fantazia, tipo_pessoa, cpf_cnpj, endereco, numero,
+                               bairro, cidade, uf, cep, codigo_entidade, id_entidade, sequencial_regiao_venda, cgc_matriz,
+                               tipo_limite_pedido) VALUES
+  (8611, 'MERCADO CENTRAL 86 LTDA', 'MERCADO CENTRAL', 'MERCADO CENTRAL', 'J', '11.222.333/0001-81', 'Av. Afonso Pena', '100',
+   'Centro', 'Campo Grande', 'MS', '79002-000', 8661, 8661, 861, '11.222.333/0001-81', 'P'),
+  (8612, 'JOAO DA SILVA', 'JOAO', 'JOAO', 'F', '123.456.789-09', 'Rua das Flores', '7', 'Jardim', 'Dourados', 'MS', '79800-100',
+   8662, 8662, 862, NULL, 'D'),
+  (8613, 'MERCADO CENTRAL FILIAL 86', 'MERCADO FILIAL', 'MERCADO FILIAL', 'J', '11.222.333/0002-62', 'Rua 14 de Julho', '900',
+   'Centro', 'Campo Grande', 'MS', '79002-100', 8663, 8663, 861, '11.222.333/0001-81', 'P');
+INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 861), (8612, 861), (8613, 861);
+INSERT INTO tulva_ven.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, bairro, cidade, cep, uf)
+VALUES (8611, 8611, 'Rua do Depósito, 50', 'Industrial', 'Campo Grande', '79100-000', 'MS');
+
+INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao) VALUES
+  (861, 'VENDA 86', 'N'), (862, 'VENDA COM APROVACAO 86', 'S');
+INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida)
+VALUES (861, 86, 'TABELA 86', 1, 0);
+INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,
+                               peso_liquido, peso_bruto) VALUES
+  (8601, 8601, 'PICANHA CX', 'CX', 'KG', 2.5, 2.6), (8602, 8602, 'CARNE MOIDA', 'KG', NULL, 1, 1),
+  (8603, 8603, 'LINGUICA PCT', 'PC', NULL, 0.5, 0.55);
+INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela) VALUES
+  (861, 8601, 25, 30), (861, 8602, 12, 15), (861, 8603, 5, 6);
+INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES
+  (861, 86, 'A VISTA 86'), (862, 87, '30 DIAS 86');
+INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (861, 'CARTEIRA 86', 'CA'), (862, 'CARTAO 86', 'CT');
+INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) VALUES
+  (861, 861, 100), (862, 861, 0);
+INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (861, 8611);
+INSERT INTO tulva_ven.porto (sequencial_porto, descricao) VALUES (861, 'PORTO DE SANTOS');
+INSERT INTO tulva_fin.dia_sem_cobranca (codigo_empresa, data)
+SELECT 1, d FROM generate_series(DATE '2026-01-01', DATE '2026-02-28', INTERVAL '1 day') g(d) WHERE extract(isodow FROM d) >= 6;
+
+INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete) VALUES (861, 1, '2026-01-20', 0);
+
+INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, data_emissao,
+                              data_criacao, situacao, fechado, sequencial_categoria_pedido, sequencial_tabela_preco,
+                              sequencial_condicao_pagamento, codigo_condicao_pagamento, id_especie_cobranca,
+                              sequencial_regiao_venda, id_equipe_venda, usuario_digitacao, mercado, tipo_frete,
+                              situacao_sintegra, sequencial_romaneio, data_faturamento, data_cancelamento,
+                              usuario_cancelamento, observacao_pedido) VALUES
+  (8601, 8601, 1, 8611, 861, '2026-01-05', '2026-01-05 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8602, 8602, 1, 8611, 861, '2026-01-06', '2026-01-06 08:00', 'E', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8603, 8603, 1, 8611, 861, '2026-01-07', '2026-01-07 08:00', 'A', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8604, 8604, 1, 8611, 861, '2026-01-08', '2026-01-08 08:00', 'A', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8605, 8605, 1, 8611, 861, '2026-01-09', '2026-01-09 08:00', 'A', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8606, 8606, 1, 8611, 861, '2026-01-12', '2026-01-12 08:00', 'C', 0, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, '2026-01-13', 'VENDEDOR_86', NULL),
+  (8607, 8607, 1, 8611, 861, '2026-01-13', '2026-01-13 08:00', 'F', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, '2026-01-15', NULL, NULL, NULL),
+  (8608, 8608, 1, 8611, 861, '2026-01-14', '2026-01-14 08:00', 'R', 1, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8609, 8609, 1, 8611, 861, '2026-01-15', '2026-01-15 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, 861, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8610, 8610, 1, 8611, 861, '2026-01-15', '2026-01-15 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, 861, tulva.usuario_banco(), 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8611, 8611, 1, 8612, 861, '2026-01-16', '2026-01-16 08:00', 'A', 0, 861, 861, 861, 86, 861, 862, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8612, 8612, 2, 8611, 861, '2026-01-16', '2026-01-16 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8613, 8613, 1, 8611, 861, '2026-01-19', '2026-01-19 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'E', 'C', 'H', NULL, NULL, NULL, NULL, NULL),
+  (8614, 8614, 1, 8611, 861, '2026-01-20', '2026-01-20 08:00', 'A', 0, 861, 861, 861, 86, 861, 861, NULL, 'VENDEDOR_86', 'I', 'C', 'H', 861, NULL, NULL, NULL, 'ENTREGAR PELA MANHÃ');
+INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (861, 8614);
+INSERT INTO tulva_ven.container (id_container, sequencial_pedido, numero_container) VALUES (8613, 8613, 'TCKU 861301-3');
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, sequencial_pedido, codigo_cliente, codigo_empresa,
+                                  data_emissao, valor_total_nota)
+VALUES (86071, 86071, '1', 'I', 8607, 8611, 1, '2026-01-15', 160);
+
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida, quantidade,
+                                   quantidade_original, valor_unitario, expedido, quantidade_expedido, quantidade_peso) VALUES
+  (860101, 8601, 8601, 'U', 10, 10, 30, 0, NULL, NULL), (860102, 8601, 8602, 'P', 20, 20, 15, 0, NULL, NULL),
+  (860201, 8602, 8603, 'U', 40, 40, 5.5, 0, NULL, NULL),
+  (860301, 8603, 8602, 'P', 12.5, 12.5, 18, 0, NULL, NULL),
+  (860401, 8604, 8601, 'U', 4, 4, 30, 1, 4, 10.4), (860402, 8604, 8602, 'P', 10, 10, 15, 0, NULL, NULL),
+  (860501, 8605, 8603, 'U', 20, 20, 6, 1, 18, 9.1),
+  (860601, 8606, 8602, 'P', 5, 5, 15, 0, NULL, NULL),
+  (860701, 8607, 8602, 'P', 8, 8, 20, 1, 8, 8),
+  (860801, 8608, 8602, 'P', 10, 10, 12, 0, NULL, NULL),
+  (860901, 8609, 8602, 'P', 3, 3, 10, 0, NULL, NULL),
+  (861001, 8610, 8602, 'P', 2, 2, 10, 0, NULL, NULL),
+  (861101, 8611, 8603, 'U', 10, 10, 5, 0, NULL, NULL),
+  (861201, 8612, 8602, 'P', 1, 1, 10, 0, NULL, NULL),
+  (861301, 8613, 8602, 'P', 100, 100, 10, 0, NULL, NULL),
+  (861401, 8614, 8601, 'U', 6, 6, 30, 0, NULL, NULL), (861402, 8614, 8603, 'U', 10, 10, 6, 0, NULL, NULL);
