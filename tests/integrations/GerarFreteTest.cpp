@@ -1,15 +1,20 @@
 // "Gerar Frete" headless on real PostgreSQL: the proposals of the manual and the automatic
 // composition (the orders under key 0), the sender locked to the company's own entity, who pays by
 // the romaneio's FRETE, a price of another company refused, both observation buttons, an empty
-// carrier refused before anything is written, and the notes under key 1 as GERAR_FRETE reads them.
+// carrier refused before anything is written, the notes under key 1 as GERAR_FRETE reads them, and
+// the lookups F3 opens in the code boxes.
 #include "FretesSupport.h"
 
 #include "integrations/freight/TF_GerarFrete.h"
 
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/DBControls.h"
 #include "platform/Error.h"
+#include "platform/Query.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +39,23 @@ protected:
     CargaGerarFrete carga(const QVariant& frete = 0)
     {
         return {1632, frete, 1, {{16321, 16321}, {16322, 16322}}};
+    }
+    // F3 pressed in a box, as the user presses it.
+    static void f3(QWidget* caixa)
+    {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &tecla);
+    }
+    // The next lookup: its first column's values recorded, the row of the code chosen.
+    template <class Dialogo>
+    void escolhe(QStringList& listados, const QVariant& codigo)
+    {
+        ui.onModal([&listados, codigo](QDialog& d) {
+            auto& p = dynamic_cast<Dialogo&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) listados << p.Query->field(0).asString();
+            EXPECT_TRUE(p.Query->locate(p.Query->field(0).name(), codigo)) << codigo.toString().toStdString();
+            return int(QDialog::Accepted);
+        });
     }
     QString chave(int k)
     {
@@ -186,6 +208,83 @@ TEST_F(GerarFrete, TheAutomaticCompositionTakesTheOrdersUnderKeyZero)
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_pec.frete_ctrc WHERE sequencial_nota_saida IN (16321, 16322) "
                     "   AND id_natureza_carga = 1601 AND tipo_preco = 3"),
               2);
+}
+
+TEST_F(GerarFrete, TheLookupsOfTheCodeBoxesListTheirRowsAndRunTheBoxesExit)
+{
+    banco().execute("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, razao_social, cgc, aceita_obs_subcontrato) "
+                    "VALUES (1602, 'Rodoviário Serra Ltda', '16.002.000/0001-27', 1), "
+                    "       (1603, 'Expresso Bonito Ltda', '16.003.000/0001-08', 0)");
+    // A company without its own entity, so that the sender box is free.
+    banco().execute("UPDATE tulva_fis.empresa SET cgc = '99.999.999/0001-99' WHERE codigo_empresa = 1");
+    TF_GerarFrete g(banco(), carga());
+    g.Prepara();
+    ASSERT_TRUE(g.edRemetente->isEnabled());
+
+    // The sender among the entities of the user's entity setup (type 1: not the supplier 16001).
+    QStringList remetentes;
+    escolhe<frame::TF_PesquisaGlobal2>(remetentes, 16013);
+    f3(g.edRemetente);
+    for (const char* e : {"16011", "16012", "16013", "16014", "16015"}) EXPECT_TRUE(remetentes.contains(e)) << e;
+    EXPECT_FALSE(remetentes.contains("16001")) << "the supplier's type is not in the setup";
+    EXPECT_EQ(g.edRemetente->Value(), 16013);
+    EXPECT_EQ(g.lblNomeRemetente->text(), "Empório Dourados");
+    EXPECT_EQ(g.lblUfRemetente->text(), "MS");
+
+    // The prices of the current note's company only; the choice fills the value per ton.
+    QStringList precos;
+    escolhe<frame::TF_PesquisaGlobal2>(precos, 1602);
+    f3(g.edPreco);
+    EXPECT_TRUE(precos.contains("1601") && precos.contains("1602")) << precos.join(',').toStdString();
+    EXPECT_FALSE(precos.contains("1603")) << "1603 is company 16's";
+    EXPECT_EQ(g.lblPreco->text(), "DOURADOS");
+    EXPECT_EQ(g.lblTipoPreco->text(), "SEBO");
+    EXPECT_DOUBLE_EQ(g.edValorTonelada->Value(), 80);
+
+    // The cargo natures not inactive, in either composition's box.
+    QStringList naturezas;
+    escolhe<frame::TF_PesquisaGlobal2>(naturezas, 1602);
+    f3(g.edNaturezaManual);
+    EXPECT_TRUE(naturezas.contains("1601") && naturezas.contains("1602")) << naturezas.join(',').toStdString();
+    EXPECT_FALSE(naturezas.contains("1603")) << "1603 is inactive";
+    EXPECT_EQ(g.edNaturezaManual->Value(), 1602);
+    EXPECT_EQ(g.lblNaturezaManual->text(), "FARINHA DE CARNE E OSSO");
+    naturezas.clear();
+    escolhe<frame::TF_PesquisaGlobal2>(naturezas, 1601);
+    f3(g.edNaturezaAutomatica);
+    EXPECT_EQ(g.lblNaturezaAutomatica->text(), "CARNE BOVINA RESFRIADA");
+
+    // The carriers that take a subcontracting observation; the choice is read as on leaving the
+    // box, so the transport observation follows.
+    banco().execute("UPDATE tulva_ven.transportadora SET aceita_obs_subcontrato = 1 WHERE sequencial_transportadora = 1601");
+    QStringList transportadoras;
+    escolhe<frame::TF_PesquisaGlobal>(transportadoras, 1602);
+    f3(g.edTransportadora);
+    EXPECT_TRUE(transportadoras.contains("1601") && transportadoras.contains("1602")) << transportadoras.join(',').toStdString();
+    EXPECT_FALSE(transportadoras.contains("1603")) << "1603 takes no subcontracting observation";
+    EXPECT_EQ(g.edTransportadora->text(), "1602");
+    EXPECT_EQ(g.lblTransportadora->text(), "Rodoviário Serra Ltda");
+    g.B_ObservacaoTransporte->click();
+    EXPECT_TRUE(g.mmObservacao->toPlainText().startsWith("TRANSPORTE SUBCONTRATADO COM Rodoviário Serra Ltda"))
+        << g.mmObservacao->toPlainText().toStdString();
+
+    // A lookup left without a choice changes nothing.
+    const int antes = ui.modalRuns();
+    f3(g.edPreco);
+    EXPECT_EQ(ui.modalRuns(), antes + 1);
+    EXPECT_EQ(g.lblPreco->text(), "DOURADOS");
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join('|').toStdString();
+
+    // The sender locked to the company's own entity opens no lookup.
+    banco().execute("UPDATE tulva_fis.empresa SET cgc = (SELECT cpf_cnpj FROM tulva_ven.entidade WHERE id_entidade = 16011) "
+                    " WHERE codigo_empresa = 1");
+    TF_GerarFrete p(banco(), carga());
+    p.Prepara();
+    ASSERT_FALSE(p.edRemetente->isEnabled());
+    const int depois = ui.modalRuns();
+    f3(p.edRemetente);
+    EXPECT_EQ(ui.modalRuns(), depois);
+    EXPECT_EQ(p.edRemetente->Value(), 16011);
 }
 
 } // namespace

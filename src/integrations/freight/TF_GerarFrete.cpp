@@ -1,10 +1,13 @@
 // "Gerar Frete": a load's freight bills in one step.
 #include "integrations/freight/TF_GerarFrete.h"
 
+#include "integrations/freight/PesquisasFrete.h"
 #include "integrations/freight/TF_Fretes_CTRC.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/DBControls.h"
@@ -14,8 +17,10 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "platform/Query.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +95,13 @@ platform::TNumEdit* numero(platform::Area& area, const QString& nome, int casas,
     e->setMaximumWidth(110);
     return e;
 }
+
+// The carriers that take a subcontracting observation, searched by a word of their name.
+const char* const kSqlPesquisaTransportadoras = R"(
+    SELECT t.sequencial_transportadora AS "Código", t.razao_social AS "Razão Social", t.cgc AS "CNPJ"
+      FROM tulva_ven.transportadora t
+     WHERE t.aceita_obs_subcontrato = 1 AND upper(t.razao_social) LIKE :wordsearch
+     ORDER BY t.razao_social)";
 
 QVariant nuloOuValor(double v) { return v == 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(v); }
 
@@ -181,6 +193,10 @@ TF_GerarFrete::TF_GerarFrete(platform::Connection& banco, const CargaGerarFrete&
     ui.on(edNaturezaAutomatica, &QLineEdit::editingFinished,
           [this] { NaturezaExit(edNaturezaAutomatica, lblNaturezaAutomatica); });
     ui.on(edTransportadora, &QLineEdit::editingFinished, [this] { TransportadoraExit(); });
+    for (QWidget* caixa : {static_cast<QWidget*>(edRemetente), static_cast<QWidget*>(edPreco),
+                           static_cast<QWidget*>(edNaturezaManual), static_cast<QWidget*>(edNaturezaAutomatica),
+                           static_cast<QWidget*>(edTransportadora)})
+        caixa->installEventFilter(this);
     resize(560, 536);
 }
 
@@ -377,6 +393,77 @@ void TF_GerarFrete::GerarFrete()
     TF_Fretes_CTRC registro(this);
     platform::Dialogs::exec(registro);
     accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lookups
+
+bool TF_GerarFrete::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        // The sender locked to the company's own entity opens nothing.
+        if (box && box->isEnabled() && !box->isReadOnly()) {
+            if (box == edRemetente) PesquisaRemetente();
+            else if (box == edPreco) PesquisaPreco();
+            else if (box == edNaturezaManual) PesquisaNatureza(edNaturezaManual, lblNaturezaManual);
+            else if (box == edNaturezaAutomatica) PesquisaNatureza(edNaturezaAutomatica, lblNaturezaAutomatica);
+            else if (box == edTransportadora) PesquisaTransportadora();
+            return true;
+        }
+    }
+    return TF_Single_Form::eventFilter(watched, event);
+}
+
+namespace {
+
+// A code chosen in the dialog, searched by its description from its start; Null when none.
+QVariant escolhe(QWidget* dono, const QString& sql, const platform::Params& parametros)
+{
+    frame::TF_PesquisaGlobal2 dialogo(dono);
+    QVariant resultado;
+    dialogo.Open(sql, parametros, 1, resultado, frame::pgWordSearch, 1, 2);
+    return resultado;
+}
+
+} // namespace
+
+void TF_GerarFrete::PesquisaRemetente()
+{
+    const QVariant v = escolhe(this, QString::fromUtf8(kSqlPesquisaEntidades), {{u"USERNAME"_s, frame::UsuarioBanco(banco_)}});
+    if (platform::isNull(v)) return;
+    edRemetente->setValue(v.toDouble());
+    RemetenteExit();
+}
+
+void TF_GerarFrete::PesquisaPreco()
+{
+    const QVariant v = escolhe(this, QString::fromUtf8(kSqlPesquisaPrecos), {{u"EMPRESA"_s, carga_.empresa}});
+    if (platform::isNull(v)) return;
+    edPreco->setValue(v.toDouble());
+    PrecoExit();
+}
+
+void TF_GerarFrete::PesquisaNatureza(platform::TNumEdit* box, QLabel* descricao)
+{
+    const QVariant v = escolhe(this, QString::fromUtf8(kSqlPesquisaNaturezas), {});
+    if (platform::isNull(v)) return;
+    box->setValue(v.toDouble());
+    NaturezaExit(box, descricao);
+}
+
+void TF_GerarFrete::PesquisaTransportadora()
+{
+    frame::TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->setSql(QString::fromUtf8(kSqlPesquisaTransportadoras));
+    dialogo.ResultField = 1;
+    dialogo.WordSearch = true;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    if (platform::isNull(resultado)) return;
+    edTransportadora->setText(platform::textOf(resultado));
+    TransportadoraExit();
 }
 
 } // namespace tulva::integrations::freight

@@ -80,8 +80,15 @@ public:
     void ObservacaoTransporte();
     void GerarFrete();
 
+    // The lookups F3 opens in the code boxes; a choice is typed into the box and its exit runs.
+    void PesquisaRemetente();
+    void PesquisaPreco();
+    void PesquisaNatureza(platform::TNumEdit* box, QLabel* descricao);
+    void PesquisaTransportadora();
+
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     platform::Connection& banco_;
