@@ -568,7 +568,7 @@ BEGIN
             p_id_natureza_carga, n.quantidade_volumes, upper(n.especie_volumes), n.peso_bruto, n.valor_total_nota, 1,
             n.sequencial_nota_saida, n.nota_saida, n.serie, n.data_emissao, n.valor_total_nota,
             '55', 1, p_id_preco_frete, p_tipo_frete, v_peso, v_valor, v_valor,
-            v_valor, v_cfop, upper(p_observacao), n.nota_saida::text);
+            v_valor, v_cfop, upper(p_observacao), NULL);
     INSERT INTO tulva_pec.frete_ctrc_nota
       (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf, nota_fiscal_propria, sequencial_nota_saida, numero_documento, serie,
        data_emissao, valor_total_nf)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tulva::frame {
@@ -65,6 +66,15 @@ QString JuntaLinhas(const QString& texto)
     QStringList linhas = texto.split(quebra);
     for (QString& linha : linhas) linha = TiraBrancos(linha);
     return TiraBrancos(linhas.join(u' '));
+}
+
+QString RemoveChar(const QString& texto)
+{
+    QString saida = texto;
+    const qsizetype n = std::min(TiraBrancos(texto).size(), saida.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (saida[i] == u'\r' || saida[i] == u'\n') saida[i] = u' ';
+    return saida;
 }
 
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo)

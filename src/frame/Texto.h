@@ -24,6 +24,9 @@ QString RepeteCaractere(QChar caractere, int n);
 QString TiraBrancos(const QString& texto);
 // The lines of the text (CR, LF or CR LF), each trimmed, joined with single blanks, trimmed.
 QString JuntaLinhas(const QString& texto);
+// Every carriage return and line feed among the first n characters of the text replaced by one
+// blank, n being the length of the text once trimmed (TiraBrancos); otherwise unchanged.
+QString RemoveChar(const QString& texto);
 // Every occurrence of antigo replaced by novo, left to right, without rescanning what was put
 // in; exact case. An empty antigo leaves the text as it is.
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo);

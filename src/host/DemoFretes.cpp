@@ -5,6 +5,10 @@
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace tulva::host {
 
 namespace {
@@ -67,13 +71,41 @@ void CadastrosFretes(platform::Connection& banco)
         R"(UPDATE tulva_pec.frete_ctrc SET valor_outros = 0, base_calculo = 540.00, valor_total = 604.80, alterado = 0,
                   usuario_alteracao = NULL
             WHERE id_frete_ctrc = 9651)",
+        // Romaneio 9652 with two notes whose bills "Gerar CTRC" makes: their earlier bills go on every
+        // run; the parties' postal codes give the collection and delivery cities, a price per ton.
+        R"(INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79063-100', 9651), ('78063-200', 9652) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa, cpf_cnpj, tipo_entidade, endereco, numero, cidade, uf, cep)
+           VALUES (96510, 'Frigorífico Demonstração Ltda', 1, '12.345.678/0001-95', 'J', 'Rua das Indústrias', '500', 'Campo Grande',
+                   'MS', '79063-100') ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ven.entidade SET cep = '78063-200' WHERE id_entidade = 96512 AND cep IS NULL)",
+        R"(INSERT INTO tulva_pec.preco_frete (id_preco_frete, codigo_empresa, complemento_cidade, tipo_frete, valor_frete, valor_pedagio)
+           VALUES (9651, 1, 'CUIABÁ', 1, 150.00, 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, cidade, uf)
+           VALUES (9651, 96513, 'Transportes Demonstração Ltda', '07.633.000/0001-78', 'Campo Grande', 'MS') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo, sequencial_transportadora)
+           VALUES (9652, 1, current_date, 0, 'HQT1A23', 9651) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao)
+           VALUES (9652, 96520, 1, 96512, current_date, 'F'), (9653, 96530, 1, 96512, current_date, 'F') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9652, p FROM (VALUES (9652), (9653)) v(p)
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = v.p))",
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, sequencial_pedido,
+                  codigo_empresa, codigo_cliente, valor_total_nota, data_emissao, data_saida, sequencial_romaneio, quantidade_volumes,
+                  especie_volumes, peso_bruto)
+           VALUES (96521, 96521, '1', 'NFE', 'I', 9652, 1, 96512, 5000, current_date, current_date, 9652, 50, 'CAIXAS', 1200),
+                  (96522, 96522, '1', 'NFE', 'I', 9653, 1, 96512, 3000, current_date, current_date, 9652, 30, 'CAIXAS', 800)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade, peso, valor_unitario)
+           VALUES (96521, 96521, 50, 1200, 100), (96522, 96522, 30, 800, 100) ON CONFLICT DO NOTHING)",
+        R"(DELETE FROM tulva_pec.frete_ctrc_nota WHERE sequencial_nota_saida IN (96521, 96522))",
+        R"(DELETE FROM tulva_pec.frete_ctrc WHERE sequencial_nota_saida IN (96521, 96522))",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
 } // namespace
 
-void DemoFretes(QTextStream& out)
+void DemoFretes(const QString& pasta, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
@@ -109,6 +141,57 @@ void DemoFretes(QTextStream& out)
         << ", pedágio " << Valor(f.value(0, 3)) << ", outros " << Valor(f.value(0, 4)) << ", base " << Valor(f.value(0, 5))
         << ", ICMS " << Valor(f.value(0, 6)) << ", total " << Valor(f.value(0, 7)) << ", alterado por "
         << f.value(0, 9).toString() << Qt::endl;
+
+    // "Gerar CTRC" over romaneio 9652's two notes, and the register it opens printing their bills
+    // into a folder of print jobs.
+    const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("fretes"))).absoluteFilePath();
+    QDir().mkpath(impressos);
+    for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
+        QFile::remove(QDir(impressos).filePath(antigo));
+    const int proximo =
+        banco->scalar(QStringLiteral("SELECT coalesce(max(numero_ctrc), 0) + 1 FROM tulva_pec.frete_ctrc WHERE codigo_empresa = 1")).toInt();
+    out << "Romaneio 9652's notes 96521 and 96522 given their bills by \"Gerar CTRC\" and printed from the register into "
+        << impressos << ":" << Qt::endl;
+    {
+        const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                   QStringLiteral("wait F_Faturamento\n"
+                                  "pick DBGrid1 Romaneio=9652\n"
+                                  "click b_nota_fiscal\n"
+                                  "wait F_Nota_Faturada\n"
+                                  "mark DBGrid1 Nota=96521\n"
+                                  "mark DBGrid1 Nota=96522\n"
+                                  "click b_Exportacao_Frete\n"
+                                  "wait F_GerarFrete\n"
+                                  "type edPreco 9651\n"
+                                  "type edNaturezaManual 9651\n"
+                                  "type edTransportadora 9651\n"
+                                  "click F_GerarFrete/B_GerarFrete\n"
+                                  "wait F_Fretes_CTRC\n"
+                                  "mark Grid Número=%1\n"
+                                  "mark Grid Número=%2\n"
+                                  "click F_Fretes_CTRC/B_Print\n"
+                                  "click F_Fretes_CTRC/B_Sair\n"
+                                  "gone F_GerarFrete\n"
+                                  "click F_Nota_Faturada/B_Sair\n"
+                                  "click F_Faturamento/B_Sair\n")
+                       .arg(proximo)
+                       .arg(proximo + 1),
+                   out);
+    }
+    const platform::Result g = banco->exec(QStringLiteral(
+        "SELECT numero_ctrc, sequencial_nota_saida, situacao, peso_frete, valor_total FROM tulva_pec.frete_ctrc "
+        " WHERE sequencial_nota_saida IN (96521, 96522) ORDER BY numero_ctrc"));
+    if (g.rowCount() != 2) throw platform::Error(QStringLiteral("\"Gerar CTRC\" não gerou os CTRC das notas 96521 e 96522"));
+    for (int i = 0; i < g.rowCount(); ++i)
+        out << "  CTRC " << g.value(i, 0).toString() << " of note " << g.value(i, 1).toString() << " (situação "
+            << g.value(i, 2).toString() << "): peso " << g.value(i, 3).toString() << " kg, total " << Valor(g.value(i, 4)) << Qt::endl;
+    const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
+    if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
+    QFile job(QDir(impressos).filePath(jobs[0]));
+    job.open(QIODevice::ReadOnly);
+    const QByteArray bytes = job.readAll();
+    out << "  printed job " << job.fileName() << ": " << bytes.size() << " bytes, " << bytes.count('\f') << " pages" << Qt::endl;
 }
 
 } // namespace tulva::host

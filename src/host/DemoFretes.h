@@ -9,6 +9,6 @@ namespace tulva::host {
 // freight bill 9631; a roteiro in executa_faturamento goes from the romaneio to the invoiced-notes
 // browser, whose "CTRC" options ("Editar CTRC") open the register of the romaneio's bills, and
 // changes the bill's other charges in the editor and saves it; the stored bill is printed on out.
-void DemoFretes(QTextStream& out);
+void DemoFretes(const QString& pasta, QTextStream& out);
 
 } // namespace tulva::host

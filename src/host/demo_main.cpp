@@ -72,7 +72,8 @@ int main(int argc, char** argv)
         "           reclassification posted as \"delete\" to a stand-in of the webhook peer (on 127.0.0.1, started\n"
         "           by the run) and logged in the integration registry\n\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
-        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor\n\n"
+        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor;\n"
+        "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
         "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
         "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
-        else if (args[0] == u"fretes") tulva::host::DemoFretes(cout);
+        else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {

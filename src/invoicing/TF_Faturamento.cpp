@@ -201,6 +201,7 @@ void TF_Faturamento::b_nota_fiscalClick()
 {
     if (!Q_Romaneio->active() || Q_Romaneio->isEmpty()) return;
     TF_Nota_Faturada browser(this);
+    browser.FreteRomaneio = Q_Romaneio->field(u"FRETE"_s).value();
     browser.AbreNotas(Q_Romaneio->field(u"SEQUENCIAL_ROMANEIO"_s).asFloat());
     platform::Dialogs::exec(browser);
 }

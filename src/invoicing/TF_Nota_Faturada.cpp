@@ -380,7 +380,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     b_imprime_nota = AdicionaBotao(u"b_imprime_nota"_s, u"&Nota Fiscal"_s, {}, B_Sair);
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
     b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, kAindaNao, B_Sair);
-    b_Exportacao_Frete = AdicionaBotao(u"b_Exportacao_Frete"_s, u"Gerar CTRC"_s, kAindaNao, B_Sair);
+    b_Exportacao_Frete = AdicionaBotao(u"b_Exportacao_Frete"_s, u"Gerar CTRC"_s, {}, B_Sair);
     b_imprime_boleto->setEnabled(false);
     b_Exportacao_Frete->setEnabled(false);
 
@@ -474,11 +474,9 @@ void TF_Nota_Faturada::AbreNotas(double romaneio)
 
 void TF_Nota_Faturada::AtualizaLegendaFrete()
 {
-    // "CTRC" opens the freight options; the freight generation ("Gerar CTRC") waits for its window.
-    const QString legenda = LegendaFrete(banco(), romaneio_);
-    b_Exportacao_Frete->setText(legenda);
-    b_Exportacao_Frete->setEnabled(legenda != LegendaGerarCTRC());
-    b_Exportacao_Frete->setToolTip(b_Exportacao_Frete->isEnabled() ? QString() : kAindaNao);
+    // "CTRC" opens the freight options, "Gerar CTRC" the freight generation.
+    b_Exportacao_Frete->setText(LegendaFrete(banco(), romaneio_));
+    b_Exportacao_Frete->setEnabled(true);
 }
 
 void TF_Nota_Faturada::FormShow() { controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble(); }
@@ -606,14 +604,34 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick()
         platform::Messages::atencao(kSelecioneNotas);
         platform::abortSilently();
     }
-    if (b_Exportacao_Frete->text() != LegendaGerarCTRC()) {
+    if (b_Exportacao_Frete->text() == LegendaGerarCTRC()) {
+        integrations::freight::TF_GerarFrete gerar(banco(), CargaFrete(), this);
+        platform::Dialogs::exec(gerar);
+    } else {
         TF_Nota_Faturada_CTRC opcoes(this);
         opcoes.SequencialRomaneio = romaneio_;
         opcoes.CodigoEmpresa = Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat();
+        opcoes.Carga = CargaFrete();
         platform::Dialogs::exec(opcoes);
     }
-    // "Gerar CTRC" opens the freight generation here once its window is built.
     AtualizaLegendaFrete();
+}
+
+integrations::freight::CargaGerarFrete TF_Nota_Faturada::CargaFrete() const
+{
+    integrations::freight::CargaGerarFrete c;
+    c.romaneio = romaneio_;
+    c.freteRomaneio = FreteRomaneio;
+    if (!Q_Nota_Fiscal->active() || Q_Nota_Fiscal->isEmpty()) return c;
+    c.empresa = Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat();
+    const QList<platform::Bookmark> marcadas = DBGrid1->selectedBookmarks();
+    const QSet<platform::Bookmark> escolhidas(marcadas.begin(), marcadas.end());
+    const platform::Field& nota = Q_Nota_Fiscal->field(u"SEQUENCIAL_NOTA_SAIDA"_s);
+    const platform::Field& pedido = Q_Nota_Fiscal->field(u"SEQUENCIAL_PEDIDO"_s);
+    for (int i = 0; i < Q_Nota_Fiscal->recordCount(); ++i)
+        if (escolhidas.contains(Q_Nota_Fiscal->bookmarkAt(i)))
+            c.notas.append({Q_Nota_Fiscal->valueAt(i, nota).toDouble(), Q_Nota_Fiscal->valueAt(i, pedido).toDouble()});
+    return c;
 }
 
 } // namespace tulva::invoicing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_Single_Form.h"
+#include "integrations/freight/TF_GerarFrete.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PrintDialog.h"
 
@@ -23,8 +24,8 @@ namespace tulva::invoicing {
 // "&Nota Fiscal" and "&Duplicata" dispatch to the configured layouts (imprime_nota_saida,
 // imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The freight
 // button reads "Gerar CTRC" while a note of the romaneio has no freight bill, else "CTRC", which
-// opens the freight options (TF_Nota_Faturada_CTRC). The boleto print window and the freight
-// generation ("Gerar CTRC") are disabled with a hint until they arrive.
+// opens the freight options (TF_Nota_Faturada_CTRC); "Gerar CTRC" opens the freight generation
+// (TF_GerarFrete). The boleto print window is disabled with a hint until it arrives.
 class TF_Nota_Faturada : public frame::TF_Single_Form {
     Q_OBJECT
 public:
@@ -35,6 +36,11 @@ public:
     // romaneio's marchant and distribution counts.
     void AbreNotas(double romaneio);
     double romaneio() const { return romaneio_; }
+    // FRETE of the console's current romaneio, set by the console.
+    QVariant FreteRomaneio;
+    // What the freight generation takes: the romaneio and its FRETE, the current note's company
+    // and the chosen notes with their orders.
+    integrations::freight::CargaGerarFrete CargaFrete() const;
 
     // Fields the layouts read and set. sql_impressao: Q_Imprime_Nota's text as designed, ending in
     // its WHERE.

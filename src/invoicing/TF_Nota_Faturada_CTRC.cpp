@@ -28,9 +28,6 @@ TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(QWidget* parent) : TFilter5(parent)
     rbEditarCTRC = opcoes.radio(u"rbEditarCTRC"_s, u"Editar CTRC"_s);
     rbGerarCTRC = opcoes.radio(u"rbGerarCTRC"_s, u"Gerar CTRC"_s);
     rbEditarCTRC->setChecked(true);
-    // The freight generation window comes with its own issue.
-    rbGerarCTRC->setEnabled(false);
-    rbGerarCTRC->setToolTip(u"Disponível quando a janela de destino existir"_s);
     // "&OK" runs the choice before it closes.
     disconnect(SpeedButton2, &QPushButton::clicked, this, &QDialog::accept);
     ui.on(SpeedButton2, [this] { SpeedButton2Click(); });
@@ -39,8 +36,14 @@ TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(QWidget* parent) : TFilter5(parent)
 
 void TF_Nota_Faturada_CTRC::SpeedButton2Click()
 {
-    if (!rbEditarCTRC->isChecked()) return;
     platform::Connection& banco = frame::DataModule_Library->Data_Base.connection();
+    if (rbGerarCTRC->isChecked()) {
+        integrations::freight::TF_GerarFrete gerar(banco, Carga, this);
+        platform::Dialogs::exec(gerar);
+        accept();
+        return;
+    }
+    if (!rbEditarCTRC->isChecked()) return;
     const QDate hoje = frame::DataServidor(banco).date();
     const PeriodoFretes periodo = PeriodoFretesRomaneio(banco, SequencialRomaneio, CodigoEmpresa, hoje);
     integrations::freight::TF_Fretes_CTRC registro(this);

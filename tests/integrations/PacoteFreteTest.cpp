@@ -1,13 +1,15 @@
 // The freight bills' database objects on real PostgreSQL: the equipment's description, the CT-e
 // number counter, and TULVA_PEC.PKG_FRETE_CTRC: the documents GERA_NOTA makes in titles mode and
 // outside it, what DESFAZER_NOTA removes (exactly those, never a settled title), CANCELA_FRETE, and
-// the bills GERAR_FRETE makes of the notes of selection key 1 with its own refusals.
+// the bills GERAR_FRETE makes of the notes of selection key 1 with its own refusals, and the
+// bill's NOTAS_MANIFESTO kept from its notes.
 #include "FretesSupport.h"
 
 #include "frame/ClausulaIn.h"
 #include "platform/DatabaseError.h"
 
 using namespace tulva;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -192,6 +194,53 @@ TEST_F(Fretes, GerarFreteMakesOnePendingBillPerChosenNote)
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM tulva_pec.frete_ctrc_nota WHERE id_frete_ctrc = %1 AND modelo_nf = '55' "
                                    "AND nota_fiscal_propria = 1 AND numero_documento = 7001").arg(f.value(0, 0).toLongLong())),
               1) << "the note is the bill's transported note";
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT notas_manifesto FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc = %1")
+                                 .arg(f.value(0, 0).toLongLong())).toString(),
+              "7001") << "kept from the bill's notes";
+}
+
+// NOTAS_MANIFESTO follows the bill's notes through every change of them: the numbers of its own
+// outgoing notes in order, once each, a paper note of another issuer left out; a note moved to
+// another bill leaves the first and joins the second; no own note leaves it Null.
+TEST_F(Fretes, TheNotesOfTheManifestFollowTheBillsNotes)
+{
+    const auto notas = [this](int id) {
+        return banco().scalar(QStringLiteral("SELECT notas_manifesto FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc = %1").arg(id));
+    };
+    const auto insere = [](int id, int frete, const char* sequencial, int numero) {
+        return QStringLiteral("INSERT INTO tulva_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf, nota_fiscal_propria, "
+                              "sequencial_nota_saida, numero_documento) VALUES (%1, %2, '55', 1, %3, %4)")
+            .arg(id).arg(frete).arg(QString::fromLatin1(sequencial)).arg(numero);
+    };
+    const struct Caso {
+        const char* passo;
+        QString sql;
+        QVariant bill16101;
+        QVariant bill16105;
+    } casos[] = {
+        {"as seeded", u"SELECT 1"_s, u"7001"_s, u"7013"_s},
+        // Inserted out of order: the text is in number order.
+        {"a second own note", insere(91601, 16101, "16312", 7002), u"7001,7002"_s, u"7013"_s},
+        {"the same note again", insere(91602, 16101, "16311", 7001), u"7001,7002"_s, u"7013"_s},
+        {"another issuer's paper note",
+         u"INSERT INTO tulva_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf, nota_fiscal_propria, numero_documento) "
+         "VALUES (91603, 16101, '1A', 0, 955)"_s,
+         u"7001,7002"_s, u"7013"_s},
+        {"a note moved to another bill", u"UPDATE tulva_pec.frete_ctrc_nota SET id_frete_ctrc = 16105 WHERE id_frete_ctrc_nota = 91601"_s,
+         u"7001"_s, u"7002,7013"_s},
+        {"a copy removed", u"DELETE FROM tulva_pec.frete_ctrc_nota WHERE id_frete_ctrc_nota = 91602"_s, u"7001"_s, u"7002,7013"_s},
+        {"the own notes removed", u"DELETE FROM tulva_pec.frete_ctrc_nota WHERE id_frete_ctrc = 16101 AND nota_fiscal_propria = 1"_s,
+         QVariant(), u"7002,7013"_s},
+    };
+    for (const Caso& c : casos) {
+        banco().execute(c.sql);
+        EXPECT_EQ(notas(16101).isNull(), c.bill16101.isNull()) << c.passo;
+        EXPECT_EQ(notas(16101).toString(), c.bill16101.toString()) << c.passo;
+        EXPECT_EQ(notas(16105).toString(), c.bill16105.toString()) << c.passo;
+    }
+    // A bill deleted with its notes: the manifest of another bill stays.
+    banco().execute("DELETE FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc = 16101");
+    EXPECT_EQ(notas(16105).toString(), "7002,7013");
 }
 
 TEST_F(Fretes, GerarFreteRefusesBeforeWritingAnything)

@@ -160,12 +160,15 @@ TEST_F(Fretes, TheReleaseButtonShowsWithCTeInUseAndFollowsTheBillsRelease)
     EXPECT_TRUE(r.B_LiberaEmissao->isEnabled());
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16104));
     EXPECT_EQ(r.B_LiberaEmissao->text(), LegendaLiberaAlteracao());
-    // The calls to printing and to the manifest wait for their windows, with their hints.
+    // The calls to the manifest wait for its window, with their hints; a printed bill is not
+    // printed again, and with CT-e in use it is not previewed.
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16102));
-    for (QPushButton* b : {r.B_Print, r.B_Visualiza, r.B_Manifesto, r.B_ImprimeManifesto}) {
+    for (QPushButton* b : {r.B_Print, r.B_Visualiza, r.B_Manifesto, r.B_ImprimeManifesto})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {r.B_Manifesto, r.B_ImprimeManifesto})
         EXPECT_TRUE(b->toolTip().contains("Disponível quando")) << b->objectName().toStdString();
-    }
+    EXPECT_EQ(r.B_Print->toolTip(), "Imprime o Frete");
+    EXPECT_EQ(r.B_Visualiza->toolTip(), "Visualiza o frete");
     EXPECT_TRUE(r.B_Cancelar->isEnabled());
     // The company without freight supplier reads as one without CT-e.
     banco().execute("UPDATE tulva_ven.parametros SET utiliza_cte = 1 WHERE codigo_empresa = 16");
@@ -284,14 +287,16 @@ TEST_F(Fretes, ReleasingForIssueNeedsNotesAndReleasesWithoutDocumentsWhenNoneApp
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber") + conta("SELECT count(*) FROM tulva_fin.titulo_pagar"), titulos);
     EXPECT_TRUE(lista().locate("ID_FRETE_CTRC", 16101));
     EXPECT_EQ(r.B_LiberaEmissao->text(), LegendaLiberaAlteracao());
-    // In titles mode the titles' step is needed: it waits for its window and nothing changes.
+    // In titles mode the title step is needed: its dialog cancelled, nothing changes.
     banco().execute("UPDATE tulva.config_tulva SET gerar_titulo_frete_ctrc = 1");
     banco().execute("UPDATE tulva_pec.frete_ctrc SET liberado = 0 WHERE id_frete_ctrc = 16101");
     r.FiltrarTipo();
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16101));
     r.B_LiberaEmissao->click();
-    EXPECT_TRUE(QString::fromStdString(ultima()).contains("ainda não disponível")) << ultima();
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(ultima(), "Processo Cancelado!\rO frete não será impresso.");
     EXPECT_EQ(coluna(16101, "liberado").toInt(), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber") + conta("SELECT count(*) FROM tulva_fin.titulo_pagar"), titulos);
 }
 
 TEST_F(Fretes, ReleasingForChangeStopsAtAnAuthorisedCTeWithTheBillsBeforeItReleased)

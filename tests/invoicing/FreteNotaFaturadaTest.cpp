@@ -6,6 +6,11 @@
 
 #include "frame/FrameTestSupport.h"
 #include "integrations/freight/TF_Fretes_CTRC.h"
+#include "integrations/freight/TF_GerarFrete.h"
+#include "platform/DBControls.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -19,6 +24,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tulva;
 using namespace tulva::invoicing;
@@ -51,8 +58,7 @@ TEST_F(FreteNotas, TheButtonReadsGerarCtrcWhileANoteOfTheRomaneioHasNoBill)
     banco().execute("DELETE FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc = 16102");
     b.AbreNotas(1631);
     EXPECT_EQ(b.b_Exportacao_Frete->text(), "Gerar CTRC");
-    EXPECT_FALSE(b.b_Exportacao_Frete->isEnabled()) << "the freight generation waits for its window";
-    EXPECT_FALSE(b.b_Exportacao_Frete->toolTip().isEmpty());
+    EXPECT_TRUE(b.b_Exportacao_Frete->isEnabled()) << "it opens the freight generation";
     // A cancelled note needs no bill.
     banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 16312");
     b.AbreNotas(1631);
@@ -77,8 +83,9 @@ TEST_F(FreteNotas, EditarCtrcOpensTheRegisterOfTheRomaneiosBills)
         auto& opcoes = static_cast<TF_Nota_Faturada_CTRC&>(d);
         EXPECT_EQ(opcoes.SequencialRomaneio, 1632);
         EXPECT_TRUE(opcoes.rbEditarCTRC->isChecked());
-        EXPECT_FALSE(opcoes.rbGerarCTRC->isEnabled());
-        EXPECT_FALSE(opcoes.rbGerarCTRC->toolTip().isEmpty());
+        EXPECT_TRUE(opcoes.rbGerarCTRC->isEnabled());
+        EXPECT_EQ(opcoes.Carga.romaneio, 1632);
+        EXPECT_EQ(opcoes.Carga.notas, (QList<std::pair<double, double>>{{16321, 16321}}));
         ui.onModal([&](QDialog& r) {
             registroAberto = true;
             auto& registro = static_cast<integrations::freight::TF_Fretes_CTRC&>(r);
@@ -99,6 +106,57 @@ TEST_F(FreteNotas, EditarCtrcOpensTheRegisterOfTheRomaneiosBills)
     });
     b.b_Exportacao_Frete->click();
     EXPECT_TRUE(registroAberto);
+    EXPECT_EQ(b.b_Exportacao_Frete->text(), "CTRC");
+}
+
+TEST_F(FreteNotas, GerarCtrcGeneratesTheBillsOfTheChosenNotesAndOpensTheRegisterOnThem)
+{
+    // Romaneio 1631's notes without their bills.
+    banco().execute("DELETE FROM tulva_pec.frete_ctrc_nota WHERE id_frete_ctrc IN (16101, 16102)");
+    banco().execute("DELETE FROM tulva_fin.titulo_receber WHERE id_frete_ctrc IN (16101, 16102)");
+    banco().execute("DELETE FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc IN (16101, 16102)");
+    TF_Nota_Faturada b;
+    b.FreteRomaneio = 0;
+    b.AbreNotas(1631);
+    b.show();
+    ASSERT_EQ(b.b_Exportacao_Frete->text(), "Gerar CTRC");
+    b.DBGrid1->clearSelection();
+    for (int nota : {16311, 16312}) {
+        ASSERT_TRUE(b.Q_Nota_Fiscal->locate("SEQUENCIAL_NOTA_SAIDA", nota));
+        b.DBGrid1->selectCurrentRow();
+    }
+    QList<int> listados;
+    ui.onModal([&](QDialog& d) {
+        auto& g = static_cast<integrations::freight::TF_GerarFrete&>(d);
+        g.Prepara();
+        EXPECT_EQ(g.edRemetente->Value(), 16011) << "the company's own entity";
+        EXPECT_FALSE(g.edRemetente->isEnabled());
+        EXPECT_DOUBLE_EQ(g.edPesoNotas->Value(), 4300);
+        EXPECT_DOUBLE_EQ(g.edQtdeItens->Value(), 172);
+        EXPECT_TRUE(g.rbAPagar->isChecked());
+        g.edPreco->setValue(1601);
+        g.PrecoExit();
+        g.edNaturezaManual->setValue(1601);
+        g.edTransportadora->setText("1601");
+        ui.onModal([&](QDialog& r) {
+            auto& registro = static_cast<integrations::freight::TF_Fretes_CTRC&>(r);
+            r.show();
+            for (int i = 0; i < registro.Q_Fretes->recordCount(); ++i)
+                listados << registro.Q_Fretes->valueAt(i, registro.Q_Fretes->field("SEQUENCIAL_NOTA_SAIDA")).toInt();
+            r.hide();
+            return int(QDialog::Rejected);
+        });
+        g.B_GerarFrete->click();
+        return g.result();
+    });
+    b.b_Exportacao_Frete->click();
+    EXPECT_EQ(banco().scalar("SELECT string_agg(CAST(sequencial_nota_saida AS varchar), ',' ORDER BY sequencial_nota_saida) "
+                             "  FROM tulva_pec.frete_ctrc WHERE sequencial_nota_saida IN (16311, 16312) AND situacao = 'P' "
+                             "   AND data_emissao = current_date AND id_preco_frete = 1601 AND quempaga = 1")
+                  .toString(),
+              "16311,16312");
+    std::sort(listados.begin(), listados.end());
+    EXPECT_EQ(listados, (QList<int>{16311, 16312})) << "the register on today's pending bills";
     EXPECT_EQ(b.b_Exportacao_Frete->text(), "CTRC");
 }
 

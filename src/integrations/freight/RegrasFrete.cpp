@@ -1,7 +1,9 @@
 // The freight bill windows' rules as data to data.
 #include "integrations/freight/RegrasFrete.h"
 
+#include "frame/Texto.h"
 #include "platform/Currency.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Numbers.h"
 
@@ -248,6 +250,118 @@ int ProximaChecagem(const DadosGravacao& dados, int desde)
 QString MensagemChecagem(const Checagem& c, const DadosGravacao& dados)
 {
     return c.mensagem.contains(QLatin1String("%1")) ? c.mensagem.arg(dados.numeroEmUso) : c.mensagem;
+}
+
+} // namespace tulva::integrations::freight
+
+namespace tulva::integrations::freight {
+
+PlanoTitulo PlanejaTitulo(const FatosTitulo& f)
+{
+    PlanoTitulo p;
+    p.dialogo = f.coligada || f.titulos || f.terceiros;
+    // The payable group for affiliate freight or titles mode only when the nature includes the
+    // payable title; an outside payer's freight has no payable side at all.
+    p.grupoPagar = (f.titulos || f.coligada) ? f.incluiTituloPagar == 1 : true;
+    p.grupoReceber = f.titulos;
+    p.vencimentoPagar = f.titulos;
+    p.legendaPagar = f.titulos ? LegendaTituloPagar() : LegendaNotaEntrada();
+    if (f.terceiros) {
+        p.grupoPagar = false;
+        p.grupoReceber = true;
+    }
+    p.ladoPagar = (f.titulos || f.coligada) && !f.terceiros;
+    p.ladoReceber = (f.coligada && f.titulos) || f.terceiros;
+    return p;
+}
+
+std::optional<RecusaTitulo> RecusaDadosTitulo(const FatosTitulo& f, const DadosTitulo& d)
+{
+    if (d.objetoCustoPagar.trimmed().isEmpty() && f.coligada && f.incluiTituloPagar == 1)
+        return RecusaTitulo{QStringLiteral("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso."),
+                            MessageKind::Erro};
+    if ((!f.coligada || f.titulos) && d.especieCobranca.trimmed().isEmpty())
+        return RecusaTitulo{QStringLiteral("Dados para o Titulo a Receber não informados!\rO frete não será impresso."),
+                            MessageKind::Erro};
+    return std::nullopt;
+}
+
+namespace {
+
+// A code box's text as the number GERA_NOTA takes: Null for an empty cost object, a conversion
+// error for a text that is no whole number.
+QVariant numeroDoCodigo(const QString& texto, bool vazioNulo)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() && vazioNulo) return QVariant(QMetaType::fromType<double>());
+    const std::optional<qint64> n = platform::parseInteger(t);
+    if (!n) throw platform::Error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    return double(*n);
+}
+
+} // namespace
+
+ValoresGeraNota ValoresDaGeraNota(const FatosTitulo& f, const DadosTitulo& d, const QDateTime& agora)
+{
+    const PlanoTitulo p = PlanejaTitulo(f);
+    ValoresGeraNota v;
+    if (p.ladoPagar) {
+        v.objetoCustoPagar = numeroDoCodigo(d.objetoCustoPagar, true);
+        v.empenhoPagar = numeroDoCodigo(d.contaPagar, false);
+        v.vencimentoPagar = f.titulos ? d.vencimentoPagar : agora;
+        v.observacao = d.observacaoPagar;
+    } else {
+        v.objetoCustoPagar = 0.0;
+        v.empenhoPagar = 0.0;
+        v.vencimentoPagar = agora;
+    }
+    if (p.ladoReceber) {
+        v.objetoCustoReceber = numeroDoCodigo(d.objetoCustoReceber, true);
+        v.vencimentoReceber = d.vencimentoReceber;
+        v.especieCobrancaReceber = d.especieCobranca;
+        v.observacaoReceber = d.observacaoReceber;
+        v.empenhoReceber = d.contaReceber;
+    } else {
+        v.objetoCustoReceber = 0.0;
+        v.vencimentoReceber = agora;
+        v.especieCobrancaReceber = QStringLiteral("0");
+        v.empenhoReceber = QStringLiteral("0");
+    }
+    return v;
+}
+
+CustoDaConta RegraCustoDaConta(std::optional<int> possuiCentroCusto, int vinculados)
+{
+    if (possuiCentroCusto.value_or(0) != 1) return CustoDaConta::Limpa;
+    return vinculados == 1 ? CustoDaConta::Preenche : CustoDaConta::Editavel;
+}
+
+QString TextoObservacaoImpressa(const ObservacaoFrete& o)
+{
+    QString texto = frame::RemoveChar(o.observacao);
+    const auto acrescenta = [&texto](const char* rotulo, const QString& valor) {
+        if (!valor.trimmed().isEmpty()) texto += frame::RemoveChar(QLatin1String(rotulo) + valor);
+    };
+    acrescenta(" RNTRC ", o.rntrc);
+    acrescenta(" SEGURADORA ", o.seguradora);
+    acrescenta(" APOLICE ", o.apolice);
+    acrescenta(" AVERBACAO ", o.averbacao);
+    if (!o.seguradora.trimmed().isEmpty()) {
+        static const char* const responsaveis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "EMITENTE CTE",
+                                                   "TOMADOR DO SERVICO"};
+        texto += QStringLiteral(" RESPONSAVEL SEGURO ");
+        bool ok = false;
+        const int r = o.responsavelSeguro.toInt(&ok);
+        if (ok && !o.responsavelSeguro.isNull() && r >= 0 && r <= 5) texto += QLatin1String(responsaveis[r]);
+    }
+    return frame::JuntaLinhas(texto);
+}
+
+QStringList LinhasObservacaoImpressa(const QString& texto)
+{
+    QStringList linhas{texto.mid(0, 54)};
+    for (int inicio = 54; inicio < 390; inicio += 56) linhas << texto.mid(inicio, 56);
+    return linhas;
 }
 
 } // namespace tulva::integrations::freight

@@ -8,7 +8,9 @@
 
 #include "platform/Messages.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -205,5 +207,102 @@ QString MensagemChecagem(const Checagem& c, const DadosGravacao& dados);
 
 // Empty or 0: what the checks call a missing value.
 bool Vazio(const QVariant& valor);
+
+
+// ---------------------------------------------------------------------------------------------
+// The title step of printing and of the release for issue
+
+// What the register reads of a bill before its documents are generated.
+struct FatosTitulo {
+    bool coligada = false;  // the payer and the freight-title supplier are both group companies
+    bool titulos = false;   // CONFIG_TULVA.GERAR_TITULO_FRETE_CTRC 1
+    bool terceiros = false; // an outside party pays and the company takes receivables for it
+    int incluiTituloPagar = 0; // of the bill's cargo nature
+    friend bool operator==(const FatosTitulo&, const FatosTitulo&) = default;
+};
+
+// What follows from them: whether the title dialog is shown, which of its groups and the
+// payable due date it shows and how the payable group is captioned, and which sides the
+// generation passes to GERA_NOTA (a side not used goes with 0 or empty values).
+struct PlanoTitulo {
+    bool dialogo = false;
+    bool grupoPagar = false;
+    bool grupoReceber = false;
+    bool vencimentoPagar = false;
+    QString legendaPagar;
+    bool ladoPagar = false;
+    bool ladoReceber = false;
+};
+PlanoTitulo PlanejaTitulo(const FatosTitulo& f);
+
+// The title data the dialog fills, kept by the register for one print or release.
+struct DadosTitulo {
+    QString objetoCustoPagar;
+    QString observacaoPagar;
+    QDateTime vencimentoPagar;
+    QString contaPagar;
+    QString objetoCustoReceber;
+    QString especieCobranca;
+    QDateTime vencimentoReceber;
+    QString observacaoReceber;
+    QString contaReceber;
+};
+
+// Why the title data stop the operation once the dialog closed with OK (the payable cost object
+// of an affiliate freight whose nature includes the payable title; the charge species unless the
+// freight is affiliate outside titles mode); nullopt when they do not.
+struct RecusaTitulo {
+    QString mensagem;
+    platform::MessageKind tipo;
+};
+std::optional<RecusaTitulo> RecusaDadosTitulo(const FatosTitulo& f, const DadosTitulo& d);
+inline QString TituloCancelado() { return QStringLiteral("Processo Cancelado!\rO frete não será impresso."); }
+
+// The values GERA_NOTA receives for one bill. A side in use sends the dialog's values (the
+// payable due date the chosen one in titles mode, else `agora`); a side not in use sends 0, empty
+// texts and `agora`. The payable account and cost object are numbers: a text that is no number
+// is refused with a conversion error (an empty cost object goes as Null).
+struct ValoresGeraNota {
+    QVariant objetoCustoPagar;
+    QString observacao;
+    QDateTime vencimentoPagar;
+    QVariant objetoCustoReceber;
+    QString especieCobrancaReceber;
+    QDateTime vencimentoReceber;
+    QString observacaoReceber;
+    QString empenhoReceber;
+    QVariant empenhoPagar;
+};
+ValoresGeraNota ValoresDaGeraNota(const FatosTitulo& f, const DadosTitulo& d, const QDateTime& agora);
+
+// The payable group's caption.
+inline QString LegendaTituloPagar() { return QStringLiteral("Título a Pagar"); }
+inline QString LegendaNotaEntrada() { return QStringLiteral("Nota de Entrada"); }
+
+// What an account's cost centres make of the side's cost object (unified chart of accounts):
+// filled with the one linked cost object and read only, editable, or cleared and read only.
+enum class CustoDaConta { Preenche, Editavel, Limpa };
+// possuiCentroCusto: the account's POSSUI_CENTRO_CUSTO (nullopt: no account row); vinculados:
+// how many cost objects are linked to it.
+CustoDaConta RegraCustoDaConta(std::optional<int> possuiCentroCusto, int vinculados);
+
+// ---------------------------------------------------------------------------------------------
+// The printed bill
+
+// The bill's fields the observation block is made of.
+struct ObservacaoFrete {
+    QString observacao;
+    QString rntrc;
+    QString seguradora;
+    QString apolice;
+    QString averbacao;
+    QVariant responsavelSeguro;
+};
+// The observation printed: the text without line breaks, then " RNTRC ", " SEGURADORA ",
+// " APOLICE ", " AVERBACAO " with their values when they are not blank, and the party
+// responsible for the insurance when there is an insurer, all on one line, trimmed.
+QString TextoObservacaoImpressa(const ObservacaoFrete& o);
+// The lines of the printed block: characters 1-54, then six slices of 56 (up to character 390).
+QStringList LinhasObservacaoImpressa(const QString& texto);
 
 } // namespace tulva::integrations::freight

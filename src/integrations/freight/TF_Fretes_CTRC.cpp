@@ -1,14 +1,19 @@
 // "Conhecimento de Transportes Rodoviário de Cargas": the freight bill register.
 #include "integrations/freight/TF_Fretes_CTRC.h"
 
+#include "integrations/freight/ImpressaoFrete.h"
 #include "integrations/freight/TF_Fretes_CTRC_Detalhe.h"
+#include "integrations/freight/TF_Fretes_CTRC_Titulo.h"
 
+#include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
+#include "platform/Connection.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -22,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 
 namespace tulva::integrations::freight {
 
@@ -176,12 +182,13 @@ const char* const kSqlEmpresa = R"(
      WHERE tulva.permissao_empresa(e.codigo_empresa) = 1
      ORDER BY 2)";
 
-// Whether the bill's release needs the titles dialog: freight between group companies (the payer,
-// the sender for QUEMPAGA 0 and else the recipient, and the freight-title supplier both have a
-// company's CNPJ), titles mode, or freight paid by an outside party with receivables for outside
-// payers. CNPJs are compared by their digits.
-const char* const kSqlVerificaTitulos = R"(
-    SELECT EXISTS (SELECT 1 FROM tulva_fis.empresa e
+// The facts of the title step for bills: affiliate freight (the payer, the sender for QUEMPAGA 0
+// and else the recipient, and the freight-title supplier both have a company's CNPJ), outside
+// payers (receivables for them, a payer that is no company), titles mode, and whether the bill's
+// cargo nature includes the payable title. CNPJs are compared by their digits.
+const char* const kSqlFatosTitulo = R"(
+    SELECT f.id_frete_ctrc, f.numero_ctrc,
+           EXISTS (SELECT 1 FROM tulva_fis.empresa e
                     WHERE translate(e.cgc, '0123456789./-', '0123456789') = translate(pag.cpf_cnpj, '0123456789./-', '0123456789'))
            AND EXISTS (SELECT 1 FROM tulva_mat.fornecedor fo
                          JOIN tulva_ven.entidade fe ON fe.id_entidade = fo.id_entidade
@@ -192,18 +199,43 @@ const char* const kSqlVerificaTitulos = R"(
            AND NOT EXISTS (SELECT 1 FROM tulva_fis.empresa e
                             WHERE translate(e.cgc, '0123456789./-', '0123456789')
                                   = translate(pag.cpf_cnpj, '0123456789./-', '0123456789')) AS terceiros,
-           (SELECT coalesce(max(c.gerar_titulo_frete_ctrc), 0) FROM tulva.config_tulva c) = 1 AS titulos
+           (SELECT coalesce(max(c.gerar_titulo_frete_ctrc), 0) FROM tulva.config_tulva c) = 1 AS titulos,
+           coalesce(nc.inclui_titulo_pagar, 0) AS inclui_titulo_pagar
       FROM tulva_pec.frete_ctrc f
       LEFT JOIN tulva_ven.entidade pag
         ON pag.id_entidade = CASE WHEN f.quempaga = 0 THEN f.id_entidade_remetente ELSE f.id_entidade_destinatario END
       LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = f.codigo_empresa
-     WHERE f.id_frete_ctrc = :id_frete_ctrc)";
+      LEFT JOIN tulva_pec.natureza_carga nc ON nc.id_natureza_carga = f.id_natureza_carga
+     WHERE f.id_frete_ctrc = ANY (CAST(:fretes AS numeric[])))";
+
+const char* const kSqlGeraNota = R"(
+    CALL tulva_pec_pkg_frete_ctrc.gera_nota(CAST(:id_frete_ctrc AS numeric), CAST(:objeto_custo_pagar AS numeric),
+         CAST(:observacao AS varchar), CAST(:vencimento_pagar AS timestamp), CAST(:objeto_custo_receber AS numeric),
+         CAST(:especie_cobranca_receber AS varchar), CAST(:vencimento_receber AS timestamp), CAST(:observacao_receber AS varchar),
+         CAST(:empenho_receber AS varchar), CAST(:empenho_pagar AS numeric)))";
+
+// The rural properties the chosen bills' parties come from: name, city and state by the postal
+// code, the property's CNPJ (else its entity's document) and the producer's registration.
+const char* const kSqlPropriedades = R"(
+    SELECT pr.sequencial_propriedade_rural, pr.nome, ci.descricao AS cidade, ci.uf,
+           coalesce(nullif(trim(pr.cnpj), ''), e.cpf_cnpj) AS cpf, pr.inscricao_produtor
+      FROM tulva_pec.propriedade_rural pr
+      LEFT JOIN tulva_fin.cep ce ON ce.cep = pr.cep
+      LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = ce.codigo_cidade
+      LEFT JOIN tulva_ven.entidade e ON e.id_entidade = pr.id_entidade
+     WHERE pr.sequencial_propriedade_rural IN (
+           SELECT f.id_propriedade_remetente FROM tulva_pec.frete_ctrc f
+            WHERE f.id_frete_ctrc = ANY (CAST(:fretes AS numeric[])) AND f.propriedade_rural_remetente = 1
+           UNION
+           SELECT f.id_propriedade_destinatario FROM tulva_pec.frete_ctrc f
+            WHERE f.id_frete_ctrc = ANY (CAST(:fretes AS numeric[])) AND f.propriedade_rural_destinatario = 1))";
 
 const QString kSelecioneFretes = u"ATENÇÃO: É necessário selecionar o(s) frete(s) !"_s;
+const QString kErroRotinaImpressao =
+    u"Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"_s;
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 
-// Printing and the cargo manifest are called from here once their windows exist.
-constexpr bool kImpressaoDisponivel = false;
+// The cargo manifest is called from here once its window exists.
 constexpr bool kManifestoDisponivel = false;
 
 const QColor kPendente = Qt::blue;
@@ -227,7 +259,7 @@ void ExecutaBloco(platform::Connection& banco, const QString& sql, double id)
 
 } // namespace
 
-TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
+TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent), TabelaRotinas(platform::exportTable())
 {
     using platform::Arrange;
     setObjectName(u"F_Fretes_CTRC"_s);
@@ -244,8 +276,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
 
     EscondeBotao(B_Filtro);
     Filtro1->setVisible(false);
-    B_Print->setToolTip(u"Imprime o Frete\n"_s + kAindaNao);
-    B_Visualiza = AdicionaBotao(u"B_Visualiza"_s, u"&Visualiza"_s, u"Visualiza o frete\n"_s + kAindaNao, B_Sair);
+    B_Print->setToolTip(u"Imprime o Frete"_s);
+    B_Visualiza = AdicionaBotao(u"B_Visualiza"_s, u"&Visualiza"_s, u"Visualiza o frete"_s, B_Sair);
     B_Cancelar = AdicionaBotao(u"B_Cancelar"_s, u"&Cancelar"_s, {}, B_Sair);
     B_Liberar = AdicionaBotao(u"B_Liberar"_s, u"&Liberar"_s, {}, B_Sair);
     B_LiberaEmissao = AdicionaBotao(u"B_LiberaEmissao"_s, LegendaLiberaEmissao(), {}, B_Sair);
@@ -253,6 +285,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     B_ImprimeManifesto = AdicionaBotao(u"B_ImprimeManifesto"_s, u"&Imprime Manifesto"_s,
                                        u"Imprime relatório de conferência\n"_s + kAindaNao, B_Sair);
     EscondeBotao(B_LiberaEmissao);
+    ui.on(B_Visualiza, [this] { ImprimeFretes(false); });
     ui.on(B_Cancelar, [this] { B_CancelarClick(); });
     ui.on(B_Liberar, [this] { B_LiberarClick(); });
     ui.on(B_LiberaEmissao, [this] { B_LiberaEmissaoClick(); });
@@ -343,6 +376,15 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     ui.on(edDataFinal, &QDateEdit::editingFinished, [this] { FiltrarTipo(); });
     for (QCheckBox* c : {cbPendentes, cbImpressos, cbCancelados})
         ui.on(c, &QCheckBox::clicked, [this] { FiltrarTipo(); });
+    // Until a print sets them, a release proposes the zero date.
+    TitulosFrete.vencimentoPagar = TitulosFrete.vencimentoReceber = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    RDprint1.TamanhoQteLinhas = kLinhasFormulario;
+    RDprint1.TamanhoQteColunas = kColunasFormulario;
+    RDprint1.TamanhoQteLPP = platform::LinesPerInch::Seis;
+    RDprint1.FonteTamanhoPadrao = platform::Pitch::S10cpp;
+    RDprint1.PortaComunicacao = u"LPT1"_s;
+    RDprint1.NumerodeCopias = 1;
+    RDprint1.title = u"Emissão dos Fretes"_s;
     resize(1100, 560);
 }
 
@@ -463,11 +505,11 @@ void TF_Fretes_CTRC::AtualizaEstadoBotoes()
     B_Liberar->setEnabled(b.liberar);
     B_LiberaEmissao->setText(b.legendaLiberacao);
     B_LiberaEmissao->setEnabled(b.liberacao);
-    // Printing and the manifest come with their windows: their states are the rule's, and they
-    // stay disabled with their hints until then.
-    B_Print->setEnabled(kImpressaoDisponivel && b.imprime);
+    // The manifest comes with its window: its states are the rule's, and it stays disabled with
+    // its hint until then.
+    B_Print->setEnabled(b.imprime);
     Imprime1->setEnabled(B_Print->isEnabled());
-    B_Visualiza->setEnabled(kImpressaoDisponivel && b.visualiza);
+    B_Visualiza->setEnabled(b.visualiza);
     B_Manifesto->setEnabled(kManifestoDisponivel && b.manifesto);
     B_ImprimeManifesto->setEnabled(kManifestoDisponivel && b.imprimeManifesto);
 }
@@ -477,7 +519,8 @@ QList<double> TF_Fretes_CTRC::FretesSelecionados() const
     QList<double> ids;
     if (!Q_Fretes->active()) return ids;
     const platform::Field& id = Q_Fretes->field(u"ID_FRETE_CTRC"_s);
-    const QList<platform::Bookmark> marcadas = Grid->selectedBookmarks();
+    const QList<platform::Bookmark> lista = Grid->selectedBookmarks();
+    const QSet<platform::Bookmark> marcadas(lista.begin(), lista.end()); // a choice of thousands
     for (int i = 0; i < Q_Fretes->recordCount(); ++i)
         if (marcadas.contains(Q_Fretes->bookmarkAt(i))) ids << Q_Fretes->valueAt(i, id).toDouble();
     return ids;
@@ -598,15 +641,20 @@ void TF_Fretes_CTRC::LiberaEmissao()
         platform::Messages::erro(u"Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"_s);
         return;
     }
-    const platform::Result r = banco().exec(QString::fromUtf8(kSqlVerificaTitulos), {{u"id_frete_ctrc"_s, id}});
-    const bool precisaTitulos = r.rowCount() > 0 && (r.value(0, 0).toBool() || r.value(0, 1).toBool() || r.value(0, 2).toBool());
-    if (precisaTitulos) {
-        // The titles dialog and their generation come with their own window.
-        platform::Messages::informacao(u"Os títulos e a nota de entrada deste CTRC são gerados pela tela de títulos do frete, "
-                                       "ainda não disponível.\nO CTRC não foi liberado."_s);
-        return;
+    QList<double> fretes = FretesSelecionados();
+    if (fretes.isEmpty()) fretes << id;
+    // The title data as the window's last print left them (the zero date without one).
+    FatosTitulo fatos;
+    if (!VerificaTitulo(fretes, fatos)) return;
+    if (PlanejaTitulo(fatos).dialogo) {
+        try {
+            GeraNotaTitulos(fretes, fatos, false);
+        } catch (...) {
+            FiltrarTipo();
+            throw;
+        }
     }
-    // Neither titles nor an entry note apply: the bill is released without documents.
+    // The current bill released (without documents when the title step does not apply).
     ExecutaBloco(banco(), u"UPDATE /*PRG# 14960*/ tulva_pec.frete_ctrc SET liberado = 1, situacao_cte = 'D' "
                           "WHERE id_frete_ctrc = :id_frete_ctrc"_s,
                  id);
@@ -641,6 +689,199 @@ void TF_Fretes_CTRC::LiberaAlteracao()
         throw;
     }
     FiltrarTipo();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The title step and printing
+
+namespace {
+
+QVariantList listaDe(const QList<double>& fretes)
+{
+    QVariantList l;
+    for (double id : fretes) l << id;
+    return l;
+}
+
+} // namespace
+
+FatosTitulo TF_Fretes_CTRC::FatosDoFrete(double idFrete)
+{
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlFatosTitulo),
+                                            {{u"fretes"_s, platform::arrayLiteral({idFrete})}});
+    FatosTitulo f;
+    if (r.rowCount() == 0) return f;
+    f.coligada = r.value(0, 2).toBool();
+    f.terceiros = r.value(0, 3).toBool();
+    f.titulos = r.value(0, 4).toBool();
+    f.incluiTituloPagar = r.value(0, 5).toInt();
+    return f;
+}
+
+bool TF_Fretes_CTRC::VerificaTitulo(const QList<double>& fretes, FatosTitulo& fatos)
+{
+    const double atual = Q_Fretes->field(u"ID_FRETE_CTRC"_s).asFloat();
+    QList<double> todos = fretes;
+    if (!todos.contains(atual)) todos.prepend(atual);
+    const platform::Result r =
+        banco().exec(QString::fromUtf8(kSqlFatosTitulo), {{u"fretes"_s, platform::arrayLiteral(listaDe(todos))}});
+    QHash<double, int> linha;
+    for (int i = 0; i < r.rowCount(); ++i) linha.insert(r.value(i, 0).toDouble(), i);
+    const int a = linha.value(atual, -1);
+    if (a >= 0) {
+        fatos.coligada = r.value(a, 2).toBool();
+        fatos.terceiros = r.value(a, 3).toBool();
+        fatos.titulos = r.value(a, 4).toBool();
+        fatos.incluiTituloPagar = r.value(a, 5).toInt();
+    }
+    // The current bill's facts decide the documents of every chosen bill, so a choice mixing
+    // bills of other payers would get the wrong documents: it is refused before anything is written.
+    for (double id : fretes) {
+        const int i = linha.value(id, -1);
+        if (i < 0 || (r.value(i, 2).toBool() == fatos.coligada && r.value(i, 3).toBool() == fatos.terceiros)) continue;
+        platform::Messages::erro(u"O CTRC %1 não tem o mesmo tomador (frete coligado ou de terceiros) do CTRC atual: "
+                                 "imprima-o ou libere-o separadamente!\rO frete não será impresso."_s
+                                     .arg(r.value(i, 1).toString()));
+        return false;
+    }
+    if (!PlanejaTitulo(fatos).dialogo) return true;
+
+    TF_Fretes_CTRC_Titulo dialogo(banco(), this);
+    dialogo.Prepara(atual, empresa_, fatos, TitulosFrete);
+    if (platform::Dialogs::exec(dialogo) != QDialog::Accepted) {
+        platform::Messages::informacao(TituloCancelado());
+        return false;
+    }
+    TitulosFrete = dialogo.Dados();
+    if (const std::optional<RecusaTitulo> recusa = RecusaDadosTitulo(fatos, TitulosFrete)) {
+        platform::Messages::erro(recusa->mensagem);
+        return false;
+    }
+    return true;
+}
+
+void TF_Fretes_CTRC::GeraNotaTitulos(const QList<double>& fretes, const FatosTitulo& fatos, bool impressao)
+{
+    // The company's parameters read again: the supplier the documents are made to.
+    LeParametros();
+    const QDateTime agora = frame::DataServidor(banco());
+    for (double id : fretes) {
+        if (parametros_.fornecedorTituloFrete.isNull() || platform::textOf(parametros_.fornecedorTituloFrete).trimmed().isEmpty()) {
+            platform::MessageRequest m;
+            m.kind = platform::MessageKind::Atencao;
+            m.text = u"Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC"_s;
+            m.icon = QMessageBox::Warning;
+            m.caption = u"Atenção"_s;
+            platform::Messages::show(m);
+            return;
+        }
+        const ValoresGeraNota v = ValoresDaGeraNota(fatos, TitulosFrete, agora);
+        platform::Transaction t(banco());
+        banco().execute(QString::fromUtf8(kSqlGeraNota), {{u"id_frete_ctrc"_s, id},
+                                                          {u"objeto_custo_pagar"_s, v.objetoCustoPagar},
+                                                          {u"observacao"_s, v.observacao},
+                                                          {u"vencimento_pagar"_s, v.vencimentoPagar},
+                                                          {u"objeto_custo_receber"_s, v.objetoCustoReceber},
+                                                          {u"especie_cobranca_receber"_s, v.especieCobrancaReceber},
+                                                          {u"vencimento_receber"_s, v.vencimentoReceber},
+                                                          {u"observacao_receber"_s, v.observacaoReceber},
+                                                          {u"empenho_receber"_s, v.empenhoReceber},
+                                                          {u"empenho_pagar"_s, v.empenhoPagar}});
+        // In print mode the bill is marked printed in the same unit as its documents: a bill never
+        // keeps documents without its printed situation.
+        if (impressao)
+            banco().execute(u" UPDATE /*PRG# 14960*/ tulva_pec.frete_ctrc     SET situacao = 'I'   WHERE id_frete_ctrc = :id_frete_ctrc "_s,
+                            {{u"id_frete_ctrc"_s, id}});
+        t.commit();
+    }
+}
+
+void TF_Fretes_CTRC::ImprimeFretes(bool impressao)
+{
+    const QDateTime agora = frame::DataServidor(banco());
+    TitulosFrete = DadosTitulo{};
+    TitulosFrete.vencimentoPagar = TitulosFrete.vencimentoReceber = agora;
+    const QList<double> fretes = FretesSelecionados();
+    if (fretes.isEmpty()) {
+        platform::Messages::informacao(kSelecioneFretes);
+        return;
+    }
+    FatosTitulo fatos;
+    if (impressao) {
+        if (!VerificaTitulo(fretes, fatos)) return;
+        RDprint1.OpcoesPreview.Preview = false;
+    } else {
+        RDprint1.OpcoesPreview.Preview = true;
+        RDprint1.OpcoesPreview.BotaoImprimir = platform::EstadoBotao::Inativo;
+    }
+    // The configured routine is resolved before anything is generated: a name that is not
+    // exported would otherwise leave the bills printed with nothing printed.
+    const QString rotina = frame::LeConfig(banco(), u"imprime_ctrc"_s).toString().trimmed();
+    const platform::ExportEntry* entrada = nullptr;
+    if (!rotina.isEmpty()) {
+        try {
+            entrada = &frame::LocalizaRotinaConfigurada(TabelaRotinas, rotina, platform::ExportKind::ImpressaoConhecimentoFrete);
+        } catch (const frame::ErroCarregandoDll&) {
+            platform::Messages::erro(kErroRotinaImpressao);
+            return;
+        }
+    }
+    if (impressao) {
+        try {
+            GeraNotaTitulos(fretes, fatos, true);
+        } catch (...) {
+            FiltrarTipo();
+            throw;
+        }
+    }
+    if (entrada) {
+        TF_Fretes_CTRC* registro = this;
+        reinterpret_cast<frame::RotinaConfigurada>(entrada->address)(&registro);
+        return;
+    }
+    try {
+        ImprimeLeiaute(fretes);
+    } catch (...) {
+        RDprint1.Abortar();
+        FiltrarTipo();
+        throw;
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::ImprimeLeiaute(const QList<double>& fretes)
+{
+    const QString cidade = banco().scalar(u"SELECT cidade FROM tulva_fis.empresa WHERE codigo_empresa = :empresa"_s,
+                                          {{u"empresa"_s, empresa_}}).toString();
+    QHash<double, PropriedadeImpressa> propriedades;
+    const platform::Result pr =
+        banco().exec(QString::fromUtf8(kSqlPropriedades), {{u"fretes"_s, platform::arrayLiteral(listaDe(fretes))}});
+    for (int i = 0; i < pr.rowCount(); ++i)
+        propriedades.insert(pr.value(i, 0).toDouble(), {pr.value(i, 1).toString(), pr.value(i, 2).toString(), pr.value(i, 3).toString(),
+                                                        pr.value(i, 4).toString(), pr.value(i, 5).toString()});
+    QHash<double, int> linhas;
+    const platform::Field& idCampo = Q_Fretes->field(u"ID_FRETE_CTRC"_s);
+    for (int i = 0; i < Q_Fretes->recordCount(); ++i) linhas.insert(Q_Fretes->valueAt(i, idCampo).toDouble(), i);
+
+    RDprint1.Abrir();
+    bool primeira = true;
+    for (double id : fretes) {
+        const int linha = linhas.value(id, -1);
+        if (linha < 0) continue;
+        FreteImpresso f;
+        f.campo = [this, linha](const char* nome) { return Q_Fretes->valueAt(linha, Q_Fretes->field(QString::fromLatin1(nome))); };
+        f.cidadeEmpresa = cidade;
+        if (f.campo("PROPRIEDADE_RURAL_REMETENTE").toInt() == 1)
+            f.propriedadeRemetente = propriedades.value(f.campo("ID_PROPRIEDADE_REMETENTE").toDouble());
+        if (f.campo("PROPRIEDADE_RURAL_DESTINATARIO").toInt() == 1)
+            f.propriedadeDestinatario = propriedades.value(f.campo("ID_PROPRIEDADE_DESTINATARIO").toDouble());
+        if (!std::exchange(primeira, false)) RDprint1.Novapagina();
+        for (const CampoImpresso& c : LeiauteConhecimento(f)) {
+            if (c.fonte.empty()) RDprint1.Imp(c.linha, c.coluna, c.texto);
+            else RDprint1.ImpF(c.linha, c.coluna, c.texto, c.fonte);
+        }
+    }
+    RDprint1.Fechar();
 }
 
 } // namespace tulva::integrations::freight

@@ -2,6 +2,8 @@
 
 #include "frame/TF_EntryGrid2.h"
 #include "integrations/freight/RegrasFrete.h"
+#include "platform/Exports.h"
+#include "platform/printing/MatrixPrinter.h"
 
 #include <QDate>
 #include <QPointer>
@@ -27,9 +29,11 @@ class TF_Fretes_CTRC_Detalhe;
 // release button (for electronic issue, or back for change) act on the chosen bills through the
 // package TULVA_PEC.PKG_FRETE_CTRC, each bill committed on its own.
 //
-// Printing ("&Imprime", "&Visualiza"), the cargo manifest and the title step of a release for
-// issue come with their own windows: until then their buttons are disabled with a hint, and a
-// release that needs the titles dialog stops saying so.
+// Printing ("&Imprime") generates the chosen bills' documents through the title step
+// (`VerificaTitulo`, `GeraNotaTitulos`) and marks them printed, then prints them with the
+// routine configured in imprime_ctrc or on the built-in pre-printed form (`RDprint1`);
+// "&Visualiza" previews them and changes nothing. The cargo manifest comes with its own window:
+// until then its buttons are disabled with a hint.
 class TF_Fretes_CTRC : public frame::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -74,6 +78,26 @@ public:
     // The ID_FRETE_CTRC of the chosen bills, in the list's order.
     QList<double> FretesSelecionados() const;
 
+    // The title data of one print or release (reset before each print or preview).
+    DadosTitulo TitulosFrete;
+    // The matrix printer of the built-in layout.
+    platform::MatrixPrinter RDprint1;
+    // Where a configured print routine is looked up: the library's own exports.
+    platform::ExportTable TabelaRotinas;
+
+    // The facts of the title step for the current bill.
+    FatosTitulo FatosDoFrete(double idFrete);
+    // The title step on the current bill for the chosen ones: a choice holding a bill whose
+    // affiliate or outside-payer freight differs from the current one's is refused naming it;
+    // the dialog when the facts need it, and its refusals. False: stop, nothing written.
+    bool VerificaTitulo(const QList<double>& fretes, FatosTitulo& fatos);
+    // GERA_NOTA for each bill, committed bill by bill; in print mode each is also marked 'I'.
+    void GeraNotaTitulos(const QList<double>& fretes, const FatosTitulo& fatos, bool impressao);
+    // "&Imprime" (impressao) and "&Visualiza".
+    void ImprimeFretes(bool impressao);
+    // The built-in layout of the chosen bills on RDprint1, one page each.
+    void ImprimeLeiaute(const QList<double>& fretes);
+
     void B_CancelarClick();
     void B_LiberarClick();
     void B_LiberaEmissaoClick();
@@ -84,7 +108,7 @@ protected:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override { ExcluirFretes(); }
-    void B_PrintClick() override {}
+    void B_PrintClick() override { ImprimeFretes(true); }
 
 private:
     void AbreEmpresas();

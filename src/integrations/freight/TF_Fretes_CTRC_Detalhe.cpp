@@ -1,6 +1,7 @@
 // "Detalhes Fretes": the freight bill editor.
 #include "integrations/freight/TF_Fretes_CTRC_Detalhe.h"
 
+#include "integrations/freight/PesquisasFrete.h"
 #include "integrations/freight/TF_Frete_CTRC_Nota.h"
 #include "integrations/freight/TF_Fretes_CTRC.h"
 
@@ -69,25 +70,10 @@ const char* const kSqlAlteraNota = R"(
      WHERE id_frete_ctrc_nota = :OLD_ID_FRETE_CTRC_NOTA)";
 const char* const kSqlExcluiNota = "DELETE FROM tulva_pec.frete_ctrc_nota WHERE id_frete_ctrc_nota = :OLD_ID_FRETE_CTRC_NOTA";
 
-// The lookups: each lists its rows, and the column whose value is taken.
-const char* const kSqlEntidades = R"(
-    SELECT DISTINCT e.id_entidade AS "Entidade", e.nome AS "Razão Social", e.fantasia AS "Fantasia", e.cpf_cnpj AS "CPF / CNPJ"
-      FROM tulva_ven.entidade e
-      JOIN tulva_ven.relacionamento_entidade r ON r.id_entidade = e.id_entidade
-     WHERE r.id_tipo_entidade IN (SELECT i.id_tipo_entidade
-                                    FROM tulva_ven.setup_entidade s
-                                    JOIN tulva_ven.item_setup_entidade i ON i.id_setup_entidade = s.id_setup_entidade
-                                   WHERE s.username = :USERNAME)
-     ORDER BY 2)";
+// The lookups: each lists its rows, and the column whose value is taken (the entities, natures
+// and prices are PesquisasFrete.h's).
 const char* const kSqlCidades = R"(
     SELECT c.codigo_cidade AS "Código", c.descricao AS "Cidade", c.uf AS "UF" FROM tulva_fin.cidade c ORDER BY c.descricao)";
-const char* const kSqlNaturezas = R"(
-    SELECT n.id_natureza_carga AS "Código", n.descricao AS "Descrição"
-      FROM tulva_pec.natureza_carga n WHERE coalesce(n.situacao, 'A') <> 'I' ORDER BY n.id_natureza_carga)";
-const char* const kSqlPrecos = R"(
-    SELECT p.id_preco_frete AS "Código", p.complemento_cidade AS "Descrição",
-           CASE p.tipo_frete WHEN 1 THEN 'CARNE' WHEN 2 THEN 'FARINHA' WHEN 3 THEN 'SEBO' END AS "Tipo"
-      FROM tulva_pec.preco_frete p WHERE p.codigo_empresa = :EMPRESA ORDER BY p.complemento_cidade, p.tipo_frete)";
 const char* const kSqlPropriedades = R"(
     SELECT pr.sequencial_propriedade_rural AS "Código", pr.nome AS "Propriedade", ci.descricao AS "Cidade", ci.uf AS "UF"
       FROM tulva_pec.propriedade_rural pr
@@ -431,7 +417,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* registro) : TF_De
     // ---- the lookups: each button and F3 in its box
     const platform::Params semParametros;
     const auto entidades = [this](platform::DataAware* caixa) {
-        pesquisa(caixa, QString::fromUtf8(kSqlEntidades), {{u"USERNAME"_s, frame::UsuarioBanco(banco())}}, 1, 1, 2);
+        pesquisa(caixa, QString::fromUtf8(kSqlPesquisaEntidades), {{u"USERNAME"_s, frame::UsuarioBanco(banco())}}, 1, 1, 2);
     };
     const auto propriedades = [this](platform::DataAware* caixa, const char* entidade) {
         pesquisa(caixa, QString::fromUtf8(kSqlPropriedades), {{u"ENTIDADE"_s, valor(entidade)}}, 1, 1, 2);
@@ -455,10 +441,10 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* registro) : TF_De
         {btnCidadePlaca, edtCidadePlaca, [=, this] { pesquisa(edtCidadePlaca, QString::fromUtf8(kSqlCidades), semParametros, 1, 1, 2); }},
         {btnColeta, edtColeta, [=, this] { pesquisa(edtColeta, QString::fromUtf8(kSqlCidades), semParametros, 1, 1, 2); }},
         {btnEntrega, edtEntrega, [=, this] { pesquisa(edtEntrega, QString::fromUtf8(kSqlCidades), semParametros, 1, 1, 2); }},
-        {btnNatureza, edtNatureza, [=, this] { pesquisa(edtNatureza, QString::fromUtf8(kSqlNaturezas), semParametros, 1, 1, 2); }},
+        {btnNatureza, edtNatureza, [=, this] { pesquisa(edtNatureza, QString::fromUtf8(kSqlPesquisaNaturezas), semParametros, 1, 1, 2); }},
         {btnPrecoFrete, edtPrecoFrete, [this] {
              PrecoFreteEnter();
-             pesquisa(edtPrecoFrete, QString::fromUtf8(kSqlPrecos), {{u"EMPRESA"_s, registro_->Empresa()}}, 1, 1, 2);
+             pesquisa(edtPrecoFrete, QString::fromUtf8(kSqlPesquisaPrecos), {{u"EMPRESA"_s, registro_->Empresa()}}, 1, 1, 2);
          }},
         {btnTransportadora, edtTransportadora, [=, this] { palavra(edtTransportadora, kSqlTransportadoras, 1); }},
         {btnUfPlaca, edtUfPlaca, [=, this] { palavra(edtUfPlaca, kSqlEstados, 1); }},
