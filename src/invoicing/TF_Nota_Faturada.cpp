@@ -355,6 +355,72 @@ const char* const kSqlItemNotaValdrusa = R"(
       FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
      ORDER BY 1, 2, 16)";
 
+const char* const kSqlItemPedido = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, n.observacoes, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+       WHERE n.sequencial_nota_saida = :seq_nota),
+    item AS (
+      SELECT i.*, pr.codigo_produto, pr.descricao_faturamento, pr.codigo_unidade_medida AS unidade_produto,
+             pr.sequencial_classificacao_fiscal, nullif(trim(g.observacao), '') AS observacao_grupo
+        FROM nota
+        JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
+        JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+        LEFT JOIN LATERAL (SELECT max(gi.observacao) AS observacao FROM tulva_ven.item_grupo_icms gi
+                            WHERE gi.sequencial_categoria_pedido = nota.sequencial_categoria_pedido
+                              AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                              AND gi.codigo_regiao_uf = nota.codigo_regiao_uf) g ON true)
+    SELECT 1 AS tipo, i.id_item_saida_produto, i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto,
+           i.sequencial_classificacao_fiscal AS classificacao_fiscal, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida, q.faturada AS quantidade,
+           i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100 AS valor_unitario,
+           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+             AS valor_total_produto,
+           i.aliquota_icms_nfe AS aliquota_icms, CAST(NULL AS varchar) AS observacao
+      FROM item i
+      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                                      ELSE i.quantidade END AS faturada) q
+    UNION ALL
+    SELECT 2, 0, NULL,
+           CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
+                                     WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'SF' THEN 'DESCONTO SUFRAMA'
+                                     ELSE d.tipo_desconto END AS varchar),
+           NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL
+      FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
+    UNION ALL
+    SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao_grupo
+      FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
+    UNION ALL
+    SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, CAST(nota.observacoes AS varchar)
+      FROM nota WHERE nullif(trim(nota.observacoes), '') IS NOT NULL
+    UNION ALL
+    SELECT 5, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO ' || i.codigo_produto || ': R$ '
+             || to_char(i.valor_icms_st, 'FM999G999G990D00')
+      FROM item i WHERE coalesce(i.valor_icms_st, 0) > 0
+     ORDER BY 1, 2, 12)";
+
+const char* const kSqlTituloNota = R"(
+    SELECT t.numero_titulo, t.valor AS valor_parcela,
+           CASE WHEN cat.vencimento_nota = 'A' THEN 'C/APRES.'
+                ELSE to_char(CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original
+                                  ELSE t.data_vencimento END, 'DD/MM/YYYY') END AS vencimento,
+           sum(t.valor) OVER () AS total_titulos, t.valor
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_fin.titulo_receber t
+        ON EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber r
+                    WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber
+                      AND r.sequencial_pedido = n.sequencial_pedido)
+       AND left(t.numero_titulo, length(t.numero_titulo) - 2) = to_char(n.nota_saida, 'FM999999999999')
+      LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+      LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+     WHERE n.sequencial_nota_saida = :Sequencial_Nota_Saida
+     ORDER BY t.numero_titulo, t.sequencial_titulo_receber)";
+
 // Open while the browser stands on a romaneio: its marchant orders (the one count of
 // tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
 const char* const kSqlVerificaMarchant = R"(
@@ -404,6 +470,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_ObservacaoMarchant = ui.query("Q_ObservacaoMarchant", QString::fromUtf8(kSqlObservacaoMarchant));
     Q_Frete = ui.query("Q_Frete", QString::fromUtf8(kSqlFrete));
     Q_Item_Nota_Valdrusa = ui.query("Q_Item_Nota_Valdrusa", QString::fromUtf8(kSqlItemNotaValdrusa));
+    Q_Item_Pedido = ui.query("Q_Item_Pedido", QString::fromUtf8(kSqlItemPedido));
+    Q_TituloNota = ui.query("Q_TituloNota", QString::fromUtf8(kSqlTituloNota));
     Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
     Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
 

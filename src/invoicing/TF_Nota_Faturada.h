@@ -96,6 +96,15 @@ public:
     // The Valdrusa layouts' items (seq_nota): products by order item, then the note's discounts
     // and its products' ICMS-group texts.
     platform::Query* Q_Item_Nota_Valdrusa = nullptr;
+    // The carry-over layouts' items (seq_nota): the products (ID_ITEM_SAIDA_PRODUTO not 0; the
+    // invoiced quantity, the unit price net of its discount and their product to 2 places), then
+    // rows of key 0: the note's discounts (their kind's description in NOME_PRODUTO), and in
+    // OBSERVACAO the ICMS groups' texts, the note's observation and a line per product whose ICMS
+    // was retained by substitution. Their titles (Sequencial_Nota_Saida): the order's titles whose
+    // number less its last two characters is the note's number, by number; VENCIMENTO "C/APRES."
+    // for a category due on presentation, else the due date the installation prints.
+    platform::Query* Q_Item_Pedido = nullptr;
+    platform::Query* Q_TituloNota = nullptr;
     platform::Query* Q_PesoNota = nullptr;
     platform::Query* Q_Resumo = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;

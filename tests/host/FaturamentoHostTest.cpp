@@ -4,7 +4,8 @@
 // "&Nota Fiscal" of the invoiced-notes browser writes the note's text for the outside emitter; and
 // prints a note on the Colbrente form of imprime_nota_saida, recording it; for a company whose
 // chosen notes go into the browser's list clausula_in, a note of two pages on the Valdrusa form;
-// two notes in one job on the northern Quendal form, recorded with consecutive numbers;
+// two notes in one job on the northern Quendal form, recorded with consecutive numbers; two on
+// the Dolmira form in one job, each with its own number and marked printed;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -345,3 +346,64 @@ TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiv
 }
 
 } // namespace
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_dolmira for a company of line
+// "OUTR" and controla_formulario 0, two notes chosen and the Setup confirmed: one job file for
+// both, in the order of their stored numbers, each note's own number printed and the notes "I".
+TEST(FaturamentoHost, TheDolmiraFormPrintsTheListInOneJobAndMarksTheNotesPrinted)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    // Notes 6503 and 6504 as the seed has them, whatever another road of this database did.
+    const auto notasDaSemente = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U',"
+                                      " nota_saida = CASE sequencial_nota_saida WHEN 6503 THEN 9002 ELSE 9004 END"
+                                      " WHERE sequencial_nota_saida IN (6503, 6504)"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = '9004-' || substr(numero_titulo, strpos(numero_titulo, '-') + 1)"
+                                      " WHERE sequencial_titulo_receber IN (65041, 65042)"));
+    };
+    notasDaSemente();
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_dolmira', controla_formulario = 0"));
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=651\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9004\n"
+                                                              "mark DBGrid1 Nota=9002\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result notas = banco->exec(QStringLiteral(
+        "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida FROM tulva_mat.nota_saida n"
+        " WHERE n.sequencial_nota_saida IN (6503, 6504) ORDER BY 1"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("r"), antes.value(0, 0)}});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                   {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+    notasDaSemente();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    EXPECT_LT(job.indexOf(QStringLiteral("Cliente Rural")), job.indexOf(QStringLiteral("Casa de Carnes Pantanal Ltda")));
+    EXPECT_TRUE(job.contains(QStringLiteral("9002"))) << "the note's own number";
+    EXPECT_TRUE(job.contains(QStringLiteral("12.345.678/0001-95")));
+    EXPECT_EQ(job.count(u'\x0c'), 2) << "a page each";
+
+    ASSERT_EQ(notas.rowCount(), 2);
+    EXPECT_EQ(notas.value(0, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(0, 2).toInt(), 9002);
+    EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(1, 2).toInt(), 9004);
+}

@@ -174,6 +174,52 @@ TEST(Continuacao, TheDryRunCountsThePagesTheRuleMakes)
     for (const auto& c : casos) EXPECT_EQ(ContaPaginas(d, c.linhas), c.paginas) << c.nome;
 }
 
+// A row said to take two lines ends a page with room for one only, so its second line never
+// goes below the items area; with quebraAposUltima a page full after the last row ends too, and
+// the totals go on a page of their own.
+TEST(Continuacao, ARowOfTwoLinesBreaksEarlyAndAFullLastPageEnds)
+{
+    const struct Caso {
+        const char* nome;
+        bool aposUltima;
+        std::vector<LinhaContada> linhas;
+        std::vector<int> primeiraLinhaPorPagina; // the line of each row, page by page
+        int paginas;
+    } casos[] = {
+        {"two rows and one of two lines: the third does not fit and starts page 2", false,
+         {{1, 10}, {1, 10}, {2, 0}}, {11, 12, 12}, 2},
+        {"one row and one of two lines: both fit on the page", false, {{1, 10}, {2, 0}}, {11, 12}, 1},
+        {"three rows, full page, no break after the last", false, {{1, 10}, {1, 10}, {1, 10}}, {11, 12, 13}, 1},
+        {"three rows, full page, quebraAposUltima: a page of its own follows", true,
+         {{1, 10}, {1, 10}, {1, 10}}, {11, 12, 13}, 2},
+        {"two rows, quebraAposUltima: the page is not full", true, {{1, 10}, {1, 10}}, {11, 12}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DescricaoContinuacao d = Descricao(TotalTransporte::NaoZero);
+        d.quebraAposUltima = c.aposUltima;
+        QTemporaryDir pasta;
+        platform::MatrixPrinter p;
+        p.TamanhoQteLinhas = 66;
+        p.TamanhoQteColunas = 80;
+        p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        p.Abrir();
+        EstadoNota estado;
+        PaginasNota pn(d, estado, {&p, {}, {}});
+        std::vector<int> linhas;
+        for (const LinhaContada& l : c.linhas) {
+            pn.Linha(l.linhas);
+            pn.Conta(l.linhas, l.valor);
+            linhas.push_back(estado.linha);
+        }
+        pn.Fim();
+        EXPECT_EQ(linhas, c.primeiraLinhaPorPagina);
+        EXPECT_EQ(pn.pagina(), c.paginas);
+        p.Fechar();
+        EXPECT_EQ(int(p.lastDocument()->pages.size()), c.paginas);
+    }
+}
+
 TEST(SelecaoClausulaIn, TheListIsReadAsNumbersAndAnythingElseRefused)
 {
     const struct { const char* lista; QVariantList numeros; } lidas[] = {

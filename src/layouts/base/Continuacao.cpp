@@ -25,11 +25,14 @@ PaginasNota::PaginasNota(const DescricaoContinuacao& d, EstadoNota& estado, Said
     estado_.linha = d_.linhaInicial;
 }
 
-bool PaginasNota::cheia() const { return naPagina_ >= d_.capacidade - (transporte_ ? 1 : 0); }
-
-void PaginasNota::Linha()
+bool PaginasNota::cheia(int linhas) const
 {
-    if (cheia()) Quebra();
+    return naPagina_ > 0 && naPagina_ + linhas > d_.capacidade - (transporte_ ? 1 : 0);
+}
+
+void PaginasNota::Linha(int linhas)
+{
+    if (cheia(linhas)) Quebra();
     ++estado_.linha;
     if (pendente_ && Permite(d_.quandoDeTransporte, total_)) {
         if (saida_.impressora) saida_.impressora->Imp(estado_.linha, d_.deTransporte.coluna, TextoTransporte(d_.deTransporte, total_));
@@ -37,6 +40,11 @@ void PaginasNota::Linha()
         pendente_ = false;
         ++estado_.linha;
     }
+}
+
+void PaginasNota::Fim()
+{
+    if (d_.quebraAposUltima && cheia()) Quebra();
 }
 
 void PaginasNota::Conta(int linhas, double valor)

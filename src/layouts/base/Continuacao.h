@@ -45,6 +45,9 @@ struct DescricaoContinuacao {
     // asterisk texts) and the items every page carries. Either may be null.
     const Bloco* preenchimento = nullptr;
     const Bloco* todaPagina = nullptr;
+    // A page full after the note's last row ends too (PaginasNota::Fim): the carry-over line, and
+    // the totals go on a page of their own under the header.
+    bool quebraAposUltima = false;
 };
 
 // What the pages are printed on: the printer of the carry lines and new pages, a block printed
@@ -77,14 +80,17 @@ public:
     // Before a row: a full page ends (the carry-over line, the fill, the items every page carries,
     // Novapagina, the header through the layout, the current line back to linhaInicial); the
     // current line moves on; a pending carry-in line prints there when the total allows it, and
-    // the line moves on again.
-    void Linha();
+    // the line moves on again. A row that counts `linhas` ends a page that has not room for all
+    // of them, so that a row of two lines never runs below the items area.
+    void Linha(int linhas = 1);
+    // After the last row: with quebraAposUltima, a full page ends as before a row.
+    void Fim();
     // The row counts `linhas` toward its page and adds `valor` to the running total.
     void Conta(int linhas, double valor = 0);
 
     int pagina() const { return pagina_; }     // the page being printed, from 1
     double total() const { return total_; }     // the running total
-    bool cheia() const;                         // the page holds no more rows
+    bool cheia(int linhas = 1) const;           // the page has no room for a row of `linhas`
 
 private:
     void Quebra();

@@ -40,11 +40,21 @@ bool Grava(const DescricaoLeiaute& d, const platform::Query& nota, bool previa)
     return (d.gravaPrevia || !previa) && (d.gravaImpressa || !Impressa(nota));
 }
 
-void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const platform::Query& nota, double numero)
+// Gravacao::Situacao's statements, the note's key bound.
+const char* const kSituacao = "UPDATE TULVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :nota";
+const char* const kSituacaoSerie =
+    "UPDATE TULVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U' WHERE SEQUENCIAL_NOTA_SAIDA = :nota";
+
+void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const platform::Query& nota, double numero,
+               double controlaFormulario)
 {
     const QVariant empresa = nota.field(u"CODIGO_EMPRESA"_s).value();
     const QVariant pedido = nota.field(u"SEQUENCIAL_PEDIDO"_s).value();
     const QVariant notaSaida = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    if (d.gravacao == Gravacao::Situacao) {
+        banco.execute(QString::fromUtf8(controlaFormulario == 0 ? kSituacao : kSituacaoSerie), {{u"nota"_s, notaSaida}});
+        return;
+    }
     if (d.gravacao == Gravacao::AtualizaNota) {
         invoicing::AtualizaNota(banco, numero, empresa, pedido, notaSaida);
         return;
@@ -64,7 +74,7 @@ void NumeraAntesDosBlocos(platform::Connection& banco, const DescricaoLeiaute& d
         return;
     }
     notas.numero_nota_inicial = ReservaNumeroFormulario(banco, nota.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
-    if (Grava(d, nota, previa)) GravaNota(banco, d, nota, notas.numero_nota_inicial);
+    if (Grava(d, nota, previa)) GravaNota(banco, d, nota, notas.numero_nota_inicial, notas.controla_formulario);
 }
 
 // Ends the job; a printed job that did not leave rolled its unit back, and the form number goes
@@ -248,6 +258,8 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
             primeira = false;
             const bool antes = d.numeracao == Numeracao::AntesDosBlocos;
             if (antes) NumeraAntesDosBlocos(banco, d, notas, cursor, trabalho->previa());
+            else if (notas.controla_formulario == 0 && d.numeracao == Numeracao::DaNota)
+                notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
             else if (notas.controla_formulario == 0)
                 notas.numero_nota_inicial =
                     ReservaNumeroFormulario(banco, cursor.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
@@ -256,7 +268,7 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
             if (antes) {
                 if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
             } else if (Grava(d, cursor, trabalho->previa())) {
-                GravaNota(banco, d, cursor, notas.numero_nota_inicial);
+                GravaNota(banco, d, cursor, notas.numero_nota_inicial, notas.controla_formulario);
                 if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
             }
             cursor.next();

@@ -67,8 +67,10 @@ enum class Selecao { ChaveZero, ClausulaIn };
 // form number.
 enum class NumeroTitulos { Pedido, Formulario };
 // The recording block: AtualizaNotaC (the category's series and species, the current-account
-// documents) or AtualizaNota (series "1", the advance titles kept).
-enum class Gravacao { AtualizaNotaC, AtualizaNota };
+// documents), AtualizaNota (series "1", the advance titles kept), or Situacao: the note marked
+// printed ("I") alone, with series "U" too when the browser supplies the numbers (its number,
+// titles and the company's sequence untouched).
+enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao };
 // When the form number is taken and the note recorded:
 //   DepoisDosBlocos: steps 2 and 4 above; a note already printed ("I") prints the current number.
 //   AntesDosBlocos: only with controla_formulario 0, the reservation and the recording come
@@ -76,7 +78,9 @@ enum class Gravacao { AtualizaNotaC, AtualizaNota };
 //     printed prints its stored number and is neither reserved nor recorded. With
 //     controla_formulario above 0 nothing is recorded, and the browser's number goes on by one a
 //     note printed.
-enum class Numeracao { DepoisDosBlocos, AntesDosBlocos };
+//   DaNota: as DepoisDosBlocos, but with controla_formulario 0 the form number is the note's own
+//     stored number, nothing reserved.
+enum class Numeracao { DepoisDosBlocos, AntesDosBlocos, DaNota };
 
 struct DescricaoLeiaute {
     platform::MatrixPrinter invoicing::TF_Nota_Faturada::*impressora = nullptr; // the browser's RDprint...
