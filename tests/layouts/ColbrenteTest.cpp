@@ -571,4 +571,38 @@ TEST_F(Colbrente, AOneJobLayoutPrintsTheBrowsersListOnePageANote)
     EXPECT_EQ(nota(6502, "situacao").toString(), "G") << "not in the list";
 }
 
+// A company filter on key 0: note 6502 moved to company 2 (with a form-number row of its own).
+// Only company 2: 6502 alone, on company 2's number; all but companies 2 and 5: the other two,
+// in their order, and 6502 untouched.
+TEST_F(Colbrente, ACompanyFilterPrintsOnlyItsCompaniesNotesOrAllButTheirs)
+{
+    using namespace layouts;
+    using namespace layouts::outgoing_notes;
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 6502");
+    banco().execute("INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (2, 300)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = excluded.sequencia_nota");
+    const Bloco cliente = {{12, 1, padrao, campo("NOME_CLIENTE")}};
+    DescricaoLeiaute porNota;
+    porNota.geometria = {66, 160, platform::LinesPerInch::Seis, platform::Pitch::S20cpp, true};
+    auto b = navegador({});
+    frame::LimpaClausulaIn(banco(), 0);
+    frame::GravaClausulaInNumeros(banco(), 0, {6501, 6502, 6503});
+    const auto impressas = [&](FiltroEmpresas filtro) {
+        QList<int> vistas;
+        ImprimeNotas(*b, porNota, [&](NotaImpressa& n) {
+            vistas << n.nota.field("SEQUENCIAL_NOTA_SAIDA").asInteger();
+            n.Imprime(cliente);
+        }, filtro);
+        return vistas;
+    };
+    EXPECT_EQ(impressas({FiltroEmpresas::Modo::Apenas, {2}}), QList<int>({6502}));
+    EXPECT_EQ(nota(6502, "nota_saida").toInt(), 301);
+    EXPECT_EQ(nota(6503, "situacao").toString(), "G");
+    EXPECT_EQ(impressas({FiltroEmpresas::Modo::Exceto, {2, 5}}), QList<int>({6503, 6501}));
+    EXPECT_EQ(nota(6503, "nota_saida").toInt(), 7001);
+    EXPECT_EQ(nota(6501, "nota_saida").toInt(), 7002);
+    EXPECT_EQ(nota(6502, "nota_saida").toInt(), 301) << "printed once, by its own company's filter";
+    EXPECT_EQ(trabalhos().size(), 3);
+}
+
 } // namespace

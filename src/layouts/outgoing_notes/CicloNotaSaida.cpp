@@ -22,6 +22,9 @@ namespace {
 const char* const kChaveZero = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0)";
 const char* const kChaveNota = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
 const char* const kOrdem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+const char* const kApenasEmpresas = " AND NOTA_SAIDA.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[]))";
+const char* const kExcetoEmpresas =
+    " AND NOT coalesce(NOTA_SAIDA.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[])), false)";
 
 void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
 {
@@ -94,10 +97,13 @@ struct FechaCursor {
 
 } // namespace
 
-QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao)
+QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao, std::optional<FiltroEmpresas::Modo> filtro)
 {
+    QString empresas;
+    if (filtro)
+        empresas = u'\n' + QString::fromUtf8(*filtro == FiltroEmpresas::Modo::Apenas ? kApenasEmpresas : kExcetoEmpresas);
     return sqlImpressao + u'\n' + (selecao == Selecao::ChaveZero ? QString::fromUtf8(kChaveZero) : CondicaoClausulaIn(kChaveNota))
-         + u'\n' + QString::fromUtf8(kOrdem);
+         + empresas + u'\n' + QString::fromUtf8(kOrdem);
 }
 
 invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento)
@@ -209,7 +215,8 @@ platform::Query& NotaImpressa::AbreResumo()
     return q;
 }
 
-void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d, const CorpoLeiaute& corpo)
+void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d, const CorpoLeiaute& corpo,
+                  const std::optional<FiltroEmpresas>& filtro)
 {
     // The browser's list is read before anything opens: a list holding anything but keys is
     // refused here, with no job and no unit.
@@ -232,8 +239,14 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
 
     platform::Query& cursor = *notas.Q_Imprime_Nota;
     cursor.close();
-    cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao));
+    cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao,
+                                   filtro ? std::optional(filtro->modo) : std::nullopt));
     if (d.selecao == Selecao::ClausulaIn) cursor.bind(u"clausula_in"_s, clausulaIn);
+    if (filtro) {
+        QStringList codigos;
+        for (int e : filtro->empresas) codigos << QString::number(e);
+        cursor.bind(u"empresas"_s, QString(u'{' + codigos.join(u',') + u'}'));
+    }
     cursor.open();
     FechaCursor fecha{cursor};
     cursor.first();

@@ -5,6 +5,8 @@
 #include "layouts/base/TrabalhoImpressao.h"
 #include "platform/printing/MatrixPage.h"
 
+#include <QList>
+
 #include <functional>
 #include <optional>
 
@@ -146,8 +148,18 @@ private:
 
 using CorpoLeiaute = std::function<void(NotaImpressa&)>;
 
-// Runs the cycle over the browser's selection.
-void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo);
+// The call's notes restricted by their company (NOTA_SAIDA.CODIGO_EMPRESA), the codes bound as
+// one array: only those companies' notes, or every note but theirs (a note without a company
+// among them). A layout that hands some notes over to another form prints the rest through it.
+struct FiltroEmpresas {
+    enum class Modo { Apenas, Exceto };
+    Modo modo = Modo::Apenas;
+    QList<int> empresas;
+};
+
+// Runs the cycle over the browser's selection, restricted by the filter when one is given.
+void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo,
+                  const std::optional<FiltroEmpresas>& filtro = std::nullopt);
 
 // The browser a layout export is handed: its argument is the address of a variable holding the
 // browser form; anything else is refused with platform::Error.
@@ -156,6 +168,8 @@ invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento);
 // The note cursor's text: the browser's design text (or the layout's own), the selection's
 // condition and the order by stored number; the pieces are code's own texts, never a value (the
 // list clausula_in is the bound parameter :clausula_in).
-QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao);
+// A company filter adds its condition on the bound parameter :empresas.
+QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao,
+                         std::optional<FiltroEmpresas::Modo> filtro = std::nullopt);
 
 } // namespace tulva::layouts::outgoing_notes

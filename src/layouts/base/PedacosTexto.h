@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tulva::platform {
+class MatrixPrinter;
+} // namespace tulva::platform
+
+namespace tulva::layouts {
+
+struct EstadoNota;
+
+// A text a form prints in fixed pieces (the amount in words, the producer line): characters 1 to
+// `largura`, largura+1 to 2*largura ..., at most `maximo` pieces, each after RemoveAcentos; the
+// pieces that come out empty are left out, so a short text gives fewer pieces. What follows the
+// last piece is not printed.
+QStringList Pedacos(const QString& texto, int largura, int maximo);
+
+// The pieces placed at `coluna` from the note's current line: the line moves on by one before
+// every piece after the first, and is left on the line of the last piece printed (where a form
+// prints the next item, such as its first title). No pieces: nothing printed, the line stays.
+void ImprimePedacos(platform::MatrixPrinter& impressora, EstadoNota& estado, const QStringList& pedacos, int coluna);
+
+} // namespace tulva::layouts

@@ -1,0 +1,217 @@
+// The kit's lists of the meat packer's forms: a text in fixed pieces (the amount in words), the
+// pauta fiscal grid over a note's real item rows and reference prices, the NCM grid of the note's
+// classifications, the producer line by the settings and the driver of the load, on real
+// PostgreSQL.
+#include "layouts/base/ListaNcm.h"
+#include "layouts/base/PautaFiscal.h"
+#include "layouts/base/PedacosTexto.h"
+#include "layouts/base/ProdutorMotorista.h"
+#include "layouts/base/RotinasNota.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/Query.h"
+#include "platform/printing/MatrixPrinter.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/TextoMatricial.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tulva;
+using namespace tulva::layouts;
+using test::TextoEm;
+
+namespace {
+
+platform::MatrixPage Pagina(const std::function<void(platform::MatrixPrinter&)>& imprime)
+{
+    QTemporaryDir pasta;
+    platform::MatrixPrinter p;
+    p.TamanhoQteLinhas = 86;
+    p.TamanhoQteColunas = 160;
+    p.FonteTamanhoPadrao = platform::Pitch::S20cpp;
+    p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+    p.Abrir();
+    imprime(p);
+    p.Fechar();
+    return p.lastDocument()->pages.at(0);
+}
+
+// A text of n characters, each run of 80 starting with its own letter, so a piece shows where it
+// was cut; an accented letter at the start of the second run.
+QString Texto(int n)
+{
+    QString t;
+    for (int i = 0; i < n; ++i) t += i == 80 ? QChar(u'Ã') : QChar(u'A' + i / 80);
+    return t;
+}
+
+TEST(PedacosTexto, PiecesOfTheWidthOnConsecutiveLinesTheLineLeftOnTheLast)
+{
+    const struct {
+        int tamanho;
+        QStringList pedacos;
+        int ultimaLinha;
+    } casos[] = {
+        {0, {}, 25},
+        {80, {QString(80, u'A')}, 25},
+        {150, {QString(80, u'A'), QStringLiteral("A") + QString(69, u'B')}, 26},
+        {240, {QString(80, u'A'), QStringLiteral("A") + QString(79, u'B'), QString(80, u'C')}, 27},
+        {300, {QString(80, u'A'), QStringLiteral("A") + QString(79, u'B'), QString(80, u'C')}, 27},
+    };
+    for (const auto& c : casos) {
+        EstadoNota estado;
+        estado.inicia(25);
+        const QStringList pedacos = Pedacos(Texto(c.tamanho), 80, 3);
+        EXPECT_EQ(pedacos, c.pedacos) << c.tamanho;
+        const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) { ImprimePedacos(p, estado, pedacos, 14); });
+        ASSERT_EQ(pagina.texts.size(), size_t(c.pedacos.size())) << c.tamanho;
+        for (int i = 0; i < c.pedacos.size(); ++i) EXPECT_EQ(TextoEm(pagina, 25 + i, 14), c.pedacos.at(i)) << c.tamanho;
+        EXPECT_EQ(estado.linha, c.ultimaLinha) << c.tamanho;
+    }
+    // The producer line's pieces of 48: 100 characters, three pieces.
+    EXPECT_EQ(Pedacos(QString(100, u'X'), 48, 3), (QStringList{QString(48, u'X'), QString(48, u'X'), QString(4, u'X')}));
+}
+
+// Note 99001 sells 15 products and carries a text row: products 9101-9113 below their reference
+// price (the price 10,00 + the product's number, the unit price 5,00), 9114 at its reference
+// price, 9115 without one. Nine classifications for the products, 9110 to 9115 sharing the
+// ninth; product 9116 (not on the note) has a tenth.
+class ListasNotaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().begin();
+        banco().exec(QStringLiteral("UPDATE tulva.config_tulva SET tabela_pauta = 9100"));
+        banco().exec(QStringLiteral(R"(
+            INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)
+            SELECT 9100 + c, CAST(c AS text), '0201.30.' || to_char(c, 'FM00') FROM generate_series(1, 10) c)"));
+        banco().exec(QStringLiteral(R"(
+            INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_classificacao_fiscal)
+            SELECT 9100 + p, 9100 + p, 'PRODUTO ' || p, 9100 + least(p, 9) + CASE WHEN p = 16 THEN 1 ELSE 0 END
+              FROM generate_series(1, 16) p)"));
+        banco().exec(QStringLiteral(R"(
+            INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)
+            SELECT 9100, 9100 + p, CASE WHEN p = 14 THEN 5 ELSE 10 + p END FROM generate_series(1, 14) p
+            UNION ALL SELECT 9200, 9115, 99)"));
+        banco().exec(QStringLiteral(R"(
+            INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                                                      quantidade, peso, valor_unitario)
+            SELECT 990000 + p, 99001, 9100 + p, 1, 1, 5 FROM generate_series(1, 15) p)"));
+        itens.setSql(QStringLiteral(R"(
+            SELECT pr.codigo_produto, i.sequencial_produto, i.valor_unitario, i.id_item_saida_produto AS ordem
+              FROM tulva_ven.item_saida_produto i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+             WHERE i.sequencial_nota_saida = 99001
+            UNION ALL SELECT NULL, NULL, 1, 990008
+             ORDER BY ordem)"));
+        itens.open();
+    }
+    void TearDown() override
+    {
+        itens.close();
+        banco().rollback();
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+
+    test::BibliotecaConectada biblioteca;
+    platform::Query itens{frame::DataModule_Library->Data_Base};
+};
+
+TEST_F(ListasNotaTest, ThePautaListsTwelveInThreeColumnsOfFourAndCountsTheRest)
+{
+    const std::optional<double> tabela = TabelaPauta(banco(), EtiquetaPrograma::Prg7780);
+    ASSERT_EQ(tabela, 9100.0);
+    const QHash<double, double> precos = PrecosPauta(banco(), EtiquetaPrograma::Prg7780, 99001, *tabela);
+    EXPECT_EQ(precos.size(), 14); // 9115's only price is in another table
+    EXPECT_EQ(precos.value(9107), 17.0);
+
+    int contados = 0;
+    const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) {
+        contados = ImprimePautaFiscal(p, itens, precos, GradePauta{});
+    });
+    EXPECT_EQ(contados, 13);
+    EXPECT_EQ(TextoEm(pagina, 72, 2), QStringLiteral("Pauta Fiscal:"));
+    for (int coluna = 0; coluna < 3; ++coluna) {
+        EXPECT_EQ(TextoEm(pagina, 73, 2 + 24 * coluna), QStringLiteral("Produto   Valor Pauta")) << coluna;
+        for (int l = 0; l < 4; ++l) {
+            const int produto = 9101 + 4 * coluna + l;
+            EXPECT_EQ(TextoEm(pagina, 74 + l, 2 + 24 * coluna), QStringLiteral("   %1").arg(produto)) << produto;
+            EXPECT_EQ(TextoEm(pagina, 74 + l, 11 + 24 * coluna),
+                      QStringLiteral("       %1,00").arg(produto - 9100 + 10)) << produto;
+        }
+    }
+    // The title once, three heads, twelve products of two fields: the 13th, the product at its
+    // reference price, the one without a price and the text row print nothing.
+    EXPECT_EQ(pagina.texts.size(), 1u + 3u + 24u);
+}
+
+TEST_F(ListasNotaTest, NoPriceAboveTheUnitPriceListsNothing)
+{
+    banco().exec(QStringLiteral("UPDATE tulva_ven.item_preco SET preco_tabela = 5 WHERE sequencial_tabela_preco = 9100"));
+    const QHash<double, double> precos = PrecosPauta(banco(), EtiquetaPrograma::Prg7889, 99001, 9100);
+    int contados = -1;
+    const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) {
+        contados = ImprimePautaFiscal(p, itens, precos, GradePauta{});
+    });
+    EXPECT_EQ(contados, 0);
+    EXPECT_TRUE(pagina.texts.empty());
+    banco().exec(QStringLiteral("UPDATE tulva.config_tulva SET tabela_pauta = NULL"));
+    EXPECT_EQ(TabelaPauta(banco(), EtiquetaPrograma::Prg7926), std::nullopt);
+}
+
+TEST_F(ListasNotaTest, NineClassificationsListEightOnTwoLines)
+{
+    const QStringList entradas = ClassificacoesNota(banco(), EtiquetaPrograma::Prg7780, 99001);
+    QStringList esperadas;
+    for (int c = 1; c <= 9; ++c) esperadas << QStringLiteral("%1-0201.30.%2").arg(c).arg(c, 2, 10, QChar(u'0'));
+    EXPECT_EQ(entradas, esperadas); // distinct: products 9109-9115 share the ninth; the tenth is not on the note
+
+    int impressas = 0;
+    const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) {
+        impressas = ImprimeClassificacoes(p, entradas, GradeNcm{{77, 78}, {84, 100, 116, 132}});
+    });
+    EXPECT_EQ(impressas, 8);
+    ASSERT_EQ(pagina.texts.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(TextoEm(pagina, 77 + i / 4, 84 + 16 * (i % 4)), esperadas.at(i)) << i;
+}
+
+// The names of companies 2 and 6 from the settings, an empty one leaving the legal name.
+TEST(LinhaProdutor, TheSettingsNameForItsCompanyElseTheLegalNameAndNothingWithoutASif)
+{
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("nota_saida_duvesca/razao_social_empresa_2"), QStringLiteral("FRIGORIFICO DOIS LTDA")},
+                                                {QStringLiteral("nota_saida_duvesca/razao_social_empresa_6"), QString()}});
+    const NomesProdutor nomes = NomesProdutor::LeConfiguracao(QStringLiteral("nota_saida_duvesca"), {2, 6});
+    const struct {
+        QVariant empresa;
+        const char* sif;
+        const char* linha;
+    } casos[] = {
+        {2, "1234", "MERCADORIA PRODUZIDA POR FRIGORIFICO DOIS LTDA SIF 1234"},
+        {6, "66", "MERCADORIA PRODUZIDA POR EMPRESA DA NOTA SA SIF 66"},
+        {4, "4321", "MERCADORIA PRODUZIDA POR EMPRESA DA NOTA SA SIF 4321"},
+        {2, "", ""},
+        {2, "  ", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LinhaProdutor(nomes, c.empresa, QStringLiteral("EMPRESA DA NOTA SA"), QString::fromUtf8(c.sif)),
+                  QString::fromUtf8(c.linha)) << c.empresa.toInt() << " " << c.sif;
+}
+
+TEST_F(ListasNotaTest, TheDriverOfTheLoadOrNoneWhenTheLoadHasNoDriver)
+{
+    banco().exec(QStringLiteral("INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (9901, 'JOSE DA SILVA'), (9902, NULL)"));
+    banco().exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_motorista)
+        VALUES (99001, 9901), (99002, NULL), (99003, 9999), (99004, 9902))"));
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, 99001), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, 99002), std::nullopt);
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, 99003), std::nullopt);
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, 99004), QString());
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, 99005), std::nullopt);
+    EXPECT_EQ(MotoristaCarga(banco(), EtiquetaPrograma::Prg7780, QVariant()), std::nullopt);
+}
+
+} // namespace
