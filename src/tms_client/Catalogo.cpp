@@ -18,6 +18,7 @@ const soap::Catalogue& Catalogo()
         {"Pessoas", contracts::kPessoas},
         {"Filial", contracts::kFilial},
         {"Logistica", contracts::kLogistica},
+        {"Frota", contracts::kFrota},
         {"Portas", contracts::kPortas},
         {"RavovadUvaz", contracts::kRavovadUvaz},
         {"PamCard", contracts::kPamCard},

@@ -109,45 +109,7 @@ QByteArray Escreve(const char16_t* operacao, const soap::Value& argumentos)
 const char16_t* const kEspacos[] = {u"Embarcador.Localidade", u"Dominio.ObjetosDeValor", u"Embarcador.Pessoas", u"Embarcador.Filial",
                                     u"Embarcador.Logistica"};
 
-// Every element set to a value other than its default, nested contracts filled two levels down
-// and nil below (a person's bank data name an account holder who is again a person), each list
-// with two items.
-void Preenche(soap::Value& v, int nivel)
-{
-    int n = 0;
-    for (const soap::Element& e : v.type().elements) {
-        ++n;
-        const soap::Type& t = *e.type;
-        switch (t.kind) {
-        case Kind::String: v.setText(e.name, QStringLiteral("%1 nº %2, São João").arg(e.name).arg(nivel)); break;
-        case Kind::Int: v.setInt(e.name, 1000 * nivel + n); break;
-        case Kind::Boolean: v.setBoolean(e.name, true); break;
-        case Kind::Double: v.setDouble(e.name, -26.9194 - n); break;
-        case Kind::DateTime: v.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(14, n, 15), QTimeZone(-3 * 3600))); break;
-        case Kind::Enumeration: v.setOrdinal(e.name, int(t.values.size()) - 1); break;
-        case Kind::Contract:
-            if (nivel < 2) Preenche(v.newContract(e.name), nivel + 1);
-            else v.setContract(e.name, nullptr);
-            break;
-        case Kind::List: {
-            soap::List& l = v.newList(e.name);
-            if (t.item->kind == Kind::Contract) {
-                for (int i = 0; i < 2; ++i) {
-                    if (nivel < 2) Preenche(l.appendNew(), nivel + 1);
-                    else l.appendNew();
-                }
-            } else if (t.item->kind == Kind::AnyType) {
-                l.appendAny(4202404);
-                l.appendAny(QStringLiteral("Blumenau"));
-            } else {
-                FAIL() << "no filling for the items of " << e.name.toStdString();
-            }
-            break;
-        }
-        default: FAIL() << "no filling for " << e.name.toStdString();
-        }
-    }
-}
+using test::Preenche;
 
 // The contracts of the share with their number of elements as tabled and a class each carries,
 // and nothing else declared in their namespaces; the value elements that are nillable though

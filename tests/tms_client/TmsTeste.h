@@ -3,10 +3,12 @@
 // What the platform catalogue's tests share: the elements of a written text with their
 // namespaces, and the golden requests of golden/.
 
+#include "soap/Value.h"
 #include "support/EsquemaSoap.h"
 
 #include <QFile>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -51,6 +53,47 @@ inline void ConfereGoldenTms(const QByteArray& escrito, const QString& nome)
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(formatado);
     }
     EXPECT_EQ(QString::fromUtf8(formatado).toStdString(), GoldenTms(nome).toStdString()) << nome.toStdString();
+}
+
+// Every element set to a value other than its default, nested contracts filled two levels down
+// and nil below (a person's bank data name an account holder who is again a person), each list
+// with two items. The round trips of the catalogue's contracts fill their values with it.
+inline void Preenche(soap::Value& v, int nivel)
+{
+    int n = 0;
+    for (const soap::Element& e : v.type().elements) {
+        ++n;
+        const soap::Type& t = *e.type;
+        switch (t.kind) {
+        case soap::Kind::String: v.setText(e.name, QStringLiteral("%1 nº %2, São João").arg(e.name).arg(nivel)); break;
+        case soap::Kind::Int: v.setInt(e.name, 1000 * nivel + n); break;
+        case soap::Kind::Boolean: v.setBoolean(e.name, true); break;
+        case soap::Kind::Double: v.setDouble(e.name, -26.9194 - n); break;
+        case soap::Kind::Decimal: v.setDecimal(e.name, soap::Decimal::parse(QStringLiteral("%1.%2").arg(nivel * 1000 + n).arg(n, 2, 10, QLatin1Char('0')))); break;
+        case soap::Kind::DateTime: v.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(14, n, 15), QTimeZone(-3 * 3600))); break;
+        case soap::Kind::Enumeration: v.setOrdinal(e.name, int(t.values.size()) - 1); break;
+        case soap::Kind::Contract:
+            if (nivel < 2) Preenche(v.newContract(e.name), nivel + 1);
+            else v.setContract(e.name, nullptr);
+            break;
+        case soap::Kind::List: {
+            soap::List& l = v.newList(e.name);
+            if (t.item->kind == soap::Kind::Contract) {
+                for (int i = 0; i < 2; ++i) {
+                    if (nivel < 2) Preenche(l.appendNew(), nivel + 1);
+                    else l.appendNew();
+                }
+            } else if (t.item->kind == soap::Kind::AnyType) {
+                l.appendAny(4202404);
+                l.appendAny(QStringLiteral("Blumenau"));
+            } else {
+                FAIL() << "no filling for the items of " << e.name.toStdString();
+            }
+            break;
+        }
+        default: FAIL() << "no filling for " << e.name.toStdString();
+        }
+    }
 }
 
 } // namespace tulva::test

@@ -21,6 +21,8 @@ namespace Embarcador.Carga              http://schemas.datacontract.org/2004/07/
 namespace Embarcador.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 namespace Embarcador.Documentos         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 namespace Embarcador.Enumeradores       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores
+namespace Embarcador.Financeiro          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro
+namespace Embarcador.Frota               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
 namespace Embarcador.Filial             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial
 namespace Embarcador.Localidade         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade
 namespace Embarcador.Logistica          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Logistica

@@ -15,6 +15,7 @@ extern const char* const kObjetosDeValor;         // Dominio.ObjetosDeValor: the
 extern const char* const kPessoas;                // Embarcador.Pessoas: persons, firms, bank data
 extern const char* const kFilial;                 // Embarcador.Filial: the shipper's branch
 extern const char* const kLogistica;              // Embarcador.Logistica: sub-areas, border crossings
+extern const char* const kFrota;                  // Embarcador.Frota: vehicles, equipment, models, owners
 extern const char* const kPortas;       // the platform's port types
 extern const char* const kRavovadUvaz;  // the invoice-care port, registered only
 extern const char* const kPamCard;      // the freight-payment service's contract, registered only
