@@ -9,6 +9,7 @@
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 
 #include "CancelamentoSupport.h"
+#include "support/IntegracoesRoteirizadas.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "frame/TF_Erro.h"
@@ -26,61 +27,9 @@ using integrations::RespostaCartao;
 using integrations::RespostaFormularioMonitoramento;
 using integrations::RespostaMonitoramento;
 
+using test::IntegracoesRoteirizadas;
+
 namespace {
-
-// The peers scripted per key; every call is recorded as "operation:key".
-class IntegracoesRoteirizadas final : public integrations::Integracoes {
-public:
-    QStringList chamadas;
-    QMap<QString, QString> consulta, captura;      // order -> result (default "OK")
-    QMap<qint64, RespostaMonitoramento> envio, cancelamento; // romaneio -> answer (default 1, "1 - OK")
-    QSet<qint64> falhaSafeTrace;
-    QMap<qint64, RespostaFormularioMonitoramento> formulario; // romaneio -> answer (default invoiced)
-
-    RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) override
-    {
-        chamadas << QStringLiteral("consulta:") + pedido;
-        return {{}, consulta.value(pedido, QStringLiteral("OK"))};
-    }
-    RespostaCartao CapturarTransacao(const QString& pedido) override
-    {
-        chamadas << QStringLiteral("captura:") + pedido;
-        return {{}, captura.value(pedido, QStringLiteral("OK"))};
-    }
-    RespostaMonitoramento EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag) override
-    {
-        chamadas << QStringLiteral("envio:%1:%2:%3").arg(romaneio).arg(empresa).arg(flag);
-        return envio.value(romaneio, {1, QStringLiteral("1 - Viagem registrada")});
-    }
-    RespostaMonitoramento CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio, int empresa) override
-    {
-        chamadas << QStringLiteral("cancela:%1:%2:%3").arg(protocolo).arg(romaneio).arg(empresa);
-        return cancelamento.value(romaneio, {1, QStringLiteral("1 - Viagem cancelada")});
-    }
-    void EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa) override
-    {
-        chamadas << QStringLiteral("safetrace:%1:%2:%3").arg(romaneio).arg(flag).arg(empresa);
-        if (falhaSafeTrace.contains(romaneio)) throw std::runtime_error("servico de rastreio fora do ar");
-    }
-    RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) override
-    {
-        chamadas << QStringLiteral("formulario:%1:%2").arg(empresa).arg(romaneio);
-        return formulario.value(romaneio, {QStringLiteral("Viagem integrada"), 1});
-    }
-    QStringList respostasReclassificacao; // the webhook's replies in turn (then "OK")
-    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json, const QString& tipo) override
-    {
-        chamadas << QStringLiteral("reclassificacao:") + id + u':' + operacao + u':' + json + u':' + tipo;
-        return respostasReclassificacao.isEmpty() ? QStringLiteral("OK") : respostasReclassificacao.takeFirst();
-    }
-    QStringList de(const QString& operacao) const
-    {
-        QStringList v;
-        for (const QString& c : chamadas)
-            if (c.startsWith(operacao + u':')) v << c.mid(operacao.size() + 1);
-        return v;
-    }
-};
 
 class Integracoes : public test::ConsoleCancelamento {
 protected:

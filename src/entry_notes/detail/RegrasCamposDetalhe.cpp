@@ -1,0 +1,56 @@
+// The detail window's field rules: identity fields, the lower panel, the editing switch's tabs
+// and the lookup keys.
+#include "entry_notes/detail/RegrasCamposDetalhe.h"
+
+#include <Qt>
+
+namespace tulva::entry_notes::detail {
+
+CamposIdentidade HabilitaDesabilitaCampos(bool possuiItensOuTitulos, bool categoriaHabilitada)
+{
+    // Items and payables were computed from the identity (supplier, dates, currency): once they
+    // exist, it no longer changes.
+    if (possuiItensOuTitulos) return {false, false, true};
+    return {true, categoriaHabilitada, false};
+}
+
+bool ExibePageControlInferior(bool transporte, bool contabil, bool energia)
+{
+    return transporte || contabil || energia;
+}
+
+bool AbaSegueEdicaoNota(const QString& nomeAba)
+{
+    return nomeAba != QLatin1String("TabSheetConferencia") && nomeAba != QLatin1String("tbsDivergenciaCompra")
+        && nomeAba != QLatin1String("TabSheetItens");
+}
+
+bool EdicaoNotaLigada(const QString& situacaoNota)
+{
+    return situacaoNota != QLatin1String("O");
+}
+
+const std::vector<TeclaPesquisa>& TeclasPesquisa()
+{
+    static const std::vector<TeclaPesquisa> teclas = {
+        {"DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", "b_categoria"},
+        {"DBEdit11", "CODIGO_FUNCIONARIO", "b_solicitante"},
+        {"DBEdit13", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora"},
+        {"DBEdit17", "CODIGO_MODALIDADE_TRANSPORTE", "b_modalidade"},
+        {"DBEdit32", "ID_PROPRIEDADE_RURAL", "b_propriedade"},
+        {"DBEdit19", "ORIGEM_FRETE", "btnCidadeOrigem"},
+        {"DBEdit22", "DESTINO_FRETE", "btnCidadeDestino"},
+        {"DBE_ComissaoEntidade", "ID_CONTA_CORRENTE_ENTIDADE", "b_comissaoentidade"},
+    };
+    return teclas;
+}
+
+QString BotaoDaTecla(const QString& campo, int teclaQt, bool botaoHabilitado)
+{
+    if (teclaQt != Qt::Key_F3 || !botaoHabilitado) return {};
+    for (const TeclaPesquisa& t : TeclasPesquisa())
+        if (campo == QLatin1String(t.campo)) return QString::fromLatin1(t.botao);
+    return {};
+}
+
+} // namespace tulva::entry_notes::detail

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace tulva::entry_notes::detail {
+
+// The note's identity fields (number, document, complement number, participant code and CNPJ,
+// currency index, species, series, entry and issue dates) once the note has items or payables:
+// locked, the two dates read-only. Without them they open again, the number only while the
+// category field is enabled.
+struct CamposIdentidade {
+    bool campos = true; // every identity field but the number
+    bool numero = true; // DBEdit4
+    bool datasSomenteLeitura = false;
+};
+CamposIdentidade HabilitaDesabilitaCampos(bool possuiItensOuTitulos, bool categoriaHabilitada);
+
+// The lower page control's panel shows exactly while one of its three tabs (transport,
+// accounting, energy) shows.
+bool ExibePageControlInferior(bool transporte, bool contabil, bool energia);
+
+// Whether a tab sheet follows the note's editing switch (`HabilitaEdicaoNota`): all but the
+// conference, purchase-divergence and items tabs, which stay open on a note awaiting analysis.
+bool AbaSegueEdicaoNota(const QString& nomeAba);
+// The editing switch is on for every note but one awaiting analysis (SITUACAO_NOTA "O").
+bool EdicaoNotaLigada(const QString& situacaoNota);
+
+// The header fields whose F3 key clicks their lookup button: the field, its column, the button.
+struct TeclaPesquisa {
+    const char* campo;
+    const char* coluna;
+    const char* botao;
+};
+const std::vector<TeclaPesquisa>& TeclasPesquisa();
+
+// The button a key pressed in a field clicks: that field's lookup for F3 while the button is
+// enabled, else none (empty). The commission-closing field is no exception: a disabled button
+// there means the note's closing link may not change.
+QString BotaoDaTecla(const QString& campo, int teclaQt, bool botaoHabilitado);
+
+} // namespace tulva::entry_notes::detail

@@ -1,0 +1,73 @@
+// The detail window's field rules as tables: the identity fields with and without items and
+// payables, the lower panel, the tabs the editing switch leaves open, and the F3 keys.
+#include "entry_notes/detail/RegrasCamposDetalhe.h"
+
+#include <Qt>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace tulva::entry_notes::detail;
+
+namespace {
+
+TEST(RegrasCamposDetalhe, IdentityFieldsLockOnceTheNoteHasItemsOrPayables)
+{
+    const struct {
+        bool possui, categoria;
+        bool campos, numero, somenteLeitura;
+    } casos[] = {
+        {false, true, true, true, false},
+        // The number follows the category field while the note is still empty.
+        {false, false, true, false, false},
+        {true, true, false, false, true},
+        {true, false, false, false, true},
+    };
+    for (const auto& c : casos) {
+        const CamposIdentidade r = HabilitaDesabilitaCampos(c.possui, c.categoria);
+        SCOPED_TRACE(testing::Message() << c.possui << c.categoria);
+        EXPECT_EQ(r.campos, c.campos);
+        EXPECT_EQ(r.numero, c.numero);
+        EXPECT_EQ(r.datasSomenteLeitura, c.somenteLeitura);
+    }
+}
+
+TEST(RegrasCamposDetalhe, TheLowerPanelShowsWhileAnyOfItsTabsShows)
+{
+    for (int mascara = 0; mascara < 8; ++mascara)
+        EXPECT_EQ(ExibePageControlInferior(mascara & 1, mascara & 2, mascara & 4), mascara != 0) << mascara;
+}
+
+TEST(RegrasCamposDetalhe, TheEditingSwitchLeavesConferenceDivergenceAndItemsOpen)
+{
+    const std::pair<const char*, bool> abas[] = {{"TabSheetConferencia", false}, {"tbsDivergenciaCompra", false},
+                                                 {"TabSheetItens", false},       {"tbsTransporte", true},
+                                                 {"tbsContabil", true},          {"tbsEnergia", true},
+                                                 {"tabsheetitens", true}};
+    for (const auto& [aba, segue] : abas) EXPECT_EQ(AbaSegueEdicaoNota(QString::fromLatin1(aba)), segue) << aba;
+    EXPECT_FALSE(EdicaoNotaLigada(QStringLiteral("O")));
+    for (const char* s : {"A", "D", "V", "F", "C", "R", "L", ""}) EXPECT_TRUE(EdicaoNotaLigada(QString::fromLatin1(s))) << s;
+}
+
+TEST(RegrasCamposDetalhe, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
+{
+    std::set<std::string> campos;
+    for (const TeclaPesquisa& t : TeclasPesquisa()) campos.insert(t.campo);
+    EXPECT_EQ(campos, (std::set<std::string>{"DBEdit28", "DBEdit11", "DBEdit13", "DBEdit17", "DBEdit32", "DBEdit19",
+                                             "DBEdit22", "DBE_ComissaoEntidade"}));
+    // Every field, the commission-closing one too: a closed note's closing link stays as it is.
+    for (const TeclaPesquisa& t : TeclasPesquisa()) {
+        SCOPED_TRACE(t.campo);
+        const QString campo = QString::fromLatin1(t.campo);
+        EXPECT_EQ(BotaoDaTecla(campo, Qt::Key_F3, true), QString::fromLatin1(t.botao));
+        EXPECT_EQ(BotaoDaTecla(campo, Qt::Key_F3, false), QString());
+        EXPECT_EQ(BotaoDaTecla(campo, Qt::Key_F2, true), QString());
+        EXPECT_EQ(BotaoDaTecla(campo, Qt::Key_F4, true), QString());
+        EXPECT_EQ(BotaoDaTecla(campo, 114, true), QString()); // the old virtual key is no Qt key
+    }
+    EXPECT_EQ(BotaoDaTecla(QStringLiteral("DBEdit4"), Qt::Key_F3, true), QString());
+}
+
+} // namespace
