@@ -33,6 +33,19 @@ qsizetype firstNonXmlChar(QStringView text)
     return -1;
 }
 
+QString xmlContent(QStringView text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (const QChar c : withoutNonXmlChars(text)) {
+        if (c == u'&') r += QStringLiteral("&amp;");
+        else if (c == u'<') r += QStringLiteral("&lt;");
+        else if (c == u'>') r += QStringLiteral("&gt;");
+        else r += c;
+    }
+    return r;
+}
+
 QString withoutNonXmlChars(QStringView text)
 {
     qsizetype i = firstNonXmlChar(text);

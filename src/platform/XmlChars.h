@@ -17,6 +17,10 @@ qsizetype firstNonXmlChar(QStringView text);
 // The text without the characters XML does not admit.
 QString withoutNonXmlChars(QStringView text);
 
+// The text as element content of a document written by hand: "&", "<" and ">" escaped, the
+// characters XML does not admit left out, so a stored copy stays a document a reader opens.
+QString xmlContent(QStringView text);
+
 // "U+000B": the code of the character (or lone surrogate) at index i, for messages.
 QString charCode(QStringView text, qsizetype i);
 

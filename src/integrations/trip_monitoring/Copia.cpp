@@ -12,20 +12,7 @@ namespace tulva::integrations::trip_monitoring {
 
 namespace {
 
-// A text as element content: "&", "<" and ">" escaped, the characters XML does not admit left
-// out (the copy stays a document a reader opens).
-QString Conteudo(const QString& s)
-{
-    QString r;
-    r.reserve(s.size());
-    for (const QChar c : platform::withoutNonXmlChars(s)) {
-        if (c == u'&') r += QStringLiteral("&amp;");
-        else if (c == u'<') r += QStringLiteral("&lt;");
-        else if (c == u'>') r += QStringLiteral("&gt;");
-        else r += c;
-    }
-    return r;
-}
+QString Conteudo(const QString& s) { return platform::xmlContent(s); }
 
 void Elemento(QString& xml, const QString& nome, const QString& conteudo)
 {
