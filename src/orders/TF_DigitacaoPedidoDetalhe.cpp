@@ -71,9 +71,10 @@ SELECT c.codigo_cliente, c.codigo_entidade, c.razao_social, c.nome_fantasia, c.u
  LIMIT 1)";
 
 const char* const kSqlLocalEntrega = R"(
-SELECT l.sequencial_local_entrega, l.endereco, l.bairro AS bairro_local_entrega, l.cidade AS cidade_local_entrega,
-       l.cep AS cep_local_entrega, l.uf AS uf_local_entrega
-  FROM tulva_ven.local_entrega l
+SELECT l.sequencial_local_entrega, concat_ws(', ', l.endereco, l.numero) AS endereco, l.bairro AS bairro_local_entrega,
+       ci.descricao AS cidade_local_entrega, l.cep AS cep_local_entrega, ci.uf AS uf_local_entrega
+  FROM tulva_fin.local_entrega l
+  LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = l.codigo_cidade
  WHERE l.codigo_cliente = :CODIGO_CLIENTE
    AND (CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric) = 0 OR l.sequencial_local_entrega = CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric))
  ORDER BY l.sequencial_local_entrega)";
