@@ -23,6 +23,7 @@ class DBLookupComboBox;
 class DBMemo;
 class DataSource;
 class Field;
+class MemDataset;
 class TNumEdit;
 }
 
@@ -59,6 +60,11 @@ public:
     platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
     platform::Query* Q_LocalEntrega = nullptr;
     platform::DataSource* DS_LocalEntrega = nullptr;
+    // The freight modalities the order may take (RegrasCabecalhoPedido's ModalidadesFrete over the
+    // rows of Q_ModalidadeFrete), the list of the freight box.
+    platform::Query* Q_ModalidadeFrete = nullptr;
+    platform::MemDataset* Q_ModalidadePadrao = nullptr;
+    platform::DataSource* DS_ModalidadePadrao = nullptr;
     platform::Query* Q_BuscaSituacao = nullptr; // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
@@ -140,7 +146,7 @@ public:
     platform::DBCheckBox* chkCobrarFrete = nullptr;
     QLabel* lblValorFrete = nullptr;
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
-    platform::DBEdit* dblkModalidadeFrete = nullptr;
+    platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
     QWidget* pnlObservacoes = nullptr;
     QGroupBox* gbObsPedido = nullptr;
@@ -193,6 +199,7 @@ public:
     double financeiro_ate = 0;
     bool modifica_item = false;
     bool inseriu = false;
+    int qtd_item_expedido = 0; // the order's items shipped without quantity
 
     // The opening sequence, in its order: (name, step).
     using Passo = void (TF_DigitacaoPedidoDetalhe::*)();
@@ -212,6 +219,21 @@ public:
     // The rule of the category's SEFAZ consultation; false until the SEFAZ check is built.
     bool ativaConsultaSEFAZ(double categoriaPedido);
     void VerificaOrdemTransferencia(double sequencialPedido);
+    // The species' minimum order for the agent (RegrasCabecalhoPedido's DecidePedidoMinimo) with
+    // the flags the caller set (GravandoPedido, FechandoPedido, sair): refuses with an abort,
+    // asks when leaving (Cancel deletes the order's items in one unit; OK, Esc and closing the
+    // box go on typing), or saves a row in edit. Sets qtd_item_expedido, exibeMensagem and
+    // permiteFechar.
+    void validaPedidoMinimoEspecie();
+    // The customer's order number its NF-e demands; refuses with an abort.
+    void ValidaPedidoCliente();
+    // The freight: the modalities loaded and, for a new order, the first proposed with its charge;
+    // the modality's close-up and the charge box's change (RegraCobrancaFrete).
+    void SugereModalidadeFrete();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    // The order's stored items as the items grid holds them.
+    int QuantidadeItensPedido() const;
     void BloqueiaPedidoTransferencia();
     void GravaObservacoesPedido(bool excluindo);
     void PageControl1Change();

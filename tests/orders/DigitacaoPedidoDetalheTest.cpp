@@ -360,6 +360,162 @@ TEST_F(Pedidos, TheZeroPriceOfAReinvoicingDeletesItsOrderInOneUnit)
     EXPECT_TRUE(ui.texts().contains("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"));
 }
 
+// The species' minimum order of order 8611 (customer 8612 has no species of its own; species 861
+// of agent 861; one item of 10 units at 5,00: 50,00). Leaving below it asks; only Cancel gives
+// the items up, in a unit of its own; OK, Esc and closing the box keep the window and the items.
+// Saving below it refuses; at the minimum, or with an item shipped without quantity, the row is
+// saved.
+TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
+{
+    executa("UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861 AND codigo_representante = 861");
+    const QString pergunta = "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!\r"
+                             "Deseja continuar digitando o pedido?";
+    const auto itens = [&] { return valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8611").toInt(); };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8611));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_EQ(w.especie_pagamento_cliente, 0);
+        // Saving below the minimum: the error, nothing written, the flags off.
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+        w.GravandoPedido = true;
+        w.sair = false;
+        EXPECT_THROW(w.validaPedidoMinimoEspecie(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!");
+        EXPECT_FALSE(w.GravandoPedido);
+        EXPECT_FALSE(w.permiteFechar);
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        // Leaving: OK, Esc and the box's close button go on typing.
+        for (const auto& deixa : std::initializer_list<std::function<void()>>{[&] { ui.answer(QMessageBox::Ok); },
+                                                                            [&] { ui.escape(); }}) {
+            deixa();
+            w.close();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(ui.texts().last(), pergunta);
+            EXPECT_EQ(itens(), 1);
+        }
+        // Cancel: the items go in a unit of their own inside the caller's transaction, the window closes.
+        executa("SAVEPOINT antes");
+        ui.answer(QMessageBox::Cancel);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(itens(), 0);
+        EXPECT_TRUE(w.permiteFechar);
+        executa("ROLLBACK TO SAVEPOINT antes");
+        EXPECT_EQ(itens(), 1) << "the caller's transaction was not committed";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
+TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSaved)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+    };
+    const Caso casos[] = {
+        {"at the minimum", "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 50 WHERE id_especie_cobranca = 861"},
+        {"shipped without quantity",
+         "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861;"
+         "UPDATE tulva_ven.item_pedido SET expedido = 1, quantidade_expedido = 0 WHERE sequencial_item_pedido = 861101"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
+        lista_.reset();
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8611));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+            w.GravandoPedido = true;
+            w.sair = false;
+            w.validaPedidoMinimoEspecie();
+            EXPECT_TRUE(w.permiteFechar);
+            EXPECT_FALSE(w.exibeMensagem);
+            EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
+            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+        lista_.reset();
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A customer whose NF-e carries its purchase-order number: closing an order with items and
+// "S/N" is refused; a number typed lets it close.
+TEST_F(Pedidos, ACustomerDemandingItsOrderNumberRefusesClosingWithSN)
+{
+    executa("UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_ven.pedido SET pedido_cliente = 'S/N' WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_EQ(w.vExigeInfPedidoCompraXML, 1);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ui.texts().last(), "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!");
+        EXPECT_FALSE(w.permiteFechar);
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("0042A");
+        ui.answer(QMessageBox::No);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
+// The freight tab of order 8601 (company layout 4.00): every modality offered, the company's
+// default first; CIF lets the freight be charged and typed; choosing FOB unticks and locks the
+// charge and zeroes the freight value, which the save writes.
+TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
+{
+    executa("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1, valor_frete = 25 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        QStringList lista;
+        for (int i = 0; i < w.dblkModalidadeFrete->count(); ++i) lista << w.dblkModalidadeFrete->itemData(i).toString();
+        EXPECT_EQ(lista.join(' '), "3 0 1 2 4 9");
+        EXPECT_EQ(w.dblkModalidadeFrete->itemText(1), "0 - Contratação do Frete por conta do Remetente (CIF)");
+        EXPECT_TRUE(w.chkCobrarFrete->isChecked());
+        EXPECT_TRUE(w.chkCobrarFrete->isEnabled());
+        EXPECT_FALSE(w.DBEdit_ValorFrete->isReadOnly());
+        EXPECT_FALSE(w.MainTable->modified()) << "the opening changes nothing of a stored order";
+        const int fob = w.dblkModalidadeFrete->findData(1);
+        if (fob < 0) {
+            ADD_FAILURE() << "FOB is not offered";
+            return int(QDialog::Rejected);
+        }
+        w.dblkModalidadeFrete->setCurrentIndex(fob);
+        emit w.dblkModalidadeFrete->activated(fob);
+        EXPECT_EQ(w.MainTable->field("CODIGO_MODALIDADE_FRETE").asInteger(), 1);
+        EXPECT_FALSE(w.chkCobrarFrete->isChecked());
+        EXPECT_FALSE(w.chkCobrarFrete->isEnabled());
+        EXPECT_EQ(w.MainTable->field("COBRAR_FRETE_VENDA").asInteger(), 0);
+        EXPECT_EQ(w.MainTable->field("VALOR_FRETE").asFloat(), 0);
+        EXPECT_TRUE(w.DBEdit_ValorFrete->isReadOnly());
+        w.PageControl1->setCurrentWidget(w.Tab_Fretes);
+        w.resize(1150, 760);
+        test::SalvaRetrato(w, "detalhe-pedido-fretes.png");
+        ui.answer(QMessageBox::Yes);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(valor("SELECT codigo_modalidade_frete::text || '/' || cobrar_frete_venda::text || '/' || (valor_frete = 0)::text"
+                    " FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(),
+              "1/0/true");
+}
+
 // The reserved note number: another order's number refuses the save before anything of this
 // order's is touched; a good save replaces the order's reservation inside the save's unit, so a
 // refused save keeps the old one; deleting the order releases it.
