@@ -3,17 +3,20 @@
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
+#include "orders/TF_MotivoSintegra.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
@@ -506,6 +509,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
+    ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     FirstTabField = DBEdit1;
     resize(1100, 720);
 }
@@ -571,7 +575,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
 
 void TF_DigitacaoPedidoDetalhe::InstalaGravaObservacoes()
 {
-    OnCommit = [this](int operacao) { GravaObservacoesPedido(operacao == 1); };
+    OnCommit = [this](int operacao) {
+        GravaObservacoesPedido(operacao == 1);
+        if (operacao == 0 && ocorrenciaPendente) frame::RegistroOcorrenciaCliente(banco()).registra(*ocorrenciaPendente);
+    };
     lblPedido->setText(u"Pedido "_s + platform::textOf(valor("NUMERO_PEDIDO")));
     if (lista.Q_Empresa->active() && lista.Q_Empresa->locate(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")))
         lblEmpresa->setText(lista.Q_Empresa->field(u"RAZAO_SOCIAL"_s).asString());
@@ -892,10 +899,66 @@ void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
     frame::HabilitaControles(gbAdicionaItensBO, bonificacao && editando && platform::textOf(valor("SITUACAO_PED")) != u"Faturado");
 }
 
-bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double)
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)
 {
-    // The category's SEFAZ consultation rule, once the SEFAZ check is built.
-    return false;
+    if (categoriaPedido == 0) return true;
+    const QVariant ativa = banco().scalar(u"SELECT coalesce(c.consulta_sit_cliente_sefaz, 1) FROM tulva_ven.categoria_pedido c"
+                                          u" WHERE c.sequencial_categoria_pedido = :categoria"_s,
+                                          {{u"categoria"_s, categoriaPedido}});
+    return !platform::isNull(ativa) && ativa.toInt() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
+{
+    const QString situacao = platform::textOf(valor("SITUACAO_SINTEGRA"));
+    if (situacao == u"B" || situacao == u"H" || situacao == u"F") {
+        platform::Messages::padrao(u"Não é possivel Habilitar o pedido por que o pedido esta com a situação: "_s
+                                       + txtSituacaoConsultaSefaz->text(),
+                                   QMessageBox::Warning);
+        return;
+    }
+    const QString direito = u"libera_pedido_sem_sintegra"_s;
+    if (frame::PermissaoFuncionario(banco(), direito).toInt() != 1) {
+        platform::Messages::padrao(u"Usuário sem permissão para Habilitar o Pedido"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    frame::TF_Login_Confirmacao login(this, &banco());
+    platform::Dialogs::exec(login);
+    if (login.conectou != 1) return;
+    // The login that confirms must hold the right as well: another user's password never
+    // enables an order the confirming user could not.
+    if (login.PermissaoConfirmada(direito).toInt() != 1) {
+        platform::Messages::padrao(u"Usuário sem permissão para Habilitar o Pedido"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    TF_MotivoSintegra motivo(this);
+    platform::Dialogs::exec(motivo);
+    const QString textoAnterior = txtSituacaoConsultaSefaz->text();
+    const QVariant situacaoAnterior = valor("SITUACAO_SINTEGRA");
+    if (motivo.ok) {
+        txtSituacaoConsultaSefaz->setText(u"HABILITADO PELO USUÁRIO"_s);
+        if (MainTable->state() != platform::DatasetState::Edit && !inserindo()) MainTable->edit();
+        campo("SITUACAO_SINTEGRA")->setValue(u"F"_s);
+        ocorrenciaPendente.emplace();
+        ocorrenciaPendente->codigoCliente = valor("CODIGO_CLIENTE");
+        ocorrenciaPendente->historico = motivo.Memo1->toPlainText();
+        btnHabilitaPedido->setEnabled(false);
+    }
+    try {
+        Grava();
+    } catch (...) {
+        // Nothing of the enabling stays when its save fails: the order is 'N' again and no
+        // occurrence waits for a later save.
+        if (ocorrenciaPendente) {
+            ocorrenciaPendente.reset();
+            txtSituacaoConsultaSefaz->setText(textoAnterior);
+            if (MainTable->state() == platform::DatasetState::Edit || inserindo()) campo("SITUACAO_SINTEGRA")->setValue(situacaoAnterior);
+            btnHabilitaPedido->setEnabled(true);
+        }
+        throw;
+    }
+    ocorrenciaPendente.reset();
+    MainTable->edit();
 }
 
 void TF_DigitacaoPedidoDetalhe::GrupoSefaz()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
 
 #include <QPointer>
 #include <QVariant>
+
+#include <optional>
 
 #include <vector>
 
@@ -200,6 +203,8 @@ public:
     bool modifica_item = false;
     bool inseriu = false;
     int qtd_item_expedido = 0; // the order's items shipped without quantity
+    // The customer occurrence the next save writes inside its unit ("&Habilitar Pedido").
+    std::optional<frame::OcorrenciaCliente> ocorrenciaPendente;
 
     // The opening sequence, in its order: (name, step).
     using Passo = void (TF_DigitacaoPedidoDetalhe::*)();
@@ -216,8 +221,13 @@ public:
     void AtualizaEstadoControles();
     void AjustaPainelSituacao();
     void AjustaPainelCabecalho();
-    // The rule of the category's SEFAZ consultation; false until the SEFAZ check is built.
+    // Whether the customer's SEFAZ lookup applies to orders of the category: no category yet (0),
+    // or a category whose CONSULTA_SIT_CLIENTE_SEFAZ is 1 or Null; an unknown category does not.
     bool ativaConsultaSEFAZ(double categoriaPedido);
+    // "&Habilitar Pedido": an order whose lookup failed ('N') is enabled ('F') by a user holding
+    // LIBERA_PEDIDO_SEM_SINTEGRA who confirms a login holding it too and gives a reason; the
+    // reason's customer occurrence is written in the save's unit (both or neither).
+    void btnHabilitaPedidoClick();
     void VerificaOrdemTransferencia(double sequencialPedido);
     // The species' minimum order for the agent (RegrasCabecalhoPedido's DecidePedidoMinimo) with
     // the flags the caller set (GravandoPedido, FechandoPedido, sair): refuses with an abort,

@@ -4,6 +4,10 @@
 // limit after a save and the audit row.
 #include "PedidosSupport.h"
 
+#include "frame/TF_Login_Confirmacao.h"
+#include "libraries/ConnectTestSupport.h"
+#include "orders/TF_MotivoSintegra.h"
+
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
@@ -14,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -514,6 +519,147 @@ TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
     EXPECT_EQ(valor("SELECT codigo_modalidade_frete::text || '/' || cobrar_frete_venda::text || '/' || (valor_frete = 0)::text"
                     " FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(),
               "1/0/true");
+}
+
+// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it.
+TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.gbConsultaSefaz->isVisible()) << "CONSULTA_SIT_CLIENTE_SEFAZ Null counts as 1";
+        EXPECT_TRUE(w.ativaConsultaSEFAZ(0)) << "no category yet";
+        executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 861");
+        EXPECT_FALSE(w.ativaConsultaSEFAZ(861));
+        executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 861");
+        EXPECT_TRUE(w.ativaConsultaSEFAZ(861));
+        EXPECT_FALSE(w.ativaConsultaSEFAZ(999)) << "a category without a row";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// "&Habilitar Pedido" on order 8601 whose lookup failed ('N'). The logged-on user holds the
+// right; the login that confirms is a login of its own, with or without the right.
+TEST_F(Pedidos, HabilitarPedidoNeedsTheRightOfBothUsersAReasonAndOneUnitWithItsSave)
+{
+    test::ScratchLogin supervisor(true);
+    executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 8601");
+    banco().execute("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, libera_pedido_sem_sintegra) VALUES (8699, upper(:u), 0)",
+                    {{"u", supervisor.name()}});
+    executa("UPDATE tulva_ven.pedido SET situacao_sintegra = 'N' WHERE sequencial_pedido = 8601");
+    const auto ocorrencias = [&] {
+        return valor("SELECT count(*) FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'O'").toInt();
+    };
+    const auto situacao = [&] { return valor("SELECT situacao_sintegra FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(); };
+    // The confirmation: the supervisor's password (empty: cancelled, "x": refused).
+    const auto confirma = [&](const QString& senha) {
+        ui.onModal([&, senha](QDialog& d) -> int {
+            auto& login = static_cast<frame::TF_Login_Confirmacao&>(d);
+            if (senha.isEmpty()) {
+                login.B_Cancela->click();
+                return int(QDialog::Rejected);
+            }
+            login.Usuario->setText(supervisor.name());
+            login.Senha->setText(senha == "x" ? supervisor.password() + "x" : senha);
+            login.B_OK->click();
+            if (login.conectou != 1) login.B_Cancela->click();
+            return login.result();
+        });
+    };
+    // The reason: typed or not, then "&Ok"; an empty text once, then the text; or "&Cancelar".
+    const auto motivo = [&](const QString& texto, bool cancela = false, const char* retrato = nullptr) {
+        ui.onModal([&, texto, cancela, retrato](QDialog& d) -> int {
+            auto& m = static_cast<orders::TF_MotivoSintegra&>(d);
+            if (cancela) {
+                m.SpeedButton1->click();
+                return int(QDialog::Rejected);
+            }
+            m.B_Sair->click();
+            EXPECT_FALSE(m.ok) << "no reason, the dialog stays";
+            m.Memo1->setPlainText(texto);
+            if (retrato) test::SalvaRetrato(m, retrato);
+            m.B_Sair->click();
+            EXPECT_TRUE(m.ok);
+            return int(QDialog::Accepted);
+        });
+    };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        // A refused and a cancelled confirmation: nothing changes, nothing is saved.
+        confirma("x");
+        w.btnHabilitaPedido->click();
+        confirma("");
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), "N");
+        // A supervisor without the right is refused after the password.
+        confirma(supervisor.password());
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(ui.texts().last(), "Usuário sem permissão para Habilitar o Pedido");
+        EXPECT_EQ(ocorrencias(), 0);
+        executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 8699");
+        // A cancelled reason: still 'N', no occurrence, the row saved and back in edit.
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-7");
+        confirma(supervisor.password());
+        motivo({}, true);
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "PC-7");
+        EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit);
+        // A save that fails (a reason longer than the occurrence's 2000 characters): neither the
+        // occurrence nor the 'F', the button back.
+        confirma(supervisor.password());
+        motivo(QString(2001, 'x'));
+        int erros = 0;
+        platform::setUncaughtHandler([&](std::exception_ptr) { ++erros; });
+        w.btnHabilitaPedido->click();
+        platform::setUncaughtHandler({});
+        EXPECT_EQ(erros, 1) << "the save's error reaches the error form";
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), "N");
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        // A save the order's own checks refuse (a delivery date past the company's limit): the
+        // occurrence goes with it.
+        executa("UPDATE tulva_ven.parametros SET dias_maximo_entrega = 5, tipo_dias_maximo_entrega = 'U' WHERE codigo_empresa = 1");
+        w.CheckBox1->setChecked(true);
+        w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 3, 17));
+        confirma(supervisor.password());
+        motivo("CLIENTE CONHECIDO", false, "motivo-liberacao-pedido.png");
+        w.btnHabilitaPedido->click();
+        EXPECT_TRUE(ui.texts().last().startsWith("Data de Entrega ultrapassou o limite permitido")) << ultima();
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        w.MainTable->field("DATA_ENTREGA").setValue(QVariant());
+        w.CheckBox1->setChecked(false);
+        // Confirmed with a reason (blanks count): 'F', one occurrence with the reason, button off.
+        confirma(supervisor.password());
+        motivo("  ");
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(situacao(), "F");
+        EXPECT_EQ(valor("SELECT string_agg(historico, '|') FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'O'")
+                      .toString(),
+                  "  ");
+        EXPECT_FALSE(w.btnHabilitaPedido->isEnabled());
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->text(), "HABILITADO PELO USUÁRIO");
+        w.resize(1150, 760);
+        test::SalvaRetrato(w, "detalhe-pedido-sefaz.png");
+        // Now 'F': the button's rule refuses before any dialog.
+        const int dialogos = ui.modalRuns();
+        w.btnHabilitaPedido->setEnabled(true);
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(ui.texts().last(),
+                  "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO PELO USUÁRIO");
+        EXPECT_EQ(ui.modalRuns(), dialogos);
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
 }
 
 // The reserved note number: another order's number refuses the save before anything of this
