@@ -540,6 +540,44 @@ TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
     lista().B_AlteraClick();
 }
 
+// "&Habilitar Pedido" refuses before any dialog: an order blocked, enabled or enabled by a user
+// names its situation; a user without LIBERA_PEDIDO_SEM_SINTEGRA is told so. Nothing is saved.
+TEST_F(Pedidos, HabilitarPedidoRefusesOtherSituationsAndAUserWithoutTheRight)
+{
+    struct Caso {
+        const char* situacao;
+        int direito;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"B", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: NÃO HABILITADO - VENDA BLOQUEADA!"},
+        {"H", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO"},
+        {"F", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO PELO USUÁRIO"},
+        {"N", 0, "Usuário sem permissão para Habilitar o Pedido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        executa(QString("UPDATE tulva_ven.pedido SET situacao_sintegra = '%1' WHERE sequencial_pedido = 8601").arg(c.situacao));
+        executa(QString("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE codigo_funcionario = 8601").arg(c.direito));
+        lista_.reset();
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8601));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-3");
+            const int dialogos = ui.modalRuns();
+            w.btnHabilitaPedido->setEnabled(true);
+            w.btnHabilitaPedido->click();
+            EXPECT_EQ(ui.texts().last().toStdString(), std::string(c.mensagem));
+            EXPECT_EQ(ui.modalRuns(), dialogos) << "no confirmation asked";
+            EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), c.situacao);
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+    }
+}
+
 // "&Habilitar Pedido" on order 8601 whose lookup failed ('N'). The logged-on user holds the
 // right; the login that confirms is a login of its own, with or without the right.
 TEST_F(Pedidos, HabilitarPedidoNeedsTheRightOfBothUsersAReasonAndOneUnitWithItsSave)
