@@ -510,6 +510,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
     resize(1100, 720);
 }
@@ -852,7 +854,11 @@ void TF_DigitacaoPedidoDetalhe::AgenteConectado()
             define("CODIGO_REPRESENTANTE", r.value(0, 1));
             define("NOME_FANTASIA_REPRESENTANTE", r.value(0, 3));
             define("FORMA_PEDIDO", r.value(0, 4));
-            // The agent's default sales team and the team's exit (delivery fields) run here in team mode.
+            if (platform::isNull(valor("CODIGO_EQUIPE_VENDA")) && vFiltro_digitacao_pedido == u"E") {
+                const QString equipe = BuscaEquipeVendaPadrao(r.value(0, 1).toDouble());
+                define("CODIGO_EQUIPE_VENDA", equipe.isEmpty() ? QVariant() : QVariant(equipe.toDouble()));
+                dbEquipeVendaExit();
+            }
         }
         if (vFiltro_digitacao_pedido == u"E" && livre) {
             const bool escolhe = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
@@ -1348,6 +1354,42 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery()
     bool precos = true;
     if (lista.origem == u"BO") precos = VerificaPrecoZeradoBonificacao();
     return permiteFechar && precos;
+}
+
+void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
+{
+    if (platform::isNull(valor("CODIGO_EQUIPE_VENDA")) || !MainTable->modified()) return;
+    const platform::Result equipe = banco().exec(uR"(
+        SELECT e.id_equipe_venda, e.descricao FROM tulva_ven.equipe_venda e
+         WHERE e.codigo_equipe_venda = :codigo
+           AND EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_usuario u
+                        WHERE u.id_equipe_venda = e.id_equipe_venda AND upper(trim(u.username)) = upper(tulva.usuario_banco()))
+         ORDER BY e.id_equipe_venda LIMIT 1)"_s,
+                                                 {{u"codigo"_s, valor("CODIGO_EQUIPE_VENDA")}});
+    const bool achou = equipe.rowCount() > 0;
+    campo("ID_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 0) : QVariant());
+    campo("DESCRICAO_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 1) : QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit14Exit()
+{
+    if (DBEdit14->text().trimmed().isEmpty()) return;
+    const QVariant descricao = banco().scalar(u"SELECT descricao FROM tulva_ven.porto WHERE sequencial_porto = :porto"_s,
+                                              {{u"porto"_s, valor("SEQUENCIAL_PORTO")}});
+    campo("DESCRICAO_PORTO")->setValue(platform::isNull(descricao) ? QString() : descricao.toString());
+}
+
+QString TF_DigitacaoPedidoDetalhe::BuscaEquipeVendaPadrao(double codigoRepresentante)
+{
+    const platform::Result equipes = banco().exec(uR"(
+        SELECT DISTINCT e.codigo_equipe_venda FROM tulva_ven.equipe_venda e
+          JOIN tulva_ven.equipe_venda_membro m ON m.id_equipe_venda = e.id_equipe_venda
+          JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
+         WHERE (CAST(:agente AS numeric) = 0 OR m.codigo_representante = CAST(:agente AS numeric))
+           AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+         LIMIT 2)"_s,
+                                                  {{u"agente"_s, codigoRepresentante}});
+    return equipes.rowCount() == 1 ? platform::textOf(equipes.value(0, 0)) : QString();
 }
 
 int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido() const

@@ -242,6 +242,13 @@ public:
     void SugereModalidadeFrete();
     void dblkModalidadeFreteCloseUp();
     void cxDBCheckBox1PropertiesChange();
+    // The sales team typed (a team of the user: its key and description, or both cleared) and the
+    // port typed (its description, empty when unknown); neither says anything.
+    void dbEquipeVendaExit();
+    void DBEdit14Exit();
+    // The user's only sales team with the agent as a member (agent 0: any member); empty when
+    // there is none or more than one.
+    QString BuscaEquipeVendaPadrao(double codigoRepresentante);
     // The order's stored items as the items grid holds them.
     int QuantidadeItensPedido() const;
     void BloqueiaPedidoTransferencia();

@@ -521,6 +521,47 @@ TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
               "1/0/true");
 }
 
+// The team and port codes typed on order 8601: a team of the user gives its key and name, an
+// unknown one clears both; a port gives its name or none; no message. The team proposal: the
+// user's only team with the agent as a member, none for two.
+TEST_F(Pedidos, TheTeamAndPortExitsDescribeTheirCodesAndOnlyASingleTeamIsProposed)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_EQUIPE_VENDA").setValue(86);
+        w.dbEquipeVendaExit();
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 861);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 86");
+        p.field("CODIGO_EQUIPE_VENDA").setValue(99);
+        w.dbEquipeVendaExit();
+        EXPECT_TRUE(p.field("ID_EQUIPE_VENDA").isNull());
+        EXPECT_TRUE(p.field("DESCRICAO_EQUIPE_VENDA").isNull());
+        p.field("SEQUENCIAL_PORTO").setValue(861);
+        w.DBEdit14Exit();
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "PORTO DE SANTOS");
+        p.field("SEQUENCIAL_PORTO").setValue(999);
+        w.DBEdit14Exit();
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "");
+        EXPECT_TRUE(ui.texts().isEmpty());
+
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "team 86 has no members yet";
+        executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(0), "86") << "agent 0: any member";
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(862), "");
+        executa("INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (862, 87, 'EQUIPE 87')");
+        executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (862, 861)");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86") << "a team the user is not in";
+        executa("INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (862, tulva.usuario_banco())");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "two teams: none proposed";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
 // The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it.
 TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
 {
